@@ -1,26 +1,146 @@
 #include "Online/qvSoftwareupdateDialog.h"
 
+#include "Base/qvLogFile.h"
+#include "Base/qvVersion.h"
+#include "Dialog/qvApplicationClientConnector.h"
+#include "Dialog/qvGuiHelpers.h"
+#include "Online/qvInstallerVerification.h"
+#include "Online/qvServiceRequest.h"
 #include "Online/qvSoftwareUpdateChecker.h"
 #include "Render/qvCursors.h"
+#include "Widgets/qvAnimatedLabel.h"
 #include "Widgets/qvFormBuilding.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QProcess>
+#include <QtCore/QSaveFile>
+#include <QtCore/QTimer>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
 #include <QtGui/QIcon>
 #include <QtGui/QTextCursor>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QTextBrowser>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QVBoxLayout>
 
-#include <iterator>
-
 using namespace NqvFormBuilding;
 
-// The form "CqvSoftwareupdateDialog" as far as the waiting state shows it.
+namespace {
+// The colour server gets this long to confirm its shutdown before the wait ends by itself.
+constexpr int kShutdownAnswerWait = 30000;
+// Bytes moved from the socket to the file per read: the download never sits in memory whole.
+constexpr qint64 kDownloadChunk = 256 * 1024;
+
+std::function<void()>& quitFunction()
+{
+    static std::function<void()> quit = [] { QCoreApplication::quit(); };
+    return quit;
+}
+
+QString trDialog(const char* text)
+{
+    return QCoreApplication::translate("CqvSoftwareupdateDialog", text);
+}
+
+QString fileNameFromUrl(const QString& url)
+{
+    const QString name = QFileInfo(QUrl(url).path()).fileName();
+    return name.isEmpty() ? QStringLiteral("download") : name;
+}
+
+// Release notes come from the server: they render as plain rich text without fetching anything
+// they refer to, and their links open in the user's browser only when they are web addresses.
+class CqvReleaseNotesBrowser : public QTextBrowser
+{
+public:
+    explicit CqvReleaseNotesBrowser(QWidget* parent) : QTextBrowser(parent)
+    {
+        setOpenLinks(false);
+        setOpenExternalLinks(false);
+        connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) {
+            const QUrl target = mSource.resolved(link);
+            const QString scheme = target.scheme().toLower();
+            if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+                QDesktopServices::openUrl(target);
+            else
+                qvDebug(QStringLiteral("CqvSoftwareupdateDialog: release-notes link refused: ") + target.toString());
+        });
+    }
+    void setNotesSource(const QUrl& source) { mSource = source; }
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+
+private:
+    QUrl mSource;
+};
+
+// Runs several installers one after the other, each awaited with its exit code logged, and
+// ends the program after the last. It outlives the dialog, which closes before the first.
+class CqvInstallerSequence : public QObject
+{
+public:
+    struct SqvRun
+    {
+        QString program;
+        QStringList arguments;
+    };
+    explicit CqvInstallerSequence(QVector<SqvRun> runs) : QObject(QCoreApplication::instance()), mRuns(std::move(runs))
+    {
+        startNext();
+    }
+
+private:
+    void startNext()
+    {
+        if (mNext >= mRuns.size()) {
+            deleteLater();
+            CqvSoftwareupdateDialog::quitApplication();
+            return;
+        }
+        const SqvRun& run = mRuns.at(mNext++);
+        qvDebug(QStringLiteral("CqvSoftwareupdateDialog::executeWindowInstaller: Starting installer ") + run.program);
+        auto* process = new QProcess(this);
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        connect(process, &QProcess::errorOccurred, this, [this, process, run](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart) return;
+            qvDebug(QStringLiteral("CqvSoftwareupdateDialog::executeWindowInstaller(): Failed to install from file ")
+                + run.program + QStringLiteral(": ") + process->errorString());
+            process->deleteLater();
+            startNext();
+        });
+        connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            [this, process, run](int exitCode, QProcess::ExitStatus status) {
+                qvDebug(QStringLiteral("CqvSoftwareupdateDialog::executeWindowInstaller: Finished installer%1 "
+                                       "(exit code %2%3)")
+                            .arg(run.program)
+                            .arg(exitCode)
+                            .arg(status == QProcess::CrashExit ? QStringLiteral(", crashed") : QString()));
+                process->deleteLater();
+                startNext();
+            });
+        process->start(run.program, run.arguments);
+    }
+
+    QVector<SqvRun> mRuns;
+    int mNext = 0;
+};
+} // namespace
+
+// The form "CqvSoftwareupdateDialog".
 struct CqvSoftwareupdateDialog::SqvForm
 {
     QLabel* logoLBL = nullptr;
@@ -30,14 +150,17 @@ struct CqvSoftwareupdateDialog::SqvForm
     QRadioButton* downloadAndInstallRBN = nullptr;
     QRadioButton* downloadAndSaveRBN = nullptr;
     QPushButton* selectFolderPBN = nullptr;
+    QCheckBox* autoUpdateCBX = nullptr;
+    QLabel* intervalLBL = nullptr;
+    QComboBox* intervalCBB = nullptr;
+    CqvReleaseNotesBrowser* webView = nullptr;
     QPushButton* cancelPBN = nullptr;
     QPushButton* okPBN = nullptr;
 
     explicit SqvForm(QDialog* d)
     {
-        auto tr = [](const char* text) { return QCoreApplication::translate("CqvSoftwareupdateDialog", text); };
         d->setObjectName(QStringLiteral("CqvSoftwareupdateDialog"));
-        d->setWindowTitle(tr("Check for updates"));
+        d->setWindowTitle(trDialog("Check for updates"));
         d->resize(675, 554);
         d->setMinimumWidth(675);
         d->setFont(pointFont(12));
@@ -62,17 +185,17 @@ struct CqvSoftwareupdateDialog::SqvForm
         introHorizontalLayout->addWidget(textEdit);
         mainVerticalLayout->addLayout(introHorizontalLayout);
 
-        updateMethodLBL = named(new QLabel(tr("Choose your update method for this version:"), d), "updateMethodLBL");
+        updateMethodLBL = named(new QLabel(trDialog("Choose your update method for this version:"), d), "updateMethodLBL");
         mainVerticalLayout->addWidget(updateMethodLBL);
         updateGroupBox = named(new QGroupBox(d), "updateGroupBox");
         updateGroupBox->setFont(pointFont(14));
         auto* verticalLayout_3 = named(new QVBoxLayout(updateGroupBox), "verticalLayout_3");
         verticalLayout_3->setSpacing(10);
         verticalLayout_3->setContentsMargins(9, 9, 9, 10);
-        downloadAndInstallRBN = named(new QRadioButton(tr("Install update automatically "), updateGroupBox),
+        downloadAndInstallRBN = named(new QRadioButton(trDialog("Install update automatically "), updateGroupBox),
             "downloadAndInstallRBN");
-        downloadAndSaveRBN = named(new QRadioButton(tr("Download update for me, but let me choose when to install them"),
-                                       updateGroupBox),
+        downloadAndSaveRBN = named(
+            new QRadioButton(trDialog("Download update for me, but let me choose when to install them"), updateGroupBox),
             "downloadAndSaveRBN");
         for (QRadioButton* button : {downloadAndInstallRBN, downloadAndSaveRBN}) {
             button->setMinimumHeight(25);
@@ -80,20 +203,37 @@ struct CqvSoftwareupdateDialog::SqvForm
         }
         auto* updateHorizontalLayout = named(new QHBoxLayout, "updateHorizontalLayout");
         updateHorizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        selectFolderPBN = named(new QPushButton(tr("Select Folder"), updateGroupBox), "selectFolderPBN");
+        selectFolderPBN = named(new QPushButton(trDialog("Select Folder"), updateGroupBox), "selectFolderPBN");
         selectFolderPBN->setMinimumSize(160, 25);
         updateHorizontalLayout->addWidget(selectFolderPBN);
         verticalLayout_3->addLayout(updateHorizontalLayout);
         mainVerticalLayout->addWidget(updateGroupBox);
 
+        auto* buttonHorizontalLayout_2 = named(new QHBoxLayout, "buttonHorizontalLayout_2");
+        buttonHorizontalLayout_2->setSpacing(10);
+        buttonHorizontalLayout_2->setContentsMargins(0, 0, 0, 5);
+        autoUpdateCBX = named(new QCheckBox(trDialog("Check automatically for new updates"), d), "autoUpdateCBX");
+        buttonHorizontalLayout_2->addWidget(autoUpdateCBX);
+        intervalLBL = named(new QLabel(trDialog("Interval"), d), "intervalLBL");
+        buttonHorizontalLayout_2->addWidget(intervalLBL);
+        intervalCBB = named(new QComboBox(d), "intervalCBB");
+        buttonHorizontalLayout_2->addWidget(intervalCBB);
+        buttonHorizontalLayout_2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+        mainVerticalLayout->addLayout(buttonHorizontalLayout_2);
+
+        webView = named(new CqvReleaseNotesBrowser(d), "webView");
+        webView->setMinimumHeight(100);
+        webView->setAcceptDrops(false);
+        mainVerticalLayout->addWidget(webView);
+
         auto* buttonHorizontalLayout = named(new QHBoxLayout, "buttonHorizontalLayout");
         buttonHorizontalLayout->setSpacing(0);
         buttonHorizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        cancelPBN = named(new QPushButton(tr("Cancel"), d), "cancelPBN");
+        cancelPBN = named(new QPushButton(trDialog("Cancel"), d), "cancelPBN");
         cancelPBN->setMinimumWidth(100);
         buttonHorizontalLayout->addWidget(cancelPBN);
         buttonHorizontalLayout->addItem(new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
-        okPBN = named(new QPushButton(tr("OK"), d), "okPBN");
+        okPBN = named(new QPushButton(trDialog("OK"), d), "okPBN");
         okPBN->setMinimumWidth(100);
         okPBN->setFont(pointFont(14));
         okPBN->setDefault(false);
@@ -106,17 +246,32 @@ struct CqvSoftwareupdateDialog::SqvForm
 
 CqvSoftwareupdateDialog::CqvSoftwareupdateDialog(const QString& clientQuery, const QLocale& locale, int productId,
     CqvSoftwareUpdateChecker* checker, QWidget* parent)
-    : QDialog(parent), mChecker(checker)
+    : QDialog(parent), mTargetFolder(QDir::homePath()), mChecker(checker)
 {
     if (mChecker) disconnect(mChecker, &CqvSoftwareUpdateChecker::signalGotHTTPAnswer, nullptr, nullptr);
     else mChecker = new CqvSoftwareUpdateChecker(clientQuery, locale, productId, this);
+    connect(mChecker, &CqvSoftwareUpdateChecker::signalNoUpdateAvailable, this,
+        &CqvSoftwareupdateDialog::slotNoUpdateAvailable);
     connect(mChecker, &CqvSoftwareUpdateChecker::signalGotHTTPAnswer, this,
         &CqvSoftwareupdateDialog::slotUpdateWidgetsAfterRequest);
 }
 
 CqvSoftwareupdateDialog::~CqvSoftwareupdateDialog()
 {
+    if (mCurrentReply) mCurrentReply->abort();
+    delete mSaveFile;
+    if (mWaitDialog) mWaitDialog->deleteLater();
     delete mUi;
+}
+
+void CqvSoftwareupdateDialog::setQuitFunction(std::function<void()> quit)
+{
+    quitFunction() = quit ? std::move(quit) : [] { QCoreApplication::quit(); };
+}
+
+void CqvSoftwareupdateDialog::quitApplication()
+{
+    quitFunction()();
 }
 
 bool CqvSoftwareupdateDialog::hasUpdateAgreement()
@@ -129,6 +284,14 @@ void CqvSoftwareupdateDialog::setupDialog()
     if (mUi) return;
     mUi = new SqvForm(this);
     showWaitingState();
+    initControls();
+    connectControls();
+    if (mChecker->isUpdateInfoParsed()) slotUpdateWidgetsAfterRequest();
+    else mChecker->requestVersionCheck();
+}
+
+void CqvSoftwareupdateDialog::initControls()
+{
     setCursor(getCursor(1, 0));
     mUi->okPBN->setEnabled(false);
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint)
@@ -137,40 +300,561 @@ void CqvSoftwareupdateDialog::setupDialog()
     mUi->textEdit->setTextInteractionFlags(
         Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     mUi->logoLBL->setPixmap(QIcon(QStringLiteral(":/QV8_items/Logos/QMR-Logo-Web.svg")).pixmap(100, 83));
+    mUi->autoUpdateCBX->hide();
+    if (!mChecker->isFutureAgreementGiven()) {
+        mUi->intervalCBB->hide();
+        mUi->intervalLBL->hide();
+    } else {
+        mUi->intervalCBB->addItems({trDialog("on each start"), trDialog("daily"), trDialog("weekly"), trDialog("monthly")});
+        mUi->intervalCBB->setCurrentIndex(mChecker->autoUpdateInterval());
+    }
+}
+
+void CqvSoftwareupdateDialog::connectControls()
+{
+    connect(mUi->selectFolderPBN, &QPushButton::clicked, this, &CqvSoftwareupdateDialog::slotSelectFolder);
     connect(mUi->cancelPBN, &QPushButton::clicked, this, &QDialog::accept);
-    // The checker has no parsed answer to show: the text waits for one.
-    slotUpdateWidgetsAfterRequest();
+    connect(mUi->okPBN, &QPushButton::clicked, this, &CqvSoftwareupdateDialog::slotStartDownloads);
+    connect(mUi->downloadAndSaveRBN, &QRadioButton::toggled, this, &CqvSoftwareupdateDialog::slotDownloadAndSave);
+    connect(mUi->downloadAndInstallRBN, &QRadioButton::toggled, this, &CqvSoftwareupdateDialog::slotDownloadAndInstall);
+    connect(mUi->intervalCBB, qOverload<int>(&QComboBox::currentIndexChanged), this,
+        &CqvSoftwareupdateDialog::slotUpdateIntervalChanged);
 }
 
 void CqvSoftwareupdateDialog::slotUpdateWidgetsAfterRequest()
 {
     if (!mUi) return;
-    writeLoadingText();
-    showWaitingState();
+    if (mChecker->isUpdateInfoParsed()) {
+        showReleaseNotes();
+        writeUpdateText();
+        showUpdateChoice();
+    } else {
+        writeLoadingText();
+        showWaitingState();
+    }
+}
+
+void CqvSoftwareupdateDialog::slotNoUpdateAvailable()
+{
+    if (mUi) writeNoUpdateText(false);
 }
 
 void CqvSoftwareupdateDialog::showWaitingState()
 {
+    mUi->webView->hide();
     mUi->updateGroupBox->hide();
     mUi->updateMethodLBL->hide();
     mUi->downloadAndInstallRBN->setEnabled(false);
     mUi->downloadAndSaveRBN->setEnabled(false);
     mUi->selectFolderPBN->setEnabled(false);
+    fixHeight();
+}
+
+bool CqvSoftwareupdateDialog::installersAllowed() const
+{
+    // Installer addresses come from the server: one that is not on an allowed host makes the
+    // whole update unavailable for download rather than leaving a half set.
+    const QStringList urls = mChecker->urls();
+    bool allowed = !urls.isEmpty();
+    for (const QString& url : urls) {
+        if (NqvServiceRequest::isAllowedDownload(QUrl(url))) continue;
+        qvDebug(QStringLiteral("CqvSoftwareupdateDialog: installer address refused: ") + url);
+        allowed = false;
+    }
+    return allowed;
+}
+
+void CqvSoftwareupdateDialog::showUpdateChoice()
+{
+    if (mChecker->isUpdateAvailable()) {
+        mUi->webView->show();
+        mUi->updateGroupBox->show();
+        mUi->updateMethodLBL->show();
+        const bool downloadable = installersAllowed();
+        const bool installable = downloadable && NqvInstallerVerification::hasPublicKey();
+        mUi->downloadAndInstallRBN->setEnabled(installable);
+        mUi->downloadAndInstallRBN->setToolTip(installable || !downloadable
+                ? QString()
+                : trDialog("No update key is configured: the update can only be downloaded."));
+        mUi->downloadAndSaveRBN->setEnabled(downloadable);
+        mUi->selectFolderPBN->setEnabled(false);
+    } else {
+        mUi->updateGroupBox->hide();
+        mUi->updateMethodLBL->hide();
+        mUi->downloadAndInstallRBN->setEnabled(false);
+        mUi->downloadAndSaveRBN->setEnabled(false);
+        mUi->selectFolderPBN->setEnabled(false);
+        mUi->okPBN->setEnabled(false);
+    }
+    fixHeight();
+}
+
+void CqvSoftwareupdateDialog::fixHeight()
+{
     const int height = minimumSizeHint().height();
     setMinimumHeight(height);
     setMaximumHeight(height);
 }
 
-void CqvSoftwareupdateDialog::writeLoadingText()
+void CqvSoftwareupdateDialog::showReleaseNotes()
+{
+    if (!mChecker->isUpdateAvailable()) {
+        mUi->webView->hide();
+        return;
+    }
+    mUi->webView->setHtml(trDialog("<!DOCTYPE html> <html> <head> <title>Release notes</title></head><body>Release "
+                                   "notes are loading. Please wait ...</body> </html>"));
+    const QUrl notes(mChecker->changelogUrl());
+    mUi->webView->setNotesSource(notes);
+    if (!NqvServiceRequest::isAllowedDownload(notes)) {
+        qvDebug(QStringLiteral("CqvSoftwareupdateDialog::showReleaseNotes: address refused: ") + notes.toString());
+        return;
+    }
+    if (!mNotesManager) mNotesManager = new QNetworkAccessManager(this);
+    QNetworkReply* reply = NqvServiceRequest::get(mNotesManager, notes, NqvServiceRequest::kNotesLimit,
+        QStringLiteral("CqvSoftwareupdateDialog::showReleaseNotes"));
+    if (!reply) return;
+    QPointer<CqvReleaseNotesBrowser> view = mUi->webView;
+    connect(reply, &QNetworkReply::finished, this, [reply, view] {
+        reply->deleteLater();
+        if (!view) return;
+        if (reply->error() != QNetworkReply::NoError) {
+            qvDebug(QStringLiteral("CqvSoftwareupdateDialog::showReleaseNotes: ") + reply->errorString());
+            view->setHtml(trDialog("Release notes could not be loaded."));
+            return;
+        }
+        view->setHtml(QString::fromUtf8(reply->readAll()));
+    });
+}
+
+void CqvSoftwareupdateDialog::appendParts(const QStringList& parts, bool leadingBlock)
 {
     QTextCursor cursor(mUi->textEdit->document());
     cursor.movePosition(QTextCursor::End);
-    const char* const parts[] = {QT_TR_NOOP("Dear Velmora user, "),
-        QT_TR_NOOP("Currently loading content from the internet..."),
-        QT_TR_NOOP("If this message remains there is a problem with the internet"),
-        QT_TR_NOOP("connection and/or firewall setting.")};
-    for (size_t i = 0; i < std::size(parts); ++i) {
-        if (i > 0 || !mUi->textEdit->document()->isEmpty()) cursor.insertBlock();
-        cursor.insertHtml(tr(parts[i]));
+    bool block = leadingBlock || !mUi->textEdit->document()->isEmpty();
+    for (const QString& part : parts) {
+        if (block) cursor.insertBlock();
+        block = true;
+        cursor.insertHtml(part);
     }
+}
+
+void CqvSoftwareupdateDialog::writeUpdateText()
+{
+    if (!mChecker->isUpdateAvailable()) {
+        writeNoUpdateText(true);
+        return;
+    }
+    QStringList parts{tr("Dear Velmora user, "), tr("A new version of Velmora is available for free!")};
+    const QString hint = mChecker->hint();
+    if (!hint.isEmpty() && hint != QLatin1String("Error")) parts << QString() << hint;
+    QString sizes = tr("Update sizes for %1 files: ").arg(mChecker->urlCount());
+    for (int i = 0; i < mChecker->urlCount(); ++i)
+        sizes += (i == 0 ? QStringLiteral(" ") : QStringLiteral(", ")) + QStringLiteral("<b>") + mChecker->size(i)
+            + QStringLiteral("</b>");
+    parts << tr("Currently installed version: <b>") + getVersionString() + QStringLiteral("</b>")
+          << tr("New version: <b>") + mChecker->firstVersion() + QStringLiteral("</b>")
+          << tr("Release date: <b>") + mChecker->firstDate() + QStringLiteral("</b>") << QString() << sizes;
+    appendParts(parts, false);
+}
+
+void CqvSoftwareupdateDialog::writeNoUpdateText(bool leadingBlock)
+{
+    appendParts({tr("Dear Velmora user, "), tr("There are no updates available at the moment!"), QString(),
+                    tr("Currently installed version: <b>") + QStringLiteral(" ") + getVersionString()
+                        + QStringLiteral("</b>")},
+        leadingBlock);
+}
+
+void CqvSoftwareupdateDialog::writeLoadingText()
+{
+    appendParts({tr("Dear Velmora user, "), tr("Currently loading content from the internet..."),
+                    tr("If this message remains there is a problem with the internet"),
+                    tr("connection and/or firewall setting.")},
+        false);
+}
+
+void CqvSoftwareupdateDialog::slotDownloadAndInstall(bool)
+{
+    mUi->okPBN->setEnabled(true);
+    mInstallAfterDownload = true;
+    // Installers wait for their start in a folder only this user can enter, never in the
+    // shared temporary folder where another user could swap them.
+    if (mPrivateFolder.isEmpty()) mPrivateFolder = NqvInstallerVerification::makePrivateDownloadFolder();
+    mTargetFolder = mPrivateFolder;
+}
+
+void CqvSoftwareupdateDialog::slotDownloadAndSave(bool selected)
+{
+    mUi->okPBN->setEnabled(true);
+    mInstallAfterDownload = false;
+    mUi->selectFolderPBN->setEnabled(selected);
+}
+
+void CqvSoftwareupdateDialog::slotSelectFolder()
+{
+    const QString folder = QFileDialog::getExistingDirectory(
+        nullptr, trDialog("Select Folder:"), mTargetFolder, QFileDialog::ShowDirsOnly);
+    if (!folder.isEmpty()) mTargetFolder = folder;
+}
+
+void CqvSoftwareupdateDialog::slotUpdateIntervalChanged(int index)
+{
+    mChecker->setAutoUpdateInterval(index);
+}
+
+void CqvSoftwareupdateDialog::slotStartDownloads()
+{
+    mDownloadIndex = 0;
+    if (!mChecker->isUpdateAvailable() || mChecker->urlCount() < 1) return;
+    auto* connector = new CqvApplicationClientConnector(QStringLiteral("QVKelvara"), this);
+    if (!connector->isConnected()) {
+        delete connector;
+        startDownloads();
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, trDialog("Question"),
+        trDialog("The Kelvara is currently running; the automatic update will fail, if Kelvara is not stopped! "
+                 "Should it be stoppted automatically?"),
+        QMessageBox::Yes | QMessageBox::No, this);
+    setMinimumSizeFromHint(box.button(QMessageBox::Yes));
+    setMinimumSizeFromHint(box.button(QMessageBox::No));
+    if (box.exec() != QMessageBox::Yes) {
+        delete connector;
+        startDownloads();
+        return;
+    }
+    connect(connector, &CqvApplicationClientConnector::signalMessageSent, this,
+        &CqvSoftwareupdateDialog::slotKelvaraHasShutDown);
+    qvDebug("CqvSoftwareupdateDialog server is listeng");
+    connector->sendMessage(QStringLiteral("--shutdown"));
+    showShutdownWaitDialog();
+}
+
+void CqvSoftwareupdateDialog::showShutdownWaitDialog()
+{
+    if (mWaitDialog) mWaitDialog->deleteLater();
+    auto* dialog = new QDialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setObjectName(QStringLiteral("animatedwaitdialog"));
+    dialog->resize(282, 90);
+    auto* horizontalLayout_3 = named(new QHBoxLayout(dialog), "horizontalLayout_3");
+    horizontalLayout_3->setSpacing(5);
+    horizontalLayout_3->setContentsMargins(5, 5, 5, 5);
+    auto* iconLabel = named(new CqvAnimatedLabel(dialog), "iconLabel");
+    iconLabel->setFixedSize(72, 72);
+    horizontalLayout_3->addWidget(iconLabel);
+    auto* verticalLayout = named(new QVBoxLayout, "verticalLayout");
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+    verticalLayout->addWidget(named(new QLabel(trDialog("Shutdown Kelvara ..."), dialog), "textLabel"));
+    horizontalLayout_3->addLayout(verticalLayout);
+    horizontalLayout_3->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    iconLabel->loadAnimation(QStringLiteral(":/QV8_items/Animations/FindFramesAnimation.gif"));
+    iconLabel->setFrameInterval(60);
+    iconLabel->setDisplaySize(64, 64);
+    iconLabel->slotPlay();
+    dialog->setWindowFlags(Qt::FramelessWindowHint);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setMinimumSize(100, 30);
+    dialog->adjustSize();
+    dialog->move(popupPositionOverWidget(this, dialog->size()));
+    mWaitDialog = dialog;
+    // A colour server that takes the request but never confirms must not lock the program.
+    QTimer::singleShot(kShutdownAnswerWait, dialog, [this, dialog] {
+        qvDebug("CqvSoftwareupdateDialog: the colour server did not confirm its shutdown");
+        if (mWaitDialog == dialog) slotKelvaraHasShutDown();
+    });
+    dialog->show();
+    dialog->repaint();
+}
+
+void CqvSoftwareupdateDialog::slotKelvaraHasShutDown()
+{
+    if (mWaitDialog) mWaitDialog->close();
+    mWaitDialog = nullptr;
+}
+
+void CqvSoftwareupdateDialog::startDownloads()
+{
+    showMultipleDownloadNote();
+    mDownloadCanceled = false;
+    mDownloaded.clear();
+    mUi->okPBN->setEnabled(false);
+    mUi->cancelPBN->setEnabled(false);
+    createDownloadManager();
+    downloadNext();
+}
+
+void CqvSoftwareupdateDialog::showMultipleDownloadNote()
+{
+    const int count = mChecker->urlCount();
+    if (count < 2) return;
+    const QString how = mInstallAfterDownload
+        ? trDialog("All %1 installers will be executed automatically after downloading.")
+        : trDialog("Please execute all %1 installers manually, once the download has completed.");
+    showMessageBox(nullptr, trDialog("Information"), trDialog("Note: Multiple file download!"),
+        trDialog("For updating Velmora it is required to download individual update installers for connected "
+                 "scanners of different scanner model classes.\n")
+            + how.arg(count),
+        QString::fromLatin1(kWarningIconPath));
+}
+
+void CqvSoftwareupdateDialog::createDownloadManager()
+{
+    if (mManager) return;
+    mManager = new QNetworkAccessManager(this);
+    connect(mManager, &QNetworkAccessManager::finished, this, &CqvSoftwareupdateDialog::slotOneDownloadFinished);
+}
+
+void CqvSoftwareupdateDialog::createProgressDialog()
+{
+    closeProgressDialog();
+    auto* progress = new QProgressDialog(this);
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setFixedSize(450, 100);
+    progress->move(pos() + QPoint(75, 140));
+    // The sequence decides when the dialog goes; a full bar must not reset or hide it.
+    progress->setAutoReset(false);
+    progress->setAutoClose(false);
+    mProgressDialog = progress;
+}
+
+void CqvSoftwareupdateDialog::closeProgressDialog()
+{
+    if (!mProgressDialog) return;
+    disconnect(mProgressDialog, &QProgressDialog::canceled, this, &CqvSoftwareupdateDialog::slotCancelDownload);
+    mProgressDialog->hide();
+    mProgressDialog->deleteLater();
+    mProgressDialog = nullptr;
+}
+
+void CqvSoftwareupdateDialog::downloadNext()
+{
+    createProgressDialog();
+    mCurrentUrl = mChecker->url(mDownloadIndex);
+    updateFileNameFromUrl();
+    prepareForSavingActFile();
+    delete mSaveFile;
+    mSaveFile = new QSaveFile(QStringLiteral("%1/%2").arg(mTargetFolder, mCurrentFileName));
+    mHash.reset();
+    mWriteFailed = false;
+    if (!mSaveFile->open(QIODevice::WriteOnly)) {
+        warnNotWritable(mSaveFile->errorString());
+        closeProgressDialog();
+        mUi->okPBN->setEnabled(true);
+        mUi->cancelPBN->setEnabled(true);
+        return;
+    }
+    mCurrentReply = NqvServiceRequest::get(mManager, QUrl(mCurrentUrl), NqvServiceRequest::kInstallerLimit,
+        QStringLiteral("CqvSoftwareupdateDialog::downloadNext"));
+    if (!mCurrentReply) {
+        mSaveFile->cancelWriting();
+        closeProgressDialog();
+        mUi->okPBN->setEnabled(true);
+        mUi->cancelPBN->setEnabled(true);
+        return;
+    }
+    connect(mProgressDialog, &QProgressDialog::canceled, this, &CqvSoftwareupdateDialog::slotCancelDownload);
+    connect(mCurrentReply, &QNetworkReply::downloadProgress, this, &CqvSoftwareupdateDialog::slotDownloadProgress);
+    connect(mCurrentReply, &QNetworkReply::readyRead, this, &CqvSoftwareupdateDialog::readDownloadedBytes);
+    mDownloadTimer.start();
+    mProgressDialog->setValue(0);
+    mProgressDialog->show();
+}
+
+void CqvSoftwareupdateDialog::readDownloadedBytes()
+{
+    if (!mCurrentReply || !mSaveFile) return;
+    while (mCurrentReply->bytesAvailable() > 0) {
+        const QByteArray chunk = mCurrentReply->read(kDownloadChunk);
+        if (chunk.isEmpty()) break;
+        mHash.addData(chunk);
+        if (!mWriteFailed && mSaveFile->write(chunk) != chunk.size()) {
+            mWriteFailed = true;
+            qvDebug(QStringLiteral("CqvSoftwareupdateDialog::saveToDisk: write failed: ") + mSaveFile->errorString());
+            mCurrentReply->abort();
+            return;
+        }
+    }
+}
+
+void CqvSoftwareupdateDialog::slotDownloadProgress(qint64 bytesReceived, qint64 bytesTotal)
+{
+    if (mDownloadCanceled || !mProgressDialog || mProgressDialog->wasCanceled()) return;
+    const qint64 elapsed = qMax<qint64>(1, mDownloadTimer.elapsed());
+    double speed = double(bytesReceived) * 1000.0 / double(elapsed);
+    QString unit = QStringLiteral("bytes/sec");
+    if (speed >= 1048576) {
+        speed /= 1048576;
+        unit = QStringLiteral("MB/s");
+    } else if (speed >= 1024) {
+        speed /= 1024;
+        unit = QStringLiteral("kB/s");
+    }
+    mProgressDialog->setLabelText(trDialog("Downloading %1 %2 of %3 (%4 %5).")
+                                      .arg(double(bytesReceived / 1048576), 3, 'f', 2)
+                                      .arg(QStringLiteral("MB"), mChecker->size(mDownloadIndex))
+                                      .arg(speed, 3, 'f', 1)
+                                      .arg(unit));
+    // In KiB: byte counts of installers above 2 GiB do not fit the bar's int.
+    mProgressDialog->setMaximum(int(qMax<qint64>(0, bytesTotal) / 1024));
+    mProgressDialog->setValue(int(qMax<qint64>(0, bytesReceived) / 1024));
+}
+
+void CqvSoftwareupdateDialog::slotCancelDownload()
+{
+    qvDebug("CqvSoftwareupdateDialog::slotCancelDownload: Download canceled");
+    mDownloadCanceled = true;
+    if (QNetworkReply* reply = mCurrentReply) reply->abort();
+    mCurrentReply = nullptr;
+    mUi->okPBN->setEnabled(true);
+    mUi->cancelPBN->setEnabled(true);
+}
+
+void CqvSoftwareupdateDialog::slotOneDownloadFinished(QNetworkReply* reply)
+{
+    ++mDownloadIndex;
+    bool failed = false;
+    if (reply->error() != QNetworkReply::NoError || mWriteFailed) {
+        qvDebug("CqvSoftwareupdateDialog::slotDownloadFinished: Updates download failed!\n");
+        failed = true;
+    } else {
+        readDownloadedBytes();
+        if (keepDownload()) {
+            qvDebug(QStringLiteral("CqvSoftwareupdateDialog::slotDownloadFinished: one update-download succeded! ")
+                + mCurrentUrl);
+        } else {
+            qvDebug("CqvSoftwareupdateDialog::slotDownloadFinished: Saving updates to temporary folder failed!");
+            failed = true;
+        }
+    }
+    if (failed && mSaveFile) mSaveFile->cancelWriting();
+    if (reply == mCurrentReply) mCurrentReply = nullptr;
+    reply->deleteLater();
+    if (failed) {
+        closeProgressDialog();
+    } else if (mDownloadIndex < mChecker->urlCount()) {
+        downloadNext();
+        return;
+    } else {
+        closeProgressDialog();
+        finishDownloads();
+    }
+    if (mUi) {
+        mUi->okPBN->setEnabled(true);
+        mUi->cancelPBN->setEnabled(true);
+    }
+}
+
+bool CqvSoftwareupdateDialog::keepDownload()
+{
+    // A file that differs from the published digest is never kept, not even for a manual start.
+    const int index = mDownloadIndex - 1;
+    const QByteArray digest = mHash.result();
+    const QByteArray expected = NqvInstallerVerification::digestFromHex(mChecker->sha256s().value(index));
+    if (expected.isEmpty() || expected != digest) {
+        qvDebug(QStringLiteral("CqvSoftwareupdateDialog::slotDownloadFinished: checksum mismatch for ") + mCurrentUrl);
+        QMessageBox::warning(this, trDialog("Warning"),
+            trDialog("The downloaded file %1 does not match its published checksum and was not kept.")
+                .arg(mCurrentFileName));
+        return false;
+    }
+    if (!mSaveFile->commit()) {
+        warnNotWritable(mSaveFile->errorString());
+        return false;
+    }
+    mDownloaded.append({mSaveFile->fileName(), digest, mChecker->signatures().value(index),
+        mChecker->params().value(index)});
+    return true;
+}
+
+void CqvSoftwareupdateDialog::updateFileNameFromUrl()
+{
+    mCurrentFileName = fileNameFromUrl(mCurrentUrl);
+}
+
+void CqvSoftwareupdateDialog::prepareForSavingActFile()
+{
+    const QString path = QStringLiteral("%1/%2").arg(mTargetFolder, mCurrentFileName);
+    if (QFile::exists(path) && !QFile::remove(path))
+        qvDebug(QStringLiteral("CqvSoftwareupdateDialog::prepareForSavingActFile: Could not remove already existing "
+                               "file ")
+            + path);
+}
+
+void CqvSoftwareupdateDialog::warnNotWritable(const QString& errorText)
+{
+    const char* const text = "Could not open %1 for writing %2";
+    QMessageBox::warning(this, trDialog("Warning"), trDialog(text).arg(mCurrentFileName, errorText));
+    qvDebug(QStringLiteral("CqvSoftwareupdateDialog::saveToDisk: ")
+        + QString::fromLatin1(text).arg(mCurrentFileName, errorText));
+}
+
+void CqvSoftwareupdateDialog::finishDownloads()
+{
+    if (!mInstallAfterDownload) {
+        openDownloadFolder();
+        accept();
+        return;
+    }
+    executeInstallers();
+}
+
+void CqvSoftwareupdateDialog::openDownloadFolder()
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(mTargetFolder));
+}
+
+void CqvSoftwareupdateDialog::refuseInstall(const QString& why)
+{
+    qvDebug(QStringLiteral("CqvSoftwareupdateDialog::executeWindowInstaller: nothing started: ") + why);
+    QMessageBox::warning(this, trDialog("Warning"), trDialog("The update was not installed: %1").arg(why));
+}
+
+void CqvSoftwareupdateDialog::executeInstallers()
+{
+    // Everything is checked before the first start: a set is installed whole or not at all.
+    const QString key = NqvInstallerVerification::publicKeyText();
+    if (key.isEmpty()) {
+        refuseInstall(trDialog("no update key is configured."));
+        return;
+    }
+    QVector<CqvInstallerSequence::SqvRun> runs;
+    for (const SqvInstaller& installer : qAsConst(mDownloaded)) {
+        QString why;
+        if (!NqvInstallerVerification::verifySignature(installer.digest, installer.signature, key, &why)) {
+            refuseInstall(QFileInfo(installer.path).fileName() + QStringLiteral(": ") + why);
+            return;
+        }
+        bool ok = false;
+        // A single installer starts without the description's parameters.
+        const QStringList arguments = mDownloaded.size() == 1
+            ? QStringList()
+            : NqvInstallerVerification::splitParameters(installer.parameters, &ok);
+        if (mDownloaded.size() > 1 && !ok) {
+            refuseInstall(QFileInfo(installer.path).fileName()
+                + trDialog(": its parameters hold a control character."));
+            return;
+        }
+        QFile::setPermissions(installer.path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        runs.append({installer.path, arguments});
+    }
+    if (runs.isEmpty()) {
+        refuseInstall(trDialog("no installer was downloaded."));
+        return;
+    }
+    if (runs.size() == 1) {
+        const QString& program = runs.first().program;
+        qvDebug(QStringLiteral("CqvSoftwareupdateDialog::executeWindowInstaller: Starting installer ") + program);
+        if (!QProcess::startDetached(program, {})) {
+            refuseInstall(trDialog("the installer could not be started."));
+            return;
+        }
+        qvDebug(QStringLiteral("CqvSoftwareupdateDialog::executeWindowInstaller: Finished installer") + program);
+        accept();
+        quitApplication();
+        return;
+    }
+    accept();
+    new CqvInstallerSequence(runs);
 }

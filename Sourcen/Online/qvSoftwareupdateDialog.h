@@ -1,18 +1,30 @@
 #pragma once
 
+#include <QtCore/QByteArray>
+#include <QtCore/QCryptographicHash>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QLocale>
+#include <QtCore/QPointer>
+#include <QtCore/QStringList>
+#include <QtNetwork/QNetworkReply>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QProgressDialog>
+
+#include <functional>
 
 class CqvSoftwareUpdateChecker;
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-class QTextEdit;
+class QNetworkAccessManager;
+class QSaveFile;
 
-// The dialog "Check for updates". Callers construct it, ask hasUpdateAgreement and only then
-// call setupDialog and exec. This program asks no update service yet: the dialog shows its
-// waiting state with the loading text, and Cancel closes it.
+// The dialog "Check for updates": shows whether a newer version exists with its release notes,
+// lets the user install it or only download it, sets the interval of the automatic check,
+// downloads the installers one after the other and either opens the download folder or starts
+// the installers and ends the program. Callers construct it, ask hasUpdateAgreement and only
+// then call setupDialog and exec.
+//
+// An installer is kept only when its SHA-256 matches the update description, and started only
+// when the description's Ed25519 signature over that digest verifies under the configured
+// update key; it runs as the user, without a shell, from a private folder.
 class CqvSoftwareupdateDialog : public QDialog
 {
     Q_OBJECT
@@ -29,16 +41,86 @@ public:
     void setupDialog();
 
     CqvSoftwareUpdateChecker* checker() const { return mChecker; }
+    QString targetFolder() const { return mTargetFolder; }
+    int downloadIndex() const { return mDownloadIndex; }
+    QProgressDialog* progressDialog() const { return mProgressDialog; }
+    QDialog* waitDialog() const { return mWaitDialog; }
+
+    // Every end of the program for an update goes through here; tests put their own in.
+    static void setQuitFunction(std::function<void()> quit);
+    static void quitApplication();
 
 public slots:
+    void slotNoUpdateAvailable();
     // Shows the parsed answer, or the loading text while there is none.
     void slotUpdateWidgetsAfterRequest();
+    void slotSelectFolder();
+    void slotOneDownloadFinished(QNetworkReply* reply);
+    void slotDownloadAndSave(bool selected);
+    void slotDownloadAndInstall(bool selected);
+    void slotStartDownloads();
+    void slotKelvaraHasShutDown();
+    void slotDownloadProgress(qint64 bytesReceived, qint64 bytesTotal);
+    void slotCancelDownload();
+    void slotUpdateIntervalChanged(int index);
 
 private:
     struct SqvForm;
+    struct SqvInstaller
+    {
+        QString path;
+        QByteArray digest;
+        QString signature;
+        QString parameters;
+    };
+
+    void initControls();
+    void connectControls();
     void showWaitingState();
+    void showUpdateChoice();
+    void fixHeight();
+    void showReleaseNotes();
+    void writeUpdateText();
+    void writeNoUpdateText(bool leadingBlock);
     void writeLoadingText();
+    void appendParts(const QStringList& parts, bool leadingBlock);
+    bool installersAllowed() const;
+
+    void showShutdownWaitDialog();
+    void startDownloads();
+    void showMultipleDownloadNote();
+    void createDownloadManager();
+    void createProgressDialog();
+    void closeProgressDialog();
+    void downloadNext();
+    void readDownloadedBytes();
+    bool keepDownload();
+    void updateFileNameFromUrl();
+    void prepareForSavingActFile();
+    void warnNotWritable(const QString& errorText);
+    void finishDownloads();
+    void openDownloadFolder();
+    void executeInstallers();
+    void refuseInstall(const QString& why);
 
     SqvForm* mUi = nullptr;
+    bool mDownloadCanceled = false;
+    bool mInstallAfterDownload = false;
+    QString mTargetFolder;
+    QString mPrivateFolder;
+    QString mCurrentUrl;
+    QString mCurrentFileName;
+    int mDownloadIndex = 0;
+    QNetworkAccessManager* mManager = nullptr;
+    QNetworkAccessManager* mNotesManager = nullptr;
+    QPointer<QNetworkReply> mCurrentReply;
+    QPointer<QProgressDialog> mProgressDialog;
+    QElapsedTimer mDownloadTimer;
     CqvSoftwareUpdateChecker* mChecker = nullptr;
+    QPointer<QDialog> mWaitDialog;
+    // The running download goes to disk as it arrives and is hashed on the way.
+    QSaveFile* mSaveFile = nullptr;
+    QCryptographicHash mHash{QCryptographicHash::Sha256};
+    bool mWriteFailed = false;
+    QVector<SqvInstaller> mDownloaded;
 };
