@@ -296,10 +296,12 @@ protected:
         return mScannedValues;
     }
     // The dialog opened at `point` the way the preview's manual focus tool opens it.
-    CqvScannerFocusPreviewDialog* openDialog(const CqvPointD& point)
+    CqvScannerFocusPreviewDialog* openDialog(const CqvPointD& point, double fixedFocusValue = 64.0)
     {
         if (!front() || !front()->getControl()) return nullptr;
-        front()->setFocusInfo(autoFocusRecord());
+        SqvFocusInfo focus = autoFocusRecord();
+        focus.fixedFocusVal = fixedFocusValue;
+        front()->setFocusInfo(focus);
         // The frame's chain of the tests' stand-in steps would paint the samples black.
         front()->getControl()->setProcessListAndFilters(CqvProcessList(), CqvFilterSettingsList());
         emit mManager->getPreviewArea().signalManualFocusPointChosen(point);
@@ -584,4 +586,18 @@ TEST_F(FocusOnScanner, theScannersFocusSearchSetsTheCurrentValueAndScansAfter)
     EXPECT_EQ(mFactory->calls().autoFocus.load(), 2);
     // In the scanner's mode of the description (reflective, 1).
     EXPECT_EQ(mFactory->calls().lastAutoFocusMode.load(), 1);
+}
+
+TEST_F(FocusOnScanner, aStoredValueOutsideTheRangeOpensTheDialogInTheMiddle)
+{
+    makeManager(kFilmScanner);
+    CqvScannerFocusPreviewDialog* dialog = openDialog(CqvPointD(2.0, 2.5), 500.0);
+    ASSERT_NE(dialog, nullptr);
+    // (34 + 184) / 2 = 109, 4.5 mm.
+    EXPECT_EQ(dialog->previousFocusValue(), 109.0);
+    EXPECT_EQ(dialog->currentFocusValue(), 109.0);
+    EXPECT_EQ(dialog->findChild<QLabel*>(QStringLiteral("beforeValue_LBL"))->text(), QStringLiteral("4.5"));
+    EXPECT_EQ(dialog->findChild<CqvFocusValueSlider*>(QStringLiteral("currValue_SLD"))->previousValue(), 45);
+    ASSERT_TRUE(settled(dialog, 1));
+    EXPECT_EQ(scannedValues(), (QList<double> {109.0}));
 }
