@@ -275,7 +275,9 @@ void CqvPreviewUI::applyWorkflowPanelState(bool on)
         if (action) action->setEnabled(!on);
     if (mUi.actionToggleHistory) mUi.actionToggleHistory->setVisible(!on);
     if (mFrameGroup) mFrameGroup->setEnabled(!on);
-    enableIfThere(mColorModeToolButton, !on);
+    // The assistant asks for the colour mode while source and task are chosen, so its button
+    // stays usable; Start holds it with the colour-mode group.
+    if (!on) enableIfThere(mColorModeToolButton, true);
     if (mFrameToolButton && mFrameToolButton->menu())
         for (QAction* action : mFrameToolButton->menu()->actions()) {
             // A submenu's entry follows its menu; the menu's own rules may hold it again below.

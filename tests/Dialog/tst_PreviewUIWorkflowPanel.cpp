@@ -249,6 +249,9 @@ TEST(WorkflowPanel, switchingShowsThePlaneAndTheSelectorsAndBringsBackTheNormalC
     EXPECT_FALSE(ui.getPosNegToolButton()->isVisible());
     EXPECT_FALSE(ui.getFrameToolButton()->isVisible());
     EXPECT_FALSE(ui.ui().actionOptions->isEnabled());
+    // The colour mode is chosen with source and task.
+    EXPECT_TRUE(ui.getColorModeToolButton()->isEnabled());
+    EXPECT_TRUE(ui.getColorModeToolButton()->isVisible());
     EXPECT_TRUE(ui.ui().actionWorkflowStart->isEnabled());
     EXPECT_FALSE(ui.ui().actionWorkflowBackwards->isEnabled());
     EXPECT_EQ(ui.ui().actionWorkflowStart->shortcuts(),
