@@ -1,0 +1,91 @@
+#pragma once
+
+#include "qvTestEnv.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDeadlineTimer>
+#include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QProcess>
+#include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
+
+#include <functional>
+
+// The web service as a Python http.server on 127.0.0.1 (tests/Online/fake_service.py): it
+// records every request and answers per action from a table that a test may change at any time.
+// Construction points the setting "webServiceBaseUrl" at it.
+class CqvFakeService
+{
+public:
+    explicit CqvFakeService(const QStringList& tlsFiles = {})
+    {
+        setAnswers({});
+        QStringList arguments{scriptPath(), QStringLiteral("--record"), recordPath(), QStringLiteral("--answers"),
+            m_dir.filePath(QStringLiteral("answers.json"))};
+        if (tlsFiles.size() == 2)
+            arguments << QStringLiteral("--cert") << tlsFiles[0] << QStringLiteral("--key") << tlsFiles[1];
+        m_process.start(QStringLiteral("python3"), arguments);
+        QByteArray output;
+        while (!output.contains('\n') && m_process.waitForReadyRead(10000)) output += m_process.readAllStandardOutput();
+        if (output.startsWith("PORT ")) m_port = output.mid(5).trimmed().toInt();
+        m_scheme = tlsFiles.size() == 2 ? QStringLiteral("https") : QStringLiteral("http");
+        settings().setValue(QStringLiteral("webServiceBaseUrl"), baseUrl());
+    }
+    ~CqvFakeService()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+        settings().remove(QStringLiteral("webServiceBaseUrl"));
+    }
+
+    bool isRunning() const { return m_port > 0; }
+    QString baseUrl() const { return QStringLiteral("%1://127.0.0.1:%2/qv-service/").arg(m_scheme).arg(m_port); }
+
+    // action (or path) -> body; "*" answers everything else.
+    void setAnswers(const QMap<QString, QString>& bodies, int status = 200, int repeat = 1)
+    {
+        QJsonObject table;
+        for (auto it = bodies.begin(); it != bodies.end(); ++it)
+            table.insert(it.key(), QJsonObject{{"status", status}, {"body", it.value()}, {"repeat", repeat}});
+        NqvTestEnv::writeFile(m_dir.filePath(QStringLiteral("answers.json")), QJsonDocument(table).toJson());
+    }
+
+    QList<QJsonObject> requests() const
+    {
+        QList<QJsonObject> result;
+        QFile file(recordPath());
+        if (!file.open(QIODevice::ReadOnly)) return result;
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (!line.isEmpty()) result << QJsonDocument::fromJson(line).object();
+        return result;
+    }
+
+    static QSettings settings()
+    {
+        return QSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+    }
+
+private:
+    static QString scriptPath() { return QStringLiteral(QV_TEST_DATA_DIR "/../Online/fake_service.py"); }
+    QString recordPath() const { return m_dir.filePath(QStringLiteral("requests.jsonl")); }
+
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    int m_port = 0;
+    QString m_scheme;
+};
+
+// Runs the event loop until the condition holds or `ms` passed; whether it holds.
+inline bool waitUntil(const std::function<bool()>& condition, int ms = 10000)
+{
+    QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired()) return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
