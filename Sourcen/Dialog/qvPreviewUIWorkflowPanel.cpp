@@ -305,8 +305,11 @@ void CqvPreviewUI::applyWorkflowPanelState(bool on)
     mUi.actionZRX->setVisible(!on);
     if (imageFiles) {
         mUi.actionZRX->setEnabled(!on);
-        mUi.actionPrescanStart->setEnabled(!on);
-        mUi.actionPrescanCancel->setEnabled(!on);
+        // Switched off, the preview commands follow the running preview (updateOriginalGUIstate).
+        if (on) {
+            mUi.actionPrescanStart->setEnabled(false);
+            mUi.actionPrescanCancel->setEnabled(false);
+        }
     }
 
     if (mColorModeGroup) mColorModeGroup->setEnabled(true);
