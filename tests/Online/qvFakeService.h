@@ -54,6 +54,12 @@ public:
         NqvTestEnv::writeFile(m_dir.filePath(QStringLiteral("answers.json")), QJsonDocument(table).toJson());
     }
 
+    // The whole answer table, for answers that differ in status, delay or repetition.
+    void setAnswerTable(const QJsonObject& table)
+    {
+        NqvTestEnv::writeFile(m_dir.filePath(QStringLiteral("answers.json")), QJsonDocument(table).toJson());
+    }
+
     QList<QJsonObject> requests() const
     {
         QList<QJsonObject> result;
