@@ -5,6 +5,7 @@
 #include "Base/qvPreferences.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvSourceInfo.h"
+#include "Files/qvImageFileList.h"
 #include "Image/qvBitmapBase.h"
 #include "LightTable/qvZRXDirectoryModel.h"
 #include "LightTable/qvZRXProcessController.h"
@@ -132,6 +133,11 @@ void CqvZRXThumbnailController::setUp()
     connect(&options, &CqvFilterOptions::signalZRXWatchThirdPartyFilesChanged, this,
         &CqvZRXThumbnailController::slotWatchThirdPartyFilesChanged);
 
+    // What the loader threads use is made first, so that at exit it goes only after the process
+    // controller has stopped them (singletons go in the reverse order of their making).
+    CqvImageFileList::instance();
+    CqvZRXThumbnailFactory::instance();
+    CqvZRXThumbnailDatabaseController::instance();
     CqvZRXThumbnailModel* model = m_thumbnailModel;
     CqvZRXProcessController::instance().setLoadFinishedHandler(
         [model](CqvZRXThumbnailObj* object) { model->slotThumbnailLoadFinished(object); });

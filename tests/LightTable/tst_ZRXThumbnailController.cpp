@@ -10,6 +10,7 @@
 #include "Image/qvBitmapHead.h"
 #include "LightTable/qvZRXDirectoryModel.h"
 #include "LightTable/qvZRXModelView.h"
+#include "LightTable/qvZRXProcessController.h"
 #include "LightTable/qvZRXThumbnailController.h"
 #include "LightTable/qvZRXThumbnailFactory.h"
 #include "LightTable/qvZRXThumbnailModel.h"
@@ -29,6 +30,7 @@
 #include <QtCore/QSortFilterProxyModel>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -91,6 +93,10 @@ protected:
     }
     void TearDown() override
     {
+        // no loader may still run when the process ends and Qt's own statics go
+        CqvZRXProcessController& loader = CqvZRXProcessController::instance();
+        loader.clearLoadQueues();
+        QTRY_VERIFY_WITH_TIMEOUT(!loader.isBusy(), 20000);
         m_controller.thumbnailModel()->setView(nullptr);
         CqvLightTableLink::registerLink(nullptr);
         CqvSingleton<CqvGlobalFrameList>::instance().clear(true);
@@ -572,6 +578,8 @@ TEST_F(ZRXThumbnailController, AFramesNewOrientationIsKeptForItsFileAndTheLinksT
     CqvZRXThumbnailObj* link = CqvZRXThumbnailFactory::instance().find(path(QStringLiteral("link.jpg")));
     ASSERT_NE(link, nullptr);
     registerLightTable();
+    // the loads of the listing write to the same database: they end first
+    QTRY_VERIFY(!CqvZRXProcessController::instance().isBusy());
 
     // three quarter turns are a quarter turn with both mirrors; a mirror on top takes one back
     CqvScanFrame frame;
@@ -602,4 +610,33 @@ TEST_F(ZRXThumbnailController, AFramesNewOrientationIsKeptForItsFileAndTheLinksT
     m_controller.setRotationAndFlip(path(QStringLiteral("gone.jpg")), true, true, true);
     EXPECT_EQ(CqvZRXThumbnailFactory::instance().find(QStringLiteral(":/standard.jpg")), nullptr);
     EXPECT_EQ(CqvZRXThumbnailFactory::instance().find(path(QStringLiteral("gone.jpg"))), nullptr);
+}
+
+TEST_F(ZRXThumbnailController, ThePollSkipsWhileARenameRunsAndKeepsPollingWhileShown)
+{
+    jpeg(QStringLiteral("one.jpg"));
+    m_controller.slotWatchNewDeletedFilesChanged(false);
+    m_controller.toggleZRX();
+    m_controller.slotWatchThirdPartyFilesChanged(true);
+    QTimer* poll = m_controller.findChild<QTimer*>();
+    ASSERT_NE(poll, nullptr);
+    EXPECT_TRUE(poll->isActive());
+    EXPECT_EQ(poll->interval(), 5000);
+
+    QSignalSpy counts(&m_controller, &CqvZRXThumbnailController::signalCurrentNumberOfFilesChanged);
+    jpeg(QStringLiteral("two.jpg"));
+    m_controller.setRenameInProgress(true);
+    EXPECT_TRUE(m_controller.isBusy());
+    QMetaObject::invokeMethod(&m_controller, "slotDirectoryTimerFinished");
+    EXPECT_EQ(counts.count(), 0);
+    m_controller.setRenameInProgress(false);
+    QMetaObject::invokeMethod(&m_controller, "slotDirectoryTimerFinished");
+    ASSERT_EQ(counts.count(), 1);
+    EXPECT_EQ(counts.first().first().toInt(), 2);
+    EXPECT_TRUE(poll->isActive()) << "restarted while shown";
+
+    m_controller.toggleZRX();
+    EXPECT_FALSE(poll->isActive());
+    m_controller.slotWatchThirdPartyFilesChanged(false);
+    m_controller.slotWatchNewDeletedFilesChanged(true);
 }
