@@ -17,6 +17,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Platform/qvPlatformSystem.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFileSystemWatcher>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QThread>
@@ -141,6 +142,9 @@ void CqvZRXThumbnailController::setUp()
     CqvZRXThumbnailModel* model = m_thumbnailModel;
     CqvZRXProcessController::instance().setLoadFinishedHandler(
         [model](CqvZRXThumbnailObj* object) { model->slotThumbnailLoadFinished(object); });
+    // A loader still running when the statics go (Qt's own among them) would crash the exit:
+    // the loaders stop while the application object is still there.
+    qAddPostRoutine([] { CqvZRXProcessController::instance().shutdown(); });
 
     applyDefaults();
     loadSettings();
