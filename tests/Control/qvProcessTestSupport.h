@@ -8,6 +8,7 @@
 #include "Control/qvTaskControl.h"
 #include "Files/qvImageFileBase.h"
 #include "Files/qvImageFileList.h"
+#include "Options/qvFilterOptions.h"
 #include "Image/qvBitmapT.h"
 #include "Scanner/qvScannerList.h"
 #include "qvScriptedScanner.h"
@@ -266,5 +267,16 @@ inline void setUpProcessTests()
     registerStepFilters();
     CqvScannerList::instance().registerFactory(
         CqvScriptedScannerFactory::kKey, new CqvScriptedScannerFactory);
+}
+
+// Process tests set up for a preview manager on a scanner: reflective scans, prescans at the
+// preview's own resolution and no host program around the scanning window.
+inline void setUpScannerModeTests()
+{
+    setUpProcessTests();
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    options.setScanMode(1);
+    options.setHiResPrescanFactor(1);
+    options.setLauncherKind(EqvLauncherNone);
 }
 } // namespace NqvProcessTest

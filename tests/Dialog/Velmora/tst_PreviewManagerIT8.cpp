@@ -76,10 +76,7 @@ protected:
     void SetUp() override
     {
         CqvFrameListTest::SetUp();
-        setUpProcessTests();
-        options().setScanMode(1);
-        options().setHiResPrescanFactor(1);
-        options().setLauncherKind(EqvLauncherNone);
+        setUpScannerModeTests();
         options().setIT8UseFindFrame(false);
         options().setIT8CalibrationMode(0);
     }

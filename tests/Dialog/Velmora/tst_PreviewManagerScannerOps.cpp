@@ -117,10 +117,7 @@ protected:
     void SetUp() override
     {
         CqvFrameListTest::SetUp();
-        setUpProcessTests();
-        options().setScanMode(1);
-        options().setHiResPrescanFactor(1);
-        options().setLauncherKind(EqvLauncherNone);
+        setUpScannerModeTests();
         options().setCurrentImageIndex(1);
     }
     void TearDown() override
