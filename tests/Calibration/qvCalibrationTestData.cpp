@@ -88,7 +88,7 @@ CqvDialogAnswers::CqvDialogAnswers(std::vector<Action> actions)
     mTimer->setInterval(20);
     QObject::connect(mTimer.get(), &QTimer::timeout, [this] {
         QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog || dialog == mLast || mNext >= mActions.size()) return;
+        if (!dialog || dialog == mLast || dialog == mIgnored || mNext >= mActions.size()) return;
         mLast = dialog;
         if (auto* box = qobject_cast<QMessageBox*>(dialog))
             seen << box->text();

@@ -40,6 +40,8 @@ public:
     // The folder each file dialog started in, in turn.
     QStringList fileDialogFolders;
     int remaining() const { return int(mActions.size() - mNext); }
+    // A modal window that stays open under the dialogs (a modal wizard) is not answered.
+    void ignore(QWidget* window) { mIgnored = window; }
 
     static Action chooseFile(const QString& path);
     static Action cancel();
@@ -50,6 +52,7 @@ private:
     size_t mNext = 0;
     // Guarded: a later dialog may take the address of a deleted one.
     QPointer<QWidget> mLast;
+    QPointer<QWidget> mIgnored;
     std::unique_ptr<QTimer> mTimer;
 };
 } // namespace NqvCalibrationTestData

@@ -16,6 +16,7 @@
 #include "Widgets/qvMovieButton.h"
 
 #include "qvCalibrationTestData.h"
+#include "qvPrintedTarget.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 
@@ -501,18 +502,8 @@ TEST(PCPrintPage, TheTargetPrintsThroughThePrintDialogOnOneA4Sheet)
     wizard.setupPage()->paperEdit()->setText(QStringLiteral("Baryta"));
     wizard.setupPage()->inksEdit()->setText(QStringLiteral("Pigment"));
     wizard.setupPage()->settingsEdit()->setText(QString());
-    CqvPC1Print* page = wizard.printPage();
     const QString pdf = dir.filePath(QStringLiteral("target.pdf"));
-    page->printer()->setPageSize(QPageSize(QPageSize::A4));
-    page->printer()->setOutputFormat(QPrinter::PdfFormat);
-    page->printer()->setOutputFileName(pdf);
-    {
-        CqvDialogAnswers answers({[](QWidget* dialog) {
-            if (auto* d = qobject_cast<QDialog*>(dialog)) d->accept();
-        }});
-        QTest::mouseClick(page->printButton(), Qt::LeftButton);
-        EXPECT_EQ(answers.remaining(), 0);
-    }
+    ASSERT_TRUE(NqvPrintedTarget::printToPdf(*wizard.printPage(), pdf));
     const QString info = NqvTestEnv::toolOutput(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("(A4)"))) << info.toStdString();
@@ -521,11 +512,7 @@ TEST(PCPrintPage, TheTargetPrintsThroughThePrintDialogOnOneA4Sheet)
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n" << text.toStdString();
 
     // The 300 dpi picture: the frame found from the page's white margin, then each cell's middle.
-    ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("pdftoppm"),
-                  {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
-                      dir.filePath(QStringLiteral("target"))}),
-        0);
-    const QImage picture(dir.filePath(QStringLiteral("target.png")));
+    const QImage picture = NqvPrintedTarget::renderAt300Dpi(pdf);
     ASSERT_FALSE(picture.isNull());
     auto dark = [&](int x, int y) { return qGray(picture.pixel(x, y)) < 40; };
     const int middle = picture.height() / 2;
