@@ -1,7 +1,7 @@
 // The IT8 calibration over the real preview manager, preview area and window: a scripted
 // flatbed whose bed holds a drawn standard target, prescanned for the sequence, measured, and
 // the new profile saved and activated.
-#include "qvScanRoadTestSupport.h"
+#include "qvCalibrationRunTestSupport.h"
 
 #include "../../Calibration/qvCalibrationTestData.h"
 #include "../../Calibration/qvIT8ChartDrawing.h"
@@ -29,31 +29,6 @@ const char kProfileName[] = "QV_R (Scripted Target).icc";
 constexpr int kScanResolution = 600;
 constexpr int kBedWidth = 1500;
 constexpr int kBedHeight = 1200;
-
-// A reflective flatbed of one resolution whose bed is just larger than a standard target.
-CqvBitmapHead targetScannerDescription()
-{
-    CqvBitmapHead head = scannerHead();
-    head.setOriginalScanMode(1);
-    CqvParameterSet& p = head.parameterSet();
-    p.setValue("SupportedResolutions", std::vector<int> {kScanResolution});
-    p.setValue("HighestResolutionMaxPixels", QPointF(kBedWidth, kBedHeight));
-    p.setValue("UnitDivisor", kScanResolution);
-    p.setValue("MaxResAllowed", kScanResolution);
-    p.setValue("InternalScannerNameMake", QStringLiteral("Scripted"));
-    p.setValue("InternalScannerNameModel", QStringLiteral("Target"));
-    return head;
-}
-
-class CqvTargetScannerFactory : public CqvScannerFactoryBase
-{
-public:
-    CqvScannerBase* createDefaultScanner() override
-    {
-        return new CqvScriptedScanner(targetScannerDescription(), CqvScriptedScannerFactory::script());
-    }
-    CqvScannerBase* createScanner(const CqvScannerInfo&) override { return createDefaultScanner(); }
-};
 
 // The scanner sees the drawn chart's middle: bed pixel (x, y) is the chart's pixel at the same
 // distance from the centres.
@@ -103,27 +78,16 @@ protected:
 
     void startManager()
     {
-        NqvSystem::setImageFileMode(false);
         mChart = drawStandardTarget(0.0, kSymbols, -1, 1, true);
-        CqvScriptedScannerFactory::script() = scriptShowing(mChart.bitmap);
-        CqvScannerList::instance().registerFactory(CqvScriptedScannerFactory::kKey, new CqvTargetScannerFactory);
-        options().setScanMode(1);
         ASSERT_TRUE(writeStandardTargetReference(kBarCode, EqvDrawnReference::Matching));
         const QString colourFolder = NqvSystem::getColorDirectory().mid(5);
         QDir().mkpath(colourFolder);
         mProfile = QDir(colourFolder).filePath(kProfileName);
         QFile::remove(mProfile);
-
-        mManager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
-        mManager->showMainUserInterface(nullptr);
-        mUI = mManager->getPreviewUI();
-        ASSERT_NE(mUI, nullptr);
-        mUI->init(std::vector<int>());
-        // A large window gives the prescan of the small bed a fine resolution.
-        mUI->getMainFloater()->resize(1600, 1200);
-        mUI->getMainFloater()->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(mUI->getMainFloater()));
-        ASSERT_NE(mManager->getPreviewArea().getFrontFrame(), nullptr);
+        // The bed is just larger than a standard target.
+        ASSERT_NO_FATAL_FAILURE(openWindowOnFlatbed(oneResolutionFlatbed(kScanResolution, kBedWidth, kBedHeight,
+                                                        QStringLiteral("Target")),
+            scriptShowing(mChart.bitmap), mManager, mUI));
     }
 
     // What the calibration start does before it shows the dialog (the manager has read its
