@@ -2,6 +2,7 @@
 // service that records what the window asks of it: one share panel, the export size question
 // and its lasting answer, the colour mode and file format of the export, the hand-off of the
 // written file and the frame's own values after the upload.
+#include "../../Control/qvProcessTestSupport.h"
 #include "qvFrameListTestSupport.h"
 
 #include "Base/qvParameterSet.h"
@@ -95,6 +96,7 @@ protected:
     void SetUp() override
     {
         CqvFrameListTest::SetUp();
+        NqvProcessTest::setUpScannerModeTests();
         QFile::remove(CqvPreviewUI::exportFileSizeSettingsPath());
         QDir(CqvWebService::shareFolder()).removeRecursively();
         registerWebExport();
@@ -108,6 +110,8 @@ protected:
         area.setAreaInches(CqvRectD(0, 0, 12, 10));
         area.changeVisibleAreaInches(CqvRectD(0, 0, 12, 10));
         area.setInBitmapSize(CqvSizeT<int>(120, 100));
+        // On the scripted scanner the manager starts without a frame of its own.
+        if (!ui->getFrontFrame()) area.addDefaultScanFrames();
         frame = ui->getFrontFrame();
         ASSERT_NE(frame, nullptr);
         frame->setAreaInches(CqvRotatedRectD(0, 0, 10, 8, 0));
