@@ -259,7 +259,11 @@ bool CqvPreviewUI::doIQLRDialog()
 {
     const bool opened = doDialog(NqvControlId::makeControlId(QLatin1String(NqvControlId::qvIQLRFilter1_), 1), 0,
         mTitleIQLR, getFrontFrame(), true, true, true, true, true, true, true, true, false, QRect());
-    if (opened) mIQLRDialogShown = true;
+    // The first opening since the last reset warns about black-and-white negatives.
+    if (opened && !mIQLRDialogShown) {
+        mIQLRDialogShown = true;
+        if (isIQLRBlackAndWhiteCase()) showIQLRBlackAndWhiteWarning(false);
+    }
     return opened;
 }
 

@@ -176,6 +176,8 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     fillRoutewiseSources(modes);
     fillRoutewiseDestMenu();
     syncMenus(modes);
+    // The assistant dock exists from the start; the wizard shows it.
+    showRoutewiseAssistant();
     // The preview manager hands over the original and the film type before the buttons exist.
     applyRecordedModes();
     // With the workflow wizard off the tool bar shows the window's standard steps; the wizard's own

@@ -136,6 +136,8 @@ void CqvPreviewManager::slotSwitchDeepstack(QAction* deepstackAction)
 void CqvPreviewManager::slotScanTypeChanged(QAction* scanTypeAction)
 {
     if (!scanTypeAction) return;
+    // The wizard keeps the colour mode the user picks while it runs, frame or not.
+    if (mPreviewUI) mPreviewUI->setWorkflowColorMode(scanTypeAction->data().toInt());
     CqvScanFrame* front = mPreviewArea.getFrontFrame();
     if (!front) return;
     const int colourMode = scanTypeAction->data().toInt();
