@@ -54,18 +54,10 @@
 #include <limits>
 #include <memory>
 
+#include "qvPreviewManagerTestAccess.h"
+
 using namespace NqvProcessTest;
 
-class CqvPreviewManagerTestAccess
-{
-public:
-    static double exposure(const CqvPreviewManager& manager) { return manager.deepstackExposure("slotStartPrescan"); }
-    static void setDescription(CqvPreviewManager& manager, const CqvBitmapHead& head)
-    {
-        manager.mScannerDescription = head;
-    }
-    static void setScannerId(CqvPreviewManager& manager, int id) { manager.mScannerId = id; }
-};
 
 namespace {
 CqvFilterOptions& options()
@@ -2001,9 +1993,11 @@ TEST_F(PreviewManager, theAreasZoomScaleAndRangeReachTheWindowAfterTheZoom)
     // The window fills its zoom menu anew for a new range.
     QMenu* menu = ui->getZoomMenu();
     ASSERT_NE(menu, nullptr);
+    // The window's own start may have filled it already; only the queued refill drops the stale entry.
+    const int filled = menu->actions().size();
     menu->addAction(QStringLiteral("stale"));
     emit area.signalZoomRangeChanged(0.1, 4.0);
-    EXPECT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().size(), filled + 1);
     QCoreApplication::processEvents();
     for (const QAction* action : menu->actions()) EXPECT_NE(action->text(), QStringLiteral("stale"));
 }
