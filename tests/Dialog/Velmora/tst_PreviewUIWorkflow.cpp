@@ -561,3 +561,38 @@ TEST_F(CqvFrameListTest, inOstrelModeTheEndOfTheFinalScanReturnsTheWizardToItsSt
     runWizardOverARealPrescan(true);
 }
 
+
+TEST_F(CqvFrameListTest, theWindowSwitchesTheWizardOnAgainAsThePreviewsRecordLeftIt)
+{
+    setUpProcessTests();
+    wizard().setActive(false);
+    clearAllFlags();
+    wizard().setFilterFlag(2, kPrint, 2, true);
+    options().setScanMode(1);
+    options().setLauncherKind(EqvLauncherNone);
+    auto manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
+    SqvRoutewiseData record;
+    record.activated = true;
+    record.source = 2;
+    record.destination = kPrint;
+    record.colorMode = 5;
+    manager->getPreviewArea().setRoutewiseData(record);
+    manager->showMainUserInterface(nullptr);
+    CqvPreviewUI* ui = manager->getPreviewUI();
+    ui->init(std::vector<int>());
+    EXPECT_TRUE(wizard().isActive());
+    EXPECT_TRUE(ui->ui().actionWorkflowActivate->isChecked());
+    EXPECT_EQ(ui->getWorkflowSourceMode(), 2);
+    EXPECT_EQ(ui->getWorkflowDestMode(), kPrint);
+    // The stored colour mode is kept, not replaced by the task's first.
+    EXPECT_EQ(ui->getWorkflowColorMode(), 5);
+    EXPECT_EQ(names(ui->getWorkflowActions()), (QStringList {"actionPrescanStart", "actionSelectResolution",
+                                                   "actionFilterHistogram", "actionSelectFile", "actionScanStart"}));
+    EXPECT_EQ(ui->getWorkflowActionIndex(), 0u);
+    const SqvRoutewiseData& written = manager->getPreviewArea().getRoutewiseData();
+    EXPECT_TRUE(written.activated);
+    EXPECT_EQ(written.destination, kPrint);
+    manager.reset();
+    wizard().setActive(false);
+    clearAllFlags();
+}
