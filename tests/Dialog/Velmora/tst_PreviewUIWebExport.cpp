@@ -4,6 +4,7 @@
 // written file and the frame's own values after the upload.
 #include "../../Control/qvProcessTestSupport.h"
 #include "qvFrameListTestSupport.h"
+#include "qvModalBoxAnswer.h"
 
 #include "Base/qvParameterSet.h"
 #include "Base/qvQString.h"
@@ -62,30 +63,7 @@ public:
 
 // Answers the size question with the button of that text, the opt-out box ticked or not, and
 // counts the questions.
-class CqvSizeQuestionAnswer
-{
-public:
-    CqvSizeQuestionAnswer(const QString& button, bool tick)
-    {
-        QObject::connect(&mTimer, &QTimer::timeout, [this, button, tick] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            texts << box->text();
-            if (auto* check = box->findChild<QCheckBox*>()) check->setChecked(tick);
-            for (QAbstractButton* b : box->buttons())
-                if (b->text() == button) {
-                    b->click();
-                    return;
-                }
-            box->reject();
-        });
-        mTimer.start(5);
-    }
-    QStringList texts;
-
-private:
-    QTimer mTimer;
-};
+using CqvSizeQuestionAnswer = CqvModalBoxAnswer;
 
 // The scanning window in scanner mode with the online services registered as at start, the
 // stand-in as the current service and the front frame made "Web", 10 x 8 inches at 600 dpi.

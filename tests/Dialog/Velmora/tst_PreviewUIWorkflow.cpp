@@ -3,6 +3,7 @@
 // continuing by itself when the scripted scanner's prescan and the final scan end.
 #include "../../Control/qvProcessTestSupport.h"
 #include "qvFrameListTestSupport.h"
+#include "qvModalBoxAnswer.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestFreshProcess.h"
 
@@ -389,35 +390,6 @@ TEST_F(PreviewUIWorkflow, theResolutionQuestionComesOncePerChange)
     EXPECT_EQ(questions.size(), 1);
 }
 
-namespace {
-// Clicks the button of that text on the warning box whenever one is open, and counts the boxes.
-class CqvWarningAnswer
-{
-public:
-    explicit CqvWarningAnswer(const QString& button)
-    {
-        QObject::connect(&mTimer, &QTimer::timeout, [this, button] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            ++shown;
-            texts << box->text();
-            for (QAbstractButton* b : box->buttons())
-                if (b->text() == button) {
-                    b->click();
-                    return;
-                }
-            box->reject();
-        });
-        mTimer.start(5);
-    }
-    int shown = 0;
-    QStringList texts;
-
-private:
-    QTimer mTimer;
-};
-} // namespace
-
 TEST_F(PreviewUIWorkflow, aGreyNegativeAfterTheIqlrStepIsWarnedOnceAndTheOptOutIsStored)
 {
     wizard().setFilterFlag(3, kPrint, 10, true);
@@ -429,25 +401,25 @@ TEST_F(PreviewUIWorkflow, aGreyNegativeAfterTheIqlrStepIsWarnedOnceAndTheOptOutI
     // The scanner reads infrared: the step is shown.
     a().actionFilteriQLR->setVisible(true);
     {
-        CqvWarningAnswer answer(QStringLiteral("OK"));
+        CqvModalBoxAnswer answer(QStringLiteral("OK"));
         // prescan, resolution, iQLR: the warning comes with the iQLR step's text, once.
         while (ui->getWorkflowActionIndex() < 3u) start();
         EXPECT_TRUE(ui->isIQLRDialogShown());
-        EXPECT_EQ(answer.shown, 1);
+        EXPECT_EQ(answer.texts.size(), 1);
         ASSERT_FALSE(answer.texts.isEmpty());
         EXPECT_TRUE(answer.texts.first().contains(QStringLiteral("<a href=\"https://")));
     }
     EXPECT_FALSE(options().getNoNagWarningIqlr());
     {
-        CqvWarningAnswer answer(QStringLiteral("OK (don't warn again)"));
+        CqvModalBoxAnswer answer(QStringLiteral("OK (don't warn again)"));
         ui->showIQLRBlackAndWhiteWarning(true);
-        EXPECT_EQ(answer.shown, 1);
+        EXPECT_EQ(answer.texts.size(), 1);
     }
     EXPECT_TRUE(options().getNoNagWarningIqlr());
     {
-        CqvWarningAnswer answer(QStringLiteral("OK"));
+        CqvModalBoxAnswer answer(QStringLiteral("OK"));
         ui->showIQLRBlackAndWhiteWarning(true);
-        EXPECT_EQ(answer.shown, 0);
+        EXPECT_EQ(answer.texts.size(), 0);
     }
 }
 
