@@ -1,5 +1,6 @@
 #include "Online/qvInstallerVerification.h"
 
+#include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 
 #include <QtCore/QCoreApplication>
@@ -112,8 +113,8 @@ QStringList NqvInstallerVerification::splitParameters(const QString& text, bool*
 
 QString NqvInstallerVerification::makePrivateDownloadFolder()
 {
-    const QString base = NqvSystem::getTempFolder();
-    if (base.isEmpty()) return {};
+    const QString base = plainFilePath(NqvSystem::getTempFolder());
+    if (base.isEmpty() || !QDir().mkpath(base)) return {};
     QByteArray pattern = QFile::encodeName(QDir(base).filePath(QStringLiteral("update-XXXXXX")));
     // mkdtemp makes the folder with mode 0700 under a name nobody could prepare in advance.
     if (!::mkdtemp(pattern.data())) return {};

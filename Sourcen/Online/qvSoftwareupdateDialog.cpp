@@ -20,6 +20,8 @@
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 #include <QtGui/QIcon>
+#include <QtGui/QImage>
+#include <QtGui/QTextDocument>
 #include <QtGui/QTextCursor>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
@@ -82,7 +84,14 @@ public:
         });
     }
     void setNotesSource(const QUrl& source) { mSource = source; }
-    QVariant loadResource(int, const QUrl&) override { return {}; }
+    QVariant loadResource(int type, const QUrl&) override
+    {
+        // A blank pixel stands in for every picture, so that none shows as broken either.
+        if (type != QTextDocument::ImageResource) return {};
+        QImage blank(1, 1, QImage::Format_ARGB32);
+        blank.fill(Qt::transparent);
+        return blank;
+    }
 
 private:
     QUrl mSource;
@@ -179,6 +188,8 @@ struct CqvSoftwareupdateDialog::SqvForm
         introHorizontalLayout->addWidget(logoLBL);
         textEdit = named(new QTextEdit(d), "textEdit");
         textEdit->setMinimumWidth(476);
+        // The dialog's height is fixed to its minimum: the answer text needs room of its own.
+        textEdit->setMinimumHeight(140);
         textEdit->setMaximumHeight(160);
         textEdit->setFont(pointFont(14));
         textEdit->setAcceptDrops(false);
@@ -394,6 +405,8 @@ void CqvSoftwareupdateDialog::fixHeight()
     const int height = minimumSizeHint().height();
     setMinimumHeight(height);
     setMaximumHeight(height);
+    // Long choice texts (and translations) widen the dialog rather than being cut off.
+    if (width() < sizeHint().width()) resize(sizeHint().width(), height);
 }
 
 void CqvSoftwareupdateDialog::showReleaseNotes()
@@ -630,9 +643,17 @@ void CqvSoftwareupdateDialog::closeProgressDialog()
 
 void CqvSoftwareupdateDialog::downloadNext()
 {
-    createProgressDialog();
     mCurrentUrl = mChecker->url(mDownloadIndex);
     updateFileNameFromUrl();
+    if (mTargetFolder.isEmpty() || !QFileInfo(mTargetFolder).isDir()) {
+        // Without its private folder an installer has nowhere safe to wait.
+        warnNotWritable(trDialog("the download folder is missing"));
+        closeProgressDialog();
+        mUi->okPBN->setEnabled(true);
+        mUi->cancelPBN->setEnabled(true);
+        return;
+    }
+    createProgressDialog();
     prepareForSavingActFile();
     delete mSaveFile;
     mSaveFile = new QSaveFile(QStringLiteral("%1/%2").arg(mTargetFolder, mCurrentFileName));
