@@ -168,8 +168,9 @@ struct CqvSoftwareupdateDialog::SqvForm
 
     explicit SqvForm(QDialog* d)
     {
+        auto tr = [](const char* text) { return trDialog(text); };
         d->setObjectName(QStringLiteral("CqvSoftwareupdateDialog"));
-        d->setWindowTitle(trDialog("Check for updates"));
+        d->setWindowTitle(tr("Check for updates"));
         d->resize(675, 554);
         d->setMinimumWidth(675);
         d->setFont(pointFont(12));
@@ -196,17 +197,17 @@ struct CqvSoftwareupdateDialog::SqvForm
         introHorizontalLayout->addWidget(textEdit);
         mainVerticalLayout->addLayout(introHorizontalLayout);
 
-        updateMethodLBL = named(new QLabel(trDialog("Choose your update method for this version:"), d), "updateMethodLBL");
+        updateMethodLBL = named(new QLabel(tr("Choose your update method for this version:"), d), "updateMethodLBL");
         mainVerticalLayout->addWidget(updateMethodLBL);
         updateGroupBox = named(new QGroupBox(d), "updateGroupBox");
         updateGroupBox->setFont(pointFont(14));
         auto* verticalLayout_3 = named(new QVBoxLayout(updateGroupBox), "verticalLayout_3");
         verticalLayout_3->setSpacing(10);
         verticalLayout_3->setContentsMargins(9, 9, 9, 10);
-        downloadAndInstallRBN = named(new QRadioButton(trDialog("Install update automatically "), updateGroupBox),
+        downloadAndInstallRBN = named(new QRadioButton(tr("Install update automatically "), updateGroupBox),
             "downloadAndInstallRBN");
         downloadAndSaveRBN = named(
-            new QRadioButton(trDialog("Download update for me, but let me choose when to install them"), updateGroupBox),
+            new QRadioButton(tr("Download update for me, but let me choose when to install them"), updateGroupBox),
             "downloadAndSaveRBN");
         for (QRadioButton* button : {downloadAndInstallRBN, downloadAndSaveRBN}) {
             button->setMinimumHeight(25);
@@ -214,7 +215,7 @@ struct CqvSoftwareupdateDialog::SqvForm
         }
         auto* updateHorizontalLayout = named(new QHBoxLayout, "updateHorizontalLayout");
         updateHorizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        selectFolderPBN = named(new QPushButton(trDialog("Select Folder"), updateGroupBox), "selectFolderPBN");
+        selectFolderPBN = named(new QPushButton(tr("Select Folder"), updateGroupBox), "selectFolderPBN");
         selectFolderPBN->setMinimumSize(160, 25);
         updateHorizontalLayout->addWidget(selectFolderPBN);
         verticalLayout_3->addLayout(updateHorizontalLayout);
@@ -223,9 +224,9 @@ struct CqvSoftwareupdateDialog::SqvForm
         auto* buttonHorizontalLayout_2 = named(new QHBoxLayout, "buttonHorizontalLayout_2");
         buttonHorizontalLayout_2->setSpacing(10);
         buttonHorizontalLayout_2->setContentsMargins(0, 0, 0, 5);
-        autoUpdateCBX = named(new QCheckBox(trDialog("Check automatically for new updates"), d), "autoUpdateCBX");
+        autoUpdateCBX = named(new QCheckBox(tr("Check automatically for new updates"), d), "autoUpdateCBX");
         buttonHorizontalLayout_2->addWidget(autoUpdateCBX);
-        intervalLBL = named(new QLabel(trDialog("Interval"), d), "intervalLBL");
+        intervalLBL = named(new QLabel(tr("Interval"), d), "intervalLBL");
         buttonHorizontalLayout_2->addWidget(intervalLBL);
         intervalCBB = named(new QComboBox(d), "intervalCBB");
         buttonHorizontalLayout_2->addWidget(intervalCBB);
@@ -240,11 +241,11 @@ struct CqvSoftwareupdateDialog::SqvForm
         auto* buttonHorizontalLayout = named(new QHBoxLayout, "buttonHorizontalLayout");
         buttonHorizontalLayout->setSpacing(0);
         buttonHorizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        cancelPBN = named(new QPushButton(trDialog("Cancel"), d), "cancelPBN");
+        cancelPBN = named(new QPushButton(tr("Cancel"), d), "cancelPBN");
         cancelPBN->setMinimumWidth(100);
         buttonHorizontalLayout->addWidget(cancelPBN);
         buttonHorizontalLayout->addItem(new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
-        okPBN = named(new QPushButton(trDialog("OK"), d), "okPBN");
+        okPBN = named(new QPushButton(tr("OK"), d), "okPBN");
         okPBN->setMinimumWidth(100);
         okPBN->setFont(pointFont(14));
         okPBN->setDefault(false);
@@ -316,7 +317,7 @@ void CqvSoftwareupdateDialog::initControls()
         mUi->intervalCBB->hide();
         mUi->intervalLBL->hide();
     } else {
-        mUi->intervalCBB->addItems({trDialog("on each start"), trDialog("daily"), trDialog("weekly"), trDialog("monthly")});
+        mUi->intervalCBB->addItems({tr("on each start"), tr("daily"), tr("weekly"), tr("monthly")});
         mUi->intervalCBB->setCurrentIndex(mChecker->autoUpdateInterval());
     }
 }
@@ -386,7 +387,7 @@ void CqvSoftwareupdateDialog::showUpdateChoice()
         mUi->downloadAndInstallRBN->setEnabled(installable);
         mUi->downloadAndInstallRBN->setToolTip(installable || !downloadable
                 ? QString()
-                : trDialog("No update key is configured: the update can only be downloaded."));
+                : tr("No update key is configured: the update can only be downloaded."));
         mUi->downloadAndSaveRBN->setEnabled(downloadable);
         mUi->selectFolderPBN->setEnabled(false);
     } else {
@@ -415,7 +416,7 @@ void CqvSoftwareupdateDialog::showReleaseNotes()
         mUi->webView->hide();
         return;
     }
-    mUi->webView->setHtml(trDialog("<!DOCTYPE html> <html> <head> <title>Release notes</title></head><body>Release "
+    mUi->webView->setHtml(tr("<!DOCTYPE html> <html> <head> <title>Release notes</title></head><body>Release "
                                    "notes are loading. Please wait ...</body> </html>"));
     const QUrl notes(mChecker->changelogUrl());
     mUi->webView->setNotesSource(notes);
@@ -433,7 +434,7 @@ void CqvSoftwareupdateDialog::showReleaseNotes()
         if (!view) return;
         if (reply->error() != QNetworkReply::NoError) {
             qvDebug(QStringLiteral("CqvSoftwareupdateDialog::showReleaseNotes: ") + reply->errorString());
-            view->setHtml(trDialog("Release notes could not be loaded."));
+            view->setHtml(tr("Release notes could not be loaded."));
             return;
         }
         view->setHtml(QString::fromUtf8(reply->readAll()));
@@ -507,7 +508,7 @@ void CqvSoftwareupdateDialog::slotDownloadAndSave(bool selected)
 void CqvSoftwareupdateDialog::slotSelectFolder()
 {
     const QString folder = QFileDialog::getExistingDirectory(
-        nullptr, trDialog("Select Folder:"), mTargetFolder, QFileDialog::ShowDirsOnly);
+        nullptr, tr("Select Folder:"), mTargetFolder, QFileDialog::ShowDirsOnly);
     if (!folder.isEmpty()) mTargetFolder = folder;
 }
 
@@ -526,8 +527,8 @@ void CqvSoftwareupdateDialog::slotStartDownloads()
         startDownloads();
         return;
     }
-    QMessageBox box(QMessageBox::Question, trDialog("Question"),
-        trDialog("The Kelvara is currently running; the automatic update will fail, if Kelvara is not stopped! "
+    QMessageBox box(QMessageBox::Question, tr("Question"),
+        tr("The Kelvara is currently running; the automatic update will fail, if Kelvara is not stopped! "
                  "Should it be stoppted automatically?"),
         QMessageBox::Yes | QMessageBox::No, this);
     setMinimumSizeFromHint(box.button(QMessageBox::Yes));
@@ -559,7 +560,7 @@ void CqvSoftwareupdateDialog::showShutdownWaitDialog()
     horizontalLayout_3->addWidget(iconLabel);
     auto* verticalLayout = named(new QVBoxLayout, "verticalLayout");
     verticalLayout->setContentsMargins(0, 0, 0, 0);
-    verticalLayout->addWidget(named(new QLabel(trDialog("Shutdown Kelvara ..."), dialog), "textLabel"));
+    verticalLayout->addWidget(named(new QLabel(tr("Shutdown Kelvara ..."), dialog), "textLabel"));
     horizontalLayout_3->addLayout(verticalLayout);
     horizontalLayout_3->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     iconLabel->loadAnimation(QStringLiteral(":/QV8_items/Animations/FindFramesAnimation.gif"));
@@ -603,10 +604,10 @@ void CqvSoftwareupdateDialog::showMultipleDownloadNote()
     const int count = mChecker->urlCount();
     if (count < 2) return;
     const QString how = mInstallAfterDownload
-        ? trDialog("All %1 installers will be executed automatically after downloading.")
-        : trDialog("Please execute all %1 installers manually, once the download has completed.");
-    showMessageBox(nullptr, trDialog("Information"), trDialog("Note: Multiple file download!"),
-        trDialog("For updating Velmora it is required to download individual update installers for connected "
+        ? tr("All %1 installers will be executed automatically after downloading.")
+        : tr("Please execute all %1 installers manually, once the download has completed.");
+    showMessageBox(nullptr, tr("Information"), tr("Note: Multiple file download!"),
+        tr("For updating Velmora it is required to download individual update installers for connected "
                  "scanners of different scanner model classes.\n")
             + how.arg(count),
         QString::fromLatin1(kWarningIconPath));
@@ -647,7 +648,7 @@ void CqvSoftwareupdateDialog::downloadNext()
     updateFileNameFromUrl();
     if (mTargetFolder.isEmpty() || !QFileInfo(mTargetFolder).isDir()) {
         // Without its private folder an installer has nowhere safe to wait.
-        warnNotWritable(trDialog("the download folder is missing"));
+        warnNotWritable(tr("the download folder is missing"));
         closeProgressDialog();
         mUi->okPBN->setEnabled(true);
         mUi->cancelPBN->setEnabled(true);
@@ -712,7 +713,7 @@ void CqvSoftwareupdateDialog::slotDownloadProgress(qint64 bytesReceived, qint64 
         speed /= 1024;
         unit = QStringLiteral("kB/s");
     }
-    mProgressDialog->setLabelText(trDialog("Downloading %1 %2 of %3 (%4 %5).")
+    mProgressDialog->setLabelText(tr("Downloading %1 %2 of %3 (%4 %5).")
                                       .arg(double(bytesReceived / 1048576), 3, 'f', 2)
                                       .arg(QStringLiteral("MB"), mChecker->size(mDownloadIndex))
                                       .arg(speed, 3, 'f', 1)
@@ -775,8 +776,8 @@ bool CqvSoftwareupdateDialog::keepDownload()
     const QByteArray expected = NqvInstallerVerification::digestFromHex(mChecker->sha256s().value(index));
     if (expected.isEmpty() || expected != digest) {
         qvDebug(QStringLiteral("CqvSoftwareupdateDialog::slotDownloadFinished: checksum mismatch for ") + mCurrentUrl);
-        QMessageBox::warning(this, trDialog("Warning"),
-            trDialog("The downloaded file %1 does not match its published checksum and was not kept.")
+        QMessageBox::warning(this, tr("Warning"),
+            tr("The downloaded file %1 does not match its published checksum and was not kept.")
                 .arg(mCurrentFileName));
         return false;
     }
@@ -805,8 +806,8 @@ void CqvSoftwareupdateDialog::prepareForSavingActFile()
 
 void CqvSoftwareupdateDialog::warnNotWritable(const QString& errorText)
 {
-    const char* const text = "Could not open %1 for writing %2";
-    QMessageBox::warning(this, trDialog("Warning"), trDialog(text).arg(mCurrentFileName, errorText));
+    const char* const text = QT_TR_NOOP("Could not open %1 for writing %2");
+    QMessageBox::warning(this, tr("Warning"), tr(text).arg(mCurrentFileName, errorText));
     qvDebug(QStringLiteral("CqvSoftwareupdateDialog::saveToDisk: ")
         + QString::fromLatin1(text).arg(mCurrentFileName, errorText));
 }
@@ -829,7 +830,7 @@ void CqvSoftwareupdateDialog::openDownloadFolder()
 void CqvSoftwareupdateDialog::refuseInstall(const QString& why)
 {
     qvDebug(QStringLiteral("CqvSoftwareupdateDialog::executeWindowInstaller: nothing started: ") + why);
-    QMessageBox::warning(this, trDialog("Warning"), trDialog("The update was not installed: %1").arg(why));
+    QMessageBox::warning(this, tr("Warning"), tr("The update was not installed: %1").arg(why));
 }
 
 void CqvSoftwareupdateDialog::executeInstallers()
@@ -837,7 +838,7 @@ void CqvSoftwareupdateDialog::executeInstallers()
     // Everything is checked before the first start: a set is installed whole or not at all.
     const QString key = NqvInstallerVerification::publicKeyText();
     if (key.isEmpty()) {
-        refuseInstall(trDialog("no update key is configured."));
+        refuseInstall(tr("no update key is configured."));
         return;
     }
     QVector<CqvInstallerSequence::SqvRun> runs;
@@ -854,21 +855,21 @@ void CqvSoftwareupdateDialog::executeInstallers()
             : NqvInstallerVerification::splitParameters(installer.parameters, &ok);
         if (mDownloaded.size() > 1 && !ok) {
             refuseInstall(QFileInfo(installer.path).fileName()
-                + trDialog(": its parameters hold a control character."));
+                + tr(": its parameters hold a control character."));
             return;
         }
         QFile::setPermissions(installer.path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         runs.append({installer.path, arguments});
     }
     if (runs.isEmpty()) {
-        refuseInstall(trDialog("no installer was downloaded."));
+        refuseInstall(tr("no installer was downloaded."));
         return;
     }
     if (runs.size() == 1) {
         const QString& program = runs.first().program;
         qvDebug(QStringLiteral("CqvSoftwareupdateDialog::executeWindowInstaller: Starting installer ") + program);
         if (!QProcess::startDetached(program, {})) {
-            refuseInstall(trDialog("the installer could not be started."));
+            refuseInstall(tr("the installer could not be started."));
             return;
         }
         qvDebug(QStringLiteral("CqvSoftwareupdateDialog::executeWindowInstaller: Finished installer") + program);
