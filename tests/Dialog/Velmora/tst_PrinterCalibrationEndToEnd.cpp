@@ -84,10 +84,20 @@ SqvProfileKind littleCmsKind(const QString& path)
 class PrinterCalibrationEndToEnd : public ScanRoadCheckpoint
 {
 protected:
+    void SetUp() override
+    {
+        ScanRoadCheckpoint::SetUp();
+        mProfilesBefore << options().getCMSInputProfile().getFilePath() << options().getCMSInternalProfile().getFilePath()
+                        << options().getCMSOutputProfile().getFilePath();
+    }
     void TearDown() override
     {
         if (mManager) mManager->slotCalibrationHasFinished();
         options().setCMSInputMatch(0);
+        // The new output profile's folder goes with the test.
+        options().setCMSInputProfile(mProfilesBefore.value(0));
+        options().setCMSInternalProfile(mProfilesBefore.value(1));
+        options().setCMSOutputProfile(mProfilesBefore.value(2));
         ScanRoadCheckpoint::TearDown();
     }
 
@@ -141,6 +151,15 @@ protected:
         ASSERT_TRUE(ended) << mLog.right(4000).toStdString();
     }
 
+    // Each patch was measured where it was printed: the profile's fit of the measurement is
+    // close (a measurement off by a cell fits far worse), the pure primaries the worst.
+    static void expectMeasuredWherePrinted(CqvPCAutoMgr& run)
+    {
+        EXPECT_GE(run.calibration().averageDeltaE(), 0.0);
+        EXPECT_LT(run.calibration().averageDeltaE(), 1.0);
+        EXPECT_LT(run.calibration().maximumDeltaE(), 6.0);
+    }
+
     CqvPCWizard* mWizard = nullptr;
     CqvPreviewUI* mUI = nullptr;
     std::vector<int> mStates;
@@ -148,6 +167,7 @@ protected:
     QString mProfile;
     QString mLog;
     QStringList mSeen;
+    QStringList mProfilesBefore;
 };
 } // namespace
 
@@ -160,6 +180,7 @@ TEST_F(PrinterCalibrationEndToEnd, thePrintedTargetIsScannedMeasuredAndBecomesTh
     // The preview manager's own target search found the target on the overview prescan.
     EXPECT_TRUE(mLog.contains(QStringLiteral("Found auto frames via free frame finding: 1"))) << mLog.toStdString();
     EXPECT_EQ(run->getReference().size(), 1008);
+    ASSERT_NO_FATAL_FAILURE(expectMeasuredWherePrinted(*run));
 
     ASSERT_GE(mProgress.size(), 3u);
     EXPECT_EQ(mProgress.front(), 0);
@@ -192,10 +213,15 @@ TEST_F(PrinterCalibrationEndToEnd, thePrintedTargetIsScannedMeasuredAndBecomesTh
     QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
     EXPECT_TRUE(mWizard->grab().save(QStringLiteral(QV_SCREENS_DIR "/pc_end_to_end_done.png")));
     EXPECT_TRUE(mUI->getMainFloater()->grab().save(QStringLiteral(QV_SCREENS_DIR "/pc_end_to_end_window.png")));
+    EXPECT_EQ(mWizard->scanPage()->statusLabel()->text(), QStringLiteral("Succeeded"));
     QPointer<CqvPCWizard> wizard = mWizard;
     mWizard->button(QWizard::FinishButton)->click();
     EXPECT_FALSE(mManager->isCalibrationRunning());
     EXPECT_EQ(mManager->getPCWizard(), nullptr);
+    CqvPreviewArea& area = mManager->getPreviewArea();
+    EXPECT_TRUE(area.getCalibrationPolygonInches().isEmpty());
+    ASSERT_NE(area.getFrontFrame(), nullptr);
+    EXPECT_NE(area.getFrontFrame()->getName(), QStringLiteral("PrinterCalibration"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(wizard.isNull());
 }
@@ -214,5 +240,6 @@ TEST_F(PrinterCalibrationEndToEnd, aTargetLaidUpsideDownPassesThePreCheckAfterRe
     ASSERT_EQ(black.size(), 3u);
     EXPECT_LT(black[0], 35.0);
     EXPECT_EQ(mProgress.back(), 100);
+    ASSERT_NO_FATAL_FAILURE(expectMeasuredWherePrinted(*run));
     EXPECT_EQ(littleCmsKind(mProfile).deviceClass, cmsSigOutputClass);
 }
