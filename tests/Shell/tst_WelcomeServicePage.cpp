@@ -313,9 +313,8 @@ TEST(WelcomeServicePage, SoftwareUpdateAsksForTheConsentFirst)
         watch.stop();
         updateShown = true;
         EXPECT_EQ(modal->style()->objectName(), QStringLiteral("fusion"));
-        EXPECT_TRUE(childNamed<QTextEdit>(modal, "textEdit")
-                        ->toPlainText()
-                        .contains(QLatin1String("Currently loading content from the internet...")));
+        // The version check is under way: no answer text and no choice yet.
+        EXPECT_FALSE(childNamed<QWidget>(modal, "updateGroupBox")->isVisible());
         EXPECT_FALSE(childNamed<QPushButton>(modal, "okPBN")->isEnabled());
         childNamed<QPushButton>(modal, "cancelPBN")->click();
     });
