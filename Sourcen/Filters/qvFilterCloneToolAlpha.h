@@ -6,6 +6,7 @@
 #include <QtCore/QSize>
 #include <QtGui/QImage>
 
+#include <array>
 #include <vector>
 
 class CqvBitmapBase;
@@ -51,6 +52,14 @@ private:
     std::vector<int> mFirst;
     std::vector<int> mLast;
     std::vector<uchar> mCap;
+    // The band's gradient by colour-table entry, kept while the brush stays the same.
+    std::array<float, 1024> mBand {};
+    struct SqvBandKey
+    {
+        bool soft = false;
+        float gradientHalf = -1.0f;
+        float level = -1.0f;
+    } mBandKey;
     struct SqvCapKey
     {
         int stamp = -1;

@@ -5,6 +5,7 @@
 #include "Filters/qvFilterCloneTool.h"
 #include "Filters/qvFilterCloneToolAlpha.h"
 #include "Image/qvBitmapDispatch.h"
+#include "Platform/qvSimd.h"
 #include "Render/qvCursors.h"
 
 #include <algorithm>
@@ -14,6 +15,10 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define QV_CLONE_AVX2 1
 #endif
 
 namespace {
@@ -84,6 +89,48 @@ void blendFourBytePixels(const uchar* source, const uchar* base, uchar* destinat
         }
         const __m128i blended = _mm_packus_epi16(halves[0], halves[1]);
         _mm_storeu_si128(to, _mm_or_si128(_mm_and_si128(keep, d), _mm_andnot_si128(keep, blended)));
+    }
+}
+#endif
+
+#if defined(QV_CLONE_AVX2)
+// Sixteen 16-bit three-channel pixels blended as the scalar blend does, (s n + b (255 - n)) / 255
+// truncated, where the mask `kept` (per column) is 0; the others keep their value. The sum is
+// taken as ((s - 32768) n + (b - 32768) (255 - n)) + 32768 x 255 so that the signed multiply-add
+// holds it, and it stays below 2^24, where a float holds it exactly and the correctly rounded
+// quotient by 255 never reaches the next whole number: truncating it gives the exact quotient.
+__attribute__((target("avx2"), always_inline)) inline __m256i blendQuotient(
+    __m256i pairs, __m256i factors, __m256i offset, __m256 divisor)
+{
+    const __m256i sum = _mm256_add_epi32(_mm256_madd_epi16(pairs, factors), offset);
+    return _mm256_cvttps_epi32(_mm256_div_ps(_mm256_cvtepi32_ps(sum), divisor));
+}
+
+__attribute__((target("avx2"))) void blendSixteenRgb16(
+    const quint16* source, const quint16* base, quint16* destination, __m128i weights, __m128i kept)
+{
+    // Sample k of the sixteen pixels takes the weight of column k / 3.
+    alignas(16) static const uchar columnOfSample[3][16] = {
+        {0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5},
+        {5, 5, 6, 6, 6, 7, 7, 7, 8, 8, 8, 9, 9, 9, 10, 10},
+        {10, 11, 11, 11, 12, 12, 12, 13, 13, 13, 14, 14, 14, 15, 15, 15}};
+    const __m256i bias = _mm256_set1_epi16(short(0x8000));
+    const __m256i full = _mm256_set1_epi16(255);
+    const __m256i offset = _mm256_set1_epi32(32768 * 255);
+    const __m256 divisor = _mm256_set1_ps(255.0f);
+    for (int part = 0; part < 3; ++part) {
+        const __m128i pick = _mm_load_si128(reinterpret_cast<const __m128i*>(columnOfSample[part]));
+        const __m256i n = _mm256_cvtepu8_epi16(_mm_shuffle_epi8(weights, pick));
+        const __m256i keep = _mm256_cvtepi8_epi16(_mm_shuffle_epi8(kept, pick));
+        const __m256i s = _mm256_xor_si256(
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + 16 * part)), bias);
+        const __m256i b = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + 16 * part)), bias);
+        __m256i* to = reinterpret_cast<__m256i*>(destination + 16 * part);
+        const __m256i d = _mm256_loadu_si256(to);
+        const __m256i rest = _mm256_sub_epi16(full, n);
+        const __m256i low = blendQuotient(_mm256_unpacklo_epi16(s, b), _mm256_unpacklo_epi16(n, rest), offset, divisor);
+        const __m256i high = blendQuotient(_mm256_unpackhi_epi16(s, b), _mm256_unpackhi_epi16(n, rest), offset, divisor);
+        _mm256_storeu_si256(to, _mm256_blendv_epi8(_mm256_packus_epi32(low, high), d, keep));
     }
 }
 #endif
@@ -162,10 +209,16 @@ bool copyPasteT(const CqvBitmapT<P>& source, CqvBitmapT<P>& destination, const C
         // the columns whose weight rose are blended; where none rose (the brush's flat core over
         // its predecessors) the sixteen cost one comparison.
         const __m128i capLevel = _mm_set1_epi8(char(cap));
-        // Four 8-bit four-channel pixels at a time where the rows do not overlap, so that the
-        // order of reads and writes cannot matter.
+        // Four 8-bit four-channel pixels at a time, or sixteen 16-bit three-channel ones on AVX2,
+        // where the rows do not overlap, so that the order of reads and writes cannot matter.
         constexpr bool fourBytes = std::is_same<T, uchar>::value && channels == 4;
-        const bool packed = fourBytes
+        constexpr bool rgb16 = std::is_same<T, quint16>::value && channels == 3;
+#if defined(QV_CLONE_AVX2)
+        const bool wide = rgb16 && NqvSimd::useAvx2();
+#else
+        constexpr bool wide = false;
+#endif
+        const bool packed = (fourBytes || wide)
             && (toRow + span.last < fromRow + span.first || fromRow + span.last < toRow + span.first)
             && (toRow + span.last < baseRow + span.first || baseRow + span.last < toRow + span.first);
         for (; c + 15 <= span.last; c += 16) {
@@ -184,6 +237,16 @@ bool copyPasteT(const CqvBitmapT<P>& source, CqvBitmapT<P>& destination, const C
                     continue;
                 }
             }
+#if defined(QV_CLONE_AVX2)
+            if constexpr (rgb16) {
+                if (packed) {
+                    blendSixteenRgb16(reinterpret_cast<const quint16*>(fromRow + c),
+                        reinterpret_cast<const quint16*>(baseRow + c), reinterpret_cast<quint16*>(toRow + c), raised,
+                        kept);
+                    continue;
+                }
+            }
+#endif
             alignas(16) uchar weight[16];
             _mm_store_si128(reinterpret_cast<__m128i*>(weight), raised);
             for (; rose; rose &= rose - 1) {
@@ -391,13 +454,17 @@ void CqvCloneAlphaPlane::makeSegment(const QSize& size, const QPoint& p0, const 
     const uchar* capValues = soft ? capImage(stamp, h, level) : nullptr;
     const int capHalf = stamp / 2 + 1;
     const int capSide = 2 * capHalf + 1;
-    // The band's gradient by its colour-table entry.
-    float bandTable[1024];
-    for (int i = 0; i < 1024; ++i) {
-        const float t = float(i) * (1.0f / kTableSteps);
-        const float edge = std::min(t, 1.0f - t);
-        bandTable[i] = !soft || edge >= gradientHalf ? level : level * std::max(edge, 0.0f) * inverseGradientHalf;
+    // The band's gradient by its colour-table entry, kept while the brush stays the same.
+    if (soft != mBandKey.soft || gradientHalf != mBandKey.gradientHalf || level != mBandKey.level) {
+        for (int i = 0; i < 1024; ++i) {
+            const float t = float(i) * (1.0f / kTableSteps);
+            const float edge = std::min(t, 1.0f - t);
+            mBand[size_t(i)]
+                = !soft || edge >= gradientHalf ? level : level * std::max(edge, 0.0f) * inverseGradientHalf;
+        }
+        mBandKey = {soft, gradientHalf, level};
     }
+    const float* const bandTable = mBand.data();
     const float fux = float(ux), fuy = float(uy), fnx = float(nx), fny = float(ny), flength = float(length);
 
     // What the caps of row y give column x, over what lies beneath.
@@ -430,13 +497,18 @@ void CqvCloneAlphaPlane::makeSegment(const QSize& size, const QPoint& p0, const 
         return under;
     };
     // The band over `under` at column x of a row whose u and v at column 0 are u0 and v0 (rising by
-    // ux and nx per column); `under` itself where the band does not reach.
-    const auto bandOver = [&](float under, float u0, float v0, int x) {
+    // ux and nx per column); `under` itself where the band does not reach. The band's linear
+    // gradient across it is black at its edges and the level over the middle h of its width.
+    const auto bandOver = [&](float under, float u0, float v0, int x) __attribute__((always_inline)) {
         const float u = u0 + fux * float(x);
         const float v = v0 + fnx * float(x);
         const float side = halfWidth - std::abs(v);
         const float end = std::min(u, flength - u);
         if (side <= -kEdgeReach || end <= -kEdgeReach) return under;
+        const int entry = std::min(std::max(int((0.5f - v * inverseWidth) * kTableSteps + 0.5f), 0), 1023);
+        const float line = bandTable[entry];
+        // Wholly inside the band: its own level, nothing of what lies beneath.
+        if (side >= kEdgeReach && end >= kEdgeReach) return line;
         float cover = 1.0f;
         // Both sides of the band and both flat ends, each a straight edge; only a pixel within
         // reach of one is partly covered.
@@ -444,10 +516,6 @@ void CqvCloneAlphaPlane::makeSegment(const QSize& size, const QPoint& p0, const 
             cover = std::max(edgeCoverage(halfWidth - v, fnx, fny) + edgeCoverage(halfWidth + v, fnx, fny) - 1.0f, 0.0f);
         if (end < kEdgeReach)
             cover *= std::max(edgeCoverage(u, fux, fuy) + edgeCoverage(flength - u, fux, fuy) - 1.0f, 0.0f);
-        // The linear gradient across the band: black at its edges, the level over the middle h
-        // of its width.
-        const int entry = std::min(std::max(int((0.5f - v * inverseWidth) * kTableSteps + 0.5f), 0), 1023);
-        const float line = bandTable[entry];
         return line * cover + under * (1.0f - cover);
     };
 
