@@ -324,6 +324,63 @@ float edgeCoverage(float s, float nx, float ny)
     return b / (2.0f * a) + (s + inner) / a;
 }
 
+#if defined(QV_CLONE_AVX2)
+// What a soft segment's band needs to work out a pixel wholly inside it on its own.
+struct SqvBandRow
+{
+    float u0, v0;
+    float ux, nx;
+    float halfWidth, length, inverseWidth;
+    const float* table;
+};
+
+// Columns first to last of a row of the band, eight at a time: a pixel wholly inside the band
+// (both sides and both ends at least kEdgeReach away) takes its gradient's level, worked out as
+// the scalar band does it; a pixel outside keeps its value; the others go to `edge`, the scalar
+// band. Returns the first column not done.
+template<class F>
+__attribute__((target("avx2"))) int bandRowAvx2(const SqvBandRow& band, uchar* out, int first, int last, F&& edge)
+{
+    const __m256 ux = _mm256_set1_ps(band.ux), nx = _mm256_set1_ps(band.nx);
+    const __m256 u0 = _mm256_set1_ps(band.u0), v0 = _mm256_set1_ps(band.v0);
+    const __m256 halfWidth = _mm256_set1_ps(band.halfWidth), length = _mm256_set1_ps(band.length);
+    const __m256 inverseWidth = _mm256_set1_ps(band.inverseWidth);
+    const __m256 reach = _mm256_set1_ps(kEdgeReach), outside = _mm256_set1_ps(-kEdgeReach);
+    const __m256 half = _mm256_set1_ps(0.5f), steps = _mm256_set1_ps(kTableSteps);
+    const __m256 sign = _mm256_set1_ps(-0.0f);
+    const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i zero = _mm256_setzero_si256(), top = _mm256_set1_epi32(1023), byteTop = _mm256_set1_epi32(255);
+    int x = first;
+    for (; x + 7 <= last; x += 8) {
+        const __m256 column = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), lanes));
+        const __m256 u = _mm256_add_ps(u0, _mm256_mul_ps(ux, column));
+        const __m256 v = _mm256_add_ps(v0, _mm256_mul_ps(nx, column));
+        const __m256 side = _mm256_sub_ps(halfWidth, _mm256_andnot_ps(sign, v));
+        const __m256 end = _mm256_min_ps(u, _mm256_sub_ps(length, u));
+        const unsigned away = unsigned(_mm256_movemask_ps(
+            _mm256_or_ps(_mm256_cmp_ps(side, outside, _CMP_LE_OQ), _mm256_cmp_ps(end, outside, _CMP_LE_OQ))));
+        const unsigned inside = unsigned(_mm256_movemask_ps(
+            _mm256_and_ps(_mm256_cmp_ps(side, reach, _CMP_GE_OQ), _mm256_cmp_ps(end, reach, _CMP_GE_OQ))));
+        if (inside) {
+            __m256i entry = _mm256_cvttps_epi32(
+                _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(half, _mm256_mul_ps(v, inverseWidth)), steps), half));
+            entry = _mm256_min_epi32(_mm256_max_epi32(entry, zero), top);
+            const __m256 line = _mm256_i32gather_ps(band.table, entry, 4);
+            const __m256i level
+                = _mm256_min_epi32(_mm256_max_epi32(_mm256_cvttps_epi32(_mm256_add_ps(line, half)), zero), byteTop);
+            alignas(32) int values[8];
+            _mm256_store_si256(reinterpret_cast<__m256i*>(values), level);
+            for (unsigned bits = inside; bits; bits &= bits - 1) {
+                const int i = __builtin_ctz(bits);
+                out[x + i] = uchar(values[i]);
+            }
+        }
+        for (unsigned bits = ~(inside | away) & 0xFFu; bits; bits &= bits - 1) edge(x + __builtin_ctz(bits));
+    }
+    return x;
+}
+#endif
+
 SqvSpan hull(SqvSpan a, SqvSpan b)
 {
     if (a.first > a.last) return b;
@@ -466,6 +523,9 @@ void CqvCloneAlphaPlane::makeSegment(const QSize& size, const QPoint& p0, const 
     }
     const float* const bandTable = mBand.data();
     const float fux = float(ux), fuy = float(uy), fnx = float(nx), fny = float(ny), flength = float(length);
+#if defined(QV_CLONE_AVX2)
+    const bool wide = NqvSimd::useAvx2();
+#endif
 
     // What the caps of row y give column x, over what lies beneath.
     const auto capsAt = [&](const bool capRow[2], int x, int y) {
@@ -559,7 +619,14 @@ void CqvCloneAlphaPlane::makeSegment(const QSize& size, const QPoint& p0, const 
                 }
             }
             const SqvSpan reached = both.cut(span.first, span.last);
-            for (int x = reached.first; x <= reached.last; ++x) out[x] = toByte(bandOver(float(out[x]), u0, v0, x));
+            const auto edge = [&](int x) { out[x] = toByte(bandOver(float(out[x]), u0, v0, x)); };
+            int x = reached.first;
+#if defined(QV_CLONE_AVX2)
+            if (wide && reached.first <= reached.last)
+                x = bandRowAvx2({u0, v0, fux, fnx, halfWidth, flength, inverseWidth, bandTable}, out, reached.first,
+                    reached.last, edge);
+#endif
+            for (; x <= reached.last; ++x) edge(x);
         } else {
             for (int x = span.first; x <= span.last; ++x) {
                 const float under = capsAt(capRow, x, y);
