@@ -45,7 +45,8 @@ QImage bedWithPage(const QImage& page, double degrees)
     return bed;
 }
 
-// The scanner sees the bed picture; beyond it the bed is white.
+// The scanner sees the bed picture with a sensor's noise of up to 3 of 255 levels either way;
+// beyond the picture the bed is white.
 SqvScannerScript scriptShowing(const QImage& bed)
 {
     SqvScannerScript script;
@@ -54,7 +55,9 @@ SqvScannerScript scriptShowing(const QImage& bed)
         if (x < 0 || y < 0 || x >= bed.width() || y >= bed.height()) return maxValue;
         const QRgb pixel = bed.pixel(x, y);
         const int value = channel == 0 ? qRed(pixel) : channel == 1 ? qGreen(pixel) : qBlue(pixel);
-        return int(std::lround(value * double(maxValue) / 255.0));
+        const unsigned hash = (unsigned(x) * 73856093u) ^ (unsigned(y) * 19349663u) ^ (unsigned(channel) * 83492791u);
+        const double noise = double(hash % 7u) - 3.0;
+        return int(std::lround(std::clamp(value + noise, 0.0, 255.0) * double(maxValue) / 255.0));
     };
     return script;
 }
@@ -180,6 +183,16 @@ TEST_F(PrinterCalibrationEndToEnd, thePrintedTargetIsScannedMeasuredAndBecomesTh
     // The preview manager's own target search found the target on the overview prescan.
     EXPECT_TRUE(mLog.contains(QStringLiteral("Found auto frames via free frame finding: 1"))) << mLog.toStdString();
     EXPECT_EQ(run->getReference().size(), 1008);
+    // The sensor's noise shows in every patch's deviations, well inside the homogeneity limit.
+    double deviationSum = 0.0;
+    int deviations = 0;
+    for (auto it = run->getReference().cbegin(); it != run->getReference().cend(); ++it) {
+        const std::vector<double> d = run->getStdDev().value(it.key());
+        ASSERT_EQ(d.size(), 3u);
+        for (double v : d) deviationSum += v, ++deviations;
+        EXPECT_GT(*std::min_element(d.begin(), d.end()), 0.0) << it.key().first << "," << it.key().second;
+    }
+    EXPECT_LT(deviationSum / deviations, 0.05);
     ASSERT_NO_FATAL_FAILURE(expectMeasuredWherePrinted(*run));
 
     ASSERT_GE(mProgress.size(), 3u);
