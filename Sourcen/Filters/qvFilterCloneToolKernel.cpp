@@ -325,28 +325,61 @@ float edgeCoverage(float s, float nx, float ny)
 }
 
 #if defined(QV_CLONE_AVX2)
-// What a soft segment's band needs to work out a pixel wholly inside it on its own.
+// What a soft segment's band needs to work out a row of its pixels on its own.
 struct SqvBandRow
 {
     float u0, v0;
-    float ux, nx;
+    float ux, uy, nx, ny;
     float halfWidth, length, inverseWidth;
     const float* table;
 };
 
-// Columns first to last of a row of the band, eight at a time: a pixel wholly inside the band
-// (both sides and both ends at least kEdgeReach away) takes its gradient's level, worked out as
-// the scalar band does it; a pixel outside keeps its value; the others go to `edge`, the scalar
-// band. Returns the first column not done.
-template<class F>
-__attribute__((target("avx2"))) int bandRowAvx2(const SqvBandRow& band, uchar* out, int first, int last, F&& edge)
+// edgeCoverage for eight distances s to edges that share the normal (nx, ny), branch by branch
+// in the same arithmetic, each lane taking the branch the scalar form takes.
+__attribute__((target("avx2"), always_inline)) inline __m256 edgeCoverage8(__m256 s, float nx, float ny)
+{
+    float a = std::abs(nx);
+    float b = std::abs(ny);
+    if (a < b) std::swap(a, b);
+    const float outerValue = (a + b) * 0.5f;
+    const __m256 outer = _mm256_set1_ps(outerValue);
+    const __m256 va = _mm256_set1_ps(a);
+    __m256 cover;
+    if (b < 1e-4f) {
+        cover = _mm256_add_ps(_mm256_div_ps(s, va), _mm256_set1_ps(0.5f));
+    } else {
+        const float innerValue = (a - b) * 0.5f;
+        const __m256 inner = _mm256_set1_ps(innerValue);
+        const __m256 twoAB = _mm256_set1_ps(2.0f * a * b);
+        const __m256 below = _mm256_add_ps(s, outer);
+        const __m256 above = _mm256_sub_ps(outer, s);
+        const __m256 low = _mm256_div_ps(_mm256_mul_ps(below, below), twoAB);
+        const __m256 high = _mm256_sub_ps(_mm256_set1_ps(1.0f), _mm256_div_ps(_mm256_mul_ps(above, above), twoAB));
+        const __m256 middle
+            = _mm256_add_ps(_mm256_set1_ps(b / (2.0f * a)), _mm256_div_ps(_mm256_add_ps(s, inner), va));
+        cover = _mm256_blendv_ps(middle, high, _mm256_cmp_ps(s, inner, _CMP_GT_OQ));
+        cover = _mm256_blendv_ps(cover, low, _mm256_cmp_ps(s, _mm256_set1_ps(-innerValue), _CMP_LT_OQ));
+    }
+    cover = _mm256_blendv_ps(cover, _mm256_setzero_ps(), _mm256_cmp_ps(s, _mm256_set1_ps(-outerValue), _CMP_LE_OQ));
+    return _mm256_blendv_ps(cover, _mm256_set1_ps(1.0f), _mm256_cmp_ps(s, outer, _CMP_GE_OQ));
+}
+
+// std::max(x, 0.0f) lane by lane, zero's sign included.
+__attribute__((target("avx2"), always_inline)) inline __m256 notBelowZero(__m256 x)
+{
+    return _mm256_blendv_ps(x, _mm256_setzero_ps(), _mm256_cmp_ps(x, _mm256_setzero_ps(), _CMP_LT_OQ));
+}
+
+// Columns first to last of a row of the band over what the row holds, eight at a time, as the
+// scalar band works each pixel out. Returns the first column not done.
+__attribute__((target("avx2"))) int bandRowAvx2(const SqvBandRow& band, uchar* out, int first, int last)
 {
     const __m256 ux = _mm256_set1_ps(band.ux), nx = _mm256_set1_ps(band.nx);
     const __m256 u0 = _mm256_set1_ps(band.u0), v0 = _mm256_set1_ps(band.v0);
     const __m256 halfWidth = _mm256_set1_ps(band.halfWidth), length = _mm256_set1_ps(band.length);
     const __m256 inverseWidth = _mm256_set1_ps(band.inverseWidth);
     const __m256 reach = _mm256_set1_ps(kEdgeReach), outside = _mm256_set1_ps(-kEdgeReach);
-    const __m256 half = _mm256_set1_ps(0.5f), steps = _mm256_set1_ps(kTableSteps);
+    const __m256 half = _mm256_set1_ps(0.5f), steps = _mm256_set1_ps(kTableSteps), one = _mm256_set1_ps(1.0f);
     const __m256 sign = _mm256_set1_ps(-0.0f);
     const __m256i lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256i zero = _mm256_setzero_si256(), top = _mm256_set1_epi32(1023), byteTop = _mm256_set1_epi32(255);
@@ -357,25 +390,41 @@ __attribute__((target("avx2"))) int bandRowAvx2(const SqvBandRow& band, uchar* o
         const __m256 v = _mm256_add_ps(v0, _mm256_mul_ps(nx, column));
         const __m256 side = _mm256_sub_ps(halfWidth, _mm256_andnot_ps(sign, v));
         const __m256 end = _mm256_min_ps(u, _mm256_sub_ps(length, u));
-        const unsigned away = unsigned(_mm256_movemask_ps(
-            _mm256_or_ps(_mm256_cmp_ps(side, outside, _CMP_LE_OQ), _mm256_cmp_ps(end, outside, _CMP_LE_OQ))));
-        const unsigned inside = unsigned(_mm256_movemask_ps(
-            _mm256_and_ps(_mm256_cmp_ps(side, reach, _CMP_GE_OQ), _mm256_cmp_ps(end, reach, _CMP_GE_OQ))));
-        if (inside) {
-            __m256i entry = _mm256_cvttps_epi32(
-                _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(half, _mm256_mul_ps(v, inverseWidth)), steps), half));
-            entry = _mm256_min_epi32(_mm256_max_epi32(entry, zero), top);
-            const __m256 line = _mm256_i32gather_ps(band.table, entry, 4);
-            const __m256i level
-                = _mm256_min_epi32(_mm256_max_epi32(_mm256_cvttps_epi32(_mm256_add_ps(line, half)), zero), byteTop);
-            alignas(32) int values[8];
-            _mm256_store_si256(reinterpret_cast<__m256i*>(values), level);
-            for (unsigned bits = inside; bits; bits &= bits - 1) {
-                const int i = __builtin_ctz(bits);
-                out[x + i] = uchar(values[i]);
-            }
+        const __m256 away = _mm256_or_ps(_mm256_cmp_ps(side, outside, _CMP_LE_OQ), _mm256_cmp_ps(end, outside, _CMP_LE_OQ));
+        if (_mm256_movemask_ps(away) == 0xFF) continue;
+        const __m256i underBytes = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out + x)));
+        const __m256 under = _mm256_cvtepi32_ps(underBytes);
+        __m256i entry = _mm256_cvttps_epi32(
+            _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(half, _mm256_mul_ps(v, inverseWidth)), steps), half));
+        entry = _mm256_min_epi32(_mm256_max_epi32(entry, zero), top);
+        const __m256 line = _mm256_i32gather_ps(band.table, entry, 4);
+        __m256 cover = one;
+        const __m256 nearSide = _mm256_cmp_ps(side, reach, _CMP_LT_OQ);
+        if (_mm256_movemask_ps(nearSide)) {
+            const __m256 across = notBelowZero(_mm256_sub_ps(
+                _mm256_add_ps(edgeCoverage8(_mm256_sub_ps(halfWidth, v), band.nx, band.ny),
+                    edgeCoverage8(_mm256_add_ps(halfWidth, v), band.nx, band.ny)),
+                one));
+            cover = _mm256_blendv_ps(cover, across, nearSide);
         }
-        for (unsigned bits = ~(inside | away) & 0xFFu; bits; bits &= bits - 1) edge(x + __builtin_ctz(bits));
+        const __m256 nearEnd = _mm256_cmp_ps(end, reach, _CMP_LT_OQ);
+        if (_mm256_movemask_ps(nearEnd)) {
+            const __m256 along = notBelowZero(_mm256_sub_ps(
+                _mm256_add_ps(edgeCoverage8(u, band.ux, band.uy), edgeCoverage8(_mm256_sub_ps(length, u), band.ux, band.uy)),
+                one));
+            cover = _mm256_blendv_ps(cover, _mm256_mul_ps(cover, along), nearEnd);
+        }
+        // Wholly inside: the level alone, as the scalar band returns it.
+        const __m256 inside = _mm256_andnot_ps(_mm256_or_ps(nearSide, nearEnd), _mm256_set1_ps(-1.0f));
+        __m256 value = _mm256_add_ps(_mm256_mul_ps(line, cover), _mm256_mul_ps(under, _mm256_sub_ps(one, cover)));
+        value = _mm256_blendv_ps(value, line, inside);
+        __m256i level
+            = _mm256_min_epi32(_mm256_max_epi32(_mm256_cvttps_epi32(_mm256_add_ps(value, half)), zero), byteTop);
+        level = _mm256_blendv_epi8(level, underBytes, _mm256_castps_si256(away));
+        const __m256i words = _mm256_packus_epi32(level, level);
+        const __m256i bytes = _mm256_packus_epi16(words, words);
+        const __m128i eight = _mm_unpacklo_epi32(_mm256_castsi256_si128(bytes), _mm256_extracti128_si256(bytes, 1));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + x), eight);
     }
     return x;
 }
@@ -623,8 +672,8 @@ void CqvCloneAlphaPlane::makeSegment(const QSize& size, const QPoint& p0, const 
             int x = reached.first;
 #if defined(QV_CLONE_AVX2)
             if (wide && reached.first <= reached.last)
-                x = bandRowAvx2({u0, v0, fux, fnx, halfWidth, flength, inverseWidth, bandTable}, out, reached.first,
-                    reached.last, edge);
+                x = bandRowAvx2({u0, v0, fux, fuy, fnx, fny, halfWidth, flength, inverseWidth, bandTable}, out,
+                    reached.first, reached.last);
 #endif
             for (; x <= reached.last; ++x) edge(x);
         } else {
