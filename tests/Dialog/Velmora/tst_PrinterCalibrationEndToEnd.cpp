@@ -226,6 +226,7 @@ TEST_F(PrinterCalibrationEndToEnd, thePrintedTargetIsScannedMeasuredAndBecomesTh
     QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
     EXPECT_TRUE(mWizard->grab().save(QStringLiteral(QV_SCREENS_DIR "/pc_end_to_end_done.png")));
     EXPECT_TRUE(mUI->getMainFloater()->grab().save(QStringLiteral(QV_SCREENS_DIR "/pc_end_to_end_window.png")));
+    EXPECT_FALSE(mWizard->processPage()->progressBar()->isVisible());
     EXPECT_EQ(mWizard->scanPage()->statusLabel()->text(), QStringLiteral("Succeeded"));
     QPointer<CqvPCWizard> wizard = mWizard;
     mWizard->button(QWizard::FinishButton)->click();
@@ -237,6 +238,17 @@ TEST_F(PrinterCalibrationEndToEnd, thePrintedTargetIsScannedMeasuredAndBecomesTh
     EXPECT_NE(area.getFrontFrame()->getName(), QStringLiteral("PrinterCalibration"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(wizard.isNull());
+
+    // The command opens a new wizard on a calibration frame again, which its close ends.
+    mUI->findAction(QStringLiteral("actionPrinterCalibration"))->trigger();
+    QPointer<CqvPCWizard> again = mManager->getPCWizard();
+    ASSERT_FALSE(again.isNull());
+    EXPECT_EQ(again->manager()->getState(), 0);
+    EXPECT_EQ(area.getFrontFrame()->getName(), QStringLiteral("PrinterCalibration"));
+    again->close();
+    EXPECT_FALSE(mManager->isCalibrationRunning());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(again.isNull());
 }
 
 TEST_F(PrinterCalibrationEndToEnd, aTargetLaidUpsideDownPassesThePreCheckAfterReKeying)
