@@ -102,6 +102,9 @@ public:
     // A running load abandons its result once the caller's flag is true.
     bool isCancelled() const;
     void setCancelFlag(std::atomic<bool>* flag) { mCancelFlag = flag; }
+    // False for a reader whose caller wants only what a thumbnail needs: formats that read the
+    // header's IPTC record through the process-wide metadata lock then leave it out.
+    void setReadsIptc(bool reads) { mReadsIptc = reads; }
 
     // Creates, exclusively, a new empty file beside the target ("file:" + path) to write a save
     // into; its path goes to `path`. False (logged) when the target has no "file:" or no file
@@ -135,4 +138,5 @@ protected:
     CqvRectT<int> mCropRect;
     std::unique_ptr<CqvImportProgress> mImportProgress;
     std::atomic<bool>* mCancelFlag = nullptr;
+    bool mReadsIptc = true;
 };

@@ -943,7 +943,7 @@ CqvBitmapHead CqvImageFileJPG::loadImageInformation(CqvFile* file, qint64 offset
     file->seek(offset, 0);
     readExif(*file, head.exif(), 0);
     file->seek(offset, 0);
-    head.iptc().readIPTC(file->fileName());
+    if (mReadsIptc) head.iptc().readIPTC(file->fileName());
     file->seek(offset, 0);
 
     SqvDecoder d(file->fileName());
@@ -1045,8 +1045,8 @@ CqvBitmapBase* CqvImageFileJPG::loadReducedBitmap(CqvFile* file, qint64 offset, 
     if (failed) {
         logUnexpected(*file);
     } else if (!isCancelled()) {
-        file->seek(offset, 0);
-        readExif(*file, bitmap->exifRef(), 0);
+        // the block read before the decode, not a second parse of the same bytes
+        bitmap->setExif(exif);
         if (bitmap->getExif().hasTag(kMakerNoteTag)) {
             const float gamma = bitmap->getExif().getQVMakerNotValueByTag(kMakerNoteGammaTag);
             if (gamma > 0) bitmap->setGamma(gamma);

@@ -325,10 +325,13 @@ CqvBitmapBase* CqvImageFileList::loadOrientedThumbnail(const QString& path, qint
     std::unique_ptr<CqvImageFileBase> image(createImageFile(getImageFileType(file.get(), offset)));
     if (!image || !image->canLoad()) return nullptr;
     loaded = true;
+    // A reduced thumbnail's caller keeps the head's size and kind only, never its IPTC record.
+    const bool covers = cover.width > 0 && cover.height > 0;
+    image->setReadsIptc(!covers);
     head = image->loadImageInformation(file.get(), offset);
     image->setCancelFlag(cancelFlag);
     // the box is square, so the fit of the stored (not yet oriented) size is the one to cover
-    const bool reduced = cover.width > 0 && cover.height > 0 && head.getWidth() > 0 && head.getHeight() > 0;
+    const bool reduced = covers && head.getWidth() > 0 && head.getHeight() > 0;
     CqvBitmapBase* thumbnail = reduced
         ? image->loadThumbnailCovering(
             file.get(), offset, fitSizeToAspect(CqvSizeT<int>(head.getWidth(), head.getHeight()), cover))

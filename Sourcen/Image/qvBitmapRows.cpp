@@ -33,7 +33,22 @@ QList<QPair<int, int>> rowStrips(int first, int end)
     return rowStrips(first, end, QThread::idealThreadCount());
 }
 
+namespace {
+thread_local bool serialStrips = false;
+} // namespace
+
 bool runsStripsOnCaller()
 {
-    return QThreadPool::globalInstance()->maxThreadCount() <= 1;
+    return serialStrips || QThreadPool::globalInstance()->maxThreadCount() <= 1;
+}
+
+CqvSerialStripsScope::CqvSerialStripsScope()
+    : m_previous(serialStrips)
+{
+    serialStrips = true;
+}
+
+CqvSerialStripsScope::~CqvSerialStripsScope()
+{
+    serialStrips = m_previous;
 }

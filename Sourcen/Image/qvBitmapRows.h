@@ -20,9 +20,25 @@ int rowsPerStrip(int rowCount, int threadCount);
 QList<QPair<int, int>> rowStrips(int first, int end, int threadCount);
 QList<QPair<int, int>> rowStrips(int first, int end);
 
-// True when the global pool is held to one thread: the caller then runs every strip itself
-// (a blocking map would add a pool thread to the caller's).
+// True when the global pool is held to one thread, or the calling thread has asked for serial
+// strips: the caller then runs every strip itself (a blocking map would add a pool thread to
+// the caller's).
 bool runsStripsOnCaller();
+
+// While one lives, the strips of its thread run on that thread only. For threads that already
+// run side by side with many like them (a pool of loaders): there, handing each small bitmap's
+// strips to the global pool and waiting for them costs more than the work.
+class CqvSerialStripsScope
+{
+public:
+    CqvSerialStripsScope();
+    ~CqvSerialStripsScope();
+    CqvSerialStripsScope(const CqvSerialStripsScope&) = delete;
+    CqvSerialStripsScope& operator=(const CqvSerialStripsScope&) = delete;
+
+private:
+    bool m_previous;
+};
 
 // Runs worker(first, end) for every strip of rows first to end - 1 and returns when all are done;
 // the rows are cut for `threadCount` threads (one strip, on the calling thread, for 1).

@@ -3,6 +3,7 @@
 #include "Base/qvLogFile.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvZRXThumbnailResult.h"
+#include "Image/qvBitmapRows.h"
 #include "LightTable/qvZRXProcessController.h"
 #include "LightTable/qvZRXThumbnailDatabaseController.h"
 #include "LightTable/qvZRXThumbnailObj.h"
@@ -22,6 +23,8 @@ void CqvZRXLoadThumbnailThread::run()
     CqvZRXThumbnailObj* object = m_thumbnailObj;
     if (!object || !object->isLoadable()) return;
     if (m_cancel && m_cancel->load()) return;
+    // ten loaders already keep the cores busy; a thumbnail's conversions stay on this thread
+    const CqvSerialStripsScope serialStrips;
     if (!object->isLoadFinished()) {
         CqvZRXThumbnailDatabaseController& store = CqvZRXThumbnailDatabaseController::instance();
         store.loadDirectory(object->directoryPath());

@@ -92,6 +92,8 @@ bool CqvZRXThumbnailDatabaseController::isCached(const QString& directoryPath) c
 void CqvZRXThumbnailDatabaseController::loadDirectory(const QString& directoryPath)
 {
     if (directoryPath == QLatin1String(":")) return;
+    // Every loader asks for its file's folder: a folder already read costs only the read lock.
+    if (isCached(directoryPath)) return;
     QWriteLocker locker(&m_lock);
     if (m_directoryCaches.contains(directoryPath)) return;
     Rows& cache = m_directoryCaches[directoryPath];
