@@ -270,6 +270,8 @@ CqvSoftwareupdateDialog::CqvSoftwareupdateDialog(const QString& clientQuery, con
 
 CqvSoftwareupdateDialog::~CqvSoftwareupdateDialog()
 {
+    // An aborted download reports itself at once; the half-torn-down dialog must not hear it.
+    if (mManager) disconnect(mManager, nullptr, this, nullptr);
     if (mCurrentReply) mCurrentReply->abort();
     delete mSaveFile;
     if (mWaitDialog) mWaitDialog->deleteLater();
@@ -574,9 +576,10 @@ void CqvSoftwareupdateDialog::showShutdownWaitDialog()
     dialog->move(popupPositionOverWidget(this, dialog->size()));
     mWaitDialog = dialog;
     // A colour server that takes the request but never confirms must not lock the program.
-    QTimer::singleShot(kShutdownAnswerWait, dialog, [this, dialog] {
+    QTimer::singleShot(kShutdownAnswerWait, this, [this, shown = QPointer<QDialog>(dialog)] {
+        if (!shown || mWaitDialog != shown) return;
         qvDebug("CqvSoftwareupdateDialog: the colour server did not confirm its shutdown");
-        if (mWaitDialog == dialog) slotKelvaraHasShutDown();
+        slotKelvaraHasShutDown();
     });
     dialog->show();
     dialog->repaint();
@@ -644,15 +647,26 @@ void CqvSoftwareupdateDialog::closeProgressDialog()
 
 void CqvSoftwareupdateDialog::downloadNext()
 {
+    if (beginDownload()) return;
+    // Ends the sequence as a failed download does.
+    if (mSaveFile) mSaveFile->cancelWriting();
+    closeProgressDialog();
+    mUi->okPBN->setEnabled(true);
+    mUi->cancelPBN->setEnabled(true);
+}
+
+bool CqvSoftwareupdateDialog::beginDownload()
+{
     mCurrentUrl = mChecker->url(mDownloadIndex);
     updateFileNameFromUrl();
     if (mTargetFolder.isEmpty() || !QFileInfo(mTargetFolder).isDir()) {
         // Without its private folder an installer has nowhere safe to wait.
         warnNotWritable(tr("the download folder is missing"));
-        closeProgressDialog();
-        mUi->okPBN->setEnabled(true);
-        mUi->cancelPBN->setEnabled(true);
-        return;
+        return false;
+    }
+    if (!NqvServiceRequest::isAllowedDownload(QUrl(mCurrentUrl))) {
+        qvDebug(QStringLiteral("CqvSoftwareupdateDialog::downloadNext: installer address refused: ") + mCurrentUrl);
+        return false;
     }
     createProgressDialog();
     prepareForSavingActFile();
@@ -662,26 +676,18 @@ void CqvSoftwareupdateDialog::downloadNext()
     mWriteFailed = false;
     if (!mSaveFile->open(QIODevice::WriteOnly)) {
         warnNotWritable(mSaveFile->errorString());
-        closeProgressDialog();
-        mUi->okPBN->setEnabled(true);
-        mUi->cancelPBN->setEnabled(true);
-        return;
+        return false;
     }
     mCurrentReply = NqvServiceRequest::get(mManager, QUrl(mCurrentUrl), NqvServiceRequest::kInstallerLimit,
         QStringLiteral("CqvSoftwareupdateDialog::downloadNext"));
-    if (!mCurrentReply) {
-        mSaveFile->cancelWriting();
-        closeProgressDialog();
-        mUi->okPBN->setEnabled(true);
-        mUi->cancelPBN->setEnabled(true);
-        return;
-    }
+    if (!mCurrentReply) return false;
     connect(mProgressDialog, &QProgressDialog::canceled, this, &CqvSoftwareupdateDialog::slotCancelDownload);
     connect(mCurrentReply, &QNetworkReply::downloadProgress, this, &CqvSoftwareupdateDialog::slotDownloadProgress);
     connect(mCurrentReply, &QNetworkReply::readyRead, this, &CqvSoftwareupdateDialog::readDownloadedBytes);
     mDownloadTimer.start();
     mProgressDialog->setValue(0);
     mProgressDialog->show();
+    return true;
 }
 
 void CqvSoftwareupdateDialog::readDownloadedBytes()

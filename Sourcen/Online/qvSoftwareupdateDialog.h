@@ -93,6 +93,8 @@ private:
     void createProgressDialog();
     void closeProgressDialog();
     void downloadNext();
+    // Opens the file and sends the request of the next download; false when it cannot start.
+    bool beginDownload();
     void readDownloadedBytes();
     bool keepDownload();
     void updateFileNameFromUrl();

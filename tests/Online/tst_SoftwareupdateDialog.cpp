@@ -543,7 +543,8 @@ TEST_F(SoftwareupdateDialogTest, OneInstallerStartsDetachedWithoutParameters)
     choose(dialog.get(), true);
     pressOk(dialog.get());
     ASSERT_TRUE(waitUntil([&] { return m_quits == 1; }));
-    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(runLog()); }));
+    // The detached script may still be writing its line.
+    ASSERT_TRUE(waitUntil([&] { return NqvTestEnv::readFile(runLog()).endsWith('\n'); }));
     EXPECT_EQ(QString::fromUtf8(NqvTestEnv::readFile(runLog())), QStringLiteral("run only 0\n"));
     EXPECT_TRUE(boxes.texts.isEmpty()) << "one download needs no note";
 }
@@ -554,20 +555,24 @@ TEST_F(SoftwareupdateDialogTest, NothingStartsUnlessEveryInstallerIsVouchedFor)
     {
         const char* name;
         bool foreignSignature;
+        bool flipByte;
         bool dropKey;
         const char* parameters;
         const char* why;
     };
     const Case cases[] = {
-        {"wrong signature", true, false, "", "signature does not verify"},
-        {"no key", false, true, "", "no update key is configured"},
-        {"control character", false, false, "--dir\n/tmp", "control character"},
+        {"flipped byte", false, true, false, "", "does not match its published checksum"},
+        {"wrong signature", true, false, false, "", "signature does not verify"},
+        {"no key", false, false, true, "", "no update key is configured"},
+        {"control character", false, false, false, "--dir\n/tmp", "control character"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        QByteArray second = script(QStringLiteral("b"));
+        const QByteArray published = second;
+        if (c.flipByte) second[second.size() - 2] = second.at(second.size() - 2) ^ 1;
         describe({{QStringLiteral("/files/a.run"), script(QStringLiteral("a")), QString()},
-            {QStringLiteral("/files/b.run"), script(QStringLiteral("b")), QLatin1String(c.parameters), {},
-                c.foreignSignature}});
+            {QStringLiteral("/files/b.run"), second, QLatin1String(c.parameters), published, c.foreignSignature}});
         CqvBoxAnswerer boxes;
         auto dialog = openDialog();
         choose(dialog.get(), true);
