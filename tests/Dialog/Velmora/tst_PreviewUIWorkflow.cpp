@@ -106,6 +106,8 @@ protected:
         options().setOstrelModeUI(false);
         options().setLauncherKind(EqvLauncherNone);
         options().setVendorAndScannerID(0);
+        options().setPosNegMode(1);
+        options().setNoNagWarningIqlr(false);
         CqvFrameListTest::TearDown();
     }
     const Ui_qvPreviewUI_actions& a() const { return ui->ui(); }
