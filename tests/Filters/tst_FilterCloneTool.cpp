@@ -8,6 +8,7 @@
 #include "Filters/qvFilterInterfaceCloneTool.h"
 #include "Filters/qvMaskCloneTool.h"
 #include "Masks/qvMaskList.h"
+#include "Platform/qvSimd.h"
 
 #include "qvTestLog.h"
 #include "qvTestPoolThreads.h"
@@ -753,4 +754,82 @@ TEST(FilterCloneTool, OneThreadAndAllCoresGiveTheSameBytes)
     EXPECT_EQ(results[0], results[1]);
     EXPECT_EQ(results[0], allSamplesOf(*paint(*input, paths)));
     EXPECT_NE(results[0], allSamplesOf(*input));
+}
+
+// The AVX2 copies of the blend and of a soft segment's band give the bytes of the plain ones: a
+// 16-bit RGB row of samples at the ends of the range under every weight over a partly raised
+// coverage map, and segments in every direction (axis-parallel, steep, shallow) at small and
+// large radii and several hardnesses.
+TEST(FilterCloneTool, TheAvx2CopiesGiveThePlainBytes)
+{
+    if (!NqvSimd::useAvx2()) GTEST_SKIP() << "no AVX2 on this processor";
+    struct SqvPlainAfter
+    {
+        ~SqvPlainAfter() { NqvSimd::setAvx2Allowed(true); }
+    } restore;
+    const auto bothWays = [](const std::function<std::vector<QByteArray>()>& run) {
+        NqvSimd::setAvx2Allowed(true);
+        const std::vector<QByteArray> wide = run();
+        NqvSimd::setAvx2Allowed(false);
+        const std::vector<QByteArray> plain = run();
+        NqvSimd::setAvx2Allowed(true);
+        return std::make_pair(wide, plain);
+    };
+    const auto bytesOf = [](const QImage& image) {
+        return QByteArray(reinterpret_cast<const char*>(image.constBits()), int(image.sizeInBytes()));
+    };
+
+    // The blend: 256 columns, column x under weight x; source and base from the ends of the range.
+    constexpr int kColumns = 256;
+    const quint16 ends[] = {0, 1, 2, 254, 255, 256, 32767, 32768, 65279, 65533, 65534, 65535};
+    constexpr int kEnds = int(sizeof(ends) / sizeof(ends[0]));
+    const auto blend = [&] {
+        auto source = makeBitmap<RGB16>(kColumns, kEnds, EqvColorMode_RGB);
+        auto base = makeBitmap<RGB16>(kColumns, kEnds, EqvColorMode_RGB);
+        for (int y = 0; y < kEnds; ++y)
+            for (int x = 0; x < kColumns; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    pixel(*source, x, y)[c] = ends[(x + c) % kEnds];
+                    pixel(*base, x, y)[c] = ends[(y + 2 * c + x / 16) % kEnds];
+                }
+        auto out = copyOf(*base);
+        QImage alpha(kColumns, kEnds, QImage::Format_RGB32);
+        QImage coverage(kColumns, kEnds, QImage::Format_Grayscale8);
+        for (int y = 0; y < kEnds; ++y)
+            for (int x = 0; x < kColumns; ++x) {
+                const int a = (x + 17 * y) % 256;
+                alpha.setPixel(x, y, qRgb(a, a, a));
+                coverage.scanLine(y)[x] = uchar(x % 5 == 0 ? (x * 7 + y) % 256 : 0);
+            }
+        const QRect r(0, 0, kColumns, kEnds);
+        EXPECT_TRUE(CqvFilterCloneTool::copyPasteWithAlphaMap(
+            source.get(), out.get(), base.get(), alpha, coverage, r, 1.0f, r, r, r, r, r));
+        QByteArray samples;
+        for (int y = 0; y < kEnds; ++y)
+            samples.append(reinterpret_cast<const char*>(out->getLineRef(y).get()), kColumns * 6);
+        return std::vector<QByteArray> {samples, bytesOf(coverage)};
+    };
+    const auto blended = bothWays(blend);
+    EXPECT_EQ(blended.first, blended.second);
+
+    // Soft segments: p1 around p0 every 7.5 degrees, and the axis-parallel ones.
+    const auto segments = [&] {
+        std::vector<QByteArray> images;
+        for (int radius : {1, 3, 17, 40})
+            for (float hardness : {0.2f, 0.5f, 0.93f})
+                for (int step = 0; step < 48; ++step) {
+                    const double angle = step * M_PI / 24.0;
+                    const int length = 5 + step % 4 * 9;
+                    const QPoint p0(radius + 45, radius + 45);
+                    const QPoint p1 = p0 + QPoint(int(std::lround(length * std::cos(angle))),
+                                               int(std::lround(length * std::sin(angle))));
+                    const QRect rect(0, 0, 2 * radius + 92, 2 * radius + 92);
+                    images.push_back(
+                        bytesOf(createSegmentAlphaImage(rect, p0, p1, radius, hardness, 0.9f, step % 3 == 0, false)));
+                }
+        return images;
+    };
+    const auto painted = bothWays(segments);
+    ASSERT_EQ(painted.first.size(), painted.second.size());
+    for (size_t i = 0; i < painted.first.size(); ++i) EXPECT_EQ(painted.first[i], painted.second[i]) << i;
 }
