@@ -157,7 +157,13 @@ void CqvZRXThumbnailDatabaseController::loadThumbnail(CqvZRXThumbnailObj* object
             bitmap->setResolutionUnchecked(qMakePair(resolutionX, resolutionY));
             bitmap->setGamma(float(gamma));
             bitmap->setProfile(profile);
-            object->setBitmap(bitmap);
+            // An opaque colour image is the very image its bitmap would render: it is shown as
+            // decoded, not rendered once more.
+            QImage shown = image;
+            if (shown.format() == QImage::Format_RGB32 && shown.reinterpretAsFormat(QImage::Format_ARGB32))
+                object->setBitmap(bitmap, shown);
+            else
+                object->setBitmap(bitmap);
         }
     }
 

@@ -290,9 +290,14 @@ void CqvZRXThumbnailObj::setOrientation(bool rotation, bool flipH, bool flipV, b
 
 void CqvZRXThumbnailObj::setImageLocked(CqvBitmapBase* bitmap)
 {
+    setImageLocked(bitmap, bitmap ? bitmap->toQImage() : QImage());
+}
+
+void CqvZRXThumbnailObj::setImageLocked(CqvBitmapBase* bitmap, const QImage& shown)
+{
     if (bitmap != m_bitmap) delete m_bitmap;
     m_bitmap = bitmap;
-    m_image = bitmap ? bitmap->toQImage() : QImage();
+    m_image = bitmap ? shown : QImage();
     m_loadState.store(m_image.isNull() ? 0 : 2);
 }
 
@@ -300,6 +305,12 @@ void CqvZRXThumbnailObj::setBitmap(CqvBitmapBase* bitmap)
 {
     QMutexLocker locker(&m_mutex);
     setImageLocked(bitmap);
+}
+
+void CqvZRXThumbnailObj::setBitmap(CqvBitmapBase* bitmap, const QImage& shown)
+{
+    QMutexLocker locker(&m_mutex);
+    setImageLocked(bitmap, shown);
 }
 
 void CqvZRXThumbnailObj::applyCreatedThumbnail(CqvZRXThumbnailResult& result)

@@ -97,6 +97,9 @@ public:
     void setBitmapHead(const CqvBitmapHead& head);
     void setOrientation(bool rotation, bool flipH, bool flipV, bool save);
     void setBitmap(CqvBitmapBase* bitmap);
+    // The same with the image it shows already at hand (the decoded stored thumbnail the
+    // bitmap was made from), so that it is not rendered once more.
+    void setBitmap(CqvBitmapBase* bitmap, const QImage& shown);
     void applyCreatedThumbnail(CqvZRXThumbnailResult& result);
 
     void recreateThumbnail();
@@ -121,6 +124,7 @@ private:
     void rebuildDimensionText();
     void writeAttributes(CqvThumbnailDatabase& database);
     void setImageLocked(CqvBitmapBase* bitmap);
+    void setImageLocked(CqvBitmapBase* bitmap, const QImage& shown);
 
     bool m_available = true;
     bool m_isDirectory = false;

@@ -1,5 +1,6 @@
 #include "Files/qvImageFileList.h"
 #include "Files/qvZRXThumbnailPreloadSet.h"
+#include "Image/qvBitmapBase.h"
 #include "Image/qvBitmapHead.h"
 #include "LightTable/qvZRXThumbnailDatabaseController.h"
 #include "LightTable/qvZRXThumbnailObj.h"
@@ -217,4 +218,44 @@ TEST_F(ZRXThumbnailDatabaseController, ABatchSaveWritesEachFolderInOneTransactio
         QStringLiteral("c.jpg|2"));
 
     qDeleteAll(objects);
+}
+
+// A stored thumbnail is shown as decoded where that is what its bitmap renders; every kind of
+// blob must show exactly what the bitmap the object hands out would render.
+TEST_F(ZRXThumbnailDatabaseController, AStoredThumbnailShowsWhatItsBitmapRenders)
+{
+    struct Case {
+        const char* name;
+        QImage::Format format;
+        const char* type;
+    };
+    const Case cases[] = {
+        {"colour", QImage::Format_RGB32, "JPG"},
+        {"grey", QImage::Format_Grayscale8, "JPG"},
+        {"translucent", QImage::Format_ARGB32, "PNG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = cachedFile(QLatin1String(c.name) + QStringLiteral(".jpg"));
+        QImage source(40, 30, c.format);
+        for (int y = 0; y < source.height(); ++y)
+            for (int x = 0; x < source.width(); ++x) source.setPixel(x, y, qRgba(x * 6, y * 8, 200 - x, 90 + y * 5));
+        const QString blob = path(QLatin1String(c.name) + QStringLiteral(".blob"));
+        ASSERT_TRUE(source.save(blob, c.type));
+        sql(QStringLiteral("UPDATE ZRXThumbnailImage SET image = readfile('%1') WHERE name = '%2.jpg'")
+                .arg(blob, QLatin1String(c.name)));
+        m_store.releaseDirectory(QDir(m_dir.path()));
+        m_store.loadDirectory(m_dir.path());
+        CqvZRXThumbnailObj object{QFileInfo(file)};
+        m_store.loadThumbnail(&object);
+        ASSERT_EQ(object.loadState(), 2);
+        const std::unique_ptr<CqvBitmapBase> bitmap(object.bitmapClone());
+        ASSERT_TRUE(bitmap);
+        const QImage rendered = bitmap->toQImage();
+        const QImage shown = object.imageCopy();
+        ASSERT_EQ(shown.size(), QSize(40, 30));
+        EXPECT_EQ(shown.format(), rendered.format());
+        EXPECT_EQ(shown, rendered);
+    }
+    m_store.releaseDirectory(QDir(m_dir.path()));
 }
