@@ -25,6 +25,8 @@
 #include "Filters/qvTonaquistProfileList.h"
 #include "LightTable/qvZRXThumbnailController.h"
 #include "Online/qvCurrentWebService.h"
+#include "Online/qvOnlineDialogMakers.h"
+#include "Online/qvServiceRequest.h"
 #include "Options/qvFilterOptions.h"
 #include "Paginor/qvPaginorAdapter.h"
 #include "Render/qvCursors.h"
@@ -162,6 +164,7 @@ void setUpApplication()
     registerDatabaseViewer();
     registerPrintLayout();
     registerWebExport();
+    registerOnlineDialogs();
     registerLightTable();
     // The soft-proof toggle without colour management set up: the options on their CMS page, and
     // the toggle told when they close.
@@ -207,7 +210,7 @@ bool runWelcomeStep(int& deviceIdentifier, QString& devicePath, QLocale& locale,
         removeScannerPrefs = false;
         return prepareAutoScanStart(deviceIdentifier, devicePath, locale);
     }
-    auto window = std::make_unique<CqvWelcomeWindow>();
+    auto window = std::make_unique<CqvWelcomeWindow>(clientInfoQuery(0));
     window->setCursor(getCursor(1, 0));
     window->show();
     QEventLoop loop;
