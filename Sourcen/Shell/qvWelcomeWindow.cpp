@@ -398,7 +398,7 @@ void CqvWelcomeWindow::slotSupportRequest()
         return;
     }
     auto* support = new CqvOnlineSupport(m_requestParameters, QLocale(getLanguageCode(m_locale)), this);
-    support->setVisible(true);
+    // Shown by exec() alone: a dialog made visible first would not be modal.
     support->exec();
 }
 

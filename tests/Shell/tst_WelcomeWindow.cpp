@@ -1,5 +1,6 @@
 #include "Base/qvPreferences.h"
 #include "Base/qvSingleton.h"
+#include "Online/qvOnlineSupport.h"
 #include "Options/qvFilterOptions.h"
 #include "Shell/qvWelcomeWindow.h"
 #include "Shell/qvWelcomeWindowForm.h"
@@ -7,8 +8,10 @@
 #include "Widgets/qvComboBox.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
@@ -132,4 +135,22 @@ TEST(WelcomeWindowFrame, PicturePerPage)
     frame.setPage(1);
     ASSERT_NE(frame.currentPicture(), nullptr);
     EXPECT_EQ(frame.currentPicture()->toImage(), background) << "without pictures both pages show the fallback";
+}
+
+TEST(WelcomeWindow, TheSupportRequestIsModal)
+{
+    CqvWelcomeWindow window;
+    window.show();
+    const QWidget* modal = nullptr;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* support = window.findChild<CqvOnlineSupport*>();
+        if (!support) return;
+        seen = true;
+        modal = QApplication::activeModalWidget();
+        support->reject();
+    });
+    window.slotSupportRequest();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(modal, window.findChild<CqvOnlineSupport*>()) << "the welcome window waits for the request";
 }
