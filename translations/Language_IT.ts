@@ -50,6 +50,18 @@
     </message>
 </context>
 <context>
+    <name>CqvAnalogGainDialog</name>
+    <message>
+        <source>Analog Gain</source>
+        <comment>Analog Gain Dialog Title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvBaseFrameFindingController</name>
     <message>
         <source>Finding frames ...</source>
@@ -156,6 +168,64 @@ resolution data ...</source>
     </message>
     <message>
         <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvDialogSelectColorModes</name>
+    <message>
+        <source>Select Color Modes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the color modes for the current task:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGB 24</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGB 48</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGB 48 RIR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGB 64 Quorra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray 16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray 16 RIR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray 32 Quorra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BW 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvDialogSelectDestMode</name>
+    <message>
+        <source>Select Destination Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the destination mode for the current task:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1467,6 +1537,14 @@ necessary to activate HQ mode.</source>
     <message>
         <source>PDF</source>
         <comment>PDF</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination mode for built-in tasks cannot be changed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3317,7 +3395,108 @@ monitoring disabled</source>
 <context>
     <name>CqvOnlineSupport</name>
     <message>
-        <source>Online support</source>
+        <source>Velmora Support Request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Please enter a brief description of your issue and click on &quot;Send request&quot;.&lt;/p&gt;&lt;p&gt;Your preferences and log data are attached for the support analysis. All data are transmitted over an encrypted connection.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language selection:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email address: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm Email address: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ticket number (optionally): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Describe your problem here: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send request</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to transfer data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid email address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please confirm your email address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid ticket number or describe your problem in the corresponding text field.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a valid ticket number or leave this field blank.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to find log and preferences files! Please contact our support staff.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora failed to open the preferences archive file. Please contact our support staff.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora failed to transfer the required data.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please contact our support staff, if this error message shows up again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data successfully transmitted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora has successfully transmitted the required data.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This dialog can be closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An SSL error occurred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora failed to establish a secure connection
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to the server. The following SSL errors
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>occurred:
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3692,6 +3871,52 @@ monitoring disabled</source>
     </message>
     <message>
         <source> MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvOverviewSettingsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magazine settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current position:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum number of slides:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotary magazine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slides to scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan numbers of slides from the current position:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan from position until end of magazine:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan a selection of slides (e.g. 1,3,5-12):</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvOverviewThread</name>
+    <message>
+        <source>Overview scan finished</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4417,6 +4642,90 @@ Film was not found.</source>
         <source>Open preferences</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Activated automatic Auto Exposure will render the used IT8-profiling invalid.&lt;br&gt;Also the color management between &quot;Input -&gt; Working Space&quot; will be deactivated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust image offset to the left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust image offset to the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan failed.
+Either Film was not found or film-strip is too long (maximum size is 6 x 35mm images).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan failed.
+Either film was not found or the rear flap is closed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was an error while retrieving the scanner-status.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Canceling overview scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CCD calibration: Removal of existing file 120WhiteCaliData.raw failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please remove the file </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanner calibration was not successful!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please remove the film holder and rerun the calibration (&quot;Tools &gt; Calibrate CCD...&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The attached scanner requires a calibration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please remove the film holder and click the OK button to start calibrating automatically.
+You can manually trigger the calibration via &quot;Tools &gt; Calibrate CCD...&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading holder.
+Velmora 8 will restart now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analog Gain was</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deactivated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>activated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your changes will be correctly reflected in the&lt;br&gt;preview after the next prescan, only.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to start a new prescan now?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>
@@ -5023,6 +5332,401 @@ Please do not use the &apos;%1&apos; character.</source>
         <source>Do you want to continue?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Do you want to save current Job before switching to Routewise?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to Routewise?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Did you set the correct film holder and select an image from the overview?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ostrel Navrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ostrel Navrel active. Click here to deactivate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ostrel Navrel inactive. Click here to activate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routewise active. Click here to deactivate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routewise inactive. Click here to activate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Ostrel Navrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Routewise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ostrel Navrel - Back to previous step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Ostrel Navrel active&lt;/b&gt;, it will guide you through the image acquisition process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Routewise active&lt;/b&gt;, it will guide you through the image acquisition process.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &lt;b&gt;Color Mode&lt;/b&gt; (bit depth).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &lt;b&gt;Source&lt;/b&gt;, &lt;b&gt;Task&lt;/b&gt;, and &lt;b&gt;Color Mode&lt;/b&gt; (bit depth).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click the &lt;b&gt;&quot;Start&quot;&lt;/b&gt; button or press &lt;b&gt;&quot;Return&quot;&lt;/b&gt; to proceed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To exit Ostrel Navrel mode, simply click the blue &lt;b&gt;&quot;Ostrel Navrel&quot;&lt;/b&gt; icon in the top left corner. This would switch to regular user interface.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To exit Routewise mode, simply click the blue &lt;b&gt;&quot;Routewise&quot;&lt;/b&gt; icon in the top left corner. This would switch to regular user interface.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movie tutorial</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ostrel Navrel Assistant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routewise Assistant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ostrel Navrel - Continue with next step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routewise - Continue with next step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make a new prescan?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have changed the scan frame geometry after using some subsequent filter tools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Do you want to reset the subsequent filter tools?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish Routewise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>As you have changed the scan resolution, you might need to change the filter parameters for the current step.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+Do you want to verify the parameters by invoking a 1:1 preview?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infrared light can&apos;t pass B/W films with a large amount of silverhalegonide. iQLR is not working in that case. Read more:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK (don&apos;t warn again)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Undo changes using the &lt;b&gt;&quot;Reset&quot;&lt;/b&gt; button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;big&gt;Select a segment of the image by zooming to &lt;b&gt;100%&lt;/b&gt; to visualize the strength of the filter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Click &lt;b&gt;&quot;Continue&quot;&lt;/b&gt; or press &lt;b&gt;&quot;Return&quot;&lt;/b&gt; to proceed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;big&gt;&lt;b&gt;Preview&lt;/b&gt; started.&lt;/big&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;big&gt;&lt;b&gt;Prescan&lt;/b&gt; started.&lt;/big&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;big&gt;&lt;b&gt;Final Processing&lt;/b&gt; started.&lt;/big&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;big&gt;&lt;b&gt;Final Scan&lt;/b&gt; process started.&lt;/big&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;big&gt;&lt;b&gt;Resolution&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Drag the borders or corners of the red scan frame to adjust its size.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;big&gt; Select the scan resolution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;big&gt; Select the output format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Tonaquist&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Select film vendor, type, and speed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;big&gt; CCR (Color Cast Removal) is active, uncheck to deactivate it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;big&gt; Adjust exposure and tolerance (orange mask treshold) values with the sliders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;big&gt;&lt;b&gt;Neutral Pipette&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt; Neutral Pipette image correction has already been applied. Click its tool button to apply it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt; After zoom has been set to the selected scan frame, Neutral Pipette is going to be applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;  Select the Neutral Pipette tool and click on an image area which shows a color cast but should be neutral grey.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;big&gt;&lt;b&gt;Automatic correction&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt; Automatic image correction has already been applied. Click its tool button to apply it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt; After zoom has been set to the selected scan frame, automatic image correction is going to be applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt; Automatic image correction was applied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;big&gt;&lt;b&gt;Histogram&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt; After zoom has been set to the selected scan frame, set shadow, highlight, and midtone points using the slider below the graph.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Set shadow, highlight, and midtone points using the slider below the graph.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;big&gt;&lt;b&gt;Gradation&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;The black dots in the graph can be moved to modify the curve.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> &lt;big&gt;The sliders can be used to modify midtone and contrast.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Warning:&lt;/b&gt; adjustments should be made carefully. Sudden moves can dramatically affect the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;big&gt;&lt;b&gt;Global Color Correction (GCC)&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Move the black dot in the color circle, or click any of the color fields outside the color circle to perform global color corrections.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;big&gt;&lt;b&gt;Selective Color Correction (SCC)&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Restore color intensity on the entire image using the KVL button or the slider below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;&lt;big&gt; Replace, saturate or desaturate individual colors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;big&gt;Desaturate colors outside the circle by moving them inward.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;big&gt;Saturate or replace any color by clicking it on the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> &lt;big&gt; Move the color from the center of the circle towards the desired color outside the circle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;&lt;big&gt; Control hue, saturation, and lightness with the vertical sliders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;big&gt;&lt;b&gt;Mezwara (MZWR)&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Adjust the lightness of any desired color (or its shade of gray) using the respective vertical slider.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;big&gt;&lt;b&gt;Tormalux (TORM)&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;&lt;big&gt; Reveals more details in dark areas while maintaining highlight details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;big&gt; Control the strength and size of the effect with the sliders.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;big&gt;&lt;b&gt;Unsharp Masking (USM)&lt;/b&gt;&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;big&gt; Use the sliders to adjust sharpness power, radius, and treshold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;big&gt;&lt;b&gt;Descreening&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Descreening recognizes and eliminates the screen used for printing the image or document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;big&gt;Activate to eliminate the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;big&gt;Deactivate to preserve the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;big&gt;&lt;b&gt;Deepstack (Deepstack)&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Expands the dynamic range of the scanner and diminishes digital image noise.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;This tool is automatically &lt;b&gt;on&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Deactivate Deepstack by clicking the button located on the toolbar above the image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;big&gt;&lt;b&gt;Infrared Quelrin (iQLR)&lt;/b&gt;&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;big&gt;Select an option from the drop down menu and use the respective slider to set the adjustments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;big&gt;&lt;b&gt;Quelrin (QLR)&lt;/b&gt;&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;Select an option from the drop down menu and use the respective slider to set the adjustments.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;big&gt;&lt;b&gt;File&lt;/b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Select the format for the resulting file from the drop down menu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Assign a name and select the path for it to be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>
@@ -5531,6 +6235,85 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
 </context>
 <context>
+    <name>CqvScannerFocusPreviewDialog</name>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set point to focus on (click into large preview)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update preview for current focus value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Auto Focus procedure in scanner (may take several seconds)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leave dialog without changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Focus Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview for previous focus value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous focus value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust current focus value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview for current focus value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current focus value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanner is searching for optimal focal length</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvSccHSL</name>
     <message>
         <source>Set Hue value</source>
@@ -5687,6 +6470,143 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>connection and/or firewall setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check automatically for new updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interval</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on each start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No update key is configured: the update can only be downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;!DOCTYPE html&gt; &lt;html&gt; &lt;head&gt; &lt;title&gt;Release notes&lt;/title&gt;&lt;/head&gt;&lt;body&gt;Release notes are loading. Please wait ...&lt;/body&gt; &lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release notes could not be loaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version of Velmora is available for free!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update sizes for %1 files: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Currently installed version: &lt;b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New version: &lt;b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release date: &lt;b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no updates available at the moment!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Kelvara is currently running; the automatic update will fail, if Kelvara is not stopped! Should it be stoppted automatically?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown Kelvara ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All %1 installers will be executed automatically after downloading.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please execute all %1 installers manually, once the download has completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: Multiple file download!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For updating Velmora it is required to download individual update installers for connected scanners of different scanner model classes.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the download folder is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading %1 %2 of %3 (%4 %5).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 does not match its published checksum and was not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open %1 for writing %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update was not installed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no update key is configured.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: its parameters hold a control character.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no installer was downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the installer could not be started.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5910,6 +6830,52 @@ Start</source>
     </message>
     <message>
         <source>Start Velmora</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvZRXThumbnailController</name>
+    <message>
+        <source>Select a directory to add</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvZRXThumbnailModel</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <comment>Filetype like jpg, png ...</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RIR type</source>
+        <comment>RIR/Quorra/RIR RAW/Quorra RAW</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rating / Label</source>
+        <comment>Label is meant here as a color in ZRX</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creation date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modification date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <comment>Dimensions of an image e.g. 120 x 80</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8414,6 +9380,69 @@ background-position: left;
     </message>
     <message>
         <source>Select a mask to correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>overviewDialog</name>
+    <message>
+        <source>Overview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh thumbnails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh all thumbnails by scanning the inserted holder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the current overview-scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add the selected images to the JobManager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional settings for offset, index, range for BatchScan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move the holder left/right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close the dialog without a prescan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close dialog and prescan</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
