@@ -2,6 +2,7 @@
 
 #include "../Control/qvProcessTestSupport.h"
 #include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "qvScanningWindowTestSupport.h"
 
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
@@ -25,10 +26,7 @@ protected:
         CqvFrameListTest::SetUp();
         NqvProcessTest::setUpProcessTests();
         CqvSingleton<CqvFilterOptions>::instance().setScanMode(1);
-        manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
-        manager->showMainUserInterface(nullptr);
-        ui = manager->getPreviewUI();
-        ui->init(std::vector<int>());
+        manager = makeManagerWithWindow(ui);
         showPrescan(NqvFrameFindingTest::greySheet(400, 300, 200), 100);
         CqvPreviewArea& area = manager->getPreviewArea();
         if (!area.getFrontFrame()) area.addScanFrame(namedFrame(QStringLiteral("Front")), true);

@@ -5,6 +5,7 @@
 #include "../../Control/qvProcessTestSupport.h"
 #include "../qvMessageBoxCloser.h"
 #include "qvFrameListTestSupport.h"
+#include "qvScanningWindowTestSupport.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 
@@ -240,10 +241,7 @@ protected:
         list.registerFilter<CqvLayerFilter>(CqvLayerFilter::typeId);
         list.registerFilter<CqvSwitchFilter>(NqvFilterTypeId::fromText("tswt"));
         CqvSingleton<CqvFilterOptions>::instance().setScanMode(1);
-        manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
-        manager->showMainUserInterface(nullptr);
-        ui = manager->getPreviewUI();
-        ui->init(std::vector<int>());
+        manager = makeManagerWithWindow(ui);
         ui->getMainFloater()->resize(1100, 760);
         ui->getMainFloater()->show();
     }

@@ -16,6 +16,7 @@
 #include "Scan/qvHistoryModel.h"
 #include "Scan/qvHistoryWidget.h"
 #include "qvFrameListTestSupport.h"
+#include "qvScanningWindowTestSupport.h"
 #include "qvWidgetPanelFilter.h"
 
 #include <QtTest/QSignalSpy>
@@ -35,10 +36,7 @@ protected:
         CqvFrameListTest::SetUp();
         setUpProcessTests();
         CqvSingleton<CqvFilterOptions>::instance().setScanMode(1);
-        manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
-        manager->showMainUserInterface(nullptr);
-        ui = manager->getPreviewUI();
-        ui->init(std::vector<int>());
+        manager = makeManagerWithWindow(ui);
         CqvPreviewArea& area = manager->getPreviewArea();
         frame = area.createScanFrameFromSettingsFile(
             300.0, CqvRotatedRectD(0.1, 0.1, 0.5, 0.4, 0.0), QStringLiteral("A"), false);

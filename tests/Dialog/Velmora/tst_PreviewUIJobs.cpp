@@ -3,6 +3,7 @@
 // question, the job manager's dock, the end of a batch, the restore at start and the window
 // geometries.
 #include "qvFrameListTestSupport.h"
+#include "qvScanningWindowTestSupport.h"
 #include "qvTestLog.h"
 
 #include "Base/qvPreferences.h"
@@ -140,10 +141,7 @@ protected:
     {
         // The old pass ends first: it stores the options the new one reads.
         manager.reset();
-        manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
-        manager->showMainUserInterface(nullptr);
-        ui = manager->getPreviewUI();
-        ui->init(std::vector<int>());
+        manager = makeManagerWithWindow(ui);
     }
     void TearDown() override
     {

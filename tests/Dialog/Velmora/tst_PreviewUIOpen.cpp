@@ -1,6 +1,7 @@
 // Opening stored image files in the scanning window: dropped folders, the file dialog behind
 // the Open action, a list with missing files, and the five recent-image actions.
 #include "qvFrameListTestSupport.h"
+#include "qvScanningWindowTestSupport.h"
 #include "qvTestLog.h"
 
 #include "Base/qvSingleton.h"
@@ -127,10 +128,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         QSettings().remove(QStringLiteral("recentlyOpenedImages"));
         NqvSystem::setImageFileMode(true);
-        manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
-        manager->showMainUserInterface(nullptr);
-        ui = manager->getPreviewUI();
-        ui->init(std::vector<int>());
+        manager = makeManagerWithWindow(ui);
     }
     void TearDown() override
     {

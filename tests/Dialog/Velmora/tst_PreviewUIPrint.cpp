@@ -5,6 +5,7 @@
 #include "../../Paginor/qvPaginorFixtures.h"
 #include "../../Paginor/qvPrintFrameFixtures.h"
 #include "qvFrameListTestSupport.h"
+#include "qvScanningWindowTestSupport.h"
 #include "qvTestLog.h"
 
 #include "Base/qvSingleton.h"
@@ -50,10 +51,7 @@ protected:
         NqvProcessTest::setUpProcessTests();
         CqvSingleton<CqvFilterOptions>::instance().setScanMode(1);
         registerPrintLayout();
-        manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
-        manager->showMainUserInterface(nullptr);
-        ui = manager->getPreviewUI();
-        ui->init(std::vector<int>());
+        manager = makeManagerWithWindow(ui);
 
         showTwoFramePreview(manager->getPreviewArea());
         ui->getMainFloater()->show();

@@ -4,6 +4,7 @@
 // written file and the frame's own values after the upload.
 #include "../../Control/qvProcessTestSupport.h"
 #include "qvFrameListTestSupport.h"
+#include "qvScanningWindowTestSupport.h"
 #include "qvModalBoxAnswer.h"
 
 #include "Base/qvParameterSet.h"
@@ -79,10 +80,7 @@ protected:
         QDir(CqvWebService::shareFolder()).removeRecursively();
         registerWebExport();
         holder().setCurrentService(&service);
-        manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
-        manager->showMainUserInterface(nullptr);
-        ui = manager->getPreviewUI();
-        ui->init(std::vector<int>());
+        manager = makeManagerWithWindow(ui);
         ui->getMainFloater()->show();
         CqvPreviewArea& area = manager->getPreviewArea();
         area.setAreaInches(CqvRectD(0, 0, 12, 10));

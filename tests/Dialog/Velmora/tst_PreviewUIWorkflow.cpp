@@ -3,6 +3,7 @@
 // continuing by itself when the scripted scanner's prescan and the final scan end.
 #include "../../Control/qvProcessTestSupport.h"
 #include "qvFrameListTestSupport.h"
+#include "qvScanningWindowTestSupport.h"
 #include "qvModalBoxAnswer.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestFreshProcess.h"
@@ -84,10 +85,7 @@ protected:
         options().setVendorAndScannerID(0);
         options().setOstrelModeUI(false);
         options().setNoNagWarningIqlr(false);
-        manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
-        manager->showMainUserInterface(nullptr);
-        ui = manager->getPreviewUI();
-        ui->init(std::vector<int>());
+        manager = makeManagerWithWindow(ui);
         ui->getMainFloater()->show();
         // The tests watch the steps' actions; no real prescan or final scan starts.
         QObject::disconnect(ui->ui().actionPrescanStart, nullptr, manager.get(), nullptr);

@@ -2,6 +2,7 @@
 // wiring to the manager and the controls a prescan holds while it has the scanner.
 #include "../../Control/qvProcessTestSupport.h"
 #include "qvFrameListTestSupport.h"
+#include "qvScanningWindowTestSupport.h"
 #include "qvWidgetPanelFilter.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestLog.h"
@@ -55,10 +56,7 @@ protected:
         CqvFrameListTest::SetUp();
         setUpProcessTests();
         CqvSingleton<CqvFilterOptions>::instance().setScanMode(1);
-        manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
-        manager->showMainUserInterface(nullptr);
-        ui = manager->getPreviewUI();
-        ui->init(std::vector<int>());
+        manager = makeManagerWithWindow(ui);
     }
     void TearDown() override
     {

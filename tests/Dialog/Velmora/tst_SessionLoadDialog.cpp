@@ -1,4 +1,5 @@
 #include "qvFrameListTestSupport.h"
+#include "qvScanningWindowTestSupport.h"
 
 #include "Base/qvQString.h"
 #include "Base/qvSingleton.h"
@@ -246,10 +247,7 @@ protected:
         CqvFrameListTest::SetUp();
         emptyJobsFolder();
         NqvSystem::setImageFileMode(true);
-        manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
-        manager->showMainUserInterface(nullptr);
-        ui = manager->getPreviewUI();
-        ui->init(std::vector<int>());
+        manager = makeManagerWithWindow(ui);
     }
     void TearDown() override
     {
