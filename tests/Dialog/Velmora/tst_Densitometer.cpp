@@ -161,6 +161,12 @@ protected:
         area.addScanFrame(front, true);
         area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
         ASSERT_TRUE(settle(area));
+        // On a busy machine the frame's first output can land after the area looked idle.
+        ASSERT_TRUE(NqvProcessTest::waitUntil([this] {
+            std::unique_ptr<CqvBitmapBase> out(area.cloneOutBitmap());
+            return out && at(*out, 100, 60)[0] != patternPixel(100, 60)[0];
+        }, 20000));
+        ASSERT_TRUE(settle(area));
     }
 
     void adopt(CqvDensitometer& densi)
