@@ -61,6 +61,9 @@ protected:
     {
         CqvFrameListTest::SetUp();
         NqvProcessTest::setUpProcessTests();
+        // The expected images are plain conversions; a scanning window opened by an earlier
+        // test in this program leaves the stored monitor matching switched on.
+        CqvSingleton<CqvFilterOptions>::instance().setCMSMonitorMatch(EqvCMSMonitorMatch_none);
     }
 };
 } // namespace
