@@ -2,19 +2,30 @@
 
 #include "Base/qvActionModes.h"
 #include "Dialog/qvFilterInterfaceOptions.h"
+#include "Dialog/qvGuiHelpers.h"
 #include "Files/qvFileTypes.h"
 #include "Options/qvFilterOptions.h"
+#include "Scanner/qvScannerHelper.h"
 #include "Widgets/qvComboBox.h"
+#include "Widgets/qvFloatEdit.h"
+#include "Widgets/qvLineEdit.h"
 #include "Widgets/qvResolutionSld.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QVBoxLayout>
 
-#include <climits>
+#include <cmath>
 
 namespace {
 CqvFilterOptions& options()
@@ -22,11 +33,79 @@ CqvFilterOptions& options()
     return CqvSingleton<CqvFilterOptions>::instance();
 }
 
-CqvComboBox* makeCombo(QWidget* form, const char* name)
+QString formText(const char* text)
 {
-    auto* box = new CqvComboBox(form);
-    box->setObjectName(QLatin1String(name));
+    return QCoreApplication::translate("OptionSACWidget", text);
+}
+
+QIcon buttonIcon(const char* file)
+{
+    return QIcon(QStringLiteral(":/QV8_items/Buttons/") + QLatin1String(file));
+}
+
+template <typename T>
+T* make(QWidget* form, const char* name)
+{
+    auto* widget = new T(form);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+// The labels of the left column: right-aligned and vertically centred.
+QLabel* rowLabel(QWidget* form, const char* name)
+{
+    auto* label = make<QLabel>(form, name);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+// The value labels of the last two rows and the resolution label.
+QLabel* valueLabel(QWidget* form, const char* name)
+{
+    auto* label = make<QLabel>(form, name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+CqvComboBox* listBox(QWidget* form, const char* name, bool adjustsToContents = false)
+{
+    auto* box = make<CqvComboBox>(form, name);
+    box->setMinimumWidth(158);
+    if (adjustsToContents) box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return box;
+}
+
+CqvFloatEdit* shortEdit(QWidget* form, const char* name)
+{
+    auto* edit = make<CqvFloatEdit>(form, name);
+    edit->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    edit->setFixedWidth(48);
+    edit->setMaxLength(5);
+    return edit;
+}
+
+CqvComboBox* narrowBox(QWidget* form, const char* name, int width)
+{
+    auto* box = make<CqvComboBox>(form, name);
+    box->setFixedWidth(width);
+    return box;
+}
+
+QLabel* headerLabel(QWidget* form, const char* name)
+{
+    auto* label = make<QLabel>(form, name);
+    QFont font = label->font();
+    font.setPointSize(11);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QLineEdit* passwordEdit(QWidget* form, const char* name)
+{
+    auto* edit = make<QLineEdit>(form, name);
+    edit->setEchoMode(QLineEdit::Password);
+    return edit;
 }
 
 void appendAction(QComboBox* box, const QAction* action)
@@ -41,37 +120,280 @@ void selectByData(QComboBox* box, const QVariant& value, int fallback)
     const int index = box->findData(value);
     box->setCurrentIndex(index >= 0 ? index : fallback);
 }
+
+// The entry whose data is `value`; none leaves the selection as it is.
+void selectIfListed(QComboBox* box, const QVariant& value)
+{
+    const QSignalBlocker blocker(box);
+    const int index = box->findData(value);
+    if (index >= 0) box->setCurrentIndex(index);
+}
+
+void setTexts(QWidget* widget, const char* text, const char* toolTip)
+{
+    if (text) {
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            label->setText(formText(text));
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            button->setText(formText(text));
+    }
+    widget->setToolTip(toolTip ? formText(toolTip) : QString());
+}
+
+constexpr double kCmPerInch = 2.54;
 } // namespace
 
 void Ui_OptionSACWidget::setupUi(QWidget* form)
 {
-    auto* grid = new QGridLayout(form);
-    grid->setObjectName(QStringLiteral("sac_LYG"));
-    scan_mode_CBB = makeCombo(form, "scan_mode_CBB");
-    posneg_CBB = makeCombo(form, "posneg_CBB");
-    cMode_CBB = makeCombo(form, "cMode_CBB");
-    frame_finding_CBB = makeCombo(form, "frame_finding_CBB");
-    frame_settings_CBB = makeCombo(form, "frame_settings_CBB");
-    hires_factor_CBB = makeCombo(form, "hires_factor_CBB");
-    hires_factor_LBL = new QLabel(QCoreApplication::translate("OptionSACWidget", "Hi-Res Prescan:"), form);
-    hires_factor_LBL->setObjectName(QStringLiteral("hires_factor_LBL"));
-    database_delete_duration_SBX = new QSpinBox(form);
-    database_delete_duration_SBX->setObjectName(QStringLiteral("database_delete_duration_SBX"));
-    database_delete_duration_SBX->setRange(0, INT_MAX);
-    format_CBB = makeCombo(form, "format_CBB");
-    options_PBN = new QPushButton(QCoreApplication::translate("OptionSACWidget", "Options"), form);
-    options_PBN->setObjectName(QStringLiteral("options_PBN"));
+    if (form->objectName().isEmpty()) form->setObjectName(QStringLiteral("OptionSACWidget"));
+    form->resize(680, 675);
+    form->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
 
-    int row = 0;
-    for (QWidget* w : {static_cast<QWidget*>(scan_mode_CBB), static_cast<QWidget*>(posneg_CBB),
-             static_cast<QWidget*>(cMode_CBB), static_cast<QWidget*>(frame_finding_CBB),
-             static_cast<QWidget*>(frame_settings_CBB)})
-        grid->addWidget(w, row++, 1, 1, 2);
-    grid->addWidget(hires_factor_LBL, row, 0);
-    grid->addWidget(hires_factor_CBB, row++, 1, 1, 2);
-    grid->addWidget(database_delete_duration_SBX, row++, 1, 1, 2);
-    grid->addWidget(format_CBB, row, 1);
-    grid->addWidget(options_PBN, row, 2);
+    outerLayout = new QGridLayout(form);
+    outerLayout->setObjectName(QStringLiteral("outerLayout"));
+    verticalLayout = new QVBoxLayout();
+    verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    optSAC_movie_PBN = make<QPushButton>(form, "optSAC_movie_PBN");
+    optSAC_movie_PBN->setMaximumSize(26, 26);
+    optSAC_movie_PBN->setIconSize(QSize(22, 22));
+    verticalLayout->addWidget(optSAC_movie_PBN);
+    verticalLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    outerLayout->addLayout(verticalLayout, 0, 0);
+
+    verticalLayout_2 = new QVBoxLayout();
+    verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
+    horizontalLayout_2 = new QHBoxLayout();
+    horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
+    horizontalLayout_2->setSpacing(6);
+    gridLayout = new QGridLayout();
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    gridLayout->setSizeConstraint(QLayout::SetMinimumSize);
+    gridLayout->setContentsMargins(20, 15, 20, 20);
+    horizontalLayout_2->addLayout(gridLayout, 5);
+    horizontalLayout_2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    verticalLayout_2->addLayout(horizontalLayout_2);
+    verticalLayout_2->addItem(new QSpacerItem(20, 22, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    outerLayout->addLayout(verticalLayout_2, 0, 1);
+
+    QGridLayout* g = gridLayout;
+    sac_read_only_LBL = headerLabel(form, "sac_read_only_LBL");
+    g->addWidget(sac_read_only_LBL, 0, 2, 1, 3);
+    sac_read_only_LBL_2 = headerLabel(form, "sac_read_only_LBL_2");
+    g->addWidget(sac_read_only_LBL_2, 1, 2, 1, 3);
+
+    scanframe_TBN = make<QToolButton>(form, "scanframe_TBN");
+    scanframe_TBN->setIcon(buttonIcon("Reset.svg"));
+    scanframe_TBN->setIconSize(QSize(36, 36));
+    g->addWidget(scanframe_TBN, 2, 1);
+    name_LBL = rowLabel(form, "name_LBL");
+    g->addWidget(name_LBL, 2, 2);
+    name_LED = make<CqvLineEdit>(form, "name_LED");
+    name_LED->setMaxLength(201);
+    g->addWidget(name_LED, 2, 3);
+    format_CBB = narrowBox(form, "format_CBB", 44);
+    g->addWidget(format_CBB, 2, 4);
+    options_PBN = make<QPushButton>(form, "options_PBN");
+    options_PBN->setMaximumWidth(44);
+    options_PBN->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    g->addWidget(options_PBN, 2, 5);
+
+    path_LBL = rowLabel(form, "path_LBL");
+    g->addWidget(path_LBL, 3, 2);
+    path_LED = make<CqvLineEdit>(form, "path_LED");
+    g->addWidget(path_LED, 3, 3);
+    path_PBN = make<QPushButton>(form, "path_PBN");
+    path_PBN->setMaximumSize(26, 26);
+    path_PBN->setIcon(buttonIcon("browse.svg"));
+    path_PBN->setIconSize(QSize(20, 20));
+    g->addWidget(path_PBN, 3, 4);
+
+    preset_LBL = rowLabel(form, "preset_LBL");
+    g->addWidget(preset_LBL, 5, 2);
+    res_CBB = listBox(form, "res_CBB");
+    g->addWidget(res_CBB, 5, 3);
+    res_LED = shortEdit(form, "res_LED");
+    g->addWidget(res_LED, 5, 4);
+    unitres_CBB = narrowBox(form, "unitres_CBB", 50);
+    g->addWidget(unitres_CBB, 5, 5);
+
+    res_LBL = rowLabel(form, "res_LBL");
+    g->addWidget(res_LBL, 6, 2);
+    res_SLD = make<CqvResolutionSld>(form, "res_SLD");
+    res_SLD->setOrientation(Qt::Horizontal);
+    g->addWidget(res_SLD, 6, 3);
+    res_value_LBL = valueLabel(form, "res_value_LBL");
+    res_value_LBL->setFixedWidth(53);
+    g->addWidget(res_value_LBL, 6, 4);
+
+    output_size_LBL = rowLabel(form, "output_size_LBL");
+    g->addWidget(output_size_LBL, 7, 2);
+    output_size_CBB = listBox(form, "output_size_CBB", true);
+    g->addWidget(output_size_CBB, 7, 3);
+    output_size_LED = shortEdit(form, "output_size_LED");
+    g->addWidget(output_size_LED, 7, 4);
+    output_size_unit_CBB = narrowBox(form, "output_size_unit_CBB", 50);
+    g->addWidget(output_size_unit_CBB, 7, 5);
+
+    scan_mode_LBL = rowLabel(form, "scan_mode_LBL");
+    g->addWidget(scan_mode_LBL, 8, 2);
+    scan_mode_CBB = listBox(form, "scan_mode_CBB");
+    g->addWidget(scan_mode_CBB, 8, 3);
+    posneg_LBL = rowLabel(form, "posneg_LBL");
+    g->addWidget(posneg_LBL, 9, 2);
+    posneg_CBB = listBox(form, "posneg_CBB");
+    g->addWidget(posneg_CBB, 9, 3);
+    cMode_LBL = rowLabel(form, "cMode_LBL");
+    g->addWidget(cMode_LBL, 10, 2);
+    cMode_CBB = listBox(form, "cMode_CBB", true);
+    g->addWidget(cMode_CBB, 10, 3);
+    deepstack_LBL = rowLabel(form, "deepstack_LBL");
+    g->addWidget(deepstack_LBL, 11, 2);
+    deepstack_CBX = make<QCheckBox>(form, "deepstack_CBX");
+    g->addWidget(deepstack_CBX, 11, 3);
+    frame_finding_LBL = rowLabel(form, "frame_finding_LBL");
+    g->addWidget(frame_finding_LBL, 12, 2);
+    frame_finding_CBB = listBox(form, "frame_finding_CBB", true);
+    frame_finding_CBB->setMaxVisibleItems(20);
+    g->addWidget(frame_finding_CBB, 12, 3);
+    frame_settings_LBL = rowLabel(form, "frame_settings_LBL");
+    g->addWidget(frame_settings_LBL, 13, 2);
+    frame_settings_CBB = listBox(form, "frame_settings_CBB", true);
+    g->addWidget(frame_settings_CBB, 13, 3);
+
+    start_TBN = make<QToolButton>(form, "start_TBN");
+    start_TBN->setIcon(buttonIcon("JobManagerStart.svg"));
+    start_TBN->setIconSize(QSize(36, 36));
+    start_TBN->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    start_TBN->setAutoRaise(false);
+    g->addWidget(start_TBN, 14, 1, 5, 1);
+    hires_factor_LBL = rowLabel(form, "hires_factor_LBL");
+    g->addWidget(hires_factor_LBL, 14, 2);
+    hires_factor_CBB = listBox(form, "hires_factor_CBB");
+    g->addWidget(hires_factor_CBB, 14, 3);
+
+    database_delete_duration_LBL = rowLabel(form, "database_delete_duration_LBL");
+    g->addWidget(database_delete_duration_LBL, 15, 2);
+    horizontalLayout = new QHBoxLayout();
+    horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    database_delete_duration_SBX = make<QSpinBox>(form, "database_delete_duration_SBX");
+    database_delete_duration_SBX->setRange(0, 999);
+    horizontalLayout->addWidget(database_delete_duration_SBX);
+    horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    g->addLayout(horizontalLayout, 15, 3);
+
+    password_LBL = rowLabel(form, "password_LBL");
+    g->addWidget(password_LBL, 16, 2);
+    password_LED = passwordEdit(form, "password_LED");
+    g->addWidget(password_LED, 16, 3);
+    password2_LBL = rowLabel(form, "password2_LBL");
+    g->addWidget(password2_LBL, 17, 2);
+    password2_LED = passwordEdit(form, "password2_LED");
+    g->addWidget(password2_LED, 17, 3);
+    old_password_LBL = rowLabel(form, "old_password_LBL");
+    g->addWidget(old_password_LBL, 18, 2);
+    old_password_LED = passwordEdit(form, "old_password_LED");
+    g->addWidget(old_password_LED, 18, 3);
+    g->addItem(new QSpacerItem(1, 20, QSizePolicy::Minimum, QSizePolicy::Minimum), 18, 4);
+
+    maximum_filesize_LBL = rowLabel(form, "maximum_filesize_LBL");
+    g->addWidget(maximum_filesize_LBL, 19, 2);
+    maximum_filesize_value_LBL = valueLabel(form, "maximum_filesize_value_LBL");
+    g->addWidget(maximum_filesize_value_LBL, 19, 3);
+    free_disk_space_LBL = rowLabel(form, "free_disk_space_LBL");
+    g->addWidget(free_disk_space_LBL, 20, 2);
+    free_disk_space_value_LBL = valueLabel(form, "free_disk_space_value_LBL");
+    g->addWidget(free_disk_space_value_LBL, 20, 3);
+    for (int column : {2, 3, 4})
+        g->addItem(new QSpacerItem(1, 1, QSizePolicy::Minimum, QSizePolicy::Minimum), 21, column);
+
+    QWidget* order[] = {name_LED, format_CBB, options_PBN, path_LED, res_CBB, res_LED, unitres_CBB, res_SLD,
+        posneg_CBB, cMode_CBB, frame_finding_CBB, deepstack_CBX, frame_settings_CBB, hires_factor_CBB,
+        password_LED, password2_LED, old_password_LED, scanframe_TBN, start_TBN};
+    for (size_t i = 1; i < sizeof(order) / sizeof(order[0]); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+
+    retranslateUi(form);
+    QMetaObject::connectSlotsByName(form);
+}
+
+void Ui_OptionSACWidget::retranslateUi(QWidget* form)
+{
+    form->setWindowTitle(formText(QT_TRANSLATE_NOOP("OptionSACWidget", "Form")));
+    struct Row
+    {
+        QWidget* widget;
+        const char* text;
+        const char* toolTip;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {sac_read_only_LBL, QT_TRANSLATE_NOOP("OptionSACWidget", "<html><head/><body><p>This preview is read-only. Parameter changes will have no effect!</p></body></html>"), nullptr},
+        {scanframe_TBN, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "Copy frame settings from currently active scan frame")},
+        {name_LBL, QT_TRANSLATE_NOOP("OptionSACWidget", "Name"), QT_TRANSLATE_NOOP("OptionSACWidget", "Set base file name")},
+        {name_LED, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "Set base file name")},
+        {format_CBB, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "Select a file format")},
+        {options_PBN, QT_TRANSLATE_NOOP("OptionSACWidget", "Opt."), QT_TRANSLATE_NOOP("OptionSACWidget", "Setup format options")},
+        {path_LBL, QT_TRANSLATE_NOOP("OptionSACWidget", "Path"), QT_TRANSLATE_NOOP("OptionSACWidget", "Set directory path")},
+        {path_LED, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "Set directory path")},
+        {path_PBN, QT_TRANSLATE_NOOP("OptionSACWidget", "?"), QT_TRANSLATE_NOOP("OptionSACWidget", "Select a directory to save your scans")},
+        {preset_LBL, QT_TRANSLATE_NOOP("OptionSACWidget", "Preset"), QT_TRANSLATE_NOOP("OptionSACWidget", "Select a resolution preset")},
+        {res_CBB, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "Select a resolution preset")},
+        {res_LED, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "Set resolution")},
+        {unitres_CBB, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "Select resolution unit")},
+        {res_LBL, QT_TRANSLATE_NOOP("OptionSACWidget", "Resolution"), QT_TRANSLATE_NOOP("OptionSACWidget", "Set output resolution")},
+        {res_SLD, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "Set resolution")},
+        {res_value_LBL, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "Scanning resolution")},
+        {output_size_LBL, QT_TRANSLATE_NOOP("OptionSACWidget", "Output size"), QT_TRANSLATE_NOOP("OptionSACWidget", "Select a size constraint for the output size")},
+        {output_size_CBB, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "Select a size constraint for the output size")},
+        {output_size_LED, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "Set output size")},
+        {output_size_unit_CBB, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "Select output size unit")},
+        {scan_mode_LBL, QT_TRANSLATE_NOOP("OptionSACWidget", "Scan medium"), QT_TRANSLATE_NOOP("OptionSACWidget", "Select a medium to scan")},
+        {scan_mode_CBB, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "Select a medium to scan")},
+        {posneg_LBL, QT_TRANSLATE_NOOP("OptionSACWidget", "Positive/Negative mode"), QT_TRANSLATE_NOOP("OptionSACWidget", "Select a color mode")},
+        {posneg_CBB, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "Select a color mode")},
+        {cMode_LBL, QT_TRANSLATE_NOOP("OptionSACWidget", "Output color format and bit depth"), QT_TRANSLATE_NOOP("OptionSACWidget", "Select a color format and bit depth")},
+        {cMode_CBB, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "Select a color format and bit depth")},
+        {deepstack_LBL, QT_TRANSLATE_NOOP("OptionSACWidget", "Deepstack"), QT_TRANSLATE_NOOP("OptionSACWidget", "When activated, images are scanned with Deepstack")},
+        {deepstack_CBX, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "When activated, images are scanned with Deepstack")},
+        {frame_finding_LBL, QT_TRANSLATE_NOOP("OptionSACWidget", "Automatic frame finding"), QT_TRANSLATE_NOOP("OptionSACWidget", "Choose an algorith for automatic frame finding after prescan")},
+        {frame_finding_CBB, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "Choose an algorith for automatic frame finding after prescan")},
+        {frame_settings_LBL, QT_TRANSLATE_NOOP("OptionSACWidget", "Frame preset"), QT_TRANSLATE_NOOP("OptionSACWidget", "Choose a frame preset that shall be applied to new frames")},
+        {frame_settings_CBB, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "Choose a preset for new created frames")},
+        {start_TBN, QT_TRANSLATE_NOOP("OptionSACWidget", "Start"), QT_TRANSLATE_NOOP("OptionSACWidget", "Enter Single Archive Command mode")},
+        {hires_factor_LBL, QT_TRANSLATE_NOOP("OptionSACWidget", "High-resolution prescan"), QT_TRANSLATE_NOOP("OptionSACWidget", "Choose a prescan factor")},
+        {hires_factor_CBB, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "Choose a prescan factor")},
+        {database_delete_duration_LBL, QT_TRANSLATE_NOOP("OptionSACWidget", "Keep entries in database"), QT_TRANSLATE_NOOP("OptionSACWidget", "Number of days information about processed frames should be kept in the database. ")},
+        {database_delete_duration_SBX, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "Number of days old entries of processed files will be kept in the database.")},
+        {password_LBL, QT_TRANSLATE_NOOP("OptionSACWidget", "Single Archive Command password"), QT_TRANSLATE_NOOP("OptionSACWidget", "Enter sca password so that only the sca-administrator can enter or leave the sca-mode")},
+        {password_LED, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "Specify Single Archive Command password that is needed to enter or leave Single Archive Command mode")},
+        {password2_LBL, QT_TRANSLATE_NOOP("OptionSACWidget", "Retype password"), QT_TRANSLATE_NOOP("OptionSACWidget", "Retype Single Archive Command password")},
+        {password2_LED, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "Retype the sca passord")},
+        {old_password_LBL, QT_TRANSLATE_NOOP("OptionSACWidget", "Confirm old password"), QT_TRANSLATE_NOOP("OptionSACWidget", "Old password has to be entered befor  a new password can be accepted")},
+        {old_password_LED, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "The old password has to be entered before a new password can be set")},
+        {maximum_filesize_LBL, QT_TRANSLATE_NOOP("OptionSACWidget", "Overall data volume per archive run:"), QT_TRANSLATE_NOOP("OptionSACWidget", "Estimated overall data volume of files generated during a Single Archive Command run")},
+        {maximum_filesize_value_LBL, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "Size hint of the total file size that will be generated during one run of the Single Archive Command")},
+        {free_disk_space_LBL, QT_TRANSLATE_NOOP("OptionSACWidget", "Free disk space:"), QT_TRANSLATE_NOOP("OptionSACWidget", "Available disk space at the chosen path of your hard disk.")},
+        {free_disk_space_value_LBL, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "Available disk space at the chosen path of your hard disk.")},
+        {optSAC_movie_PBN, nullptr, QT_TRANSLATE_NOOP("OptionSACWidget", "Open QuickTime tutorial movie")},
+    };
+    // clang-format on
+    for (const Row& row : rows) setTexts(row.widget, row.text, row.toolTip);
+    // Placeholders until the fill routines put values in.
+    res_value_LBL->setText(formText(QT_TRANSLATE_NOOP("OptionSACWidget", "10600dpi")));
+    maximum_filesize_value_LBL->setText(formText(QT_TRANSLATE_NOOP("OptionSACWidget", "120 MB")));
+    free_disk_space_value_LBL->setText(formText(QT_TRANSLATE_NOOP("OptionSACWidget", "3 GB ")));
+    database_delete_duration_SBX->setPrefix(formText(QT_TRANSLATE_NOOP("OptionSACWidget", "for ")));
+    database_delete_duration_SBX->setSuffix(formText(QT_TRANSLATE_NOOP("OptionSACWidget", " days")));
+    database_delete_duration_SBX->setSpecialValueText(formText(QT_TRANSLATE_NOOP("OptionSACWidget", "forever")));
+}
+
+void Ui_OptionSACWidget::setupReadOnlyCopy(QWidget* form)
+{
+    setupUi(form);
+}
+
+void Ui_OptionSACWidget::fillFromOptions(CqvScannerHelper*, const QList<QAction*>&, const QList<QAction*>&,
+    const QList<QAction*>&, const QList<QAction*>&, const QList<QAction*>&)
+{
 }
 
 void Ui_OptionSACWidget::fillScanModeComboBox(const QList<QAction*>& actions)
@@ -145,6 +467,14 @@ void Ui_OptionSACWidget::updateDatabaseDeleteDuration()
     database_delete_duration_SBX->setValue(options().getSACDataBaseDeleteDuration());
 }
 
+void Ui_OptionSACWidget::updateOutputSizeEnabling() {}
+void Ui_OptionSACWidget::fillSizeConstraintComboBox() {}
+void Ui_OptionSACWidget::fillOutputSizeUnitComboBox() {}
+void Ui_OptionSACWidget::updateResolutionSlider(CqvScannerHelper*) {}
+void Ui_OptionSACWidget::fillImageFormatComboBox() {}
+void Ui_OptionSACWidget::fillResolutionPresetComboBox() {}
+void Ui_OptionSACWidget::fillUnitResolutionComboBox() {}
+
 void Ui_OptionSACWidget::selectScanMode()
 {
     // The single-archive command scans in the window's own scan mode: there is no stored copy.
@@ -159,19 +489,31 @@ void Ui_OptionSACWidget::selectPosNegMode()
 void Ui_OptionSACWidget::selectFrameSetting()
 {
     const QString stored = options().getSACFrameSetting();
-    const QSignalBlocker blocker(frame_settings_CBB);
     if (stored.isEmpty()) {
+        const QSignalBlocker blocker(frame_settings_CBB);
         frame_settings_CBB->setCurrentIndex(0);
         return;
     }
-    const int index = frame_settings_CBB->findData(stored);
-    if (index >= 0) frame_settings_CBB->setCurrentIndex(index);
+    selectIfListed(frame_settings_CBB, stored);
 }
 
 void Ui_OptionSACWidget::selectHiResFactor()
 {
     selectByData(hires_factor_CBB, int(options().getSACHighresPrescanFactor()), -1);
 }
+
+void Ui_OptionSACWidget::selectResolutionPreset() {}
+void Ui_OptionSACWidget::showScanResolution(CqvScannerHelper*) {}
+void Ui_OptionSACWidget::showFreeDiskSpace() {}
+void Ui_OptionSACWidget::updateDeepstackVisibility(CqvScannerHelper*) {}
+void Ui_OptionSACWidget::showMaximumFileSize() {}
+void Ui_OptionSACWidget::showName() {}
+void Ui_OptionSACWidget::showOutputSize() {}
+void Ui_OptionSACWidget::showPath() {}
+void Ui_OptionSACWidget::showResolutionValue() {}
+void Ui_OptionSACWidget::showResolutionSlider() {}
+void Ui_OptionSACWidget::showSizeConstraint() {}
+void Ui_OptionSACWidget::showUnitResolution() {}
 
 void selectSACImageFormat(Ui_OptionSACWidget* form, int format)
 {
