@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QtCore/QObject>
+#include <QtCore/QRect>
+#include <QtCore/QString>
+#include <QtGui/QColor>
+#include <QtGui/QPixmap>
+#include <QtGui/QPolygonF>
+
+class CqvZRXThumbnailObj;
+class QPainter;
+class QWidget;
+
+// The five-pointed star (one point to the right) in the unit square, filled with the winding
+// rule: the rating stars of the cells, the table and the vote area.
+QPolygonF starPolygon();
+
+// Paints the cell of one light-table entry. The scaled and decorated picture is cached and built
+// again only when the cell size or the entry's load state changes, so that scrolling repaints
+// without scaling images. Holds one reference on its object; GUI thread only.
+class CqvZRXBaseGraphicsObj : public QObject
+{
+    Q_OBJECT
+public:
+    // The Qt parent is the view that shows the cell; its font becomes the name font.
+    CqvZRXBaseGraphicsObj(CqvZRXThumbnailObj* object, QWidget* parentView);
+    ~CqvZRXBaseGraphicsObj() override;
+
+    CqvZRXThumbnailObj* object() const { return m_object; }
+    // Binds the painter to another object (one reference on it) or to none.
+    void setObject(CqvZRXThumbnailObj* object);
+    // The object is being destroyed: forget it without touching its reference count.
+    void forgetObject(const CqvZRXThumbnailObj* object)
+    {
+        if (m_object == object) m_object = nullptr;
+    }
+    // Removes the object's link to this painter (each subclass its own link).
+    virtual void detach() = 0;
+
+    bool isSelected() const { return m_selected; }
+    void setSelected(bool selected) { m_selected = selected; }
+    bool isNameElided() const { return m_nameElided; }
+    QString displayName() const;
+
+    // The whole cell at the painter's origin: selection square, picture, stars and name.
+    void paintCell(QPainter* painter, int size, double opacity);
+    // The picture alone, for the drag pixmap.
+    void paintForDrag(QPainter* painter, int size, double opacity);
+
+    virtual QRect textRect() const;
+    int cellSize() const { return m_cellSize; }
+    int pictureWidth() const { return m_pictureWidth; }
+    int pictureHeight() const { return m_pictureHeight; }
+    const QPixmap& picture() const { return m_picture; }
+
+    // 12 until the first name was painted, then the name font's line height + 4.
+    static int textHeight();
+    // Label numbers 0..5; 0 and anything else is transparent.
+    static QColor labelColor(int label);
+
+protected:
+    virtual void beginPaint(QPainter* painter, int size, double opacity);
+    virtual void preparePixmap() = 0;
+    virtual Qt::TextElideMode textElideMode() const = 0;
+    virtual void paintPixmap() {}
+    virtual void paintLabelFrame(const QRect& rect) { Q_UNUSED(rect) }
+    virtual void paintRating() {}
+    virtual QColor textBrush() const;
+    void paintName();
+    void endPaint();
+
+    enum class EqvPicture { Folder, Loading, Failed, BadgeHdr, BadgeQuorra, BadgeHdrRaw, BadgeQuorraRaw, Alias };
+    // Loaded once for all painters; a missing resource gives a null pixmap.
+    static const QPixmap& sharedPicture(EqvPicture which);
+
+    CqvZRXThumbnailObj* m_object = nullptr;
+    QPainter* m_painter = nullptr;
+    QPixmap m_picture;
+    int m_cellSize = 0;
+    int m_pictureWidth = 0;
+    int m_pictureHeight = 0;
+    int m_loadStateSeen = 0;
+
+private:
+    bool m_selected = false;
+    bool m_nameElided = false;
+};
