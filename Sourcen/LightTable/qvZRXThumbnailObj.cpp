@@ -6,6 +6,8 @@
 #include "Files/qvThumbnailDatabase.h"
 #include "Files/qvZRXThumbnailResult.h"
 #include "Image/qvBitmapBase.h"
+#include "LightTable/qvZRXDirectoryGraphicsObj.h"
+#include "LightTable/qvZRXThumbnailGraphicsObj.h"
 #include "LightTable/qvZRXThumbnailController.h"
 #include "LightTable/qvZRXThumbnailDatabaseController.h"
 #include "LightTable/qvZRXThumbnailFactory.h"
@@ -79,7 +81,19 @@ CqvZRXThumbnailObj::CqvZRXThumbnailObj(const QFileInfo& info)
 
 CqvZRXThumbnailObj::~CqvZRXThumbnailObj()
 {
+    if (m_thumbnailGraphicsObj) m_thumbnailGraphicsObj->forgetObject(this);
+    if (m_directoryGraphicsObj) m_directoryGraphicsObj->forgetObject(this);
     delete m_bitmap;
+}
+
+void CqvZRXThumbnailObj::setThumbnailHighlight(bool highlight)
+{
+    if (m_thumbnailGraphicsObj) m_thumbnailGraphicsObj->setSelected(highlight);
+}
+
+void CqvZRXThumbnailObj::setDirectoryHighlight(bool highlight)
+{
+    if (m_directoryGraphicsObj) m_directoryGraphicsObj->setSelected(highlight);
 }
 
 void CqvZRXThumbnailObj::retain()
@@ -284,7 +298,11 @@ void CqvZRXThumbnailObj::setOrientation(bool rotation, bool flipH, bool flipV, b
     m_flipV = flipV;
     if (save && changed) {
         saveAttributes();
-        m_thumbnailGraphicsObj = nullptr;
+        // a new painter draws the new orientation; the old one lets go of this object
+        if (CqvZRXThumbnailGraphicsObj* painter = m_thumbnailGraphicsObj) {
+            m_thumbnailGraphicsObj = nullptr;
+            painter->setObject(nullptr);
+        }
     }
 }
 
@@ -353,6 +371,7 @@ void CqvZRXThumbnailObj::recreateThumbnail()
     m_date = QDateTime();
     m_fileInfo.refresh();
     m_fileSizeText = sizeText(m_fileInfo.size());
+    if (m_thumbnailGraphicsObj) m_thumbnailGraphicsObj->invalidatePicture();
     requestLoad(false);
     // the views drop the old picture and texts at once
     if (m_model) m_model->emitEntryChanged(this);

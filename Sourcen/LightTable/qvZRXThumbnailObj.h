@@ -119,6 +119,9 @@ public:
     void setThumbnailGraphicsObj(CqvZRXThumbnailGraphicsObj* item) { m_thumbnailGraphicsObj = item; }
     CqvZRXDirectoryGraphicsObj* directoryGraphicsObj() const { return m_directoryGraphicsObj; }
     void setDirectoryGraphicsObj(CqvZRXDirectoryGraphicsObj* item) { m_directoryGraphicsObj = item; }
+    // The selection mark of the painter that draws the object, when there is one.
+    void setThumbnailHighlight(bool highlight);
+    void setDirectoryHighlight(bool highlight);
 
 private:
     void rebuildDimensionText();
