@@ -87,13 +87,13 @@ bool CqvPreviewArea::loadZoomedArea(bool allowPrescan, bool forcePrescan, bool c
     } else if (forcePrescan) {
         emit signalStartImmediatePrescan();
     } else if (found) {
-        if (mPreviewWidget) mPreviewWidget->stopImageLoading();
+        if (mPreviewWidget) mPreviewWidget->releaseHiResBitmaps();
     } else {
         if (allowPrescan) {
             emit signalStartImmediatePrescan();
             return true;
         }
-        if (mPreviewWidget) mPreviewWidget->stopImageLoading();
+        if (mPreviewWidget) mPreviewWidget->releaseHiResBitmaps();
         return false;
     }
     if (found) {

@@ -99,13 +99,13 @@ void CqvPreviewWidget::setColorChooser(ColorChooser chooser)
     gColorChooser = chooser ? chooser : &standardColorChooser;
 }
 
-bool CqvPreviewWidget::isShowingImageFile(const QString& path) const
+bool CqvPreviewWidget::hasHiResPixmapFor(const QString& path) const
 {
     Q_UNUSED(path)
     return false;
 }
 
-QObject* CqvPreviewWidget::startImageLoading(const QString& path)
+CqvBitmapBase* CqvPreviewWidget::takeHiResBitmap(const QString& path)
 {
     Q_UNUSED(path)
     return nullptr;

@@ -39,10 +39,14 @@ public:
     virtual bool isImageMode() const { return false; }
     // Called by setPixmap after the new image is stored.
     virtual void pixmapChanged() { }
-    virtual bool isShowingImageFile(const QString& path) const;
-    virtual QObject* startImageLoading(const QString& path);
-    virtual QPixmap scaledPixmap() const { return QPixmap(); }
-    virtual void stopImageLoading() { }
+    // True when the preview already shows the image file at `path` at full resolution.
+    virtual bool hasHiResPixmapFor(const QString& path) const;
+    // The file's bitmap as read, when the preview has loaded it already for the "file:" path;
+    // the caller owns it. Null otherwise.
+    virtual CqvBitmapBase* takeHiResBitmap(const QString& path);
+    // The shown image file fitted to the preview's available area.
+    virtual QPixmap hiResPixmap() const { return QPixmap(); }
+    virtual void releaseHiResBitmaps() { }
     virtual QSize fittedPixmapSize() const { return fittedPixmapSize(mAspectRatio, mMaximumPixmapSize); }
     virtual QSize availableSize() const { return size(); }
 
