@@ -188,6 +188,11 @@ QSize CqvDocumentWindow::getPreviewSize() const
     return mPreviewWidget ? mPreviewWidget->size() : QSize();
 }
 
+QSize CqvDocumentWindow::splitterSize() const
+{
+    return mZRXSplitter ? mZRXSplitter->size() : QSize();
+}
+
 void CqvDocumentWindow::showStatusText(const QString& text)
 {
     auto* label = findChild<QLabel*>(QStringLiteral("doc_statustext_LBL"));

@@ -33,6 +33,9 @@ public:
     bool isHistoryVisible() const;
     // Opens the history strip when it is hidden and closes it when it shows, animated.
     void toggleHistory();
+    // The light table's splitter, which bounds its loupe; invalid without a light table.
+    QSize splitterSize() const;
+    void setZRXSplitter(QWidget* splitter) { mZRXSplitter = splitter; }
 
 signals:
     void signalIsClosing();
@@ -61,4 +64,5 @@ private:
     QStatusBar* mStatusBar = nullptr;
     QTimer* mStatusTextTimer = nullptr;
     CqvDocContainerWidget* mContainer = nullptr;
+    QWidget* mZRXSplitter = nullptr;
 };
