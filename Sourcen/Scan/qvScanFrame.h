@@ -262,6 +262,10 @@ public:
     void clearDockLayoutPending() { mDockLayoutPending = false; }
     bool isClosing() const { return mClosing; }
     void setClosing(bool on) { mClosing = on; }
+    // While held the frame works on no queued rectangle: the light table keeps the old file
+    // on screen until the scanning view shows the next one.
+    void setHold(bool on) { mHold = on; }
+    bool isHold() const { return mHold; }
     bool isFilmTypeReset() const { return mFilmTypeReset; }
     void setFilmTypeReset(bool on) { mFilmTypeReset = on; }
     bool getRefreshAfterNextImage() const { return mRefreshAfterNextImage; }
@@ -847,6 +851,7 @@ private:
     bool mHistThumbWanted = false;
     bool mKeepBitmaps = false;
     bool mClosing = false;
+    bool mHold = false;
     bool mRefreshAfterNextImage = false;
     bool mFilmTypeReset = false;
     // Saved when a dimension edit starts, for its undo command.

@@ -172,7 +172,7 @@ void CqvScanFrame::updateAutoFrameInset()
 
 void CqvScanFrame::slotWorkOnNextRectInQueue()
 {
-    if (mClosing) return;
+    if (mClosing || mHold) return;
     QMutexLocker locker(&mQueueMutex);
     const bool threadBusy = isWorkThreadBusy();
     if ((!mControlID.empty() && taskControl().isRunning(mControlID)) || mControlRunning || threadBusy) {

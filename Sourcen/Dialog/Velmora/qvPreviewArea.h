@@ -1131,6 +1131,9 @@ public:
     // frames; empty for an empty or unreadable state.
     static QString renameFileInPreviewXml(const QString& xml, const QString& oldPath, const QString& newPath);
     void zrxClosed();
+    // Every frame stops working on its queue; the light table asks it while it still shows
+    // the file that the scanning view is about to open.
+    void holdScanFrames();
     // A frame of an image file was turned or mirrored: the light table keeps the file's orientation.
     static void frameOrientationChanged(const CqvScanFrame* frame);
     void historySelect(int row);

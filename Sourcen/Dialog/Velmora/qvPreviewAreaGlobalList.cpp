@@ -197,6 +197,12 @@ void CqvPreviewArea::zrxClosed()
     emit signalZRXClosed();
 }
 
+void CqvPreviewArea::holdScanFrames()
+{
+    for (const auto& frame : mScanFrames)
+        if (frame) frame->setHold(true);
+}
+
 void CqvPreviewArea::historySelect(int row)
 {
     if (!mHistoryModel) return;
