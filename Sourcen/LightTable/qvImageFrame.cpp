@@ -2,11 +2,8 @@
 
 #include "Base/qvSingleton.h"
 #include "Files/qvImageFileList.h"
-#include "Filters/qvFilterCMS.h"
-#include "Filters/qvFilterGamma.h"
-#include "Filters/qvFilterTonaquist.h"
 #include "Image/qvBitmapBase.h"
-#include "Options/qvFilterOptions.h"
+#include "LightTable/qvDisplayPreparation.h"
 
 #include <QtCore/QMutexLocker>
 #include <QtGui/QPainter>
@@ -64,14 +61,7 @@ void CqvImageFrameLoadingThread::run()
         delete bitmap;
         return;
     }
-    const int kind = bitmap->getHead().getMakerNoteImageKind();
-    if (!isCancelled()) {
-        if (kind == 3)
-            applyTonaquistToBitmap(bitmap);
-        else
-            applyGammaToBitmap(bitmap, CqvSingleton<CqvFilterOptions>::instance().getGamma(), 0.0);
-    }
-    if (!isCancelled()) applyCmsToBitmap(bitmap, kind);
+    NqvDisplayPreparation::prepareForDisplay(bitmap, [this] { return isCancelled(); });
     m_bitmap = bitmap;
 }
 
