@@ -1,0 +1,12 @@
+#include "Dialog/Velmora/qvSACLoadHiResImageThread.h"
+
+#include "Dialog/Velmora/qvSACProcessItem.h"
+
+CqvSACLoadHiResImageThread::CqvSACLoadHiResImageThread(QObject* parent) : CqvImageFrameLoadingThread(parent)
+{ }
+
+QString CqvSACLoadHiResImageThread::filePath() const
+{
+    const auto* item = static_cast<const CqvSACFinishedProcessItem*>(target());
+    return item ? item->filePath() : QString();
+}

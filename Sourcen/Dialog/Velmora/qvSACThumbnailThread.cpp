@@ -1,0 +1,53 @@
+#include "Dialog/Velmora/qvSACThumbnailThread.h"
+
+#include "Base/qvSingleton.h"
+#include "Dialog/Velmora/qvSACProcessItem.h"
+#include "Files/qvImageFileList.h"
+#include "Filters/qvFilterCMS.h"
+#include "Filters/qvFilterGamma.h"
+#include "Filters/qvFilterTonaquist.h"
+#include "Image/qvBitmapBase.h"
+#include "Options/qvFilterOptions.h"
+
+#include <memory>
+
+CqvSACThumbnailThread::CqvSACThumbnailThread(QObject* parent) : QThread(parent) { }
+
+CqvSACThumbnailThread::~CqvSACThumbnailThread()
+{
+    wait();
+}
+
+void CqvSACThumbnailThread::setItem(CqvSACFinishedProcessItem* item)
+{
+    if (!item) return;
+    mItem = item;
+    mFolder = item->path();
+    mFileName = item->fileName();
+}
+
+void CqvSACThumbnailThread::run()
+{
+    if (mFileName.isEmpty()) return;
+    const QString url = QStringLiteral("file:") + mFolder + QLatin1Char('/') + mFileName;
+    CqvImageFileList& files = CqvSingleton<CqvImageFileList>::instance();
+    std::unique_ptr<CqvBitmapBase> bitmap(files.loadThumbnailFromDatabase(url, false));
+    if (!bitmap) return;
+    // The thumbnail carries no maker note of its own; the file's header tells a raw negative.
+    const int kind = files.loadImageInformation(url).getMakerNoteImageKind();
+    if (kind == 3)
+        applyTonaquistToBitmap(bitmap.get());
+    else
+        applyGammaToBitmap(bitmap.get(), CqvSingleton<CqvFilterOptions>::instance().getGamma(), 0.0);
+    applyCmsToBitmap(bitmap.get(), kind);
+    const QImage image = bitmap->toQImage();
+    // Queued to the item's (GUI) thread ahead of `finished`; dropped when the row is gone.
+    QPointer<CqvSACFinishedProcessItem> item = mItem;
+    if (item)
+        QMetaObject::invokeMethod(
+            item.data(),
+            [item, image] {
+                if (item) item->setThumbnail(image);
+            },
+            Qt::QueuedConnection);
+}
