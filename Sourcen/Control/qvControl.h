@@ -198,6 +198,9 @@ public:
     // Whether the filters allow switching a stored frame to the scan colour mode or film type.
     bool filtersAllowColorModeAction(EqvActionCMode mode) const;
     bool filtersAllowPosNegAction(EqvActionPosNeg posNeg) const;
+    // The same questions under the names the single-archive settings ask them by.
+    bool allFiltersAcceptColorMode(EqvActionCMode mode) const { return filtersAllowColorModeAction(mode); }
+    bool allFiltersAcceptPosNegMode(EqvActionPosNeg posNeg) const { return filtersAllowPosNegAction(posNeg); }
     // The settings widget of the filter's panel for a dialog number; null without a panel.
     QWidget* getFilterSettingWidget(const QString& controlId, int index) const;
 

@@ -21,6 +21,8 @@ public:
     // `name`, installed into the control one after the other (the last one stays). A missing
     // file, another root or an unknown name leave the control as it was.
     void installFrameSet(const QString& name, CqvControl* control) const;
+    // The frame setting `name` given to the control, as installFrameSet does it.
+    void applyFrameSetting(const QString& name, CqvControl* control) const { installFrameSet(name, control); }
 
 private:
     void load(const QString& path);

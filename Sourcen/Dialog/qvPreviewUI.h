@@ -3,6 +3,7 @@
 #include "Dialog/Velmora/qvSourceInfo.h"
 #include "Dialog/qvPreviewUI_actions.h"
 #include "Dialog/qvSpacerToolBar.h"
+#include "Base/qvActionModes.h"
 #include "Base/qvXmlElement.h"
 #include "Image/qvBitmapHead.h"
 #include "Image/qvRectT.h"
@@ -42,6 +43,7 @@ class QFileInfo;
 class CqvStatusWidget;
 class CqvWindowGeometryStore;
 class CqvScannerHelper;
+class CqvSACDialog;
 class CqvScrollableFilterToolBar;
 class QIcon;
 class QToolBar;
@@ -1079,4 +1081,56 @@ private:
     QLabel* mAssistantText = nullptr;
     QWidget* mAssistantMovieRow = nullptr;
     CqvMovieButton* mAssistantMovieButton = nullptr;
+
+    // ---- single-archive settings (qvPreviewUISingleArchive.cpp) ----
+public:
+    // The lists the single-archive page of the options offers, read each time they are asked.
+    QList<QAction*> colorModeActions() const;
+    QList<QAction*> posNegActions() const;
+    QList<QAction*> originalActions() const;
+    QList<QAction*> frameSettingsActions() const;
+    // The visible frame-finding entries with a text, in menu order.
+    QList<QAction*> frameFindingActions() const;
+    // The n-th of frameFindingActions counting from 0; null outside the list.
+    QAction* frameFindingAction(int n) const;
+    // Prepares the film holder of frame-finding choice n (1 = the first entry) without
+    // searching; the holder's frame count, 0 without holder or entry.
+    int activateFrameFindingAction(int n);
+    bool isActivatingForSAC() const { return mActivatingForSAC; }
+    // The bytes of one run: the frames of the preview, or the frames of the holder that
+    // frame-finding choice `choice` stands for.
+    quint64 sacFileSizeOfFrames() const;
+    quint64 sacFileSizeOfHolder(int choice) const;
+    // The effective resolution, frame size (inches) and frame count of the holder of a
+    // frame-finding choice; the outputs stay as they are for a choice that is no holder or a
+    // holder without frame size.
+    void sacHolderFrameGeometry(int choice, CqvSizeD& resolution, CqvSizeD& frameSizeInches, int& frameCount) const;
+    bool sacFramesExceedMaxResolution() const;
+    bool sacHolderExceedsMaxResolution(int choice) const;
+    // Checks the settings, reports a failed check, then asks for the dialog (in its error state
+    // when the check failed).
+    void startSACMode();
+    // Runs the single-archive dialog modally.
+    void showSACDialog(bool error);
+    // The single-archive dialog while it runs, else null.
+    CqvSACDialog* getSACDialog() const { return mSACDialog; }
+
+public slots:
+    void slotOptionsWithSACTab();
+    void slotShowSACDialog(bool error);
+    void slotSACDialogWillClose(QRect geometry);
+    void slotCheckSACFilterSettings(EqvActionCMode cMode, QString frameSettings, EqvActionPosNeg posNegMode,
+        bool* isColorModeValid, bool* isPosNegModeValid);
+    void slotCalculateSACFileSizePerRun(double* size);
+    void slotCheckSACMaxScanResolution(bool* scanResolutionExceeded);
+    void slotSACPosNegModeChanged();
+    void slotSACScanModeChanged(int index);
+    void slotUpdateSACScanFrameParameter();
+
+private:
+    // The options' single-archive questions, answered here (set-up).
+    void connectSingleArchiveSignals();
+    CqvSACDialog* mSACDialog = nullptr;
+    // Set while activateFrameFindingAction triggers an entry: the entry prepares the holder only.
+    bool mActivatingForSAC = false;
 };

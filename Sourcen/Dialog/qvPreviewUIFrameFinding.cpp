@@ -71,7 +71,8 @@ void CqvPreviewUI::setFilmHolder(CqvFilmHolder* holder)
 bool CqvPreviewUI::startFrameFinding(int holderKind)
 {
     CqvPreviewArea* area = previewArea();
-    if (!mFilmHolder || !area || !area->getFrontFrame()) return false;
+    // An archive run only wants the holder prepared; it finds the frames itself.
+    if (mActivatingForSAC || !mFilmHolder || !area || !area->getFrontFrame()) return false;
     // A holderless search would put its frames into the preview, not answer the calibration.
     const bool forCalibration = isIT8FrameFinding();
     if (forCalibration && !mFilmHolder->isHolderBased()) return false;

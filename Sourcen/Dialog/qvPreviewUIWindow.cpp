@@ -167,6 +167,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     mMainFloater->setupMainWindow(mDocumentWindow);
     connectActions();
     connectFrameSlots();
+    connectSingleArchiveSignals();
     // Each frame of a loaded job is one step on the job manager's progress bar.
     if (NqvSystem::isImageFileMode())
         connect(&CqvSingleton<CqvGlobalFrameList>::instance(), &CqvGlobalFrameList::signalFrameAdded, this,
