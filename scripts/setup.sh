@@ -30,6 +30,9 @@ packages=(
     libfftw3-dev
     # libcrypto: the update dialog checks the hash and Ed25519 signature of each installer
     libssl-dev
+    # the online services' tokens live in the user's keyring (the freedesktop Secret Service);
+    # the tests run a keyring daemon of their own on a bus of their own
+    libsecret-1-dev gnome-keyring
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev xvfb
     # xwininfo, which tells the start-up checks under Xvfb that the program's window is up
