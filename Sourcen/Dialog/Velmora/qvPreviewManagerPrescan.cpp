@@ -5,6 +5,7 @@
 #include "Control/qvPrescan.h"
 #include "Control/qvProcessManager.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvSACDialog.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Control/qvProcessBase.h"
@@ -170,7 +171,12 @@ void CqvPreviewManager::slotStartPrescan()
     mPrescan = new CqvPrescan(parameters, &mPreviewArea, prescanTitle());
     if (mPrescan->isInitialised() && !mPrescan->hasStartFailed()) {
         connectPrescan(true);
-        if (mCalibrationRunning)
+        CqvSACDialog* archiveDialog = CqvSACDialog::openDialog();
+        if (archiveDialog)
+            connect(mPrescan, &CqvPrescan::signalInitStatusWidget, archiveDialog,
+                &CqvSACDialog::slotInitAndConnectPrescan);
+        // The calibration run and the archive dialog both end their run on a failed prescan.
+        if (mCalibrationRunning || archiveDialog)
             connect(mPrescan, &CqvPrescan::signalErrorOccured, this, &CqvPreviewManager::signalErrorOccured,
                 Qt::QueuedConnection);
     } else {

@@ -13,16 +13,24 @@ std::function<void()>& quitFunction()
     static std::function<void()> quit;
     return quit;
 }
+
+CqvSACDialog* gOpenDialog = nullptr;
 }
 
 CqvSACDialog::CqvSACDialog(CqvPreviewUI* previewWindow, bool parameterError, QWidget* parent)
     : QDialog(parent), mParameterError(parameterError), mPreviewWindow(previewWindow)
 {
+    gOpenDialog = this;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Single Archive Command"));
 }
 
-CqvSACDialog::~CqvSACDialog() = default;
+CqvSACDialog::~CqvSACDialog()
+{
+    if (gOpenDialog == this) gOpenDialog = nullptr;
+}
+
+CqvSACDialog* CqvSACDialog::openDialog() { return gOpenDialog; }
 
 void CqvSACDialog::setQuitFunction(std::function<void()> quit) { quitFunction() = std::move(quit); }
 

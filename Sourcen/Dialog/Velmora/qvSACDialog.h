@@ -60,6 +60,8 @@ public:
     // What a close in an idle state does when the password was not given: quits the program.
     // Tests put their own in; an empty function restores QCoreApplication::quit.
     static void setQuitFunction(std::function<void()> quit);
+    // The dialog while one exists, else null; a prescan started meanwhile reports to it.
+    static CqvSACDialog* openDialog();
 
     int step() const { return mStep; }
     bool isRunFinished() const { return mRunFinished; }
