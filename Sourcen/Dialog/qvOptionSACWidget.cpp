@@ -25,7 +25,10 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 namespace {
 CqvFilterOptions& options()
@@ -51,12 +54,27 @@ T* make(QWidget* form, const char* name)
     return widget;
 }
 
-// The labels of the left column: right-aligned and vertically centred.
-QLabel* rowLabel(QWidget* form, const char* name)
+template <typename T>
+T* put(QGridLayout* grid, T* widget, int row, int column, int rowSpan = 1, int columnSpan = 1)
+{
+    grid->addWidget(widget, row, column, rowSpan, columnSpan);
+    return widget;
+}
+
+// The label of a row, in the labels' column: right-aligned and vertically centred.
+QLabel* labelAt(QWidget* form, QGridLayout* grid, int row, const char* name)
 {
     auto* label = make<QLabel>(form, name);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return label;
+    return put(grid, label, row, 2);
+}
+
+QToolButton* iconToolButton(QWidget* form, const char* name, const char* icon)
+{
+    auto* button = make<QToolButton>(form, name);
+    button->setIcon(buttonIcon(icon));
+    button->setIconSize(QSize(36, 36));
+    return button;
 }
 
 // The value labels of the last two rows and the resolution label.
@@ -141,6 +159,23 @@ void setTexts(QWidget* widget, const char* text, const char* toolTip)
 }
 
 constexpr double kCmPerInch = 2.54;
+
+QString notAvailableText()
+{
+    return QCoreApplication::translate("CqvFilterOptions", "Not available",
+        "Label in SingleArchivePrefs-tab, showing that the total file size in one ");
+}
+
+// Writes `value` with up to `decimals` decimals, fewer where the edit's length would cut the
+// number ("123.45" does not fit five characters, "123.5" does).
+void printFitting(CqvFloatEdit* edit, double value, int decimals)
+{
+    const QString whole = QString::number(std::trunc(value), 'f', 0);
+    const int room = edit->maxLength() - whole.size() - 1;
+    const QSignalBlocker blocker(edit);
+    edit->setDecimals(std::max(0, std::min(decimals, room)));
+    edit->slotPrintValue(value);
+}
 } // namespace
 
 void Ui_OptionSACWidget::setupUi(QWidget* form)
@@ -176,103 +211,62 @@ void Ui_OptionSACWidget::setupUi(QWidget* form)
     outerLayout->addLayout(verticalLayout_2, 0, 1);
 
     QGridLayout* g = gridLayout;
-    sac_read_only_LBL = headerLabel(form, "sac_read_only_LBL");
-    g->addWidget(sac_read_only_LBL, 0, 2, 1, 3);
-    sac_read_only_LBL_2 = headerLabel(form, "sac_read_only_LBL_2");
-    g->addWidget(sac_read_only_LBL_2, 1, 2, 1, 3);
+    sac_read_only_LBL = put(g, headerLabel(form, "sac_read_only_LBL"), 0, 2, 1, 3);
+    sac_read_only_LBL_2 = put(g, headerLabel(form, "sac_read_only_LBL_2"), 1, 2, 1, 3);
 
-    scanframe_TBN = make<QToolButton>(form, "scanframe_TBN");
-    scanframe_TBN->setIcon(buttonIcon("Reset.svg"));
-    scanframe_TBN->setIconSize(QSize(36, 36));
-    g->addWidget(scanframe_TBN, 2, 1);
-    name_LBL = rowLabel(form, "name_LBL");
-    g->addWidget(name_LBL, 2, 2);
-    name_LED = make<CqvLineEdit>(form, "name_LED");
+    scanframe_TBN = put(g, iconToolButton(form, "scanframe_TBN", "Reset.svg"), 2, 1);
+    name_LBL = labelAt(form, g, 2, "name_LBL");
+    name_LED = put(g, make<CqvLineEdit>(form, "name_LED"), 2, 3);
     name_LED->setMaxLength(201);
-    g->addWidget(name_LED, 2, 3);
-    format_CBB = narrowBox(form, "format_CBB", 44);
-    g->addWidget(format_CBB, 2, 4);
-    options_PBN = make<QPushButton>(form, "options_PBN");
+    format_CBB = put(g, narrowBox(form, "format_CBB", 44), 2, 4);
+    options_PBN = put(g, make<QPushButton>(form, "options_PBN"), 2, 5);
     options_PBN->setMaximumWidth(44);
     options_PBN->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    g->addWidget(options_PBN, 2, 5);
 
-    path_LBL = rowLabel(form, "path_LBL");
-    g->addWidget(path_LBL, 3, 2);
-    path_LED = make<CqvLineEdit>(form, "path_LED");
-    g->addWidget(path_LED, 3, 3);
-    path_PBN = make<QPushButton>(form, "path_PBN");
+    path_LBL = labelAt(form, g, 3, "path_LBL");
+    path_LED = put(g, make<CqvLineEdit>(form, "path_LED"), 3, 3);
+    path_PBN = put(g, make<QPushButton>(form, "path_PBN"), 3, 4);
     path_PBN->setMaximumSize(26, 26);
     path_PBN->setIcon(buttonIcon("browse.svg"));
     path_PBN->setIconSize(QSize(20, 20));
-    g->addWidget(path_PBN, 3, 4);
 
-    preset_LBL = rowLabel(form, "preset_LBL");
-    g->addWidget(preset_LBL, 5, 2);
-    res_CBB = listBox(form, "res_CBB");
-    g->addWidget(res_CBB, 5, 3);
-    res_LED = shortEdit(form, "res_LED");
-    g->addWidget(res_LED, 5, 4);
-    unitres_CBB = narrowBox(form, "unitres_CBB", 50);
-    g->addWidget(unitres_CBB, 5, 5);
+    preset_LBL = labelAt(form, g, 5, "preset_LBL");
+    res_CBB = put(g, listBox(form, "res_CBB"), 5, 3);
+    res_LED = put(g, shortEdit(form, "res_LED"), 5, 4);
+    unitres_CBB = put(g, narrowBox(form, "unitres_CBB", 50), 5, 5);
 
-    res_LBL = rowLabel(form, "res_LBL");
-    g->addWidget(res_LBL, 6, 2);
-    res_SLD = make<CqvResolutionSld>(form, "res_SLD");
+    res_LBL = labelAt(form, g, 6, "res_LBL");
+    res_SLD = put(g, make<CqvResolutionSld>(form, "res_SLD"), 6, 3);
     res_SLD->setOrientation(Qt::Horizontal);
-    g->addWidget(res_SLD, 6, 3);
-    res_value_LBL = valueLabel(form, "res_value_LBL");
+    res_value_LBL = put(g, valueLabel(form, "res_value_LBL"), 6, 4);
     res_value_LBL->setFixedWidth(53);
-    g->addWidget(res_value_LBL, 6, 4);
 
-    output_size_LBL = rowLabel(form, "output_size_LBL");
-    g->addWidget(output_size_LBL, 7, 2);
-    output_size_CBB = listBox(form, "output_size_CBB", true);
-    g->addWidget(output_size_CBB, 7, 3);
-    output_size_LED = shortEdit(form, "output_size_LED");
-    g->addWidget(output_size_LED, 7, 4);
-    output_size_unit_CBB = narrowBox(form, "output_size_unit_CBB", 50);
-    g->addWidget(output_size_unit_CBB, 7, 5);
+    output_size_LBL = labelAt(form, g, 7, "output_size_LBL");
+    output_size_CBB = put(g, listBox(form, "output_size_CBB", true), 7, 3);
+    output_size_LED = put(g, shortEdit(form, "output_size_LED"), 7, 4);
+    output_size_unit_CBB = put(g, narrowBox(form, "output_size_unit_CBB", 50), 7, 5);
 
-    scan_mode_LBL = rowLabel(form, "scan_mode_LBL");
-    g->addWidget(scan_mode_LBL, 8, 2);
-    scan_mode_CBB = listBox(form, "scan_mode_CBB");
-    g->addWidget(scan_mode_CBB, 8, 3);
-    posneg_LBL = rowLabel(form, "posneg_LBL");
-    g->addWidget(posneg_LBL, 9, 2);
-    posneg_CBB = listBox(form, "posneg_CBB");
-    g->addWidget(posneg_CBB, 9, 3);
-    cMode_LBL = rowLabel(form, "cMode_LBL");
-    g->addWidget(cMode_LBL, 10, 2);
-    cMode_CBB = listBox(form, "cMode_CBB", true);
-    g->addWidget(cMode_CBB, 10, 3);
-    deepstack_LBL = rowLabel(form, "deepstack_LBL");
-    g->addWidget(deepstack_LBL, 11, 2);
-    deepstack_CBX = make<QCheckBox>(form, "deepstack_CBX");
-    g->addWidget(deepstack_CBX, 11, 3);
-    frame_finding_LBL = rowLabel(form, "frame_finding_LBL");
-    g->addWidget(frame_finding_LBL, 12, 2);
-    frame_finding_CBB = listBox(form, "frame_finding_CBB", true);
+    scan_mode_LBL = labelAt(form, g, 8, "scan_mode_LBL");
+    scan_mode_CBB = put(g, listBox(form, "scan_mode_CBB"), 8, 3);
+    posneg_LBL = labelAt(form, g, 9, "posneg_LBL");
+    posneg_CBB = put(g, listBox(form, "posneg_CBB"), 9, 3);
+    cMode_LBL = labelAt(form, g, 10, "cMode_LBL");
+    cMode_CBB = put(g, listBox(form, "cMode_CBB", true), 10, 3);
+    deepstack_LBL = labelAt(form, g, 11, "deepstack_LBL");
+    deepstack_CBX = put(g, make<QCheckBox>(form, "deepstack_CBX"), 11, 3);
+    frame_finding_LBL = labelAt(form, g, 12, "frame_finding_LBL");
+    frame_finding_CBB = put(g, listBox(form, "frame_finding_CBB", true), 12, 3);
     frame_finding_CBB->setMaxVisibleItems(20);
-    g->addWidget(frame_finding_CBB, 12, 3);
-    frame_settings_LBL = rowLabel(form, "frame_settings_LBL");
-    g->addWidget(frame_settings_LBL, 13, 2);
-    frame_settings_CBB = listBox(form, "frame_settings_CBB", true);
-    g->addWidget(frame_settings_CBB, 13, 3);
+    frame_settings_LBL = labelAt(form, g, 13, "frame_settings_LBL");
+    frame_settings_CBB = put(g, listBox(form, "frame_settings_CBB", true), 13, 3);
 
-    start_TBN = make<QToolButton>(form, "start_TBN");
-    start_TBN->setIcon(buttonIcon("JobManagerStart.svg"));
-    start_TBN->setIconSize(QSize(36, 36));
+    start_TBN = put(g, iconToolButton(form, "start_TBN", "JobManagerStart.svg"), 14, 1, 5, 1);
     start_TBN->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     start_TBN->setAutoRaise(false);
-    g->addWidget(start_TBN, 14, 1, 5, 1);
-    hires_factor_LBL = rowLabel(form, "hires_factor_LBL");
-    g->addWidget(hires_factor_LBL, 14, 2);
-    hires_factor_CBB = listBox(form, "hires_factor_CBB");
-    g->addWidget(hires_factor_CBB, 14, 3);
+    hires_factor_LBL = labelAt(form, g, 14, "hires_factor_LBL");
+    hires_factor_CBB = put(g, listBox(form, "hires_factor_CBB"), 14, 3);
 
-    database_delete_duration_LBL = rowLabel(form, "database_delete_duration_LBL");
-    g->addWidget(database_delete_duration_LBL, 15, 2);
+    database_delete_duration_LBL = labelAt(form, g, 15, "database_delete_duration_LBL");
     horizontalLayout = new QHBoxLayout();
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     database_delete_duration_SBX = make<QSpinBox>(form, "database_delete_duration_SBX");
@@ -281,28 +275,18 @@ void Ui_OptionSACWidget::setupUi(QWidget* form)
     horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     g->addLayout(horizontalLayout, 15, 3);
 
-    password_LBL = rowLabel(form, "password_LBL");
-    g->addWidget(password_LBL, 16, 2);
-    password_LED = passwordEdit(form, "password_LED");
-    g->addWidget(password_LED, 16, 3);
-    password2_LBL = rowLabel(form, "password2_LBL");
-    g->addWidget(password2_LBL, 17, 2);
-    password2_LED = passwordEdit(form, "password2_LED");
-    g->addWidget(password2_LED, 17, 3);
-    old_password_LBL = rowLabel(form, "old_password_LBL");
-    g->addWidget(old_password_LBL, 18, 2);
-    old_password_LED = passwordEdit(form, "old_password_LED");
-    g->addWidget(old_password_LED, 18, 3);
+    password_LBL = labelAt(form, g, 16, "password_LBL");
+    password_LED = put(g, passwordEdit(form, "password_LED"), 16, 3);
+    password2_LBL = labelAt(form, g, 17, "password2_LBL");
+    password2_LED = put(g, passwordEdit(form, "password2_LED"), 17, 3);
+    old_password_LBL = labelAt(form, g, 18, "old_password_LBL");
+    old_password_LED = put(g, passwordEdit(form, "old_password_LED"), 18, 3);
     g->addItem(new QSpacerItem(1, 20, QSizePolicy::Minimum, QSizePolicy::Minimum), 18, 4);
 
-    maximum_filesize_LBL = rowLabel(form, "maximum_filesize_LBL");
-    g->addWidget(maximum_filesize_LBL, 19, 2);
-    maximum_filesize_value_LBL = valueLabel(form, "maximum_filesize_value_LBL");
-    g->addWidget(maximum_filesize_value_LBL, 19, 3);
-    free_disk_space_LBL = rowLabel(form, "free_disk_space_LBL");
-    g->addWidget(free_disk_space_LBL, 20, 2);
-    free_disk_space_value_LBL = valueLabel(form, "free_disk_space_value_LBL");
-    g->addWidget(free_disk_space_value_LBL, 20, 3);
+    maximum_filesize_LBL = labelAt(form, g, 19, "maximum_filesize_LBL");
+    maximum_filesize_value_LBL = put(g, valueLabel(form, "maximum_filesize_value_LBL"), 19, 3);
+    free_disk_space_LBL = labelAt(form, g, 20, "free_disk_space_LBL");
+    free_disk_space_value_LBL = put(g, valueLabel(form, "free_disk_space_value_LBL"), 20, 3);
     for (int column : {2, 3, 4})
         g->addItem(new QSpacerItem(1, 1, QSizePolicy::Minimum, QSizePolicy::Minimum), 21, column);
 
@@ -389,11 +373,49 @@ void Ui_OptionSACWidget::retranslateUi(QWidget* form)
 void Ui_OptionSACWidget::setupReadOnlyCopy(QWidget* form)
 {
     setupUi(form);
+    sac_read_only_LBL->setStyleSheet(QStringLiteral("font: bold normal 11px \"Helvetica\""));
+    scanframe_TBN->hide();
+    start_TBN->hide();
+    path_LED->setMinimumWidth(200);
+    options_PBN->hide();
+    for (QWidget* w : std::initializer_list<QWidget*> {
+             password_LBL, password_LED, password2_LBL, password2_LED, old_password_LBL, old_password_LED})
+        w->hide();
 }
 
-void Ui_OptionSACWidget::fillFromOptions(CqvScannerHelper*, const QList<QAction*>&, const QList<QAction*>&,
-    const QList<QAction*>&, const QList<QAction*>&, const QList<QAction*>&)
+void Ui_OptionSACWidget::fillFromOptions(CqvScannerHelper* scanner, const QList<QAction*>& scanModeActions,
+    const QList<QAction*>& posNegActions, const QList<QAction*>& colorModeActions,
+    const QList<QAction*>& frameFindingActions, const QList<QAction*>& frameSettingActions)
 {
+    showName();
+    fillImageFormatComboBox();
+    showPath();
+    fillResolutionPresetComboBox();
+    showResolutionValue();
+    fillUnitResolutionComboBox();
+    showUnitResolution();
+    // Moves the slider to the stored resolution once it has the scanner's table.
+    updateResolutionSlider(scanner);
+    showScanResolution(scanner);
+    fillSizeConstraintComboBox();
+    showSizeConstraint();
+    showOutputSize();
+    fillOutputSizeUnitComboBox();
+    updateOutputSizeEnabling();
+    fillScanModeComboBox(scanModeActions);
+    fillPosNegComboBox(posNegActions);
+    // The window disables the colour formats the current scanner and medium cannot give.
+    QList<QAction*> enabledColorModes;
+    for (QAction* action : colorModeActions)
+        if (action && action->isEnabled()) enabledColorModes.append(action);
+    fillColorModeComboBox(enabledColorModes);
+    updateDeepstackVisibility(scanner);
+    fillFrameFindingComboBox(frameFindingActions);
+    fillFrameSettingsComboBox(frameSettingActions);
+    fillHiResFactorComboBox();
+    updateDatabaseDeleteDuration();
+    showMaximumFileSize();
+    showFreeDiskSpace();
 }
 
 void Ui_OptionSACWidget::fillScanModeComboBox(const QList<QAction*>& actions)
@@ -467,13 +489,67 @@ void Ui_OptionSACWidget::updateDatabaseDeleteDuration()
     database_delete_duration_SBX->setValue(options().getSACDataBaseDeleteDuration());
 }
 
-void Ui_OptionSACWidget::updateOutputSizeEnabling() {}
-void Ui_OptionSACWidget::fillSizeConstraintComboBox() {}
-void Ui_OptionSACWidget::fillOutputSizeUnitComboBox() {}
-void Ui_OptionSACWidget::updateResolutionSlider(CqvScannerHelper*) {}
-void Ui_OptionSACWidget::fillImageFormatComboBox() {}
-void Ui_OptionSACWidget::fillResolutionPresetComboBox() {}
-void Ui_OptionSACWidget::fillUnitResolutionComboBox() {}
+void Ui_OptionSACWidget::updateOutputSizeEnabling()
+{
+    const bool constrained = output_size_CBB->currentIndex() != 0;
+    output_size_LED->setEnabled(constrained);
+    output_size_unit_CBB->setEnabled(constrained);
+    res_SLD->setEnabled(!constrained);
+}
+
+void Ui_OptionSACWidget::fillSizeConstraintComboBox()
+{
+    const QSignalBlocker blocker(output_size_CBB);
+    output_size_CBB->addItem(formText(QT_TRANSLATE_NOOP("OptionSACWidget", "Not Specified")), 0);
+    output_size_CBB->addItem(formText(QT_TRANSLATE_NOOP("OptionSACWidget", "Longest Edge")), 1);
+    output_size_CBB->addItem(formText(QT_TRANSLATE_NOOP("OptionSACWidget", "Shortest Edge")), 2);
+}
+
+void Ui_OptionSACWidget::fillOutputSizeUnitComboBox()
+{
+    const QSignalBlocker blocker(output_size_unit_CBB);
+    CqvFilterInterfaceOptions::fillUnitComboBox(output_size_unit_CBB);
+    // The unit number is the position in the list.
+    output_size_unit_CBB->setCurrentIndex(int(options().getSACOutputSizeUnitDimension()));
+}
+
+void Ui_OptionSACWidget::updateResolutionSlider(CqvScannerHelper* scanner)
+{
+    if (!scanner) return;
+    const QSignalBlocker blocker(res_SLD);
+    int lowerMark = 0;
+    int upperMark = 0;
+    int limit = 0;
+    scanner->getResolutionLimits(lowerMark, upperMark, limit);
+    std::vector<double> table;
+    for (double r : scanner->buildResolutionList())
+        if (r <= limit) table.push_back(r);
+    res_SLD->slotSetResolutions(table);
+    res_SLD->setInResMarks(QPoint(lowerMark, upperMark));
+    showResolutionSlider();
+}
+
+void Ui_OptionSACWidget::fillImageFormatComboBox()
+{
+    CqvFilterOptions& o = options();
+    const QSignalBlocker blocker(format_CBB);
+    CqvFilterInterfaceOptions::fillImageFormatComboBox(format_CBB, int(o.getSACActionCMode()),
+        o.getSACBitsPerChannel(), o.isSACHDRColorMode(), o.getScannerSupportsIR());
+    selectSACImageFormat(this, o.getSACImageFormat());
+}
+
+void Ui_OptionSACWidget::fillResolutionPresetComboBox()
+{
+    CqvFilterInterfaceOptions::fillPrintResolutionComboBox(res_CBB, true);
+    selectResolutionPreset();
+}
+
+void Ui_OptionSACWidget::fillUnitResolutionComboBox()
+{
+    const QSignalBlocker blocker(unitres_CBB);
+    CqvFilterInterfaceOptions::fillResolutionUnitComboBox(unitres_CBB);
+    adjustComboBoxWidth(unitres_CBB, 20);
+}
 
 void Ui_OptionSACWidget::selectScanMode()
 {
@@ -502,18 +578,103 @@ void Ui_OptionSACWidget::selectHiResFactor()
     selectByData(hires_factor_CBB, int(options().getSACHighresPrescanFactor()), -1);
 }
 
-void Ui_OptionSACWidget::selectResolutionPreset() {}
-void Ui_OptionSACWidget::showScanResolution(CqvScannerHelper*) {}
-void Ui_OptionSACWidget::showFreeDiskSpace() {}
-void Ui_OptionSACWidget::updateDeepstackVisibility(CqvScannerHelper*) {}
-void Ui_OptionSACWidget::showMaximumFileSize() {}
-void Ui_OptionSACWidget::showName() {}
-void Ui_OptionSACWidget::showOutputSize() {}
-void Ui_OptionSACWidget::showPath() {}
-void Ui_OptionSACWidget::showResolutionValue() {}
-void Ui_OptionSACWidget::showResolutionSlider() {}
-void Ui_OptionSACWidget::showSizeConstraint() {}
-void Ui_OptionSACWidget::showUnitResolution() {}
+void Ui_OptionSACWidget::selectResolutionPreset()
+{
+    const int count = res_CBB->count();
+    if (count == 0) return;
+    const double resolution = options().getSACResValue();
+    const QSignalBlocker blocker(res_CBB);
+    const int last = count - 1;
+    const QString custom = QCoreApplication::translate("CqvFilterInterfaceOptions", "Custom", "Custom");
+    for (int i = 0; i < count; ++i)
+        if (res_CBB->itemData(i).toDouble() == resolution) {
+            res_CBB->setCurrentIndex(i);
+            // A resolution shown on the custom entry before is no longer the stored one.
+            res_CBB->setItemText(last, custom);
+            return;
+        }
+    res_CBB->setCurrentIndex(last);
+    res_CBB->setItemText(
+        last, custom + QStringLiteral(" (") + QString::number(std::lround(resolution)) + QStringLiteral(" ppi)"));
+}
+
+void Ui_OptionSACWidget::showScanResolution(CqvScannerHelper* scanner)
+{
+    if (scanner) ::updateResolutionLabel(res_value_LBL, res_SLD);
+}
+
+void Ui_OptionSACWidget::showFreeDiskSpace()
+{
+    const std::pair<qint64, qint64> capacity = options().getSACRemainingCapacity();
+    // A drive that cannot be asked gives -1, which is no size to show.
+    free_disk_space_value_LBL->setText(capacity.first < 0 ? notAvailableText()
+                                                          : formatByteSize(double(capacity.first) * 1024.0));
+    free_disk_space_value_LBL->setStyleSheet(CqvFilterInterfaceOptions::freeSpaceStyleSheet(capacity));
+}
+
+void Ui_OptionSACWidget::updateDeepstackVisibility(CqvScannerHelper* scanner)
+{
+    int maxExposure = 0;
+    if (scanner) scanner->getScannerHead().getParameterSet().getValue("MaxExposure", maxExposure);
+    const bool multipleExposure = maxExposure > 1;
+    if (multipleExposure) {
+        const QSignalBlocker blocker(deepstack_CBX);
+        deepstack_CBX->setChecked(options().getSACDeepstack());
+    }
+    deepstack_CBX->setVisible(multipleExposure);
+    deepstack_LBL->setVisible(multipleExposure);
+}
+
+void Ui_OptionSACWidget::showMaximumFileSize()
+{
+    maximum_filesize_value_LBL->setText(options().getSACFileSizePerRunText());
+}
+
+void Ui_OptionSACWidget::showName()
+{
+    const QSignalBlocker blocker(name_LED);
+    name_LED->setText(options().getSACName());
+}
+
+void Ui_OptionSACWidget::showOutputSize()
+{
+    CqvFilterOptions& o = options();
+    const int unit = int(o.getSACOutputSizeUnitDimension());
+    const double value = CqvFilterOptions::inchToUnit(o.getSACSizeConstraintValue(), unit, o.getSACResValue());
+    printFitting(output_size_LED, value, CqvFilterInterfaceOptions::unitDecimals(unit));
+}
+
+void Ui_OptionSACWidget::showPath()
+{
+    const QSignalBlocker blocker(path_LED);
+    path_LED->setText(options().getSACPath());
+}
+
+void Ui_OptionSACWidget::showResolutionValue()
+{
+    const int unit = options().getSACUnitResolution();
+    const double ppi = options().getSACResValue();
+    const double value = unit == 0 ? ppi : unit == 1 ? ppi / kCmPerInch : 0.0;
+    printFitting(res_LED, value, 2);
+}
+
+void Ui_OptionSACWidget::showResolutionSlider()
+{
+    const QSignalBlocker blocker(res_SLD);
+    // The table holds whole resolutions: the first one not below the stored one.
+    res_SLD->setResolution(int(std::ceil(options().getSACResValue() * options().getSACScale())));
+}
+
+void Ui_OptionSACWidget::showSizeConstraint()
+{
+    const QSignalBlocker blocker(output_size_CBB);
+    output_size_CBB->setCurrentIndex(options().getSACSizeConstraint());
+}
+
+void Ui_OptionSACWidget::showUnitResolution()
+{
+    selectIfListed(unitres_CBB, options().getSACUnitResolution());
+}
 
 void selectSACImageFormat(Ui_OptionSACWidget* form, int format)
 {
