@@ -12,6 +12,7 @@
 #include "Control/qvXMLControl.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
+#include "Dialog/Velmora/qvSACDialog.h"
 #include "Dialog/qvFilterInterfaceOptions.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Options/qvFilterOptions.h"
@@ -311,9 +312,20 @@ void CqvPreviewUI::startSACMode()
 
 void CqvPreviewUI::showSACDialog(bool error)
 {
-    // TODO(118d): the archive-run dialog is not there yet.
-    Q_UNUSED(error);
-    Q_UNUSED(kSACDialogSize);
+    // One archive-run window at a time: a second request while it runs finds it open.
+    if (mSACDialog) return;
+    // The dialog deletes itself when it is closed; the guard sees that.
+    QPointer<CqvSACDialog> dialog = new CqvSACDialog(this, error);
+    dialog->setGeometry(windowGeometry(kSACDialogId, kSACDialogSize));
+    // The dialog may have made these itself; unique, so that each reaches its slot once.
+    connect(dialog.data(), &CqvSACDialog::signalWillClose, this, &CqvPreviewUI::slotSACDialogWillClose,
+        Qt::UniqueConnection);
+    connect(dialog.data(), &CqvSACDialog::signalSACModeLeft, this, &CqvPreviewUI::slotOptionsWithSACTab,
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    mSACDialog = dialog.data();
+    dialog->exec();
+    mSACDialog = nullptr;
+    delete dialog.data();
 }
 
 void CqvPreviewUI::connectSingleArchiveSignals()
