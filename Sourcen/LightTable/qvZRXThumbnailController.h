@@ -42,17 +42,21 @@ public:
     void updateFilesOfActDirectoryToModel();
     // False, with nothing changed, for a directory that does not exist.
     bool setActDirectory(const QDir& directory);
-    void toggleZRX();
+    void toggleZRX() override;
     void openObject(CqvZRXThumbnailObj* object);
     void openDirectoryObject(CqvZRXThumbnailObj* object);
     bool addUserDirectory(const QDir& directory);
     void refreshDirectoryModels();
-    void openFile(const QString& path);
+    void openFile(const QString& path) override;
     void openFileFromJobManager(const QString& path) override;
     void finishToggleAnimation();
     void enableToggleAction();
     bool hasSingleOpenFile() const { return m_openFileList.size() == 1; }
     void triggerToggleFromPreview();
+    // Around the light table's opening and closing (the splitter runs them): preload the parent
+    // and subfolders of the current folder, and release them again.
+    void refreshNeighbourhood();
+    void releaseParentAndSubdirectories();
     void setRotationAndFlip(const QString& path, bool rotation, bool flipH, bool flipV) override;
     void fileRenamed(CqvZRXThumbnailObj* object, const QString& oldPath, const QString& newPath);
     void setRenameInProgress(bool inProgress) { m_renameInProgress = inProgress; }
@@ -85,7 +89,7 @@ public:
     void setPreviewMode(int mode) { m_previewMode = mode; }
     int thumbnailMode() const { return m_thumbnailMode; }
     void setThumbnailMode(int mode);
-    void setToggleAction(QAction* action) { m_toggleAction = action; }
+    void setToggleAction(QAction* action) override { m_toggleAction = action; }
 
     void loadSettings();
     void saveSettings() override;
@@ -146,11 +150,9 @@ private:
     bool hasShortcutIntoOwnDirectory(const QFileInfoList& files) const;
     bool switchDirectory(const QDir& directory);
     bool changeDirectory(CqvZRXThumbnailObj* object);
-    void refreshNeighbourhood();
     void releaseDirectory(const QDir& directory);
     void releaseSubdirectories(const QDir& directory, const QString& except = QString());
     void releaseAroundForTarget(const QDir& target);
-    void releaseParentAndSubdirectories();
     void preloadInBackground(const QDir& directory);
     void clearLoadQueues();
     void openSelectedThumbnails();
