@@ -6,6 +6,7 @@
 #include <QtCore/QStringList>
 
 class CqvBitmapBase;
+class QAction;
 class QObject;
 
 // What the scan frames, the preview area, the preview manager, the job manager and the settings
@@ -21,6 +22,8 @@ public:
     // Replaces the registered light table; null unregisters it. Main thread, at start.
     static void registerLink(CqvLightTableLink* link);
     static CqvLightTableLink* current();
+    // Whether a registered light table is shown now.
+    static bool isShown() { return current() && current()->isVisible(); }
 
     bool isActive() const override { return isVisible(); }
     virtual bool isVisible() const { return false; }
@@ -45,4 +48,11 @@ public:
     virtual void openFileFromJobManager(const QString& path);
     // Asks the preview window to show or hide the light table.
     virtual void requestToggle() { }
+    // The preview window's light-table command, which the light table enables again once its
+    // opening or closing has ended.
+    virtual void setToggleAction(QAction* action) { Q_UNUSED(action) }
+    // Shows or hides the light table (the preview window does it when asked).
+    virtual void toggleZRX() { }
+    // The file becomes the light table's only selection; then the light table closes to open it.
+    virtual void openFile(const QString& path) { Q_UNUSED(path) }
 };
