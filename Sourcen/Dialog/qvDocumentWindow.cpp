@@ -22,7 +22,18 @@ namespace {
 constexpr int kStatusTextMs = 10000;
 constexpr int kWorkflowPlaneHeight = 40;
 constexpr int kFilterBarWidth = 60;
+
+CqvDocumentWindow::LightTableBuilder& lightTableBuilder()
+{
+    static CqvDocumentWindow::LightTableBuilder builder = nullptr;
+    return builder;
+}
 } // namespace
+
+void CqvDocumentWindow::setLightTableBuilder(LightTableBuilder builder)
+{
+    lightTableBuilder() = builder;
+}
 
 CqvDocumentWindow::CqvDocumentWindow(const std::string& id, QWidget* parent)
     : CqvMainWindow(QStringLiteral("DocumentWindow"), parent), mId(id)
@@ -159,10 +170,19 @@ void CqvDocumentWindow::buildPreviewArea()
     mHistoryWidget->hide();
     mHistoryWidget->setFixedHeight(0);
     layout->addWidget(mHistoryWidget);
-    auto* preview = new CqvPreviewWidget(mContainer);
+    CqvPreviewWidget* preview = nullptr;
+    if (LightTableBuilder builder = lightTableBuilder()) {
+        SqvLightTableParts parts = builder(*this, *layout);
+        preview = parts.preview;
+        mZRXSplitter = parts.splitter;
+        mToggleZRX = std::move(parts.toggle);
+    }
+    if (!preview) {
+        preview = new CqvPreviewWidget(mContainer);
+        layout->addWidget(preview);
+    }
     preview->setObjectName(QStringLiteral("document_preview_WDG"));
     preview->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    layout->addWidget(preview);
     mPreviewWidget = preview;
     mContainer->setPreviewWidget(preview);
     CqvSingleton<CqvMainEventFilterHandler>::instance().setPreviewWidget(preview);
@@ -186,6 +206,16 @@ void CqvDocumentWindow::toggleHistory()
 QSize CqvDocumentWindow::getPreviewSize() const
 {
     return mPreviewWidget ? mPreviewWidget->size() : QSize();
+}
+
+void CqvDocumentWindow::toggleZRX()
+{
+    if (mToggleZRX) mToggleZRX();
+}
+
+CqvPreviewWidget* CqvDocumentWindow::getPreviewWidget() const
+{
+    return mPreviewWidget;
 }
 
 QSize CqvDocumentWindow::splitterSize() const

@@ -2,13 +2,16 @@
 
 #include "Dialog/qvMainWindow.h"
 
+#include <functional>
 #include <string>
 
 class CqvDocContainerWidget;
+class CqvPreviewWidget;
 class CqvHistoryGraphicsView;
 class CqvHistoryWidget;
 class QStatusBar;
 class QTimer;
+class QVBoxLayout;
 
 // The document area inside the main floater: the preview in the centre, the workflow tool bar
 // on top, the filter tool bar on the left and a status line at the bottom. The preview window
@@ -17,6 +20,19 @@ class CqvDocumentWindow : public CqvMainWindow
 {
     Q_OBJECT
 public:
+    // What the light table puts into the document container: the preview it shows its images
+    // in, its splitter and how it opens and closes.
+    struct SqvLightTableParts
+    {
+        CqvPreviewWidget* preview = nullptr;
+        QWidget* splitter = nullptr;
+        std::function<void()> toggle;
+    };
+    // The light table lives in a higher layer; it registers how it builds itself into a
+    // window's container layout at start. Without one the window keeps the plain preview.
+    using LightTableBuilder = SqvLightTableParts (*)(CqvDocumentWindow& window, QVBoxLayout& layout);
+    static void setLightTableBuilder(LightTableBuilder builder);
+
     CqvDocumentWindow(const std::string& id, QWidget* parent = nullptr);
     ~CqvDocumentWindow() override;
 
@@ -36,6 +52,10 @@ public:
     // The light table's splitter, which bounds its loupe; invalid without a light table.
     QSize splitterSize() const;
     void setZRXSplitter(QWidget* splitter) { mZRXSplitter = splitter; }
+    // Opens the light table when it is closed and closes it when it is open; nothing without one.
+    void toggleZRX();
+    bool hasLightTable() const { return bool(mToggleZRX); }
+    CqvPreviewWidget* getPreviewWidget() const;
 
 signals:
     void signalIsClosing();
@@ -59,10 +79,11 @@ private:
 
     std::string mId;
     bool mInitialised = false;
-    QWidget* mPreviewWidget = nullptr;
+    CqvPreviewWidget* mPreviewWidget = nullptr;
     CqvHistoryWidget* mHistoryWidget = nullptr;
     QStatusBar* mStatusBar = nullptr;
     QTimer* mStatusTextTimer = nullptr;
     CqvDocContainerWidget* mContainer = nullptr;
     QWidget* mZRXSplitter = nullptr;
+    std::function<void()> mToggleZRX;
 };
