@@ -1093,6 +1093,10 @@ public:
     // While set the area lets no widget load an image file itself (final scans, batch runs).
     void setWidgetImageFileBypass(bool bypass) { mWidgetImageFileBypass = bypass; }
     bool isWidgetImageFileBypass() const { return mWidgetImageFileBypass; }
+    // The bitmap of the "file:" path that the preview widget has read already (the light
+    // table's hi-res preview), now the caller's; null while bypassed, without a widget or when
+    // the widget holds none for the path.
+    CqvBitmapBase* takeWidgetHiResBitmap(const QString& path);
     // The front frame's output resolution to restore when the 100 % preview is switched off.
     void setSavedOutResolution(int resolution) { mSavedOutputResolution = resolution; }
     int getSavedOutResolution() const { return mSavedOutputResolution; }

@@ -13,6 +13,7 @@
 #include "Files/qvImageFileList.h"
 #include "Scan/qvHistoryGraphicsView.h"
 #include "Scan/qvHistoryModel.h"
+#include "Dialog/Velmora/qvPreviewWidget.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 
@@ -195,6 +196,12 @@ void CqvPreviewArea::zrxClosed()
     // The re-centring also forgets the remembered view centre.
     recentrePreview100OnFrontFrame();
     emit signalZRXClosed();
+}
+
+CqvBitmapBase* CqvPreviewArea::takeWidgetHiResBitmap(const QString& path)
+{
+    if (mWidgetImageFileBypass || !mPreviewWidget) return nullptr;
+    return mPreviewWidget->takeHiResBitmap(path);
 }
 
 void CqvPreviewArea::holdScanFrames()

@@ -10,6 +10,7 @@
 #include "Dialog/qvPreviewUI.h"
 #include "Control/qvProcessBase.h"
 #include "Dialog/qvStatusWidget.h"
+#include "Image/qvBitmapBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 CqvFilterOptions& options()
@@ -166,6 +168,8 @@ void CqvPreviewManager::slotStartPrescan()
     }
     for (size_t i = 0; i < mPreviewArea.getScanFrameCount(); ++i)
         if (CqvScanFrame* frame = mPreviewArea.getScanFrame(int(i))) frame->clearHistory();
+    if (NqvSystem::isImageFileMode() && !(parameters.deepstackFactor > 0.0) && !parameters.infraredScan)
+        supplyLoadedFileBitmap(parameters);
 
     mPreviewArea.prescanStarted(factor, QSize(parameters.wantedWidth, parameters.wantedHeight));
     mPrescan = new CqvPrescan(parameters, &mPreviewArea, prescanTitle());
@@ -380,4 +384,16 @@ void CqvPreviewManager::prescanComplete()
         emit signalEnableOverviewButtons(true);
         if (mPreviewUI) mPreviewUI->setBusy(false);
     }
+}
+
+void CqvPreviewManager::supplyLoadedFileBitmap(SqvPrescanParameters& parameters)
+{
+    // The light table's hi-res preview read the file already; the prescan takes that bitmap
+    // instead of reading the file again, unless it would have to convert it to colour.
+    std::unique_ptr<CqvBitmapBase> bitmap(mPreviewArea.takeWidgetHiResBitmap(mSourcePath));
+    if (!bitmap) return;
+    int wantedMode = 0;
+    parameters.bitmapHead.getParameterSet().getValue("WantedColorMode", wantedMode);
+    if (bitmap->getColorMode() != EqvColorMode_RGB && wantedMode == int(EqvColorMode_RGB)) return;
+    parameters.suppliedBitmap.reset(bitmap.release());
 }

@@ -4,6 +4,7 @@
 #include "Base/qvScannerIdentifier.h"
 #include "Base/qvSystem.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvPreviewWidget.h"
 #include "Dialog/Velmora/qvSourceInfo.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
@@ -112,7 +113,13 @@ void CqvPreviewManager::slotOpen(int indexOfImageToLoad)
     qvDebug("CqvPreviewManager::slotOpen: the preview area has no zoom tool to leave and its widget no image to "
             "let go");
     applyOrientation(info->rotation, info->mirrored, false, false);
-    qvDebug("CqvPreviewManager::slotOpen: no provisional preview of the file to show");
+    // The light table's hi-res preview shows the file already: the scanning view starts from
+    // that image at once.
+    CqvPreviewWidget* widget = mPreviewArea.getPreviewWidget();
+    if (widget && widget->hasHiResPixmapFor(info->path))
+        widget->setPixmap(widget->hiResPixmap());
+    else
+        qvDebug("CqvPreviewManager::slotOpen: no provisional preview of the file to show");
     // The window shows the new preview once the prescan has read it; no events are served
     // here, so a queued source change or prescan end cannot run inside the half-done open.
     if (mPreviewUI && mPreviewUI->getMainWidget()) mPreviewUI->getMainWidget()->update();
