@@ -584,10 +584,14 @@ public slots:
     void slotOpenRecent();
     // The four high-dynamic-range colour modes end in " RAW" while raw output is allowed.
     void slotQuorraRAWAllowedChanged();
-    // The light-table button: Alt refreshes the preview, Shift opens the file dialog, otherwise
-    // it toggles the light table (not built yet: it counts as hidden and the toggle only logs).
+    // The light-table button: with the light table hidden Alt refreshes the preview and Shift
+    // opens the file dialog; otherwise it toggles the light table.
     void slotZRXPressed();
     void slotToggleZRX();
+    // A job run starts while the light table shows: the button closes it.
+    void slotCloseZRX();
+    // The files the light table hands over when it closes.
+    void slotOpenFileListHDRFromZRX(QStringList filePaths);
 
 public:
     // The image files the URLs name: files as given, folders by name ignoring case with their

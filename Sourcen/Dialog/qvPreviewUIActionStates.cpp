@@ -16,6 +16,7 @@
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvLightTableLink.h"
 
 #include <QtWidgets/QActionGroup>
 #include <QtWidgets/QMenu>
@@ -80,7 +81,7 @@ void CqvPreviewUI::updateOriginalGUIstate()
     }
 
     if (mPosNegToolButton && mOriginalToolButton) {
-        const bool lightTable = false;
+        const bool lightTable = CqvLightTableLink::isShown();
         const bool free = !mPrescanRunning && !mPreviewZoomed && !mScannerBlocked && !wizard
             && !(NqvSystem::isImageFileMode() && lightTable);
         mPosNegToolButton->setEnabled(free);

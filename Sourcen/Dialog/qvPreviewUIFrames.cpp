@@ -5,12 +5,14 @@
 #include "Base/qvLogFile.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/qvDockWidget.h"
+#include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvFilterInterfaceOptions.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Dialog/qvScrollableFilterToolBar.h"
 #include "Image/qvColorMode.h"
 #include "Options/qvRWSOptions.h"
+#include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
 
@@ -21,14 +23,6 @@
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QUndoGroup>
-
-namespace {
-// The light table is not built yet: it counts as hidden, as everywhere in the window.
-bool isLightTableShown()
-{
-    return false;
-}
-} // namespace
 
 void CqvPreviewUI::connectFrameSlots()
 {
@@ -121,8 +115,9 @@ void CqvPreviewUI::updateOrientationIcon()
 
 void CqvPreviewUI::syncWithLightTable()
 {
-    const bool shown = isLightTableShown();
+    const bool shown = CqvLightTableLink::isShown();
     const bool free = !shown;
+    if (mDocumentWindow) mDocumentWindow->toggleZRX();
     if (mMainFloater) {
         QList<QWidget*> toolBarExceptions;
         if (QToolButton* jobs = toolButtonOfAction(getJobManagerAction())) toolBarExceptions.append(jobs);

@@ -632,6 +632,7 @@ void CqvPreviewUI::slotShowJobs(bool checked)
     connect(jobs, &CqvJobManagerUI::signalCancelFileAction, this, &CqvPreviewUI::slotXMLLoadingOrSavingCanceled);
     connect(this, &CqvPreviewUI::signalSetProcess, jobs, &CqvJobManagerUI::slotSetProcess);
     if (area) connect(area, &CqvPreviewArea::signalZRXClosed, jobs, &CqvJobManagerUI::slotZRXClosed, Qt::QueuedConnection);
+    connect(jobs, &CqvJobManagerUI::signalCloseZRX, this, &CqvPreviewUI::slotCloseZRX);
     QAction* save = imageFiles ? mUi.actionSaveSession : mUi.actionFrameSaveSetJobMgr;
     QAction* create = imageFiles ? mUi.actionNewSession : mUi.actionFrameNewSetJobMgr;
     connect(jobs, &CqvJobManagerUI::signalSaveJob, save, &QAction::trigger);

@@ -16,6 +16,7 @@
 #include "Dialog/Velmora/qvXmlSession.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
+#include "Scan/qvLightTableLink.h"
 #include "Widgets/qvMovingFadeoutWidget.h"
 
 #include <QtCore/QDir>
@@ -112,6 +113,21 @@ void CqvPreviewUI::connectOpenActions()
         &CqvPreviewUI::slotQuorraRAWAllowedChanged, Qt::UniqueConnection);
     slotQuorraRAWAllowedChanged();
     connect(mUi.actionZRX, &QAction::triggered, this, &CqvPreviewUI::slotZRXPressed, Qt::UniqueConnection);
+    if (CqvLightTableLink* lightTable = CqvLightTableLink::current()) {
+        lightTable->setToggleAction(mUi.actionZRX);
+        if (QObject* source = lightTable->signalSource()) {
+            connect(source, SIGNAL(signalToggleZRX()), this, SLOT(slotToggleZRX()), Qt::UniqueConnection);
+            connect(source, SIGNAL(signalOpenFileList(QStringList)), this,
+                SLOT(slotOpenFileListHDRFromZRX(QStringList)),
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        }
+    }
+    // The light table's grid opens dragged-out files as job-manager entries.
+    if (mDocumentWindow)
+        for (QObject* view : mDocumentWindow->findChildren<QObject*>())
+            if (view->metaObject()->indexOfSignal("signalOpenFileInfosInJobManager(QList<QUrl>)") >= 0)
+                connect(view, SIGNAL(signalOpenFileInfosInJobManager(QList<QUrl>)), this,
+                    SLOT(slotOpenURLlistHDR(QList<QUrl>)), Qt::UniqueConnection);
     if (QWidget* widget = documentPreview(previewArea(), mDocumentWindow)) {
         widget->setAcceptDrops(true);
         widget->installEventFilter(this);
@@ -261,7 +277,10 @@ void CqvPreviewUI::slotOpenRecent()
     auto* action = qobject_cast<QAction*>(sender());
     const QString path = action ? action->data().toString() : QString();
     if (path.isEmpty() || !isExistingFile(path)) return;
-    // The light table does not exist yet: it counts as hidden, so the file opens here.
+    if (CqvLightTableLink::isShown()) {
+        CqvLightTableLink::current()->openFile(path);
+        return;
+    }
     slotOpenFileListHDR({path});
     filterOptions().setLastOpenDirectory(QFileInfo(path).absolutePath());
     addRecentImages({path});
@@ -320,7 +339,7 @@ void CqvPreviewUI::slotBitmapDataWithoutScanningAvailable()
 
 bool CqvPreviewUI::refreshPreviewOnAltClick()
 {
-    // The light table is not built yet, so it is always hidden.
+    if (CqvLightTableLink::isShown()) return false;
     if ((QGuiApplication::keyboardModifiers() & (Qt::AltModifier | Qt::ShiftModifier)) != Qt::AltModifier) return false;
     mUi.actionPrescanStart->trigger();
     QMessageBox box;
@@ -335,7 +354,8 @@ bool CqvPreviewUI::refreshPreviewOnAltClick()
 void CqvPreviewUI::slotZRXPressed()
 {
     if (refreshPreviewOnAltClick()) return;
-    if ((QGuiApplication::keyboardModifiers() & (Qt::AltModifier | Qt::ShiftModifier)) == Qt::ShiftModifier) {
+    if (!CqvLightTableLink::isShown()
+        && (QGuiApplication::keyboardModifiers() & (Qt::AltModifier | Qt::ShiftModifier)) == Qt::ShiftModifier) {
         slotOpen();
         return;
     }
@@ -345,8 +365,25 @@ void CqvPreviewUI::slotZRXPressed()
 
 void CqvPreviewUI::slotToggleZRX()
 {
-    qvDebug("CqvPreviewUI::slotToggleZRX: no light table to show");
+    CqvLightTableLink* lightTable = CqvLightTableLink::current();
+    if (!lightTable) {
+        qvDebug("CqvPreviewUI::slotToggleZRX: no light table to show");
+        // Nobody else would enable the button again.
+        mUi.actionZRX->setEnabled(true);
+        return;
+    }
+    lightTable->toggleZRX();
     syncWithLightTable();
-    // Nobody else would enable the button again.
+}
+
+void CqvPreviewUI::slotCloseZRX()
+{
+    mUi.actionZRX->trigger();
+}
+
+void CqvPreviewUI::slotOpenFileListHDRFromZRX(QStringList filePaths)
+{
+    mUi.actionZRX->setEnabled(false);
+    slotOpenFileListHDR(filePaths);
     mUi.actionZRX->setEnabled(true);
 }

@@ -8,6 +8,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvLightTableLink.h"
 
 #include <QtWidgets/QAction>
 
@@ -35,7 +36,7 @@ void CqvPreviewUI::emitWFSimIfWorkflowActive()
 
 void CqvPreviewUI::setFullscreenActionsEnabled(bool enabled)
 {
-    const bool lightTableShown = false;
+    const bool lightTableShown = CqvLightTableLink::isShown();
     mUi.actionFullscreen->setEnabled(enabled && !lightTableShown);
     mUi.actionLightOff->setEnabled(enabled && !lightTableShown);
 }

@@ -30,6 +30,7 @@
 #include "Scan/qvHistoryGraphicsView.h"
 #include "Scan/qvHistoryModel.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvLightTableLink.h"
 
 #include <QtCore/QThread>
 #include <QtWidgets/QAction>
@@ -149,6 +150,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
         connect(editor, &CqvFrameEditor::signalResetAll, this, &CqvPreviewUI::slotResetAll, Qt::UniqueConnection);
     }
     mMainFloater = new CqvMainFloater("Main");
+    mMainFloater->setLightTableController(CqvLightTableLink::current());
     mDocumentWindow = new CqvDocumentWindow("Document", mMainFloater);
     connect(mDocumentWindow, &CqvDocumentWindow::signalIsClosing, mMainFloater, &QWidget::close);
     connect(mDocumentWindow, &CqvDocumentWindow::signalWindowMovedTo, this, &CqvPreviewUI::slotWindowMovedTo);

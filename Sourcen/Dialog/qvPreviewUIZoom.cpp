@@ -1,6 +1,7 @@
 // The scanning window's view side: the zoom button's default action and enabled states, the
 // zoom-scale display and the zoom parameters for the filters, the orientation icon, the tool-bar
 // spacers, the Deepstack icon and the undo group.
+#include "Base/qvSystem.h"
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
@@ -13,6 +14,7 @@
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvScrollableFilterToolBar.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvLightTableLink.h"
 
 #include <QtGui/QIcon>
 #include <QtWidgets/QLabel>
@@ -127,6 +129,11 @@ void CqvPreviewUI::setZoomRange()
 void CqvPreviewUI::enableZoomActions()
 {
     if (!previewArea()) return;
+    if (NqvSystem::isImageFileMode() && CqvLightTableLink::isShown()) {
+        mUi.actionPrescanZoomOut->setEnabled(false);
+        mUi.actionPrescanZoom->setEnabled(false);
+        return;
+    }
     const SZoomNumbers n = getZoomNumbers();
     mUi.actionPrescanZoomOut->setEnabled(isZoomOutEnabled(n));
     mUi.actionPrescanZoom->setEnabled(isZoomInEnabled(n));
