@@ -55,7 +55,7 @@ protected:
 private:
     void updatePageButtons();
     void updateEntriesPerPage();
-    void animatePage(int newPage, bool forward);
+    void animatePage(int start, bool forward);
     int pageWidth() const;
 
     int m_page = 0;
