@@ -118,6 +118,10 @@ CqvZRXDirectoryNavigationWidget::CqvZRXDirectoryNavigationWidget(QWidget* panel)
 CqvZRXDirectoryNavigationWidget::~CqvZRXDirectoryNavigationWidget()
 {
     m_timeLine->stop();
+    // the models outlive the popup: they must not ask a dead strip for its selection
+    CqvZRXThumbnailController& ctrl = controller();
+    if (ctrl.systemDirectoryModel()->view() == m_systemView) ctrl.systemDirectoryModel()->setView(nullptr);
+    if (ctrl.userDirectoryModel()->view() == m_userView) ctrl.userDirectoryModel()->setView(nullptr);
 }
 
 void CqvZRXDirectoryNavigationWidget::setUp(QWidget* panel)
