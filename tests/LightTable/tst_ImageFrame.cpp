@@ -2,6 +2,7 @@
 #include "Files/qvImageFileTIF.h"
 #include "Image/qvBitmapT.h"
 #include "LightTable/qvImageFrame.h"
+#include "qvTestNegativeScan.h"
 #include "qvTestBitmaps.h"
 #include "qvTestPixels.h"
 
@@ -159,36 +160,10 @@ TEST_F(ImageFrameTest, DestroyingTheFrameDuringALoadWaitsForIt)
     EXPECT_FALSE(m_thread.isRunning());
 }
 
-namespace {
-// The program's own maker note ("QMR1", count, 8-byte entries, "ZOLK") marking a negative scan:
-// HDR scan 1, negative 1, Kodachrome 0, which is image kind 3.
-SqvExifEntry negativeScanMakerNote()
-{
-    const uint16_t tags[] = {49157, 49167, 49168};
-    const uint8_t values[] = {1, 1, 0};
-    std::vector<uint8_t> b = {'Q', 'M', 'R', '1', 0, 3};
-    for (int i = 0; i < 3; ++i)
-        b.insert(b.end(), {uint8_t(tags[i] >> 8), uint8_t(tags[i]), 0, 1, 0, 0, 0, values[i]});
-    b.insert(b.end(), {'Z', 'O', 'L', 'K'});
-    return SqvExifEntry(7, uint32_t(b.size()), b.data());
-}
-} // namespace
-
 TEST_F(ImageFrameTest, ANegativeScanIsShownAsAPositive)
 {
-    using NqvTestPixels::RGBA8;
-    // left the bright orange film base, right a dense (dark) part of the negative
-    CqvBitmapT<RGBA8> negative;
-    ASSERT_TRUE(negative.createBitmap(CqvSizeT<int>(60, 40), EqvColorMode_RGB, 0));
-    for (int y = 0; y < 40; ++y)
-        for (int x = 0; x < 60; ++x)
-            NqvTestBitmaps::pixel(negative, x, y) = x < 30 ? NqvTestBitmaps::pixelOf<RGBA8>({220, 150, 100, 255})
-                                                           : NqvTestBitmaps::pixelOf<RGBA8>({70, 45, 30, 255});
-    CqvExif exif = negative.getExif();
-    exif.setTagEntry(CqvExif::MakerNoteTag, negativeScanMakerNote());
-    negative.setExif(exif);
     SqvItem item{m_dir.filePath("negative.tif")};
-    ASSERT_TRUE(CqvImageFileTIF().saveBitmap(QStringLiteral("file:") + item.path, negative));
+    ASSERT_TRUE(NqvTestNegativeScan::write(item.path));
     ASSERT_EQ(CqvImageFileList::instance().loadImageInformation(QStringLiteral("file:") + item.path)
                   .getMakerNoteImageKind(), 3);
 
