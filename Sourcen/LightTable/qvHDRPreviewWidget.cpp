@@ -7,6 +7,7 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Image/qvBitmapBase.h"
 #include "LightTable/qvZRXLoadHiResImageThread.h"
+#include "LightTable/qvZRXSplitter.h"
 #include "LightTable/qvZRXThumbnailController.h"
 #include "LightTable/qvZRXThumbnailFactory.h"
 #include "LightTable/qvZRXThumbnailObj.h"
@@ -145,6 +146,8 @@ void CqvHDRPreviewWidget::deleteBitmapsLocked()
 
 QSize CqvHDRPreviewWidget::availableSize() const
 {
+    if (const auto* splitter = qobject_cast<const CqvZRXSplitter*>(parentWidget()))
+        return splitter->panelAvailableSize();
     return size();
 }
 

@@ -16,6 +16,7 @@
 #include "LightTable/qvZRXThumbnailProxyModel.h"
 #include "Options/qvFilterOptions.h"
 #include "Platform/qvPlatformSystem.h"
+#include "LightTable/qvZRXLightTableAssembly.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileSystemWatcher>
@@ -747,4 +748,5 @@ CqvBitmapBase* CqvZRXThumbnailController::thumbnailBitmap(const QString& url, bo
 void registerLightTable()
 {
     CqvLightTableLink::registerLink(&CqvZRXThumbnailController::instance());
+    CqvDocumentWindow::setLightTableBuilder(&NqvZRXLightTableAssembly::build);
 }
