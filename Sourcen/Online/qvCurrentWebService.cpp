@@ -1,18 +1,21 @@
 #include "Online/qvCurrentWebService.h"
 
+#include "Control/qvProcessBase.h" // the status widget's header names the run by pointer
+#include "Dialog/qvStatusWidget.h"
 #include "Dialog/qvWebExportLink.h"
 #include "Online/qvDropboxExport.h"
+#include "Online/qvFlickrExport.h"
 #include "Online/qvShareDialog.h"
 #include "Online/qvWebService.h"
 
 bool CqvCurrentWebService::isExportArmed() const
 {
-    return mCurrentService && mCurrentService->isExportRunning();
+    return mCurrentService && mCurrentService->isExportInProgress();
 }
 
 void CqvCurrentWebService::disarm()
 {
-    if (mCurrentService) mCurrentService->setExportRunning(false);
+    if (mCurrentService) mCurrentService->setExportInProgress(false);
 }
 
 namespace {
@@ -21,13 +24,18 @@ namespace {
 class CqvOnlineWebExportLink : public CqvWebExportLink
 {
 public:
-    QWidget* createShareDialog() override { return new CqvShareDialog(); }
+    // The window's share panel starts on the Flickr export unless a service was chosen before.
+    QWidget* createShareDialog() override
+    {
+        if (!service()) holder().setCurrentService(&CqvSingleton<CqvFlickrExport>::instance());
+        return new CqvShareDialog();
+    }
     QObject* currentService() const override { return service(); }
     bool keepsImageFormat() const override { return qobject_cast<CqvDropboxExport*>(service()) != nullptr; }
-    bool isExportRunning() const override { return service() && service()->isExportRunning(); }
+    bool isExportRunning() const override { return service() && service()->isExportInProgress(); }
     void setExportRunning(bool running) override
     {
-        if (CqvWebService* s = service()) s->setExportRunning(running);
+        if (CqvWebService* s = service()) s->setExportInProgress(running);
     }
     bool isExportArmed() const override { return holder().isExportArmed(); }
     void disarm() override { holder().disarm(); }
@@ -55,4 +63,14 @@ private:
 void registerWebExport()
 {
     CqvWebExportLink::registerLink(std::make_unique<CqvOnlineWebExportLink>());
+    CqvStatusWidget::registerWebExportState([] {
+        SqvWebExportState state;
+        const CqvWebService* service = CqvSingleton<CqvCurrentWebService>::instance().currentService();
+        if (!service) return state;
+        state.exportPending = service->isExportInProgress();
+        state.serviceIcon = service->serviceIcon();
+        state.offerText = service->showUploadedText();
+        state.uploadedUrl = service->uploadedImageUrl();
+        return state;
+    });
 }

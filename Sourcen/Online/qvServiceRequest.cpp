@@ -15,14 +15,16 @@
 #include <QtNetwork/QNetworkReply>
 #include <QtNetwork/QNetworkRequest>
 
-namespace {
-
-const char kLimitProperty[] = "qvServiceLimitExceeded";
-
-QSettings applicationSettings()
+QSettings NqvServiceRequest::applicationSettings()
 {
     return QSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
 }
+
+namespace {
+
+using NqvServiceRequest::applicationSettings;
+
+const char kLimitProperty[] = "qvServiceLimitExceeded";
 
 bool isLoopbackHost(const QString& host)
 {

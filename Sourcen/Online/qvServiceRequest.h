@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtCore/QSettings>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QUrl>
@@ -22,6 +23,10 @@ inline constexpr qint64 kNotesLimit = 1024 * 1024;
 inline constexpr qint64 kInstallerLimit = qint64(4) * 1024 * 1024 * 1024;
 // Milliseconds without a byte in either direction before a request fails.
 inline constexpr int kTransferTimeout = 30000;
+
+// The program's settings (organisation and application name), where the online services'
+// addresses and keys are configured.
+QSettings applicationSettings();
 
 // The application setting "webServiceBaseUrl"; until the real service is configured it points
 // to a host on the reserved ".invalid" domain, so that nothing leaves the machine by accident.

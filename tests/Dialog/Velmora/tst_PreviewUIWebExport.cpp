@@ -55,6 +55,13 @@ public:
         CqvWebService::prepareExport(params, frameRect, resolutions);
     }
     void uploadImage(const QString& path) override { uploads << path; }
+    void resetAccount() override { }
+    QString uploadedImageUrl() const override { return QString(); }
+    QIcon serviceIcon() const override { return QIcon(); }
+    QString showUploadedText() const override { return QString(); }
+    void updateAccountInfo() override { }
+    QWidget* getLoginWidget() override { return nullptr; }
+    QWidget* getExportSettingWidget() override { return nullptr; }
     int prepared = 0;
     SqvWebExportParams preparedParams;
     CqvRectD preparedRect;
@@ -102,7 +109,7 @@ protected:
     {
         manager.reset();
         holder().setCurrentService(nullptr);
-        service.setExportRunning(false);
+        service.setExportInProgress(false);
         CqvWebExportLink::registerLink(nullptr);
         QFile::remove(CqvPreviewUI::exportFileSizeSettingsPath());
         CqvFrameListTest::TearDown();
@@ -129,7 +136,7 @@ protected:
     void endExport()
     {
         ui->slotSetFinalStepWebExport();
-        ASSERT_FALSE(service.isExportRunning());
+        ASSERT_FALSE(service.isExportInProgress());
     }
 
     CqvRecordingWebService service;
@@ -201,7 +208,7 @@ TEST_F(PreviewUIWebExport, noEndsTheExportAndStoresTheTickSoTheQuestionComesAgai
         EXPECT_EQ(answer.texts.size(), 1) << c.tick;
         EXPECT_EQ(storedFlag(), c.flag) << c.tick;
         EXPECT_EQ(service.prepared, 0) << c.tick;
-        EXPECT_FALSE(service.isExportRunning()) << c.tick;
+        EXPECT_FALSE(service.isExportInProgress()) << c.tick;
         EXPECT_EQ(frame->getImageFormat(), CFH_TIFF) << c.tick;
     }
     // The tick of the last "No" holds: the next start asks nothing.
@@ -251,7 +258,7 @@ TEST_F(PreviewUIWebExport, aServiceOtherThanDropboxTakesJpegFilesAndDropboxKeeps
     frame->setImageFormat(CFH_TIFF);
     EXPECT_EQ(start(), 1);
     EXPECT_EQ(frame->getImageFormat(), CFH_TIFF);
-    EXPECT_TRUE(dropbox.isExportRunning());
+    EXPECT_TRUE(dropbox.isExportInProgress());
     endExport();
 }
 
@@ -259,10 +266,11 @@ TEST_F(PreviewUIWebExport, theWrittenFileIsUploadedAndAfterTheUploadTheFrameHasI
 {
     frame->setOutResDPI(300.0, false);
     ui->ui().actionShare->trigger();
-    ASSERT_NE(ui->getShareDialog(), nullptr);
+    auto* share = qobject_cast<CqvShareDialog*>(ui->getShareDialog());
+    ASSERT_NE(share, nullptr);
     // The share panel's start reaches the window.
     QSignalSpy scans(ui->ui().actionScanStart, &QAction::triggered);
-    emit service.signalStartProcessingForWebExport();
+    emit share->signalStartProcessingForWebExport();
     ASSERT_EQ(scans.count(), 1);
     ASSERT_EQ(service.prepared, 1);
     EXPECT_EQ(service.preparedParams.outputFolder, QStringLiteral("/tmp/own-folder"));
@@ -274,7 +282,7 @@ TEST_F(PreviewUIWebExport, theWrittenFileIsUploadedAndAfterTheUploadTheFrameHasI
     const QString shares = CqvWebService::shareFolder();
     EXPECT_EQ(frame->getDirectory(), shares);
     EXPECT_TRUE(QDir(shares).exists());
-    emit service.signalStartProcessingForWebExport();
+    emit share->signalStartProcessingForWebExport();
     EXPECT_EQ(service.prepared, 1);
 
     // The saved file goes to the service: the first image file of the folder named after the frame.
@@ -285,8 +293,8 @@ TEST_F(PreviewUIWebExport, theWrittenFileIsUploadedAndAfterTheUploadTheFrameHasI
     ui->slotSavingFinished();
     EXPECT_EQ(service.uploads, QStringList({shares + QStringLiteral("Web_0001.jpg")}));
 
-    emit service.signalUploadComplete();
-    EXPECT_FALSE(service.isExportRunning());
+    emit share->signalUploadComplete();
+    EXPECT_FALSE(service.isExportInProgress());
     EXPECT_EQ(frame->getDirectory(), QStringLiteral("/tmp/own-folder"));
     EXPECT_DOUBLE_EQ(frame->getOutResDPI(), 300.0);
     EXPECT_DOUBLE_EQ(frame->getScale().width, 0.5);
