@@ -572,7 +572,7 @@ void CqvFrameEditor::setBothOutputLocks(bool lockX, bool lockY)
     slotSetLockOutSizeY(lockY);
 }
 
-double CqvFrameEditor::unitToInch(double value, int unit, double dpi) const
+double CqvFrameEditor::unitToInch(double value, int unit, double dpi)
 {
     switch (unit) {
     case EqvUnitDimension_Inch: return value;

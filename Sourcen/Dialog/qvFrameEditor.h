@@ -58,6 +58,9 @@ class CqvFrameEditor : public QObject
     Q_OBJECT
 
 public:
+    // A length in unit 0 inch, 1 cm, 2 mm, 3 pica, 4 point or 5 pixel (at `dpi`, 0 for a dpi of 0)
+    // in inches; 0 for any other unit.
+    static double unitToInch(double value, int unit, double dpi);
     CqvFrameEditor();
     ~CqvFrameEditor() override;
 
@@ -196,7 +199,6 @@ private:
     void applyAreaAndScale(const CqvRotatedRectD& area, const CqvSizeD& scale, int reason);
     void applyResizedArea(const CqvRotatedRectD& area, int corner, int edge, int reason);
     void setOutResFromUnits(double value, int reason);
-    double unitToInch(double value, int unit, double dpi) const;
     void setBothOutputLocks(bool lockX, bool lockY);
 
     // Output formats.
