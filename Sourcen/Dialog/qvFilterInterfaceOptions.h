@@ -79,7 +79,8 @@ public:
     void enableInputProfileSelection(bool enabled, const QString& toolTip);
     void fillInternalProfileComboBox();
     void fillDialogPresetComboBox();
-    void updateLStarGradationState();
+    // The L* box and the gamma fields by the internal profile, without a click.
+    void refreshLStarCheckBox();
     void fillImageAutomaticsComboBox();
     void fillPhononSoundComboBox();
     void updateDeepstackPreviewOption();
@@ -165,6 +166,10 @@ public slots:
     void slotDeleteCurrentDialogPreset();
     void slotLStarGradationEnabled(bool enabled);
     void slotResetDataPermission();
+    // The endpoint the program reports to when an auto-scan host started it; a value that is no
+    // host or port is logged and the stored one kept.
+    void slotAutoScanIPChanged(const QString& host);
+    void slotAutoScanPortChanged(const QString& port);
 
     // CMS page
     void slotCMSInputMatchIndexChanged(int index);
@@ -207,6 +212,8 @@ public slots:
     // Special page
     void slotSoundComboBoxTriggered(int index);
     void slotSoundFileDialog();
+    // The media player's answer for the file the sound dialog picked.
+    void slotMediaTest(bool valid, const QString& file);
     void slotIsPrescanDraft(bool draft);
     void slotIsScanDraft(bool draft);
     void slotSetThreeLineScan(bool threeLines);
@@ -235,11 +242,52 @@ public slots:
     void slotDeleteDestination();
     void slotSelectColorModes();
     void slotSelectDestinationMode();
+    void slotFixAspectRatio(int fix);
 
     // light-table page
     void slotZRXScrollSpeedChanged(int speed);
     void slotZRXWatchNewDeletedFilesChanged(bool watch);
     void slotZRXWatchThirdPartyFilesChanged(bool watch);
+
+    // Single-archive page
+    void slotSACScanModeChanged(int index);
+    void slotSACPosNegModeChanged(int index);
+    void slotSACCModeChanged(int index);
+    void slotSACDeepstackChanged(bool deepstack);
+    void slotSACFFModeChanged(int index);
+    void slotSACHiResFactorChanged(int index);
+    void slotSACFrameSettingsChanged();
+    void slotSACImageFormatEdited(int index);
+    void slotSACOptionsClicked();
+    void slotSACResIndexChanged(int index);
+    void slotSACResValueChanged();
+    void slotSACUnitResIndexChanged(int index);
+    void slotSACResSliderChanged();
+    void slotSACSizeConstraintsIndexChanged(int index);
+    void slotSACOutputSizeValueChanged(double value);
+    void slotSACOutputSizeUnitDimensionChanged(int index);
+    void slotSACPathChanged();
+    void slotSACPathButtonClicked();
+    void slotSACNameChanged();
+    void slotSACDataBaseDeleteDurationChanged(int days);
+    void slotSACPassWordChanged();
+    void slotSACPassWordEditingFinished();
+    void slotSACPassWord2Changed();
+    void slotSACPassWord2EditingFinished();
+    void slotSACOldPassWordEditingFinished();
+    void slotSACStartButtonClicked();
+    // Enables the start button by the password fields.
+    void updateStartButton();
+
+public:
+    // Has the audio player test a picked sound file; slotMediaTest takes the answer.
+    void testSoundFile(const QString& file);
+    // The editable single-archive page, connected to the handlers above. The dialog does not
+    // offer it (createPage gives no page for its id); it is built on the form that the archive
+    // dialog shows read-only.
+    QWidget* createSACPage();
+    // The page's controls while it is built; null otherwise.
+    Ui_OptionSACWidget* sacForm() const;
 
 private:
     void setScannerContext(CqvScannerHelper* scanner, const QList<QAction*>& scanModeActions,
@@ -251,6 +299,14 @@ private:
     // The row of a workflow control in the row tables, 0 when it is none of them.
     int routewiseRowOf(const QObject* control) const;
     void updateRoutewiseTaskButtons();
+    // Asks for a task name until it is new or the user cancels; a clone copies the current task.
+    void addRoutewiseTask(const QString& title, bool clone);
+    // The single-archive page's size of one run and free space, and its two warnings.
+    void updateSACSizeLabels();
+    void warnSACResolution();
+    void warnSACDiskSpace();
+    // Selects "No frame settings" and stores it, which clears the frame setting.
+    void resetSACFrameSetting();
 
     QWidget* createGeneralPage();
     QWidget* createAutoPage();
@@ -281,4 +337,6 @@ private:
     CqvSliderEdit* mGammaEdit = nullptr;
     CqvSliderEdit* mGammaInEdit = nullptr;
     CqvSliderEdit* mRamLimitEdit = nullptr;
+    // The sound file whose test answer is awaited; empty while none is.
+    QString mPendingSoundTest;
 };

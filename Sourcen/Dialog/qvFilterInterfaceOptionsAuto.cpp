@@ -4,17 +4,20 @@
 #include "Dialog/qvFilterInterfaceOptions.h"
 
 #include "Base/qvLogFile.h"
+#include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvOptionsPageFurniture.h"
 #include "Dialog/Velmora/qvAnalogGainDialog.h"
 #include "Dialog/ui_qvOptionAutoWidget.h"
 #include "Dialog/ui_qvOptionSpecialWidget.h"
 #include "Options/qvFilterOptions.h"
 #include "Platform/qvPlatformFolders.h"
+#include "Widgets/qvAudioPlayer.h"
 #include "Widgets/qvIntValidator.h"
 #include "Widgets/qvSliderEdit.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSignalBlocker>
 #include <QtMultimedia/QAudioDeviceInfo>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
@@ -55,6 +58,27 @@ CqvSliderEdit* intEdit(QLineEdit* edit, QAbstractSlider* slider, int bottom, int
 void showWidth(QLineEdit* edit, double width)
 {
     if (width > 0.0) edit->setText(QString::number(width, 'f', 2));
+}
+
+// A film-strip width typed into `sender` (a line edit): empty, no number or not above 0 means
+// no width; otherwise the width within the option's range, shown as stored.
+void applyFilmStripWidth(QObject* sender, double minimum, double maximum, void (CqvFilterOptions::*set)(double))
+{
+    auto* edit = qobject_cast<QLineEdit*>(sender);
+    if (!edit) return;
+    const QString text = edit->text();
+    bool ok = false;
+    double width = text.toDouble(&ok);
+    if (!ok) width = 0.0;
+    const QSignalBlocker blocker(edit);
+    if (text.isEmpty() || !(width > 0.0)) {
+        (options().*set)(0.0);
+        if (!text.isEmpty()) edit->clear();
+        return;
+    }
+    width = qBound(minimum, width, maximum);
+    edit->setText(QString::number(width, 'f', 2));
+    (options().*set)(width);
 }
 
 const char* const kSoundSubFolder = "Quillmoor Labs/Velmora 8/Sounds";
@@ -486,37 +510,61 @@ void CqvFilterInterfaceOptions::slotDefaultImageAutomaticsChanged(int index)
 
 void CqvFilterInterfaceOptions::slotFilmStripImageWidthChanged()
 {
-    if (!mAutoForm) return;
-    bool ok = false;
-    const double width = mAutoForm->optAut_FindFramesFilmStripImageWidth_LED->text().toDouble(&ok);
-    if (ok) options().setFilmStripImageWidth(width);
+    applyFilmStripWidth(sender(), CqvFilterOptions::getMinimumFilmStripImageWidth(),
+        CqvFilterOptions::getMaximumFilmStripImageWidth(), &CqvFilterOptions::setFilmStripImageWidth);
 }
 
 void CqvFilterInterfaceOptions::slotFilmStripGapWidthChanged()
 {
-    if (!mAutoForm) return;
-    bool ok = false;
-    const double width = mAutoForm->optAut_FindFramesFilmStripGapWidth_LED->text().toDouble(&ok);
-    if (ok) options().setFilmStripGapWidth(width);
+    applyFilmStripWidth(sender(), CqvFilterOptions::getMinimumFilmStripGapWidth(),
+        CqvFilterOptions::getMaximumFilmStripGapWidth(), &CqvFilterOptions::setFilmStripGapWidth);
 }
 
 // ---- slots of the Special page
 
 void CqvFilterInterfaceOptions::slotSoundComboBoxTriggered(int index)
 {
-    if (!mSpecialForm || index < 0) return;
+    if (!mSpecialForm || index < 0 || index >= mSpecialForm->optSpecial_Sound_CBB->count()) return;
     options().setPhononFinalSound(mSpecialForm->optSpecial_Sound_CBB->itemData(index).toString());
+    CqvSingleton<CqvAudioPlayer>::instance().setSoundFile(options().getPhononFinalSound());
 }
 
 void CqvFilterInterfaceOptions::slotSoundFileDialog()
 {
-    if (!mSpecialForm) return;
-    const QStringList patterns = soundNamePatterns(QAudioDeviceInfo::defaultOutputDevice().supportedCodecs());
-    const QString file = QFileDialog::getOpenFileName(mDialog, tr("Select a sound file"), soundFolder(),
-        tr("Sound files") + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
+    const QStringList codecs = QAudioDeviceInfo::defaultOutputDevice().supportedCodecs();
+    if (codecs.isEmpty())
+        qvDebug("CqvFilterInterfaceOptions::slotPhononSoundFileDialog() Empty codec-list by audio device info.");
+    const QString file = QFileDialog::getOpenFileName(mDialog, tr("Select sound file"), QDir::homePath(),
+        tr("Audio files") + QLatin1Char('(') + soundNamePatterns(codecs).join(QLatin1Char(' ')) + QLatin1Char(')'));
     if (file.isEmpty()) return;
+    testSoundFile(file);
+}
+
+void CqvFilterInterfaceOptions::testSoundFile(const QString& file)
+{
+    // One connection however often the user picks a file; only the answer for the last pick counts.
+    mPendingSoundTest = file;
+    CqvAudioPlayer& player = CqvSingleton<CqvAudioPlayer>::instance();
+    connect(&player, &CqvAudioPlayer::signalMediaValid, this, &CqvFilterInterfaceOptions::slotMediaTest,
+        Qt::UniqueConnection);
+    player.testSoundFile(file);
+}
+
+void CqvFilterInterfaceOptions::slotMediaTest(bool valid, const QString& file)
+{
+    if (mPendingSoundTest.isEmpty() || file != mPendingSoundTest) return;
+    mPendingSoundTest.clear();
+    CqvAudioPlayer& player = CqvSingleton<CqvAudioPlayer>::instance();
+    disconnect(&player, &CqvAudioPlayer::signalMediaValid, this, &CqvFilterInterfaceOptions::slotMediaTest);
+    if (!valid) {
+        showMessageBox(mDialog, tr("Non-valid file selected"),
+            tr("Velmora cannot play the selected audio file.") + QLatin1Char('\n') + file, QString(),
+            QLatin1String(kWarningIconPath));
+        return;
+    }
     options().setPhononFinalSound(file);
     fillPhononSoundComboBox();
+    player.setSoundFile(options().getPhononFinalSound());
 }
 
 void CqvFilterInterfaceOptions::slotIsPrescanDraft(bool draft)
@@ -556,12 +604,6 @@ void CqvFilterInterfaceOptions::slotShowAnalogGainDialog()
     connect(&dialog, &CqvAnalogGainDialog::signalParamsChanged, this,
         &CqvFilterInterfaceOptions::slotAnalogGainParamsChanged);
     dialog.exec();
-}
-
-void CqvFilterInterfaceOptions::slotWantAutoColorbalance(bool want)
-{
-    options().setWantAutomaticColorbalance(want);
-    if (mSpecialForm) mSpecialForm->optSpecial_warningAG_LBL->setVisible(want);
 }
 
 void CqvFilterInterfaceOptions::slotAutoLoadJobPrefsChanged(bool load)

@@ -4,12 +4,15 @@
 #include "Dialog/qvFilterInterfaceOptions.h"
 
 #include "Base/qvLogFile.h"
+#include "Base/qvPreferences.h"
 #include "Base/qvSystem.h"
 #include "Colour/qvEngineList.h"
 #include "Dialog/qvDisclaimer.h"
+#include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvOptionsPageFurniture.h"
 #include "Dialog/ui_qvOptionCMSWidget.h"
 #include "Dialog/ui_qvOptionGeneralWidget.h"
+#include "Files/qvFile.h"
 #include "Options/qvFilterOptions.h"
 #include "Widgets/qvDoubleValidator.h"
 #include "Widgets/qvIntValidator.h"
@@ -18,9 +21,11 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegExp>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSignalBlocker>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QRegExpValidator>
+#include <QtNetwork/QHostAddress>
 #include <QtWidgets/QFileDialog>
 
 using namespace NqvOptionsPageFurniture;
@@ -56,18 +61,30 @@ QString existingFolderOrRoot(const QString& path)
     return !plain.isEmpty() && QFileInfo(plain).isDir() ? plain : QDir::rootPath();
 }
 
-// The persistent tool-dialog presets live in the jobs folder, one XML file each.
-QString jobsFolder()
+// A preset name becomes a file name in the jobs folder: nothing with a folder in it. Other
+// names are logged for `caller` and refused.
+bool isPresetName(const QString& name, const char* caller)
 {
-    QString folder = NqvSystem::getJobsFolder();
-    if (folder.startsWith(QLatin1String("file:"))) folder = folder.mid(5);
-    return folder;
+    if (CqvFile::isValidFilename(name) && name != QLatin1String(".") && name != QLatin1String("..")) return true;
+    qvDebug(QStringLiteral("CqvFilterInterfaceOptions::%1 : \"%2\" is no valid preset name")
+                .arg(QLatin1String(caller), name));
+    return false;
 }
 
-bool isLStarProfile(const CqvProfileBase& profile)
+// The file of a tool-dialog preset; the name is checked by the caller.
+QString presetFilePath(const QString& name)
 {
-    const QString description = profile.getDescription();
-    return description.contains(QLatin1String("eciRGB")) && description.contains(QLatin1String("v2"));
+    return CqvFilterOptions::dialogPresetsFolder() + QLatin1Char('/') + name + QStringLiteral(".xml");
+}
+
+void storeAutoScanSetting(const char* key, const QString& value)
+{
+    CqvPreferences& preferences = CqvSingleton<CqvPreferences>::instance();
+    CqvParameterSet settings = preferences.readGroup("AutoScanSettings");
+    settings.setValue(key, value);
+    if (preferences.writeGroup("AutoScanSettings", settings, false) != CqvPreferences::EqvResult::kOk)
+        qvDebug(QStringLiteral("CqvFilterInterfaceOptions : the auto-scan setting %1 could not be stored")
+                    .arg(QLatin1String(key)));
 }
 
 const CqvEngineList& engines()
@@ -235,7 +252,7 @@ QWidget* CqvFilterInterfaceOptions::createGeneralPage()
     setUpMovieButton(ui.optGen_movie_PBN, &CqvFilterOptions::slotOptGenMovieButtonClicked, true);
     setUpExportButton(ui.optGen_savePrefs_PBN);
 
-    updateLStarGradationState();
+    refreshLStarCheckBox();
     connect(ui.optGen_LStar_CBX, &QCheckBox::clicked, this,
         &CqvFilterInterfaceOptions::slotLStarGradationEnabled);
     ui.optGen_QuorraRAWAllowed_CBX->setChecked(opts.getQuorraRAWAllowed());
@@ -260,7 +277,7 @@ void CqvFilterInterfaceOptions::fillDialogPresetComboBox()
     QComboBox* box = mGeneralForm->optGen_persToolDlg_CBB;
     box->clear();
     box->addItem(QStringLiteral("<") + tr("not active") + QStringLiteral(">"), QString());
-    const QString folder = jobsFolder();
+    const QString folder = CqvFilterOptions::dialogPresetsFolder();
     QStringList names = QDir(folder).entryList({QStringLiteral("*.xml")});
     names.sort(Qt::CaseSensitive);
     for (QString name : names) {
@@ -268,15 +285,6 @@ void CqvFilterInterfaceOptions::fillDialogPresetComboBox()
         box->addItem(name, name);
     }
     box->setCurrentIndex(box->findData(options().getCurrentPersistentDialogPreset()));
-}
-
-void CqvFilterInterfaceOptions::updateLStarGradationState()
-{
-    if (!mGeneralForm) return;
-    const bool lStar = isLStarProfile(options().getCMSInternalProfile());
-    mGeneralForm->optGen_LStar_CBX->setChecked(lStar);
-    mGeneralForm->optGen_gammaGrad_LED->setEnabled(!lStar);
-    mGeneralForm->optGen_gammaIn_LED->setEnabled(!lStar);
 }
 
 QWidget* CqvFilterInterfaceOptions::createCMSPage()
@@ -441,12 +449,25 @@ void CqvFilterInterfaceOptions::slotHiResPrescanFactorIndexChanged(int index)
 
 void CqvFilterInterfaceOptions::slotUseHiResDataForHistogramsChanged(int state)
 {
+    if (state == Qt::Checked
+        && !showQuestionBox(mDialog, tr("Attention!"),
+            tr("Activation can slow down the application!") + QString(9, QLatin1Char(' ')),
+            tr("Additional calculations on huge amount of data will be needed! This can slow down the "
+               "application and should be activated carefully."),
+            tr("Yes"), tr("No"), QString())) {
+        if (auto* box = qobject_cast<QCheckBox*>(sender())) {
+            const QSignalBlocker blocker(box);
+            box->setChecked(false);
+        }
+        return;
+    }
     options().setHiResDataForHistograms(state == Qt::Checked);
 }
 
 void CqvFilterInterfaceOptions::slotShowAfterScanChanged(int state)
 {
-    const bool show = state == Qt::Checked;
+    // A partly checked box counts as on.
+    const bool show = state != Qt::Unchecked;
     options().setShowAfterScan(show);
     emit signalShowAfterScanSelected(show);
 }
@@ -454,12 +475,19 @@ void CqvFilterInterfaceOptions::slotShowAfterScanChanged(int state)
 void CqvFilterInterfaceOptions::slotAppDirectorySelected()
 {
     if (!mGeneralForm) return;
-    // Programs on this system carry no extension, so the file dialog lists every file.
+    // Programs on this system carry no extension, so the file dialog lists every file; what
+    // is stored must be a program that can be started.
     const QString path = QFileDialog::getOpenFileName(mDialog, tr("Open file"), options().getAppDirectory());
     if (path.isEmpty()) return;
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isExecutable()) {
+        qvDebug(QStringLiteral("CqvFilterInterfaceOptions::slotAppDirectorySelected : <%1> is no executable file")
+                    .arg(path));
+        return;
+    }
     options().setImageViewerAppDirectory(path);
-    options().setAppName(QFileInfo(path).baseName());
-    emit signalAppDirectorySelected(elidedPath(mGeneralForm->optGen_showImgApp_LBL, path, 180));
+    options().setAppName(file.baseName());
+    emit signalAppDirectorySelected(elidedPath(mGeneralForm->optGen_pathTempFiles_LBL, path, 180));
 }
 
 void CqvFilterInterfaceOptions::slotResetForShowAfterScan()
@@ -505,14 +533,27 @@ void CqvFilterInterfaceOptions::slotResetMMFRamLimit()
 
 void CqvFilterInterfaceOptions::slotDefaultSettingChanged(const QString& name)
 {
-    options().setDefaultSettingName(name);
+    // The first entry is shown translated; what is stored is the fixed name of the factory default.
+    auto* box = qobject_cast<QComboBox*>(sender());
+    options().setDefaultSettingName(box && box->currentIndex() == 0 ? QStringLiteral("Factory Default") : name);
 }
 
 void CqvFilterInterfaceOptions::slotCurrentDialogPresetChanged(int index)
 {
-    if (!mGeneralForm || index < 0) return;
-    const QString name = mGeneralForm->optGen_persToolDlg_CBB->itemData(index).toString();
-    options().setCurrentDialogPreset(name);
+    if (!mGeneralForm) return;
+    QComboBox* box = mGeneralForm->optGen_persToolDlg_CBB;
+    if (index < 0 || index >= box->count()) return;
+    const QString name = box->itemData(index).toString();
+    const bool apply = name.isEmpty()
+        || showQuestionBox(mDialog, tr("Warning"),
+            tr("For all scan frames, the selected tool dialog preset will change tool dialog positions and states "
+               "of all dialogs included with the preset. Any activated tools not included with the preset, will be "
+               "reset and closed. Do you want to continue?"),
+            QString(), tr("Apply tool preset"), tr("Cancel"), QString());
+    if (apply)
+        options().setCurrentDialogPreset(name);
+    else
+        fillDialogPresetComboBox();
     mGeneralForm->optGen_persToolDlgSave_PBN->setEnabled(!name.isEmpty());
     mGeneralForm->optGen_persToolDlgDelete_PBN->setEnabled(!name.isEmpty());
 }
@@ -520,77 +561,118 @@ void CqvFilterInterfaceOptions::slotCurrentDialogPresetChanged(int index)
 void CqvFilterInterfaceOptions::slotSaveCurrentDialogPreset()
 {
     if (!mGeneralForm) return;
-    QLineEdit* edit = mGeneralForm->optGen_persToolDlg_LED;
-    const QString name = edit->isVisible() && !edit->text().isEmpty()
-        ? edit->text()
-        : options().getCurrentPersistentDialogPreset();
-    if (name.isEmpty()) return;
-    if (!options().savePersistentDialogPreset(name)) return;
-    options().setCurrentDialogPreset(name);
-    edit->clear();
-    edit->hide();
-    fillDialogPresetComboBox();
-    mGeneralForm->optGen_persToolDlgSave_PBN->setEnabled(true);
-    mGeneralForm->optGen_persToolDlgDelete_PBN->setEnabled(true);
+    Ui_OptionGeneralWidget& ui = *mGeneralForm;
+    QLineEdit* edit = ui.optGen_persToolDlg_LED;
+    const bool isNew = edit->isVisible();
+    const QString name
+        = isNew ? edit->text() : ui.optGen_persToolDlg_CBB->itemData(ui.optGen_persToolDlg_CBB->currentIndex()).toString();
+    if (!name.isEmpty()) {
+        if (!isPresetName(name, "slotSaveCurrentDialogPreset")) return;
+        const bool existed = QFileInfo::exists(presetFilePath(name));
+        if (isNew && existed
+            && !showQuestionBox(mDialog, tr("Warning"), tr("A preset with the given name already exists. Overwrite?"),
+                QString(), tr("Yes"), tr("No"), QString()))
+            return;
+        options().requestCurrentDialogList();
+        if (!options().savePersistentDialogPreset(name)) {
+            showMessageBox(mDialog, tr("Warning"), tr("The tool preset could not be saved."),
+                presetFilePath(name), QLatin1String(kWarningIconPath));
+            fillDialogPresetComboBox();
+            return;
+        }
+        if (isNew) {
+            QComboBox* box = ui.optGen_persToolDlg_CBB;
+            int index = box->findData(name, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+            if (index < 0) {
+                box->addItem(name, name);
+                index = box->count() - 1;
+            }
+            box->setCurrentIndex(index);
+            slotCurrentDialogPresetChanged(index);
+        }
+    }
+    if (edit->isVisible()) {
+        edit->hide();
+        ui.optGen_persToolDlg_CBB->show();
+        ui.optGen_persToolDlg_CBB->setFocus();
+    }
 }
 
 void CqvFilterInterfaceOptions::slotNewDialogPreset()
 {
     if (!mGeneralForm) return;
-    mGeneralForm->optGen_persToolDlg_LED->show();
+    mGeneralForm->optGen_persToolDlg_CBB->hide();
+    mGeneralForm->optGen_persToolDlg_LED->clear();
     mGeneralForm->optGen_persToolDlg_LED->setFocus();
+    mGeneralForm->optGen_persToolDlg_LED->show();
+    mGeneralForm->optGen_persToolDlgSave_PBN->setEnabled(true);
 }
 
 void CqvFilterInterfaceOptions::slotDeleteCurrentDialogPreset()
 {
     if (!mGeneralForm) return;
-    const QString name = options().getCurrentPersistentDialogPreset();
-    if (name.isEmpty()) return;
-    const QString folder = jobsFolder();
-    // The name came from the folder's own listing; a name with a path in it is not ours.
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1String(".."))) return;
-    QFile::remove(QDir(folder).filePath(name + QStringLiteral(".xml")));
-    options().setCurrentDialogPreset(QString());
-    fillDialogPresetComboBox();
-    mGeneralForm->optGen_persToolDlg_CBB->setCurrentIndex(0);
-    mGeneralForm->optGen_persToolDlgSave_PBN->setEnabled(false);
-    mGeneralForm->optGen_persToolDlgDelete_PBN->setEnabled(false);
-}
-
-void CqvFilterInterfaceOptions::slotLStarGradationEnabled(bool enabled)
-{
-    if (enabled) {
-        const CqvProfileBase lStar = engines().getStandardProfile("eciRGBv2");
-        if (!lStar.getFilePath().isEmpty()) options().setCMSInternalProfile(lStar.getFilePath());
-    } else {
-        const CqvProfileBase standard = options().getStandardWorkingProfile();
-        options().setCMSInternalProfile(standard.getFilePath());
+    Ui_OptionGeneralWidget& ui = *mGeneralForm;
+    if (ui.optGen_persToolDlg_LED->isVisible()) {
+        ui.optGen_persToolDlg_LED->clear();
+        return;
     }
-    fillInternalProfileComboBox();
-    updateLStarGradationState();
+    QComboBox* box = ui.optGen_persToolDlg_CBB;
+    const int current = box->currentIndex();
+    const QString name = box->itemData(current).toString();
+    if (name.isEmpty()) return;
+    if (!isPresetName(name, "slotDeleteCurrentDialogPreset")) return;
+    box->removeItem(current);
+    QFile file(presetFilePath(name));
+    if (file.exists() && !file.remove()) {
+        qvDebug(QStringLiteral("CqvFilterInterfaceOptions::slotDeleteCurrentDialogPreset : cannot delete <%1>: %2")
+                    .arg(file.fileName(), file.errorString()));
+        showMessageBox(mDialog, tr("Warning"), tr("The tool preset could not be deleted."), file.fileName(),
+            QLatin1String(kWarningIconPath));
+    }
+    slotCurrentDialogPresetChanged(0);
+    fillDialogPresetComboBox();
 }
 
 void CqvFilterInterfaceOptions::slotResetDataPermission()
 {
     CqvDisclaimer::resetAgreement();
-    if (!mGeneralForm) return;
-    mGeneralForm->optGen_resetDataPermission_PBN->setVisible(false);
-    mGeneralForm->optGen_resetDataPermission_LBL->setVisible(false);
+    if (mGeneralForm) {
+        // Disabled, not hidden: the row stays where it was until the dialog is opened again.
+        for (QWidget* widget : std::initializer_list<QWidget*> {
+                 mGeneralForm->optGen_resetDataPermission_PBN, mGeneralForm->optGen_resetDataPermission_LBL}) {
+            widget->setEnabled(false);
+            widget->setToolTip(QString());
+        }
+    }
+    showMessageBox(mDialog, tr("Reset"), tr("Reset successful!") + QString(36, QLatin1Char(' ')),
+        tr("Velmora will ask your permission before sending personal update data."),
+        QLatin1String(kWarningIconPath));
+}
+
+void CqvFilterInterfaceOptions::slotAutoScanIPChanged(const QString& host)
+{
+    // A host that is neither an address nor a plain host name would reach the connection as is.
+    static const QRegularExpression hostName(QStringLiteral(
+        "^[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
+    if (QHostAddress().setAddress(host) == false && !hostName.match(host).hasMatch()) {
+        qvDebug(QStringLiteral("CqvFilterInterfaceOptions::slotAutoScanIPChanged : \"%1\" is no host").arg(host));
+        return;
+    }
+    storeAutoScanSetting("AutoScanIP", host);
+}
+
+void CqvFilterInterfaceOptions::slotAutoScanPortChanged(const QString& port)
+{
+    bool ok = false;
+    const int number = port.toInt(&ok, 10);
+    if (!ok || number < 1 || number > 65535) {
+        qvDebug(QStringLiteral("CqvFilterInterfaceOptions::slotAutoScanPortChanged : \"%1\" is no port").arg(port));
+        return;
+    }
+    storeAutoScanSetting("AutoScanPort", port);
 }
 
 // ---- slots of the CMS page
-
-void CqvFilterInterfaceOptions::slotCMSInputMatchIndexChanged(int index)
-{
-    if (!mCMSForm || index < 0) return;
-    const int match = mCMSForm->optCMS_inputMatch_CBB->itemData(index).toInt();
-    options().setCMSInputMatch(match);
-    if (options().isNegativeMode()) return;
-    enableInputProfileSelection(match != 0,
-        match != 0 ? tr("Select a scanner color profile")
-                   : tr("Input profile selection is deactivated. Please choose a color management engine for "
-                        "\"Input -> Working Space\" conversion first."));
-}
 
 void CqvFilterInterfaceOptions::slotCMSMonitorMatchIndexChanged(int index)
 {
@@ -602,19 +684,6 @@ void CqvFilterInterfaceOptions::slotCMSOutputMatchIndexChanged(int index)
 {
     if (!mCMSForm || index < 0) return;
     options().setCMSOutputMatch(mCMSForm->optCMS_outputMatch_CBB->itemData(index).toInt());
-}
-
-void CqvFilterInterfaceOptions::slotCMSInputProfileIndexChanged(int index)
-{
-    if (!mCMSForm || index < 0) return;
-    options().setCMSInputProfile(mCMSForm->optCMS_inputProf_CBB->itemData(index).toString());
-}
-
-void CqvFilterInterfaceOptions::slotCMSInternalProfileIndexChanged(int index)
-{
-    if (!mCMSForm || index < 0) return;
-    options().setCMSInternalProfile(mCMSForm->optCMS_internProf_CBB->itemData(index).toString());
-    updateLStarGradationState();
 }
 
 void CqvFilterInterfaceOptions::slotCMSGrayProfileIndexChanged(int index)

@@ -13,6 +13,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 
+#include <QtCore/QSignalBlocker>
 #include <QtWidgets/QInputDialog>
 
 using namespace NqvOptionsPageFurniture;
@@ -41,6 +42,15 @@ const SqvPresetRow kPresetRows[] = {{2, EqvPresetSet_Histogram}, {3, EqvPresetSe
 
 // Tasks 0 to 5 are built in; only the user's own can be deleted or given a destination mode.
 constexpr int kFirstUserTask = 6;
+// The row of the scan-dimensions preset, which has no switch of its own.
+constexpr int kScanDimensionsRow = 14;
+
+// Task 1 runs a fixed chain: of the switchable steps only these may be changed there.
+bool isFilterAllowedForTask1(int row)
+{
+    constexpr unsigned kTask1Steps = 0x27201u;
+    return row >= 0 && row < 18 && ((kTask1Steps >> row) & 1u);
+}
 } // namespace
 
 QWidget* CqvFilterInterfaceOptions::createRoutewisePage()
@@ -197,22 +207,25 @@ void CqvFilterInterfaceOptions::updateRoutewiseTaskButtons()
     const bool userTask = workflow().getDestWorkflowIndex() >= kFirstUserTask;
     mRoutewiseForm->deleteTaskPBN->setEnabled(userTask);
     mRoutewiseForm->selectDestModesPBN->setEnabled(userTask);
+    // The scan dimensions of a built-in task are its own; a user's task chooses them.
+    mRoutewiseForm->scandimensionsparam_LBL->setVisible(userTask);
+    if (QComboBox* box = mRoutewiseComboBoxes[kScanDimensionsRow]) box->setVisible(userTask);
 }
 
 void CqvFilterInterfaceOptions::slotSourceIndexChanged(int index)
 {
-    if (!mRoutewiseForm || index < 0 || index >= mRoutewiseForm->sourceindex_CBB->count()) return;
-    if (!workflow().setSourceWorkflowIndex(mRoutewiseForm->sourceindex_CBB->itemData(index).toInt())) return;
+    auto* box = qobject_cast<QComboBox*>(sender());
+    if (!box || index < 0 || index >= box->count()) return;
+    if (!workflow().setSourceWorkflowIndex(box->itemData(index).toInt())) return;
     updateRoutewiseFilterStates();
     updateRoutewiseParameterSets();
 }
 
 void CqvFilterInterfaceOptions::slotDestIndexChanged(int index)
 {
-    if (!mRoutewiseForm || index < 0) return;
-    // The list leaves out task 0, so entry i is task i + 1; the name in the data says the same.
-    const int task
-        = workflow().lastIndexOfTaskName(mRoutewiseForm->destindex_CBB->itemData(index).toString());
+    auto* box = qobject_cast<QComboBox*>(sender());
+    if (!box || index < 0 || index >= box->count()) return;
+    const int task = workflow().lastIndexOfTaskName(box->itemData(box->currentIndex()).toString());
     if (task >= 0 && workflow().setDestWorkflowIndex(task)) {
         updateRoutewiseFilterStates();
         updateRoutewiseParameterSets();
@@ -225,52 +238,93 @@ void CqvFilterInterfaceOptions::slotFilterActiveChanged(bool active)
     const int row = routewiseRowOf(sender());
     if (row == 0) return;
     CqvRWSOptions& options = workflow();
-    options.setFilterFlag(options.getSourceWorkflowIndex(), options.getDestWorkflowIndex(), row, active);
-    options.markUserChanges();
-    if (QComboBox* box = mRoutewiseComboBoxes[row]) box->setEnabled(active);
+    const int task = options.getDestWorkflowIndex();
+    QCheckBox* check = mRoutewiseCheckBoxes[row];
+    if (task != 1 || isFilterAllowedForTask1(row)) {
+        options.setFilterFlag(options.getSourceWorkflowIndex(), task, row, active);
+        options.markUserChanges();
+    } else if (check) {
+        const QSignalBlocker blocker(check);
+        check->setChecked(false);
+    }
+    if (QComboBox* box = mRoutewiseComboBoxes[row]) box->setEnabled(check && check->isChecked());
 }
 
 void CqvFilterInterfaceOptions::slotParameterIndexChanged(int index)
 {
     const int row = routewiseRowOf(sender());
-    if (row == 0 || index < 0) return;
+    if (row == 0) return;
+    QComboBox* box = mRoutewiseComboBoxes[row];
+    if (!box || index < 0 || index >= box->count()) return;
     CqvRWSOptions& options = workflow();
-    options.setFilterParameterName(options.getSourceWorkflowIndex(), options.getDestWorkflowIndex(), row,
-        mRoutewiseComboBoxes[row]->itemData(index).toString());
+    options.setFilterParameterName(
+        options.getSourceWorkflowIndex(), options.getDestWorkflowIndex(), row, box->itemData(index).toString());
     options.markUserChanges();
 }
 
 void CqvFilterInterfaceOptions::slotNewDestination()
 {
-    if (!mRoutewiseForm) return;
-    const QString name = QInputDialog::getText(mDialog, tr("New Task"), tr("Name of the new task:"));
-    if (name.trimmed().isEmpty()) return;
+    addRoutewiseTask(tr("New Task"), false);
+}
+
+void CqvFilterInterfaceOptions::addRoutewiseTask(const QString& title, bool clone)
+{
     CqvRWSOptions& options = workflow();
-    options.addTask({customTaskName(name.trimmed()), 0}, false);
-    options.markUserChanges();
-    const int task = options.getTaskCount() - 1;
-    fillRoutewiseTaskComboBox(mRoutewiseForm->destindex_CBB, task);
+    QString typed;
+    bool confirmed = false;
+    for (;;) {
+        typed = QInputDialog::getText(mDialog, title, tr("Task Name:"), QLineEdit::Normal, typed, &confirmed);
+        if (!confirmed) break;
+        if (typed.isEmpty()) continue;
+        const QString name = customTaskName(typed);
+        if (!options.hasTaskName(name)) {
+            const int mode = clone ? options.getTaskEntry(options.getDestWorkflowIndex()).mode : 0;
+            options.addTask({name, mode}, clone);
+            options.markUserChanges();
+            if (mRoutewiseForm) {
+                QComboBox* box = mRoutewiseForm->destindex_CBB;
+                box->addItem(name, name);
+                box->setCurrentIndex(box->count() - 1);
+            }
+            break;
+        }
+        showMessageBox(mDialog, tr("Warning"), tr("Task name ") + name + tr(" already exists! Please remove first."),
+            QString(), QLatin1String(kWarningIconPath));
+    }
+    slotAdjustTabHeight(::options().getLastSelectedLevel());
 }
 
 void CqvFilterInterfaceOptions::slotCloneDestination()
 {
-    if (!mRoutewiseForm) return;
-    CqvRWSOptions& options = workflow();
-    const SqvRWSTask current = options.getTaskEntry(options.getDestWorkflowIndex());
-    options.addTask({customTaskName(CqvRWSOptions::translateTaskName(current.name)), current.mode}, true);
-    options.markUserChanges();
-    fillRoutewiseTaskComboBox(mRoutewiseForm->destindex_CBB, options.getTaskCount() - 1);
+    addRoutewiseTask(tr("Clone Current Task"), true);
 }
 
 void CqvFilterInterfaceOptions::slotDeleteDestination()
 {
-    if (!mRoutewiseForm) return;
     CqvRWSOptions& options = workflow();
-    const int task = options.getDestWorkflowIndex();
-    if (task < kFirstUserTask) return;
-    options.removeTask(options.getTaskEntry(task));
-    options.markUserChanges();
-    fillRoutewiseTaskComboBox(mRoutewiseForm->destindex_CBB, task - 1);
+    const int index = options.getDestWorkflowIndex();
+    if (index >= kFirstUserTask) {
+        const SqvRWSTask task = options.getTaskEntry(index);
+        if (showQuestionBox(mDialog, tr("Warning"),
+                tr("Do you really want to delete the user-defined task ") + task.name + QLatin1Char('?'), QString(),
+                tr("Yes"), tr("No"), QString())) {
+            options.removeTask(task);
+            options.markUserChanges();
+            if (mRoutewiseForm) {
+                // The box then stands on a neighbour, and the task selection follows it.
+                QComboBox* box = mRoutewiseForm->destindex_CBB;
+                const int item = box->findData(task.name, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+                if (item >= 0) box->removeItem(item);
+            }
+            updateRoutewiseFilterStates();
+            updateRoutewiseParameterSets();
+            updateRoutewiseTaskButtons();
+        }
+    } else {
+        showMessageBox(mDialog, tr("Warning"), tr("Built-in tasks cannot be deleted."), QString(),
+            QLatin1String(kWarningIconPath));
+    }
+    slotAdjustTabHeight(::options().getLastSelectedLevel());
 }
 
 void CqvFilterInterfaceOptions::slotSelectColorModes()
@@ -282,6 +336,7 @@ void CqvFilterInterfaceOptions::slotSelectColorModes()
     CqvDialogSelectColorModes dialog(&modes, mDialog);
     if (dialog.exec() != QDialog::Accepted) return;
     options.setColorModes(task, QVector<int>(modes.begin(), modes.end()));
+    options.markUserChanges();
 }
 
 void CqvFilterInterfaceOptions::slotSelectDestinationMode()
@@ -297,4 +352,11 @@ void CqvFilterInterfaceOptions::slotSelectDestinationMode()
     CqvDialogSelectDestMode dialog(&mode, mDialog);
     if (dialog.exec() != QDialog::Accepted) return;
     options.setTaskMode(index, mode);
+    options.markUserChanges();
+}
+
+void CqvFilterInterfaceOptions::slotFixAspectRatio(int fix)
+{
+    workflow().setFixAspectRatio(fix != 0);
+    workflow().markUserChanges();
 }

@@ -1,5 +1,6 @@
 #include "Dialog/qvFilterInterfaceOptions.h"
 
+#include "Velmora/qvModalBoxAnswer.h"
 #include "qvOptionFormsTable.h"
 #include "qvTestLog.h"
 
@@ -524,10 +525,14 @@ TEST(OptionsPages, PlainWritersStoreTheirOptions)
             [&] { z->findChild<QSlider*>(QStringLiteral("optZRX_ControlSpeed_SLD"))->setValue(70); },
             [] { return QVariant(options().getZRXScrollSpeed()); }, 70},
     };
-    for (const Case& row : cases) {
-        SCOPED_TRACE(row.control);
-        row.act();
-        EXPECT_EQ(row.read(), row.expected);
+    {
+        // Switching the histograms to high-resolution data asks first.
+        const CqvModalBoxAnswer yes(QStringLiteral("Yes"));
+        for (const Case& row : cases) {
+            SCOPED_TRACE(row.control);
+            row.act();
+            EXPECT_EQ(row.read(), row.expected);
+        }
     }
 
     // The show-after-scan label follows its box; the reset switches both off.
