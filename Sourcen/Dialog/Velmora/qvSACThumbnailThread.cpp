@@ -1,5 +1,6 @@
 #include "Dialog/Velmora/qvSACThumbnailThread.h"
 
+#include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
 #include "Dialog/Velmora/qvSACProcessItem.h"
 #include "Files/qvImageFileList.h"
@@ -29,18 +30,14 @@ void CqvSACThumbnailThread::setItem(CqvSACFinishedProcessItem* item)
 void CqvSACThumbnailThread::run()
 {
     if (mFileName.isEmpty()) return;
-    const QString url = QStringLiteral("file:") + mFolder + QLatin1Char('/') + mFileName;
-    CqvImageFileList& files = CqvSingleton<CqvImageFileList>::instance();
-    std::unique_ptr<CqvBitmapBase> bitmap(files.loadThumbnailFromDatabase(url, false));
-    if (!bitmap) return;
-    // The thumbnail carries no maker note of its own; the file's header tells a raw negative.
-    const int kind = files.loadImageInformation(url).getMakerNoteImageKind();
-    if (kind == 3)
-        applyTonaquistToBitmap(bitmap.get());
-    else
-        applyGammaToBitmap(bitmap.get(), CqvSingleton<CqvFilterOptions>::instance().getGamma(), 0.0);
-    applyCmsToBitmap(bitmap.get(), kind);
-    const QImage image = bitmap->toQImage();
+    QImage image;
+    try {
+        image = loadThumbnail(QStringLiteral("file:") + mFolder + QLatin1Char('/') + mFileName);
+    } catch (...) {
+        qvDebug(QStringLiteral("CqvSACThumbnailThread::run: no thumbnail of %1").arg(mFileName));
+        return;
+    }
+    if (image.isNull()) return;
     // Queued to the item's (GUI) thread ahead of `finished`; dropped when the row is gone.
     QPointer<CqvSACFinishedProcessItem> item = mItem;
     if (item)
@@ -50,4 +47,19 @@ void CqvSACThumbnailThread::run()
                 if (item) item->setThumbnail(image);
             },
             Qt::QueuedConnection);
+}
+
+QImage CqvSACThumbnailThread::loadThumbnail(const QString& url)
+{
+    CqvImageFileList& files = CqvSingleton<CqvImageFileList>::instance();
+    std::unique_ptr<CqvBitmapBase> bitmap(files.loadThumbnailFromDatabase(url, false));
+    if (!bitmap) return QImage();
+    // The thumbnail carries no maker note of its own; the file's header tells a raw negative.
+    const int kind = files.loadImageInformation(url).getMakerNoteImageKind();
+    if (kind == 3)
+        applyTonaquistToBitmap(bitmap.get());
+    else
+        applyGammaToBitmap(bitmap.get(), CqvSingleton<CqvFilterOptions>::instance().getGamma(), 0.0);
+    applyCmsToBitmap(bitmap.get(), kind);
+    return bitmap->toQImage();
 }

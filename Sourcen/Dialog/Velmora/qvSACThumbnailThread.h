@@ -3,6 +3,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QThread>
+#include <QtGui/QImage>
 
 class CqvSACFinishedProcessItem;
 
@@ -25,6 +26,9 @@ protected:
     void run() override;
 
 private:
+    // The display-ready thumbnail of the file; null when there is none.
+    static QImage loadThumbnail(const QString& url);
+
     // Not owned; the guard drops the hand-over when the row is deleted meanwhile.
     QPointer<CqvSACFinishedProcessItem> mItem;
     // Taken on the GUI thread in setItem, so run never reads the item.
