@@ -95,9 +95,10 @@ QWidget* CqvFilterInterfaceOptions::createSACPage()
     ui.setupUi(page);
     ui.fillFromOptions(mScanner, mScanModeActions, mPosNegActions, mColorModeActions, mFrameFindingActions,
         mFrameSettingActions);
-    // The confirmation and the old password appear once a new password is typed.
-    for (QWidget* widget : std::initializer_list<QWidget*> {
-             ui.password2_LBL, ui.password2_LED, ui.old_password_LBL, ui.old_password_LED})
+    // The confirmation and the old password appear once a new password is typed; the notice of
+    // the archive dialog's read-only copy does not belong here.
+    for (QWidget* widget : std::initializer_list<QWidget*> {ui.password2_LBL, ui.password2_LED, ui.old_password_LBL,
+             ui.old_password_LED, ui.sac_read_only_LBL, ui.sac_read_only_LBL_2})
         widget->hide();
     updateStartButton();
 
@@ -130,9 +131,6 @@ QWidget* CqvFilterInterfaceOptions::createSACPage()
     connect(ui.password2_LED, &QLineEdit::textChanged, this, &Self::slotSACPassWord2Changed);
     connect(ui.password2_LED, &QLineEdit::editingFinished, this, &Self::slotSACPassWord2EditingFinished);
     connect(ui.old_password_LED, &QLineEdit::editingFinished, this, &Self::slotSACOldPassWordEditingFinished);
-    // Every typed character can change whether the mode may start.
-    for (QLineEdit* field : {ui.password_LED, ui.password2_LED, ui.old_password_LED})
-        connect(field, &QLineEdit::textChanged, this, &Self::updateStartButton);
     connect(ui.start_TBN, &QToolButton::clicked, this, &Self::slotSACStartButtonClicked);
     connect(ui.scanframe_TBN, &QToolButton::clicked, this, &Self::signalUpdateSACScanFrameParameter);
     page->setObjectName(QStringLiteral("PrefTab") + QString::number(PageSAC));

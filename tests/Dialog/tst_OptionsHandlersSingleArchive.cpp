@@ -16,6 +16,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtTest/QTest>
@@ -295,6 +296,17 @@ TEST_F(SingleArchivePage, PasswordsAndStart)
 
 TEST_F(SingleArchivePage, EditablePageIsGrabbedForALook)
 {
+    // The lists as the preview window's actions would fill them.
+    QAction transparency(QStringLiteral("Transparency"));
+    transparency.setData(2);
+    QAction positive(QStringLiteral("Positive"));
+    positive.setData(1);
+    QAction colour(QStringLiteral("48 Bit Color"));
+    colour.setData(int(EqvActionCMode_RGB16));
+    ui->fillScanModeComboBox({&transparency});
+    ui->fillPosNegComboBox({&positive});
+    ui->fillColorModeComboBox({&colour});
+    EXPECT_FALSE(ui->sac_read_only_LBL->isVisible()) << "the page is editable";
     ui->password_LED->setText(QStringLiteral("secret"));
     QApplication::processEvents();
     const QString folder = QStringLiteral(QV_SCREENS_DIR);
