@@ -102,10 +102,14 @@ CqvFloatEdit* shortEdit(QWidget* form, const char* name)
     return edit;
 }
 
+// A box of the form's narrow width that still grows to its longest entry: "TIFF" and "inch" do
+// not fit 44 and 50 pixels in every font.
 CqvComboBox* narrowBox(QWidget* form, const char* name, int width)
 {
     auto* box = make<CqvComboBox>(form, name);
-    box->setFixedWidth(width);
+    box->setMinimumWidth(width);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box->setSizePolicy(QSizePolicy::Fixed, box->sizePolicy().verticalPolicy());
     return box;
 }
 
@@ -190,6 +194,7 @@ void Ui_OptionSACWidget::setupUi(QWidget* form)
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     optSAC_movie_PBN = make<QPushButton>(form, "optSAC_movie_PBN");
     optSAC_movie_PBN->setMaximumSize(26, 26);
+    optSAC_movie_PBN->setIcon(buttonIcon("Movie.svg"));
     optSAC_movie_PBN->setIconSize(QSize(22, 22));
     verticalLayout->addWidget(optSAC_movie_PBN);
     verticalLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
@@ -239,7 +244,8 @@ void Ui_OptionSACWidget::setupUi(QWidget* form)
     res_SLD = put(g, make<CqvResolutionSld>(form, "res_SLD"), 6, 3);
     res_SLD->setOrientation(Qt::Horizontal);
     res_value_LBL = put(g, valueLabel(form, "res_value_LBL"), 6, 4);
-    res_value_LBL->setFixedWidth(53);
+    // At least the form's width, so that a long resolution is not cut.
+    res_value_LBL->setMinimumWidth(53);
 
     output_size_LBL = labelAt(form, g, 7, "output_size_LBL");
     output_size_CBB = put(g, listBox(form, "output_size_CBB", true), 7, 3);
