@@ -1,5 +1,6 @@
 #include "Control/qvControl.h"
 #include "Control/qvFilterList.h"
+#include "qvFrameSettingsDocument.h"
 #include "qvPixelTestFilters.h"
 #include "qvTestFilter.h"
 #include "qvTestLog.h"
@@ -18,18 +19,11 @@ constexpr quint32 bareTypeId = NqvFilterTypeId::fromText("tbar");
 // `bare`, which refuse the black list).
 void fill(CqvControl& control, const QStringList& ids, const QStringList& bare = {})
 {
-    registerPixelTestFilters();
     auto& filterList = CqvSingleton<CqvFilterList>::instance();
     if (!filterList.hasFactory(bareTypeId)) filterList.registerFilter<CqvBareFilter>(bareTypeId);
     CqvProcessList list;
     CqvFilterSettingsList filters;
-    for (const QString& id : ids) {
-        insertProcessItem(makeDefaultProcessItem(id), QLatin1String(endMarker), list);
-        CqvParameterSet settings;
-        settings.setValue("TestOffset", 1);
-        settings.setValue(filterNameKey, id);
-        filters.emplace_back(int(bare.contains(id) ? bareTypeId : CqvOffsetTestFilter::typeId), settings);
-    }
+    makeOffsetPipeline(ids, list, filters, 1, bare, bareTypeId);
     control.setProcessListAndFilters(list, filters);
 }
 } // namespace

@@ -6,6 +6,7 @@
 #include "Control/qvXMLControl.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvScannerKeyNames.h"
+#include "qvFrameSettingsDocument.h"
 #include "qvPixelTestFilters.h"
 #include "qvTestEnv.h"
 
@@ -16,26 +17,6 @@
 using namespace NqvProcessList;
 
 namespace {
-// One "ScanFrame": offset filters under the IDs, chained from the input to the output, and the
-// black list.
-void addScanFrame(CqvXmlElement& set, const QStringList& ids, const QStringList& blackList, int offset = 1)
-{
-    CqvXmlElement* frame = set.addChild("ScanFrame");
-    CqvProcessList list;
-    CqvFilterSettingsList filters;
-    for (const QString& id : ids) {
-        insertProcessItem(makeDefaultProcessItem(id), QLatin1String(endMarker), list);
-        CqvParameterSet settings;
-        settings.setValue("TestOffset", offset);
-        settings.setValue(filterNameKey, id);
-        filters.emplace_back(int(CqvOffsetTestFilter::typeId), settings);
-    }
-    CqvProcessItem::writeFilterList(*frame->addChild("FilterList"), filters);
-    CqvXmlElement* black = frame->addChild("FilterBlackList");
-    for (const QString& id : blackList) black->addChildWithText("ListItem", CqvQString(id));
-    CqvProcessItem::writeProcessList(*frame->addChild("ProcessList"), list);
-}
-
 QByteArray documentBytes(CqvXml& document)
 {
     return document.toString().toQString().toUtf8();
