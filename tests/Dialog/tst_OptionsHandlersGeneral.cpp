@@ -1,6 +1,8 @@
 #include "Dialog/qvFilterInterfaceOptions.h"
 
 #include "Velmora/qvModalBoxAnswer.h"
+#include "qvModalDriver.h"
+#include "qvTestEnv.h"
 #include "qvTestLog.h"
 
 #include "Base/qvPreferences.h"
@@ -12,9 +14,11 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSettings>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
@@ -137,6 +141,29 @@ TEST(OptionsGeneralHandlers, QuestionsViewerRamConsentPresetsAndEndpoint)
                 QTest::mouseClick(p.get<QPushButton>("optGen_showImgReset_PBN"), Qt::LeftButton);
                 EXPECT_FALSE(options().getShowAfterScan());
                 EXPECT_EQ(options().getAppDirectory(), QDir::rootPath());
+            }},
+        {"only an executable file becomes the viewer",
+            [](GeneralPage& p) {
+                QTemporaryDir folder;
+                const QString text = folder.filePath(QStringLiteral("notes.txt"));
+                const QString program = folder.filePath(QStringLiteral("viewer"));
+                ASSERT_TRUE(NqvTestEnv::writeFile(text, "no program"));
+                ASSERT_TRUE(NqvTestEnv::writeFile(program, "#!/bin/sh\n"));
+                QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                options().setImageViewerAppDirectory(QDir::rootPath());
+                for (const QString& chosen : {text, program}) {
+                    SCOPED_TRACE(chosen.toStdString());
+                    CqvModalDriver<QFileDialog> driver([&](QFileDialog* dialog) {
+                        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Open file"));
+                        dialog->selectFile(chosen);
+                        static_cast<QDialog*>(dialog)->accept();
+                    });
+                    QTest::mouseClick(p.get<QPushButton>("optGen_showImg_PBN"), Qt::LeftButton);
+                    EXPECT_TRUE(driver.seen);
+                }
+                EXPECT_EQ(options().getAppDirectory(), program) << "the text file was not taken";
+                EXPECT_EQ(options().getAppName(), QStringLiteral("viewer"));
+                options().setImageViewerAppDirectory(QDir::rootPath());
             }},
         {"an equal RAM limit calls no setter",
             [](GeneralPage& p) {
