@@ -3,9 +3,13 @@
 #include "Base/qvSingleton.h"
 #include "Online/qvWebService.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QPointer>
 
+class CqvDropboxClient;
+class CqvDropboxTask;
 class CqvWebServiceAccount;
+class QInputDialog;
 class QPushButton;
 
 // The Dropbox export: it stores the exported image in the application's folder of the user's
@@ -27,9 +31,12 @@ public:
     QString showUploadedText() const override;
     void updateAccountInfo() override;
 
+    // The size of one chunk of the upload session.
+    static constexpr qint64 kChunkSize = 15 * 1024 * 1024;
+
     QString accountName() const { return mAccountName; }
     QString accountId() const { return mAccountId; }
-    bool hasAccessToken() const { return !mAccessToken.isEmpty(); }
+    bool hasAccessToken() const;
 
     // Takes the account kept in the settings file and the keyring: at construction, and again
     // after the file was replaced (an imported preferences folder).
@@ -45,6 +52,10 @@ signals:
 public slots:
     void slotDropboxLogIn();
     void slotPublishButtonClicked();
+    void slotUploadProgress(qint64 bytesProcessed, qint64 total);
+    void slotAsyncSessionStartFinished();
+    void slotAsyncUploadChunkFinished();
+    void slotAsyncUploadSessionFinished();
 
 protected:
     QWidget* getLoginWidget() override;
@@ -55,11 +66,25 @@ private:
     CqvDropboxExport();
 
     void slotTokenFound(const QString& account, const QString& token);
+    // The code dialog of the log-in; it comes back after an empty or refused code.
+    void askForCode(const QString& appKey, const QString& appSecret);
+    void exchangeCode(const QString& appKey, const QString& appSecret, const QString& code);
+    void readAccountName();
+    void uploadFile();
+    void sendNextDataChunk();
+    void finishUpload(bool success);
+    // The sender as a finished task of that kind that succeeded; otherwise the step's line is
+    // logged, the upload ends failed and the result is null.
+    CqvDropboxTask* succeededTask(int kind, const char* step);
+    bool isInShareFolder(const QString& path) const;
 
     CqvWebServiceAccount* mAccount = nullptr;
+    CqvDropboxClient* mClient = nullptr;
+    QPointer<QInputDialog> mCodeDialog;
+    QFile mUploadFile;
+    QString mSessionId;
     QString mAccountId;
     QString mAccountName;
-    QString mAccessToken; // a secret of the user: never logged, never written to a file
     QString mUploadPath;
     QString mShareFolder;
     QPointer<QPushButton> mPublish;

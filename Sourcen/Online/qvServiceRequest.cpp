@@ -135,6 +135,17 @@ QNetworkReply* post(
     return reply;
 }
 
+QNetworkReply* postData(QNetworkAccessManager* manager, const QUrl& url,
+    const QList<QPair<QByteArray, QByteArray>>& headers, const QByteArray& body, qint64 limit, const QString& caller)
+{
+    if (!manager || refuse(url, caller)) return nullptr;
+    QNetworkRequest request = makeRequest(url);
+    for (const auto& header : headers) request.setRawHeader(header.first, header.second);
+    QNetworkReply* reply = manager->post(request, body);
+    capReply(reply, limit, caller);
+    return reply;
+}
+
 bool exceededLimit(const QNetworkReply* reply)
 {
     return reply && reply->property(kLimitProperty).toBool();

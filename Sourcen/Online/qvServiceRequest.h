@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtCore/QList>
+#include <QtCore/QPair>
 #include <QtCore/QSettings>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -47,6 +49,10 @@ QNetworkReply* get(QNetworkAccessManager* manager, const QUrl& url, qint64 limit
 // POST of a multipart form, which becomes a child of the reply (or is deleted when refused).
 QNetworkReply* post(QNetworkAccessManager* manager, const QUrl& url, QHttpMultiPart* form, qint64 limit,
     const QString& caller);
+
+// POST of `body` with the given headers (name, value), under the same rules as the form above.
+QNetworkReply* postData(QNetworkAccessManager* manager, const QUrl& url,
+    const QList<QPair<QByteArray, QByteArray>>& headers, const QByteArray& body, qint64 limit, const QString& caller);
 
 // The reply ended because it passed its byte cap.
 bool exceededLimit(const QNetworkReply* reply);

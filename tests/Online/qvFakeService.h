@@ -15,6 +15,27 @@
 
 #include <functional>
 
+// Starts a Python stand-in of tests/Online with its arguments; the port it printed as "PORT <n>",
+// 0 when it did not start.
+inline int startPythonFake(QProcess& process, const QString& script, const QStringList& arguments)
+{
+    process.start(QStringLiteral("python3"), QStringList{QStringLiteral(QV_TEST_DATA_DIR "/../Online/") + script} + arguments);
+    QByteArray output;
+    while (!output.contains('\n') && process.waitForReadyRead(10000)) output += process.readAllStandardOutput();
+    return output.startsWith("PORT ") ? output.mid(5).trimmed().toInt() : 0;
+}
+
+// The requests a stand-in recorded, one JSON object per line of its record file.
+inline QList<QJsonObject> recordedRequests(const QString& recordPath)
+{
+    QList<QJsonObject> result;
+    QFile file(recordPath);
+    if (!file.open(QIODevice::ReadOnly)) return result;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (!line.isEmpty()) result << QJsonDocument::fromJson(line).object();
+    return result;
+}
+
 // The web service as a Python http.server on 127.0.0.1 (tests/Online/fake_service.py): it
 // records every request and answers per action from a table that a test may change at any time.
 // Construction points the setting "webServiceBaseUrl" at it.
@@ -24,14 +45,11 @@ public:
     explicit CqvFakeService(const QStringList& tlsFiles = {})
     {
         setAnswers({});
-        QStringList arguments{scriptPath(), QStringLiteral("--record"), recordPath(), QStringLiteral("--answers"),
+        QStringList arguments{QStringLiteral("--record"), recordPath(), QStringLiteral("--answers"),
             m_dir.filePath(QStringLiteral("answers.json"))};
         if (tlsFiles.size() == 2)
             arguments << QStringLiteral("--cert") << tlsFiles[0] << QStringLiteral("--key") << tlsFiles[1];
-        m_process.start(QStringLiteral("python3"), arguments);
-        QByteArray output;
-        while (!output.contains('\n') && m_process.waitForReadyRead(10000)) output += m_process.readAllStandardOutput();
-        if (output.startsWith("PORT ")) m_port = output.mid(5).trimmed().toInt();
+        m_port = startPythonFake(m_process, QStringLiteral("fake_service.py"), arguments);
         m_scheme = tlsFiles.size() == 2 ? QStringLiteral("https") : QStringLiteral("http");
         settings().setValue(QStringLiteral("webServiceBaseUrl"), baseUrl());
     }
@@ -60,15 +78,7 @@ public:
         NqvTestEnv::writeFile(m_dir.filePath(QStringLiteral("answers.json")), QJsonDocument(table).toJson());
     }
 
-    QList<QJsonObject> requests() const
-    {
-        QList<QJsonObject> result;
-        QFile file(recordPath());
-        if (!file.open(QIODevice::ReadOnly)) return result;
-        for (const QByteArray& line : file.readAll().split('\n'))
-            if (!line.isEmpty()) result << QJsonDocument::fromJson(line).object();
-        return result;
-    }
+    QList<QJsonObject> requests() const { return recordedRequests(recordPath()); }
 
     static QSettings settings()
     {
@@ -76,7 +86,6 @@ public:
     }
 
 private:
-    static QString scriptPath() { return QStringLiteral(QV_TEST_DATA_DIR "/../Online/fake_service.py"); }
     QString recordPath() const { return m_dir.filePath(QStringLiteral("requests.jsonl")); }
 
     QTemporaryDir m_dir;

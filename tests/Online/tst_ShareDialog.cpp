@@ -279,7 +279,8 @@ TEST_F(ShareDialog, thePublishButtonStartsTheExportOnlyWhenLoggedIn)
     ASSERT_NE(publish, nullptr);
     QTest::mouseClick(publish, Qt::LeftButton);
     EXPECT_EQ(start.count(), 1);
-    // An upload that this system cannot make ends the export instead of leaving it waiting.
+    // A file the export did not write into the share folder is refused, and the export ends
+    // instead of waiting.
     QSignalSpy cancel(&dialog, &CqvShareDialog::signalCancelProcessForWebService);
     dropbox().uploadImage(CqvWebService::shareFolder() + QStringLiteral("a.jpg"));
     EXPECT_EQ(cancel.count(), 1);
