@@ -114,6 +114,8 @@ bool runDevicePass(QString& devicePath, bool removeScannerPrefs, CqvSingleApplic
     window->init(std::vector<int>());
     // Shows the windows and reopens the job manager as it was left.
     window->restoreWindowState();
+    // A locked archive station starts in its archive-run window.
+    if (CqvSingleton<CqvFilterOptions>::instance().isSACModeActive()) window->startSACMode();
     CqvMainFloater* floater = window->getMainFloater();
     if (splash) splash->finish(floater);
     QApplication::exec();
