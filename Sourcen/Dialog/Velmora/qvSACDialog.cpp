@@ -837,14 +837,27 @@ void CqvSACDialog::slotSetProcess(QObject* const process, QObject* const actScan
     if (mRunFinished || !process) return;
     if (auto* row = qobject_cast<CqvSACImageProcessItem*>(mRunModel->lastItemOfStep(EqvStep_ScanAndProcess)))
         row->connectToProcess(process);
+    mCurrentProcess = process;
     connect(process, SIGNAL(signalState(QString)), this, SLOT(slotState(QString)), Qt::QueuedConnection);
 }
 
 void CqvSACDialog::slotState(QString state)
 {
     if (mRunFinished || mStep != EqvStep_ScanAndProcess) return;
-    if (state == CqvProcessBase::getTranslatedStatus(CqvProcessBase::EqvProcessStatus_finished))
-        slotSwitchToNextState();
+    // Only the frame in work moves the run on, and only once: a process ends in exactly one of
+    // these states, and one that failed must not leave the run waiting for a "Finished".
+    if (!mCurrentProcess || sender() != mCurrentProcess) return;
+    static const int ends[] = {CqvProcessBase::EqvProcessStatus_finished, CqvProcessBase::EqvProcessStatus_notSaved,
+        CqvProcessBase::EqvProcessStatus_cancelled, CqvProcessBase::EqvProcessStatus_ioError,
+        CqvProcessBase::EqvProcessStatus_scannerWaitFailed};
+    for (int end : ends)
+        if (state == CqvProcessBase::getTranslatedStatus(end)) {
+            mCurrentProcess = nullptr;
+            if (end != CqvProcessBase::EqvProcessStatus_finished)
+                if (CqvSACBaseProcessItem* row = mRunModel->lastItemOfStep(EqvStep_ScanAndProcess)) row->setState(2);
+            slotSwitchToNextState();
+            return;
+        }
 }
 
 void CqvSACDialog::slotInitAndConnectPrescan()
@@ -914,6 +927,12 @@ CqvScanFrame* CqvSACDialog::templateFrame()
         whole.normalize();
         mTemplateFrame = mPreviewArea->createScanFrameFromSettingsFile(
             mPreviewArea->getDefaultRes(), whole, QStringLiteral("sacFrame"), false);
+    }
+    // The frames made from it are archive results: they go to the archive folder under the
+    // archive name, not to wherever the preset or the default frame would put them.
+    if (mTemplateFrame) {
+        mTemplateFrame->setDirectory(options().getSACPath());
+        mTemplateFrame->setName(options().getSACName());
     }
     return mTemplateFrame;
 }

@@ -4,6 +4,7 @@
 #include <QtCore/QList>
 #include <QtCore/QMutex>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QRect>
 #include <QtCore/QString>
 #include <QtCore/QTimer>
@@ -175,6 +176,8 @@ private:
     std::vector<double> mWeightFactors;
     bool mCapacityKnown = false;
     Ui_OptionSACWidget* mParameterUi = nullptr;
+    // The process of the frame in work; its end moves the run on.
+    QPointer<QObject> mCurrentProcess;
     // Enables the leave button again when a wait after wrong passwords has run out.
     QTimer mLeaveWaitTimer;
 };

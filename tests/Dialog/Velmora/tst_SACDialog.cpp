@@ -270,6 +270,8 @@ protected:
         CqvScannerList::instance().registerFactory(CqvScriptedScannerFactory::kKey, new CqvDescribedScriptedFactory);
         options().setScanMode(1);
         options().setSACFFMode(0);
+        // A colour mode without a template frame: the preview's own frames are scanned.
+        options().setSACActionCMode(EqvActionCMode_RGB16);
         options().setSACHighresPrescanFactor(1);
         options().setSACPath(mDir.path());
         options().setSACPassword(QStringLiteral("secret"));
@@ -278,10 +280,16 @@ protected:
         CqvPreviewArea& area = mManager->getPreviewArea();
         CqvScanFrame* left = area.getFrontFrame();
         ASSERT_NE(left, nullptr);
-        setUpBatchFrame(*left, 150, 120, QStringLiteral("left"));
+        NqvPreviewTest::installGradation(*left->getControl(), -0.4f);
+        left->setAreaInches(CqvRotatedRectD(0.5, 0.5, 1.5, 1.0, 0.0));
+        left->setOutResDPI(100.0, false);
+        left->setImageFormat(CFH_TIFF);
         left->setDirectory(mDir.path());
+        left->setName(QStringLiteral("left"));
         CqvScanFrame* right = CqvScanFrame::createCopy(*left, false);
-        right->setAreaInches(CqvRotatedRectD(1.0, 0.0, 1.5, 0.4, 0.0));
+        NqvPreviewTest::installGradation(*right->getControl(), -0.4f);
+        right->setAreaInches(CqvRotatedRectD(2.0, 0.5, 3.0, 1.5, 0.0));
+        right->setDirectory(mDir.path());
         right->setName(QStringLiteral("right"));
         area.addScanFrame(right, true);
         area.connectFrontFrame(false);
@@ -320,13 +328,14 @@ TEST_F(SACDialogRun, AnUnattendedRunScansEveryFrameKeepsTheFilesInTheDatabaseAnd
     if (!inFreshProcess()) return;
     ASSERT_NO_FATAL_FAILURE(build());
     mDialog->resize(1000, 600);
+    CqvLogCapture log;
     startStop()->click();
     ASSERT_TRUE(runToEnd()) << rowTexts(*mDialog->runModel()).join('\n').toStdString();
     const CqvSACProcessItemModel& rows = *mDialog->runModel();
     EXPECT_EQ(rowTexts(rows),
         (QStringList {"Starting 1x Prescan", "Scan and process frame 1", "Scan and process frame 2",
             "Archive run finished."}));
-    EXPECT_EQ(rows.itemAt(1)->state(), 4);
+    EXPECT_EQ(rows.itemAt(1)->state(), 4) << log.text().toStdString();
     EXPECT_EQ(rows.itemAt(2)->state(), 4);
     EXPECT_EQ(rows.itemAt(3)->step(), 7);
     EXPECT_FALSE(startStop()->isChecked());
