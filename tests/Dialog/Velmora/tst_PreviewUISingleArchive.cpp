@@ -6,6 +6,7 @@
 #include "../../Control/qvFrameSettingsDocument.h"
 #include "../../Control/qvProcessTestSupport.h"
 #include "../qvMessageBoxCloser.h"
+#include "../qvModalDriver.h"
 #include "qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
 
@@ -30,6 +31,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QToolButton>
 
@@ -472,4 +474,15 @@ TEST_F(PreviewUISingleArchive, theDialogRunsModallyAtItsRememberedPlaceAndIsKnow
     // the place it reported is where it comes next time
     EXPECT_EQ(ui->windowGeometry("SACDialog", QSize(1000, 600)), remembered);
     CqvSACDialog::setQuitFunction(nullptr);
+}
+
+TEST_F(PreviewUISingleArchive, theOptionsOnTheArchivePageRunModallyAndOpenNoDialogWhileTheModeIsOff)
+{
+    ASSERT_FALSE(options().isSACModeActive());
+    QSignalSpy requested(ui, &CqvPreviewUI::signalShowSACDialog);
+    CqvModalDriver<QDialog> close([](QDialog* dialog) { dialog->done(0); });
+    ui->slotOptionsWithSACTab();
+    EXPECT_TRUE(close.seen);
+    QApplication::processEvents();
+    EXPECT_EQ(requested.count(), 0);
 }
