@@ -4,7 +4,6 @@
 
 #include <QtCore/QList>
 #include <QtCore/QMutex>
-#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 #include <QtGui/QPixmap>
@@ -142,7 +141,7 @@ private:
     CqvZRXThumbnailObj* m_currentObject = nullptr;
     CqvZRXLoadHiResImageThread* m_loader = nullptr;
     bool m_crossFade = true;
-    QPointer<CqvZRXZoomWidget> m_loupe;
+    CqvZRXZoomWidget* m_loupe = nullptr;
     bool m_buttonHeld = false;
     bool m_stopped = false;
     bool m_blankUntilClosed = true;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QtCore/QPoint>
-#include <QtCore/QPointer>
 #include <QtGui/QBrush>
 #include <QtGui/QImage>
 #include <QtGui/QPolygonF>
@@ -84,7 +83,7 @@ private:
     QSize areaSize() const;
 
     CqvDocumentWindow* m_window = nullptr;
-    QPointer<CqvHDRPreviewWidget> m_preview;
+    CqvHDRPreviewWidget* m_preview = nullptr;
     bool m_active = false;
     QPoint m_loupePoint;
     QPoint m_previewOffset;
