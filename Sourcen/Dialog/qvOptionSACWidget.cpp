@@ -46,7 +46,7 @@ QIcon buttonIcon(const char* file)
     return QIcon(QStringLiteral(":/QV8_items/Buttons/") + QLatin1String(file));
 }
 
-template <typename T>
+template<typename T>
 T* make(QWidget* form, const char* name)
 {
     auto* widget = new T(form);
@@ -54,7 +54,7 @@ T* make(QWidget* form, const char* name)
     return widget;
 }
 
-template <typename T>
+template<typename T>
 T* put(QGridLayout* grid, T* widget, int row, int column, int rowSpan = 1, int columnSpan = 1)
 {
     grid->addWidget(widget, row, column, rowSpan, columnSpan);
@@ -299,7 +299,8 @@ void Ui_OptionSACWidget::setupUi(QWidget* form)
     QWidget* order[] = {name_LED, format_CBB, options_PBN, path_LED, res_CBB, res_LED, unitres_CBB, res_SLD,
         posneg_CBB, cMode_CBB, frame_finding_CBB, deepstack_CBX, frame_settings_CBB, hires_factor_CBB,
         password_LED, password2_LED, old_password_LED, scanframe_TBN, start_TBN};
-    for (size_t i = 1; i < sizeof(order) / sizeof(order[0]); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+    for (size_t i = 1; i < sizeof(order) / sizeof(order[0]); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 
     retranslateUi(form);
     QMetaObject::connectSlotsByName(form);
@@ -373,7 +374,8 @@ void Ui_OptionSACWidget::retranslateUi(QWidget* form)
     free_disk_space_value_LBL->setText(formText(QT_TRANSLATE_NOOP("OptionSACWidget", "3 GB ")));
     database_delete_duration_SBX->setPrefix(formText(QT_TRANSLATE_NOOP("OptionSACWidget", "for ")));
     database_delete_duration_SBX->setSuffix(formText(QT_TRANSLATE_NOOP("OptionSACWidget", " days")));
-    database_delete_duration_SBX->setSpecialValueText(formText(QT_TRANSLATE_NOOP("OptionSACWidget", "forever")));
+    database_delete_duration_SBX->setSpecialValueText(
+        formText(QT_TRANSLATE_NOOP("OptionSACWidget", "forever")));
 }
 
 void Ui_OptionSACWidget::setupReadOnlyCopy(QWidget* form)
@@ -600,8 +602,8 @@ void Ui_OptionSACWidget::selectResolutionPreset()
             return;
         }
     res_CBB->setCurrentIndex(last);
-    res_CBB->setItemText(
-        last, custom + QStringLiteral(" (") + QString::number(std::lround(resolution)) + QStringLiteral(" ppi)"));
+    res_CBB->setItemText(last,
+        custom + QStringLiteral(" (") + QString::number(std::lround(resolution)) + QStringLiteral(" ppi)"));
 }
 
 void Ui_OptionSACWidget::showScanResolution(CqvScannerHelper* scanner)
@@ -613,8 +615,8 @@ void Ui_OptionSACWidget::showFreeDiskSpace()
 {
     const std::pair<qint64, qint64> capacity = options().getSACRemainingCapacity();
     // A drive that cannot be asked gives -1, which is no size to show.
-    free_disk_space_value_LBL->setText(capacity.first < 0 ? notAvailableText()
-                                                          : formatByteSize(double(capacity.first) * 1024.0));
+    free_disk_space_value_LBL->setText(
+        capacity.first < 0 ? notAvailableText() : formatByteSize(double(capacity.first) * 1024.0));
     free_disk_space_value_LBL->setStyleSheet(CqvFilterInterfaceOptions::freeSpaceStyleSheet(capacity));
 }
 
@@ -646,7 +648,8 @@ void Ui_OptionSACWidget::showOutputSize()
 {
     CqvFilterOptions& o = options();
     const int unit = int(o.getSACOutputSizeUnitDimension());
-    const double value = CqvFilterOptions::inchToUnit(o.getSACSizeConstraintValue(), unit, o.getSACResValue());
+    const double value
+        = CqvFilterOptions::inchToUnit(o.getSACSizeConstraintValue(), unit, o.getSACResValue());
     printFitting(output_size_LED, value, CqvFilterInterfaceOptions::unitDecimals(unit));
 }
 

@@ -60,8 +60,8 @@ TEST(OptionSACWidget, HiResFactorsArePowersOfTwoUpToTheScannersLargest)
         QStringList texts;
         bool visible;
     };
-    const Case cases[] = {{6, {"1x", "2x", "4x"}, true}, {8, {"1x", "2x", "4x", "8x"}, true}, {2, {"1x", "2x"}, true},
-        {1, {}, false}, {0, {}, false}};
+    const Case cases[] = {{6, {"1x", "2x", "4x"}, true}, {8, {"1x", "2x", "4x", "8x"}, true},
+        {2, {"1x", "2x"}, true}, {1, {}, false}, {0, {}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.max);
         options().setMaximumHiResPrescanFactor(c.max);
@@ -89,7 +89,7 @@ TEST(OptionSACWidget, ListsComeFromTheActionsAndSelectTheStoredValues)
                m2 = action(QStringLiteral("RGB 16"), 2), m7 = action(QStringLiteral("Grey HDR"), 7);
     QSignalSpy cModeChanged(form.ui.cMode_CBB, QOverload<int>::of(&QComboBox::currentIndexChanged));
     form.ui.fillColorModeComboBox({m1.get(), m3.get(), m2.get(), m7.get()});
-    EXPECT_EQ(dataOf(*form.ui.cMode_CBB), (std::vector<int>{3, 7, 1, 2}));
+    EXPECT_EQ(dataOf(*form.ui.cMode_CBB), (std::vector<int> {3, 7, 1, 2}));
     EXPECT_EQ(form.ui.cMode_CBB->currentIndex(), 3) << "stored mode 2";
     options().setSACActionCMode(EqvActionCMode_LineArt);
     form.ui.fillColorModeComboBox({m1.get(), m2.get()});
@@ -100,19 +100,21 @@ TEST(OptionSACWidget, ListsComeFromTheActionsAndSelectTheStoredValues)
                p3 = action(QStringLiteral("B/W Negative"), 3);
     form.ui.posneg_CBB->addItem(QStringLiteral("stale"), 9);
     form.ui.fillPosNegComboBox({p1.get(), p2.get(), p3.get()});
-    EXPECT_EQ(dataOf(*form.ui.posneg_CBB), (std::vector<int>{1, 3}));
+    EXPECT_EQ(dataOf(*form.ui.posneg_CBB), (std::vector<int> {1, 3}));
     form.ui.fillScanModeComboBox({p2.get(), p3.get()});
-    EXPECT_EQ(dataOf(*form.ui.scan_mode_CBB), (std::vector<int>{3}));
+    EXPECT_EQ(dataOf(*form.ui.scan_mode_CBB), (std::vector<int> {3}));
     EXPECT_EQ(form.ui.scan_mode_CBB->currentIndex(), 0);
 
     // Frame finding: a "none" row, then every action's text; the stored mode is a position.
     form.ui.fillFrameFindingComboBox({p1.get(), p2.get()});
     EXPECT_EQ(textsOf(*form.ui.frame_finding_CBB),
-        (QStringList{QStringLiteral("No frame finding"), QStringLiteral("Positive"), QStringLiteral("Negative")}));
+        (QStringList {
+            QStringLiteral("No frame finding"), QStringLiteral("Positive"), QStringLiteral("Negative")}));
     EXPECT_EQ(form.ui.frame_finding_CBB->currentIndex(), 2);
     options().setSACFFMode(3);
     form.ui.fillFrameFindingComboBox({p1.get(), p2.get()});
-    EXPECT_EQ(form.ui.frame_finding_CBB->currentIndex(), 0) << "a position beyond the list stays on the first";
+    EXPECT_EQ(form.ui.frame_finding_CBB->currentIndex(), 0)
+        << "a position beyond the list stays on the first";
 
     // Frame settings: empty and hidden actions are skipped; the stored name is selected.
     const auto s1 = action(QStringLiteral("Slides"), QVariant()), s2 = action(QString(), QVariant()),
@@ -120,11 +122,12 @@ TEST(OptionSACWidget, ListsComeFromTheActionsAndSelectTheStoredValues)
     s3->setVisible(false);
     form.ui.fillFrameSettingsComboBox({s2.get(), s3.get(), s1.get()});
     EXPECT_EQ(textsOf(*form.ui.frame_settings_CBB),
-        (QStringList{QStringLiteral("No frame settings"), QStringLiteral("Slides")}));
+        (QStringList {QStringLiteral("No frame settings"), QStringLiteral("Slides")}));
     EXPECT_EQ(form.ui.frame_settings_CBB->currentData().toString(), QStringLiteral("Slides"));
 
     options().setSACDataBaseDeleteDuration(45);
-    QSignalSpy durationChanged(form.ui.database_delete_duration_SBX, QOverload<int>::of(&QSpinBox::valueChanged));
+    QSignalSpy durationChanged(
+        form.ui.database_delete_duration_SBX, QOverload<int>::of(&QSpinBox::valueChanged));
     form.ui.updateDatabaseDeleteDuration();
     EXPECT_EQ(form.ui.database_delete_duration_SBX->value(), 45);
     EXPECT_EQ(durationChanged.count(), 0);
@@ -143,8 +146,8 @@ TEST(OptionSACWidget, FormatSelectionEnablesOptionsOnlyForJpegFormats)
         bool optionsEnabled;
     };
     // TIFF, PSD, JPEG, JP2, PDF; 18 (DNG) is not in the list and changes nothing.
-    const Case cases[] = {{CFH_JPEG, 2, true}, {CFH_TIFF, 0, false}, {CFH_JPEG2000, 3, true}, {CFH_DNG, 3, true},
-        {CFH_PDF, 4, false}};
+    const Case cases[] = {{CFH_JPEG, 2, true}, {CFH_TIFF, 0, false}, {CFH_JPEG2000, 3, true},
+        {CFH_DNG, 3, true}, {CFH_PDF, 4, false}};
     for (const Case& c : cases) {
         selectSACImageFormat(&form.ui, c.format);
         EXPECT_EQ(form.ui.format_CBB->currentIndex(), c.index) << c.format;
@@ -233,13 +236,14 @@ TEST_F(OptionSACWidgetRefresh, ReadOnlyCopyIsFilledAndStoresNothingWhenTypedInto
     helper = scanner(3);
 
     ui.setupReadOnlyCopy(&widget);
-    ui.fillFromOptions(&helper, rawList(media), rawList(posNeg), rawList(modes), rawList(finders), rawList(presets));
+    ui.fillFromOptions(
+        &helper, rawList(media), rawList(posNeg), rawList(modes), rawList(finders), rawList(presets));
     widget.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
 
-    for (QWidget* hidden : std::initializer_list<QWidget*> {ui.password_LBL, ui.password_LED, ui.password2_LBL,
-             ui.password2_LED, ui.old_password_LBL, ui.old_password_LED, ui.start_TBN, ui.scanframe_TBN,
-             ui.options_PBN})
+    for (QWidget* hidden :
+        std::initializer_list<QWidget*> {ui.password_LBL, ui.password_LED, ui.password2_LBL, ui.password2_LED,
+            ui.old_password_LBL, ui.old_password_LED, ui.start_TBN, ui.scanframe_TBN, ui.options_PBN})
         EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
     EXPECT_TRUE(ui.sac_read_only_LBL->isVisible());
     EXPECT_EQ(ui.name_LED->text(), QStringLiteral("Archive"));
@@ -330,7 +334,8 @@ TEST_F(OptionSACWidgetRefresh, SizeConstraintSwapsEditingBetweenSizeAndSlider)
     ui.setupUi(&widget);
     ui.fillSizeConstraintComboBox();
     EXPECT_EQ(textsOf(*ui.output_size_CBB),
-        (QStringList {QStringLiteral("Not Specified"), QStringLiteral("Longest Edge"), QStringLiteral("Shortest Edge")}));
+        (QStringList {QStringLiteral("Not Specified"), QStringLiteral("Longest Edge"),
+            QStringLiteral("Shortest Edge")}));
     EXPECT_EQ(dataOf(*ui.output_size_CBB), (std::vector<int> {0, 1, 2}));
     for (int constraint : {0, 1, 2, 0}) {
         SCOPED_TRACE(constraint);
@@ -368,8 +373,9 @@ TEST_F(OptionSACWidgetRefresh, ResolutionPresetValueUnitAndSlider)
         QString current;
         QString last;
     };
-    const Case cases[] = {{400.0, "Custom (400 ppi)", "Custom (400 ppi)"}, {300.0, "Photo Quality 1 (300 ppi)", "Custom"},
-        {72.0, "Web (72 ppi)", "Custom"}, {2399.5, "Custom (2400 ppi)", "Custom (2400 ppi)"}};
+    const Case cases[]
+        = {{400.0, "Custom (400 ppi)", "Custom (400 ppi)"}, {300.0, "Photo Quality 1 (300 ppi)", "Custom"},
+            {72.0, "Web (72 ppi)", "Custom"}, {2399.5, "Custom (2400 ppi)", "Custom (2400 ppi)"}};
     ui.fillResolutionPresetComboBox();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ppi);

@@ -31,7 +31,10 @@ protected:
         values().SACPassWord = mSaved;
         values().SACPassWordConfirmed = mSavedConfirmed;
     }
-    static SqvFilterOptionValues& values() { return CqvOptionValues::of(CqvSingleton<CqvFilterOptions>::instance()); }
+    static SqvFilterOptionValues& values()
+    {
+        return CqvOptionValues::of(CqvSingleton<CqvFilterOptions>::instance());
+    }
 
     qint64 now = 1000000;
     CqvPasswordTryLimiter limiter {[this] { return now; }};
