@@ -227,7 +227,14 @@ void CqvZRXThumbnailTableView::keyPressEvent(QKeyEvent* event)
         return;
     default:
         QTreeView::keyPressEvent(event);
+        // the grid shows the marks of a selection the keys moved when it comes back
+        if (m_graphicsView) m_graphicsView->updateSelectedObjects();
     }
+}
+
+QModelIndexList CqvZRXThumbnailTableView::selectedIndexesNow() const
+{
+    return selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
 }
 
 void CqvZRXThumbnailTableView::mousePressEvent(QMouseEvent* event)
@@ -236,6 +243,7 @@ void CqvZRXThumbnailTableView::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton) return;
     const bool arm = !(event->modifiers() & Qt::ControlModifier) && isOnCellContent(event->pos());
     m_dragStart = arm ? event->pos() : QPoint();
+    m_selectionBeforeClick = selectedIndexesNow();
     QTreeView::mousePressEvent(event);
 }
 
@@ -252,13 +260,15 @@ void CqvZRXThumbnailTableView::mouseMoveEvent(QMouseEvent* event)
 
 void CqvZRXThumbnailTableView::mouseReleaseEvent(QMouseEvent* event)
 {
-    const QModelIndexList before = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
+    // a left click selects on the press, a click on a selected row on the release
+    const QModelIndexList before =
+        event->button() == Qt::LeftButton ? m_selectionBeforeClick : selectedIndexesNow();
+    m_selectionBeforeClick.clear();
     QTreeView::mouseReleaseEvent(event);
     m_dragStart = QPoint();
     restoreOverrideCursor();
     if (!m_graphicsView) return;
-    const QModelIndexList after = selectionModel() ? selectionModel()->selectedIndexes() : QModelIndexList();
-    if (after != before) m_graphicsView->updateSelectedObjects();
+    if (selectedIndexesNow() != before) m_graphicsView->updateSelectedObjects();
     if (event->button() == Qt::RightButton && m_graphicsView->contextMenu()) {
         m_graphicsView->updateContextMenu();
         execMenuInScreen(viewport(), m_graphicsView->contextMenu(), event->pos());

@@ -123,6 +123,7 @@ private:
     void startThumbnailDrag(const QPoint& point);
     void restoreOverrideCursor();
     const QFontMetrics& viewFontMetrics();
+    QModelIndexList selectedIndexesNow() const;
 
     CqvZRXThumbnailGraphicsView* m_graphicsView = nullptr;
     CqvZRXThumbnailTableDelegate* m_delegate = nullptr;
@@ -131,4 +132,6 @@ private:
     bool m_restoringHeader = false;
     std::unique_ptr<QFontMetrics> m_fontMetrics;
     int m_pendingScrollValue = -1;
+    // The selection before the press: a click selects on the press already.
+    QModelIndexList m_selectionBeforeClick;
 };
