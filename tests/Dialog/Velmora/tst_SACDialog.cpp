@@ -277,6 +277,8 @@ protected:
         options().setSACPassword(QStringLiteral("secret"));
         mManager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
         mManager->showMainUserInterface(nullptr);
+        // The window's menus, with the frame-finding entries the archive setting chooses from.
+        mManager->getPreviewUI()->init(std::vector<int>());
         CqvPreviewArea& area = mManager->getPreviewArea();
         CqvScanFrame* left = area.getFrontFrame();
         ASSERT_NE(left, nullptr);
@@ -414,12 +416,12 @@ TEST_F(SACDialogRun, AFailedPrescanCancelsTheRunWithTheExternalErrorRow)
 TEST_F(SACDialogRun, FrameFindingThatFindsNothingEndsWithoutScanning)
 {
     if (!inFreshProcess()) return;
-    ASSERT_NO_FATAL_FAILURE(build());
+    // An even grey bed: there is no frame for the first frame-finding entry to find.
+    SqvScannerScript empty;
+    empty.mainPicture = [](int, int, int, int maxValue) { return maxValue / 2; };
+    ASSERT_NO_FATAL_FAILURE(build(empty));
     ASSERT_NE(mManager->getPreviewUI()->frameFindingAction(0), nullptr);
     options().setSACFFMode(1);
-    // The preview window's frame finding reports its outcome; here it found no frame.
-    QObject::connect(mManager->getPreviewUI()->frameFindingAction(0), &QAction::triggered, mDialog,
-        [this] { QTimer::singleShot(0, mManager->getPreviewUI(), [this] { emit mManager->getPreviewUI()->signalIFFFinished(0); }); });
     startStop()->click();
     ASSERT_TRUE(runToEnd()) << rowTexts(*mDialog->runModel()).join('\n').toStdString();
     const QStringList texts = rowTexts(*mDialog->runModel());
