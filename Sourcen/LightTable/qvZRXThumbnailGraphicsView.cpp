@@ -333,6 +333,8 @@ void CqvZRXThumbnailGraphicsView::keyPressEvent(QKeyEvent* event)
     stopAnimation();
     m_immediateScroll = true;
     if (event->key() == Qt::Key_F2) {
+        // the action's state is brought up to the selection the key sees, not the last menu's
+        updateContextMenu();
         if (m_renameAction->isEnabled()) m_renameAction->trigger();
         event->accept();
     } else {
