@@ -227,7 +227,10 @@ void CqvPreviewUI::slotCheckSACFilterSettings(EqvActionCMode cMode, QString fram
     const std::string id = tasks.newControl();
     CqvControl* control = id.empty() ? nullptr : tasks.getControlByID(id);
     if (!control) {
+        // Unchecked is not compatible: the run must not start on a guess.
         qvDebug("CqvPreviewUI::slotCheckSACFilterSettings : Error: no temporary control could be made!");
+        if (isColorModeValid) *isColorModeValid = false;
+        if (isPosNegModeValid) *isPosNegModeValid = false;
         return;
     }
     CqvXMLControl().applyFrameSetting(frameSettings, control);

@@ -39,6 +39,7 @@
 
 #include <cmath>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -243,7 +244,10 @@ TEST_F(PreviewUISingleArchive, aHolderChoiceCountsItsFramesAndOtherChoicesGiveNo
     QSignalSpy finished(ui, &CqvPreviewUI::signalIFFFinished);
     addFront(namedFrame(QStringLiteral("Front")));
     ui->setFilmHolder(nullptr);
+    CqvLogCapture log;
     EXPECT_EQ(ui->activateFrameFindingAction(slides - 1), frames);
+    EXPECT_TRUE(log.text().contains(QStringLiteral("Triggered frame finding action: holder based slide")));
+    EXPECT_FALSE(log.text().contains(QStringLiteral("Frame finding: holder kind"))) << log.text().toStdString();
     EXPECT_FALSE(ui->isActivatingForSAC());
     ASSERT_NE(ui->getFilmHolder(), nullptr);
     QApplication::processEvents();
@@ -297,6 +301,16 @@ TEST_F(PreviewUISingleArchive, aFrameSettingIsCheckedAgainstTheColourModeAndTheF
     const std::string after = tasks.newControl();
     EXPECT_EQ(after, lowestFree);
     tasks.remove(after);
+
+    // off the main thread no temporary control can be made: unchecked counts as not compatible
+    std::pair<bool, bool> offThread(true, true);
+    std::thread asker([&offThread] {
+        offThread = options().checkSACFilterSettings(EqvActionCMode_RGB8, QStringLiteral("Plain"),
+            EqvActionPosNeg_Positive);
+    });
+    asker.join();
+    EXPECT_FALSE(offThread.first);
+    EXPECT_FALSE(offThread.second);
 }
 
 TEST_F(PreviewUISingleArchive, theFilmTypeOfThePageIsTriggeredOnlyWhenItDiffers)
