@@ -263,6 +263,12 @@ TEST_F(ZRXSplitter, TheBottomHandleShowsAndSetsTheSharedLabelAndRating)
     emit controller.signalThumbnailSelection({});
     EXPECT_EQ(m_handle->colorGroup()->checkedId(), 0);
 
+    one->setColor(3);
+    one->setVoting(2);
+    emit controller.signalThumbnailSelection({one});
+    QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+    EXPECT_TRUE(m_handle->grab().save(QStringLiteral(QV_SCREENS_DIR "/lighttable-bottom-handle.png")));
+
     // a click labels the selection, a second click on the same colour takes the label away
     select({QStringLiteral("one.jpg"), QStringLiteral("two.jpg")});
     auto* red = m_handle->findChild<CqvZRXColorRadioButton*>("redLabelRBN");

@@ -220,7 +220,7 @@ TEST_F(ZRXThumbnailWidget, ScreensOfTheListAndTheNavigation)
     CqvZRXDirectoryGraphicsView* own = popup->userDirectoryView();
     const int rows = own->model()->rowCount();
     ASSERT_GE(rows, 2);
-    own->selectionModel()->select(own->model()->index(rows - 1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QTest::mouseClick(own->viewport(), Qt::LeftButton, {}, own->visualRect(own->model()->index(rows - 1, 0)).center());
     EXPECT_TRUE(popup->removeButton()->isEnabled());
     QTest::qWait(50);
     saveScreen("lighttable-navigation.png");
