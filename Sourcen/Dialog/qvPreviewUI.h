@@ -1097,8 +1097,8 @@ public:
     QList<QAction*> frameFindingActions() const;
     // The n-th of frameFindingActions counting from 0; null outside the list.
     QAction* frameFindingAction(int n) const;
-    // Prepares the film holder of frame-finding choice n (1 = the first entry) without
-    // searching; the holder's frame count, 0 without holder or entry.
+    // Prepares the film holder of frameFindingAction(n) without searching; the holder's frame
+    // count, 0 without holder or entry.
     int activateFrameFindingAction(int n);
     bool isActivatingForSAC() const { return mActivatingForSAC; }
     // The bytes of one run: the frames of the preview, or the frames of the holder that
