@@ -357,15 +357,38 @@ TEST_F(SACDialogRun, AnUnattendedRunScansEveryFrameKeepsTheFilesInTheDatabaseAnd
     grabTo(mDialog, "sac-parameters.png");
     tabs->setCurrentIndex(0);
 
+    // A link put in a result's place is not followed: what it points to stays.
+    QTemporaryDir elsewhere;
+    const QString victim = elsewhere.filePath(QStringLiteral("victim.tif"));
+    ASSERT_TRUE(QFile::copy(mDir.filePath(QStringLiteral("right.tif")), victim));
+    ASSERT_TRUE(QFile::remove(mDir.filePath(QStringLiteral("right.tif"))));
+    ASSERT_TRUE(QFile::link(victim, mDir.filePath(QStringLiteral("right.tif"))));
     {
-        CqvModalBoxAnswer answer(QStringLiteral("&Yes"));
+        CqvModalBoxAnswer answer(QStringLiteral("&No"));
         button(mDialog, "delete_PBN")->click();
         EXPECT_EQ(answer.texts, QStringList {"The last 2 created file(s) will be deleted! Continue?"});
     }
+    EXPECT_TRUE(QFile::exists(mDir.filePath(QStringLiteral("left.tif")))) << "No keeps everything";
+    {
+        CqvModalBoxAnswer answer(QStringLiteral("&Yes"));
+        button(mDialog, "delete_PBN")->click();
+        EXPECT_EQ(answer.texts.size(), 1);
+    }
     EXPECT_FALSE(QFile::exists(mDir.filePath(QStringLiteral("left.tif"))));
-    EXPECT_FALSE(QFile::exists(mDir.filePath(QStringLiteral("right.tif"))));
+    EXPECT_TRUE(QFile::exists(victim));
     EXPECT_EQ(mDialog->runModel()->itemCount(), 0);
     EXPECT_EQ(sql(db(), QStringLiteral("select SACState from SACAttributes")), QStringLiteral("5\n5"));
+
+    // Between runs a close quits and keeps the learnt weights for the next start.
+    QPointer<CqvSACDialog> alive(mDialog);
+    mDialog->close();
+    ASSERT_TRUE(closedAndGone(alive));
+    EXPECT_EQ(mQuits, 1);
+    QString weights;
+    CqvSingleton<CqvPreferences>::instance().readGroup("SACSettings").getString("SACScanningWeightFactors", weights);
+    const QStringList parts = weights.split(QLatin1Char(' '));
+    ASSERT_EQ(parts.size(), 2) << weights.toStdString();
+    for (const QString& part : parts) EXPECT_GE(part.toDouble(), 1.0) << weights.toStdString();
 }
 
 TEST_F(SACDialogRun, AStopDuringThePrescanEndsTheRunAndClosingMeanwhileKeepsItGoing)
