@@ -84,6 +84,7 @@ public:
     void flushScheduledUpdateUI();
     double maximumResolution() const { return mResolutions.empty() ? 0.0 : mResolutions.back(); }
     CqvSizeD scale() const { return CqvSizeD(mScaleX, mScaleY); }
+    EqvUnitDimension unitDimension() const { return mUnitDimension; }
     bool isKeepAspectRatioPresentation() const { return mKeepAspectRatioPresentation; }
 
 signals:
