@@ -11,6 +11,8 @@ packages=(
     # Qt 5
     qtbase5-dev qtbase5-private-dev libqt5svg5-dev qtmultimedia5-dev qttools5-dev qttools5-dev-tools
     libqt5sql5-sqlite
+    # OAuth 1.0a signing and the loopback listener of the Flickr log-in
+    libqt5networkauth5-dev
     # the web view of the help and service pages (only the small web library links it)
     qtwebengine5-dev
     # Qt's own translations (qt_XX.qm), loaded from Qt's translations folder; lupdate and

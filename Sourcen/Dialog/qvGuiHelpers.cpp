@@ -80,6 +80,18 @@ void showMessageBox(QWidget* parent, const QString& title, const QString& text,
     box.exec();
 }
 
+QMessageBox* openMessageBox(QWidget* parent, const QString& title, const QString& text,
+    const QString& informativeText, const QString& iconPath)
+{
+    if (CqvSingleton<CqvFilterOptions>::instance().isAutoScanLaunch()) return nullptr;
+    auto* box = new QMessageBox(parentOrPreview(parent));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    prepareBox(*box, title, text, informativeText, iconPath);
+    box->setStyleSheet(compactButtonStyleSheet());
+    box->open();
+    return box;
+}
+
 bool showQuestionBox(QWidget* parent, const QString& title, const QString& text,
     const QString& informativeText, const QString& firstButton, const QString& secondButton,
     const QString& thirdButton, bool* thirdChosen)

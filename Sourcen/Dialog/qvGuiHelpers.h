@@ -22,6 +22,10 @@ inline constexpr char kWarningIconPath[] = ":/QV8_items/Logos/warning.png";
 // shown while message boxes are switched off.
 void showMessageBox(QWidget* parent, const QString& title, const QString& text,
     const QString& informativeText, const QString& iconPath, bool richText = false, bool force = false);
+// The same box opened without waiting (QDialog::open), deleted when closed; null while boxes
+// are switched off. Whoever waits for the user follows its finished signal.
+QMessageBox* openMessageBox(QWidget* parent, const QString& title, const QString& text,
+    const QString& informativeText, const QString& iconPath);
 // A question with up to three buttons; true when the first was chosen. With `thirdChosen`
 // given, a third button is shown and the flag tells whether neither the first nor the second
 // button closed the box.

@@ -7,6 +7,12 @@
 #include "Online/qvWebServiceLoginPage.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
+#include <QtGui/QDesktopServices>
+#include <QtNetwork/QNetworkAccessManager>
+#include <QtNetwork/QNetworkReply>
+#include <QtNetworkAuth/QOAuthHttpServerReplyHandler>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -26,6 +32,8 @@ const char kTokenKey[] = "FlickrAuthToken";
 const char kUserNameKey[] = "FlickrUsername";
 const char kAccountIdKey[] = "FlickrNsid";
 const char kWarningIcon[] = ":/QV8_items/Logos/warning.png";
+// The keyring keeps the token and its secret as one text, a line each.
+const QChar kSecretSeparator = QLatin1Char('\n');
 
 QString formText(const char* text)
 {
@@ -43,7 +51,11 @@ QLabel* rightAlignedLabel(QWidget* parent, const char* name, const char* text)
 
 CqvFlickrExport::CqvFlickrExport()
     : mAccount(new CqvWebServiceAccount(QLatin1String(kFileName), QStringLiteral("Flickr"), kTokenKey, this))
+    , mClient(new CqvFlickrClient(QString(), QString(), this))
 {
+    refreshConsumer();
+    connect(mClient, &CqvFlickrClient::requestFinished, this, &CqvFlickrExport::slotRequestFinished);
+    connect(mClient, &CqvFlickrClient::uploadProgress, this, &CqvFlickrExport::signalProgressBarUpload);
     connect(mAccount, &CqvWebServiceAccount::signalTokenFound, this, &CqvFlickrExport::slotTokenFound);
     readStoredAccount();
 }
@@ -58,9 +70,18 @@ QUrl CqvFlickrExport::siteUrl(const QString& path)
     return NqvWebServiceLoginPage::siteUrl(QStringLiteral("flickrWebSite"), QStringLiteral("https://www.flickr.com"), path);
 }
 
+bool CqvFlickrExport::refreshConsumer()
+{
+    const QSettings settings = NqvServiceRequest::applicationSettings();
+    const QString key = settings.value(QStringLiteral("flickrApiKey")).toString();
+    mClient->setConsumer(key, settings.value(QStringLiteral("flickrSharedSecret")).toString());
+    return !key.isEmpty();
+}
+
 void CqvFlickrExport::readStoredAccount()
 {
     mToken.clear();
+    mClient->setToken(QString(), QString());
     mUserName.clear();
     mAccountId.clear();
     setLoggedIn(false);
@@ -70,14 +91,18 @@ void CqvFlickrExport::readStoredAccount()
     values.getString(kUserNameKey, mUserName);
     values.getString(kAccountIdKey, mAccountId);
     // A token from the keyring arrives later: the page follows through signalLoggedInChanged.
-    mToken = mAccount->restoreToken(mAccountId, plainToken);
-    setLoggedIn(!mToken.isEmpty());
+    const QString secret = mAccount->restoreToken(mAccountId, plainToken);
+    if (secret.isEmpty()) return;
+    slotTokenFound(mAccountId, secret);
+    setLoggedIn(true);
 }
 
-void CqvFlickrExport::slotTokenFound(const QString& account, const QString& token)
+void CqvFlickrExport::slotTokenFound(const QString& account, const QString& secret)
 {
-    if (account != mAccountId || token.isEmpty() || !mToken.isEmpty()) return;
-    mToken = token;
+    if (account != mAccountId || secret.isEmpty() || !mToken.isEmpty()) return;
+    mToken = secret.section(kSecretSeparator, 0, 0);
+    mClient->setToken(mToken, secret.section(kSecretSeparator, 1));
+    if (isLoggedIn()) return; // taken while the stored account was read
     setLoggedIn(true);
     emit signalLoggedInChanged();
 }
@@ -89,6 +114,7 @@ void CqvFlickrExport::resetAccount()
     mToken.clear();
     mUserName.clear();
     mAccountId.clear();
+    mClient->setToken(QString(), QString());
     setLoggedIn(false);
     emit signalLoggedInChanged();
 }
@@ -101,10 +127,16 @@ QString CqvFlickrExport::uploadedImageUrl() const
 void CqvFlickrExport::uploadImage(const QString& path)
 {
     mUploadPath = path;
-    // Without the service's client nothing reaches the preview window otherwise: the export
-    // would wait for ever.
-    qvDebug(QStringLiteral("CqvFlickrExport::uploadImage : Error: no Flickr client, not uploaded: ") + path);
-    emit signalCancelProcessForWebService();
+    refreshConsumer();
+    // Only whether the site answers matters: a failed check ends the export at once.
+    auto* network = new QNetworkAccessManager(this);
+    connect(network, &QNetworkAccessManager::finished, this, &CqvFlickrExport::slotUploadingCheckFinished);
+    connect(network, &QNetworkAccessManager::finished, network, &QObject::deleteLater);
+    if (!NqvServiceRequest::get(network, siteUrl(QStringLiteral("/")), 64 * 1024, QStringLiteral("CqvFlickrExport"))) {
+        network->deleteLater();
+        showFailure(tr("Problem with network connection."));
+        emit signalCancelProcessForWebService();
+    }
 }
 
 QIcon CqvFlickrExport::serviceIcon() const
@@ -211,6 +243,7 @@ QWidget* CqvFlickrExport::getExportSettingWidget()
     mUploadPath.clear();
     mNewSetLabel->hide();
     mNewSetName->hide();
+    if (isLoggedIn()) getPhotoSets();
     updateAccountInfo();
     sizeChoice->setCurrentIndex(0);
     slotSetImageSizeTooltip(sizeChoice->currentIndex());
@@ -242,12 +275,202 @@ void CqvFlickrExport::slotPublishButtonClicked()
     if (!mToken.isEmpty() && isLoggedIn()) emit signalStartProcessingForWebExport();
 }
 
+void CqvFlickrExport::showFailure(const QString& text)
+{
+    showMessageBox(nullptr, QString(), text + QString(36, QLatin1Char(' ')),
+        tr("There was a problem connecting to Flickr.\nPlease try again later."), QLatin1String(kWarningIcon));
+}
+
 void CqvFlickrExport::slotFlickrLogIn()
 {
-    const QString key = NqvServiceRequest::applicationSettings().value(QStringLiteral("flickrApiKey")).toString();
-    const QString reason = key.isEmpty() ? QStringLiteral("no API key is configured (setting \"flickrApiKey\")")
-                                         : QStringLiteral("this system has no Flickr client yet");
-    qvDebug(QStringLiteral("CqvFlickrExport::slotFlickrLogIn : Error: cannot log in: ") + reason);
-    showMessageBox(nullptr, QString(), tr("Share to Flickr failed") + QString(36, QLatin1Char(' ')),
-        tr("There was a problem connecting to Flickr.\nPlease try again later."), QLatin1String(kWarningIcon));
+    if (!refreshConsumer()) {
+        qvDebug("CqvFlickrExport::slotFlickrLogIn : Error: no API key is configured (setting \"flickrApiKey\")");
+        showFailure(tr("Share to Flickr failed"));
+        return;
+    }
+    // A listener on 127.0.0.1 of its own for each log-in: the authorisation page returns there.
+    delete mCallback;
+    auto* listener = new QOAuthHttpServerReplyHandler(QHostAddress::LocalHost, 0, this);
+    mCallback = listener;
+    mVerifier.clear();
+    connect(listener, &QAbstractOAuthReplyHandler::callbackReceived, this, [this](const QVariantMap& values) {
+        if (values.value(QStringLiteral("oauth_token")).toString() == mClient->token())
+            mVerifier = values.value(QStringLiteral("oauth_verifier")).toString();
+    });
+    mLogInRequest = mClient->requestToken(QUrl(listener->callback()));
+}
+
+void CqvFlickrExport::onRequestToken(const SqvFlickrResponse& data)
+{
+    const QString token = data.value(QStringLiteral("oauth_token")).value(0).text;
+    mClient->setToken(token, data.value(QStringLiteral("oauth_token_secret")).value(0).text);
+    QDesktopServices::openUrl(mClient->authorizationUrl(token, QStringLiteral("write")));
+    auto requestAccess = [this] { mTokenRequest = mClient->accessToken(mVerifier); };
+    QMessageBox* box = openMessageBox(nullptr, tr("Share to Flickr"),
+        tr("Please press the OK button, once you have completed authorization through your web browser."), QString(),
+        QLatin1String(kWarningIcon));
+    if (!box) {
+        requestAccess();
+        return;
+    }
+    connect(box, &QDialog::finished, this, requestAccess);
+}
+
+void CqvFlickrExport::onAccessToken(const SqvFlickrResponse& data)
+{
+    delete mCallback;
+    mCallback = nullptr;
+    const auto field = [&data](const char* name) { return data.value(QLatin1String(name)).value(0).text; };
+    mToken = field("oauth_token");
+    const QString tokenSecret = field("oauth_token_secret");
+    mClient->setToken(mToken, tokenSecret);
+    mUserName = field("username");
+    mAccountId = field("user_nsid");
+    setLoggedIn(true);
+    emit signalLoggedInChanged();
+    CqvParameterSet values;
+    values.setValue(kUserNameKey, mUserName);
+    values.setValue(kAccountIdKey, mAccountId);
+    // A file that cannot be written leaves the log-in for this run.
+    if (mAccount->write(values)) mAccount->storeToken(mAccountId, mToken + kSecretSeparator + tokenSecret);
+    if (mNewSetLabel) mNewSetLabel->hide();
+    if (mNewSetName) mNewSetName->hide();
+}
+
+void CqvFlickrExport::getPhotoSets()
+{
+    refreshConsumer();
+    mSetListRequest = mClient->get(QStringLiteral("flickr.photosets.getList"), {});
+}
+
+void CqvFlickrExport::onSetList(const SqvFlickrResponse& data)
+{
+    const QList<SqvFlickrTag> titles = data.value(QStringLiteral("title"));
+    const QList<SqvFlickrTag> sets = data.value(QStringLiteral("photoset"));
+    mSetIds.clear();
+    mSetTitles.clear();
+    if (mPhotoSet) mPhotoSet->clear();
+    const QString newSet = tr("New Set", "new photoset in flickr");
+    mSetIds << QStringLiteral("0") << QStringLiteral("1");
+    mSetTitles << tr("Photostream") << newSet;
+    if (mPhotoSet) {
+        mPhotoSet->addItem(QStringLiteral("Photostream"));
+        mPhotoSet->addItem(newSet);
+    }
+    if (titles.size() != sets.size()) {
+        qvDebug("CqvFlickrExport::slotRequestFinished: Error: Title and Photoset numbers are not equal");
+        return;
+    }
+    for (int i = 0; i < sets.size(); ++i) {
+        mSetIds << sets[i].attributes.value(QStringLiteral("id"));
+        mSetTitles << titles[i].text;
+        if (mPhotoSet) mPhotoSet->addItem(titles[i].text);
+    }
+}
+
+void CqvFlickrExport::slotUploadingCheckFinished(QNetworkReply* reply)
+{
+    if (reply->error() != QNetworkReply::NoError) {
+        showFailure(tr("Problem with network connection."));
+        emit signalCancelProcessForWebService();
+        return;
+    }
+    QFile file(mUploadPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qvDebug("CqvFlickrExport::slotUploadingCheckFinished: Error: File is not loadable");
+        // Nothing else would reach the preview window: the export would wait for ever.
+        emit signalCancelProcessForWebService();
+        return;
+    }
+    file.close();
+    uploadPhoto();
+}
+
+void CqvFlickrExport::uploadPhoto()
+{
+    mUploadRequest = mClient->upload(mUploadPath);
+}
+
+void CqvFlickrExport::addToPhotoSet()
+{
+    // The page's choices count as they are now; without the page the photo stays in the stream.
+    const int index = mPhotoSet ? mPhotoSet->currentIndex() : -1;
+    const QString newSet = tr("New Set", "new photoset in flickr");
+    if (index < 0 || mPhotoSet->currentText() == QLatin1String("Photostream")) {
+        setPermissions();
+        return;
+    }
+    QString setId;
+    if (mPhotoSet->currentText() == newSet) {
+        mNewSetTitle = mNewSetName ? mNewSetName->text() : QString();
+        // The last set of that title wins; the two fixed entries are no sets.
+        mFoundSetId.clear();
+        for (int i = 2; i < mSetTitles.size(); ++i)
+            if (mSetTitles[i] == mNewSetTitle) mFoundSetId = mSetIds.value(i);
+        if (mFoundSetId.isEmpty()) {
+            mNewSetRequest = mClient->get(QStringLiteral("flickr.photosets.create"),
+                {{QStringLiteral("title"), mNewSetTitle}, {QStringLiteral("primary_photo_id"), mPhotoId}});
+            return;
+        }
+        setId = mFoundSetId;
+    } else {
+        setId = mSetIds.value(index);
+    }
+    mAddRequest = mClient->get(QStringLiteral("flickr.photosets.addPhoto"),
+        {{QStringLiteral("photoset_id"), setId}, {QStringLiteral("photo_id"), mPhotoId}});
+}
+
+void CqvFlickrExport::setPermissions()
+{
+    const bool everyone = mPublic && mPublic->isChecked();
+    const auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    mPermissionsRequest = mClient->get(QStringLiteral("flickr.photos.setPerms"),
+        {{QStringLiteral("photo_id"), mPhotoId}, {QStringLiteral("is_public"), flag(everyone)},
+            {QStringLiteral("is_family"), flag(!everyone && mFamily && mFamily->isChecked())},
+            {QStringLiteral("is_friend"), flag(!everyone && mFriends && mFriends->isChecked())}});
+}
+
+void CqvFlickrExport::deleteUploadFile()
+{
+    QFile file(mUploadPath);
+    if (!file.open(QIODevice::ReadWrite)) {
+        qvDebug("CqvFlickrExport::slotRequestFinished: Error: Problem opening tmp file for removal");
+        return;
+    }
+    file.close();
+    if (!file.remove()) qvDebug("CqvFlickrExport::slotRequestFinished: Error: Problem removing tmp file");
+}
+
+void CqvFlickrExport::slotRequestFinished(int reqId, SqvFlickrResponse data, SqvFlickrError err)
+{
+    if (err.code != 0) {
+        qvDebug(QStringLiteral("CqvFlickrExport: error code and message: %1 is %2").arg(err.code).arg(err.message));
+        showFailure(tr("Share to Flickr failed"));
+        // Nothing else would reach the preview window: an export would wait for ever.
+        if (reqId == mUploadRequest || reqId == mNewSetRequest || reqId == mAddRequest || reqId == mPermissionsRequest)
+            emit signalCancelProcessForWebService();
+        return;
+    }
+    if (reqId == mLogInRequest) {
+        onRequestToken(data);
+    } else if (reqId == mTokenRequest) {
+        onAccessToken(data);
+    } else if (reqId == mSetListRequest) {
+        onSetList(data);
+    } else if (reqId == mUploadRequest) {
+        mPhotoId = data.value(QStringLiteral("photoid")).value(0).text;
+        addToPhotoSet();
+    } else if (reqId == mNewSetRequest) {
+        setPermissions();
+        mRefreshSets = true;
+    } else if (reqId == mAddRequest) {
+        setPermissions();
+    } else if (reqId == mPermissionsRequest) {
+        emit signalUploadComplete();
+        if (mRefreshSets) {
+            getPhotoSets();
+            mRefreshSets = false;
+        }
+        deleteUploadFile();
+    }
 }

@@ -1,16 +1,19 @@
 #pragma once
 
 #include "Base/qvSingleton.h"
+#include "Online/qvFlickrClient.h"
 #include "Online/qvWebService.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QStringList>
 
 class CqvWebServiceAccount;
+class QAbstractOAuthReplyHandler;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QNetworkReply;
 class QPushButton;
 class QRadioButton;
 
@@ -52,6 +55,8 @@ public slots:
     void slotNewSetEnabled(QString text);
     void slotFlickrLogIn();
     void slotPrivacySettingsChanged(bool isPrivate);
+    void slotUploadingCheckFinished(QNetworkReply* reply);
+    void slotRequestFinished(int reqId, SqvFlickrResponse data, SqvFlickrError err);
 
 protected:
     QWidget* getLoginWidget() override;
@@ -62,11 +67,37 @@ private:
     CqvFlickrExport();
 
     void slotTokenFound(const QString& account, const QString& token);
+    // The API key and shared secret as the settings have them now; false without a key.
+    bool refreshConsumer();
+    void getPhotoSets();
+    void uploadPhoto();
+    void addToPhotoSet();
+    void setPermissions();
+    void onRequestToken(const SqvFlickrResponse& data);
+    void onAccessToken(const SqvFlickrResponse& data);
+    void onSetList(const SqvFlickrResponse& data);
+    void deleteUploadFile();
+    void showFailure(const QString& text);
 
     CqvWebServiceAccount* mAccount = nullptr;
+    CqvFlickrClient* mClient = nullptr;
+    // Catches the browser's return from the authorisation page, for one log-in.
+    QAbstractOAuthReplyHandler* mCallback = nullptr;
+    QString mVerifier;
+    int mLogInRequest = 0;
+    int mTokenRequest = 0;
+    int mSetListRequest = 0;
+    int mUploadRequest = 0;
+    int mAddRequest = 0;
+    int mNewSetRequest = 0;
+    int mPermissionsRequest = 0;
+    QString mFoundSetId;
+    QString mNewSetTitle;
+    QString mPhotoId;
+    bool mRefreshSets = false;
     QString mUserName;
     QString mAccountId;
-    QString mToken; // a secret of the user: never logged, never written to a file
+    QString mToken; // the account's token and its secret live in the client; this marks a log-in
     QString mUploadPath;
     QStringList mSetIds;
     QStringList mSetTitles;

@@ -15,6 +15,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>
+#include <QtCore/QSettings>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -298,7 +299,14 @@ TEST_F(ShareDialog, theFlickrPageHidesTheNewSetFieldsAndTiesTheCirclesToOnlyYou)
     ASSERT_TRUE(flickr().isLoggedIn());
     EXPECT_EQ(flickr().userName(), QStringLiteral("ann"));
     EXPECT_EQ(flickr().uploadedImageUrl(), QStringLiteral("https://www.flickr.com/photos/12@N01/"));
+    // The page asks for the photo sets: here nobody answers, and the failure's box is closed.
+    QSettings settings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+    settings.setValue(QStringLiteral("flickrApiHost"), QStringLiteral("http://127.0.0.1:1"));
+    CqvMessageBoxCloser closer;
     std::unique_ptr<QWidget> page(flickr().getWidget());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !closer.texts.isEmpty(); }, 10000));
+    EXPECT_TRUE(closer.texts.first().startsWith(QLatin1String("Share to Flickr failed")));
+    settings.remove(QStringLiteral("flickrApiHost"));
     ASSERT_EQ(page->objectName(), QStringLiteral("flickrexportwidget"));
     auto* newSet = page->findChild<QWidget*>(QStringLiteral("flickr_newSet_LED"));
     auto* sets = page->findChild<QComboBox*>(QStringLiteral("flickr_photoSet_CBB"));
