@@ -222,8 +222,10 @@ void CqvZRXThumbnailTableView::keyPressEvent(QKeyEvent* event)
         openSelectedObject();
         return;
     case Qt::Key_F2:
-        if (m_graphicsView && m_graphicsView->renameAction() && m_graphicsView->renameAction()->isEnabled())
-            m_graphicsView->renameAction()->trigger();
+        if (!m_graphicsView || !m_graphicsView->renameAction()) return;
+        // the action's state follows the selection the key sees, not the last menu's
+        m_graphicsView->updateContextMenu();
+        if (m_graphicsView->renameAction()->isEnabled()) m_graphicsView->renameAction()->trigger();
         return;
     default:
         QTreeView::keyPressEvent(event);

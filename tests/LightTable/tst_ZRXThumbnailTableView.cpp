@@ -6,8 +6,13 @@
 #include "qvTestLightTableFolder.h"
 
 #include <QtGui/QPainter>
+#include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
 
 namespace {
 
@@ -193,4 +198,43 @@ TEST_F(ZRXThumbnailTableView, ASelectionMadeInTheListMarksTheSameEntriesInTheGri
     m_table.setGraphicsView(nullptr);
     grid.setTableView(nullptr);
     CqvTestLightTableFolder::controller().thumbnailModel()->setView(nullptr);
+}
+
+TEST_F(ZRXThumbnailTableView, ReturnOpensF2RenamesAndTheRightButtonShowsTheGridsMenu)
+{
+    CqvZRXThumbnailController& controller = CqvTestLightTableFolder::controller();
+    ASSERT_TRUE(QDir().mkpath(m_folder.path(QStringLiteral("inner"))));
+    m_folder.relist();
+    CqvZRXThumbnailGraphicsView grid;
+    m_table.setSelectionModel(grid.selectionModel());
+    m_table.setGraphicsView(&grid);
+    grid.setTableView(&m_table);
+
+    // the right button shows the grid's menu over the list
+    QSignalSpy shown(grid.contextMenu(), &QMenu::aboutToShow);
+    QTimer::singleShot(0, [] {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+    QTest::mouseClick(m_table.viewport(), Qt::RightButton, {}, m_table.visualRect(indexOf("a.jpg", 1)).center());
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_FALSE(grid.selectionModel()->hasSelection()) << "the right button selects nothing";
+
+    // F2 opens the name editor in the list when one file is selected
+    QTest::mouseClick(m_table.viewport(), Qt::LeftButton, {}, m_table.visualRect(indexOf("b.jpg", 0)).center());
+    QTest::keyClick(m_table.viewport(), Qt::Key_F2);
+    auto* editor = m_table.viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr) << "a name editor in the list";
+    EXPECT_TRUE(m_table.isAncestorOf(editor));
+    EXPECT_TRUE(grid.isEditing());
+    QTest::keyClick(editor, Qt::Key_Escape);
+    EXPECT_FALSE(grid.isEditing()) << "closing the editor clears the grid's flag";
+
+    // Return opens the one selected entry: the folder is entered
+    QTest::mouseClick(m_table.viewport(), Qt::LeftButton, {}, m_table.visualRect(indexOf("inner", 1)).center());
+    QTest::keyClick(m_table.viewport(), Qt::Key_Return);
+    EXPECT_EQ(QDir(controller.actDirectory()).absolutePath(), m_folder.path(QStringLiteral("inner")));
+
+    m_table.setGraphicsView(nullptr);
+    grid.setTableView(nullptr);
+    controller.thumbnailModel()->setView(nullptr);
 }

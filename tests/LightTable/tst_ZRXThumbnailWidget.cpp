@@ -233,3 +233,21 @@ TEST_F(ZRXThumbnailWidget, ScreensOfTheListAndTheNavigation)
     EXPECT_FALSE(controller.userDirectories().contains(QDir(first)));
     EXPECT_FALSE(controller.userDirectories().contains(QDir(second)));
 }
+
+TEST_F(ZRXThumbnailWidget, AStoredListModeAndSortComeBackWithTheNextPanel)
+{
+    CqvZRXThumbnailController& controller = CqvTestLightTableFolder::controller();
+    m_panel.reset();
+    controller.setPreviewMode(1);
+    controller.setSortType(3);
+    CqvZRXThumbnailWidget panel;
+    EXPECT_EQ(panel.previewMode(), 1);
+    EXPECT_EQ(panel.findChild<QStackedWidget*>("previewModeStackWidget")->currentIndex(), 1);
+    EXPECT_TRUE(panel.findChild<CqvZRXModeButton*>("listViewPBN")->isActive());
+    EXPECT_TRUE(panel.findChild<CqvZRXModeButton*>("listViewPBN")->isEnabled()) << "no fade while hidden";
+    EXPECT_EQ(panel.findChild<CqvComboBox*>("sortCBB")->currentText(), QStringLiteral("Color"));
+    EXPECT_EQ(controller.thumbnailProxyModel()->sortType(), 3);
+    EXPECT_GE(panel.topBarSizeHint().width(), 600) << "the top bar's controls side by side";
+    controller.setPreviewMode(0);
+    controller.setSortType(0);
+}
