@@ -4,6 +4,7 @@
 #include "qvModalBoxAnswer.h"
 
 #include "Base/qvPreferences.h"
+#include "Control/qvTaskwardenServer.h"
 #include "Dialog/Velmora/qvSACDialog.h"
 #include "Dialog/Velmora/qvSACProcessItem.h"
 #include "Dialog/Velmora/qvSACProcessItemModel.h"
@@ -14,6 +15,7 @@
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QFile>
 #include <QtTest/QTest>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
 
@@ -454,4 +456,49 @@ TEST_F(SACDialogRun, FrameFindingThatFindsNothingEndsWithoutScanning)
     EXPECT_TRUE(texts.at(1).endsWith(QLatin1String("Found frames: 0"))) << texts.at(1).toStdString();
     EXPECT_EQ(texts.at(2), QStringLiteral("Archive run finished."));
     EXPECT_FALSE(QFile::exists(mDir.filePath(QStringLiteral("left.tif"))));
+}
+
+TEST_F(SACDialogRun, ThePairedPhoneFollowsTheRunFromItsNameToItsDuration)
+{
+    if (!inFreshProcess()) return;
+    CqvTaskwardenServer& server = CqvSingleton<CqvTaskwardenServer>::instance();
+    server.setEnabled(true);
+    server.setConnected(true);
+    server.setDevice(QStringLiteral("Pocket"), QString());
+    ASSERT_NO_FATAL_FAILURE(build());
+    auto* text = mDialog->findChild<QLabel*>(QStringLiteral("taskwarden_LBL"));
+    EXPECT_EQ(text->text(), QStringLiteral("Taskwarden connected:\nPocket"));
+
+    QList<int> statuses;
+    QList<QVariantList> values;
+    QObject::connect(&server, &CqvTaskwardenServer::signalStatusMessage, [&](int status, QVariantList v) {
+        statuses << status;
+        values << v;
+    });
+    startStop()->click();
+    ASSERT_TRUE(runToEnd()) << rowTexts(*mDialog->runModel()).join('\n').toStdString();
+    ASSERT_FALSE(statuses.isEmpty());
+    EXPECT_EQ(statuses.first(), int(CqvTaskwardenServer::EqvStatus_JobName));
+    EXPECT_TRUE(values.first().value(0).toString().startsWith(QLatin1String("Archive Run ")));
+    QStringList seen;
+    for (int status : statuses) seen << QString::number(status);
+    // The frames have no picture yet, so none is announced; their progress is.
+    EXPECT_EQ(statuses.count(int(CqvTaskwardenServer::EqvStatus_Entry)), 0) << seen.join(',').toStdString();
+    EXPECT_GT(statuses.count(int(CqvTaskwardenServer::EqvStatus_Progress)), 2) << seen.join(',').toStdString();
+    EXPECT_EQ(statuses.last(), int(CqvTaskwardenServer::EqvStatus_Duration)) << seen.join(',').toStdString();
+    EXPECT_EQ(statuses.count(int(CqvTaskwardenServer::EqvStatus_Cancelled)), 0);
+    EXPECT_EQ(server.getOverallProgress(), 100);
+
+    server.setConnected(false);
+    EXPECT_EQ(text->text(), QStringLiteral("No Taskwarden\nconnection established"));
+}
+
+TEST_F(SACDialog, MessagesOfTheOptionsBecomeFailedRows)
+{
+    auto* dialog = new CqvSACDialog(nullptr, false);
+    options().reportErrorMessage(QStringLiteral("Disk"), QStringLiteral("full"), QStringLiteral("(3 KB left)"));
+    ASSERT_EQ(dialog->runModel()->itemCount(), 1);
+    EXPECT_EQ(dialog->runModel()->itemAt(0)->information(), QStringLiteral("Disk! full (3 KB left)"));
+    EXPECT_EQ(dialog->runModel()->itemAt(0)->state(), 2);
+    delete dialog;
 }
