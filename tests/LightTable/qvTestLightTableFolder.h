@@ -23,7 +23,10 @@ public:
     {
         EXPECT_TRUE(m_dir.isValid());
         for (const QString& name : names) jpeg(name);
+        // shown and hidden again: no history, no files left to open from an earlier test
         if (controller().isVisible()) controller().toggleZRX();
+        controller().toggleZRX();
+        controller().toggleZRX();
         EXPECT_TRUE(controller().setActDirectory(QDir(m_dir.path())));
     }
     ~CqvTestLightTableFolder()
