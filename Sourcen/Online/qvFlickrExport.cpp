@@ -84,6 +84,8 @@ void CqvFlickrExport::readStoredAccount()
     mClient->setToken(QString(), QString());
     mUserName.clear();
     mAccountId.clear();
+    mSetIds.clear();
+    mSetTitles.clear();
     setLoggedIn(false);
     CqvParameterSet values;
     QString plainToken;
@@ -114,6 +116,9 @@ void CqvFlickrExport::resetAccount()
     mToken.clear();
     mUserName.clear();
     mAccountId.clear();
+    // The sets were the old account's.
+    mSetIds.clear();
+    mSetTitles.clear();
     mClient->setToken(QString(), QString());
     setLoggedIn(false);
     emit signalLoggedInChanged();

@@ -10,9 +10,9 @@ token was the right one). The config file, read afresh for each request, says:
      "token": "<the one valid access token>", "display_name": "...",
      "fail": {"<path>": <status>}}
 """
-import argparse
 import http.server
 import json
+import loopback_fake
 import sys
 import urllib.parse
 
@@ -88,21 +88,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--record", required=True)
-    parser.add_argument("--config", required=True)
-    args = parser.parse_args()
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    server.daemon_threads = True
-    server.record_path = args.record
-    server.config_path = args.config
-    server.sessions = {}
-    print("PORT %d" % server.server_address[1], flush=True)
-    try:
-        server.serve_forever()
-    except KeyboardInterrupt:
-        pass
-    return 0
+    return loopback_fake.serve(Handler, sessions={})
 
 
 if __name__ == "__main__":
