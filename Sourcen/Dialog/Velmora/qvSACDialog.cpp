@@ -372,7 +372,9 @@ void CqvSACDialog::connectSignals()
         connect(this, &CqvSACDialog::signalCancelPrescan, mPreviewArea, &CqvPreviewArea::signalCancelPrescan);
     }
     if (!mPreviewWindow) return;
-    connect(this, &CqvSACDialog::signalSACModeLeft, mPreviewWindow, &CqvPreviewUI::slotOptionsWithSACTab);
+    // Queued: the options open once this dialog has finished closing.
+    connect(this, &CqvSACDialog::signalSACModeLeft, mPreviewWindow, &CqvPreviewUI::slotOptionsWithSACTab,
+        Qt::QueuedConnection);
     connect(this, &CqvSACDialog::signalWillClose, mPreviewWindow, &CqvPreviewUI::slotSACDialogWillClose);
     connect(this, &CqvSACDialog::signalCancelFrameFinding, mPreviewWindow, &CqvPreviewUI::signalCancelIFF);
     connect(mPreviewWindow, &CqvPreviewUI::signalIFFScanFrameCreationFinished, this,
