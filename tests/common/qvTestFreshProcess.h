@@ -33,3 +33,15 @@ inline bool inFreshProcess(const QString& dataHome = QString())
     EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << output.toStdString();
     return false;
 }
+
+// The current test again in a fresh process with the program's web access switched off
+// ("QMR_NO_HTTP", read once when the options are made). True in that child, where the test
+// body goes on; false in the caller once the child has passed or failed.
+inline bool inFreshProcessWithoutHttp()
+{
+    if (qEnvironmentVariableIsSet("QV_FRESH_PROCESS")) return true;
+    qputenv("QMR_NO_HTTP", "1");
+    inFreshProcess();
+    qunsetenv("QMR_NO_HTTP");
+    return false;
+}
