@@ -5,6 +5,7 @@
 #include "Dialog/qvSpacerToolBar.h"
 #include "Base/qvActionModes.h"
 #include "Base/qvXmlElement.h"
+#include "Files/qvFileTypes.h"
 #include "Image/qvBitmapHead.h"
 #include "Image/qvRectT.h"
 #include "Image/qvRotatedRectD.h"
@@ -1137,4 +1138,57 @@ private:
     CqvSACDialog* mSACDialog = nullptr;
     // Set while activateFrameFindingAction triggers an entry: the entry prepares the holder only.
     bool mActivatingForSAC = false;
+    // ---- print and service commands (qvPreviewUIPrint.cpp, qvPreviewUIServiceCommands.cpp) ----
+public:
+    // Whether the system has a default printer; tests replace it, null restores the system's answer.
+    using DefaultPrinterQuery = std::function<bool()>;
+    static void setDefaultPrinterQuery(DefaultPrinterQuery query);
+    static bool hasDefaultPrinter();
+    // The update dialog for the automatic check's checker, or for a check of its own with null;
+    // nothing while the program stays off the internet.
+    void showSoftwareUpdateDialog(QObject* checker);
+    bool wasJobManagerOpenAtPrint() const { return mJobManagerOpenAtPrint; }
+
+public slots:
+    void slotPaginorToggled(bool visible);
+    void slotStartKelvaraApplication();
+    void slotVisitSupportPage();
+    void slotVisitWebsite();
+    void slotVisitMovies();
+    void slotAbout();
+    void slotIPTCDialog();
+
+private slots:
+    void slotSupportRequest();
+    void slotSoftwareUpdate();
+    void slotMakeIPTCVisible(CFH_FileTypes format);
+
+private:
+    // The page of the maker's site at `path`; nothing, and a log line, without an https site.
+    void openWebSitePage(const QString& path, const char* caller);
+    bool mJobManagerOpenAtPrint = false;
+
+    // ---- dock arrangement (qvPreviewUIDockArrangement.cpp) ----
+public:
+    // Logs the state of one dock; with `repair` a floating dock off the primary screen is moved back.
+    void checkDockWidgetStates(QWidget* dock, const QString& name, bool repair);
+    // The navigator, densitometer, frame-editor and scanner-status docks, in this order.
+    void checkAllDockWidgetStates(bool repair);
+    // The current frame's open filter docks in the arrangement order (never the clone tool).
+    QList<CqvDockWidget*> collectOpenFilterDocks() const;
+
+public slots:
+    void slotAllWindowsVisible();
+    void slotPutAllWindowsToDock();
+    void slotExpandFloatingWindows();
+    void slotCollapseFloatingWindows();
+    void slotExpandDockWindows();
+    void slotCollapseDockWindows();
+    void slotOptions();
+    void slotSetNavigatorExpanded(bool inExpanded);
+
+private:
+    // The four fixed docks, then the filter docks, as the commands walk them.
+    QList<CqvDockWidget*> arrangedDocks() const;
+    void setExpandedWhere(bool floating, bool expanded);
 };

@@ -2,13 +2,18 @@
 #include "Dialog/qvPreviewUI.h"
 
 #include "Base/qvLogFile.h"
+#include "Dialog/Velmora/qvJobManagerUI.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/Velmora/qvPrintLayoutAdapter.h"
 #include "Dialog/Velmora/qvPrintLayoutFactory.h"
+#include "Dialog/qvDockWidget.h"
+#include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvMainFloater.h"
+#include "Dialog/qvNonDockableDockWidget.h"
 
 #include <QtCore/QMetaObject>
+#include <QtPrintSupport/QPrinterInfo>
 #include <QtWidgets/QAction>
 
 namespace {
@@ -23,12 +28,68 @@ bool invokeLayoutSlot(QObject* layout, const char* slot)
 
 } // namespace
 
+namespace {
+
+CqvPreviewUI::DefaultPrinterQuery& printerQuery()
+{
+    static CqvPreviewUI::DefaultPrinterQuery query;
+    return query;
+}
+
+// The preview shows less than `fraction` of the front frame's zoom rectangle in both directions.
+bool isZoomedIntoFrontFrame(const CqvPreviewArea& area, double fraction)
+{
+    const CqvRectD frame = area.getFrontFrameZoomRect();
+    const CqvRectD shown = area.getVisibleAreaInches();
+    if (frame.width() <= 0.0 || frame.height() <= 0.0) return false;
+    return shown.width() / frame.width() < fraction && shown.height() / frame.height() < fraction;
+}
+
+// Its dock's close takes the job manager down with it (the window's close handler).
+void closeJobManagerWindow(CqvJobManagerUI* jobs)
+{
+    if (jobs && jobs->getDock()) jobs->getDock()->close();
+}
+
+} // namespace
+
+void CqvPreviewUI::setDefaultPrinterQuery(DefaultPrinterQuery query)
+{
+    printerQuery() = std::move(query);
+}
+
+bool CqvPreviewUI::hasDefaultPrinter()
+{
+    if (printerQuery()) return printerQuery()();
+    return !QPrinterInfo::defaultPrinter().isNull();
+}
+
 void CqvPreviewUI::slotPaginor()
 {
     CqvPreviewArea* area = previewArea();
     if (!area) return;
-    // Linux always has a print target: without a printer queue the layout prints to a PDF file,
-    // so the command does not refuse for want of a default printer.
+    if (!hasDefaultPrinter()) {
+        showMessageBox(nullptr, tr("Paginor"), tr("No default printer found."), QString(),
+            QString::fromLatin1(kWarningIconPath));
+        return;
+    }
+    // Noted before the job manager is closed below: closing the layout window brings it back.
+    const bool jobManagerOpen = mJobManagerUI != nullptr;
+    closeJobManagerWindow(mJobManagerUI);
+    if (CqvDockWidget* editor = mMainFloater ? mMainFloater->getDimensionsDock() : nullptr) {
+        editor->setFloating(false);
+        editor->setExpanded(false);
+        editor->show();
+    }
+    // The layout takes the frames as the preview shows them: zoomed in, it first waits for the
+    // preview to show the whole front frame.
+    if (isZoomedIntoFrontFrame(*area, 0.99)) {
+        area->slotZoomToFrontFrame();
+        connect(area, &CqvPreviewArea::signalScanFramesUpdated, this, &CqvPreviewUI::slotPaginor, Qt::UniqueConnection);
+        mUi.actionPaginor->setEnabled(false);
+        return;
+    }
+    disconnect(area, &CqvPreviewArea::signalScanFramesUpdated, this, &CqvPreviewUI::slotPaginor);
     if (!mPaginorAdapter) {
         CqvPrintLayoutAdapter* adapter = createPrintLayout(area, this);
         if (!adapter) return;
@@ -45,13 +106,23 @@ void CqvPreviewUI::slotPaginor()
             connect(layout, SIGNAL(visibilityChanged(bool)), mMainFloater, SLOT(setDisabled(bool)));
             connect(mMainFloater, SIGNAL(signalClose()), layout, SLOT(closeWindow()));
         }
+        connect(layout, SIGNAL(visibilityChanged(bool)), this, SLOT(slotPaginorToggled(bool)));
         if (CqvPreviewManager* manager = previewManager()) {
             manager->setPrintLayoutAdapter(adapter);
             // The manager keeps a plain pointer: it must not outlive the layout.
             connect(layout, &QObject::destroyed, manager, [manager] { manager->setPrintLayoutAdapter(nullptr); });
         }
     }
+    mJobManagerOpenAtPrint = jobManagerOpen;
     // Every opening starts again from the preview's current frames.
     if (invokeLayoutSlot(mPaginorAdapter, "updateLayout")) invokeLayoutSlot(mPaginorAdapter, "showWindow");
     if (!mUi.actionPaginor->isEnabled()) mUi.actionPaginor->setEnabled(true);
+}
+
+void CqvPreviewUI::slotPaginorToggled(bool visible)
+{
+    // The job manager gives the layout window the room while it is open.
+    const bool reopen = !visible && mJobManagerOpenAtPrint;
+    slotShowJobs(reopen);
+    if (!reopen) closeJobManagerWindow(mJobManagerUI);
 }

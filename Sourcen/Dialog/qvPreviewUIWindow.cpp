@@ -223,6 +223,8 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     mMainFloater->setCursor(getCursor(1, 0));
     mDocumentWindow->setCursor(getCursor(1, 0));
     mMainFloater->restoreGeometryAndState();
+    // Floating docks restored beyond a screen that is gone come back onto the primary screen.
+    checkAllDockWidgetStates(true);
     setMainWidget(mMainFloater);
 }
 
@@ -254,6 +256,11 @@ void CqvPreviewUI::connectPreviewArea()
     connect(area, &CqvPreviewArea::signalDoGradationDialog, this, &CqvPreviewUI::slotDoGradationDialog);
     connect(area, &CqvPreviewArea::signalDoHistogramDialog, this, &CqvPreviewUI::slotDoHistogramDialog);
     connect(area, &CqvPreviewArea::signalDoMidPipDialog, this, &CqvPreviewUI::slotDoMidPipDialog);
+    // The frame editor's own IPTC request, and its format choice that the menu entry follows.
+    connect(area, &CqvPreviewArea::signalIptcRequested, this, &CqvPreviewUI::slotIPTCDialog, Qt::UniqueConnection);
+    connect(area, &CqvPreviewArea::signalImageFormatChanged, this, &CqvPreviewUI::slotMakeIPTCVisible,
+        Qt::UniqueConnection);
+    connect(area, &CqvPreviewArea::signalSetNavigatorExpanded, this, &CqvPreviewUI::slotSetNavigatorExpanded);
     connect(&options(), &CqvFilterOptions::signalCurrentDialogListNeeded, this,
         &CqvPreviewUI::slotUpdatePersistentDialogList);
     connect(&options(), &CqvFilterOptions::signalOstrelModeUIChanged, this, &CqvPreviewUI::slotEnableOstrelModeUI);
@@ -381,6 +388,24 @@ void CqvPreviewUI::connectActions()
         {mUi.actionShare, SIGNAL(triggered()), this, SLOT(slotDoShareDialog()), Qt::AutoConnection},
         // The manager runs the final scans of a print the layout window asked for.
         {this, SIGNAL(signalPrintRequested()), manager, SLOT(slotPaginor()), Qt::UniqueConnection},
+        // the Help menu's services and the colour server
+        {mUi.actionHotFolder, SIGNAL(triggered()), this, SLOT(slotStartKelvaraApplication()), Qt::AutoConnection},
+        {mUi.actionSupport_request, SIGNAL(triggered()), this, SLOT(slotSupportRequest()), Qt::AutoConnection},
+        {mUi.actionCheckForUpdates, SIGNAL(triggered()), this, SLOT(slotSoftwareUpdate()), Qt::AutoConnection},
+        {mUi.actionShowSuportPage, SIGNAL(triggered()), this, SLOT(slotVisitSupportPage()), Qt::AutoConnection},
+        {mUi.actionVisit_Website, SIGNAL(triggered()), this, SLOT(slotVisitWebsite()), Qt::AutoConnection},
+        {mUi.actionShow_Movies, SIGNAL(triggered()), this, SLOT(slotVisitMovies()), Qt::AutoConnection},
+        {mUi.actionAbout, SIGNAL(triggered()), this, SLOT(slotAbout()), Qt::AutoConnection},
+        {mUi.actionIPTC_dialog, SIGNAL(triggered()), this, SLOT(slotIPTCDialog()), Qt::AutoConnection},
+        // the Window menu's arrangement of all docks, and the options
+        {mUi.actionAllWindowsVisible, SIGNAL(triggered()), this, SLOT(slotAllWindowsVisible()), Qt::AutoConnection},
+        {mUi.actionAllWindowsToDock, SIGNAL(triggered()), this, SLOT(slotPutAllWindowsToDock()), Qt::AutoConnection},
+        {mUi.actionExpandFloatingWindows, SIGNAL(triggered()), this, SLOT(slotExpandFloatingWindows()), Qt::AutoConnection},
+        {mUi.actionCollapseFloatingWindows, SIGNAL(triggered()), this, SLOT(slotCollapseFloatingWindows()),
+            Qt::AutoConnection},
+        {mUi.actionExpandDockWindows, SIGNAL(triggered()), this, SLOT(slotExpandDockWindows()), Qt::AutoConnection},
+        {mUi.actionCollapseDockWindows, SIGNAL(triggered()), this, SLOT(slotCollapseDockWindows()), Qt::AutoConnection},
+        {mUi.actionOptions, SIGNAL(triggered()), this, SLOT(slotOptions()), Qt::AutoConnection},
         {mUi.actionCheckForOutdatedFrameworks, SIGNAL(triggered()), this, SLOT(slotOpenOutdatedFrameworksWindow()),
             Qt::AutoConnection},
         {mUi.actionQuit, SIGNAL(triggered()), mMainFloater, SLOT(close()), Qt::AutoConnection},

@@ -51,6 +51,8 @@ protected:
         NqvProcessTest::setUpProcessTests();
         CqvSingleton<CqvFilterOptions>::instance().setScanMode(1);
         registerPrintLayout();
+        // The test machine has no printer queue; the layout prints to a PDF file.
+        CqvPreviewUI::setDefaultPrinterQuery([] { return true; });
         manager = makeManagerWithWindow(ui);
 
         showTwoFramePreview(manager->getPreviewArea());
@@ -61,6 +63,7 @@ protected:
         if (CqvPaginorAdapter* adapter = layout()) adapter->mainWindow()->view()->removeTransformHelper();
         manager.reset();
         setPrintLayoutFactory(nullptr);
+        CqvPreviewUI::setDefaultPrinterQuery(nullptr);
         CqvFrameListTest::TearDown();
     }
     CqvPaginorAdapter* layout() const { return ui ? ui->findChild<CqvPaginorAdapter*>() : nullptr; }

@@ -1,0 +1,139 @@
+// The scanning window's commands that hand the frame or the program to something outside the
+// scan: the colour server, the support request and the update, the maker's web pages and movie,
+// the about box, the IPTC editor and the frame settings report.
+#include "Base/qvLogFile.h"
+#include "Base/qvParameterSet.h"
+#include "Base/qvPreferences.h"
+#include "Base/qvSingleton.h"
+#include "Base/qvSystem.h"
+#include "Control/qvMovieHandler.h"
+#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/qvAboutDialog.h"
+#include "Dialog/qvDocumentWindow.h"
+#include "Dialog/qvApplicationClientConnector.h"
+#include "Dialog/qvGuiHelpers.h"
+#include "Dialog/qvOnlineDialogs.h"
+#include "Dialog/qvOptionsIPTC.h"
+#include "Dialog/qvPreviewUI.h"
+#include "Options/qvFilterOptions.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtCore/QLocale>
+#include <QtCore/QSettings>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
+#include <QtWidgets/QAction>
+
+#include <memory>
+
+namespace {
+
+// The interface language as the preferences keep it; English when none is stored.
+QLocale interfaceLocale()
+{
+    const CqvParameterSet group = CqvSingleton<CqvPreferences>::instance().readGroup("LanguageInformation");
+    int language = QLocale::English;
+    group.getValue("PrefsLanguage", language);
+    return QLocale(QLocale::Language(language), QLocale::AnyCountry);
+}
+
+bool hasIptcSupport(CFH_FileTypes format, bool withPsd)
+{
+    return format == CFH_TIFF || format == CFH_JPEG || format == CFH_JPEG2000 || format == CFH_DNG
+        || (withPsd && format == CFH_PSD);
+}
+
+} // namespace
+
+void CqvPreviewUI::slotStartKelvaraApplication()
+{
+    {
+        // A running colour server only comes to the front: a second copy would fight over its folders.
+        CqvApplicationClientConnector connector(QStringLiteral("QVKelvara"));
+        if (connector.isConnected()) {
+            connector.sendMessage(QStringLiteral("--show"));
+            return;
+        }
+    }
+    QString report;
+    NqvSystem::startKelvaraApp(report);
+    if (!report.isEmpty()) qvDebug(report);
+}
+
+void CqvPreviewUI::slotSupportRequest()
+{
+    if (!NqvOnlineDialogs::runSupportRequest(interfaceLocale(), mCapabilities.scannerId, nullptr))
+        qvDebug("CqvPreviewUI::slotSupportRequest : no support request registered");
+}
+
+void CqvPreviewUI::slotSoftwareUpdate()
+{
+    showSoftwareUpdateDialog(nullptr);
+}
+
+void CqvPreviewUI::showSoftwareUpdateDialog(QObject* checker)
+{
+    if (CqvSingleton<CqvFilterOptions>::instance().isHttpDisabled()) return;
+    if (!NqvOnlineDialogs::runSoftwareUpdate(checker, interfaceLocale(), mCapabilities.scannerId, mDocumentWindow))
+        qvDebug("CqvPreviewUI::showSoftwareUpdateDialog : no update dialog registered");
+}
+
+void CqvPreviewUI::openWebSitePage(const QString& path, const char* caller)
+{
+    // The site is a setting: nothing but an https address is opened in the browser.
+    const QString site = QSettings().value(QStringLiteral("Online/WebSite")).toString().trimmed();
+    QUrl url(site, QUrl::StrictMode);
+    if (site.isEmpty() || !url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        qvDebug("CqvPreviewUI::%s : no https web site set (Online/WebSite)", caller);
+        return;
+    }
+    QString base = url.toString(QUrl::StripTrailingSlash | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    QDesktopServices::openUrl(QUrl(base + path, QUrl::TolerantMode));
+}
+
+void CqvPreviewUI::slotVisitSupportPage()
+{
+    openWebSitePage(QStringLiteral("/support-page/%1.html").arg(getLanguageCode(interfaceLocale())), "slotVisitSupportPage");
+}
+
+void CqvPreviewUI::slotVisitWebsite()
+{
+    openWebSitePage(QStringLiteral("/"), "slotVisitWebsite");
+}
+
+void CqvPreviewUI::slotVisitMovies()
+{
+    CqvMovieHandler movies;
+    movies.slotPlayMovie(QStringLiteral("MovieDefault"), QString(), 0);
+}
+
+void CqvPreviewUI::slotAbout()
+{
+    CqvAboutDialog::showAboutBox();
+}
+
+void CqvPreviewUI::slotIPTCDialog()
+{
+    CqvPreviewArea* area = previewArea();
+    CqvScanFrame* frame = area ? area->getFrontFrame() : nullptr;
+    if (!frame) return;
+    if (!hasIptcSupport(frame->getImageFormat(), true)) {
+        showMessageBox(nullptr, tr("No IPTC"), tr("Sorry, no IPTC tags for this file format possible."), QString(),
+            QString::fromLatin1(kWarningIconPath));
+        return;
+    }
+    // The editor writes into a copy; the frame takes it back whole when the editor is done.
+    CqvIptc iptc = frame->getIptc();
+    QPointer<CqvScanFrame> guard(frame);
+    {
+        CqvOptionsIPTC editor(&iptc, nullptr);
+        editor.exec();
+    }
+    if (guard) guard->setIptc(iptc);
+}
+
+void CqvPreviewUI::slotMakeIPTCVisible(CFH_FileTypes format)
+{
+    // The editor still opens for PSD on the frame editor's request; the menu entry does not.
+    mUi.actionIPTC_dialog->setEnabled(hasIptcSupport(format, false));
+}
