@@ -27,6 +27,14 @@ CqvZRXThumbnailController& controller()
     return CqvZRXThumbnailController::instance();
 }
 
+// The grid's folder-drop handlers, called directly: an event sent on to the grid's viewport
+// while the list page hides the grid comes back to the list without end.
+struct SqvGridDropAccess : CqvZRXThumbnailGraphicsView
+{
+    using CqvZRXThumbnailGraphicsView::dragEnterEvent;
+    using CqvZRXThumbnailGraphicsView::dropEvent;
+};
+
 CqvZRXThumbnailObj* objectOf(const QSortFilterProxyModel* proxy, const QModelIndex& index)
 {
     if (!proxy || !index.isValid()) return nullptr;
@@ -289,7 +297,7 @@ void CqvZRXThumbnailTableView::updateGeometries()
 void CqvZRXThumbnailTableView::dragEnterEvent(QDragEnterEvent* event)
 {
     if (m_graphicsView)
-        QCoreApplication::sendEvent(m_graphicsView->viewport(), event);
+        (m_graphicsView->*(&SqvGridDropAccess::dragEnterEvent))(event);
     else
         event->ignore();
 }
@@ -302,7 +310,7 @@ void CqvZRXThumbnailTableView::dragMoveEvent(QDragMoveEvent* event)
 void CqvZRXThumbnailTableView::dropEvent(QDropEvent* event)
 {
     if (m_graphicsView)
-        QCoreApplication::sendEvent(m_graphicsView->viewport(), event);
+        (m_graphicsView->*(&SqvGridDropAccess::dropEvent))(event);
     else
         event->ignore();
 }

@@ -1,4 +1,6 @@
 #include "LightTable/qvZRXBaseGraphicsObj.h"
+#include "LightTable/qvZRXDirectoryModel.h"
+#include "LightTable/qvZRXModelView.h"
 #include "LightTable/qvZRXThumbnailGraphicsView.h"
 #include "LightTable/qvZRXThumbnailModel.h"
 #include "LightTable/qvZRXThumbnailTableView.h"
@@ -6,13 +8,17 @@
 #include "qvTestLightTableFolder.h"
 
 #include <QtGui/QPainter>
+#include <QtCore/QMimeData>
 #include <QtCore/QTimer>
+#include <QtCore/QUrl>
+#include <QtGui/QDragEnterEvent>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QTableView>
 
 namespace {
 
@@ -236,5 +242,65 @@ TEST_F(ZRXThumbnailTableView, ReturnOpensF2RenamesAndTheRightButtonShowsTheGrids
 
     m_table.setGraphicsView(nullptr);
     grid.setTableView(nullptr);
+    controller.thumbnailModel()->setView(nullptr);
+}
+
+TEST_F(ZRXThumbnailTableView, AFolderDroppedOnTheListBecomesAFavouriteAsOnTheGrid)
+{
+    CqvZRXThumbnailController& controller = CqvTestLightTableFolder::controller();
+    // the grid hidden, as on the panel's list page
+    CqvZRXThumbnailGraphicsView grid;
+    m_table.setGraphicsView(&grid);
+    m_table.setDragDropMode(QAbstractItemView::DragDrop);  // as the panel sets it up
+    const QString folder = m_folder.path(QStringLiteral("dropped"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    struct Case
+    {
+        const char* what;
+        QList<QUrl> urls;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"a file", {QUrl::fromLocalFile(m_folder.path(QStringLiteral("a.jpg")))}, false},
+        {"a web address", {QUrl(QStringLiteral("https://example.org/folder/"))}, false},
+        {"a local folder", {QUrl::fromLocalFile(folder)}, true},
+    };
+    QSignalSpy added(&controller, &CqvZRXThumbnailController::signalDirectoryAddedByUser);
+    const QPoint point = m_table.viewport()->rect().center();
+    for (const Case& c : cases) {
+        QMimeData data;
+        data.setUrls(c.urls);
+        QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(m_table.viewport(), &enter);
+        EXPECT_EQ(enter.isAccepted(), c.accepted) << c.what;
+        if (!c.accepted) continue;
+        QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(m_table.viewport(), &drop);
+    }
+    EXPECT_EQ(added.count(), 1);
+    EXPECT_TRUE(controller.userDirectories().contains(QDir(folder)));
+
+    // the favourite goes again through the folder list
+    controller.refreshDirectoryModels();
+    CqvZRXDirectoryModel* own = controller.userDirectoryModel();
+    QTableView strip;
+    strip.setModel(own);
+    struct SqvStrip : CqvZRXModelView
+    {
+        QTableView* view;
+        QItemSelectionModel* viewSelectionModel() const override { return view->selectionModel(); }
+        void deselectAll() override {}
+        void setPendingCurrentIndex(const QModelIndex&) override {}
+        void applyPendingCurrentIndex() override {}
+        QPair<int, int> scrollValues() const override { return {0, 0}; }
+        void setPendingScrollValues(const QPair<int, int>&) override {}
+    } link;
+    link.view = &strip;
+    own->setView(&link);
+    strip.selectionModel()->select(own->index(own->rowCount() - 1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    controller.slotRemoveSelectedUserDirectories();
+    own->setView(nullptr);
+    EXPECT_FALSE(controller.userDirectories().contains(QDir(folder)));
+    m_table.setGraphicsView(nullptr);
     controller.thumbnailModel()->setView(nullptr);
 }
