@@ -34,6 +34,9 @@ public:
     ~CqvInfoDialog() override;
 
     CqvScanFrame* frontFrame() const { return mFrontFrame; }
+    // One row of a filter's section for one of its settings, or nothing for a hidden key; some
+    // keys append tables or paragraphs of their own to the report instead.
+    QString formatFilterSetting(const QString& filterName, const QString& key, const QString& value);
 
 public slots:
     // Rebuilds the report while the dialog is shown; the scroll position is kept.
@@ -62,7 +65,6 @@ private:
 
     // ---- filter sections (qvInfoDialogFilters.cpp) ----
     void displayFilterSettings();
-    QString formatFilterSetting(const QString& filterName, const QString& key, const QString& value);
     void displayBasePoints(const QString& activeValue);
     void displayBasePointsGray(const QString& activeValue);
     void displayColorMatrix(const QString& matrixValue);

@@ -456,7 +456,7 @@ void CqvInfoDialog::displayColorMatrix(const QString& matrixValue)
         for (int c = 0; c < columns; ++c) {
             const int index = 2 + r * columns + c;
             html += QStringLiteral(R"(<td align="center" width=25>)")
-                + (index < list.size() ? list.at(index).toHtmlEscaped() : QString()) + QStringLiteral("</td>");
+                + (index < list.size() ? number(double(list.at(index).toFloat())) : QString()) + QStringLiteral("</td>");
         }
         html += QStringLiteral("</tr>");
     }
