@@ -1,13 +1,16 @@
 #include "LightTable/qvZRXBaseGraphicsObj.h"
 
+#include "LightTable/qvZRXBaseGraphicsView.h"
 #include "LightTable/qvZRXThumbnailObj.h"
 
 #include <QtCore/QtMath>
 #include <QtGui/QFontMetrics>
+#include <QtGui/QPaintDevice>
 #include <QtGui/QPainter>
 #include <QtGui/QPen>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -130,12 +133,58 @@ void CqvZRXBaseGraphicsObj::paintCell(QPainter* painter, int size, double opacit
     // The text height must be known before the first cell computes its picture area.
     ensureNameFont(parent());
     beginPaint(painter, size, opacity);
-    if (m_selected) m_painter->fillRect(QRect(0, 0, size, size), QColor(176, 196, 222));
+    if (m_selected) m_painter->fillRect(QRect(0, 0, size, size), selectionColor());
     preparePixmap();
     paintPixmap();
-    paintRating();
-    paintName();
+    paintCaption();
     endPaint();
+}
+
+void CqvZRXBaseGraphicsObj::paintCaption()
+{
+    const int top = std::max(0, std::min(textRect().top(), m_pictureHeight + 8));
+    const QRect area(0, top, m_cellSize, m_cellSize - top);
+    if (area.isEmpty()) return;
+    const QString name = displayName();
+    const int voting = m_object ? m_object->voting() : -1;
+    const qreal ratio = m_painter->device() ? m_painter->device()->devicePixelRatioF() : 1.0;
+    // Over a known solid colour the caption is made opaque on it: a copy, not a blend. Drawn
+    // with the cell's opacity it gives the same colours, as the colour beneath is the same.
+    const auto* view = qobject_cast<const CqvZRXBaseGraphicsView*>(parent());
+    QColor underlay = m_selected ? selectionColor() : (view ? view->cellBackground() : QColor());
+    if (!underlay.isValid() || underlay.alpha() != 255) underlay = Qt::transparent;
+    if (m_captionArea != area || name != m_captionName || voting != m_captionVoting
+        || textHeight() != m_captionTextHeight || underlay.rgba() != m_captionUnderlay
+        || !qFuzzyCompare(m_caption.devicePixelRatioF(), ratio)) {
+        m_captionUnderlay = underlay.rgba();
+        m_captionArea = area;
+        m_captionName = name;
+        m_captionVoting = voting;
+        m_captionTextHeight = textHeight();
+        // only what is drawn: the blend of a caption costs by its area
+        int width = 0;
+        elidedName(&width);
+        const QRect text = textRect();
+        const QRect drawn = ratingRect()
+            | QRect(text.x() + (text.width() - width) / 2 - 2, text.y(), width + 4, text.height());
+        m_captionRect = drawn & area;
+        m_caption = QPixmap();
+        if (!m_captionRect.isEmpty()) {
+            QPixmap caption(m_captionRect.size() * ratio);
+            caption.setDevicePixelRatio(ratio);
+            caption.fill(underlay);
+            QPainter painter(&caption);
+            painter.translate(-m_captionRect.topLeft());
+            QPainter* cellPainter = m_painter;
+            m_painter = &painter;
+            paintRating();
+            paintName();
+            m_painter = cellPainter;
+            painter.end();
+            m_caption = caption;
+        }
+    }
+    if (!m_caption.isNull()) m_painter->drawPixmap(m_captionRect.topLeft(), m_caption);
 }
 
 void CqvZRXBaseGraphicsObj::paintForDrag(QPainter* painter, int size, double opacity)
@@ -147,13 +196,20 @@ void CqvZRXBaseGraphicsObj::paintForDrag(QPainter* painter, int size, double opa
     endPaint();
 }
 
+QString CqvZRXBaseGraphicsObj::elidedName(int* width) const
+{
+    const SqvNameFont& shared = nameFont();
+    const QString elided = shared.metrics->elidedText(displayName(), textElideMode(), textRect().width());
+    if (width) *width = shared.metrics->horizontalAdvance(elided);
+    return elided;
+}
+
 void CqvZRXBaseGraphicsObj::paintName()
 {
     const SqvNameFont& shared = nameFont();
     const QRect rect = textRect();
-    const QString text = displayName();
-    const QString elided = shared.metrics->elidedText(text, textElideMode(), rect.width());
-    m_nameElided = elided != text;
+    const QString elided = elidedName();
+    m_nameElided = elided != displayName();
     m_painter->setFont(shared.font);
     m_painter->setPen(QPen(textBrush(), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     m_painter->drawText(rect, Qt::AlignCenter, elided);

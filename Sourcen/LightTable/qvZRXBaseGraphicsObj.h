@@ -55,6 +55,8 @@ public:
 
     // 12 until the first name was painted, then the name font's line height + 4.
     static int textHeight();
+    // The square behind a cell with the selection mark.
+    static QColor selectionColor() { return QColor(176, 196, 222); }
     // Label numbers 0..5; 0 and anything else is transparent.
     static QColor labelColor(int label);
 
@@ -65,8 +67,15 @@ protected:
     virtual void paintPixmap() {}
     virtual void paintLabelFrame(const QRect& rect) { Q_UNUSED(rect) }
     virtual void paintRating() {}
+    // Where paintRating draws; empty when it draws nothing.
+    virtual QRect ratingRect() const { return QRect(); }
     virtual QColor textBrush() const;
     void paintName();
+    // The name as it fits into textRect, with its width in the name font.
+    QString elidedName(int* width = nullptr) const;
+    // The stars and the name, drawn from a pixmap made again only when they change: text and
+    // antialiased stars cost many times a picture's blit on every repaint.
+    void paintCaption();
     void endPaint();
 
     enum class EqvPicture { Folder, Loading, Failed, BadgeHdr, BadgeQuorra, BadgeHdrRaw, BadgeQuorraRaw, Alias };
@@ -84,4 +93,11 @@ protected:
 private:
     bool m_selected = false;
     bool m_nameElided = false;
+    QPixmap m_caption;
+    QRect m_captionArea;
+    QRect m_captionRect;
+    QString m_captionName;
+    int m_captionVoting = -2;
+    int m_captionTextHeight = 0;
+    QRgb m_captionUnderlay = 0;
 };

@@ -303,12 +303,13 @@ void CqvZRXBaseGraphicsView::paintEvent(QPaintEvent* event)
                 painted[entry] = true;
                 CqvZRXBaseGraphicsObj* cell = createGraphicsObj(object);
                 if (!cell) continue;
+                // the cell painter saves and restores the rest of the state itself; clip and
+                // origin are set anew for every cell
                 const QRect square = cellRect(entry);
-                painter.save();
+                painter.setTransform(QTransform());
                 painter.setClipRect(square);
-                painter.translate(square.topLeft());
+                painter.setTransform(QTransform::fromTranslate(square.left(), square.top()));
                 cell->paintCell(&painter, m_cellSize, opacity);
-                painter.restore();
             }
         }
     }

@@ -4,6 +4,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QModelIndex>
+#include <QtGui/QColor>
 #include <QtWidgets/QAbstractItemView>
 
 class CqvZRXBaseGraphicsObj;
@@ -44,6 +45,8 @@ public:
     virtual CqvZRXBaseGraphicsObj* createGraphicsObj(CqvZRXThumbnailObj* object) = 0;
     virtual void setObjectsSelected(const QList<CqvZRXThumbnailObj*>& objects, bool selected) = 0;
     virtual int contentOffset() const { return 0; }
+    // The solid colour behind the cells, or an invalid colour when the view shows through.
+    virtual QColor cellBackground() const { return QColor(); }
     virtual bool isRubberBandActive() const { return false; }
     virtual void selectRectangle(const QRect& rect, QItemSelectionModel::SelectionFlags command);
 

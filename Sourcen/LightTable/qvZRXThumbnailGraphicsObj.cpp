@@ -118,12 +118,31 @@ void CqvZRXThumbnailGraphicsObj::paintLabelFrame(const QRect& rect)
     m_painter->restore();
 }
 
+namespace {
+// The star row of a picture width: its width and the side of one star.
+void starRow(int pictureWidth, int& rowWidth, int& starSize)
+{
+    rowWidth = std::min(pictureWidth, 80);
+    starSize = pictureWidth >= 80 ? 16 : static_cast<int>(pictureWidth / 80.0 * 16);
+}
+} // namespace
+
+QRect CqvZRXThumbnailGraphicsObj::ratingRect() const
+{
+    if (!m_object || m_object->isDirectory()) return QRect();
+    int rowWidth = 0;
+    int starSize = 0;
+    starRow(m_pictureWidth, rowWidth, starSize);
+    return QRect((m_pictureWidth - rowWidth) / 2 + 5, m_pictureHeight + 8, 5 * starSize, starSize);
+}
+
 void CqvZRXThumbnailGraphicsObj::paintRating()
 {
     if (!m_object || m_object->isDirectory()) return;
     const int w = m_pictureWidth;
-    const int rowWidth = std::min(w, 80);
-    const double starSize = w >= 80 ? 16 : static_cast<int>(w / 80.0 * 16);
+    int rowWidth = 0;
+    int starSize = 0;
+    starRow(w, rowWidth, starSize);
     const int given = std::max(0, m_object->voting() + 1);
     m_painter->save();
     m_painter->setRenderHint(QPainter::Antialiasing, true);

@@ -26,6 +26,7 @@ protected:
     void paintPixmap() override;
     void paintLabelFrame(const QRect& rect) override;
     void paintRating() override;
+    QRect ratingRect() const override;
 
 private:
     void addBadges();

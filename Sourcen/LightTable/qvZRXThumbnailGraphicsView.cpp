@@ -121,6 +121,7 @@ void CqvZRXThumbnailGraphicsView::updateContextMenu()
 
 void CqvZRXThumbnailGraphicsView::setBackgroundColor(const QColor& color)
 {
+    m_backgroundColor = color;
     setStyleSheet(QStringLiteral("selection-color: white; background-color: %1; selection-background-color: %2;")
                       .arg(rgbText(color), rgbText(palette().color(QPalette::Highlight))));
 }

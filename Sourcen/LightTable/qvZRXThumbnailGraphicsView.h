@@ -39,6 +39,7 @@ public:
     QAction* renameAction() const { return m_renameAction; }
     QAction* resetRawAction() const { return m_resetRawAction; }
     void setBackgroundColor(const QColor& color);
+    QColor cellBackground() const override { return m_backgroundColor; }
     double wheelFactor() const { return m_wheelFactor; }
     QTimeLine* scrollTimeLine() const { return m_timeLine; }
     bool isAnimating() const { return m_animating; }
@@ -107,4 +108,5 @@ private:
     QMenu* m_contextMenu = nullptr;
     QAction* m_renameAction = nullptr;
     QAction* m_resetRawAction = nullptr;
+    QColor m_backgroundColor;
 };
