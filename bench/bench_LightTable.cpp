@@ -4,11 +4,16 @@
 // and on the light table's ten threads, and by vipsthumbnail -s 512 when it is installed.
 // QV_BENCH_LIGHTTABLE_FILES sets the number of files (three in four JPEG, the rest TIFF, half of
 // those at 16 bits); the generated folder is kept in the temporary folder for the next run.
+// The grid rows scroll the thumbnail grid through the folder while it opens for the first time
+// and again over the cached folder, timing the longest gap of the GUI event loop, and repaint a
+// viewport of cached cells beside drawing the same pictures with QPainter::drawPixmap.
 #include "qvBenchQtMain.h"
 
 #include "Files/qvImageFileTIF.h"
 #include "Image/qvBitmapT.h"
 #include "LightTable/qvZRXProcessController.h"
+#include "LightTable/qvZRXThumbnailGraphicsObj.h"
+#include "LightTable/qvZRXThumbnailGraphicsView.h"
 #include "LightTable/qvZRXThumbnailController.h"
 #include "LightTable/qvZRXThumbnailDatabaseController.h"
 #include "LightTable/qvZRXThumbnailFactory.h"
@@ -24,8 +29,11 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
+#include <QtCore/QVector>
 #include <QtGui/QImage>
 #include <QtGui/QImageReader>
+#include <QtGui/QPainter>
+#include <QtWidgets/QScrollBar>
 
 #include <algorithm>
 #include <atomic>
@@ -285,6 +293,169 @@ void BM_VipsThumbnail(benchmark::State& state)
     for (auto _ : state) state.counters["seconds"] = peerSeconds("vips");
 }
 BENCHMARK(BM_VipsThumbnail)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The lateness of a 10 ms timer, the longest seen while it ran: how long the GUI thread was
+// busy with something else at a stretch.
+class CqvEventLoopGapMeter
+{
+public:
+    CqvEventLoopGapMeter()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            const qint64 now = m_clock.nsecsElapsed();
+            m_worst = std::max(m_worst, now - m_last - kPeriodMs * 1000000);
+            m_last = now;
+        });
+        m_clock.start();
+        m_timer.start(kPeriodMs);
+    }
+    double worstMilliseconds() const { return double(m_worst) * 1e-6; }
+
+private:
+    static constexpr int kPeriodMs = 10;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_worst = 0;
+};
+
+// The grid as the light table shows it: four columns of 200-pixel cells.
+CqvZRXThumbnailGraphicsView& gridView()
+{
+    static CqvZRXThumbnailGraphicsView* view = [] {
+        auto* grid = new CqvZRXThumbnailGraphicsView;
+        grid->setFrameShape(QFrame::NoFrame);
+        grid->show();
+        grid->resize(830, 700);
+        QCoreApplication::processEvents();
+        return grid;
+    }();
+    return *view;
+}
+
+// Scrolls the grid from top to bottom, a quarter of a viewport per 10 ms; returns the longest
+// event-loop gap meanwhile in milliseconds.
+double scrollThroughGrid()
+{
+    CqvZRXThumbnailGraphicsView& grid = gridView();
+    QScrollBar* bar = grid.verticalScrollBar();
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    QEventLoop loop;
+    QTimer step;
+    QObject::connect(&step, &QTimer::timeout, [&] {
+        if (bar->value() >= bar->maximum()) {
+            loop.quit();
+            return;
+        }
+        bar->setValue(bar->value() + grid.viewport()->height() / 4);
+    });
+    CqvEventLoopGapMeter meter;
+    step.start(10);
+    loop.exec();
+    return meter.worstMilliseconds();
+}
+
+// Waits until every thumbnail of the model is loaded and every save written.
+void waitForLoads()
+{
+    CqvZRXThumbnailModel& model = *CqvZRXThumbnailController::instance().thumbnailModel();
+    CqvZRXProcessController& process = CqvZRXProcessController::instance();
+    QTimer tick;
+    tick.start(5);
+    for (;;) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        bool finished = !process.isBusy();
+        for (int row = 0; finished && row < model.rowCount(); ++row) finished = model.objectAt(row)->isLoadFinished();
+        if (finished) return;
+    }
+}
+
+// The folder opened in the grid, first without and then with its thumbnail database.
+double gridScrollGap(bool cached)
+{
+    forgetCaches();
+    if (!cached) QFile::remove(photoFolder() + QStringLiteral("/.QVX_Thumbs.db"));
+    CqvZRXThumbnailModel& model = *CqvZRXThumbnailController::instance().thumbnailModel();
+    gridView();
+    model.setDirectoryEntries(photoFiles(), {});
+    const double gap = scrollThroughGrid();
+    waitForLoads();
+    model.setDirectoryEntries({}, {});
+    return gap;
+}
+
+void BM_GridScrollFirstOpen(benchmark::State& state)
+{
+    photoFolder();
+    showLightTable();
+    double first = 0.0;
+    double cached = 0.0;
+    for (auto _ : state) {
+        first = gridScrollGap(false);
+        cached = gridScrollGap(true);
+    }
+    state.counters["gap_ms"] = first;
+    state.counters["cached_gap_ms"] = cached;
+    if (cached > 0.0) state.counters["x_cached"] = first / cached;
+}
+BENCHMARK(BM_GridScrollFirstOpen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// A full viewport of loaded cells repainted, beside the same pictures drawn where the cells
+// draw them into an image of the viewport's size.
+void BM_GridRepaintCached(benchmark::State& state)
+{
+    photoFolder();
+    showLightTable();
+    CqvZRXThumbnailModel& model = *CqvZRXThumbnailController::instance().thumbnailModel();
+    CqvZRXThumbnailGraphicsView& grid = gridView();
+    model.setDirectoryEntries(photoFiles(), {});
+    grid.verticalScrollBar()->setValue(0);
+    waitForLoads();
+    grid.viewport()->repaint();
+    QVector<QPair<QRect, QPixmap>> pictures;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QRect cell = grid.visualRect(grid.model()->index(row, 0));
+        if (!cell.intersects(grid.viewport()->rect())) continue;
+        auto* painter = qobject_cast<CqvZRXThumbnailGraphicsObj*>(grid.graphicsObjForIndex(grid.model()->index(row, 0)));
+        if (painter && !painter->picture().isNull())
+            pictures.append({painter->pictureRect().translated(cell.topLeft()), painter->picture()});
+    }
+    // the two alternate in batches and each keeps its best batch, so that another process on
+    // the machine slows neither more than the other
+    constexpr int kBatches = 20;
+    constexpr int kRepaints = 25;
+    QElapsedTimer timer;
+    double grid_ns = 0.0;
+    double plain_ns = 0.0;
+    // both into an image of the viewport's size: the platform's flush of a window is no part
+    // of either
+    QImage plain(grid.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage repainted(grid.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        for (int batch = 0; batch < kBatches; ++batch) {
+            timer.start();
+            for (int i = 0; i < kRepaints; ++i) grid.viewport()->render(&repainted);
+            const double gridBatch = double(timer.nsecsElapsed()) / kRepaints;
+            timer.start();
+            for (int i = 0; i < kRepaints; ++i) {
+                plain.fill(QColor(0x61, 0x61, 0x61));
+                QPainter painter(&plain);
+                for (const auto& picture : pictures) painter.drawPixmap(picture.first, picture.second);
+            }
+            const double plainBatch = double(timer.nsecsElapsed()) / kRepaints;
+            grid_ns = batch == 0 ? gridBatch : std::min(grid_ns, gridBatch);
+            plain_ns = batch == 0 ? plainBatch : std::min(plain_ns, plainBatch);
+        }
+    }
+    model.setDirectoryEntries({}, {});
+    state.counters["cells"] = pictures.size();
+    state.counters["repaint_us"] = grid_ns * 1e-3;
+    state.counters["drawPixmap_us"] = plain_ns * 1e-3;
+    if (plain_ns > 0.0) state.counters["x_drawPixmap"] = grid_ns / plain_ns;
+}
+BENCHMARK(BM_GridRepaintCached)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 
