@@ -87,7 +87,8 @@ void CqvPreviewUI::openWebSitePage(const QString& path, const char* caller)
         qvDebug("CqvPreviewUI::%s : no https web site set (Online/WebSite)", caller);
         return;
     }
-    QString base = url.toString(QUrl::StripTrailingSlash | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    QString base = url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment);
+    while (base.endsWith(QLatin1Char('/'))) base.chop(1);
     QDesktopServices::openUrl(QUrl(base + path, QUrl::TolerantMode));
 }
 
