@@ -484,8 +484,9 @@ private:
 
     // The scan rectangle, pixel size and shared fields of a normal or feeder prescan.
     void fillPrescanParameters(SqvPrescanParameters& parameters, bool forPreview100, int factor);
-    // The file bitmap that the light table's hi-res preview read already, handed to the prescan.
-    void supplyLoadedFileBitmap(SqvPrescanParameters& parameters);
+    // The file bitmap that the light table's hi-res preview read already, handed to the prescan;
+    // false when there is none to take.
+    bool supplyLoadedFileBitmap(SqvPrescanParameters& parameters);
     // The maximum exposure of a Deepstack preview from the description; 0 when none applies.
     double deepstackExposure(const char* slotName) const;
     void connectPrescan(bool withProgress);

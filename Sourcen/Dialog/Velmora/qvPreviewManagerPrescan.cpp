@@ -168,13 +168,18 @@ void CqvPreviewManager::slotStartPrescan()
     }
     for (size_t i = 0; i < mPreviewArea.getScanFrameCount(); ++i)
         if (CqvScanFrame* frame = mPreviewArea.getScanFrame(int(i))) frame->clearHistory();
-    if (NqvSystem::isImageFileMode() && !(parameters.deepstackFactor > 0.0) && !parameters.infraredScan)
-        supplyLoadedFileBitmap(parameters);
+    const bool supplied = NqvSystem::isImageFileMode() && !(parameters.deepstackFactor > 0.0)
+        && !parameters.infraredScan && supplyLoadedFileBitmap(parameters);
 
     mPreviewArea.prescanStarted(factor, QSize(parameters.wantedWidth, parameters.wantedHeight));
     mPrescan = new CqvPrescan(parameters, &mPreviewArea, prescanTitle());
     if (mPrescan->isInitialised() && !mPrescan->hasStartFailed()) {
         connectPrescan(true);
+        // A bitmap at hand has no reader to report the end of its pass; the prescan hears it
+        // once its connections stand, as a queued process hears it from the process manager.
+        if (supplied)
+            QMetaObject::invokeMethod(mPrescan, "slotNewImageData", Qt::QueuedConnection, Q_ARG(int, 100),
+                Q_ARG(QString, QString()));
         CqvSACDialog* archiveDialog = CqvSACDialog::openDialog();
         if (archiveDialog)
             connect(mPrescan, &CqvPrescan::signalInitStatusWidget, archiveDialog,
@@ -386,14 +391,15 @@ void CqvPreviewManager::prescanComplete()
     }
 }
 
-void CqvPreviewManager::supplyLoadedFileBitmap(SqvPrescanParameters& parameters)
+bool CqvPreviewManager::supplyLoadedFileBitmap(SqvPrescanParameters& parameters)
 {
     // The light table's hi-res preview read the file already; the prescan takes that bitmap
     // instead of reading the file again, unless it would have to convert it to colour.
     std::unique_ptr<CqvBitmapBase> bitmap(mPreviewArea.takeWidgetHiResBitmap(mSourcePath));
-    if (!bitmap) return;
+    if (!bitmap) return false;
     int wantedMode = 0;
     parameters.bitmapHead.getParameterSet().getValue("WantedColorMode", wantedMode);
-    if (bitmap->getColorMode() != EqvColorMode_RGB && wantedMode == int(EqvColorMode_RGB)) return;
+    if (bitmap->getColorMode() != EqvColorMode_RGB && wantedMode == int(EqvColorMode_RGB)) return false;
     parameters.suppliedBitmap.reset(bitmap.release());
+    return true;
 }
