@@ -1,0 +1,279 @@
+#include "qvScanRoadTestSupport.h"
+
+#include "Dialog/qvDocumentWindow.h"
+#include "Files/qvFile.h"
+#include "Files/qvImageFileFactoryBase.h"
+#include "Files/qvImageFileJPG.h"
+#include "LightTable/qvHDRPreviewWidget.h"
+#include "LightTable/qvZRXSplitter.h"
+#include "LightTable/qvZRXThumbnailController.h"
+#include "LightTable/qvZRXThumbnailFactory.h"
+#include "LightTable/qvZRXThumbnailGraphicsView.h"
+#include "LightTable/qvZRXThumbnailModel.h"
+#include "LightTable/qvZRXThumbnailObj.h"
+#include "LightTable/qvZRXThumbnailProxyModel.h"
+#include "LightTable/qvZRXThumbnailWidget.h"
+#include "LightTable/qvZRXVoteArea.h"
+#include "LightTable/qvZRXZoomWidget.h"
+#include "qvScanningWindowTestSupport.h"
+#include "qvTestTimeLines.h"
+
+#include <QtCore/QFile>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QButtonGroup>
+
+#include <map>
+#include <mutex>
+
+namespace {
+// The program's JPEG reader that counts its whole-image decodes per file; thumbnails are read
+// reduced by other entries and do not count.
+std::mutex gDecodeMutex;
+std::map<QString, int> gDecodes;
+thread_local int tDecodeDepth = 0;
+
+class CqvCountingJPG : public CqvImageFileJPG
+{
+public:
+    CqvBitmapBase* loadBitmap(CqvFile* file, qint64 offset) override
+    {
+        return counted(file ? file->fileName() : QString(), [&] { return CqvImageFileJPG::loadBitmap(file, offset); });
+    }
+    CqvBitmapBase* loadBitmap(const QString& path, qint64 offset) override
+    {
+        return counted(path, [&] { return CqvImageFileJPG::loadBitmap(path, offset); });
+    }
+    // The prescan reads a file through the loader-thread entries.
+    CqvBitmapBase* loadBitmapThread(CqvFile* file, qint64 offset, QObject* receiver, CqvBitmapBase* bitmap,
+        CqvBitmapBase* bitmapIR, bool forceRgb) override
+    {
+        return counted(file ? file->fileName() : QString(), [&] {
+            return CqvImageFileJPG::loadBitmapThread(file, offset, receiver, bitmap, bitmapIR, forceRgb);
+        });
+    }
+    CqvBitmapBase* loadBitmapThread(const QString& path, qint64 offset, QObject* receiver, CqvBitmapBase* bitmap,
+        CqvBitmapBase* bitmapIR, bool forceRgb) override
+    {
+        return counted(path, [&] {
+            return CqvImageFileJPG::loadBitmapThread(path, offset, receiver, bitmap, bitmapIR, forceRgb);
+        });
+    }
+    CqvImageFileBase* clone() override { return new CqvCountingJPG; }
+
+private:
+    template<class F>
+    static CqvBitmapBase* counted(const QString& path, F load)
+    {
+        // One overload may call the other: the outer call is the one decode.
+        if (tDecodeDepth++ == 0) {
+            std::lock_guard<std::mutex> lock(gDecodeMutex);
+            ++gDecodes[QFileInfo(path.startsWith(QLatin1String("file:")) ? path.mid(5) : path).fileName()];
+        }
+        CqvBitmapBase* bitmap = load();
+        --tDecodeDepth;
+        return bitmap;
+    }
+};
+
+int decodesOf(const QString& name)
+{
+    std::lock_guard<std::mutex> lock(gDecodeMutex);
+    return gDecodes[name];
+}
+
+class LightTableEndToEnd : public ScanRoadCheckpoint
+{
+protected:
+    // 30 pictures of 640 x 480, each its own hue with a diagonal band, so the grid and the loupe
+    // show something to tell them apart.
+    void writeImages()
+    {
+        for (int i = 0; i < 30; ++i) {
+            QImage image(640, 480, QImage::Format_RGB32);
+            image.fill(QColor::fromHsv((i * 12) % 360, 160, 220));
+            QPainter painter(&image);
+            painter.setPen(QPen(QColor::fromHsv((i * 12 + 180) % 360, 200, 120), 40));
+            painter.drawLine(0, 0, 640, 480);
+            painter.setPen(QPen(Qt::white, 6));
+            painter.drawEllipse(QPoint(320, 240), 60 + i * 3, 60 + i * 3);
+            painter.end();
+            ASSERT_TRUE(image.save(mDir.filePath(QStringLiteral("img%1.jpg").arg(i, 2, 10, QLatin1Char('0'))), "JPG", 92));
+        }
+        // a link to a picture in a subfolder gets the link badge (a link into the folder itself
+        // would make every change of the folder list it anew)
+        ASSERT_TRUE(QDir(mDir.path()).mkdir(QStringLiteral("more")));
+        ASSERT_TRUE(QFile::copy(mDir.filePath(QStringLiteral("img01.jpg")), mDir.filePath(QStringLiteral("more/linked.jpg"))));
+        ASSERT_TRUE(QFile::link(mDir.filePath(QStringLiteral("more/linked.jpg")), mDir.filePath(QStringLiteral("alink.jpg"))));
+    }
+    QString path(const char* name) const { return mDir.filePath(QLatin1String(name)); }
+    QModelIndex viewIndexOf(const QString& file) const
+    {
+        CqvZRXThumbnailController& zrx = CqvZRXThumbnailController::instance();
+        CqvZRXThumbnailProxyModel* proxy = zrx.thumbnailProxyModel();
+        for (int row = 0; row < proxy->rowCount(); ++row) {
+            const QModelIndex index = proxy->index(row, 0);
+            auto* obj = static_cast<CqvZRXThumbnailObj*>(proxy->mapToSource(index).internalPointer());
+            if (obj && obj->filePath() == file) return index;
+        }
+        return QModelIndex();
+    }
+    // How many entries of the folder have their thumbnail, and how many there are.
+    static QPair<int, int> loadedCount(const QString& dir)
+    {
+        int done = 0, all = 0;
+        CqvZRXThumbnailModel* model = CqvZRXThumbnailController::instance().thumbnailModel();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            auto* obj = static_cast<CqvZRXThumbnailObj*>(model->index(row, 0).internalPointer());
+            if (!obj || obj->isDirectory() || QDir(obj->directoryPath()) != QDir(dir)) continue;
+            ++all;
+            done += obj->isLoadFinished();
+        }
+        return {done, all};
+    }
+};
+} // namespace
+
+TEST_F(LightTableEndToEnd, theLightTableOpensOnTheFolderRatesAndLabelsAndHandsItsLoadedImageToTheScanningView)
+{
+    if (!inFreshProcess()) return;
+    NqvSystem::setImageFileMode(true);
+    registerLightTable();
+    CqvImageFileList::instance().registerImageFileType(
+        CqvImageFileJPG::kTypeId, new CqvImageFileFactoryBaseT<CqvCountingJPG>);
+    ASSERT_NO_FATAL_FAILURE(writeImages());
+    ASSERT_TRUE(CqvScannerList::instance().isOrvalinkLoaded());
+
+    CqvPreviewUI* ui = nullptr;
+    mManager = makeManagerWithWindow(ui);
+    ASSERT_NE(ui, nullptr);
+    ui->slotOpenFileListHDR({path("img00.jpg")});
+    ASSERT_EQ(mManager->getSourcePath(), QStringLiteral("file:") + path("img00.jpg"));
+    ASSERT_TRUE(prescan(*mManager));
+
+    CqvDocumentWindow* window = ui->getDocumentWindow();
+    ASSERT_NE(window, nullptr);
+    auto* splitter = window->findChild<CqvZRXSplitter*>();
+    auto* loupe = window->findChild<CqvZRXZoomWidget*>();
+    ASSERT_NE(splitter, nullptr) << "the document window builds the light table in image-file mode";
+    ASSERT_NE(loupe, nullptr);
+    CqvHDRPreviewWidget* preview = splitter->preview();
+    ASSERT_EQ(static_cast<CqvPreviewWidget*>(preview), window->getPreviewWidget());
+    ASSERT_EQ(preview->objectName(), QStringLiteral("document_preview_WDG"));
+    QWidget* top = ui->getMainWidget() ? ui->getMainWidget() : window;
+    top->resize(1280, 960);
+    top->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+
+    // the light-table button opens it on the folder of the generated images
+    CqvZRXThumbnailController& controller = CqvZRXThumbnailController::instance();
+    ASSERT_TRUE(controller.setActDirectory(QDir(mDir.path())));
+    QAction* zrx = ui->findAction(QStringLiteral("actionZRX"));
+    ASSERT_NE(zrx, nullptr);
+    ASSERT_TRUE(zrx->isEnabled());
+    zrx->trigger();
+    ASSERT_TRUE(controller.isVisible());
+    ASSERT_TRUE(splitter->isOpen());
+    ASSERT_TRUE(preview->isZRXDisplay());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QPair<int, int> count = loadedCount(mDir.path());
+        return count.second >= 30 && count.first == count.second;
+    }, 30000))
+        << loadedCount(mDir.path()).first << " of " << loadedCount(mDir.path()).second << " thumbnails";
+    NqvTestTimeLines::finish(splitter->modeTimeLine());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zrx->isEnabled(); }, 5000));
+
+    // choosing a thumbnail shows it large
+    CqvZRXThumbnailGraphicsView* grid = splitter->panel()->thumbnailView();
+    const QModelIndex chosen = viewIndexOf(path("img05.jpg"));
+    ASSERT_TRUE(chosen.isValid());
+    grid->scrollTo(chosen);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(chosen).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return preview->hiResPath() == path("img05.jpg") && preview->displayBitmap() && !preview->isLoading();
+    }, 20000));
+    NqvTestTimeLines::finish(preview->fadeTimeLine());
+    (void)preview->grab();
+    NqvTestTimeLines::finish(preview->fadeTimeLine());
+    ASSERT_TRUE(preview->isHiResShown());
+
+    // a rating and a label on the bottom handle reach the folder's thumbnail database
+    CqvZRXThumbnailBottomHandle* handle = splitter->bottomHandle();
+    ASSERT_EQ(controller.thumbnailModel()->selectedObjects().size(), 1)
+        << grid->selectionModel()->selectedRows(0).size() << " rows in the grid; model view is grid: "
+        << (static_cast<void*>(controller.thumbnailModel()->view()) == static_cast<CqvZRXModelView*>(grid));
+    ASSERT_TRUE(handle->isVisible());
+    ASSERT_TRUE(handle->colorGroup()->button(1)->isVisible()) << handle->colorGroup()->button(1)->width();
+    QTest::mouseClick(handle->colorGroup()->button(1), Qt::LeftButton);
+    CqvZRXVoteArea* votes = handle->voteArea();
+    QTest::mouseClick(votes, Qt::LeftButton, Qt::NoModifier, QPoint(70, votes->height() / 2));
+    CqvZRXThumbnailObj* rated = CqvZRXThumbnailFactory::instance().find(path("img05.jpg"));
+    ASSERT_NE(rated, nullptr);
+    EXPECT_EQ(rated->color(), 1);
+    EXPECT_EQ(rated->voting(), 2);
+    if (NqvTestEnv::hasTool(QStringLiteral("sqlite3"))) {
+        const auto stored = [&] {
+            return NqvTestEnv::toolOutput(QStringLiteral("sqlite3"),
+                {path(".QVX_Thumbs.db"),
+                    QStringLiteral("SELECT trim(ZRXVoting) || '|' || trim(ZRXColor) FROM ZRXThumbnailAttributes "
+                                   "WHERE name = 'img05.jpg'")})
+                .trimmed();
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return stored() == QLatin1String("2|1"); }, 20000)) << stored().toStdString();
+    }
+
+    // more stars and labels for the picture of the whole
+    const int more[][3] = {{2, 4, 3}, {3, 0, 2}, {8, 3, 5}, {9, 1, 4}};
+    for (const auto& m : more)
+        if (CqvZRXThumbnailObj* obj = CqvZRXThumbnailFactory::instance().find(
+                mDir.filePath(QStringLiteral("img%1.jpg").arg(m[0], 2, 10, QLatin1Char('0'))))) {
+            obj->setVoting(m[1]);
+            obj->setColor(m[2]);
+        }
+    grid->viewport()->update();
+
+    // the loupe over the hi-res image, its region framed red on the preview
+    ASSERT_TRUE(preview->isLoupeUsable());
+    const QPoint onImage = preview->imageRect().center() + QPoint(40, 30);
+    QTest::mousePress(preview, Qt::LeftButton, Qt::NoModifier, onImage);
+    EXPECT_TRUE(loupe->isVisible());
+    NqvTestTimeLines::finish(loupe->visibilityTimeLine());
+    NqvTestTimeLines::finish(loupe->moveXTimeLine());
+    NqvTestTimeLines::finish(loupe->moveYTimeLine());
+    EXPECT_FALSE(loupe->blockImage().isNull());
+    QCoreApplication::processEvents();
+    QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+    EXPECT_TRUE(top->grab().save(QStringLiteral(QV_SCREENS_DIR "/lighttable.png")));
+    QTest::mouseRelease(preview, Qt::LeftButton, Qt::NoModifier, onImage);
+    loupe->slotAnimatedSetInvisible();
+    NqvTestTimeLines::finish(loupe->visibilityTimeLine());
+
+    // a double-click closes the light table and the scanning view opens that file, taking the
+    // bitmap the hi-res preview has read
+    ASSERT_EQ(decodesOf(QStringLiteral("img05.jpg")), 1);
+    QSignalSpy doubleClicked(grid, &QAbstractItemView::doubleClicked);
+    QSignalSpy toggled(&controller, &CqvZRXThumbnailController::signalToggleZRX);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(chosen).center());
+    EXPECT_EQ(doubleClicked.count(), 1);
+    EXPECT_EQ(toggled.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.isVisible() && !splitter->isOpen(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return mManager->getSourcePath() == QStringLiteral("file:") + path("img05.jpg"); }, 20000));
+    EXPECT_FALSE(preview->isZRXDisplay()) << "the scanning preview shows the file's image";
+    // From here on the file on disk is black: a prescan that read it again would show black.
+    QImage black(640, 480, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    ASSERT_TRUE(black.save(path("img05.jpg"), "JPG", 92));
+    ASSERT_TRUE(prescan(*mManager));
+    ASSERT_NE(mManager->getPrescanResultBitmap(), nullptr);
+    const QImage prescanned = mManager->getPrescanResultBitmap()->toQImage(0.0);
+    ASSERT_FALSE(prescanned.isNull());
+    // the yellow ground above the band, a fifth down and four fifths across
+    const QRgb ground = prescanned.pixel(prescanned.width() * 4 / 5, prescanned.height() / 5);
+    EXPECT_GT(qRed(ground) + qGreen(ground), 300) << "the prescan shows the image the light table read";
+    EXPECT_EQ(decodesOf(QStringLiteral("img05.jpg")), 1) << "the file is read once, by the light table";
+    EXPECT_EQ(preview->takeHiResBitmap(QStringLiteral("file:") + path("img05.jpg")), nullptr) << "handed over";
+    top->hide();
+}
