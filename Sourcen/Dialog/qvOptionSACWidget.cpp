@@ -244,8 +244,12 @@ void Ui_OptionSACWidget::setupUi(QWidget* form)
     res_SLD = put(g, make<CqvResolutionSld>(form, "res_SLD"), 6, 3);
     res_SLD->setOrientation(Qt::Horizontal);
     res_value_LBL = put(g, valueLabel(form, "res_value_LBL"), 6, 4);
-    // At least the form's width, so that a long resolution is not cut.
-    res_value_LBL->setMinimumWidth(53);
+    // Over the unit column too, and wide enough for the longest resolution, so that the text is
+    // never cut ("300pp").
+    g->removeWidget(res_value_LBL);
+    g->addWidget(res_value_LBL, 6, 4, 1, 2);
+    g->setColumnMinimumWidth(4, 53);
+    res_value_LBL->setMinimumWidth(std::max(53, res_value_LBL->fontMetrics().horizontalAdvance(QStringLiteral("10600ppi")) + 4));
 
     output_size_LBL = labelAt(form, g, 7, "output_size_LBL");
     output_size_CBB = put(g, listBox(form, "output_size_CBB", true), 7, 3);
