@@ -39,8 +39,8 @@ public:
     QStringList setIds() const { return mSetIds; }
     QStringList setTitles() const { return mSetTitles; }
 
-    // Takes the account kept in the settings file and the keyring: at construction, and again
-    // after the file was replaced (an imported preferences folder).
+    // Takes the account kept in the settings file and the keyring, forgetting the one held
+    // before; construction runs it.
     void readStoredAccount();
     // The settings file in the preferences folder.
     static QString settingsPath();
