@@ -48,6 +48,13 @@ public:
     void paintForDrag(QPainter* painter, int size, double opacity);
 
     virtual QRect textRect() const;
+    // True when a cell of this size painted now draws only inside it: the picture is built
+    // for the size and leaves the 5-pixel margins free (a badge can widen a tiny picture).
+    bool staysInCell(int size) const
+    {
+        return !m_picture.isNull() && size == m_cellSize && m_picture.width() + 10 <= size
+            && m_picture.height() + 10 <= size;
+    }
     int cellSize() const { return m_cellSize; }
     int pictureWidth() const { return m_pictureWidth; }
     int pictureHeight() const { return m_pictureHeight; }

@@ -304,10 +304,14 @@ void CqvZRXBaseGraphicsView::paintEvent(QPaintEvent* event)
                 CqvZRXBaseGraphicsObj* cell = createGraphicsObj(object);
                 if (!cell) continue;
                 // the cell painter saves and restores the rest of the state itself; clip and
-                // origin are set anew for every cell
+                // origin are set anew for every cell, the clip only where the cell's picture
+                // could reach beyond it (a clip costs about as much as the cell's caption)
                 const QRect square = cellRect(entry);
                 painter.setTransform(QTransform());
-                painter.setClipRect(square);
+                if (cell->staysInCell(m_cellSize))
+                    painter.setClipping(false);
+                else
+                    painter.setClipRect(square);
                 painter.setTransform(QTransform::fromTranslate(square.left(), square.top()));
                 cell->paintCell(&painter, m_cellSize, opacity);
             }

@@ -411,3 +411,18 @@ TEST(ZRXVoteArea, DarkStarsUpToTheVote)
         }
     }
 }
+
+TEST_F(ZRXGraphicsObj, ATinyCellWhoseBadgeWidensThePictureAsksForTheClip)
+{
+    auto held = loaded(QStringLiteral("tiny.jpg"), QSize(40, 30), Qt::green);
+    held->obj->setHdrKind(4);
+    CqvZRXThumbnailGraphicsObj cell(held->obj, &m_view);
+    EXPECT_FALSE(cell.staysInCell(200)) << "nothing is built before the first paint";
+    render(cell, 200);
+    EXPECT_TRUE(cell.staysInCell(200));
+    EXPECT_FALSE(cell.staysInCell(150)) << "built for another size";
+    // 30 pixels leave a picture of 20 pixels, which the 40-pixel badge widens past the cell
+    render(cell, 30);
+    EXPECT_GT(cell.picture().width(), 20);
+    EXPECT_FALSE(cell.staysInCell(30));
+}
