@@ -366,14 +366,13 @@ void CqvPreviewUI::slotZRXPressed()
 void CqvPreviewUI::slotToggleZRX()
 {
     CqvLightTableLink* lightTable = CqvLightTableLink::current();
-    if (!lightTable) {
+    if (lightTable)
+        lightTable->toggleZRX();
+    else
         qvDebug("CqvPreviewUI::slotToggleZRX: no light table to show");
-        // Nobody else would enable the button again.
-        mUi.actionZRX->setEnabled(true);
-        return;
-    }
-    lightTable->toggleZRX();
     syncWithLightTable();
+    // Without a light table nobody else would enable the button again.
+    if (!lightTable) mUi.actionZRX->setEnabled(true);
 }
 
 void CqvPreviewUI::slotCloseZRX()
