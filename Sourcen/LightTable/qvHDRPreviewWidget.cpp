@@ -94,6 +94,9 @@ CqvHDRPreviewWidget::~CqvHDRPreviewWidget()
 void CqvHDRPreviewWidget::pixmapChanged()
 {
     if (m_zrxDisplay && !controller().isVisible()) clearZRXDisplay();
+    // The blank start only keeps a stale scanning image off the screen; an image that the
+    // scanning view hands over is shown, or a file opened before any light table stays unseen.
+    if (!m_zrxDisplay) m_blankUntilClosed = false;
 }
 
 void CqvHDRPreviewWidget::clearZRXDisplay()

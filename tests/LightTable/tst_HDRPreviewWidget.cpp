@@ -247,3 +247,17 @@ TEST_F(HDRPreviewWidgetTest, DroppedUrlsArePassedOn)
     QCoreApplication::sendEvent(&m_preview, &refused);
     EXPECT_FALSE(refused.isAccepted());
 }
+
+TEST(HDRPreviewWidget, TheScanningPreviewPaintsOnceItHasAnImageEvenBeforeTheLightTableClosed)
+{
+    CqvHDRPreviewWidget preview;
+    preview.resize(200, 100);
+    QPixmap red(200, 100);
+    red.fill(Qt::red);
+    // nothing stale before the scanning view gives its first image
+    const QImage before = preview.grab().toImage();
+    EXPECT_NE(before.pixel(100, 50), QColor(Qt::red).rgb());
+    preview.setPixmap(red);
+    EXPECT_FALSE(preview.isZRXDisplay());
+    EXPECT_EQ(preview.grab().toImage().pixel(100, 50), QColor(Qt::red).rgb());
+}
