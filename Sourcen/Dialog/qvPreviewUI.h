@@ -45,6 +45,7 @@ class CqvStatusWidget;
 class CqvWindowGeometryStore;
 class CqvScannerHelper;
 class CqvSACDialog;
+class CqvInfoDialog;
 class CqvScrollableFilterToolBar;
 class QIcon;
 class QToolBar;
@@ -1148,6 +1149,8 @@ public:
     // nothing while the program stays off the internet.
     void showSoftwareUpdateDialog(QObject* checker);
     bool wasJobManagerOpenAtPrint() const { return mJobManagerOpenAtPrint; }
+    // The settings report while it is open, else null.
+    CqvInfoDialog* getInfoDialog() const;
 
 public slots:
     void slotPaginorToggled(bool visible);
@@ -1157,16 +1160,19 @@ public slots:
     void slotVisitMovies();
     void slotAbout();
     void slotIPTCDialog();
+    void slotShowInfo();
 
 private slots:
     void slotSupportRequest();
     void slotSoftwareUpdate();
     void slotMakeIPTCVisible(CFH_FileTypes format);
+    void slotDeleteInfoDialog();
 
 private:
     // The page of the maker's site at `path`; nothing, and a log line, without an https site.
     void openWebSitePage(const QString& path, const char* caller);
     bool mJobManagerOpenAtPrint = false;
+    QPointer<QObject> mInfoDialog;
 
     // ---- dock arrangement (qvPreviewUIDockArrangement.cpp) ----
 public:

@@ -7,6 +7,7 @@
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
 #include "Control/qvMovieHandler.h"
+#include "Dialog/Velmora/qvInfoDialog.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/qvAboutDialog.h"
 #include "Dialog/qvDocumentWindow.h"
@@ -16,6 +17,7 @@
 #include "Dialog/qvOptionsIPTC.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
+#include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QLocale>
@@ -23,6 +25,7 @@
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QActionGroup>
 
 #include <memory>
 
@@ -137,4 +140,50 @@ void CqvPreviewUI::slotMakeIPTCVisible(CFH_FileTypes format)
 {
     // The editor still opens for PSD on the frame editor's request; the menu entry does not.
     mUi.actionIPTC_dialog->setEnabled(hasIptcSupport(format, false));
+}
+
+CqvInfoDialog* CqvPreviewUI::getInfoDialog() const
+{
+    return qobject_cast<CqvInfoDialog*>(mInfoDialog.data());
+}
+
+void CqvPreviewUI::slotShowInfo()
+{
+    CqvPreviewArea* area = previewArea();
+    if (!area || !area->getFrontFrame()) return;
+    if (!mInfoDialog) {
+        auto* dialog = new CqvInfoDialog(area, nullptr);
+        dialog->setCursor(getCursor(1, 0));
+        mInfoDialog = dialog;
+        // Without a parent the report would outlive the window.
+        connect(this, &QObject::destroyed, dialog, [dialog] { delete dialog; });
+        // The report describes one state of the frames; a new state gets a new report.
+        connect(area, &CqvPreviewArea::signalScanFramesDeleted, this, &CqvPreviewUI::slotDeleteInfoDialog);
+        connect(area, qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged), this,
+            &CqvPreviewUI::slotDeleteInfoDialog);
+        connect(mPosNegGroup, &QActionGroup::triggered, this, &CqvPreviewUI::slotDeleteInfoDialog);
+        connect(mOriginalGroup, &QActionGroup::triggered, this, &CqvPreviewUI::slotDeleteInfoDialog);
+    }
+    auto* dialog = getInfoDialog();
+    dialog->setWindowFlags(Qt::Tool);
+    dialog->show();
+    dialog->slotRefresh();
+}
+
+void CqvPreviewUI::slotDeleteInfoDialog()
+{
+    if (!mInfoDialog) return;
+    CqvPreviewArea* area = previewArea();
+    if (area) {
+        disconnect(area, &CqvPreviewArea::signalScanFramesDeleted, this, &CqvPreviewUI::slotDeleteInfoDialog);
+        disconnect(area, qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged), this,
+            &CqvPreviewUI::slotDeleteInfoDialog);
+    }
+    disconnect(mPosNegGroup, &QActionGroup::triggered, this, &CqvPreviewUI::slotDeleteInfoDialog);
+    disconnect(mOriginalGroup, &QActionGroup::triggered, this, &CqvPreviewUI::slotDeleteInfoDialog);
+    // A closed report would stay in memory unseen: it goes with its state.
+    QObject* dialog = mInfoDialog.data();
+    mInfoDialog = nullptr;
+    if (auto* widget = qobject_cast<QWidget*>(dialog)) widget->close();
+    dialog->deleteLater();
 }

@@ -397,6 +397,7 @@ void CqvPreviewUI::connectActions()
         {mUi.actionShow_Movies, SIGNAL(triggered()), this, SLOT(slotVisitMovies()), Qt::AutoConnection},
         {mUi.actionAbout, SIGNAL(triggered()), this, SLOT(slotAbout()), Qt::AutoConnection},
         {mUi.actionIPTC_dialog, SIGNAL(triggered()), this, SLOT(slotIPTCDialog()), Qt::AutoConnection},
+        {mUi.actionAppInfo, SIGNAL(triggered()), this, SLOT(slotShowInfo()), Qt::AutoConnection},
         // the Window menu's arrangement of all docks, and the options
         {mUi.actionAllWindowsVisible, SIGNAL(triggered()), this, SLOT(slotAllWindowsVisible()), Qt::AutoConnection},
         {mUi.actionAllWindowsToDock, SIGNAL(triggered()), this, SLOT(slotPutAllWindowsToDock()), Qt::AutoConnection},

@@ -14,6 +14,7 @@
 #include "Base/qvParameterSet.h"
 #include "Base/qvPreferences.h"
 #include "Base/qvSingleton.h"
+#include "Dialog/Velmora/qvInfoDialog.h"
 #include "Dialog/Velmora/qvJobManagerUI.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
@@ -42,6 +43,7 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 
+#include <functional>
 #include <memory>
 
 // A print layout that counts what the window asks of it; its window "shows" by its signal.
@@ -360,6 +362,40 @@ TEST_F(PreviewUIServiceCommands, theAboutBoxRunsModallyAtTheSizeOfItsContents)
     EXPECT_TRUE(about.seen);
     EXPECT_TRUE(fixed);
     EXPECT_FALSE(shownSize.isEmpty());
+}
+
+TEST_F(PreviewUIServiceCommands, theSettingsReportIsKeptWhileTheStateHoldsAndDroppedWhenTheFramesOrTheChoicesChange)
+{
+    ui->ui().actionAppInfo->trigger();
+    QPointer<CqvInfoDialog> report = ui->getInfoDialog();
+    ASSERT_FALSE(report.isNull());
+    EXPECT_TRUE(report->isVisible());
+    EXPECT_TRUE(report->windowFlags().testFlag(Qt::Tool));
+    EXPECT_EQ(report->parent(), nullptr);
+    ui->ui().actionAppInfo->trigger();
+    EXPECT_EQ(ui->getInfoDialog(), report.data());
+
+    const std::function<void()> changes[] = {
+        [&] { emit area().signalFrontFrameChanged(area().getFrontFrame()); },
+        [&] { emit area().signalScanFramesDeleted(); },
+        [&] { ui->ui().actionposnegNegative->trigger(); },
+        [&] { ui->ui().actionOriginalReflective->trigger(); },
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(&change - changes);
+        ui->slotShowInfo();
+        report = ui->getInfoDialog();
+        ASSERT_FALSE(report.isNull());
+        change();
+        EXPECT_EQ(ui->getInfoDialog(), nullptr);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(report.isNull()) << "a dropped report is not kept unseen";
+    }
+    // Without a front frame there is nothing to report.
+    area().deleteAllScanFrames(false);
+    ui->slotShowInfo();
+    EXPECT_EQ(ui->getInfoDialog(), nullptr);
 }
 
 #include "tst_PreviewUIServiceCommands.moc"
