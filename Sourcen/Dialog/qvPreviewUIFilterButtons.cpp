@@ -1,6 +1,7 @@
 // The filter actions' On/Off pictures after the front frame's filters, the iQLR action and the
 // two Quorra colour modes, the links from a dock to the preview's tools and the switch of a
 // defect dock between its layers.
+#include "Base/qvSystem.h"
 #include "Base/qvLogFile.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
@@ -15,6 +16,7 @@
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvMovieButton.h"
+#include "Scan/qvLightTableLink.h"
 
 #include <QtCore/QRegularExpression>
 #include <QtGui/QIcon>
@@ -147,8 +149,13 @@ void CqvPreviewUI::slotSyncFilterActionButtons()
         }
         setFilterActionOnOff(action, inUse, false);
     }
-    // In image-file mode the filter and IT8 actions are held while the light table shows; the
-    // light table is not built yet and counts as hidden.
+    // In image-file mode the filter and IT8 actions are held while the light table shows.
+    if (NqvSystem::isImageFileMode() && CqvLightTableLink::isShown()) {
+        if (mFilterGroup)
+            for (QAction* filter : mFilterGroup->actions()) filter->setEnabled(false);
+        for (QAction* it8 : {mUi.actionIT8Calibration, mUi.actionIT8AdvancedSingle, mUi.actionIT8AdvancedMulti})
+            if (it8) it8->setEnabled(false);
+    }
     const CqvScanFrame* frame = getFrontFrame();
     const CqvControl* control = frame ? frame->getControl() : nullptr;
     const bool pipetteInUse = frame && frame->isFilterChangeImage(QLatin1String(qvGradation), 3)

@@ -1,6 +1,7 @@
 // The picture-settings dock: the gradation's midtone and contrast rows with its output
 // histogram and the saturation row of the front frame, gathered from the two filters' panels
 // into one compact dock with a common reset.
+#include "Base/qvSystem.h"
 #include "Base/qvLogFile.h"
 #include "Control/qvControlId.h"
 #include "Dialog/qvDockWidget.h"
@@ -8,6 +9,7 @@
 #include "Dialog/qvPreviewUI.h"
 #include "Filters/qvShiftResetButton.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvLightTableLink.h"
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
@@ -205,8 +207,8 @@ bool CqvPreviewUI::doPictureSettingsDialog(const QString&, int, const QString& t
     if (activate) activateFor(dock);
     mMainFloater->addDockWidget(dock);
     mMainFloater->applyDockWidgetState(dock, show, scrollTo, false, floating, geometry);
-    // In image-file mode the dock is held while the light table shows; the light table is not
-    // built yet and counts as hidden, so the dock stays enabled.
+    // In image-file mode the dock is held while the light table shows.
+    if (NqvSystem::isImageFileMode()) dock->setEnabled(!CqvLightTableLink::isShown());
     return true;
 }
 
