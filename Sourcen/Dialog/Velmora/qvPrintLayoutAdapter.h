@@ -17,4 +17,11 @@ public:
     virtual Frames framesToPrint() = 0;
     virtual void framesReady() = 0;
     virtual void scanCancelled() = 0;
+
+    // What the scanning window asks of the layout window: rebuild the layout from the preview's
+    // frames, show the window, close it. The layout also has the signals printRequested() and
+    // visibilityChanged(bool), which the window connects by name.
+    virtual void updateLayout() = 0;
+    virtual void showWindow() = 0;
+    virtual void closeWindow() = 0;
 };

@@ -935,6 +935,9 @@ public:
     Frames framesToPrint() override { return frames; }
     void framesReady() override { ++ready; }
     void scanCancelled() override { ++cancelled; }
+    void updateLayout() override { }
+    void showWindow() override { }
+    void closeWindow() override { }
 };
 } // namespace
 
