@@ -12,18 +12,15 @@
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvNonDockableDockWidget.h"
 
-#include <QtCore/QMetaObject>
 #include <QtPrintSupport/QPrinterInfo>
 #include <QtWidgets/QAction>
 
 namespace {
 
-// The layout's slots are reached by name: this layer cannot include the layout's own header.
-bool invokeLayoutSlot(QObject* layout, const char* slot)
+// The layout as the window asks it to rebuild, show and close.
+CqvPrintLayoutAdapter* layoutOf(QObject* layout)
 {
-    if (QMetaObject::invokeMethod(layout, slot, Qt::DirectConnection)) return true;
-    qvDebug(QStringLiteral("CqvPreviewUI::slotPaginor : the print layout has no slot ") + QLatin1String(slot));
-    return false;
+    return dynamic_cast<CqvPrintLayoutAdapter*>(layout);
 }
 
 } // namespace
@@ -104,7 +101,7 @@ void CqvPreviewUI::slotPaginor()
         if (mMainFloater) {
             // The scanning window rests while the layout window is open, and closing it closes the layout too.
             connect(layout, SIGNAL(visibilityChanged(bool)), mMainFloater, SLOT(setDisabled(bool)));
-            connect(mMainFloater, SIGNAL(signalClose()), layout, SLOT(closeWindow()));
+            connect(mMainFloater, &CqvMainFloater::signalClose, layout, [adapter] { adapter->closeWindow(); });
         }
         connect(layout, SIGNAL(visibilityChanged(bool)), this, SLOT(slotPaginorToggled(bool)));
         if (CqvPreviewManager* manager = previewManager()) {
@@ -115,7 +112,9 @@ void CqvPreviewUI::slotPaginor()
     }
     mJobManagerOpenAtPrint = jobManagerOpen;
     // Every opening starts again from the preview's current frames.
-    if (invokeLayoutSlot(mPaginorAdapter, "updateLayout")) invokeLayoutSlot(mPaginorAdapter, "showWindow");
+    CqvPrintLayoutAdapter* adapter = layoutOf(mPaginorAdapter);
+    adapter->updateLayout();
+    adapter->showWindow();
     if (!mUi.actionPaginor->isEnabled()) mUi.actionPaginor->setEnabled(true);
 }
 

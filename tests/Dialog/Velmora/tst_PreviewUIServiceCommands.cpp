@@ -64,13 +64,13 @@ signals:
     void visibilityChanged(bool isWindowVisible);
 
 public slots:
-    void updateLayout() { ++updates; }
-    void showWindow()
+    void updateLayout() override { ++updates; }
+    void showWindow() override
     {
         ++shows;
         emit visibilityChanged(true);
     }
-    void closeWindow() { emit visibilityChanged(false); }
+    void closeWindow() override { emit visibilityChanged(false); }
 };
 
 // Takes the URLs the program would hand to the browser.
