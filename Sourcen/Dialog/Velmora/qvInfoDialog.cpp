@@ -44,7 +44,8 @@ QString noneText()
 QString profileName(const QString& path)
 {
     if (path.isEmpty()) return noneText();
-    return QFileInfo(path).fileName().chopped(qMin(4, QFileInfo(path).fileName().size())).toHtmlEscaped();
+    const QString fileName = QFileInfo(path).fileName();
+    return fileName.chopped(qMin(4, fileName.size())).toHtmlEscaped();
 }
 
 // Profile paths carry a "file:" prefix.
