@@ -1172,6 +1172,8 @@ private:
     // The page of the maker's site at `path`; nothing, and a log line, without an https site.
     void openWebSitePage(const QString& path, const char* caller);
     bool mJobManagerOpenAtPrint = false;
+    // Set while the print command waits for the preview to show the whole front frame.
+    bool mPrintWaitsForZoom = false;
     QPointer<QObject> mInfoDialog;
 
     // ---- dock arrangement (qvPreviewUIDockArrangement.cpp) ----

@@ -70,8 +70,9 @@ void CqvPreviewUI::slotPaginor()
             QString::fromLatin1(kWarningIconPath));
         return;
     }
-    // Noted before the job manager is closed below: closing the layout window brings it back.
-    const bool jobManagerOpen = mJobManagerUI != nullptr;
+    // Noted before the job manager is closed below, and kept over the wait for the zoom:
+    // closing the layout window brings it back.
+    if (!mPrintWaitsForZoom) mJobManagerOpenAtPrint = mJobManagerUI != nullptr;
     closeJobManagerWindow(mJobManagerUI);
     if (CqvDockWidget* editor = mMainFloater ? mMainFloater->getDimensionsDock() : nullptr) {
         editor->setFloating(false);
@@ -84,8 +85,10 @@ void CqvPreviewUI::slotPaginor()
         area->slotZoomToFrontFrame();
         connect(area, &CqvPreviewArea::signalScanFramesUpdated, this, &CqvPreviewUI::slotPaginor, Qt::UniqueConnection);
         mUi.actionPaginor->setEnabled(false);
+        mPrintWaitsForZoom = true;
         return;
     }
+    mPrintWaitsForZoom = false;
     disconnect(area, &CqvPreviewArea::signalScanFramesUpdated, this, &CqvPreviewUI::slotPaginor);
     if (!mPaginorAdapter) {
         CqvPrintLayoutAdapter* adapter = createPrintLayout(area, this);
@@ -110,7 +113,6 @@ void CqvPreviewUI::slotPaginor()
             connect(layout, &QObject::destroyed, manager, [manager] { manager->setPrintLayoutAdapter(nullptr); });
         }
     }
-    mJobManagerOpenAtPrint = jobManagerOpen;
     // Every opening starts again from the preview's current frames.
     CqvPrintLayoutAdapter* adapter = layoutOf(mPaginorAdapter);
     adapter->updateLayout();

@@ -207,6 +207,24 @@ TEST_F(PreviewUIServiceCommands, zoomedIntoTheFrontFrameThePrintWaitsForTheFrame
     EXPECT_EQ(gLayout->shows, 1);
 }
 
+TEST_F(PreviewUIServiceCommands, aJobManagerOpenBeforeAZoomedInPrintComesBackWhenThePrintWindowCloses)
+{
+    ui->slotShowJobs(true);
+    ASSERT_TRUE(jobManagerOpen());
+    area().changeVisibleAreaInches(CqvRectD(2.8, 1.4, 3.05, 1.65));
+    QSignalSpy updated(&area(), &CqvPreviewArea::signalScanFramesUpdated);
+    ui->ui().actionPaginor->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(jobManagerOpen());
+    if (updated.isEmpty()) emit area().signalScanFramesUpdated();
+    QApplication::processEvents();
+    ASSERT_FALSE(gLayout.isNull());
+    EXPECT_TRUE(ui->wasJobManagerOpenAtPrint());
+    gLayout->closeWindow();
+    QApplication::processEvents();
+    EXPECT_TRUE(jobManagerOpen());
+}
+
 TEST_F(PreviewUIServiceCommands, closingThePrintWindowReopensTheJobManagerOnlyWhenItWasOpenAtPrint)
 {
     for (const bool openAtPrint : {true, false}) {
