@@ -4,6 +4,7 @@
 
 #include "Dialog/Velmora/qvDensitometer.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QScrollBar>
 
@@ -103,6 +104,23 @@ TEST_F(InfoDialog, generalSectionShowsFormatDpiModeAndFlags)
     EXPECT_EQ(valueAfter(report, QStringLiteral("Infrared")), QString()) << "a clear flag shows a blank";
     EXPECT_TRUE(report.contains(QStringLiteral("Color Management")));
     EXPECT_TRUE(hasLabel(report, QStringLiteral("Rendering Intent")));
+}
+
+TEST_F(InfoDialog, profileNamesLoseTheirExtensionAndPathsTheirPrefixAndBothAreEscaped)
+{
+    const QString system = QStringLiteral("/usr/share/color/icc/Gray.icc");
+    if (!QFileInfo::exists(system)) GTEST_SKIP() << "no grey profile installed";
+    QTemporaryDir folder;
+    const QString profile = folder.filePath(QStringLiteral("<a>Grey & co.icc"));
+    ASSERT_TRUE(QFile::copy(system, profile));
+    options().setCMSGrayProfile(QStringLiteral("file:") + profile);
+    addFrontFrame(QStringLiteral("profiles"), {});
+    auto dialog = openReport();
+    const QString report = plain(*dialog);
+    EXPECT_EQ(valueAfter(report, QStringLiteral("Gray")), QStringLiteral("<a>Grey & co"));
+    EXPECT_EQ(valueAfter(report, QStringLiteral("Path to Gray")), profile);
+    EXPECT_TRUE(textEdit(*dialog)->toHtml().contains(QStringLiteral("&lt;a&gt;Grey &amp; co")));
+    options().setCMSGrayProfile(QStringLiteral("file:") + system);
 }
 
 TEST_F(InfoDialog, greyRgbAndOtherColourModesChooseTheLayouts)
