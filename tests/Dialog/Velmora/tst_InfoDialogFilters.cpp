@@ -88,6 +88,42 @@ TEST_F(InfoDialogFilters, presetWordsFollowTheTableForEveryColour)
     EXPECT_TRUE(dialog->formatFilterSetting(QStringLiteral("Scc_3"), QStringLiteral("HslMatrixA"), QStringLiteral("1 ")).isEmpty());
 }
 
+TEST_F(InfoDialogFilters, theOtherNamedFiltersRelabelScaleOrHideTheirKeys)
+{
+    addFrontFrame(QStringLiteral("rows"), {});
+    auto dialog = openReport();
+    struct Case
+    {
+        const char* filter;
+        const char* key;
+        const char* value;
+        const char* row; // empty: hidden
+    };
+    const Case cases[] = {{"TORM", "MatrixSize", "3 ", "Radius Level: </td><td align=\"left\">3"},
+        {"TORM", "Other", "0.25 ", "Other: </td><td align=\"left\">0.25"}, {"TORM", "FilterCopyOnly", "1 ", ""},
+        {"PLIX", "Threshold", "0.05 ", "Threshold: </td><td align=\"left\">5"},
+        {"PLIX", "Other", "0.5 ", "Other: </td><td align=\"left\">50"}, {"PLIX", "FilterSize", "2 ", ""},
+        {"Descreening", "DescreeningFrequency", "150 ", "Raster (lpi): </td><td align=\"left\">150"},
+        {"Descreening", "DescreeningRaster", "1 ", ""},
+        {"IQLRFilter1_2", "iQLR_Detection", "4 ", "Detection: </td><td align=\"left\">4"},
+        {"IQLRFilter1_2", "iQLR_Other", "4 ", ""},
+        {"Tonaquist", "FilmVendor", "<Agfa> ", "Vendor: </td><td align=\"left\">&lt;Agfa&gt; "},
+        {"Tonaquist", "CurveValue", "0.75 ", "Exposure: </td><td align=\"left\">1.5"},
+        {"Tonaquist", "FilmType", "2 ", ""}, {"Tonaquist", "OrangeShift", "2 ", ""},
+        {"QLR_4", "QLR_DefectTypeQLR", "0 ", "Defect Type: </td><td align=\"left\">'Process all defects'"},
+        {"QLR_4", "QLR_DefectTypeQLR", "1 ", "Defect Type: </td><td align=\"left\">'Process black defects'"},
+        {"USM", "UseSoftShadow", "FALSE ", "Soft Shadows: </td><td align=\"left\"> "}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.filter) + " " + c.key);
+        const QString row = dialog->formatFilterSetting(
+            QLatin1String(c.filter), QLatin1String(c.key), QString::fromUtf8(c.value));
+        if (*c.row)
+            EXPECT_TRUE(row.endsWith(QString::fromUtf8(c.row) + QStringLiteral("</td></tr>"))) << row.toStdString();
+        else
+            EXPECT_TRUE(row.isEmpty()) << row.toStdString();
+    }
+}
+
 TEST_F(InfoDialogFilters, colourAndGreyGradationSectionsUseTheirBasePointTables)
 {
     CqvParameterSet grad = gradation(true, false);
