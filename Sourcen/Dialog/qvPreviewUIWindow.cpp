@@ -256,10 +256,6 @@ void CqvPreviewUI::connectPreviewArea()
     connect(area, &CqvPreviewArea::signalDoGradationDialog, this, &CqvPreviewUI::slotDoGradationDialog);
     connect(area, &CqvPreviewArea::signalDoHistogramDialog, this, &CqvPreviewUI::slotDoHistogramDialog);
     connect(area, &CqvPreviewArea::signalDoMidPipDialog, this, &CqvPreviewUI::slotDoMidPipDialog);
-    // The frame editor's own IPTC request, and its format choice that the menu entry follows.
-    connect(area, &CqvPreviewArea::signalIptcRequested, this, &CqvPreviewUI::slotIPTCDialog, Qt::UniqueConnection);
-    connect(area, &CqvPreviewArea::signalImageFormatChanged, this, &CqvPreviewUI::slotMakeIPTCVisible,
-        Qt::UniqueConnection);
     connect(area, &CqvPreviewArea::signalSetNavigatorExpanded, this, &CqvPreviewUI::slotSetNavigatorExpanded);
     connect(&options(), &CqvFilterOptions::signalCurrentDialogListNeeded, this,
         &CqvPreviewUI::slotUpdatePersistentDialogList);
@@ -398,6 +394,11 @@ void CqvPreviewUI::connectActions()
         {mUi.actionAbout, SIGNAL(triggered()), this, SLOT(slotAbout()), Qt::AutoConnection},
         {mUi.actionIPTC_dialog, SIGNAL(triggered()), this, SLOT(slotIPTCDialog()), Qt::AutoConnection},
         {mUi.actionAppInfo, SIGNAL(triggered()), this, SLOT(slotShowInfo()), Qt::AutoConnection},
+        // The frame editor's own IPTC request, and its format choice that the menu entry follows.
+        {previewArea(), SIGNAL(signalIptcRequested()), previewArea() ? this : nullptr, SLOT(slotIPTCDialog()),
+            Qt::UniqueConnection},
+        {previewArea(), SIGNAL(signalImageFormatChanged(CFH_FileTypes)), previewArea() ? this : nullptr,
+            SLOT(slotMakeIPTCVisible(CFH_FileTypes)), Qt::UniqueConnection},
         // the Window menu's arrangement of all docks, and the options
         {mUi.actionAllWindowsVisible, SIGNAL(triggered()), this, SLOT(slotAllWindowsVisible()), Qt::AutoConnection},
         {mUi.actionAllWindowsToDock, SIGNAL(triggered()), this, SLOT(slotPutAllWindowsToDock()), Qt::AutoConnection},
