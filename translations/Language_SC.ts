@@ -312,6 +312,38 @@ resolution data ...</source>
     </message>
 </context>
 <context>
+    <name>CqvDropboxExport</name>
+    <message>
+        <source>Show the uploaded image in Dropbox directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dropbox account:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share to Dropbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share to Dropbox failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was a problem connecting to Dropbox.
+Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please allow Velmora access to your Dropbox account by clicking &quot;Allow&quot; in the web page that has just opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the authorization code provided to you by Dropbox here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvExif</name>
     <message>
         <source>Manual</source>
@@ -1350,14 +1382,6 @@ necessary to activate HQ mode.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select a sound file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sound files</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>General</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1432,15 +1456,7 @@ necessary to activate HQ mode.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select a scanner color profile</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>New Task</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name of the new task:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1545,6 +1561,167 @@ necessary to activate HQ mode.</source>
     </message>
     <message>
         <source>Destination mode for built-in tasks cannot be changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select sound file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non-valid file selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora cannot play the selected audio file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select internal color space.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activated Input profile will interfere with Auto Exposure.&lt;br&gt;Thus the Auto Exposure-option is deactivated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal color space has been set to ECI RGB v2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal color space has been set to Adobe RGB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Exposure would interfere with color management - thus the input profiles are deactivated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activation can slow down the application!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional calculations on huge amount of data will be needed! This can slow down the application and should be activated carefully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For all scan frames, the selected tool dialog preset will change tool dialog positions and states of all dialogs included with the preset. Any activated tools not included with the preset, will be reset and closed. Do you want to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply tool preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A preset with the given name already exists. Overwrite?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool preset could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tool preset could not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset successful!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora will ask your permission before sending personal update data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task name </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> already exists! Please remove first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clone Current Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you really want to delete the user-defined task </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built-in tasks cannot be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan resolution too high!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your current settings would exceed the maximum optical resolution of the scanner.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low disk space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your current settings allow only %1 further archive runs before your disk space will be exceeded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chosen frame setting %1 is not compatible with the selected scan medium and can not be used!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The chosen frame setting %1 is not compatible with the selected output color format and can not be used!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password has been changed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No password has been set!</source>
+        <comment>Error description before starting SingleArchiveMode</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start the Single Archive Mode!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1811,6 +1988,47 @@ necessary to activate HQ mode.</source>
     <message>
         <source>USM</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFlickrExport</name>
+    <message>
+        <source>Problem with network connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the uploaded image in flickr Photostream</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flickr account:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Set</source>
+        <comment>new photoset in flickr</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was a problem connecting to Flickr.
+Please try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share to Flickr failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share to Flickr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please press the OK button, once you have completed authorization through your web browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photostream</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2714,6 +2932,707 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Succeeded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvInfoDialog</name>
+    <message>
+        <source>&amp;#60;None&amp;#62;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show CMY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DPI</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <comment>measurement unit</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <comment>measurement unit</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <comment>measurement unit</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pica</source>
+        <comment>measurement unit</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>point</source>
+        <comment>measurement unit</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <comment>measurement unit</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RIR Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kodachrome Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infrared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deepstack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Color Matching (ICM)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input &lt;html&gt;&amp;#8594;&lt;/html&gt; Internal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal &lt;html&gt;&amp;#8594;&lt;/html&gt; Monitor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal &lt;html&gt;&amp;#8594;&lt;/html&gt; Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;#60;RGB&amp;#62;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profiles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path to Input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path to Internal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path to Gray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output/Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path to Output/Printer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perceptual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rel. colorimetric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abs. colorimetric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rendering Intent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Embed ICC profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile to embed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path to profile to embed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Midtone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Histogram</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit Black - Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit Black - Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit Black - Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit Black - Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit Black - Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit Black - Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit White - Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit White - Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit White - Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit White - Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit White - Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit White - Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Space Compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Cast Removal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brighter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stronger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weaker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>duller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warmer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>colder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>less magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more skyblue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>more orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oversharp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharp Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharp Bright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correction Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raster (lpi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retain Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vendor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CCR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gamma Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brightness Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlight Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Midtone Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Midtone Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Midtone Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t get process- and filterlist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mezwara</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCC (Layer %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QLR (Layer %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>iQLR (Layer %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft Shadows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;Process all defects&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;Process black defects&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&apos;Process white defects&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KVL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Matrix 12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color Matrix 6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luminance Values</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight Red</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base Points Red (X/Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base Points Green (X/Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base Points Blue (X/Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base Points Cyan (X/Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base Points Magenta (X/Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base Points Yellow (X/Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base Points neutral (X/Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Base Points (X/Y)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save... </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as image... </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4319,6 +5238,15 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
 </context>
 <context>
+    <name>CqvPasswordTryLimiter</name>
+    <message numerus="yes">
+        <source>Too many wrong passwords. The next try is possible in %n second(s).</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>CqvPreferenceFileRemover</name>
     <message>
         <source>Software reset</source>
@@ -5727,6 +6655,30 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>&lt;br&gt;Assign a name and select the path for it to be saved.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Paginor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No default printer found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No IPTC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, no IPTC tags for this file format possible.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not start the Single Archive Mode!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>
@@ -6156,6 +7108,249 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
 </context>
 <context>
+    <name>CqvSACDialog</name>
+    <message>
+        <source>Archive Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Archive Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taskwarden connected:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Taskwarden
+connection established</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JobManager iOS
+monitoring disabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free disk space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Possible archive runs:</source>
+        <comment>label in sac dialog of how many archive runs will be possible until disk space is exceeded</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start the next archive run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the current archive run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive run stopped by user!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive run cancelled due to an external error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive run finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting %1x Prescan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for high resolution prescan data to be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start frame finding:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start creation of %1 frame(s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Found frames: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan and process frame %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last %1 created file(s) will be deleted! Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type password + ENTER or ESC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter password and press ENTER to confirm or press ESC to cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entered password is not correct!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current archive job is running!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please stop the current archive run before exiting the application!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not all processes of the current archive run are finished!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait until it will be finished!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvSACFinishedProcessItemModel</name>
+    <message>
+        <source>Explorer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date/Time</source>
+        <comment>Column in single archive dialogs table view</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timestamp when image was finally created</source>
+        <comment>Tooltip in finished sac table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <comment>Column in single archive dialogs table view</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
+        <comment>Tooltip in finished sac table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <comment>Column in single archive dialogs table view</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change preview image size using the slider at the bottom</source>
+        <comment>Tooltip in finished sac table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <comment>Column in single archive dialogs table view</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File name of the processed image file</source>
+        <comment>Tooltip in finished sac table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <comment>Column in single archive dialogs table view</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size of the processed image file</source>
+        <comment>Tooltip in finished sac table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reveal in %1</source>
+        <comment>Column in single archive dialogs table view; %1 will be replaced by finder/explorer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click on the %1 symbol to open it. You may also right-click on a list entry and select the corresponding menu item.</source>
+        <comment>Tooltip in finished sac table; %1 will be replaced by finder/explorer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <comment>Column in single archive dialogs table view</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path to the folder the processed image has been saved to</source>
+        <comment>Tooltip in finished sac table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvSACProcessItemModel</name>
+    <message>
+        <source>Date/Time</source>
+        <comment>Column in single archive dialogs table view</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timestamp when action was started</source>
+        <comment>Tooltip in finished sac table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <comment>Column in single archive dialogs table view</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State of the action. To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
+        <comment>Tooltip in finished sac table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <comment>Column in single archive dialogs table view</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detailed information about the action</source>
+        <comment>Tooltip in finished sac table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <comment>Column in single archive dialogs table view</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progress information about the action</source>
+        <comment>Tooltip in finished sac table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvScanFrame</name>
     <message>
         <source>TORM</source>
@@ -6416,13 +7611,6 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Delete selected jobs</source>
         <extracomment>Context menu in load-session-dialog. All sessions that are checked will be deleted.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CqvShareDialog</name>
-    <message>
-        <source>Share the current frame with a web service.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6711,6 +7899,41 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
 </context>
 <context>
+    <name>CqvWebService</name>
+    <message>
+        <source>Switch user account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset current account settings and log in using different user data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Optimized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image will be scaled to 1024px.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image will be scaled to 1920px.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image will be uploaded with its actual size, you have set in the &quot;Image dimensions&quot; dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvWelcomeWindow</name>
     <message>
         <source>Help</source>
@@ -6834,9 +8057,47 @@ Start</source>
     </message>
 </context>
 <context>
+    <name>CqvZRXDirectoryBackComboBox</name>
+    <message>
+        <source>Current directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvZRXThumbnailController</name>
     <message>
         <source>Select a directory to add</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvZRXThumbnailGraphicsView</name>
+    <message>
+        <source>Recreate selected thumbnails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename selected file</source>
+        <comment>Menu enry in zrxs context menu.</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <comment>Key shortcut for renmaming files in zrx</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add selected images to JobManager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset Quorra RAW data</source>
+        <comment>menu-entry for the ZRX-thumbnail-menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset RIR RAW data</source>
+        <comment>menu-entry for the ZRX-thumbnail-menu</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6887,6 +8148,34 @@ Start</source>
     </message>
     <message>
         <source>%1.%2 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvZRXThumbnailWidget</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filetype</source>
+        <comment>Filetype like jpg, tiff, psd ...</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RIR type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of files: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8374,11 +9663,271 @@ Clicking this button will prepare and display the full size image histogram.</so
 <context>
     <name>OptionSACWidget</name>
     <message>
-        <source>Hi-Res Prescan:</source>
+        <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Options</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This preview is read-only. Parameter changes will have no effect!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy frame settings from currently active scan frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set base file name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a file format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup format options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set directory path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a directory to save your scans</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a resolution preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select resolution unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set output resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a size constraint for the output size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set output size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select output size unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a medium to scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Positive/Negative mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a color mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output color format and bit depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a color format and bit depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deepstack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When activated, images are scanned with Deepstack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic frame finding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose an algorith for automatic frame finding after prescan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a frame preset that shall be applied to new frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a preset for new created frames</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Single Archive Command mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High-resolution prescan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a prescan factor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep entries in database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of days information about processed frames should be kept in the database. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of days old entries of processed files will be kept in the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single Archive Command password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter sca password so that only the sca-administrator can enter or leave the sca-mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify Single Archive Command password that is needed to enter or leave Single Archive Command mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retype password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retype Single Archive Command password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retype the sca passord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm old password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old password has to be entered befor  a new password can be accepted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The old password has to be entered before a new password can be set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overall data volume per archive run:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated overall data volume of files generated during a Single Archive Command run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size hint of the total file size that will be generated during one run of the Single Archive Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free disk space:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Available disk space at the chosen path of your hard disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10600dpi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>120 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 GB </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forever</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Specified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longest Edge</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortest Edge</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8995,6 +10544,13 @@ You can not use this scanner right now...</source>
     </message>
 </context>
 <context>
+    <name>SACWidget</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SCCWidget</name>
     <message>
         <source>Automaticaly corrects saturation by using Kevalume</source>
@@ -9298,6 +10854,128 @@ background-position: left;
     </message>
     <message>
         <source>Reset values to default</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Ui_CqvInfoDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Curves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show/Hide gradation curve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show CMY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch curve display (RGB/CMY)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save this information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close this information window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save image of curve above</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Ui_SACWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current archive run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finished runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive parameter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change row height for larger thumbnails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete results of the last archive run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZRXThumbnailBottomHandle</name>
+    <message>
+        <source>Switch to overview mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to overview/ preview mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to preview mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZRXZoomWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>dropboxLogIn</name>
+    <message>
+        <source>Please connect your Dropbox account to share your images directly from within Velmora.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign up for Dropbox</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>flickrLogIn</name>
+    <message>
+        <source>Please connect your flickr account to share your images directly from within Velmora.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign up for Flickr</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
