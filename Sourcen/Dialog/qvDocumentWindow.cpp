@@ -176,6 +176,7 @@ void CqvDocumentWindow::buildPreviewArea()
         preview = parts.preview;
         mZRXSplitter = parts.splitter;
         mToggleZRX = std::move(parts.toggle);
+        mAddLightTableMenu = std::move(parts.addMenu);
     }
     if (!preview) {
         preview = new CqvPreviewWidget(mContainer);
@@ -211,6 +212,11 @@ QSize CqvDocumentWindow::getPreviewSize() const
 void CqvDocumentWindow::toggleZRX()
 {
     if (mToggleZRX) mToggleZRX();
+}
+
+void CqvDocumentWindow::addMenu(QMenu* menu)
+{
+    if (menu && mAddLightTableMenu) mAddLightTableMenu(menu);
 }
 
 CqvPreviewWidget* CqvDocumentWindow::getPreviewWidget() const

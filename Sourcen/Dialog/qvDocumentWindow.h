@@ -9,6 +9,7 @@ class CqvDocContainerWidget;
 class CqvPreviewWidget;
 class CqvHistoryGraphicsView;
 class CqvHistoryWidget;
+class QMenu;
 class QStatusBar;
 class QTimer;
 class QVBoxLayout;
@@ -27,6 +28,8 @@ public:
         CqvPreviewWidget* preview = nullptr;
         QWidget* splitter = nullptr;
         std::function<void()> toggle;
+        // Puts a menu into the light table's own menu.
+        std::function<void(QMenu*)> addMenu;
     };
     // The light table lives in a higher layer; it registers how it builds itself into a
     // window's container layout at start. Without one the window keeps the plain preview.
@@ -55,6 +58,8 @@ public:
     // Opens the light table when it is closed and closes it when it is open; nothing without one.
     void toggleZRX();
     bool hasLightTable() const { return bool(mToggleZRX); }
+    // Adds the menu to the light table's menu; nothing without a light table.
+    void addMenu(QMenu* menu);
     CqvPreviewWidget* getPreviewWidget() const;
 
 signals:
@@ -86,4 +91,5 @@ private:
     CqvDocContainerWidget* mContainer = nullptr;
     QWidget* mZRXSplitter = nullptr;
     std::function<void()> mToggleZRX;
+    std::function<void(QMenu*)> mAddLightTableMenu;
 };

@@ -628,7 +628,7 @@ private:
     void createRecentImageActions();
     void connectOpenActions();
     void fillImageMenu(QMenu* menu, bool afterHdrPreview);
-    QMenu* makeRecentMenu(QMenu* parent);
+    QMenu* createRecentMenu(QWidget* parent);
     void buildFrameMenu();
     // The stored names of frame sets or frame settings as entries of the two menus, whose
     // choices reach the load and delete slots of that kind once.

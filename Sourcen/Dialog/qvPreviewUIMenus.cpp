@@ -237,7 +237,7 @@ void CqvPreviewUI::applyRecordedModes()
 
 // ---- menu bar ----
 
-QMenu* CqvPreviewUI::makeRecentMenu(QMenu* parent)
+QMenu* CqvPreviewUI::createRecentMenu(QWidget* parent)
 {
     auto* recent = new QMenu(tr("Recent", "Label recent files, zuletzt geoeffnet"), parent);
     for (QAction* action : mRecentImageActions) recent->addAction(action);
@@ -261,7 +261,7 @@ void CqvPreviewUI::fillImageMenu(QMenu* menu, bool afterHdrPreview)
     menu->addSeparator();
     if (NqvSystem::isImageFileMode()) {
         menu->addAction(afterHdrPreview ? mUi.actionZRX : mUi.actionOpen);
-        menu->addMenu(makeRecentMenu(menu));
+        menu->addMenu(createRecentMenu(menu));
         menu->addSeparator();
     }
     const auto addSubmenu = [menu](const QString& title, const QList<QAction*>& actions) {

@@ -22,6 +22,7 @@
 #include "Dialog/qvScrollableFilterToolBar.h"
 #include "Dialog/qvStatusWidget.h"
 #include "Dialog/qvWindowGeometryStore.h"
+#include "Filters/qvMainEventFilterHandler.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Base/qvSystem.h"
@@ -142,6 +143,13 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     mWindowGeometries.reset(new CqvWindowGeometryStore);
     connectPreviewArea();
 
+    // The event filter swaps the light-table button's icon with the modifier keys.
+    auto& eventFilter = CqvSingleton<CqvMainEventFilterHandler>::instance();
+    eventFilter.setZRXAction(mUi.actionZRX, QIcon(QStringLiteral(":/QV8_items/Buttons/zrx_BTN.svg")),
+        QIcon(QStringLiteral(":/QV8_items/Buttons/zrx_close_BTN.png")),
+        QIcon(QStringLiteral(":/QV8_items/Buttons/prescan.svg")),
+        QIcon(QStringLiteral(":/QV8_items/Buttons/file_open.svg")));
+    eventFilter.setLightTableController(CqvLightTableLink::current());
     initToolBarActions();
     CqvPreviewArea* area = previewArea();
     if (CqvFrameEditor* editor = area ? area->getFrameEditor() : nullptr) {
@@ -168,6 +176,7 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     mMainFloater->setWindowTitle(NqvSystem::isImageFileMode() ? tr("Velmora 8 - Image files") : tr("Velmora 8"));
     mMainFloater->setupMainWindow(mDocumentWindow);
     connectActions();
+    mDocumentWindow->addMenu(createRecentMenu(mDocumentWindow));
     connectFrameSlots();
     connectSingleArchiveSignals();
     // Each frame of a loaded job is one step on the job manager's progress bar.

@@ -4,9 +4,11 @@
 #include "Dialog/qvDocContainerWidget.h"
 #include "LightTable/qvHDRPreviewWidget.h"
 #include "LightTable/qvZRXSplitter.h"
+#include "LightTable/qvZRXThumbnailGraphicsView.h"
 #include "LightTable/qvZRXThumbnailWidget.h"
 #include "LightTable/qvZRXZoomWidget.h"
 
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QVBoxLayout>
 
 #include <algorithm>
@@ -38,6 +40,8 @@ CqvDocumentWindow::SqvLightTableParts build(CqvDocumentWindow& window, QVBoxLayo
     parts.preview = preview;
     parts.splitter = splitter;
     parts.toggle = [splitter] { splitter->toggleZRX(); };
+    // The grid's context menu is the panel's menu; the list shows the same one.
+    parts.addMenu = [panel](QMenu* menu) { panel->thumbnailView()->contextMenu()->addMenu(menu); };
     return parts;
 }
 

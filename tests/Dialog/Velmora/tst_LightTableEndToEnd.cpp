@@ -2,6 +2,7 @@
 
 #include "Dialog/qvDocumentWindow.h"
 #include "Files/qvFile.h"
+#include "Filters/qvMainEventFilterHandler.h"
 #include "Files/qvImageFileFactoryBase.h"
 #include "Files/qvImageFileJPG.h"
 #include "LightTable/qvHDRPreviewWidget.h"
@@ -19,11 +20,14 @@
 #include "qvTestTimeLines.h"
 
 #include <QtCore/QFile>
+#include <QtGui/QIcon>
 #include <QtGui/QImage>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QButtonGroup>
+#include <QtWidgets/QMenu>
 
 #include <map>
 #include <mutex>
@@ -109,6 +113,15 @@ protected:
         ASSERT_TRUE(QFile::link(mDir.filePath(QStringLiteral("more/linked.jpg")), mDir.filePath(QStringLiteral("alink.jpg"))));
     }
     QString path(const char* name) const { return mDir.filePath(QLatin1String(name)); }
+    static bool showsIcon(const QAction* action, const char* resource)
+    {
+        return action->icon().pixmap(32, 32).toImage() == QIcon(QLatin1String(resource)).pixmap(32, 32).toImage();
+    }
+    static void sendKey(QObject* to, QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        QKeyEvent event(type, key, modifiers);
+        CqvSingleton<CqvMainEventFilterHandler>::instance().eventFilter(to, &event);
+    }
     QModelIndex viewIndexOf(const QString& file) const
     {
         CqvZRXThumbnailController& zrx = CqvZRXThumbnailController::instance();
@@ -173,8 +186,36 @@ TEST_F(LightTableEndToEnd, theLightTableOpensOnTheFolderRatesAndLabelsAndHandsIt
     QAction* zrx = ui->findAction(QStringLiteral("actionZRX"));
     ASSERT_NE(zrx, nullptr);
     ASSERT_TRUE(zrx->isEnabled());
+    // the event filter holds the light-table button: with the table closed Alt shows the prescan
+    // icon and Shift the open icon, until the key goes up
+    sendKey(zrx, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_TRUE(showsIcon(zrx, ":/QV8_items/Buttons/prescan.svg"));
+    sendKey(zrx, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_TRUE(showsIcon(zrx, ":/QV8_items/Buttons/zrx_BTN.svg"));
+    sendKey(zrx, QEvent::KeyPress, Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_TRUE(showsIcon(zrx, ":/QV8_items/Buttons/file_open.svg"));
+    sendKey(zrx, QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+    EXPECT_TRUE(showsIcon(zrx, ":/QV8_items/Buttons/zrx_BTN.svg"));
     zrx->trigger();
     ASSERT_TRUE(controller.isVisible());
+    {
+        // while it shows, the modifiers leave the button alone and coming back shows the close icon
+        sendKey(zrx, QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QEvent activate(QEvent::ApplicationActivate);
+        CqvSingleton<CqvMainEventFilterHandler>::instance().eventFilter(zrx, &activate);
+        EXPECT_TRUE(showsIcon(zrx, ":/QV8_items/Buttons/zrx_close_BTN.png"));
+        sendKey(zrx, QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        EXPECT_TRUE(showsIcon(zrx, ":/QV8_items/Buttons/zrx_close_BTN.png"));
+    }
+    {
+        // the panel's menu holds the recent images
+        QMenu* recent = nullptr;
+        for (QAction* entry : splitter->panel()->thumbnailView()->contextMenu()->actions())
+            if (entry->menu()) recent = entry->menu();
+        ASSERT_NE(recent, nullptr);
+        EXPECT_EQ(recent->title(), QStringLiteral("Recent"));
+        EXPECT_EQ(recent->actions().size(), 5);
+    }
     ASSERT_TRUE(splitter->isOpen());
     ASSERT_TRUE(preview->isZRXDisplay());
     ASSERT_TRUE(QTest::qWaitFor([&] {
