@@ -142,7 +142,7 @@ void CqvZRXThumbnailDatabaseController::loadThumbnail(CqvZRXThumbnailObj* object
     const std::unique_ptr<CqvZRXThumbnailPreloadSet> row(preloadSet(object));
     if (!row) return;
     const CqvParameterSet& values = row->values;
-    const QImage image = decodeStoredImage(row->image);
+    QImage image = decodeStoredImage(row->image);
 
     const QString resolutionText = textOf(values, "ImageResolution");
     const double resolutionX = valueTokenToDouble(resolutionText, 0);
@@ -153,17 +153,15 @@ void CqvZRXThumbnailDatabaseController::loadThumbnail(CqvZRXThumbnailObj* object
     values.getProfile("CMSInputFileProfile", profile);
 
     if (image.width() > 0 && image.height() > 0 && resolutionX != 0.0 && resolutionY != 0.0 && gamma > 0.0) {
-        if (CqvBitmapBase* bitmap = createBitmapFromQImage(image)) {
+        // An opaque colour image is the very image its bitmap would render: it is shown as
+        // decoded, and the bitmap is made of it only when asked for (most never are).
+        if (image.format() == QImage::Format_RGB32 && image.reinterpretAsFormat(QImage::Format_ARGB32)) {
+            object->setStoredImage(image);
+        } else if (CqvBitmapBase* bitmap = createBitmapFromQImage(image)) {
             bitmap->setResolutionUnchecked(qMakePair(resolutionX, resolutionY));
             bitmap->setGamma(float(gamma));
             bitmap->setProfile(profile);
-            // An opaque colour image is the very image its bitmap would render: it is shown as
-            // decoded, not rendered once more.
-            QImage shown = image;
-            if (shown.format() == QImage::Format_RGB32 && shown.reinterpretAsFormat(QImage::Format_ARGB32))
-                object->setBitmap(bitmap, shown);
-            else
-                object->setBitmap(bitmap);
+            object->setBitmap(bitmap);
         }
     }
 

@@ -214,7 +214,15 @@ QImage CqvZRXThumbnailObj::imageCopy() const
 CqvBitmapBase* CqvZRXThumbnailObj::bitmapClone() const
 {
     QMutexLocker locker(&m_mutex);
-    return m_bitmap ? m_bitmap->clone() : nullptr;
+    if (m_bitmap) return m_bitmap->clone();
+    if (!m_bitmapFromImage || m_image.isNull()) return nullptr;
+    CqvBitmapBase* bitmap = createBitmapFromQImage(m_image);
+    if (bitmap) {
+        bitmap->setResolutionUnchecked(qMakePair(m_bitmapHead.getResolutionX(), m_bitmapHead.getResolutionY()));
+        bitmap->setGamma(m_bitmapHead.getGamma());
+        bitmap->setProfile(m_bitmapHead.getProfile());
+    }
+    return bitmap;
 }
 
 QImage CqvZRXThumbnailObj::orientedImage() const
@@ -315,7 +323,17 @@ void CqvZRXThumbnailObj::setImageLocked(CqvBitmapBase* bitmap, const QImage& sho
 {
     if (bitmap != m_bitmap) delete m_bitmap;
     m_bitmap = bitmap;
+    m_bitmapFromImage = false;
     m_image = bitmap ? shown : QImage();
+    m_loadState.store(m_image.isNull() ? 0 : 2);
+}
+
+void CqvZRXThumbnailObj::setStoredImage(const QImage& shown)
+{
+    QMutexLocker locker(&m_mutex);
+    setImageLocked(nullptr);
+    m_image = shown;
+    m_bitmapFromImage = !shown.isNull();
     m_loadState.store(m_image.isNull() ? 0 : 2);
 }
 
@@ -323,12 +341,6 @@ void CqvZRXThumbnailObj::setBitmap(CqvBitmapBase* bitmap)
 {
     QMutexLocker locker(&m_mutex);
     setImageLocked(bitmap);
-}
-
-void CqvZRXThumbnailObj::setBitmap(CqvBitmapBase* bitmap, const QImage& shown)
-{
-    QMutexLocker locker(&m_mutex);
-    setImageLocked(bitmap, shown);
 }
 
 void CqvZRXThumbnailObj::applyCreatedThumbnail(CqvZRXThumbnailResult& result)

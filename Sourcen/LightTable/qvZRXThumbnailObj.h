@@ -97,9 +97,9 @@ public:
     void setBitmapHead(const CqvBitmapHead& head);
     void setOrientation(bool rotation, bool flipH, bool flipV, bool save);
     void setBitmap(CqvBitmapBase* bitmap);
-    // The same with the image it shows already at hand (the decoded stored thumbnail the
-    // bitmap was made from), so that it is not rendered once more.
-    void setBitmap(CqvBitmapBase* bitmap, const QImage& shown);
+    // A decoded opaque stored thumbnail (ARGB32) shown as it is; the bitmap of it is made only
+    // when someone asks for one, from the image and the head's resolution, gamma and profile.
+    void setStoredImage(const QImage& shown);
     void applyCreatedThumbnail(CqvZRXThumbnailResult& result);
 
     void recreateThumbnail();
@@ -146,6 +146,8 @@ private:
     QIcon m_icon;
     QImage m_image;
     CqvBitmapBase* m_bitmap = nullptr;
+    // m_image stands for the bitmap (see setStoredImage)
+    bool m_bitmapFromImage = false;
     CqvBitmapHead m_bitmapHead;
     QPixmap m_pixmap;
     mutable QMutex m_mutex;

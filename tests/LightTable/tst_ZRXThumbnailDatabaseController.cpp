@@ -256,6 +256,11 @@ TEST_F(ZRXThumbnailDatabaseController, AStoredThumbnailShowsWhatItsBitmapRenders
         ASSERT_EQ(shown.size(), QSize(40, 30));
         EXPECT_EQ(shown.format(), rendered.format());
         EXPECT_EQ(shown, rendered);
+        // the bitmap, made now or at load, carries the stored resolution and gamma
+        EXPECT_EQ(bitmap->getHead().getResolutionX(), object.bitmapHead().getResolutionX());
+        EXPECT_EQ(bitmap->getHead().getResolutionY(), object.bitmapHead().getResolutionY());
+        EXPECT_NE(object.bitmapHead().getResolutionX(), 0.0);
+        EXPECT_EQ(bitmap->getHead().getGamma(), object.bitmapHead().getGamma());
     }
     m_store.releaseDirectory(QDir(m_dir.path()));
 }
