@@ -127,6 +127,24 @@ void invertBytes(uchar* bytes, size_t count)
     for (size_t i = 0; i < count; ++i) bytes[i] = uchar(255 - bytes[i]);
 }
 
+// Four 16-bit inks move as one 64-bit word: 65535 - v is ~v, so a pixel's complement is one
+// instruction instead of four, and the loop vectorises. False where the pixel has fewer inks.
+template<class T>
+bool complementFourInks(const T* from, size_t fromStride, T* to, size_t toStride, int count)
+{
+    static_assert(sizeof(T) == 2, "16-bit samples");
+    if (fromStride < 8 || toStride < 8) return false;
+    const auto* in = reinterpret_cast<const uchar*>(from);
+    auto* out = reinterpret_cast<uchar*>(to);
+    for (int x = 0; x < count; ++x) {
+        quint64 word;
+        std::memcpy(&word, in + size_t(x) * fromStride, 8);
+        word = ~word;
+        std::memcpy(out + size_t(x) * toStride, &word, 8);
+    }
+    return true;
+}
+
 // A row of 16-bit pixels into colour records of `type` and back; the type is chosen once a row,
 // not once a pixel, as these loops run beside the conversion itself. Ink is handed over as
 // the complement of the light that the samples hold.
@@ -139,6 +157,8 @@ void pixelsToRecords(const P* pixel, int width, EqvIcmColorType type, SqvIcmColo
         for (int x = 0; x < width; ++x) record[x].channel[0] = pixel[x][0];
         return;
     case EqvIcmColorType::Cmyk:
+        if (complementFourInks(pixel->data(), sizeof(P), record->channel, sizeof(SqvIcmColor), width))
+            return;
         for (int x = 0; x < width; ++x)
             for (int i = 0; i < inks; ++i) record[x].channel[i] = quint16(65535 - pixel[x][i]);
         return;
@@ -158,6 +178,8 @@ void recordsToPixels(const SqvIcmColor* record, int width, EqvIcmColorType type,
         for (int x = 0; x < width; ++x) pixel[x][0] = record[x].channel[0];
         return;
     case EqvIcmColorType::Cmyk:
+        if (complementFourInks(record->channel, sizeof(SqvIcmColor), pixel->data(), sizeof(P), width))
+            return;
         for (int x = 0; x < width; ++x)
             for (int i = 0; i < inks; ++i) pixel[x][i] = quint16(65535 - record[x].channel[i]);
         return;
