@@ -176,13 +176,6 @@ CqvZRXThumbnailController::SqvListing CqvZRXThumbnailController::listActDirector
     return listing;
 }
 
-bool CqvZRXThumbnailController::hasShortcutIntoOwnDirectory(const QFileInfoList& files) const
-{
-    return std::any_of(files.cbegin(), files.cend(), [](const QFileInfo& file) {
-        return file.isSymLink() && QFileInfo(file.symLinkTarget()).absolutePath() == file.absolutePath();
-    });
-}
-
 void CqvZRXThumbnailController::putActDirectoryFilesToModel()
 {
     if (!m_actDirectory.exists()) {
@@ -212,8 +205,9 @@ void CqvZRXThumbnailController::updateFilesOfActDirectoryToModel()
     const int filesBefore = m_thumbnailModel->numberOfFiles();
     const SqvListing listing = listActDirectory();
     const QList<CqvZRXThumbnailObj*> changed = m_thumbnailModel->updateDirectoryEntries(listing.files, listing.directories);
-    if (hasShortcutIntoOwnDirectory(listing.files))
-        m_thumbnailModel->setDirectoryEntries(listing.files, listing.directories);
+    // No reset for links into the folder itself: the model keeps their rows by their own
+    // path, and a reset would drop the selection on every change, even on the folder
+    // database's own writes after an attribute save.
     const int filesAfter = m_thumbnailModel->numberOfFiles();
     m_mutex.unlock();
 
@@ -306,8 +300,6 @@ void CqvZRXThumbnailController::preloadInBackground(const QDir& directory)
 void CqvZRXThumbnailController::refreshNeighbourhood()
 {
     const SqvListing listing = listActDirectory();
-    if (hasShortcutIntoOwnDirectory(listing.files))
-        m_thumbnailModel->setDirectoryEntries(listing.files, listing.directories);
     CqvZRXThumbnailFactory::instance().preloadSubdirectories(listing.directories);
     QDir parent;
     if (hasParent(m_actDirectory, &parent)) preloadInBackground(parent);

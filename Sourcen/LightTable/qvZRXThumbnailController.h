@@ -147,7 +147,6 @@ private:
         QFileInfoList directories;
     };
     SqvListing listActDirectory() const;
-    bool hasShortcutIntoOwnDirectory(const QFileInfoList& files) const;
     bool switchDirectory(const QDir& directory);
     bool changeDirectory(CqvZRXThumbnailObj* object);
     void releaseDirectory(const QDir& directory);

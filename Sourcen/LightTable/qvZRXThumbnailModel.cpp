@@ -6,6 +6,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSize>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int LeftVCenter = Qt::AlignLeft | Qt::AlignVCenter;
@@ -123,10 +125,17 @@ QList<CqvZRXThumbnailObj*> CqvZRXThumbnailModel::updateDirectoryEntries(
 bool CqvZRXThumbnailModel::syncEntries(const QFileInfoList& entries, bool isFile, QList<CqvZRXThumbnailObj*>& changed)
 {
     QList<CqvZRXThumbnailObj*> stale = objectsOfKind(isFile);
+    // A row is matched by its own entry, so a link stays the link's row even when its target is
+    // listed beside it; matching by target made the link's row look gone on every update.
+    const auto rowObjectOf = [&stale](const QFileInfo& entry) -> CqvZRXThumbnailObj* {
+        const QString path = entry.absoluteFilePath();
+        const auto found = std::find_if(stale.cbegin(), stale.cend(),
+            [&path](const CqvZRXThumbnailObj* object) { return object->fileInfo().absoluteFilePath() == path; });
+        return found == stale.cend() ? nullptr : *found;
+    };
     bool inserted = false;
     for (const QFileInfo& entry : entries) {
-        const QString path = entry.isSymLink() ? entry.symLinkTarget() : entry.filePath();
-        if (CqvZRXThumbnailObj* object = objectForPath(path)) {
+        if (CqvZRXThumbnailObj* object = rowObjectOf(entry)) {
             if (!object->isUpToDate(entry.lastModified())) {
                 object->recreateThumbnail();
                 changed.append(object);

@@ -640,3 +640,65 @@ TEST_F(ZRXThumbnailController, ThePollSkipsWhileARenameRunsAndKeepsPollingWhileS
     m_controller.slotWatchThirdPartyFilesChanged(false);
     m_controller.slotWatchNewDeletedFilesChanged(true);
 }
+
+// A link to a picture of the same folder is a row of its own; neither listing the folder anew
+// nor the folder database's writes after an attribute save reset the model and its selection.
+TEST_F(ZRXThumbnailController, ALinkIntoTheOwnFolderKeepsItsRowAndTheSelectionThroughUpdatesAndSaves)
+{
+    jpeg(QStringLiteral("a.jpg"));
+    jpeg(QStringLiteral("b.jpg"));
+    ASSERT_TRUE(QFile::link(path(QStringLiteral("a.jpg")), path(QStringLiteral("c.jpg"))));
+    m_controller.slotWatchNewDeletedFilesChanged(true);
+    m_controller.toggleZRX();
+    ASSERT_TRUE(m_controller.isVisible());
+    const QStringList all {QStringLiteral("a.jpg"), QStringLiteral("b.jpg"), QStringLiteral("c.jpg")};
+    ASSERT_EQ(fileNamesInModel(), all);
+    CqvZRXThumbnailModel* model = m_controller.thumbnailModel();
+    const auto objectNamed = [model](const QString& name) -> CqvZRXThumbnailObj* {
+        for (CqvZRXThumbnailObj* object : model->objectsOfKind(true))
+            if (object->fileInfo().fileName() == name) return object;
+        return nullptr;
+    };
+    CqvZRXThumbnailObj* link = objectNamed(QStringLiteral("c.jpg"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_NE(link, objectNamed(QStringLiteral("a.jpg")));
+    EXPECT_TRUE(link->fileInfo().isSymLink());
+
+    m_view.selectNames({QStringLiteral("b.jpg")});
+    m_controller.slotThumbnailSelectionChanged();
+    QSignalSpy resets(model, &QAbstractItemModel::modelAboutToBeReset);
+    QSignalSpy removed(model, &QAbstractItemModel::rowsAboutToBeRemoved);
+
+    m_controller.updateFilesOfActDirectoryToModel();
+    EXPECT_EQ(fileNamesInModel(), all);
+    EXPECT_EQ(model->objectsOfKind(true).size(), 3);
+
+    // the rating is stored in the folder's database, whose files the watcher sees change
+    m_controller.slotVotingChanged(3);
+    const QString database = path(QStringLiteral(".QVX_Thumbs.db"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(database), 20000);
+    if (NqvTestEnv::hasTool(QStringLiteral("sqlite3"))) {
+        const auto stored = [&] {
+            return NqvTestEnv::toolOutput(QStringLiteral("sqlite3"),
+                {database, QStringLiteral("SELECT trim(ZRXVoting) FROM ZRXThumbnailAttributes WHERE name = 'b.jpg'")})
+                .trimmed();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(stored(), QStringLiteral("3"), 20000);
+    }
+    QTest::qWait(300); // the watcher's notice of the database write
+    m_controller.updateFilesOfActDirectoryToModel();
+
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(fileNamesInModel(), all);
+    ASSERT_EQ(model->selectedObjects().size(), 1);
+    EXPECT_EQ(model->selectedObjects().first()->fileInfo().fileName(), QStringLiteral("b.jpg"));
+    EXPECT_EQ(objectNamed(QStringLiteral("c.jpg")), link);
+
+    // a link that goes away still leaves its row, the target's row stays
+    ASSERT_TRUE(QFile::remove(path(QStringLiteral("c.jpg"))));
+    m_controller.updateFilesOfActDirectoryToModel();
+    EXPECT_EQ(fileNamesInModel(), (QStringList {QStringLiteral("a.jpg"), QStringLiteral("b.jpg")}));
+    EXPECT_EQ(resets.count(), 0);
+    m_controller.toggleZRX();
+}
