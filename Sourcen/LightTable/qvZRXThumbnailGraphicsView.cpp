@@ -524,7 +524,9 @@ void CqvZRXThumbnailGraphicsView::slotModelAboutToReset()
 void CqvZRXThumbnailGraphicsView::slotRenameSelectedFile()
 {
     m_editing = true;
-    const QModelIndex current = selectionModel() ? selectionModel()->currentIndex() : QModelIndex();
+    // The list's current index sits in the clicked column; the name is edited in column 0.
+    QModelIndex current = selectionModel() ? selectionModel()->currentIndex() : QModelIndex();
+    if (current.isValid()) current = current.sibling(current.row(), 0);
     bool opened = false;
     if (m_tableView && m_tableView->isVisible()) {
         emit controller().signalStopHiResDataLoading();

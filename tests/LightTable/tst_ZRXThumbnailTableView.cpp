@@ -235,6 +235,20 @@ TEST_F(ZRXThumbnailTableView, ReturnOpensF2RenamesAndTheRightButtonShowsTheGrids
     QTest::keyClick(editor, Qt::Key_Escape);
     EXPECT_FALSE(grid.isEditing()) << "closing the editor clears the grid's flag";
 
+    // after a click on another column F2 still edits the name of that row
+    for (const int column : {2, 5}) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed editor goes
+        QTest::mouseClick(m_table.viewport(), Qt::LeftButton, {}, m_table.visualRect(indexOf("b.jpg", column)).center());
+        ASSERT_EQ(m_table.currentIndex().column(), column);
+        QTest::keyClick(m_table.viewport(), Qt::Key_F2);
+        auto* nameEditor = m_table.viewport()->findChild<QLineEdit*>();
+        ASSERT_NE(nameEditor, nullptr) << "column " << column;
+        EXPECT_TRUE(m_table.visualRect(indexOf("b.jpg", 0)).contains(nameEditor->geometry().center())) << column;
+        EXPECT_TRUE(grid.isEditing());
+        QTest::keyClick(nameEditor, Qt::Key_Escape);
+        EXPECT_FALSE(grid.isEditing());
+    }
+
     // Return opens the one selected entry: the folder is entered
     QTest::mouseClick(m_table.viewport(), Qt::LeftButton, {}, m_table.visualRect(indexOf("inner", 1)).center());
     QTest::keyClick(m_table.viewport(), Qt::Key_Return);
