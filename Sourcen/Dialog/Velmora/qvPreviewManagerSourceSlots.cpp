@@ -7,6 +7,7 @@
 #include "Dialog/Velmora/qvPreviewWidget.h"
 #include "Dialog/Velmora/qvSourceInfo.h"
 #include "Dialog/qvPreviewUI.h"
+#include "Image/qvBitmapBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvLightTableLink.h"
@@ -15,6 +16,9 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
+#include <QtGui/QTransform>
 #include <QtWidgets/QWidget>
 
 // Changing the current source of the frame list: in image-file mode the file is opened as the
@@ -116,10 +120,15 @@ void CqvPreviewManager::slotOpen(int indexOfImageToLoad)
     // The light table's hi-res preview shows the file already: the scanning view starts from
     // that image at once.
     CqvPreviewWidget* widget = mPreviewArea.getPreviewWidget();
-    if (widget && widget->hasHiResPixmapFor(info->path))
+    if (widget && widget->hasHiResPixmapFor(info->path)) {
         widget->setPixmap(widget->hiResPixmap());
-    else
-        qvDebug("CqvPreviewManager::slotOpen: no provisional preview of the file to show");
+    } else if (widget && info->bitmap && !widget->size().isEmpty()) {
+        // Until the prescan has read the file its thumbnail stands in, turned as the area shows it.
+        const QImage thumbnail = info->bitmap->toQImage().transformed(mPreviewArea.getOrientationTransform());
+        if (!thumbnail.isNull())
+            widget->setPixmap(QPixmap::fromImage(
+                thumbnail.scaled(widget->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    }
     // The window shows the new preview once the prescan has read it; no events are served
     // here, so a queued source change or prescan end cannot run inside the half-done open.
     if (mPreviewUI && mPreviewUI->getMainWidget()) mPreviewUI->getMainWidget()->update();

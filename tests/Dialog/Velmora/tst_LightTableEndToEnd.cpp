@@ -106,8 +106,7 @@ protected:
             painter.end();
             ASSERT_TRUE(image.save(mDir.filePath(QStringLiteral("img%1.jpg").arg(i, 2, 10, QLatin1Char('0'))), "JPG", 92));
         }
-        // a link to a picture in a subfolder gets the link badge (a link into the folder itself
-        // would make every change of the folder list it anew)
+        // a link to a picture in a subfolder gets the link badge
         ASSERT_TRUE(QDir(mDir.path()).mkdir(QStringLiteral("more")));
         ASSERT_TRUE(QFile::copy(mDir.filePath(QStringLiteral("img01.jpg")), mDir.filePath(QStringLiteral("more/linked.jpg"))));
         ASSERT_TRUE(QFile::link(mDir.filePath(QStringLiteral("more/linked.jpg")), mDir.filePath(QStringLiteral("alink.jpg"))));

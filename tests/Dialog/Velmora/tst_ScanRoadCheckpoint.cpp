@@ -5,6 +5,8 @@
 // negative through the real negative, sharpening, scaling and rotation filters to TIFF, PDF
 // and linear DNG, each judged by the outside tools that read it.
 #include "qvScanRoadTestSupport.h"
+#include "Dialog/Velmora/qvPreviewWidget.h"
+#include <QtGui/QPixmap>
 
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvRWSOptions.h"
@@ -698,7 +700,14 @@ TEST_F(ImageFileSources, aChosenSourceIsOpenedPrescannedAndGivesTheAreaItsFrames
     ASSERT_NO_FATAL_FAILURE(build());
     CqvPreviewManager& manager = *mManager;
     const int entriesBefore = frameList().entryCount();
+    // a widget of the size the window would give it
+    CqvPreviewWidget widget;
+    widget.resize(300, 300);
+    manager.getPreviewArea().setPreviewWidget(&widget);
     manager.slotCurrentSourceChangedGFL(1);
+    // Until its prescan has read it, the file's thumbnail stands in, fitted to the widget.
+    EXPECT_FALSE(widget.pixmap().isNull());
+    EXPECT_EQ(widget.pixmap().size(), QSize(300, 225));
     EXPECT_EQ(manager.getSourcePath(), QStringLiteral("file:") + mPaths.at(1));
     EXPECT_EQ(options().getInputFilename(), QStringLiteral("b.tif"));
     EXPECT_EQ(options().getInputPath(), QFileInfo(mPaths.at(1)).absolutePath());
@@ -723,6 +732,7 @@ TEST_F(ImageFileSources, aChosenSourceIsOpenedPrescannedAndGivesTheAreaItsFrames
         EXPECT_NE(manager.getPreviewArea().getScanFrame(i), jobs.at(i));
         EXPECT_EQ(manager.getPreviewArea().getScanFrame(i)->getName(), jobs.at(i)->getName());
     }
+    manager.getPreviewArea().setPreviewWidget(nullptr);
 }
 
 TEST_F(ImageFileSources, theOpenFileAgainOrAChoiceOfSeveralChangesNothing)
