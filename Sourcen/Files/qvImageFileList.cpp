@@ -494,8 +494,8 @@ void CqvImageFileList::saveZRXThumbnail(const QString& path, const CqvBitmapHead
     } catch (...) { }
 }
 
-void CqvImageFileList::writeZRXThumbnail(
-    CqvThumbnailDatabase& database, const QString& path, const CqvBitmapHead& head, const QImage& image)
+void CqvImageFileList::writeZRXThumbnail(CqvThumbnailDatabase& database, const QString& path,
+    const CqvBitmapHead& head, const QImage& image, const QByteArray& encoded)
 {
     const QString file = QStringLiteral("file:") + path;
     CqvParameterSet set;
@@ -504,7 +504,7 @@ void CqvImageFileList::writeZRXThumbnail(
     set.setValue("ImageGamma", double(head.getGamma()));
     set.setValue("CMSInputFileProfile", head.getProfile());
     database.saveThumbnailInfo(file, set);
-    database.saveZRXThumbnailImage(file, image);
+    database.saveZRXThumbnailImage(file, image, encoded);
 }
 
 void CqvImageFileList::saveZRXThumbnailAttributes(const QString& path, int color, int voting,

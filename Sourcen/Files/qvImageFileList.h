@@ -63,8 +63,9 @@ public:
     void saveZRXThumbnailAttributes(const QString& path, int color, int voting, int highDynamicRangeInfo,
         const int fullSize[2], bool rotation, bool flipH, bool flipV);
     // The same writes into a database the caller opened (and may hold in one batch).
-    static void writeZRXThumbnail(
-        CqvThumbnailDatabase& database, const QString& path, const CqvBitmapHead& head, const QImage& image);
+    // `encoded`, when not empty, is the image's stored form (CqvThumbnailDatabase::encodeImage).
+    static void writeZRXThumbnail(CqvThumbnailDatabase& database, const QString& path, const CqvBitmapHead& head,
+        const QImage& image, const QByteArray& encoded = QByteArray());
     static void writeZRXThumbnailAttributes(CqvThumbnailDatabase& database, const QString& path, int color,
         int voting, int highDynamicRangeInfo, const int fullSize[2], bool rotation, bool flipH, bool flipV);
     void deleteThumbnail(const QString& path);

@@ -311,8 +311,22 @@ void CqvThumbnailDatabase::saveZRXThumbnailImage(const QString& file, const QIma
     saveImage(kZRXImageTable, file, image, false);
 }
 
+void CqvThumbnailDatabase::saveZRXThumbnailImage(const QString& file, const QImage& image, const QByteArray& encoded)
+{
+    saveImage(kZRXImageTable, file, image, false, encoded);
+}
+
+QByteArray CqvThumbnailDatabase::encodeImage(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
 void CqvThumbnailDatabase::saveImage(
-    const QString& table, const QString& file, const QImage& image, bool shrink)
+    const QString& table, const QString& file, const QImage& image, bool shrink, const QByteArray& encoded)
 {
     if (!m_usable) return;
     QImage stored = image;
@@ -322,10 +336,7 @@ void CqvThumbnailDatabase::saveImage(
         scaleResolution(set, double(stored.width()) / image.width());
         saveThumbnailInfo(file, set);
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    stored.save(&buffer, "JPG");
+    const QByteArray bytes = encoded.isEmpty() || stored.size() != image.size() ? encodeImage(stored) : encoded;
     // Small images handed over are worth rendering again at a larger size later.
     const int rerender = image.width() < 256 && image.height() < 256 ? 1 : 0;
     const char* caller = table == kImageTable ? "CqvThumbnailDatabase::saveThumbnailImage"

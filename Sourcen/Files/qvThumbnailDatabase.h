@@ -40,6 +40,10 @@ public:
     void createThumbnail(const QString& file, const CqvBitmapBase& bitmap);
     void saveThumbnailImage(const QString& file, const QImage& image);
     void saveZRXThumbnailImage(const QString& file, const QImage& image);
+    // The same with the image already encoded by `encodeImage` (on the caller's thread).
+    void saveZRXThumbnailImage(const QString& file, const QImage& image, const QByteArray& encoded);
+    // The stored form of a thumbnail image.
+    static QByteArray encodeImage(const QImage& image);
     // Replaces the file's row; keys become columns (keys other than letters, digits and "_"
     // are left out and logged).
     void saveThumbnailInfo(const QString& file, const CqvParameterSet& set);
@@ -77,7 +81,9 @@ private:
     // Runs a write; one that failed on a folder's database (logged by the write) runs once more
     // on the shared database when the open allowed the fallback.
     void writeWithFallback(const char* caller, const std::function<bool()>& write);
-    void saveImage(const QString& table, const QString& file, const QImage& image, bool shrink);
+    // `encoded`, when given, is the image's stored form made beforehand.
+    void saveImage(const QString& table, const QString& file, const QImage& image, bool shrink,
+        const QByteArray& encoded = QByteArray());
     bool writeImage(
         const char* caller, const QString& table, const QString& file, const QByteArray& bytes, int rerender);
     void saveParameterSet(

@@ -345,6 +345,7 @@ void CqvZRXThumbnailObj::setBitmap(CqvBitmapBase* bitmap)
 
 void CqvZRXThumbnailObj::applyCreatedThumbnail(CqvZRXThumbnailResult& result)
 {
+    QImage created;
     {
         QMutexLocker locker(&m_mutex);
         if (result.thumbnail) {
@@ -356,9 +357,16 @@ void CqvZRXThumbnailObj::applyCreatedThumbnail(CqvZRXThumbnailResult& result)
             m_savedVoting = -1;
             m_hdrKind = result.kind;
             setImageLocked(result.thumbnail.release());
+            created = m_image;
         } else {
             m_loadState.store(m_image.isNull() ? 0 : 2);
         }
+    }
+    if (!created.isNull()) {
+        const QByteArray encoded = CqvThumbnailDatabase::encodeImage(created);
+        QMutexLocker locker(&m_mutex);
+        m_encodedImage = encoded;
+        m_encodedImageKey = created.cacheKey();
     }
     setOriginalSize(result.width, result.height);
     m_date = QDateTime::currentDateTime();
@@ -438,7 +446,9 @@ void CqvZRXThumbnailObj::writeAttributes(CqvThumbnailDatabase& database)
         database, filePath(), m_color, m_voting, m_hdrKind, fullSize, m_rotation, m_flipH, m_flipV);
     if (m_thumbnailChanged) {
         QMutexLocker locker(&m_mutex);
-        CqvImageFileList::writeZRXThumbnail(database, filePath(), m_bitmapHead, m_image);
+        QByteArray encoded;
+        if (m_encodedImageKey == m_image.cacheKey()) encoded.swap(m_encodedImage);
+        CqvImageFileList::writeZRXThumbnail(database, filePath(), m_bitmapHead, m_image, encoded);
     }
 }
 

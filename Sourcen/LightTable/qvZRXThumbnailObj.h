@@ -133,6 +133,10 @@ private:
     bool m_isDirectory = false;
     std::atomic<int> m_useCount{0};
     bool m_thumbnailChanged = false;
+    // the created image's stored form, made on the loader thread so that the one save thread
+    // only writes it; valid while m_image has the key it was made from
+    QByteArray m_encodedImage;
+    qint64 m_encodedImageKey = 0;
     bool m_rotation = false, m_flipH = false, m_flipV = false;
     bool m_savedRotation = false, m_savedFlipH = false, m_savedFlipV = false;
     int m_voting = -1;
