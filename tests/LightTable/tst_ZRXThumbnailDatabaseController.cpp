@@ -1,5 +1,6 @@
 #include "Files/qvImageFileList.h"
 #include "Files/qvZRXThumbnailPreloadSet.h"
+#include "Files/qvZRXThumbnailResult.h"
 #include "Image/qvBitmapBase.h"
 #include "Image/qvBitmapHead.h"
 #include "LightTable/qvZRXThumbnailDatabaseController.h"
@@ -263,4 +264,42 @@ TEST_F(ZRXThumbnailDatabaseController, AStoredThumbnailShowsWhatItsBitmapRenders
         EXPECT_EQ(bitmap->getHead().getGamma(), object.bitmapHead().getGamma());
     }
     m_store.releaseDirectory(QDir(m_dir.path()));
+}
+
+// A created thumbnail is encoded on its loader thread; what the save writes is still the image
+// the object holds when it is saved, also when that changed in between.
+TEST_F(ZRXThumbnailDatabaseController, TheSaveWritesTheImageTheObjectHoldsThen)
+{
+    auto bitmapOf = [](QColor colour) {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(colour);
+        return createBitmapFromQImage(image);
+    };
+    struct Case {
+        const char* name;
+        bool replaced;
+        QColor stored;
+    };
+    const Case cases[] = {{"created.jpg", false, Qt::red}, {"replaced.jpg", true, Qt::green}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QLatin1String(c.name));
+        ASSERT_TRUE(NqvTestEnv::writeFile(file, "x"));
+        CqvZRXThumbnailObj object{QFileInfo(file)};
+        CqvZRXThumbnailResult result;
+        result.thumbnail.reset(bitmapOf(Qt::red));
+        result.width = 640;
+        result.height = 480;
+        object.applyCreatedThumbnail(result);
+        if (c.replaced) object.setBitmap(bitmapOf(Qt::green));
+        ASSERT_EQ(CqvZRXThumbnailObj::saveAttributesBatch({&object}), 1);
+        const QImage stored = QImage::fromData(QByteArray::fromHex(
+            sql(QStringLiteral("SELECT hex(image) FROM ZRXThumbnailImage WHERE name = '%1'").arg(QLatin1String(c.name)))
+                .toLatin1()));
+        ASSERT_EQ(stored.size(), QSize(64, 48));
+        const QColor centre = stored.pixelColor(32, 24);
+        EXPECT_NEAR(centre.red(), c.stored.red(), 8);
+        EXPECT_NEAR(centre.green(), c.stored.green(), 8);
+        EXPECT_NEAR(centre.blue(), c.stored.blue(), 8);
+    }
 }
