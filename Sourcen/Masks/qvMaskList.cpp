@@ -12,8 +12,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QSaveFile>
 
-#include <QtCore/QReadLocker>
-#include <QtCore/QWriteLocker>
+#include <mutex>
 
 QString CqvMaskList::currentMaskFilePath()
 {
@@ -28,7 +27,7 @@ void CqvMaskList::insertMask(const QString& id, CqvMaskBase* mask)
     bool isNew = false;
     std::shared_ptr<CqvMaskBase> replaced;
     {
-        QWriteLocker locker(&mLock);
+        std::unique_lock<std::shared_mutex> locker(mLock);
         auto it = mMasks.find(id);
         if (it == mMasks.end()) {
             mMasks.emplace(id, std::shared_ptr<CqvMaskBase>(mask));
@@ -45,14 +44,14 @@ void CqvMaskList::insertMask(const QString& id, CqvMaskBase* mask)
 
 std::shared_ptr<CqvMaskBase> CqvMaskList::getMask(const QString& id) const
 {
-    QReadLocker locker(&mLock);
+    std::shared_lock<std::shared_mutex> locker(mLock);
     const auto it = mMasks.find(id);
     return it == mMasks.end() ? nullptr : it->second;
 }
 
 bool CqvMaskList::contains(const QString& id) const
 {
-    QReadLocker locker(&mLock);
+    std::shared_lock<std::shared_mutex> locker(mLock);
     return mMasks.count(id) != 0;
 }
 
@@ -60,7 +59,7 @@ void CqvMaskList::removeMask(const QString& id)
 {
     std::shared_ptr<CqvMaskBase> taken;
     {
-        QWriteLocker locker(&mLock);
+        std::unique_lock<std::shared_mutex> locker(mLock);
         const auto it = mMasks.find(id);
         if (it == mMasks.end()) return;
         taken = std::move(it->second);
@@ -73,7 +72,7 @@ void CqvMaskList::clear()
 {
     std::map<QString, std::shared_ptr<CqvMaskBase>> taken;
     {
-        QWriteLocker locker(&mLock);
+        std::unique_lock<std::shared_mutex> locker(mLock);
         taken.swap(mMasks);
     }
     emit signalChanged();
@@ -81,7 +80,7 @@ void CqvMaskList::clear()
 
 QStringList CqvMaskList::maskIDs() const
 {
-    QReadLocker locker(&mLock);
+    std::shared_lock<std::shared_mutex> locker(mLock);
     QStringList ids;
     for (const auto& entry : mMasks) ids << entry.first;
     return ids;
@@ -90,7 +89,7 @@ QStringList CqvMaskList::maskIDs() const
 QString CqvMaskList::nextFreeMaskName() const
 {
     const QString prefix = QCoreApplication::translate("CqvMaskList", "Mask_", "Default mask name prefix");
-    QReadLocker locker(&mLock);
+    std::shared_lock<std::shared_mutex> locker(mLock);
     for (int n = 1; n <= 100; ++n) {
         const QString candidate = prefix + QString::number(n);
         if (mMasks.count(candidate) == 0) return candidate;
@@ -125,7 +124,7 @@ void CqvMaskList::loadMasks(const QString& imagePath)
             parsed = document.parse(CqvQString(xmp));
     }
     if (parsed) {
-        QWriteLocker locker(&mLock);
+        std::unique_lock<std::shared_mutex> locker(mLock);
         document.readMasks(mMasks, fromMaskFile);
     }
     emit signalChanged();
@@ -135,7 +134,7 @@ QString CqvMaskList::documentText(bool includeDefectMarkers) const
 {
     CqvXmlMaskList document;
     {
-        QWriteLocker locker(&mLock);
+        std::unique_lock<std::shared_mutex> locker(mLock);
         document.writeMasks(mMasks, includeDefectMarkers);
     }
     return document.toString().toQString();

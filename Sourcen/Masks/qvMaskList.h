@@ -3,12 +3,12 @@
 #include "Base/qvSingleton.h"
 
 #include <QtCore/QObject>
-#include <QtCore/QReadWriteLock>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 
 #include <map>
 #include <memory>
+#include <shared_mutex>
 
 class CqvMaskBase;
 
@@ -65,5 +65,7 @@ private:
     ~CqvMaskList() override = default;
 
     std::map<QString, std::shared_ptr<CqvMaskBase>> mMasks;
-    mutable QReadWriteLock mLock;
+    // A standard lock rather than Qt's: runs read masks on control threads while the GUI
+    // stores strokes, and a thread checker sees this lock's hand-overs, not those inside Qt.
+    mutable std::shared_mutex mLock;
 };
