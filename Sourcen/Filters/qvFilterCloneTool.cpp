@@ -9,9 +9,7 @@
 #include "Image/qvBitmapBase.h"
 #include "Masks/qvMaskList.h"
 
-#include <QtCore/QMutexLocker>
-#include <QtCore/QReadLocker>
-#include <QtCore/QWriteLocker>
+#include <mutex>
 
 #include <algorithm>
 #include <cmath>
@@ -75,7 +73,7 @@ void CqvFilterCloneTool::resetToDefaults() { }
 
 void CqvFilterCloneTool::checkParameters()
 {
-    QWriteLocker lock(&mLock);
+    std::unique_lock<std::shared_mutex> lock(mLock);
     SqvParameters& p = mParameters;
     if (p.hardness < 1 || p.hardness > 100) p.hardness = 50;
     if (p.opacity < 1 || p.opacity > 100) p.opacity = 92;
@@ -86,7 +84,7 @@ bool CqvFilterCloneTool::setParameterHelper(const CqvParameterSet& set, bool fro
 {
     bool changed = CqvFilterPreview100::setParameterHelper(set, fromPanel);
     {
-        QWriteLocker lock(&mLock);
+        std::unique_lock<std::shared_mutex> lock(mLock);
         SqvParameters& p = mParameters;
         changed = takeInt(set, "CloneTool_Hardness", p.hardness) || changed;
         changed = takeInt(set, "CloneTool_Radius", p.radius) || changed;
@@ -107,7 +105,7 @@ bool CqvFilterCloneTool::setParameterHelper(const CqvParameterSet& set, bool fro
         }
     }
     {
-        QMutexLocker lock(&mResumeMutex);
+        std::lock_guard<std::mutex> lock(mResumeMutex);
         SqvResumeState& r = mResume;
         changed = takeText(set, "CloneTool_LastOutputHash", r.lastOutputHash) || changed;
         changed = takeInt(set, "CloneTool_LastUndoPathIndex", r.lastPathIndex) || changed;
@@ -127,12 +125,12 @@ void CqvFilterCloneTool::getParameter(CqvParameterSet& set) const
 {
     SqvParameters p;
     {
-        QReadLocker lock(&mLock);
+        std::shared_lock<std::shared_mutex> lock(mLock);
         p = mParameters;
     }
     SqvResumeState r;
     {
-        QMutexLocker lock(&mResumeMutex);
+        std::lock_guard<std::mutex> lock(mResumeMutex);
         r = mResume;
     }
     set.setValue("CloneTool_Hardness", p.hardness);
@@ -148,7 +146,7 @@ void CqvFilterCloneTool::getParameter(CqvParameterSet& set) const
 
 CqvFilterBase* CqvFilterCloneTool::clone() const
 {
-    QMutexLocker copyLock(&mCopyLock);
+    std::lock_guard<std::mutex> copyLock(mCopyLock);
     auto* copy = new CqvFilterCloneTool(getControlId(), getCancelFlagPointer());
     CqvParameterSet flags;
     flags.setValue("ScaleFactor", getScaleFactor());
@@ -158,11 +156,11 @@ CqvFilterBase* CqvFilterCloneTool::clone() const
     copy->CqvFilterPreview100::setParameterHelper(flags, true);
     copy->setRunInProgress(isRunInProgress());
     {
-        QReadLocker lock(&mLock);
+        std::shared_lock<std::shared_mutex> lock(mLock);
         copy->mParameters = mParameters;
     }
     {
-        QMutexLocker lock(&mResumeMutex);
+        std::lock_guard<std::mutex> lock(mResumeMutex);
         copy->mResume = mResume;
     }
     copy->mResume.applied = false;
@@ -181,43 +179,43 @@ bool CqvFilterCloneTool::runModeAllowsCloning() const
 
 QString CqvFilterCloneTool::getMaskId() const
 {
-    QReadLocker lock(&mLock);
+    std::shared_lock<std::shared_mutex> lock(mLock);
     return mParameters.maskId;
 }
 
 void CqvFilterCloneTool::setMaskId(const QString& id)
 {
-    QWriteLocker lock(&mLock);
+    std::unique_lock<std::shared_mutex> lock(mLock);
     mParameters.maskId = id;
 }
 
 int CqvFilterCloneTool::getHardness() const
 {
-    QReadLocker lock(&mLock);
+    std::shared_lock<std::shared_mutex> lock(mLock);
     return mParameters.hardness;
 }
 
 int CqvFilterCloneTool::getOpacity() const
 {
-    QReadLocker lock(&mLock);
+    std::shared_lock<std::shared_mutex> lock(mLock);
     return mParameters.opacity;
 }
 
 int CqvFilterCloneTool::getRadius() const
 {
-    QReadLocker lock(&mLock);
+    std::shared_lock<std::shared_mutex> lock(mLock);
     return mParameters.radius;
 }
 
 QPointF CqvFilterCloneTool::getSourcePoint() const
 {
-    QReadLocker lock(&mLock);
+    std::shared_lock<std::shared_mutex> lock(mLock);
     return mParameters.sourcePoint;
 }
 
 CqvRectD CqvFilterCloneTool::getScanFrameEnclosureInches() const
 {
-    QReadLocker lock(&mLock);
+    std::shared_lock<std::shared_mutex> lock(mLock);
     return mParameters.scanFrameEnclosure;
 }
 
@@ -231,7 +229,7 @@ void CqvFilterCloneTool::setUndoPaths(const CqvCloneUndoPaths& paths)
 void CqvFilterCloneTool::setUndoPaths(CqvCloneUndoPathsSPtr paths)
 {
     if (!paths) paths = emptyCloneUndoPaths();
-    QMutexLocker lock(&mPathsMutex);
+    std::lock_guard<std::mutex> lock(mPathsMutex);
     mUndoPaths.swap(paths);
 }
 
@@ -242,7 +240,7 @@ CqvCloneUndoPaths CqvFilterCloneTool::getUndoPaths() const
 
 CqvCloneUndoPathsSPtr CqvFilterCloneTool::getUndoPathsSnapshot() const
 {
-    QMutexLocker lock(&mPathsMutex);
+    std::lock_guard<std::mutex> lock(mPathsMutex);
     return mUndoPaths;
 }
 
@@ -250,58 +248,58 @@ CqvCloneUndoPathsSPtr CqvFilterCloneTool::getUndoPathsSnapshot() const
 
 void CqvFilterCloneTool::markApplied()
 {
-    QMutexLocker lock(&mResumeMutex);
+    std::lock_guard<std::mutex> lock(mResumeMutex);
     mResume.applied = true;
 }
 
 bool CqvFilterCloneTool::isApplied() const
 {
-    QMutexLocker lock(&mResumeMutex);
+    std::lock_guard<std::mutex> lock(mResumeMutex);
     return mResume.applied;
 }
 
 int CqvFilterCloneTool::getLastUndoPathIndex() const
 {
-    QMutexLocker lock(&mResumeMutex);
+    std::lock_guard<std::mutex> lock(mResumeMutex);
     return mResume.lastPathIndex;
 }
 
 int CqvFilterCloneTool::getLastUndoPointIndex() const
 {
-    QMutexLocker lock(&mResumeMutex);
+    std::lock_guard<std::mutex> lock(mResumeMutex);
     return mResume.lastPointIndex;
 }
 
 void CqvFilterCloneTool::setLastUndoIndexes(int pathIndex, int pointIndex)
 {
-    QMutexLocker lock(&mResumeMutex);
+    std::lock_guard<std::mutex> lock(mResumeMutex);
     mResume.lastPathIndex = pathIndex;
     mResume.lastPointIndex = pointIndex;
 }
 
 QString CqvFilterCloneTool::getLastOutputHash() const
 {
-    QMutexLocker lock(&mResumeMutex);
+    std::lock_guard<std::mutex> lock(mResumeMutex);
     return mResume.lastOutputHash;
 }
 
 void CqvFilterCloneTool::setLastOutputHash(const QString& hash)
 {
-    QMutexLocker lock(&mResumeMutex);
+    std::lock_guard<std::mutex> lock(mResumeMutex);
     mResume.lastOutputHash = hash;
 }
 
 void CqvFilterCloneTool::updateLastUndoIndexesFromPaths()
 {
     const CqvCloneUndoPathsSPtr paths = getUndoPathsSnapshot();
-    QMutexLocker lock(&mResumeMutex);
+    std::lock_guard<std::mutex> lock(mResumeMutex);
     mResume.lastPathIndex = int(paths->size()) - 1;
     mResume.lastPointIndex = paths->empty() ? -1 : int(paths->back().points.size()) - 1;
 }
 
 bool CqvFilterCloneTool::hasResumeState() const
 {
-    QMutexLocker lock(&mResumeMutex);
+    std::lock_guard<std::mutex> lock(mResumeMutex);
     return !mResume.lastOutputHash.isEmpty() && mResume.lastPathIndex >= 0 && mResume.lastPointIndex >= 1;
 }
 
@@ -350,7 +348,7 @@ bool CqvFilterCloneTool::executePre(const std::vector<CqvBitmapBase*>& inputs, s
             mPainter.setGeometry(*in, getScanFrameEnclosureInches());
             SqvResumeState state;
             {
-                QMutexLocker lock(&mResumeMutex);
+                std::lock_guard<std::mutex> lock(mResumeMutex);
                 state = mResume;
             }
             QString hash;
@@ -369,7 +367,7 @@ bool CqvFilterCloneTool::executePre(const std::vector<CqvBitmapBase*>& inputs, s
             }
             if (!resume) {
                 *out = *in;
-                QMutexLocker lock(&mResumeMutex);
+                std::lock_guard<std::mutex> lock(mResumeMutex);
                 mResume.lastOutputHash = hash;
                 mResume.lastPathIndex = 0;
                 mResume.lastPointIndex = -1;
@@ -413,7 +411,7 @@ bool CqvFilterCloneTool::executeMain(const std::vector<CqvBitmapBase*>&, std::ve
         int lastPath = 0;
         int lastPoint = -1;
         {
-            QMutexLocker lock(&mResumeMutex);
+            std::lock_guard<std::mutex> lock(mResumeMutex);
             lastPath = mResume.lastPathIndex;
             lastPoint = mResume.lastPointIndex;
         }
@@ -460,7 +458,7 @@ bool CqvFilterCloneTool::executePost(const std::vector<CqvBitmapBase*>&, std::ve
 bool CqvFilterCloneTool::executePostFull(const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
 {
     {
-        QMutexLocker lock(&mResumeMutex);
+        std::lock_guard<std::mutex> lock(mResumeMutex);
         mResume.applied = false;
     }
     return CqvFilterBase::executePostFull(inputs, outputs);

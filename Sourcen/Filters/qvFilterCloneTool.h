@@ -5,13 +5,14 @@
 #include "Filters/qvFilterPreview100.h"
 #include "Image/qvRectT.h"
 
-#include <QtCore/QMutex>
 #include <QtCore/QPointF>
-#include <QtCore/QReadWriteLock>
 #include <QtCore/QRect>
 #include <QtCore/QSize>
 #include <QtCore/QString>
 #include <QtGui/QImage>
+
+#include <mutex>
+#include <shared_mutex>
 
 // The clone-stamp retouching filter ("clt0", "qvCloneTool"): it paints the strokes of the
 // clone-brush mask named by "CloneTool_MaskID" into its output, copying image content from
@@ -140,13 +141,15 @@ private:
     };
 
     SqvParameters mParameters;
-    mutable QReadWriteLock mLock;
+    // Standard locks, not Qt's: the GUI and a control thread meet here, and a thread checker
+    // sees these locks' hand-overs but not those inside Qt.
+    mutable std::shared_mutex mLock;
     SqvResumeState mResume;
-    mutable QMutex mResumeMutex;
+    mutable std::mutex mResumeMutex;
     CqvCloneUndoPathsSPtr mUndoPaths;
-    mutable QMutex mPathsMutex;
+    mutable std::mutex mPathsMutex;
     // Held while clone copies the filter.
-    mutable QMutex mCopyLock;
+    mutable std::mutex mCopyLock;
     // The run's painting state: control thread only.
     CqvCloneStrokePainter mPainter;
 };

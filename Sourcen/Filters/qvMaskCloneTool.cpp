@@ -9,7 +9,7 @@
 #include "Masks/qvXmlMaskList.h"
 
 #include <QtCore/QDateTime>
-#include <QtCore/QMutexLocker>
+#include <mutex>
 
 #include <algorithm>
 #include <cmath>
@@ -103,21 +103,21 @@ CqvCloneUndoPaths CqvMaskCloneTool::getUndoPaths() const
 
 CqvCloneUndoPathsSPtr CqvMaskCloneTool::getUndoPathsSnapshot() const
 {
-    QMutexLocker lock(&mPathsMutex);
+    std::lock_guard<std::mutex> lock(mPathsMutex);
     return mUndoPaths;
 }
 
 void CqvMaskCloneTool::setUndoPaths(const CqvCloneUndoPaths& paths)
 {
     CqvCloneUndoPathsSPtr snapshot = std::make_shared<const CqvCloneUndoPaths>(paths);
-    QMutexLocker lock(&mPathsMutex);
+    std::lock_guard<std::mutex> lock(mPathsMutex);
     mUndoPaths.swap(snapshot);
 }
 
 void CqvMaskCloneTool::setUndoPathEnabled(int index, bool enabled)
 {
     {
-        QMutexLocker lock(&mPathsMutex);
+        std::lock_guard<std::mutex> lock(mPathsMutex);
         if (index < 0 || size_t(index) >= mUndoPaths->size() || (*mUndoPaths)[size_t(index)].disabled != enabled)
             return;
         auto changed = std::make_shared<CqvCloneUndoPaths>(*mUndoPaths);
@@ -131,7 +131,7 @@ void CqvMaskCloneTool::removeUndoPath(int index)
 {
     CqvCloneUndoPathsSPtr snapshot;
     {
-        QMutexLocker lock(&mPathsMutex);
+        std::lock_guard<std::mutex> lock(mPathsMutex);
         if (index < 0 || size_t(index) >= mUndoPaths->size()) return;
         auto changed = std::make_shared<CqvCloneUndoPaths>(*mUndoPaths);
         changed->erase(changed->begin() + index);
@@ -147,7 +147,7 @@ void CqvMaskCloneTool::setFilter(CqvFilterCloneTool* filter, EditPath editPath)
     mEditPath = std::move(editPath);
     if (!filter) return;
     const CqvCloneUndoPathsSPtr paths = filter->getUndoPathsSnapshot();
-    QMutexLocker lock(&mPathsMutex);
+    std::lock_guard<std::mutex> lock(mPathsMutex);
     mUndoPaths = paths ? paths : emptyCloneUndoPaths();
 }
 
@@ -221,7 +221,7 @@ void CqvMaskCloneTool::finishStroke()
         auto changed = std::make_shared<CqvCloneUndoPaths>(*getUndoPathsSnapshot());
         changed->push_back(mCurrentStroke);
         snapshot = std::move(changed);
-        QMutexLocker lock(&mPathsMutex);
+        std::lock_guard<std::mutex> lock(mPathsMutex);
         mUndoPaths = snapshot;
     }
     // The stroke was drawn on a clone of the listed mask: the list takes a copy of it (and says

@@ -4,11 +4,11 @@
 #include "Filters/qvFilterCloneToolUndoPath.h"
 #include "Masks/qvMaskBase.h"
 
-#include <QtCore/QMutex>
 #include <QtCore/QPointF>
 #include <QtCore/QString>
 
 #include <functional>
+#include <mutex>
 
 class CqvFilterCloneTool;
 class CqvParameterSet;
@@ -124,7 +124,7 @@ private:
     int mDrawnPointCount = 0;
     bool mStrokeFinished = false;
     CqvCloneUndoPathsSPtr mUndoPaths;
-    mutable QMutex mPathsMutex;
+    mutable std::mutex mPathsMutex;
     QPointF mCurrentSourcePosition;
     QPointF mLastPoint;
     // The live painting's own state, GUI thread only; never copied.
