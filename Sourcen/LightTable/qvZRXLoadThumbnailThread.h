@@ -6,9 +6,8 @@
 
 class CqvZRXProcessController;
 
-// Loads objects' thumbnails: the stored one from the folder's database first, else one made
-// from the image file, which is then queued for saving. After each object the thread takes the
-// next one from the controller's queues itself and ends only when they are empty.
+// Loads one object's thumbnail: the stored one from the folder's database first, else one
+// made from the image file, which is then queued for saving.
 class CqvZRXLoadThumbnailThread : public CqvZRXImageThread
 {
 public:
@@ -23,8 +22,6 @@ protected:
     void run() override;
 
 private:
-    void load(CqvZRXThumbnailObj* object);
-
     CqvZRXProcessController* m_controller;
     std::atomic<bool>* m_cancel;
     bool m_background = false;

@@ -160,58 +160,10 @@ void CqvZRXProcessController::startNextLoad()
         m_foregroundQueue.prepend(object);
 }
 
-bool CqvZRXProcessController::continueLoading(CqvZRXLoadThumbnailThread* thread)
-{
-    if (m_cancel.load()) return false;
-    bool background = false;
-    CqvZRXThumbnailObj* next = takeNext(background);
-    if (!next) return false;
-    bool wasBackground = false;
-    bool deliver = false;
-    {
-        QMutexLocker locker(&threadMutex);
-        if (shuttingDown) {
-            locker.unlock();
-            next->setLoadState(0);
-            next->release();
-            return false;
-        }
-        // the done object's reference goes with it to the GUI thread
-        deliver = m_finished.isEmpty();
-        m_finished.append(qMakePair(thread->thumbnailObj(), !thread->isBackground()));
-        wasBackground = thread->isBackground();
-        thread->setThumbnailObj(next);
-        thread->setBackground(background);
-    }
-    next->release();
-    if (background != wasBackground) thread->setPriority(background ? QThread::LowPriority : QThread::NormalPriority);
-    if (deliver) QMetaObject::invokeMethod(this, [this] { deliverFinished(); }, Qt::QueuedConnection);
-    return true;
-}
-
-void CqvZRXProcessController::deliverFinished()
-{
-    QList<QPair<CqvZRXThumbnailObj*, bool>> finished;
-    {
-        QMutexLocker locker(&threadMutex);
-        finished.swap(m_finished);
-    }
-    bool foreground = false;
-    for (const QPair<CqvZRXThumbnailObj*, bool>& entry : qAsConst(finished)) {
-        if (entry.first) {
-            if (m_loadFinishedHandler) m_loadFinishedHandler(entry.first);
-            entry.first->release();
-        }
-        foreground = foreground || entry.second;
-    }
-    if (foreground) reportPendingForeground();
-}
-
 void CqvZRXProcessController::slotThumbnailLoadThreadFinished()
 {
     auto* thread = dynamic_cast<CqvZRXLoadThumbnailThread*>(sender());
     if (!thread) return;
-    deliverFinished();
     const bool wasForeground = !thread->isBackground();
     if (CqvZRXThumbnailObj* object = thread->thumbnailObj()) {
         if (m_loadFinishedHandler) m_loadFinishedHandler(object);
@@ -299,7 +251,6 @@ void CqvZRXProcessController::shutdown()
         dropQueue(m_backgroundQueue);
     }
     for (CqvZRXLoadThumbnailThread* thread : qAsConst(loadThreads)) thread->wait();
-    deliverFinished();
     // The batch the save thread writes goes first: two writers on one folder's database would
     // only wait for each other. What is still queued is then written here.
     QMutexLocker start(&saveStartMutex);
@@ -354,7 +305,6 @@ bool CqvZRXProcessController::isBusy() const
     }
     {
         QMutexLocker locker(&threadMutex);
-        if (!m_finished.isEmpty()) return true;
         // after shutdown finished threads are not made idle again
         for (const CqvZRXLoadThumbnailThread* thread : loadThreads) {
             if (thread->isRunning()) return true;
