@@ -336,14 +336,20 @@ TEST(MaskCloneTool, LivePaintingWhileARunGoesOnKeepsBothWhole)
     std::atomic<int> runs {0};
     // The control's editFilter: a change of the resume state waits for the run in progress.
     std::mutex runLock;
+    std::atomic<int> editsWaiting {0};
     s.working->setFilter(&s.filter, [&](const std::function<void()>& edit) {
+        ++editsWaiting;
         std::lock_guard<std::mutex> lock(runLock);
+        --editsWaiting;
         edit();
     });
     std::thread control([&] {
         auto in = copyOf(*input);
         auto out = copyOf(*input);
         while (!stop.load()) {
+            // A waiting edit goes in before the next run: runs back to back would keep
+            // retaking the lock and starve the painting thread.
+            while (editsWaiting.load() > 0 && !stop.load()) std::this_thread::yield();
             std::lock_guard<std::mutex> lock(runLock);
             if (!runClone(s.filter, *in, *out)) break;
             ++runs;
