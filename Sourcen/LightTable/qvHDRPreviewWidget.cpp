@@ -360,7 +360,9 @@ void CqvHDRPreviewWidget::showPixmap(const QPixmap& pixmap, bool slow)
 
 void CqvHDRPreviewWidget::slotHiResLoaded()
 {
-    if (isLoading()) return;
+    // A cancelled load's end can arrive after the next load has already ended and been taken
+    // here: the loader then holds no object, and the late signal must not load it again.
+    if (isLoading() || !m_loader->thumbnailObj()) return;
     if (!m_zrxDisplay) {
         m_loader->releaseThumbnailObj();
         return;

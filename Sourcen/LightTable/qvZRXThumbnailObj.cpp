@@ -166,16 +166,21 @@ QString CqvZRXThumbnailObj::displayName() const
 
 void CqvZRXThumbnailObj::requestLoad(bool background)
 {
-    if (loadState() == 2) return;
-    m_loadState.store(1);
+    // A loader may finish between a look and a store: a plain store would mark a loaded
+    // thumbnail as waiting again, and the next request would load it a second time.
+    int state = m_loadState.load();
+    do {
+        if (state == 2) return;
+    } while (!m_loadState.compare_exchange_weak(state, 1));
     requestLoadOf(this, background);
 }
 
 bool CqvZRXThumbnailObj::isUpToDate(const QDateTime& lastModified) const
 {
+    // a thumbnail not made yet, a link's among them, has nothing to be stale against
+    if (m_isDirectory || !m_date.isValid()) return true;
     if (m_fileInfo.isSymLink())
         return m_date >= QFileInfo(m_fileInfo.symLinkTarget()).lastModified();
-    if (m_isDirectory || !m_date.isValid()) return true;
     return m_date >= lastModified;
 }
 
