@@ -20,11 +20,17 @@ CqvZRXLoadThumbnailThread::CqvZRXLoadThumbnailThread(
 
 void CqvZRXLoadThumbnailThread::run()
 {
-    CqvZRXThumbnailObj* object = m_thumbnailObj;
-    if (!object || !object->isLoadable()) return;
-    if (m_cancel && m_cancel->load()) return;
     // ten loaders already keep the cores busy; a thumbnail's conversions stay on this thread
     const CqvSerialStripsScope serialStrips;
+    do {
+        if (m_cancel && m_cancel->load()) return;
+        load(m_thumbnailObj);
+    } while (m_controller->continueLoading(this));
+}
+
+void CqvZRXLoadThumbnailThread::load(CqvZRXThumbnailObj* object)
+{
+    if (!object || !object->isLoadable()) return;
     if (!object->isLoadFinished()) {
         CqvZRXThumbnailDatabaseController& store = CqvZRXThumbnailDatabaseController::instance();
         store.loadDirectory(object->directoryPath());

@@ -6,8 +6,9 @@
 
 class CqvZRXProcessController;
 
-// Loads one object's thumbnail: the stored one from the folder's database first, else one
-// made from the image file, which is then queued for saving.
+// Loads objects' thumbnails: the stored one from the folder's database first, else one made
+// from the image file, which is then queued for saving. After each object the thread takes the
+// next one from the controller's queues itself and ends only when they are empty.
 class CqvZRXLoadThumbnailThread : public CqvZRXImageThread
 {
 public:
@@ -22,6 +23,8 @@ protected:
     void run() override;
 
 private:
+    void load(CqvZRXThumbnailObj* object);
+
     CqvZRXProcessController* m_controller;
     std::atomic<bool>* m_cancel;
     bool m_background = false;

@@ -67,6 +67,11 @@ bool CqvZRXProcessController::isLoadingLocked(const CqvZRXThumbnailObj* object) 
         if (thread->thumbnailObj() == object && !idleLoadThreads.contains(const_cast<CqvZRXLoadThumbnailThread*>(thread)))
             return true;
     }
+    // done on a thread that went on, but not yet handed to the GUI thread: loading it again
+    // would apply its stored attributes over what was set since
+    for (const QPair<CqvZRXThumbnailObj*, bool>& entry : m_finished) {
+        if (entry.first == object) return true;
+    }
     return false;
 }
 
@@ -102,9 +107,8 @@ void CqvZRXProcessController::requestLoad(CqvZRXThumbnailObj* object, bool backg
     if (!background) reportPendingForeground();
 }
 
-CqvZRXThumbnailObj* CqvZRXProcessController::takeNext(bool& background)
+CqvZRXThumbnailObj* CqvZRXProcessController::takeNextLocked(bool& background)
 {
-    QMutexLocker locker(&queueMutex);
     background = false;
     while (!m_foregroundQueue.isEmpty() || !m_backgroundQueue.isEmpty()) {
         CqvZRXThumbnailObj* object = nullptr;
@@ -130,11 +134,15 @@ CqvZRXThumbnailObj* CqvZRXProcessController::takeNext(bool& background)
 
 void CqvZRXProcessController::startNextLoad()
 {
-    bool background = false;
-    CqvZRXThumbnailObj* object = takeNext(background);
-    if (!object) return;
+    CqvZRXThumbnailObj* object = nullptr;
     CqvZRXLoadThumbnailThread* thread = nullptr;
+    bool background = false;
     {
+        // The queue lock is held until a thread holds the object: in between a request for it
+        // would find it nowhere and queue it a second time.
+        QMutexLocker queue(&queueMutex);
+        object = takeNextLocked(background);
+        if (!object) return;
         QMutexLocker locker(&threadMutex);
         for (int i = 0; i < idleLoadThreads.size(); ++i) {
             if (!idleLoadThreads.at(i)->isRunning()) {
@@ -142,28 +150,78 @@ void CqvZRXProcessController::startNextLoad()
                 break;
             }
         }
-        if (thread) {
-            thread->setThumbnailObj(object);
+        if (!thread) {
+            // no thread free: the object goes back and keeps the entry's reference
+            if (background)
+                m_backgroundQueue.append(object);
+            else
+                m_foregroundQueue.prepend(object);
+            return;
+        }
+        thread->setThumbnailObj(object);
+        thread->setBackground(background);
+    }
+    object->release();
+    thread->start(background ? QThread::LowPriority : QThread::InheritPriority);
+}
+
+bool CqvZRXProcessController::continueLoading(CqvZRXLoadThumbnailThread* thread)
+{
+    if (m_cancel.load()) return false;
+    bool background = false;
+    bool wasBackground = false;
+    bool deliver = false;
+    bool dropped = false;
+    CqvZRXThumbnailObj* next = nullptr;
+    {
+        // as in startNextLoad: the taken object and the done one are always queued, on this
+        // thread or among the finished ones, so that a request never queues them again
+        QMutexLocker queue(&queueMutex);
+        next = takeNextLocked(background);
+        if (!next) return false;
+        QMutexLocker locker(&threadMutex);
+        if (shuttingDown) {
+            dropped = true;
+        } else {
+            // the done object's reference goes with it to the GUI thread
+            deliver = m_finished.isEmpty();
+            m_finished.append(qMakePair(thread->thumbnailObj(), !thread->isBackground()));
+            wasBackground = thread->isBackground();
+            thread->setThumbnailObj(next);
             thread->setBackground(background);
         }
     }
-    if (thread) {
-        object->release();
-        thread->start(background ? QThread::LowPriority : QThread::InheritPriority);
-        return;
+    if (dropped) next->setLoadState(0);
+    next->release();
+    if (dropped) return false;
+    if (background != wasBackground) thread->setPriority(background ? QThread::LowPriority : QThread::NormalPriority);
+    if (deliver) QMetaObject::invokeMethod(this, [this] { deliverFinished(); }, Qt::QueuedConnection);
+    return true;
+}
+
+void CqvZRXProcessController::deliverFinished()
+{
+    QList<QPair<CqvZRXThumbnailObj*, bool>> finished;
+    {
+        QMutexLocker locker(&threadMutex);
+        finished.swap(m_finished);
     }
-    // no thread free: the object goes back and keeps the entry's reference
-    QMutexLocker locker(&queueMutex);
-    if (background)
-        m_backgroundQueue.append(object);
-    else
-        m_foregroundQueue.prepend(object);
+    bool foreground = false;
+    for (const QPair<CqvZRXThumbnailObj*, bool>& entry : qAsConst(finished)) {
+        if (entry.first) {
+            if (m_loadFinishedHandler) m_loadFinishedHandler(entry.first);
+            entry.first->release();
+        }
+        foreground = foreground || entry.second;
+    }
+    if (foreground) reportPendingForeground();
 }
 
 void CqvZRXProcessController::slotThumbnailLoadThreadFinished()
 {
     auto* thread = dynamic_cast<CqvZRXLoadThumbnailThread*>(sender());
     if (!thread) return;
+    deliverFinished();
     const bool wasForeground = !thread->isBackground();
     if (CqvZRXThumbnailObj* object = thread->thumbnailObj()) {
         if (m_loadFinishedHandler) m_loadFinishedHandler(object);
@@ -251,6 +309,7 @@ void CqvZRXProcessController::shutdown()
         dropQueue(m_backgroundQueue);
     }
     for (CqvZRXLoadThumbnailThread* thread : qAsConst(loadThreads)) thread->wait();
+    deliverFinished();
     // The batch the save thread writes goes first: two writers on one folder's database would
     // only wait for each other. What is still queued is then written here.
     QMutexLocker start(&saveStartMutex);
@@ -294,6 +353,7 @@ int CqvZRXProcessController::pendingForegroundCount() const
             && !idleLoadThreads.contains(const_cast<CqvZRXLoadThumbnailThread*>(thread)))
             ++count;
     }
+    for (const QPair<CqvZRXThumbnailObj*, bool>& entry : m_finished) count += entry.second ? 1 : 0;
     return count;
 }
 
@@ -305,6 +365,7 @@ bool CqvZRXProcessController::isBusy() const
     }
     {
         QMutexLocker locker(&threadMutex);
+        if (!m_finished.isEmpty()) return true;
         // after shutdown finished threads are not made idle again
         for (const CqvZRXLoadThumbnailThread* thread : loadThreads) {
             if (thread->isRunning()) return true;

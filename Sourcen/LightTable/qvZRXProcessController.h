@@ -5,6 +5,7 @@
 #include <QtCore/QList>
 #include <QtCore/QMutex>
 #include <QtCore/QObject>
+#include <QtCore/QPair>
 #include <QtCore/QRandomGenerator>
 
 #include <atomic>
@@ -55,6 +56,11 @@ public:
     // True while anything is queued, loading or saving.
     bool isBusy() const;
 
+    // Called by a loader thread when its object is done: hands it the next queued object and
+    // returns true, or false when there is none (the thread then ends). The done object's
+    // completion reaches the GUI thread queued.
+    bool continueLoading(CqvZRXLoadThumbnailThread* thread);
+
 signals:
     // Not emitted: completion reaches the thumbnail model through the load-finished handler.
     void signalThumbnailLoadFinished(CqvZRXThumbnailObj* thumbnailObj);
@@ -70,11 +76,14 @@ private:
     void initialize();
     bool enqueue(CqvZRXThumbnailObj* object, bool background, bool append);
     void startNextLoad();
-    CqvZRXThumbnailObj* takeNext(bool& background);
+    // under queueMutex
+    CqvZRXThumbnailObj* takeNextLocked(bool& background);
     void startSave();
     void dropQueue(QList<CqvZRXThumbnailObj*>& queue);
     bool isLoadingLocked(const CqvZRXThumbnailObj* object) const;
     void reportPendingForeground();
+    // Tells the load-finished handler, on the GUI thread, of the objects loader threads went on from.
+    void deliverFinished();
 
     bool initialized = false;
     bool shuttingDown = false;
@@ -92,4 +101,7 @@ private:
     QRandomGenerator m_random;
     LoadFinishedHandler m_loadFinishedHandler;
     int m_lastReportedPending = -1;
+    // objects done by a thread that went on, each with its reference and whether it was in
+    // the foreground; under threadMutex
+    QList<QPair<CqvZRXThumbnailObj*, bool>> m_finished;
 };

@@ -282,3 +282,67 @@ TEST_F(ZRXProcessController, ShutdownDropsPendingLoadsAndWritesPendingSaves)
     m_controller->requestLoad(waiting, false);
     EXPECT_TRUE(m_controller->foregroundQueue().isEmpty());
 }
+
+namespace {
+// Waits for a condition without handling events, so that what loader threads hand to the GUI
+// thread stays undelivered meanwhile.
+template<class F>
+bool waitWithoutEvents(F condition)
+{
+    for (int i = 0; i < 2000; ++i) {
+        if (condition()) return true;
+        QThread::msleep(5);
+    }
+    return condition();
+}
+} // namespace
+
+TEST_F(ZRXProcessController, AnObjectDoneOnAThreadThatWentOnIsNotQueuedAgainBeforeItsFinishIsHandled)
+{
+    const QList<CqvZRXThumbnailObj*> busy = occupyAllThreads();
+    CqvZRXThumbnailObj* done = jpeg(QStringLiteral("done.jpg"));
+    CqvZRXThumbnailObj* holder = pipe(QStringLiteral("holder.jpg"));
+    m_controller->requestLoad(done, false);
+    m_controller->requestLoad(holder, false);
+
+    // the first thread fails its pipe, loads `done` and waits on `holder`; no event runs, so
+    // neither finish has reached the GUI thread
+    ASSERT_TRUE(waitWithoutEvents([&] { return endPipe(m_pipes.first()); }));
+    ASSERT_TRUE(waitWithoutEvents([&] { return m_controller->isLoading(holder); }));
+    EXPECT_EQ(done->loadState(), 2);
+    EXPECT_TRUE(m_finished.isEmpty());
+    EXPECT_TRUE(m_controller->isLoading(done));
+    EXPECT_TRUE(m_controller->isLoading(busy.first()));
+    EXPECT_EQ(m_controller->pendingForegroundCount(), 12) << "nine waiting, the holder and the two undelivered";
+
+    // a request meanwhile, as the views make for a thumbnail they show, adds nothing
+    m_controller->requestLoad(done, false);
+    m_controller->requestLoad(busy.first(), false);
+    EXPECT_TRUE(m_controller->foregroundQueue().isEmpty());
+
+    // the first pipe has been read to its end already
+    for (const QString& pipePath : m_pipes.mid(1)) EXPECT_TRUE(QTest::qWaitFor([&] { return endPipe(pipePath); }, 10000));
+    waitUntilIdle();
+    EXPECT_EQ(m_finished.count(done), 1) << "one load, one finish";
+    EXPECT_EQ(m_finished.count(busy.first()), 1);
+    EXPECT_EQ(m_finished.size(), 12);
+    EXPECT_EQ(m_controller->pendingForegroundCount(), 0);
+}
+
+TEST_F(ZRXProcessController, ThumbnailsAskedForAgainWhileTheThreadsGoOnAreEachLoadedOnce)
+{
+    QList<CqvZRXThumbnailObj*> objects;
+    for (int i = 0; i < 150; ++i) objects << jpeg(QStringLiteral("f%1.jpg").arg(i));
+    for (CqvZRXThumbnailObj* object : qAsConst(objects)) object->requestLoad(false);
+    // as a view painting its rows asks for every thumbnail not loaded yet, over and over
+    for (int round = 0; round < 100000 && m_controller->isBusy(); ++round) {
+        for (CqvZRXThumbnailObj* object : qAsConst(objects))
+            if (object->loadState() != 2) object->requestLoad(false);
+        if (round % 16 == 0) QCoreApplication::processEvents();
+    }
+    waitUntilIdle();
+    for (CqvZRXThumbnailObj* object : qAsConst(objects)) {
+        EXPECT_EQ(object->loadState(), 2) << object->filePath().toStdString();
+        EXPECT_EQ(m_finished.count(object), 1) << object->filePath().toStdString();
+    }
+}
