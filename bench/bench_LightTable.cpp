@@ -202,6 +202,15 @@ void forgetCaches()
     CqvZRXThumbnailDatabaseController::instance().releaseDirectory(QDir(photoFolder()));
 }
 
+// Empties the model as leaving the folder does. The grid deletes its cell painters through the
+// event loop, which the benchmarks do not run: without this each run would leave the painters
+// of the last folder behind as children of the view, and every later repaint would walk them.
+void closeFolder(CqvZRXThumbnailModel& model)
+{
+    model.setDirectoryEntries({}, {});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The folder opened in the light table's model with the light table shown, until every thumbnail
 // is loaded and every pending save written.
 double openSeconds(bool cached)
@@ -225,7 +234,7 @@ double openSeconds(bool cached)
         if (finished) break;
     }
     const double seconds = double(timer.nsecsElapsed()) * 1e-9;
-    model.setDirectoryEntries({}, {});
+    closeFolder(model);
     return seconds;
 }
 
@@ -382,7 +391,7 @@ double gridScrollGap(bool cached)
     model.setDirectoryEntries(photoFiles(), {});
     const double gap = scrollThroughGrid();
     waitForLoads();
-    model.setDirectoryEntries({}, {});
+    closeFolder(model);
     return gap;
 }
 
@@ -449,7 +458,7 @@ void BM_GridRepaintCached(benchmark::State& state)
             plain_ns = batch == 0 ? plainBatch : std::min(plain_ns, plainBatch);
         }
     }
-    model.setDirectoryEntries({}, {});
+    closeFolder(model);
     state.counters["cells"] = pictures.size();
     state.counters["repaint_us"] = grid_ns * 1e-3;
     state.counters["drawPixmap_us"] = plain_ns * 1e-3;

@@ -20,6 +20,8 @@ struct SqvNameFont
 {
     QFont font;
     std::unique_ptr<QFontMetrics> metrics;
+    // the metrics' line height, asked on every cell's paint and costly to ask of the font
+    int lineHeight = 0;
 };
 
 SqvNameFont& nameFont()
@@ -34,6 +36,7 @@ void ensureNameFont(const QObject* parentView)
     if (shared.metrics) return;
     if (const auto* widget = qobject_cast<const QWidget*>(parentView)) shared.font = widget->font();
     shared.metrics = std::make_unique<QFontMetrics>(shared.font);
+    shared.lineHeight = shared.metrics->height();
 }
 
 } // namespace
@@ -77,7 +80,7 @@ QString CqvZRXBaseGraphicsObj::displayName() const
 int CqvZRXBaseGraphicsObj::textHeight()
 {
     const SqvNameFont& shared = nameFont();
-    return shared.metrics ? shared.metrics->height() + 4 : 12;
+    return shared.metrics ? shared.lineHeight + 4 : 12;
 }
 
 QColor CqvZRXBaseGraphicsObj::labelColor(int label)
@@ -133,18 +136,53 @@ void CqvZRXBaseGraphicsObj::paintCell(QPainter* painter, int size, double opacit
     // The text height must be known before the first cell computes its picture area.
     ensureNameFont(parent());
     beginPaint(painter, size, opacity);
-    if (m_selected) m_painter->fillRect(QRect(0, 0, size, size), selectionColor());
     preparePixmap();
+    prepareCaption();
+    if (m_selected) {
+        m_painter->fillRect(QRect(0, 0, size, size), selectionColor());
+    } else {
+        const auto* view = qobject_cast<const CqvZRXBaseGraphicsView*>(parent());
+        if (view && view->fillsBackground()) fillBackground(view->cellBackground());
+    }
     paintPixmap();
     paintCaption();
     endPaint();
 }
 
+void CqvZRXBaseGraphicsObj::fillBackground(const QColor& background)
+{
+    // what is drawn with the cell's opacity below 1 lets the background through
+    const bool opaque = m_painter->opacity() >= 1.0;
+    const int bottom = opaque && !m_caption.isNull() && m_captionRect == m_captionArea ? m_captionArea.top() : m_cellSize;
+    const QRect picture = opaque ? opaquePictureRect() & QRect(0, 0, m_cellSize, bottom) : QRect();
+    const double opacity = m_painter->opacity();
+    m_painter->setOpacity(1.0);
+    if (picture.isEmpty()) {
+        m_painter->fillRect(QRect(0, 0, m_cellSize, bottom), background);
+    } else {
+        m_painter->fillRect(QRect(0, 0, m_cellSize, picture.top()), background);
+        m_painter->fillRect(QRect(0, picture.top(), picture.left(), picture.height()), background);
+        m_painter->fillRect(QRect(picture.right() + 1, picture.top(), m_cellSize - picture.right() - 1, picture.height()),
+                            background);
+        m_painter->fillRect(QRect(0, picture.bottom() + 1, m_cellSize, bottom - picture.bottom() - 1), background);
+    }
+    m_painter->setOpacity(opacity);
+}
+
 void CqvZRXBaseGraphicsObj::paintCaption()
+{
+    if (!m_caption.isNull()) m_painter->drawPixmap(m_captionRect.topLeft(), m_caption);
+}
+
+void CqvZRXBaseGraphicsObj::prepareCaption()
 {
     const int top = std::max(0, std::min(textRect().top(), m_pictureHeight + 8));
     const QRect area(0, top, m_cellSize, m_cellSize - top);
-    if (area.isEmpty()) return;
+    if (area.isEmpty()) {
+        m_caption = QPixmap();
+        m_captionArea = area;
+        return;
+    }
     const QString name = displayName();
     const int voting = m_object ? m_object->voting() : -1;
     const qreal ratio = m_painter->device() ? m_painter->device()->devicePixelRatioF() : 1.0;
@@ -161,13 +199,19 @@ void CqvZRXBaseGraphicsObj::paintCaption()
         m_captionName = name;
         m_captionVoting = voting;
         m_captionTextHeight = textHeight();
-        // only what is drawn: the blend of a caption costs by its area
-        int width = 0;
-        elidedName(&width);
-        const QRect text = textRect();
-        const QRect drawn = ratingRect()
-            | QRect(text.x() + (text.width() - width) / 2 - 2, text.y(), width + 4, text.height());
-        m_captionRect = drawn & area;
+        // A blend costs by its area: a caption that lets the cell show through is only what is
+        // drawn. An opaque one takes the whole band below the picture when the picture ends
+        // above it, so that the band needs no fill of its own.
+        if (underlay.alpha() == 255 && 5 + std::max(m_picture.height(), m_pictureHeight) <= top) {
+            m_captionRect = area;
+        } else {
+            int width = 0;
+            elidedName(&width);
+            const QRect text = textRect();
+            const QRect drawn = ratingRect()
+                | QRect(text.x() + (text.width() - width) / 2 - 2, text.y(), width + 4, text.height());
+            m_captionRect = drawn & area;
+        }
         m_caption = QPixmap();
         if (!m_captionRect.isEmpty()) {
             QPixmap caption(m_captionRect.size() * ratio);
@@ -184,7 +228,6 @@ void CqvZRXBaseGraphicsObj::paintCaption()
             m_caption = caption;
         }
     }
-    if (!m_caption.isNull()) m_painter->drawPixmap(m_captionRect.topLeft(), m_caption);
 }
 
 void CqvZRXBaseGraphicsObj::paintForDrag(QPainter* painter, int size, double opacity)

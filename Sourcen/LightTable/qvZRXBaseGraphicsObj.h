@@ -72,6 +72,8 @@ protected:
     virtual void preparePixmap() = 0;
     virtual Qt::TextElideMode textElideMode() const = 0;
     virtual void paintPixmap() {}
+    // The part of the cell that paintPixmap covers with opaque pixels; empty when unknown.
+    virtual QRect opaquePictureRect() const { return QRect(); }
     virtual void paintLabelFrame(const QRect& rect) { Q_UNUSED(rect) }
     virtual void paintRating() {}
     // Where paintRating draws; empty when it draws nothing.
@@ -83,6 +85,11 @@ protected:
     // The stars and the name, drawn from a pixmap made again only when they change: text and
     // antialiased stars cost many times a picture's blit on every repaint.
     void paintCaption();
+    // Makes the caption pixmap again when what it shows has changed.
+    void prepareCaption();
+    // Over a view that leaves its background to its cells, the cell square around what the
+    // picture and the caption cover opaquely: every pixel of the viewport is painted once.
+    void fillBackground(const QColor& background);
     void endPaint();
 
     enum class EqvPicture { Folder, Loading, Failed, BadgeHdr, BadgeQuorra, BadgeHdrRaw, BadgeQuorraRaw, Alias };

@@ -278,10 +278,26 @@ void CqvZRXBaseGraphicsView::closeNavigationPanel()
     }
 }
 
+bool CqvZRXBaseGraphicsView::fillsBackground() const
+{
+    const QColor background = cellBackground();
+    return viewport()->testAttribute(Qt::WA_OpaquePaintEvent) && background.isValid() && background.alpha() == 255;
+}
+
 void CqvZRXBaseGraphicsView::paintEvent(QPaintEvent* event)
 {
-    if (m_columns <= 0 || m_rows <= 0 || m_cellSize <= 0) return;
+    const bool fill = fillsBackground();
+    QRegion uncovered = fill ? event->region() : QRegion();
     QPainter painter(viewport());
+    const auto fillUncovered = [&] {
+        painter.setTransform(QTransform());
+        painter.setClipping(false);
+        for (const QRect& rect : uncovered) painter.fillRect(rect, cellBackground());
+    };
+    if (m_columns <= 0 || m_rows <= 0 || m_cellSize <= 0) {
+        fillUncovered();
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing, false);
     const double opacity = itemOpacity();
     const int offsetX = contentOffset();
@@ -294,15 +310,27 @@ void CqvZRXBaseGraphicsView::paintEvent(QPaintEvent* event)
         const int firstRow = std::max(0, (content.top() - Margin) / m_cellSize);
         const int lastRow = std::min(m_rows - 1, (content.bottom() - Margin) / m_cellSize);
         for (int row = firstRow; row <= lastRow; ++row) {
+            // the squares of a row join into one rectangle: one region operation per row
+            QRect rowCovered;
+            const auto coverRow = [&] {
+                if (fill && !rowCovered.isEmpty()) uncovered -= rowCovered;
+                rowCovered = QRect();
+            };
             for (int column = firstColumn; column <= lastColumn; ++column) {
                 const int entry = column + m_columns * row;
                 if (entry < static_cast<int>(painted.size()) && painted[entry]) continue;
                 CqvZRXThumbnailObj* object = objectAtRow(entry);
-                if (!object) continue;
+                if (!object) {
+                    coverRow();
+                    continue;
+                }
                 if (entry >= static_cast<int>(painted.size())) painted.resize(entry + 1, false);
                 painted[entry] = true;
                 CqvZRXBaseGraphicsObj* cell = createGraphicsObj(object);
-                if (!cell) continue;
+                if (!cell) {
+                    coverRow();
+                    continue;
+                }
                 // the cell painter saves and restores the rest of the state itself; clip and
                 // origin are set anew for every cell, the clip only where the cell's picture
                 // could reach beyond it (a clip costs about as much as the cell's caption)
@@ -314,9 +342,12 @@ void CqvZRXBaseGraphicsView::paintEvent(QPaintEvent* event)
                     painter.setClipRect(square);
                 painter.setTransform(QTransform::fromTranslate(square.left(), square.top()));
                 cell->paintCell(&painter, m_cellSize, opacity);
+                rowCovered |= square;
             }
+            coverRow();
         }
     }
+    fillUncovered();
 }
 
 bool CqvZRXBaseGraphicsView::viewportEvent(QEvent* event)

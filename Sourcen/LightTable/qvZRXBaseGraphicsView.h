@@ -47,6 +47,10 @@ public:
     virtual int contentOffset() const { return 0; }
     // The solid colour behind the cells, or an invalid colour when the view shows through.
     virtual QColor cellBackground() const { return QColor(); }
+    // True when the view paints its viewport's background itself: Qt leaves it unpainted, the
+    // cells fill around what they cover opaquely and the view fills what no cell covers, so
+    // that a repaint writes each pixel once instead of filling it first and then drawing.
+    bool fillsBackground() const;
     virtual bool isRubberBandActive() const { return false; }
     virtual void selectRectangle(const QRect& rect, QItemSelectionModel::SelectionFlags command);
 

@@ -108,6 +108,11 @@ void CqvZRXThumbnailGraphicsObj::paintPixmap()
     paintLabelFrame(rect);
 }
 
+QRect CqvZRXThumbnailGraphicsObj::opaquePictureRect() const
+{
+    return m_picture.hasAlphaChannel() ? QRect() : pictureRect();
+}
+
 void CqvZRXThumbnailGraphicsObj::paintLabelFrame(const QRect& rect)
 {
     if (!m_object || m_object->color() == 0) return;

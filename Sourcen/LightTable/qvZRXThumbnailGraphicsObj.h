@@ -24,6 +24,7 @@ protected:
     void preparePixmap() override;
     Qt::TextElideMode textElideMode() const override { return Qt::ElideMiddle; }
     void paintPixmap() override;
+    QRect opaquePictureRect() const override;
     void paintLabelFrame(const QRect& rect) override;
     void paintRating() override;
     QRect ratingRect() const override;

@@ -122,6 +122,8 @@ void CqvZRXThumbnailGraphicsView::updateContextMenu()
 void CqvZRXThumbnailGraphicsView::setBackgroundColor(const QColor& color)
 {
     m_backgroundColor = color;
+    // over a solid colour the cells and the view paint the background themselves
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent, color.isValid() && color.alpha() == 255);
     setStyleSheet(QStringLiteral("selection-color: white; background-color: %1; selection-background-color: %2;")
                       .arg(rgbText(color), rgbText(palette().color(QPalette::Highlight))));
 }

@@ -423,6 +423,45 @@ TEST_F(ZRXThumbnailGraphicsView, GridWithStarsLabelsAndBadgesIsGrabbed)
     EXPECT_EQ(QColor(grabbed.pixel(m_view->visualRect(row(0)).topLeft() + QPoint(2, 2))), QColor(0x61, 0x61, 0x61));
 }
 
+// Over its solid colour the grid paints its background itself, around the opaque pictures and
+// captions: a repaint over garbage must give exactly what Qt's background fill followed by the
+// cells gives, for loaded, selected, badged and folder cells, a part row and a scrolled grid.
+TEST_F(ZRXThumbnailGraphicsView, OwnBackgroundPaintsEveryPixelAsQtsFillWould)
+{
+    fill(8);
+    ASSERT_TRUE(QFile::link(m_folder.path(QStringLiteral("img_02.jpg")), m_folder.path(QStringLiteral("link.jpg"))));
+    ASSERT_TRUE(QDir(m_folder.path()).mkdir(QStringLiteral("subfolder")));
+    m_controller.updateFilesOfActDirectoryToModel();
+    for (int r = 0; r < m_view->model()->rowCount(); ++r) m_view->objectAtRow(r)->requestLoad(false);
+    QTRY_VERIFY_WITH_TIMEOUT(allLoaded(), 30000);
+    m_view->objectAtRow(3)->setColorAndSaved(2);
+    m_view->objectAtRow(4)->setVotingAndSaved(3);
+    m_view->slotThumbnailSizeChanged(160);
+    showViewport(QSize(660, 400));
+    m_view->selectionModel()->select(row(1), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    m_view->updateSelectedObjects();
+    QWidget* viewport = m_view->viewport();
+    ASSERT_TRUE(m_view->fillsBackground());
+    for (const int scroll : {0, 70}) {
+        SCOPED_TRACE(scroll);
+        m_view->verticalScrollBar()->setValue(scroll);
+        QImage own(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+        own.fill(QColor(1, 2, 3));
+        viewport->render(&own);
+        viewport->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        ASSERT_FALSE(m_view->fillsBackground());
+        QImage qts(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+        qts.fill(QColor(1, 2, 3));
+        viewport->render(&qts);
+        viewport->setAttribute(Qt::WA_OpaquePaintEvent, true);
+        int differing = 0;
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x) differing += own.pixel(x, y) != qts.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+        EXPECT_NE(QColor(own.pixel(viewport->width() - 2, viewport->height() - 2)), QColor(1, 2, 3));
+    }
+}
+
 TEST_F(ZRXThumbnailGraphicsView, F2RenamesTheOneSelectedFileInPlace)
 {
     fill(2);
