@@ -178,10 +178,10 @@ void CqvZRXThumbnailObj::requestLoad(bool background)
 bool CqvZRXThumbnailObj::isUpToDate(const QDateTime& lastModified) const
 {
     // a thumbnail not made yet, a link's among them, has nothing to be stale against
-    if (m_isDirectory || !m_date.isValid()) return true;
-    if (m_fileInfo.isSymLink())
-        return m_date >= QFileInfo(m_fileInfo.symLinkTarget()).lastModified();
-    return m_date >= lastModified;
+    const QDateTime made = date();
+    if (m_isDirectory || !made.isValid()) return true;
+    if (m_fileInfo.isSymLink()) return made >= QFileInfo(m_fileInfo.symLinkTarget()).lastModified();
+    return made >= lastModified;
 }
 
 bool CqvZRXThumbnailObj::matchesFilter(const QString& text) const
@@ -277,15 +277,47 @@ void CqvZRXThumbnailObj::setVotingAndSaved(int voting)
 
 void CqvZRXThumbnailObj::setOriginalSize(int width, int height)
 {
+    QMutexLocker locker(&m_mutex);
     m_originalWidth = width;
     m_originalHeight = height;
-    rebuildDimensionText();
+    rebuildDimensionTextLocked();
 }
 
-void CqvZRXThumbnailObj::rebuildDimensionText()
+void CqvZRXThumbnailObj::rebuildDimensionTextLocked()
 {
-    if (m_originalWidth >= 1 && m_originalHeight >= 1)
-        m_dimensionText = QStringLiteral("%1 x %2").arg(m_originalWidth).arg(m_originalHeight);
+    const int width = m_originalWidth;
+    const int height = m_originalHeight;
+    if (width >= 1 && height >= 1) m_dimensionText = QStringLiteral("%1 x %2").arg(width).arg(height);
+}
+
+QString CqvZRXThumbnailObj::dimensionText() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_dimensionText;
+}
+
+QDateTime CqvZRXThumbnailObj::date() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_date;
+}
+
+void CqvZRXThumbnailObj::setDate(const QDateTime& date)
+{
+    QMutexLocker locker(&m_mutex);
+    m_date = date;
+}
+
+QString CqvZRXThumbnailObj::version() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_version;
+}
+
+void CqvZRXThumbnailObj::setVersion(const QString& version)
+{
+    QMutexLocker locker(&m_mutex);
+    m_version = version;
 }
 
 CqvBitmapHead CqvZRXThumbnailObj::bitmapHead() const
@@ -303,9 +335,9 @@ void CqvZRXThumbnailObj::setBitmapHead(const CqvBitmapHead& head)
 void CqvZRXThumbnailObj::setOrientation(bool rotation, bool flipH, bool flipV, bool save)
 {
     const bool changed = rotation != m_rotation || flipH != m_flipH || flipV != m_flipV;
-    m_savedRotation = m_rotation;
-    m_savedFlipH = m_flipH;
-    m_savedFlipV = m_flipV;
+    m_savedRotation = m_rotation.load();
+    m_savedFlipH = m_flipH.load();
+    m_savedFlipV = m_flipV.load();
     m_rotation = rotation;
     m_flipH = flipH;
     m_flipV = flipV;
@@ -356,9 +388,9 @@ void CqvZRXThumbnailObj::applyCreatedThumbnail(CqvZRXThumbnailResult& result)
         if (result.thumbnail) {
             m_thumbnailChanged = true;
             m_bitmapHead = result.thumbnail->getHead();
-            m_color = m_savedColor;
+            m_color = m_savedColor.load();
             m_savedColor = 0;
-            m_voting = m_savedVoting;
+            m_voting = m_savedVoting.load();
             m_savedVoting = -1;
             m_hdrKind = result.kind;
             setImageLocked(result.thumbnail.release());
@@ -374,7 +406,7 @@ void CqvZRXThumbnailObj::applyCreatedThumbnail(CqvZRXThumbnailResult& result)
         m_encodedImageKey = created.cacheKey();
     }
     setOriginalSize(result.width, result.height);
-    m_date = QDateTime::currentDateTime();
+    setDate(QDateTime::currentDateTime());
 }
 
 void CqvZRXThumbnailObj::recreateThumbnail()
@@ -385,15 +417,15 @@ void CqvZRXThumbnailObj::recreateThumbnail()
     m_savedRotation = m_savedFlipH = m_savedFlipV = false;
     m_loadState.store(0);
     m_fileSizeText.clear();
-    m_dimensionText.clear();
+    m_hdrKind = 0;
     {
         QMutexLocker locker(&m_mutex);
         m_image = QImage();
         m_bitmapHead = CqvBitmapHead();
+        m_dimensionText.clear();
+        m_originalWidth = m_originalHeight = 0;
+        m_date = QDateTime();
     }
-    m_hdrKind = 0;
-    m_originalWidth = m_originalHeight = 0;
-    m_date = QDateTime();
     m_fileInfo.refresh();
     m_fileSizeText = sizeText(m_fileInfo.size());
     if (m_thumbnailGraphicsObj) m_thumbnailGraphicsObj->invalidatePicture();
@@ -417,7 +449,7 @@ bool CqvZRXThumbnailObj::rename(const QString& newName)
     const bool renamed = renameOnDisk(oldPath, newPath);
     if (renamed) {
         setFileInfo(QFileInfo(newPath));
-        m_date = QDateTime::currentDateTime();
+        setDate(QDateTime::currentDateTime());
         controller.fileRenamed(this, oldPath, newPath);
     }
     controller.setRenameInProgress(false);
@@ -487,17 +519,18 @@ int CqvZRXThumbnailObj::saveAttributesBatch(const QList<CqvZRXThumbnailObj*>& ob
 
 void CqvZRXThumbnailObj::markSaved()
 {
-    m_savedColor = m_color;
-    m_savedVoting = m_voting;
-    m_savedRotation = m_rotation;
-    m_savedFlipH = m_flipH;
-    m_savedFlipV = m_flipV;
+    m_savedColor = m_color.load();
+    m_savedVoting = m_voting.load();
+    m_savedRotation = m_rotation.load();
+    m_savedFlipH = m_flipH.load();
+    m_savedFlipV = m_flipV.load();
     m_thumbnailChanged = false;
 }
 
 void CqvZRXThumbnailObj::checkVersion()
 {
-    if (m_version == getVersionString()) return;
-    if (m_version.isEmpty()) m_thumbnailChanged = true;
+    const QString stored = version();
+    if (stored == getVersionString()) return;
+    if (stored.isEmpty()) m_thumbnailChanged = true;
     saveAttributes();
 }

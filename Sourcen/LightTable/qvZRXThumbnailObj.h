@@ -25,6 +25,9 @@ struct CqvZRXThumbnailResult;
 // One entry of the light table: an image file, a symbolic link to one, a directory or a drive,
 // with its thumbnail, its light-table attributes and the texts the views show. Shared by many
 // holders through retain/release; `image` and `bitmap` are touched only under `mutex`.
+// Loader threads fill in the attributes while the GUI thread paints and the save thread writes
+// them: the numbers and flags are atomic, the texts and the date are read and written under
+// `mutex` and handed out as copies.
 class CqvZRXThumbnailObj : public QObject
 {
 public:
@@ -52,7 +55,7 @@ public:
     void setAvailable(bool available) { m_available = available; }
     bool isDirectory() const { return m_isDirectory; }
     const QString& fileSizeText() const { return m_fileSizeText; }
-    const QString& dimensionText() const { return m_dimensionText; }
+    QString dimensionText() const;
     const QIcon& icon() const { return m_icon; }
     // "%1 KB" below 1000 KiB, else "%1.%2 MB" with the KiB remainder in three digits.
     static QString sizeText(qint64 bytes);
@@ -89,10 +92,10 @@ public:
     int originalWidth() const { return m_originalWidth; }
     int originalHeight() const { return m_originalHeight; }
     void setOriginalSize(int width, int height);
-    const QDateTime& date() const { return m_date; }
-    void setDate(const QDateTime& date) { m_date = date; }
-    const QString& version() const { return m_version; }
-    void setVersion(const QString& version) { m_version = version; }
+    QDateTime date() const;
+    void setDate(const QDateTime& date);
+    QString version() const;
+    void setVersion(const QString& version);
     CqvBitmapHead bitmapHead() const;
     void setBitmapHead(const CqvBitmapHead& head);
     void setOrientation(bool rotation, bool flipH, bool flipV, bool save);
@@ -124,7 +127,7 @@ public:
     void setDirectoryHighlight(bool highlight);
 
 private:
-    void rebuildDimensionText();
+    void rebuildDimensionTextLocked();
     void writeAttributes(CqvThumbnailDatabase& database);
     void setImageLocked(CqvBitmapBase* bitmap);
     void setImageLocked(CqvBitmapBase* bitmap, const QImage& shown);
@@ -132,17 +135,17 @@ private:
     bool m_available = true;
     bool m_isDirectory = false;
     std::atomic<int> m_useCount{0};
-    bool m_thumbnailChanged = false;
+    std::atomic<bool> m_thumbnailChanged{false};
     // the created image's stored form, made on the loader thread so that the one save thread
     // only writes it; valid while m_image has the key it was made from
     QByteArray m_encodedImage;
     qint64 m_encodedImageKey = 0;
-    bool m_rotation = false, m_flipH = false, m_flipV = false;
-    bool m_savedRotation = false, m_savedFlipH = false, m_savedFlipV = false;
-    int m_voting = -1;
-    int m_savedVoting = -1;
-    int m_color = 0;
-    int m_savedColor = 0;
+    std::atomic<bool> m_rotation{false}, m_flipH{false}, m_flipV{false};
+    std::atomic<bool> m_savedRotation{false}, m_savedFlipH{false}, m_savedFlipV{false};
+    std::atomic<int> m_voting{-1};
+    std::atomic<int> m_savedVoting{-1};
+    std::atomic<int> m_color{0};
+    std::atomic<int> m_savedColor{0};
     std::atomic<int> m_loadState{0};
     QFileInfo m_fileInfo;
     QString m_fileSizeText;
@@ -158,9 +161,9 @@ private:
     CqvZRXThumbnailModel* m_model = nullptr;
     CqvZRXThumbnailGraphicsObj* m_thumbnailGraphicsObj = nullptr;
     CqvZRXDirectoryGraphicsObj* m_directoryGraphicsObj = nullptr;
-    int m_hdrKind = 0;
-    int m_originalWidth = 0;
-    int m_originalHeight = 0;
+    std::atomic<int> m_hdrKind{0};
+    std::atomic<int> m_originalWidth{0};
+    std::atomic<int> m_originalHeight{0};
     QDateTime m_date;
     QString m_version;
 };
