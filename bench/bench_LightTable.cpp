@@ -180,10 +180,17 @@ double vipsSeconds()
     return double(timer.nsecsElapsed()) * 1e-9;
 }
 
-// Each peer is timed once per run, in the same run as the light table.
-double peerSeconds(const std::string& name)
+std::map<std::string, double>& peerTimes()
 {
     static std::map<std::string, double> times;
+    return times;
+}
+
+// Each peer is timed once per run, in the same run as the light table, unless a benchmark timed
+// it in rounds beside its own work (notePeerSeconds).
+double peerSeconds(const std::string& name)
+{
+    std::map<std::string, double>& times = peerTimes();
     auto it = times.find(name);
     if (it != times.end()) return it->second;
     double seconds = 0.0;
@@ -194,6 +201,16 @@ double peerSeconds(const std::string& name)
     else if (name == "vips")
         seconds = vipsSeconds();
     return times.emplace(name, seconds).first->second;
+}
+
+// A peer's time from one more round: the best round counts.
+void notePeerSeconds(const std::string& name, double seconds)
+{
+    auto it = peerTimes().find(name);
+    if (it == peerTimes().end())
+        peerTimes().emplace(name, seconds);
+    else
+        it->second = std::min(it->second, seconds);
 }
 
 void forgetCaches()
@@ -257,13 +274,23 @@ void showLightTable()
     if (!controller.isVisible()) controller.toggleZRX();
 }
 
+// The first open and the threaded reader loop alternate and each keeps its best round: another
+// process on the machine then slows neither more than the other, where one round of each
+// compared times taken seconds apart.
 void BM_FirstOpen(benchmark::State& state)
 {
+    constexpr int kRounds = 3;
     photoFolder();
     showLightTable();
-    double total = 0.0;
-    for (auto _ : state) total += openSeconds(false);
-    reportPeers(state, total / double(state.iterations()));
+    double best = 0.0;
+    for (auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            const double seconds = openSeconds(false);
+            best = round == 0 ? seconds : std::min(best, seconds);
+            notePeerSeconds("loopThreads", readerLoopSeconds(CqvZRXProcessController::kLoadThreadCount));
+        }
+    }
+    reportPeers(state, best);
 }
 BENCHMARK(BM_FirstOpen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
