@@ -183,7 +183,8 @@ void CqvZRXBaseGraphicsObj::prepareCaption()
         m_captionArea = area;
         return;
     }
-    const QString name = displayName();
+    // the name follows from the path, which is shared rather than made anew on every paint
+    const QString path = m_object ? m_object->fileInfo().filePath() : QString();
     const int voting = m_object ? m_object->voting() : -1;
     const qreal ratio = m_painter->device() ? m_painter->device()->devicePixelRatioF() : 1.0;
     // Over a known solid colour the caption is made opaque on it: a copy, not a blend. Drawn
@@ -191,12 +192,13 @@ void CqvZRXBaseGraphicsObj::prepareCaption()
     const auto* view = qobject_cast<const CqvZRXBaseGraphicsView*>(parent());
     QColor underlay = m_selected ? selectionColor() : (view ? view->cellBackground() : QColor());
     if (!underlay.isValid() || underlay.alpha() != 255) underlay = Qt::transparent;
-    if (m_captionArea != area || name != m_captionName || voting != m_captionVoting
+    if (m_captionArea != area || path != m_captionPath || voting != m_captionVoting
         || textHeight() != m_captionTextHeight || underlay.rgba() != m_captionUnderlay
-        || !qFuzzyCompare(m_caption.devicePixelRatioF(), ratio)) {
+        || m_picture.height() != m_captionPictureHeight || !qFuzzyCompare(m_caption.devicePixelRatioF(), ratio)) {
         m_captionUnderlay = underlay.rgba();
         m_captionArea = area;
-        m_captionName = name;
+        m_captionPath = path;
+        m_captionPictureHeight = m_picture.height();
         m_captionVoting = voting;
         m_captionTextHeight = textHeight();
         // A blend costs by its area: a caption that lets the cell show through is only what is

@@ -110,7 +110,9 @@ private:
     QPixmap m_caption;
     QRect m_captionArea;
     QRect m_captionRect;
-    QString m_captionName;
+    QString m_captionPath;
+    // the band below the picture is the caption's only while the picture ends above it
+    int m_captionPictureHeight = -1;
     int m_captionVoting = -2;
     int m_captionTextHeight = 0;
     QRgb m_captionUnderlay = 0;
