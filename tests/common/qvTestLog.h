@@ -4,8 +4,10 @@
 #include "Base/qvQString.h"
 #include "qvTestEnv.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QThread>
 
 // Everything the process log holds so far; tests look at what an operation added after the
 // length they noted before it.
@@ -21,8 +23,14 @@ class CqvLogCapture
 public:
     CqvLogCapture()
     {
-        // The first line opens the log, so that it has a length to start from.
+        // The first line opens the log, so that it has a length to start from. When another
+        // thread logged first and is still opening it, lines wait in a queue until the opening
+        // has written them: the length is taken once the log is open.
         qvDebug("CqvLogCapture : start");
+        QElapsedTimer waited;
+        waited.start();
+        while (!CqvLogFile::isStopped() && !CqvSingleton<CqvLogFile>::instance().isOpen() && waited.elapsed() < 5000)
+            QThread::msleep(1);
         m_start = processLogText().size();
     }
 
