@@ -621,9 +621,9 @@ TEST(MainHotFolderWindow, JobsShowUnderTheirFoldersAndFinishedOnesSurviveARestar
     again.window->finishedTree()->expandAll();
     again.window->finishedTree()->selectionModel()->select(
         kept, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    // the thumbnail at once, then the full result from the loader
+    // the thumbnail at once, then the full result from the loader (which may already have
+    // finished for the selection before the tab switch)
     EXPECT_FALSE(frame->shownImage().isNull());
-    EXPECT_NE(frame->fullImage().size(), QSize(400, 300));
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame->fullImage().size() == QSize(400, 300); }, 10000));
     EXPECT_GT(qRed(frame->fullImage().pixel(200, 150)), 150);
     saveScreen(again.window, "kelvara_processed");

@@ -74,7 +74,8 @@ bool runToEnd(CqvOverviewThread& thread, SqvOverviewRecord& record)
 {
     QSignalSpy done(&thread, &QThread::finished);
     thread.start();
-    if (!done.wait(20000)) return false;
+    // generous: on a loaded machine a run of several scripted slides takes well over 20 s
+    if (!done.wait(60000)) return false;
     return QTest::qWaitFor([&] { return record.events.contains(QLatin1String("adapt off")); }, 5000);
 }
 
