@@ -54,8 +54,12 @@ QNetworkRequest makeRequest(const QUrl& url)
     return request;
 }
 
-// Stops the reply once it announces or brings more than `limit` bytes; the holder then sees an
-// ordinary failed reply.
+// Stops the reply once it announces or brings more than `limit` bytes: an answer that its holder
+// reads only at the end is stopped at the first arrival that puts more than the limit into the
+// reply's buffer. An answer that came whole before the cap saw it still carries the mark, and
+// every holder treats the mark as a failure (`failed`). The reply's own read-buffer limit is not
+// used: with it, Qt 5.15 stops parsing an answer whose server has closed the connection, and the
+// reply would wait for its 30 s time-out instead.
 void capReply(QNetworkReply* reply, qint64 limit, const QString& caller)
 {
     QPointer<QNetworkReply> guarded(reply);
@@ -74,6 +78,11 @@ void capReply(QNetworkReply* reply, qint64 limit, const QString& caller)
     });
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
         [over](qint64 received, qint64 total) { over(qMax(received, total)); });
+    // Qt reports progress at most every 100 ms, but every arrival as readyRead; the holder's own
+    // readyRead, connected later, has not read it yet.
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [guarded, over] {
+        if (guarded) over(guarded->bytesAvailable());
+    });
 }
 
 bool refuse(const QUrl& url, const QString& caller)
@@ -149,6 +158,17 @@ QNetworkReply* postData(QNetworkAccessManager* manager, const QUrl& url,
 bool exceededLimit(const QNetworkReply* reply)
 {
     return reply && reply->property(kLimitProperty).toBool();
+}
+
+bool failed(const QNetworkReply* reply)
+{
+    return !reply || reply->error() != QNetworkReply::NoError || exceededLimit(reply);
+}
+
+QString failureText(const QNetworkReply* reply)
+{
+    if (!reply) return QStringLiteral("no reply");
+    return exceededLimit(reply) ? QStringLiteral("the answer exceeds its limit") : reply->errorString();
 }
 
 } // namespace NqvServiceRequest

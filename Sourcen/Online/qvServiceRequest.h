@@ -54,8 +54,13 @@ QNetworkReply* post(QNetworkAccessManager* manager, const QUrl& url, QHttpMultiP
 QNetworkReply* postData(QNetworkAccessManager* manager, const QUrl& url,
     const QList<QPair<QByteArray, QByteArray>>& headers, const QByteArray& body, qint64 limit, const QString& caller);
 
-// The reply ended because it passed its byte cap.
+// The reply passed its byte cap. A fast answer can be complete before the cap stops it: its
+// reply then ends without an error, but with this mark.
 bool exceededLimit(const QNetworkReply* reply);
+// The reply failed: a network error or the byte cap passed. What every finished handler asks.
+bool failed(const QNetworkReply* reply);
+// Why a failed reply failed, for the log.
+QString failureText(const QNetworkReply* reply);
 
 } // namespace NqvServiceRequest
 

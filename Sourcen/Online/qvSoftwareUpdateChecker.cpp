@@ -148,15 +148,15 @@ void CqvSoftwareUpdateChecker::failed()
 void CqvSoftwareUpdateChecker::slotNetworkRequestFinished(QNetworkReply* reply)
 {
     reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError) {
+    if (NqvServiceRequest::failed(reply)) {
+        // An answer past its cap may have come whole before the cap stopped it: it is not read.
         qvDebug(QStringLiteral("%1: Network reply error %2: %3")
                     .arg(QString::fromLatin1(Q_FUNC_INFO))
                     .arg(int(reply->error()))
-                    .arg(reply->errorString()));
+                    .arg(NqvServiceRequest::failureText(reply)));
         failed();
         return;
     }
-    // The cap has stopped the reply before this point; what is left fits into memory.
     m_replyText = QTextCodec::codecForName("utf8")->toUnicode(reply->readAll());
     const int kind = m_requestKind;
     bool answered = false;

@@ -6,6 +6,7 @@ record file as one JSON line (method, path, query, headers, and for a multipart 
 order) and answers from the answers file, read afresh for each request:
     {"<action or path>": {"status": 200, "body": "...", "repeat": 1, "delay": 0}, ...}
 The key is the query's "action" value, else the request path; "*" answers everything else.
+With "chunked": true the body goes without a length, in chunks of HTTP/1.1, all in one write.
 With --cert and --key it speaks TLS with that (self-signed) certificate.
 """
 import argparse
@@ -69,11 +70,27 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if answer.get("delay"):
             time.sleep(answer["delay"])
         payload = answer.get("body", "").encode("utf-8") * int(answer.get("repeat", 1))
+        if answer.get("chunked"):
+            self.send_chunked(int(answer.get("status", 200)), payload)
+            return
         self.send_response(int(answer.get("status", 200)))
         self.send_header("Content-Type", "text/plain; charset=utf-8")
         self.send_header("Content-Length", str(len(payload)))
         self.end_headers()
         self.wfile.write(payload)
+
+    def send_chunked(self, status, payload):
+        self.protocol_version = "HTTP/1.1"
+        self.close_connection = True
+        self.send_response(status)
+        self.send_header("Content-Type", "text/plain; charset=utf-8")
+        self.send_header("Transfer-Encoding", "chunked")
+        self.send_header("Connection", "close")
+        self.end_headers()
+        size = 64 * 1024
+        chunks = [payload[i:i + size] for i in range(0, len(payload), size)]
+        body = b"".join(b"%x\r\n%s\r\n" % (len(c), c) for c in chunks) + b"0\r\n\r\n"
+        self.wfile.write(body)
 
     do_GET = handle_any
     do_POST = handle_any

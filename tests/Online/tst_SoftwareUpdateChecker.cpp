@@ -133,16 +133,25 @@ TEST(SoftwareUpdateChecker, FailedRefusedOrOversizedRepliesEmitNothing)
         int status;
         int repeat;
         const char* logged;
+        // MiB of a chunked answer that begins with a readable "no update": it arrives without a
+        // length, faster than Qt reports progress.
+        int chunkedMiB = 0;
     };
     const Case cases[] = {
         {"server error", service.baseUrl(), 500, 1, "Network reply error"},
         {"65 KiB answer", service.baseUrl(), 200, 65 * 1024, "exceeds 65536 bytes"},
         {"http off the loopback host", QStringLiteral("http://service.velmora.invalid/qv-service/"), 200, 1,
             "refused address"},
+        {"chunked 1 MiB answer", service.baseUrl(), 200, 1, "exceeds 65536 bytes", 1},
+        {"chunked 20 MiB answer", service.baseUrl(), 200, 1, "exceeds 65536 bytes", 20},
     };
     for (const Case& c : cases) {
         service.setAnswers({{"checkversion", c.repeat > 1 ? QStringLiteral("x") : QStringLiteral("<update>true</update>")}},
             c.status, c.repeat);
+        if (c.chunkedMiB > 0)
+            service.setAnswerTable({{"checkversion",
+                QJsonObject{{"chunked", true},
+                    {"body", QStringLiteral("<update>true</update>") + QString(c.chunkedMiB << 20, QLatin1Char('x'))}}}});
         CqvFakeService::settings().setValue(QStringLiteral("webServiceBaseUrl"), c.base);
         const int before = service.requests().size();
         CqvSoftwareUpdateChecker checker(QString(), QLocale::c(), 0);
