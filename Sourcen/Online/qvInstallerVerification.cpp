@@ -4,9 +4,11 @@
 #include "Base/qvSystem.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
 #include <QtCore/QSettings>
+#include <QtCore/QUrl>
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -109,6 +111,25 @@ QStringList NqvInstallerVerification::splitParameters(const QString& text, bool*
     }
     *ok = true;
     return QProcess::splitCommand(text);
+}
+
+QString NqvInstallerVerification::downloadFileName(const QUrl& url)
+{
+    const QString encoded = url.path(QUrl::FullyEncoded);
+    const QString name = QUrl::fromPercentEncoding(encoded.mid(encoded.lastIndexOf(QLatin1Char('/')) + 1).toLatin1());
+    if (name.isEmpty()) return QStringLiteral("download");
+    if (name.startsWith(QLatin1Char('.'))) return {};
+    for (const QChar c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control) return {};
+    return name;
+}
+
+QByteArray NqvInstallerVerification::fileDigest(const QString& path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file) || file.error() != QFileDevice::NoError) return {};
+    return hash.result();
 }
 
 QString NqvInstallerVerification::makePrivateDownloadFolder()

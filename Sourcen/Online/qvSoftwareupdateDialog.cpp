@@ -2,6 +2,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvVersion.h"
+#include "Control/qvScanResult.h"
 #include "Dialog/qvApplicationClientConnector.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Online/qvInstallerVerification.h"
@@ -15,7 +16,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QProcess>
-#include <QtCore/QSaveFile>
+#include <QtCore/QTemporaryFile>
 #include <QtCore/QTimer>
 #include <QtCore/QUrl>
 #include <QtGui/QDesktopServices>
@@ -59,12 +60,6 @@ QString trDialog(const char* text)
     return QCoreApplication::translate("CqvSoftwareupdateDialog", text);
 }
 
-QString fileNameFromUrl(const QString& url)
-{
-    const QString name = QFileInfo(QUrl(url).path()).fileName();
-    return name.isEmpty() ? QStringLiteral("download") : name;
-}
-
 // Release notes come from the server: they render as plain rich text without fetching anything
 // they refer to, and their links open in the user's browser only when they are web addresses.
 class CqvReleaseNotesBrowser : public QTextBrowser
@@ -106,6 +101,7 @@ public:
     {
         QString program;
         QStringList arguments;
+        QByteArray digest;
     };
     explicit CqvInstallerSequence(QVector<SqvRun> runs) : QObject(QCoreApplication::instance()), mRuns(std::move(runs))
     {
@@ -121,6 +117,15 @@ private:
             return;
         }
         const SqvRun& run = mRuns.at(mNext++);
+        // The earlier installers ran for minutes: the file is checked again right before it starts.
+        if (NqvInstallerVerification::fileDigest(run.program) != run.digest) {
+            qvDebug(QStringLiteral("CqvSoftwareupdateDialog::executeWindowInstaller(): Failed to install from file ")
+                + run.program + QStringLiteral(": the file changed after its download; the remaining installers "
+                                               "are not started"));
+            mNext = mRuns.size();
+            startNext();
+            return;
+        }
         qvDebug(QStringLiteral("CqvSoftwareupdateDialog::executeWindowInstaller: Starting installer ") + run.program);
         auto* process = new QProcess(this);
         process->setProcessChannelMode(QProcess::ForwardedChannels);
@@ -273,7 +278,7 @@ CqvSoftwareupdateDialog::~CqvSoftwareupdateDialog()
     // An aborted download reports itself at once; the half-torn-down dialog must not hear it.
     if (mManager) disconnect(mManager, nullptr, this, nullptr);
     if (mCurrentReply) mCurrentReply->abort();
-    delete mSaveFile;
+    delete mPartFile;
     if (mWaitDialog) mWaitDialog->deleteLater();
     delete mUi;
 }
@@ -384,13 +389,14 @@ void CqvSoftwareupdateDialog::showUpdateChoice()
         mUi->webView->show();
         mUi->updateGroupBox->show();
         mUi->updateMethodLBL->show();
-        const bool downloadable = installersAllowed();
-        const bool installable = downloadable && NqvInstallerVerification::hasPublicKey();
-        mUi->downloadAndInstallRBN->setEnabled(installable);
-        mUi->downloadAndInstallRBN->setToolTip(installable || !downloadable
-                ? QString()
-                : tr("No update key is configured: the update can only be downloaded."));
-        mUi->downloadAndSaveRBN->setEnabled(downloadable);
+        // Without the key nothing the service sends can be vouched for, so nothing is saved either.
+        const bool keyed = NqvInstallerVerification::hasPublicKey();
+        const bool downloadable = installersAllowed() && keyed;
+        const QString why = keyed ? QString() : tr("No update key is configured: the update cannot be downloaded.");
+        for (QRadioButton* choice : {mUi->downloadAndInstallRBN, mUi->downloadAndSaveRBN}) {
+            choice->setEnabled(downloadable);
+            choice->setToolTip(why);
+        }
         mUi->selectFolderPBN->setEnabled(false);
     } else {
         mUi->updateGroupBox->hide();
@@ -434,8 +440,9 @@ void CqvSoftwareupdateDialog::showReleaseNotes()
     connect(reply, &QNetworkReply::finished, this, [reply, view] {
         reply->deleteLater();
         if (!view) return;
-        if (reply->error() != QNetworkReply::NoError) {
-            qvDebug(QStringLiteral("CqvSoftwareupdateDialog::showReleaseNotes: ") + reply->errorString());
+        if (NqvServiceRequest::failed(reply)) {
+            qvDebug(QStringLiteral("CqvSoftwareupdateDialog::showReleaseNotes: ")
+                + NqvServiceRequest::failureText(reply));
             view->setHtml(tr("Release notes could not be loaded."));
             return;
         }
@@ -649,7 +656,7 @@ void CqvSoftwareupdateDialog::downloadNext()
 {
     if (beginDownload()) return;
     // Ends the sequence as a failed download does.
-    if (mSaveFile) mSaveFile->cancelWriting();
+    discardDownload();
     closeProgressDialog();
     mUi->okPBN->setEnabled(true);
     mUi->cancelPBN->setEnabled(true);
@@ -658,7 +665,7 @@ void CqvSoftwareupdateDialog::downloadNext()
 bool CqvSoftwareupdateDialog::beginDownload()
 {
     mCurrentUrl = mChecker->url(mDownloadIndex);
-    updateFileNameFromUrl();
+    if (!updateFileNameFromUrl()) return false;
     if (mTargetFolder.isEmpty() || !QFileInfo(mTargetFolder).isDir()) {
         // Without its private folder an installer has nowhere safe to wait.
         warnNotWritable(tr("the download folder is missing"));
@@ -669,13 +676,13 @@ bool CqvSoftwareupdateDialog::beginDownload()
         return false;
     }
     createProgressDialog();
-    prepareForSavingActFile();
-    delete mSaveFile;
-    mSaveFile = new QSaveFile(QStringLiteral("%1/%2").arg(mTargetFolder, mCurrentFileName));
+    discardDownload();
+    mPartFile = new QTemporaryFile(QDir(mTargetFolder).filePath(QStringLiteral(".download-XXXXXX")));
     mHash.reset();
     mWriteFailed = false;
-    if (!mSaveFile->open(QIODevice::WriteOnly)) {
-        warnNotWritable(mSaveFile->errorString());
+    // Named at once: an unnamed file that fails its first naming cannot be named again.
+    if (!mPartFile->open() || mPartFile->fileName().isEmpty()) {
+        warnNotWritable(mPartFile->errorString());
         return false;
     }
     mCurrentReply = NqvServiceRequest::get(mManager, QUrl(mCurrentUrl), NqvServiceRequest::kInstallerLimit,
@@ -692,14 +699,14 @@ bool CqvSoftwareupdateDialog::beginDownload()
 
 void CqvSoftwareupdateDialog::readDownloadedBytes()
 {
-    if (!mCurrentReply || !mSaveFile) return;
+    if (!mCurrentReply || !mPartFile) return;
     while (mCurrentReply->bytesAvailable() > 0) {
         const QByteArray chunk = mCurrentReply->read(kDownloadChunk);
         if (chunk.isEmpty()) break;
         mHash.addData(chunk);
-        if (!mWriteFailed && mSaveFile->write(chunk) != chunk.size()) {
+        if (!mWriteFailed && mPartFile->write(chunk) != chunk.size()) {
             mWriteFailed = true;
-            qvDebug(QStringLiteral("CqvSoftwareupdateDialog::saveToDisk: write failed: ") + mSaveFile->errorString());
+            qvDebug(QStringLiteral("CqvSoftwareupdateDialog::saveToDisk: write failed: ") + mPartFile->errorString());
             mCurrentReply->abort();
             return;
         }
@@ -743,7 +750,7 @@ void CqvSoftwareupdateDialog::slotOneDownloadFinished(QNetworkReply* reply)
 {
     ++mDownloadIndex;
     bool failed = false;
-    if (reply->error() != QNetworkReply::NoError || mWriteFailed) {
+    if (NqvServiceRequest::failed(reply) || mWriteFailed) {
         qvDebug("CqvSoftwareupdateDialog::slotDownloadFinished: Updates download failed!\n");
         failed = true;
     } else {
@@ -756,7 +763,7 @@ void CqvSoftwareupdateDialog::slotOneDownloadFinished(QNetworkReply* reply)
             failed = true;
         }
     }
-    if (failed && mSaveFile) mSaveFile->cancelWriting();
+    if (failed) discardDownload();
     if (reply == mCurrentReply) mCurrentReply = nullptr;
     reply->deleteLater();
     if (failed) {
@@ -776,7 +783,8 @@ void CqvSoftwareupdateDialog::slotOneDownloadFinished(QNetworkReply* reply)
 
 bool CqvSoftwareupdateDialog::keepDownload()
 {
-    // A file that differs from the published digest is never kept, not even for a manual start.
+    // A file that differs from the published digest, or whose digest the update key does not
+    // vouch for, is never kept, not even for a manual start.
     const int index = mDownloadIndex - 1;
     const QByteArray digest = mHash.result();
     const QByteArray expected = NqvInstallerVerification::digestFromHex(mChecker->sha256s().value(index));
@@ -787,27 +795,60 @@ bool CqvSoftwareupdateDialog::keepDownload()
                 .arg(mCurrentFileName));
         return false;
     }
-    if (!mSaveFile->commit()) {
-        warnNotWritable(mSaveFile->errorString());
+    QString why;
+    if (!NqvInstallerVerification::verifySignature(
+            digest, mChecker->signatures().value(index), NqvInstallerVerification::publicKeyText(), &why)) {
+        qvDebug(QStringLiteral("CqvSoftwareupdateDialog::slotDownloadFinished: not kept, ") + why + QStringLiteral(": ")
+            + mCurrentUrl);
+        QMessageBox::warning(
+            this, tr("Warning"), tr("The downloaded file %1 was not kept: %2.").arg(mCurrentFileName, why));
         return false;
     }
-    mDownloaded.append({mSaveFile->fileName(), digest, mChecker->signatures().value(index),
-        mChecker->params().value(index)});
+    const QString saved = commitDownload();
+    if (saved.isEmpty()) return false;
+    mDownloaded.append({saved, digest, mChecker->signatures().value(index), mChecker->params().value(index)});
     return true;
 }
 
-void CqvSoftwareupdateDialog::updateFileNameFromUrl()
+QString CqvSoftwareupdateDialog::commitDownload()
 {
-    mCurrentFileName = fileNameFromUrl(mCurrentUrl);
+    const QString wanted = QDir(mTargetFolder).filePath(mCurrentFileName);
+    if (!mPartFile->flush()) {
+        warnNotWritable(mPartFile->errorString());
+        return {};
+    }
+    // A rename that never replaces: a file of the name, or a link, that appeared meanwhile is
+    // left alone and the next number is tried.
+    for (int n = 0; n <= NqvScanResult::kMaxNameNumber; ++n) {
+        const QString candidate = n == 0 ? wanted : NqvScanResult::numberedFileName(wanted, n);
+        if (mPartFile->rename(candidate)) {
+            mPartFile->setAutoRemove(false);
+            delete mPartFile;
+            mPartFile = nullptr;
+            return candidate;
+        }
+        const QFileInfo taken(candidate);
+        if (!taken.exists() && !taken.isSymLink()) break;
+    }
+    warnNotWritable(mPartFile->errorString());
+    return {};
 }
 
-void CqvSoftwareupdateDialog::prepareForSavingActFile()
+void CqvSoftwareupdateDialog::discardDownload()
 {
-    const QString path = QStringLiteral("%1/%2").arg(mTargetFolder, mCurrentFileName);
-    if (QFile::exists(path) && !QFile::remove(path))
-        qvDebug(QStringLiteral("CqvSoftwareupdateDialog::prepareForSavingActFile: Could not remove already existing "
-                               "file ")
-            + path);
+    // The temporary file removes itself; a name that was already in the folder is never touched.
+    delete mPartFile;
+    mPartFile = nullptr;
+}
+
+bool CqvSoftwareupdateDialog::updateFileNameFromUrl()
+{
+    mCurrentFileName = NqvInstallerVerification::downloadFileName(QUrl(mCurrentUrl));
+    if (!mCurrentFileName.isEmpty()) return true;
+    qvDebug(QStringLiteral("CqvSoftwareupdateDialog::downloadNext: file name refused: ") + mCurrentUrl);
+    QMessageBox::warning(this, tr("Warning"),
+        tr("The update names a file that is not saved: %1").arg(QUrl(mCurrentUrl).fileName()));
+    return false;
 }
 
 void CqvSoftwareupdateDialog::warnNotWritable(const QString& errorText)
@@ -841,7 +882,8 @@ void CqvSoftwareupdateDialog::refuseInstall(const QString& why)
 
 void CqvSoftwareupdateDialog::executeInstallers()
 {
-    // Everything is checked before the first start: a set is installed whole or not at all.
+    // Everything is checked before the first start: a set is installed whole or not at all. The
+    // files are hashed as they are on disk, and each again just before its start in a set.
     const QString key = NqvInstallerVerification::publicKeyText();
     if (key.isEmpty()) {
         refuseInstall(tr("no update key is configured."));
@@ -852,6 +894,10 @@ void CqvSoftwareupdateDialog::executeInstallers()
         QString why;
         if (!NqvInstallerVerification::verifySignature(installer.digest, installer.signature, key, &why)) {
             refuseInstall(QFileInfo(installer.path).fileName() + QStringLiteral(": ") + why);
+            return;
+        }
+        if (NqvInstallerVerification::fileDigest(installer.path) != installer.digest) {
+            refuseInstall(QFileInfo(installer.path).fileName() + tr(": the file changed after its download."));
             return;
         }
         bool ok = false;
@@ -865,7 +911,7 @@ void CqvSoftwareupdateDialog::executeInstallers()
             return;
         }
         QFile::setPermissions(installer.path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        runs.append({installer.path, arguments});
+        runs.append({installer.path, arguments, installer.digest});
     }
     if (runs.isEmpty()) {
         refuseInstall(tr("no installer was downloaded."));

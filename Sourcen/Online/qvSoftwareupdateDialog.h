@@ -14,7 +14,7 @@
 
 class CqvSoftwareUpdateChecker;
 class QNetworkAccessManager;
-class QSaveFile;
+class QTemporaryFile;
 
 // The dialog "Check for updates": shows whether a newer version exists with its release notes,
 // lets the user install it or only download it, sets the interval of the automatic check,
@@ -22,9 +22,10 @@ class QSaveFile;
 // the installers and ends the program. Callers construct it, ask hasUpdateAgreement and only
 // then call setupDialog and exec.
 //
-// An installer is kept only when its SHA-256 matches the update description, and started only
-// when the description's Ed25519 signature over that digest verifies under the configured
-// update key; it runs as the user, without a shell, from a private folder.
+// A download is kept only when its SHA-256 matches the update description and the description's
+// Ed25519 signature over that digest verifies under the configured update key, in either mode;
+// it never replaces a file, and an installer's bytes are hashed again just before it starts. It
+// runs as the user, without a shell, from a private folder.
 class CqvSoftwareupdateDialog : public QDialog
 {
     Q_OBJECT
@@ -97,8 +98,12 @@ private:
     bool beginDownload();
     void readDownloadedBytes();
     bool keepDownload();
-    void updateFileNameFromUrl();
-    void prepareForSavingActFile();
+    // False when the server's name for the file is refused (warned and logged).
+    bool updateFileNameFromUrl();
+    // Moves the finished download to the first free one of currentFileName, "name (1).ext", …;
+    // the saved path, or empty when it could not be moved.
+    QString commitDownload();
+    void discardDownload();
     void warnNotWritable(const QString& errorText);
     void finishDownloads();
     void openDownloadFolder();
@@ -120,8 +125,9 @@ private:
     QElapsedTimer mDownloadTimer;
     CqvSoftwareUpdateChecker* mChecker = nullptr;
     QPointer<QDialog> mWaitDialog;
-    // The running download goes to disk as it arrives and is hashed on the way.
-    QSaveFile* mSaveFile = nullptr;
+    // The running download goes to a temporary file of the target folder as it arrives and is
+    // hashed on the way; only a checked file gets a name there, and never one that exists.
+    QTemporaryFile* mPartFile = nullptr;
     QCryptographicHash mHash{QCryptographicHash::Sha256};
     bool mWriteFailed = false;
     QVector<SqvInstaller> mDownloaded;

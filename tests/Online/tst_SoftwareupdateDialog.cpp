@@ -296,6 +296,13 @@ protected:
             if (request.value(QStringLiteral("path")).toString() == path) ++count;
         return count;
     }
+    int installerRequestsUnder(const QString& prefix) const
+    {
+        int count = 0;
+        for (const QJsonObject& request : m_service.requests())
+            if (request.value(QStringLiteral("path")).toString().startsWith(prefix)) ++count;
+        return count;
+    }
     QStringList installerPathsRequested() const
     {
         QStringList paths;
@@ -391,9 +398,12 @@ TEST_F(SoftwareupdateDialogTest, ARefusedInstallerAddressOrNoKeyNarrowsTheChoice
     describe({{QStringLiteral("/files/a.run"), script(QStringLiteral("a")), QString()}});
     appSettings().remove(QStringLiteral("updatePublicKey"));
     {
+        // Nothing the service sends can be vouched for: not for a start, nor for a manual one.
         auto dialog = openDialog();
         EXPECT_FALSE(child<QRadioButton>(dialog.get(), "downloadAndInstallRBN")->isEnabled()) << "no key, no install";
-        EXPECT_TRUE(child<QRadioButton>(dialog.get(), "downloadAndSaveRBN")->isEnabled());
+        EXPECT_FALSE(child<QRadioButton>(dialog.get(), "downloadAndSaveRBN")->isEnabled()) << "no key, no download";
+        EXPECT_TRUE(child<QRadioButton>(dialog.get(), "downloadAndSaveRBN")->toolTip().contains(
+            QLatin1String("No update key is configured")));
     }
     // An installer on a host the service does not vouch for is offered neither way.
     auto dialog = std::make_unique<CqvSoftwareupdateDialog>(QString(), QLocale::c(), 0, nullptr);
@@ -442,6 +452,97 @@ TEST_F(SoftwareupdateDialogTest, SavesCheckedDownloadsAndOpensTheFolder)
     EXPECT_TRUE(boxes.texts.join(QLatin1Char('\n')).contains(QLatin1String("does not match its published checksum")));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(m_quits, 0);
+}
+
+TEST_F(SoftwareupdateDialogTest, SavingNeverDeletesOrReplacesAFileAndTakesNoNameFromOutsideTheFolder)
+{
+    struct Case
+    {
+        const char* path; // on the fake service
+        bool wrongChecksum;
+        bool foreignSignature;
+        const char* savedAs; // a new file of the folder, or nothing
+        bool requested;      // the service was asked for the file
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"/files/.profile", true, false, nullptr, false, "names a file that is not saved"},
+        {"/files/.profile", false, true, nullptr, false, "names a file that is not saved"},
+        {"/files/.profile", false, false, nullptr, false, "names a file that is not saved"},
+        {"/files/..%2F.profile", false, false, nullptr, false, "names a file that is not saved"},
+        {"/files/a%2Fsetup.run", false, false, nullptr, false, "names a file that is not saved"},
+        {"/files/setup.run", true, false, nullptr, true, "does not match its published checksum"},
+        {"/files/setup.run", false, true, nullptr, true, "signature does not verify"},
+        {"/files/setup.run", false, false, "setup (1).run", true, nullptr},
+    };
+    CqvUrlCatcher catcher;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + (c.wrongChecksum ? " wrong checksum" : "")
+            + (c.foreignSignature ? " foreign signature" : ""));
+        const QString home = QDir::homePath();
+        ASSERT_TRUE(NqvTestEnv::writeFile(home + QStringLiteral("/.profile"), "the user's own"));
+        ASSERT_TRUE(NqvTestEnv::writeFile(home + QStringLiteral("/setup.run"), "an earlier download"));
+        const QByteArray sent("#!/bin/sh\necho served\n");
+        QByteArray published = sent;
+        if (c.wrongChecksum) published[0] = 'X';
+        describe({{QLatin1String(c.path), sent, QString(), published, c.foreignSignature}});
+        CqvBoxAnswerer boxes;
+        auto dialog = openDialog();
+        choose(dialog.get(), false);
+        ASSERT_EQ(dialog->targetFolder(), home) << "saving goes to the home folder unless another is chosen";
+        const QStringList before = QDir(home).entryList(QDir::Files | QDir::Hidden);
+        const int requestsBefore = installerRequestsUnder(QStringLiteral("/files/"));
+        QSignalSpy finished(dialog.get(), &QDialog::finished);
+        pressOk(dialog.get());
+        if (c.warning)
+            ASSERT_TRUE(waitUntil([&] { return boxes.texts.join(QString()).contains(QLatin1String(c.warning)); }))
+                << boxes.texts.join(QLatin1Char('\n')).toStdString();
+        else
+            ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; })) << boxes.texts.join(QLatin1Char('\n')).toStdString();
+        QTest::qWait(50);
+        EXPECT_EQ(NqvTestEnv::readFile(home + QStringLiteral("/.profile")), QByteArray("the user's own"));
+        EXPECT_EQ(NqvTestEnv::readFile(home + QStringLiteral("/setup.run")), QByteArray("an earlier download"));
+        QStringList added = QDir(home).entryList(QDir::Files | QDir::Hidden);
+        for (const QString& name : before) added.removeOne(name);
+        EXPECT_EQ(added, c.savedAs ? QStringList{QLatin1String(c.savedAs)} : QStringList()) << "no partial file is left";
+        if (c.savedAs) EXPECT_EQ(NqvTestEnv::readFile(home + QLatin1Char('/') + QLatin1String(c.savedAs)), sent);
+        EXPECT_EQ(installerRequestsUnder(QStringLiteral("/files/")) > requestsBefore, c.requested);
+        for (const QString& name : added) QFile::remove(home + QLatin1Char('/') + name);
+    }
+    QFile::remove(QDir::homePath() + QStringLiteral("/.profile"));
+    QFile::remove(QDir::homePath() + QStringLiteral("/setup.run"));
+}
+
+TEST_F(SoftwareupdateDialogTest, InstallersOfOneNameEachRunOnceAndAFileChangedBeforeItsStartDoesNot)
+{
+    {
+        describe({{QStringLiteral("/files/a/setup.run"), script(QStringLiteral("a")), QString()},
+            {QStringLiteral("/files/b/setup.run"), script(QStringLiteral("b")), QString()}});
+        CqvBoxAnswerer boxes;
+        auto dialog = openDialog();
+        choose(dialog.get(), true);
+        const QString folder = dialog->targetFolder();
+        pressOk(dialog.get());
+        ASSERT_TRUE(waitUntil([&] { return m_quits == 1; }));
+        EXPECT_EQ(QString::fromUtf8(NqvTestEnv::readFile(runLog())), QStringLiteral("run a 0\nrun b 0\n"));
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({"setup (1).run", "setup.run"}));
+    }
+    // The first installer rewrites the second one on disk: the second is not started.
+    QFile::remove(runLog());
+    const QByteArray rewriter = QStringLiteral("#!/bin/sh\necho \"run a $#\" >> '%1'\n"
+                                               "echo 'echo \"run changed\" >> %1' >> \"$(dirname \"$0\")/b.run\"\n")
+                                    .arg(runLog())
+                                    .toUtf8();
+    describe({{QStringLiteral("/files/a.run"), rewriter, QString()},
+        {QStringLiteral("/files/b.run"), script(QStringLiteral("b")), QString()}});
+    CqvBoxAnswerer boxes;
+    CqvLogCapture log;
+    auto dialog = openDialog();
+    choose(dialog.get(), true);
+    pressOk(dialog.get());
+    ASSERT_TRUE(waitUntil([&] { return m_quits == 2; }));
+    EXPECT_EQ(QString::fromUtf8(NqvTestEnv::readFile(runLog())), QStringLiteral("run a 0\n"));
+    EXPECT_TRUE(log.text().contains(QStringLiteral("the file changed after its download"))) << log.text().toStdString();
 }
 
 TEST_F(SoftwareupdateDialogTest, CancelInTheSecondOfThreeThenOkStartsFromTheFirst)
@@ -563,7 +664,8 @@ TEST_F(SoftwareupdateDialogTest, NothingStartsUnlessEveryInstallerIsVouchedFor)
     const Case cases[] = {
         {"flipped byte", false, true, false, "", "does not match its published checksum"},
         {"wrong signature", true, false, false, "", "signature does not verify"},
-        {"no key", false, false, true, "", "no update key is configured"},
+        // Taken away after the choice: the first download is not kept.
+        {"no key", false, false, true, "", "update key is configured"},
         {"control character", false, false, false, "--dir\n/tmp", "control character"},
     };
     for (const Case& c : cases) {
