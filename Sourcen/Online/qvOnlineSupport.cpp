@@ -10,6 +10,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QRegExp>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTemporaryFile>
 #include <QtGui/private/qzipwriter_p.h>
 #include <QtNetwork/QHttpMultiPart>
@@ -88,6 +89,22 @@ bool holdsSecrets(const QString& fileName)
     return false;
 }
 
+// A preference file with every credential left out: the elements whose names name one (the
+// single-archive mode's administrator password, "SACPassWord", which is stored as its salted
+// hash), with their attributes and text. Opening and closing tags go separately, so that a
+// damaged file whose element never closes loses its value all the same.
+QByteArray withoutCredentials(const QByteArray& xml)
+{
+    static const QString name = QStringLiteral("[\\w.\\-]*?(?:password|passwd|passcode|secret|token)[\\w.\\-]*");
+    static const QRegularExpression opening(QStringLiteral("<%1(?:\\s[^>]*)?/?>[^<]*").arg(name),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression closing(QStringLiteral("</%1\\s*>").arg(name), QRegularExpression::CaseInsensitiveOption);
+    QString text = QString::fromUtf8(xml);
+    text.remove(opening);
+    text.remove(closing);
+    return text.toUtf8();
+}
+
 // The file's bytes and permissions when it is a regular file reached without a link: the
 // preferences folder is shared, and a link there must not pull another file into the archive.
 bool readRegularFile(const QString& path, QByteArray* bytes, QFileDevice::Permissions* permissions)
@@ -137,7 +154,11 @@ CqvOnlineSupport::CqvOnlineSupport(const QString& clientQuery, const QLocale& lo
     setObjectName(QStringLiteral("CqvOnlineSupport"));
     setWindowTitle(tr("Velmora Support Request"));
     resize(424, 492);
-    setStyle(QStyleFactory::create(fusionStyleName()));
+    // A widget does not own the style it is given: this one goes with the dialog.
+    if (QStyle* fusion = QStyleFactory::create(fusionStyleName())) {
+        fusion->setParent(this);
+        setStyle(fusion);
+    }
 
     SqvForm& ui = *m_ui;
     ui.gridLayout = named(new QGridLayout(this), "gridLayout");
@@ -253,9 +274,9 @@ bool CqvOnlineSupport::createSupportArchive(QIODevice* archive, QStringList* nam
         QByteArray bytes;
         QFileDevice::Permissions permissions;
         if (!readRegularFile(path, &bytes, &permissions)) continue;
-        const QString entry =
-            (fileName.startsWith(QLatin1String("LogFile")) ? QStringLiteral("LogFiles/") : QStringLiteral("Preferences/"))
-            + fileName;
+        const bool logFile = fileName.startsWith(QLatin1String("LogFile"));
+        const QString entry = (logFile ? QStringLiteral("LogFiles/") : QStringLiteral("Preferences/")) + fileName;
+        if (!logFile) bytes = withoutCredentials(bytes);
         zip.setCreationPermissions(permissions);
         zip.addFile(entry, bytes);
         if (names) names->append(entry);
@@ -349,9 +370,11 @@ void CqvOnlineSupport::slotNetworkRequestFinished(QNetworkReply* reply)
     // The archive goes with the reply's form; the manager with the reply.
     reply->deleteLater();
     reply->manager()->deleteLater();
-    const QString text = QString::fromUtf8(reply->readAll());
+    const bool failed = NqvServiceRequest::failed(reply);
+    // An answer past its cap is not read, whatever it begins with.
+    const QString text = failed ? QString() : QString::fromUtf8(reply->readAll());
     requestEnded();
-    if (reply->error() == QNetworkReply::NoError && text.startsWith(QLatin1String("OK"))) {
+    if (!failed && text.startsWith(QLatin1String("OK"))) {
         showMessageBox(nullptr, tr("Data successfully transmitted"),
             tr("Velmora has successfully transmitted the required data.\n") + tr("This dialog can be closed."),
             QString(), QLatin1String(kWarningIconPath));
@@ -359,7 +382,7 @@ void CqvOnlineSupport::slotNetworkRequestFinished(QNetworkReply* reply)
         return;
     }
     qvDebug(QStringLiteral("CqvOnlineSupport::slotNetworkRequestFinished() ")
-        + (reply->error() == QNetworkReply::NoError ? text : reply->errorString()));
+        + (failed ? NqvServiceRequest::failureText(reply) : text));
     showMessageBox(nullptr, tr("Failed to transfer data"),
         tr("Velmora failed to transfer the required data.\n")
             + tr("Please contact our support staff, if this error message shows up again."),

@@ -31,8 +31,9 @@ public:
     // Writes the support archive into the open device: "Preferences/" with the *.xml and *.xml.bak
     // files of the preferences folder, "LogFiles/" with the previous logs and the current one.
     // Only regular files, never through a link; the web exports' settings files, which hold the
-    // user's access tokens, stay out. The entry names go to `names`. False without a preferences
-    // folder or when the archive cannot be written.
+    // user's access tokens, stay out, and the copies of the preference files leave out every
+    // element named for a password, passcode, secret or token. The entry names go to `names`.
+    // False without a preferences folder or when the archive cannot be written.
     static bool createSupportArchive(QIODevice* archive, QStringList* names);
 
     // The archive of the request in flight; null when none runs.

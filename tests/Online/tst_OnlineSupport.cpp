@@ -3,19 +3,24 @@
 #include "Online/qvOnlineSupport.h"
 
 #include "Base/qvLogFile.h"
+#include "Base/qvParameterSet.h"
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
+#include "Base/qvXmlParameterSet.h"
 #include "Online/qvServiceRequest.h"
 
 #include "../Dialog/qvModalDriver.h"
 #include "qvFakeService.h"
 #include "qvTestLog.h"
 
+#include <QtCore/QBuffer>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QTextEdit>
 
 #include <gtest/gtest.h>
@@ -118,6 +123,16 @@ TEST(OnlineSupport, AddressAndTicketRules)
     dialog.show();
     const QImage shot = dialog.grab().toImage();
     ASSERT_TRUE(shot.save(screensDir() + QStringLiteral("/OnlineSupport.png")));
+}
+
+TEST(OnlineSupport, ItsOwnStyleGoesWithTheDialog)
+{
+    auto* dialog = new CqvOnlineSupport(QString(), QLocale::c());
+    const QPointer<QStyle> style = dialog->style();
+    ASSERT_FALSE(style.isNull());
+    ASSERT_NE(style.data(), QApplication::style()) << "the dialog has a style of its own";
+    delete dialog;
+    EXPECT_TRUE(style.isNull()) << "a widget does not own the style it is given: one left per dialog";
 }
 
 TEST(OnlineSupport, InvalidFormsWarnAndSendNothing)
@@ -224,6 +239,56 @@ TEST(OnlineSupport, SendsTheFormAndAnArchiveWithoutSecretsOrLinks)
     EXPECT_FALSE(sentLine.contains(QStringLiteral("Flickr")));
 }
 
+TEST(OnlineSupport, TheArchivedPreferencesCarryNoCredential)
+{
+    const QString hash = QStringLiteral("pbkdf2-sha256$100000$c2FsdHNhbHQ=$aGFzaGhhc2hoYXNo");
+    CqvParameterSet options;
+    options.setValue("OptionsName", QStringLiteral("Options.xml"));
+    options.setValue("SACJPEGQuality", 90);
+    options.setValue("SACPassWord", hash);
+    QByteArray written;
+    {
+        QBuffer buffer(&written);
+        buffer.open(QIODevice::WriteOnly);
+        writeParameterSet(buffer, options);
+    }
+    const QString prefs = prefsFolder();
+    ASSERT_TRUE(NqvTestEnv::writeFile(prefs + QStringLiteral("Options.xml"), written));
+    // A copy cut off inside the password's element.
+    const QByteArray damaged = written.left(written.indexOf(hash.toLatin1()) + hash.size());
+    ASSERT_TRUE(damaged.endsWith(hash.toLatin1()));
+    ASSERT_TRUE(NqvTestEnv::writeFile(prefs + QStringLiteral("Options.xml.bak"), damaged));
+
+    QTemporaryDir work;
+    const QString zipPath = work.filePath(QStringLiteral("archive.zip"));
+    {
+        QFile zip(zipPath);
+        ASSERT_TRUE(zip.open(QIODevice::WriteOnly));
+        QStringList names;
+        ASSERT_TRUE(CqvOnlineSupport::createSupportArchive(&zip, &names));
+        EXPECT_TRUE(names.contains(QStringLiteral("Preferences/Options.xml")));
+    }
+    for (const char* entry : {"Preferences/Options.xml", "Preferences/Options.xml.bak"}) {
+        QString text;
+        ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("unzip"), {QStringLiteral("-p"), zipPath, QLatin1String(entry)}, &text), 0)
+            << entry;
+        // A stored set ends with a byte 0.
+        text.truncate(text.indexOf(QChar(0)) >= 0 ? text.indexOf(QChar(0)) : text.size());
+        EXPECT_FALSE(text.contains(hash)) << entry << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("SACPassWord"))) << entry;
+        EXPECT_TRUE(text.contains(QStringLiteral("SACJPEGQuality"))) << entry << ": the rest is kept";
+        if (QLatin1String(entry).endsWith(QLatin1String(".xml"))) {
+            CqvXmlParameterSet xml;
+            EXPECT_TRUE(xml.parse(CqvQString(text))) << "the copy stays a readable settings file";
+            EXPECT_FALSE(xml.toParameterSet().contains("SACPassWord"));
+            EXPECT_TRUE(xml.toParameterSet().contains("SACJPEGQuality"));
+        }
+    }
+    EXPECT_EQ(NqvTestEnv::readFile(prefs + QStringLiteral("Options.xml")), written) << "the user's file is not touched";
+    QFile::remove(prefs + QStringLiteral("Options.xml"));
+    QFile::remove(prefs + QStringLiteral("Options.xml.bak"));
+}
+
 TEST(OnlineSupport, AnOkAnswerClosesTheDialog)
 {
     CqvFakeService service;
@@ -238,6 +303,26 @@ TEST(OnlineSupport, AnOkAnswerClosesTheDialog)
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_EQ(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
     EXPECT_TRUE(boxes.saw(QStringLiteral("Data successfully transmitted")));
+}
+
+TEST(OnlineSupport, AnOkAnswerPastItsLimitIsAFailure)
+{
+    CqvFakeService service;
+    ASSERT_TRUE(service.isRunning());
+    // Chunked and fast: the answer is in before Qt reports its progress.
+    service.setAnswerTable({{"getsupport",
+        QJsonObject{{"chunked", true}, {"body", QStringLiteral("OK") + QString(1 << 20, QLatin1Char(' '))}}}});
+    CqvOnlineSupport dialog(QString(), QLocale::c());
+    dialog.show();
+    fill(dialog, QStringLiteral("anna@example.com"), QStringLiteral("anna@example.com"), QStringLiteral("1234567801"), {});
+    SqvBoxes boxes;
+    CqvLogCapture log;
+    QTest::mouseClick(sendButton(dialog), Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return boxes.saw(QStringLiteral("Velmora failed to transfer the required data.")); }))
+        << boxes.seen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(boxes.saw(QStringLiteral("Data successfully transmitted")));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_TRUE(log.text().contains(QStringLiteral("exceeds 65536 bytes, stopped"))) << log.text().toStdString();
 }
 
 TEST(OnlineSupport, ASelfSignedServerShowsTheTlsBoxAndSendsNothing)
