@@ -5,6 +5,7 @@
 #include <QtCore/QLibrary>
 
 #include <memory>
+#include <unordered_map>
 
 namespace
 {
@@ -28,12 +29,34 @@ using SockFDFunction = int (*)(DNSServiceRef);
 using ProcessResultFunction = DNSServiceErrorType (*)(DNSServiceRef);
 using DeallocateFunction = void (*)(DNSServiceRef);
 
+// One loaded library with the entry points bound so far. A registration's reference belongs to
+// the library that made it: only that library's functions may read or free it.
+struct SqvLibrary
+{
+    std::unique_ptr<QLibrary> library;
+    QFunctionPointer entries[EqvEntry_Count] = {};
+
+    ~SqvLibrary()
+    {
+        if (library) library->unload();
+    }
+    template <typename Function>
+    Function entry(EqvEntry which)
+    {
+        if (!entries[which]) entries[which] = library->resolve(kEntryNames[which]);
+        return reinterpret_cast<Function>(entries[which]);
+    }
+};
+
 struct SqvBinding
 {
     QString fileName = QStringLiteral("libdns_sd.so.1");
     bool loadTried = false;
-    std::unique_ptr<QLibrary> library; // null while not loaded
-    QFunctionPointer entries[EqvEntry_Count] = {};
+    std::shared_ptr<SqvLibrary> current; // null while not loaded
+    // Every live reference with its library, which stays loaded while one of them lives: a
+    // switch of the file (the tests' fake libraries) must not send a reference to another
+    // library's functions, which would not free it.
+    std::unordered_map<DNSServiceRef, std::shared_ptr<SqvLibrary>> references;
 };
 
 SqvBinding& binding()
@@ -44,7 +67,7 @@ SqvBinding& binding()
     return *instance;
 }
 
-QLibrary* loadedLibrary()
+SqvLibrary* loadedLibrary()
 {
     SqvBinding& b = binding();
     if (!b.loadTried)
@@ -52,29 +75,32 @@ QLibrary* loadedLibrary()
         b.loadTried = true;
         auto library = std::make_unique<QLibrary>(b.fileName);
         if (library->load())
-            b.library = std::move(library);
+        {
+            b.current = std::make_shared<SqvLibrary>();
+            b.current->library = std::move(library);
+        }
         else
             qvDebug(QStringLiteral("NqvDnsSd : the DNS-SD library %1 is not available (%2): the job monitor is not announced")
                         .arg(b.fileName, library->errorString()));
     }
-    return b.library.get();
+    return b.current.get();
 }
 
-// The bound entry point, or null: without the library the cache is cleared; a failed lookup
-// leaves it empty, so the next call looks the name up again.
-template <typename Function>
-Function entry(EqvEntry which)
+// The library a reference belongs to: the one that made it, else the current one.
+SqvLibrary* libraryOf(DNSServiceRef serviceRef)
 {
     SqvBinding& b = binding();
-    QLibrary* library = loadedLibrary();
-    if (!library)
-    {
-        b.entries[which] = nullptr;
-        return nullptr;
-    }
-    if (!b.entries[which])
-        b.entries[which] = library->resolve(kEntryNames[which]);
-    return reinterpret_cast<Function>(b.entries[which]);
+    const auto found = serviceRef ? b.references.find(serviceRef) : b.references.end();
+    return found != b.references.end() ? found->second.get() : loadedLibrary();
+}
+
+// The bound entry point, or null: a failed lookup leaves it empty, so the next call looks the
+// name up again.
+template <typename Function>
+Function entry(EqvEntry which, DNSServiceRef serviceRef = nullptr)
+{
+    SqvLibrary* library = libraryOf(serviceRef);
+    return library ? library->entry<Function>(which) : nullptr;
 }
 } // namespace
 
@@ -89,26 +115,31 @@ DNSServiceErrorType registerService(DNSServiceRef* serviceRef, DNSServiceFlags f
     const auto function = entry<RegisterFunction>(EqvEntry_Register);
     if (!function)
         return kErrServiceNotRunning;
-    return function(serviceRef, flags, interfaceIndex, name, regType, domain, host,
-                    portNetworkOrder, txtLength, txtRecord, callback, context);
+    const DNSServiceErrorType result = function(serviceRef, flags, interfaceIndex, name, regType, domain, host,
+                                                portNetworkOrder, txtLength, txtRecord, callback, context);
+    if (result == kDNSServiceErr_NoError && serviceRef && *serviceRef)
+        binding().references[*serviceRef] = binding().current;
+    return result;
 }
 
 int refSockFD(DNSServiceRef serviceRef)
 {
-    const auto function = entry<SockFDFunction>(EqvEntry_SockFD);
+    const auto function = entry<SockFDFunction>(EqvEntry_SockFD, serviceRef);
     return function ? function(serviceRef) : -1;
 }
 
 DNSServiceErrorType processResult(DNSServiceRef serviceRef)
 {
-    const auto function = entry<ProcessResultFunction>(EqvEntry_ProcessResult);
+    const auto function = entry<ProcessResultFunction>(EqvEntry_ProcessResult, serviceRef);
     return function ? function(serviceRef) : kErrServiceNotRunning;
 }
 
 void refDeallocate(DNSServiceRef serviceRef)
 {
-    if (const auto function = entry<DeallocateFunction>(EqvEntry_Deallocate))
+    if (const auto function = entry<DeallocateFunction>(EqvEntry_Deallocate, serviceRef))
         function(serviceRef);
+    // Its library goes with its last reference, unless it is still the current one.
+    binding().references.erase(serviceRef);
 }
 
 bool isInstalled()
@@ -127,11 +158,8 @@ QString libraryFileName()
 void setLibraryFileName(const QString& fileName)
 {
     SqvBinding& b = binding();
-    if (b.library)
-        b.library->unload();
-    b.library.reset();
-    for (QFunctionPointer& e : b.entries)
-        e = nullptr;
+    // Unloaded here unless a live reference still holds it.
+    b.current.reset();
     b.loadTried = false;
     b.fileName = fileName;
 }

@@ -43,7 +43,8 @@ bool isInstalled();
 
 // The library file the layer loads: "libdns_sd.so.1" unless set. Setting another file (tests
 // load fake libraries this way) releases the loaded library and forgets every bound entry point;
-// the next call loads the new file.
+// the next call loads the new file. A reference registered before stays with the library that
+// made it, which stays loaded until the reference is released.
 QString libraryFileName();
 void setLibraryFileName(const QString& fileName);
 } // namespace NqvDnsSd

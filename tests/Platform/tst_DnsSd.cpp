@@ -118,6 +118,32 @@ TEST(DnsSd, ALibraryWithoutOneEntryPointStillServesTheOtherThree)
     EXPECT_EQ(fake.state().liveReferences, 0);
 }
 
+TEST(DnsSd, AReferenceIsServedAndFreedByTheLibraryThatMadeIt)
+{
+    CqvFakeDnsSdLibrary fake;
+    ASSERT_TRUE(fake.isLoaded()) << fake.errorString().toStdString();
+    DNSServiceRef ref = nullptr;
+    ASSERT_EQ(NqvDnsSd::registerService(&ref, 0, 0, "a", "_x._tcp", nullptr, nullptr, 0, 0, nullptr, replyNowhere,
+                  nullptr),
+        kDNSServiceErr_NoError);
+    {
+        // Another file now, as when a registration is renewed after a test switched libraries.
+        SqvMissingLibrary missing;
+        EXPECT_GE(NqvDnsSd::refSockFD(ref), 0);
+        EXPECT_EQ(NqvDnsSd::processResult(ref), kDNSServiceErr_NoError);
+        EXPECT_EQ(fake.state().processCalls, 1);
+        NqvDnsSd::refDeallocate(ref);
+        EXPECT_EQ(fake.state().deallocateCalls, 1);
+        EXPECT_EQ(fake.state().liveReferences, 0) << "a reference freed elsewhere would stay allocated";
+        // New calls go to the file set now.
+        DNSServiceRef none = nullptr;
+        EXPECT_EQ(NqvDnsSd::registerService(&none, 0, 0, "a", "_x._tcp", nullptr, nullptr, 0, 0, nullptr, replyNowhere,
+                      nullptr),
+            -65563);
+        EXPECT_EQ(fake.state().registerCalls, 1);
+    }
+}
+
 TEST(DnsSd, TheInstalledCompatibilityLibraryHasAllFourEntryPoints)
 {
     QLibrary probe(QStringLiteral("libdns_sd.so.1"));
