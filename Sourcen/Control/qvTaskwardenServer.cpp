@@ -29,10 +29,26 @@
 
 namespace {
 const QByteArray kEndMark = QByteArrayLiteral("<END>");
-const QByteArray kPinSalt = QByteArrayLiteral("VelmoraTaskwarden");
 constexpr int kPinRounds = 100000;
 constexpr int kNonceBytes = 16;
+constexpr int kSaltBytes = 16;
 constexpr int kTokenBytes = 32;
+
+QByteArray randomHex(int bytes)
+{
+    QVector<quint32> words((bytes + 3) / 4);
+    QRandomGenerator::system()->fillRange(words.data(), words.size());
+    return QByteArray(reinterpret_cast<const char*>(words.constData()), bytes).toHex();
+}
+
+// Forgets the times older than the window; how many are left.
+int pruneOlderThanWindow(QVector<qint64>& times, qint64 now)
+{
+    times.erase(std::remove_if(times.begin(), times.end(),
+                    [now](qint64 time) { return now - time >= CqvTaskwardenServer::kWrongAnswerWindowMs; }),
+        times.end());
+    return times.size();
+}
 
 bool isHexToken(const QString& token)
 {
@@ -44,6 +60,14 @@ QString peerOf(const QTcpSocket* socket)
 {
     return socket->peerAddress().toString();
 }
+
+// Ends a connection at once; the socket calls nobody back and goes with the event loop.
+void abandon(QTcpSocket* socket, QObject* receiver)
+{
+    socket->disconnect(receiver);
+    socket->abort();
+    socket->deleteLater();
+}
 } // namespace
 
 CqvTaskwardenServer::CqvTaskwardenServer()
@@ -53,8 +77,9 @@ CqvTaskwardenServer::CqvTaskwardenServer()
 
 CqvTaskwardenServer::~CqvTaskwardenServer()
 {
-    // The children go with the server; the phone's socket must not call back while they do.
+    // The children go with the server; the phones' sockets must not call back while they do.
     if (mClientSocket) mClientSocket->disconnect(this);
+    if (mCandidateSocket) mCandidateSocket->disconnect(this);
     if (mPushSocket) mPushSocket->disconnect(this);
 }
 
@@ -72,6 +97,9 @@ void CqvTaskwardenServer::setPasscode(const QString& passcode)
     if (passcode == mPasscode) return;
     mPasscode = passcode;
     mPasscodeKey.clear();
+    // Wrong answers to the old PIN tell nothing about the new one.
+    mWrongAnswers.clear();
+    mAllWrongAnswers.clear();
 }
 
 void CqvTaskwardenServer::init()
@@ -123,6 +151,7 @@ void CqvTaskwardenServer::startListening()
 
 void CqvTaskwardenServer::stopListening()
 {
+    dropCandidate(false);
     if (mClientSocket) {
         const bool wasPaired = isConnected();
         dropClient();
@@ -149,10 +178,27 @@ QString CqvTaskwardenServer::escapeText(const QString& text)
     return escaped;
 }
 
-QByteArray CqvTaskwardenServer::pinKey(const QString& pin)
+QByteArray CqvTaskwardenServer::pinKey(const QString& pin, const QByteArray& salt)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(
-        QCryptographicHash::Sha256, pin.toUtf8(), kPinSalt, kPinRounds, 32);
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, pin.toUtf8(), salt, kPinRounds, 32);
+}
+
+QByteArray CqvTaskwardenServer::pairingSalt()
+{
+    if (!mSalt.isEmpty()) return mSalt;
+    static const QRegularExpression form(QStringLiteral("^[0-9a-f]{32}$"));
+    QSettings settings;
+    const QString key = QString::fromLatin1(kSaltSettingsKey);
+    const QString stored = settings.value(key).toString();
+    if (form.match(stored).hasMatch()) {
+        mSalt = stored.toLatin1();
+    } else {
+        // One salt per installation, so that no table of the 10,000 PINs' keys serves them all.
+        mSalt = randomHex(kSaltBytes);
+        settings.setValue(key, QString::fromLatin1(mSalt));
+        settings.sync();
+    }
+    return mSalt;
 }
 
 QByteArray CqvTaskwardenServer::pairingProof(const QByteArray& key, const QByteArray& nonce)
@@ -314,38 +360,49 @@ void CqvTaskwardenServer::dropClient()
     if (!mClientSocket) return;
     QTcpSocket* socket = mClientSocket;
     mClientSocket = nullptr;
-    socket->disconnect(this);
-    socket->abort();
-    socket->deleteLater();
+    abandon(socket, this);
+}
+
+void CqvTaskwardenServer::dropCandidate(bool countAsWrong)
+{
+    if (!mCandidateSocket) return;
+    QTcpSocket* socket = mCandidateSocket;
+    mCandidateSocket = nullptr;
+    abandon(socket, this);
+    // Only a greeting that asked for a proof can be answered wrongly.
+    if (countAsWrong && !mNonce.isEmpty()) recordWrongAnswer(mCandidateAddress);
     mNonce.clear();
     mAnswer.clear();
+    mCandidateAddress.clear();
 }
 
 bool CqvTaskwardenServer::isShutOut(const QString& address)
 {
+    const qint64 now = mClock.elapsed();
+    if (pruneOlderThanWindow(mAllWrongAnswers, now) >= kMaxWrongAnswersOverall) return true;
     auto found = mWrongAnswers.find(address);
     if (found == mWrongAnswers.end()) return false;
-    const qint64 now = mClock.elapsed();
-    QVector<qint64>& times = found.value();
-    times.erase(std::remove_if(times.begin(), times.end(),
-                    [now](qint64 time) { return now - time >= kWrongAnswerWindowMs; }),
-        times.end());
-    if (times.isEmpty()) {
-        mWrongAnswers.erase(found);
-        return false;
-    }
-    return times.size() >= kMaxWrongAnswers;
+    const int recent = pruneOlderThanWindow(found.value(), now);
+    if (recent == 0) mWrongAnswers.erase(found);
+    return recent >= kMaxWrongAnswers;
 }
 
 void CqvTaskwardenServer::recordWrongAnswer(const QString& address)
 {
-    const bool before = isShutOut(address);
-    mWrongAnswers[address].append(mClock.elapsed());
-    if (!before && isShutOut(address))
+    const qint64 now = mClock.elapsed();
+    const bool addressBefore = pruneOlderThanWindow(mWrongAnswers[address], now) >= kMaxWrongAnswers;
+    const bool allBefore = pruneOlderThanWindow(mAllWrongAnswers, now) >= kMaxWrongAnswersOverall;
+    mWrongAnswers[address].append(now);
+    mAllWrongAnswers.append(now);
+    if (!addressBefore && mWrongAnswers[address].size() >= kMaxWrongAnswers)
         qvDebug(QStringLiteral("CqvTaskwardenServer: %1 gave %2 wrong pairing answers within 10 minutes and gets "
                                "no greeting until they age out")
                     .arg(address)
                     .arg(kMaxWrongAnswers));
+    if (!allBefore && mAllWrongAnswers.size() >= kMaxWrongAnswersOverall)
+        qvDebug(QStringLiteral("CqvTaskwardenServer: %1 wrong pairing answers within 10 minutes from all addresses; "
+                               "nobody gets a greeting until they age out")
+                    .arg(kMaxWrongAnswersOverall));
 }
 
 void CqvTaskwardenServer::slotOpenClientConnection()
@@ -367,23 +424,23 @@ void CqvTaskwardenServer::slotOpenClientConnection()
         socket->deleteLater();
         return;
     }
-    // A second phone replaces the first.
-    if (mClientSocket) {
-        const bool wasPaired = isConnected();
-        dropClient();
-        if (wasPaired) setConnected(false);
+    // A newcomer proves nothing by connecting: the paired phone stays until one pairs. A
+    // newcomer that was greeted and has not answered gives way to the next one.
+    dropCandidate(true);
+    // The newcomer given way may have been the one wrong answer too many.
+    if (isShutOut(peerOf(socket))) {
+        socket->abort();
+        socket->deleteLater();
+        return;
     }
 
-    mClientSocket = socket;
+    mCandidateSocket = socket;
+    mCandidateAddress = peerOf(socket);
     // What the phone sends after its answer is never read, so Qt's buffer must not grow with it.
     socket->setReadBufferSize(kMaxAnswerBytes);
     mAnswer.clear();
     mNonce.clear();
-    if (!mPasscode.isEmpty()) {
-        quint32 words[kNonceBytes / 4];
-        QRandomGenerator::system()->fillRange(words);
-        mNonce = QByteArray(reinterpret_cast<const char*>(words), kNonceBytes).toHex();
-    }
+    if (!mPasscode.isEmpty()) mNonce = randomHex(kNonceBytes);
     connect(socket, &QTcpSocket::readyRead, this, &CqvTaskwardenServer::slotReadDataFromiOSDevice);
     connect(socket, &QTcpSocket::disconnected, this, &CqvTaskwardenServer::slotClientConnectionClosed);
     connect(socket, &QTcpSocket::errorOccurred, this, &CqvTaskwardenServer::slotCloseClientConnection);
@@ -393,39 +450,39 @@ void CqvTaskwardenServer::slotOpenClientConnection()
     answerTimer->setObjectName(QStringLiteral("answerTimer"));
     answerTimer->setSingleShot(true);
     connect(answerTimer, &QTimer::timeout, this, [this, socket] {
-        if (socket != mClientSocket) return;
+        if (socket != mCandidateSocket) return;
         qvDebug(QStringLiteral("CqvTaskwardenServer::slotReadDataFromiOSDevice : no answer from %1 within 10 s, "
                                "connection closed")
-                    .arg(peerOf(socket)));
-        if (!mPasscode.isEmpty()) recordWrongAnswer(peerOf(socket));
-        dropClient();
+                    .arg(mCandidateAddress));
+        dropCandidate(true);
     });
     answerTimer->start(kAnswerTimeoutMs);
 
-    sendFrame(QStringLiteral("<status>%1</status><code>%2</code>")
-                  .arg(int(EqvStatus_Greeting))
-                  .arg(QString::fromLatin1(mNonce)));
+    QString greeting = QStringLiteral("<status>%1</status><code>%2</code>")
+                           .arg(int(EqvStatus_Greeting))
+                           .arg(QString::fromLatin1(mNonce));
+    if (!mNonce.isEmpty()) greeting += QStringLiteral("<salt>%1</salt>").arg(QString::fromLatin1(pairingSalt()));
+    socket->write(frameMessage(greeting));
 }
 
 void CqvTaskwardenServer::slotReadDataFromiOSDevice()
 {
-    if (!mClientSocket) {
+    if (!mCandidateSocket) {
         qvDebug("CqvTaskwardenServer::slotReadDataFromiOSDevice Error: no client connection");
         return;
     }
     // Only what fits the limit is taken in; the mark must come within it.
-    mAnswer += mClientSocket->read(kMaxAnswerBytes + 1 - mAnswer.size());
+    mAnswer += mCandidateSocket->read(kMaxAnswerBytes + 1 - mAnswer.size());
     const int end = mAnswer.indexOf(kEndMark);
     if (end < 0 && mAnswer.size() <= kMaxAnswerBytes) return;
     // Every connection delivers exactly one answer; whatever arrives later is not read.
-    disconnect(mClientSocket, &QTcpSocket::readyRead, this, &CqvTaskwardenServer::slotReadDataFromiOSDevice);
-    if (QTimer* timer = mClientSocket->findChild<QTimer*>(QStringLiteral("answerTimer"))) timer->stop();
+    disconnect(mCandidateSocket, &QTcpSocket::readyRead, this, &CqvTaskwardenServer::slotReadDataFromiOSDevice);
+    if (QTimer* timer = mCandidateSocket->findChild<QTimer*>(QStringLiteral("answerTimer"))) timer->stop();
     if (end < 0 || end + kEndMark.size() > kMaxAnswerBytes) {
         qvDebug(QStringLiteral("CqvTaskwardenServer::slotReadDataFromiOSDevice : the answer from %1 is longer "
                                "than 4 KiB, connection closed")
-                    .arg(peerOf(mClientSocket)));
-        if (!mPasscode.isEmpty()) recordWrongAnswer(peerOf(mClientSocket));
-        dropClient();
+                    .arg(mCandidateAddress));
+        dropCandidate(true);
         return;
     }
     const QByteArray answer = mAnswer.left(end);
@@ -441,41 +498,68 @@ void CqvTaskwardenServer::checkAnswer(const QByteArray& answer)
 
     int tokenWord = -1;
     int nameWord = -1;
-    if (mPasscode.isEmpty()) {
+    if (mPasscode.isEmpty() != mNonce.isEmpty()) {
+        // The PIN was set or cleared after the greeting: the phone pairs on a connection of its own.
+        qvDebug(QStringLiteral("CqvTaskwardenServer::slotReadDataFromiOSDevice : the PIN changed since %1 was "
+                               "greeted, connection closed")
+                    .arg(mCandidateAddress));
+        dropCandidate(false);
+        return;
+    }
+    if (mNonce.isEmpty()) {
         if (words.size() >= 3 && words[0] == QLatin1String("token")) {
             tokenWord = 1;
             nameWord = 3;
         }
     } else {
-        if (mPasscodeKey.isEmpty()) mPasscodeKey = pinKey(mPasscode);
+        if (mPasscodeKey.isEmpty()) mPasscodeKey = pinKey(mPasscode, pairingSalt());
         const QByteArray expected = pairingProof(mPasscodeKey, mNonce);
         const bool proven = words.size() >= 5 && words[1] == QLatin1String("true")
                             && NqvConstantTime::equal(words[2].toLatin1().toLower(), expected);
-        // The nonce serves one answer only.
-        mNonce.clear();
         if (!proven) {
-            const QString address = peerOf(mClientSocket);
             qvDebug(QStringLiteral("CqvTaskwardenServer::slotReadDataFromiOSDevice : wrong pairing answer from %1, "
                                    "connection closed")
-                        .arg(address));
-            recordWrongAnswer(address);
-            dropClient();
+                        .arg(mCandidateAddress));
+            dropCandidate(true);
             return;
         }
         tokenWord = 3;
         nameWord = 5;
     }
+    // Without a PIN an answer that does not pair leaves the newcomer waiting, unpaired.
     if (tokenWord < 0) return;
 
     QString name;
     for (int i = nameWord; i < words.size(); ++i) name += words[i] + QLatin1Char(' ');
-    setDevice(name, words[tokenWord]);
+    pairCandidate(name, words[tokenWord]);
+}
+
+void CqvTaskwardenServer::pairCandidate(const QString& name, const QString& token)
+{
+    QTcpSocket* socket = mCandidateSocket;
+    mCandidateSocket = nullptr;
+    // The nonce served its one answer.
+    mNonce.clear();
+    mCandidateAddress.clear();
+    // Only now does a second phone replace the first.
+    if (mClientSocket) {
+        const bool wasPaired = isConnected();
+        dropClient();
+        if (wasPaired) setConnected(false);
+    }
+    mClientSocket = socket;
+    setDevice(name, token);
     setConnected(true);
 }
 
 void CqvTaskwardenServer::slotClientConnectionClosed()
 {
     QTcpSocket* socket = qobject_cast<QTcpSocket*>(sender());
+    if (socket && socket == mCandidateSocket) {
+        // Closed before it proved anything: with a PIN, one more wrong answer.
+        dropCandidate(true);
+        return;
+    }
     if (!mClientSocket || (socket && socket != mClientSocket)) {
         qvDebug("CqvTaskwardenServer::slotClientConnectionClosed Error: no client connection");
         return;
@@ -490,6 +574,12 @@ void CqvTaskwardenServer::slotClientConnectionClosed()
 
 void CqvTaskwardenServer::slotCloseClientConnection(QAbstractSocket::SocketError error)
 {
+    QTcpSocket* socket = qobject_cast<QTcpSocket*>(sender());
+    if (socket && socket == mCandidateSocket) {
+        // A newcomer's failure is not the paired phone's: it stays paired.
+        dropCandidate(true);
+        return;
+    }
     {
         QMutexLocker lock(&mMutex);
         mConnected = false;

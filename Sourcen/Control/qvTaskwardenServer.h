@@ -24,12 +24,15 @@ class QTcpSocket;
 // one phone, tells it the job's name, the entry count, each entry's name, thumbnail and progress
 // and the end of the job, and sends an end-of-job push notification through a TLS gateway.
 //
-// Pairing with a PIN: the greeting carries a fresh 128-bit nonce; the phone proves the PIN with
-// the HMAC-SHA-256 of the nonce under a key stretched from the PIN (PBKDF2), compared in constant
-// time. A wrong answer closes the connection, and an address with five wrong answers in ten
-// minutes gets no greeting until they age out. Without a PIN the phone pairs by its answer alone
-// (the user's choice). Reads are bounded in size and time; writes queue on the socket and never
-// wait, so a phone that stops reading cannot hold up the GUI thread.
+// Pairing with a PIN: the greeting carries a fresh 128-bit nonce and the installation's salt; the
+// phone proves the PIN with the HMAC-SHA-256 of the nonce under a key stretched from the PIN and
+// the salt (PBKDF2), compared in constant time. A newcomer is only a candidate: the paired phone
+// stays until a newcomer gives the right answer. With a PIN, every greeting that does not end in
+// the right answer counts as a wrong one (a wrong answer, none within the time, a close, or a
+// later newcomer taking its place); an address with five in ten minutes gets no greeting until
+// they age out, and after ten from all addresses together nobody does. Without a PIN the phone
+// pairs by its answer alone (the user's choice). Reads are bounded in size and time; writes
+// queue on the socket and never wait, so a phone that stops reading cannot hold up the GUI thread.
 //
 // Main thread, except setThumbnail, which a scan process calls from its control's thread:
 // the pairing and the thumbnail are guarded by one lock.
@@ -56,8 +59,11 @@ public:
     static constexpr int kAnswerTimeoutMs = 10000;
     // More bytes than this waiting to be written to a phone drop the phone.
     static constexpr qint64 kMaxPendingBytes = 8 * 1024 * 1024;
-    // Five wrong PIN answers from one address within ten minutes shut it out until they age out.
+    // Five wrong PIN answers from one address within ten minutes shut it out until they age out;
+    // ten from all addresses together shut everybody out. An attacker with many addresses (an
+    // IPv6 /64) thus gets ten tries in ten minutes, not five per address.
     static constexpr int kMaxWrongAnswers = 5;
+    static constexpr int kMaxWrongAnswersOverall = 10;
     static constexpr qint64 kWrongAnswerWindowMs = 10 * 60 * 1000;
     // Handshake and final write of the push connection each get this long.
     static constexpr int kPushTimeoutMs = 30000;
@@ -67,6 +73,9 @@ public:
     // must lead to; empty: the system's). No host, no push.
     static constexpr const char* kPushSettingsGroup = "TaskwardenPush";
     static constexpr const char* kServiceType = "_VelmoraTaskwarden._tcp";
+    // The settings (QSettings) key of the installation's pairing salt: 32 lower-case hex digits,
+    // made at random the first time a PIN is asked for.
+    static constexpr const char* kSaltSettingsKey = "TaskwardenPairing/Salt";
 
     CqvTaskwardenServer();
     ~CqvTaskwardenServer() override;
@@ -77,7 +86,7 @@ public:
     bool isEnabled() const { return mEnabled; }
     void setEnabled(bool enabled);
     // The pairing PIN: empty (no PIN) or four decimal digits (the preference "PrefsTaskwardenCode").
-    // A changed PIN applies to the next connection.
+    // A changed PIN applies to the next connection and starts the wrong answers' count afresh.
     QString getPasscode() const { return mPasscode; }
     void setPasscode(const QString& passcode);
 
@@ -93,9 +102,11 @@ public:
     // The payload text with "&", "<" and ">" escaped, so that it cannot end or forge a frame.
     static QString escapeText(const QString& text);
     // The proof a phone gives for a PIN: the lower-case hex HMAC-SHA-256 of the nonce's text
-    // under PBKDF2-HMAC-SHA-256(PIN, salt "VelmoraTaskwarden", 100000 rounds).
-    static QByteArray pinKey(const QString& pin);
+    // under PBKDF2-HMAC-SHA-256(PIN, the salt's text, 100000 rounds).
+    static QByteArray pinKey(const QString& pin, const QByteArray& salt);
     static QByteArray pairingProof(const QByteArray& key, const QByteArray& nonce);
+    // The installation's salt (hex text), read from the settings or made and stored there once.
+    QByteArray pairingSalt();
     // The push frame: command 0, token length 32, the token's bytes, payload length, payload.
     static QByteArray pushFrame(const QByteArray& tokenBytes, const QByteArray& payload);
     // The push payload {"aps":{"alert":…,"badge":1,"sound":"default"}} in UTF-8.
@@ -169,8 +180,11 @@ private:
     void stopListening();
     void sendFrame(const QString& payload);
     void sendStatus(int status, const QVariantList& values);
-    // Ends the current phone's connection without signalling it.
+    // Ends the paired phone's connection without signalling it.
     void dropClient();
+    // Ends the newcomer's connection; with a proof asked for and not given, a wrong answer.
+    void dropCandidate(bool countAsWrong);
+    void pairCandidate(const QString& name, const QString& token);
     void checkAnswer(const QByteArray& answer);
     void recordWrongAnswer(const QString& address);
     bool isShutOut(const QString& address);
@@ -179,17 +193,22 @@ private:
 
     BonjourServiceRegister* mServiceRegister = nullptr;
     QTcpServer* mTcpServer = nullptr;
+    // The paired phone, and the newcomer that has been greeted and has not proved itself yet.
     QPointer<QTcpSocket> mClientSocket;
+    QPointer<QTcpSocket> mCandidateSocket;
+    QString mCandidateAddress;
     QPointer<QSslSocket> mPushSocket;
     bool mInitRequested = false;
     bool mRegisterErrorLogged = false;
-    // The current connection's nonce (hex text), empty without a PIN, and its unread answer.
+    // The newcomer's nonce (hex text), empty without a PIN, and its unread answer.
     QByteArray mNonce;
     QByteArray mAnswer;
-    // The stretched PIN, made once per PIN.
+    // The stretched PIN, made once per PIN, and the salt it is stretched with.
     QByteArray mPasscodeKey;
-    // Per address, the clock times (ms) of its recent wrong answers.
+    QByteArray mSalt;
+    // Per address and over all addresses, the clock times (ms) of the recent wrong answers.
     QHash<QString, QVector<qint64>> mWrongAnswers;
+    QVector<qint64> mAllWrongAnswers;
     QElapsedTimer mClock;
 
     mutable QMutex mMutex;

@@ -340,8 +340,14 @@ TEST_F(TaskwardenPhone, withAPinOnlyTheComputedProofPairs)
         {"fourwords", "127.0.0.15", false},
         {"big", "127.0.0.16", false},
         {"silent", "127.0.0.17", false},
+        {"oldsalt", "127.0.0.18", false},
     };
-    static const QRegularExpression greeting(QStringLiteral("^<msg><status>0</status><code>[0-9a-f]{32}</code></msg><END>$"));
+    // The salt is the installation's own, made once and sent in every greeting.
+    const QString salt = QString::fromLatin1(server.pairingSalt());
+    EXPECT_EQ(QSettings().value(QString::fromLatin1(CqvTaskwardenServer::kSaltSettingsKey)).toString(), salt);
+    EXPECT_NE(salt, QStringLiteral("VelmoraTaskwarden"));
+    const QRegularExpression greeting(
+        QStringLiteral("^<msg><status>0</status><code>[0-9a-f]{32}</code><salt>%1</salt></msg><END>$").arg(salt));
     QString previousGreeting;
     for (const Case& c : cases) {
         CqvLogCapture log;
@@ -412,47 +418,152 @@ TEST_F(TaskwardenPhone, switchingOffClosesTheListenerAndASecondInitKeepsTheServe
     EXPECT_TRUE(server.isListening());
 }
 
-TEST_F(TaskwardenPhone, aSecondPhoneReplacesThePairedFirstOne)
+namespace {
+bool waitFor(const std::function<bool()>& done, int ms = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// A phone of the test's own, from a loopback address of its choice.
+struct SqvRawPhone
+{
+    QTcpSocket socket;
+    explicit SqvRawPhone(quint16 port, const char* source = "127.0.0.1")
+    {
+        socket.bind(QHostAddress(QLatin1String(source)), 0);
+        socket.connectToHost(QHostAddress::LocalHost, port);
+    }
+    // The greeting, or empty when none came (the server closed at once).
+    QByteArray greeting()
+    {
+        waitFor([&] { return socket.peek(4096).contains("<END>") || socket.state() == QAbstractSocket::UnconnectedState; });
+        return socket.peek(4096).contains("<END>") ? socket.readAll() : QByteArray();
+    }
+    QByteArray field(const QByteArray& greeting, const char* name)
+    {
+        const QByteArray open = QByteArray("<") + name + ">";
+        const int start = greeting.indexOf(open);
+        return start < 0 ? QByteArray() : greeting.mid(start + open.size(), greeting.indexOf("</", start) - start - open.size());
+    }
+    void answerWithProof(const QByteArray& greeting, const QString& pin, const QString& name)
+    {
+        const QByteArray key = CqvTaskwardenServer::pinKey(pin, field(greeting, "salt"));
+        socket.write("pin true " + CqvTaskwardenServer::pairingProof(key, field(greeting, "code")) + " "
+            + kToken.toLatin1() + " x " + name.toUtf8() + "<END>");
+    }
+};
+} // namespace
+
+TEST_F(TaskwardenPhone, aSecondPhoneReplacesThePairedFirstOneOnlyOnceItHasPaired)
 {
     int connected = 0;
     int disconnected = 0;
     QObject context;
     QObject::connect(&server, &CqvTaskwardenServer::signalConnected, &context, [&] { ++connected; });
     QObject::connect(&server, &CqvTaskwardenServer::signalDisconnected, &context, [&] { ++disconnected; });
-    auto waitFor = [](const std::function<bool()>& done) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
-    };
-    QTcpSocket first;
-    first.connectToHost(QHostAddress::LocalHost, server.getServerPort());
-    ASSERT_TRUE(waitFor([&] { return first.bytesAvailable() > 0; }));
-    first.write(("token " + kToken + " x First<END>").toUtf8());
+    SqvRawPhone first(server.getServerPort());
+    ASSERT_FALSE(first.greeting().isEmpty());
+    first.socket.write(("token " + kToken + " x First<END>").toUtf8());
     ASSERT_TRUE(waitFor([&] { return connected == 1; }));
 
-    QTcpSocket second;
-    second.connectToHost(QHostAddress::LocalHost, server.getServerPort());
-    ASSERT_TRUE(waitFor([&] { return second.bytesAvailable() > 0; }));
-    EXPECT_TRUE(waitFor([&] { return first.state() == QAbstractSocket::UnconnectedState; }));
-    EXPECT_EQ(disconnected, 1);
-    EXPECT_FALSE(server.isConnected());
-    second.write(("token " + kToken + " x Second<END>").toUtf8());
+    SqvRawPhone second(server.getServerPort());
+    ASSERT_FALSE(second.greeting().isEmpty());
+    // Greeted, not paired: the first phone keeps its link and its job.
+    server.sendJobName(QStringLiteral("Autumn"));
+    EXPECT_TRUE(waitFor([&] { return first.socket.peek(4096).contains("Autumn"); }));
+    EXPECT_FALSE(second.socket.waitForReadyRead(200)) << "the newcomer hears nothing of the job";
+    EXPECT_EQ(disconnected, 0);
+    EXPECT_TRUE(server.isConnected());
+    EXPECT_EQ(server.getDeviceName(), QStringLiteral("First "));
+
+    second.socket.write(("token " + kToken + " x Second<END>").toUtf8());
     ASSERT_TRUE(waitFor([&] { return connected == 2; }));
+    EXPECT_TRUE(waitFor([&] { return first.socket.state() == QAbstractSocket::UnconnectedState; }));
+    EXPECT_EQ(disconnected, 1);
     EXPECT_EQ(server.getDeviceName(), QStringLiteral("Second "));
     // Only the newest phone hears the job.
     server.sendJobName(QStringLiteral("Winter"));
-    EXPECT_TRUE(waitFor([&] { return second.bytesAvailable() > 0 && second.peek(4096).contains("Winter"); }));
+    EXPECT_TRUE(waitFor([&] { return second.socket.peek(1 << 16).contains("Winter"); }));
     EXPECT_EQ(disconnected, 1);
 }
 
-TEST(TaskwardenPairing, theProofIsTheHmacOfTheNonceUnderTheStretchedPin)
+TEST_F(TaskwardenPhone, withAPinBareConnectionsNeverUnpairThePhoneAndEachCountsAsAWrongAnswer)
+{
+    server.setPasscode(QStringLiteral("1234"));
+    int disconnected = 0;
+    QObject context;
+    QObject::connect(&server, &CqvTaskwardenServer::signalDisconnected, &context, [&] { ++disconnected; });
+    SqvRawPhone phone(server.getServerPort(), "127.0.0.40");
+    const QByteArray greeting = phone.greeting();
+    ASSERT_FALSE(greeting.isEmpty());
+    phone.answerWithProof(greeting, QStringLiteral("1234"), QStringLiteral("Anna"));
+    ASSERT_TRUE(waitFor([&] { return server.isConnected(); }));
+
+    // Connections that close without answering, and one that another newcomer replaces.
+    CqvLogCapture log;
+    for (int i = 0; i < 4; ++i) {
+        SqvRawPhone bare(server.getServerPort(), "127.0.0.41");
+        ASSERT_FALSE(bare.greeting().isEmpty()) << i;
+        bare.socket.abort();
+    }
+    {
+        SqvRawPhone waiting(server.getServerPort(), "127.0.0.41");
+        ASSERT_FALSE(waiting.greeting().isEmpty());
+        SqvRawPhone next(server.getServerPort(), "127.0.0.42");
+        ASSERT_FALSE(next.greeting().isEmpty());
+        EXPECT_TRUE(waitFor([&] { return waiting.socket.state() == QAbstractSocket::UnconnectedState; }))
+            << "one newcomer waits at a time";
+        next.socket.abort();
+    }
+    ASSERT_TRUE(waitFor([&] { return log.text().contains(QStringLiteral("127.0.0.41 gave 5 wrong pairing answers")); }))
+        << log.text().toStdString();
+    SqvRawPhone shutOut(server.getServerPort(), "127.0.0.41");
+    EXPECT_TRUE(shutOut.greeting().isEmpty()) << "the closes count towards the address's limit";
+
+    EXPECT_TRUE(server.isConnected());
+    EXPECT_EQ(disconnected, 0);
+    server.sendJobName(QStringLiteral("Winter"));
+    EXPECT_TRUE(waitFor([&] { return phone.socket.peek(1 << 16).contains("Winter"); }));
+}
+
+TEST_F(TaskwardenPhone, withAPinWrongAnswersFromManyAddressesShutEverybodyOut)
+{
+    server.setPasscode(QStringLiteral("1234"));
+    CqvLogCapture log;
+    for (int i = 0; i < CqvTaskwardenServer::kMaxWrongAnswersOverall; ++i) {
+        const QByteArray source = QByteArray("127.0.1.") + QByteArray::number(10 + i);
+        SqvRawPhone guess(server.getServerPort(), source.constData());
+        const QByteArray greeting = guess.greeting();
+        ASSERT_FALSE(greeting.isEmpty()) << source.constData();
+        guess.answerWithProof(greeting, QStringLiteral("%1").arg(5000 + i), QStringLiteral("Guess"));
+        ASSERT_TRUE(waitFor([&] { return guess.socket.state() == QAbstractSocket::UnconnectedState; }));
+    }
+    EXPECT_EQ(log.text().count(QStringLiteral("nobody gets a greeting until they age out")), 1) << log.text().toStdString();
+    // A fresh address with the right PIN is not greeted either.
+    SqvRawPhone owner(server.getServerPort(), "127.0.1.99");
+    EXPECT_TRUE(owner.greeting().isEmpty());
+    EXPECT_FALSE(server.isConnected());
+    // A new PIN starts the count afresh.
+    server.setPasscode(QStringLiteral("4321"));
+    SqvRawPhone again(server.getServerPort(), "127.0.1.99");
+    const QByteArray greeting = again.greeting();
+    ASSERT_FALSE(greeting.isEmpty());
+    again.answerWithProof(greeting, QStringLiteral("4321"), QStringLiteral("Anna"));
+    EXPECT_TRUE(waitFor([&] { return server.isConnected(); }));
+}
+
+TEST(TaskwardenPairing, theProofIsTheHmacOfTheNonceUnderThePinStretchedWithTheSalt)
 {
     // Reference values from Python's hashlib.pbkdf2_hmac and hmac.
-    const QByteArray key = CqvTaskwardenServer::pinKey(QStringLiteral("1234"));
+    const QByteArray key = CqvTaskwardenServer::pinKey(QStringLiteral("1234"), "0f1e2d3c4b5a69788796a5b4c3d2e1f0");
     EXPECT_EQ(key.size(), 32);
     EXPECT_EQ(CqvTaskwardenServer::pairingProof(key, QByteArrayLiteral("00112233445566778899aabbccddeeff")),
-        QByteArrayLiteral("ef1aea29262ad47c65ecf5637c09ddec6d806d235f1501b840c72036fd84195f"));
+        QByteArrayLiteral("5806843f4ae69fa5ca0e8f8ec0eb85897ad0ae6b887983f90ac2a0ca9cf25af6"));
+    // The salt every installation once shared gives another key.
+    EXPECT_NE(CqvTaskwardenServer::pinKey(QStringLiteral("1234"), "VelmoraTaskwarden"), key);
 }
 
 namespace {

@@ -15,27 +15,30 @@ TOKEN = "0123456789abcdef" * 4
 END = b"<END>"
 
 
-def proof(pin, nonce):
-    key = hashlib.pbkdf2_hmac("sha256", pin.encode(), b"VelmoraTaskwarden", 100000, 32)
+def proof(pin, nonce, salt):
+    key = hashlib.pbkdf2_hmac("sha256", pin.encode(), salt.encode(), 100000, 32)
     return hmac.new(key, nonce.encode(), hashlib.sha256).hexdigest()
 
 
-def answer_for(kind, pin, nonce):
+def answer_for(kind, pin, nonce, salt):
     if kind == "plain":
         return ("token %s x Anna Phone" % TOKEN).encode() + END
     if kind == "proof":
-        return ("pin true %s %s x Anna Phone" % (proof(pin, nonce), TOKEN)).encode() + END
+        return ("pin true %s %s x Anna Phone" % (proof(pin, nonce, salt), TOKEN)).encode() + END
+    if kind == "oldsalt":
+        # the proof under the salt every installation once shared
+        return ("pin true %s %s x Anna Phone" % (proof(pin, nonce, "VelmoraTaskwarden"), TOKEN)).encode() + END
     if kind == "echo":
         return ("pin true %s %s x Anna Phone" % (nonce, TOKEN)).encode() + END
     if kind == "wrongpin":
-        return ("pin true %s %s x Anna Phone" % (proof("9999", nonce), TOKEN)).encode() + END
+        return ("pin true %s %s x Anna Phone" % (proof("9999", nonce, salt), TOKEN)).encode() + END
     if kind == "notrue":
-        return ("pin false %s %s x Anna Phone" % (proof(pin, nonce), TOKEN)).encode() + END
+        return ("pin false %s %s x Anna Phone" % (proof(pin, nonce, salt), TOKEN)).encode() + END
     if kind == "fourwords":
-        return ("pin true %s %s" % (proof(pin, nonce), TOKEN)).encode() + END
+        return ("pin true %s %s" % (proof(pin, nonce, salt), TOKEN)).encode() + END
     if kind == "big":
         # a proper answer behind 5 KiB of padding
-        return b"x" * 5120 + ("pin true %s %s x Anna Phone" % (proof(pin, nonce), TOKEN)).encode() + END
+        return b"x" * 5120 + ("pin true %s %s x Anna Phone" % (proof(pin, nonce, salt), TOKEN)).encode() + END
     return b""
 
 
@@ -82,13 +85,15 @@ def main():
         if result["greeting"] is not None:
             match = re.search(r"<code>([0-9a-f]*)</code>", result["greeting"])
             nonce = match.group(1) if match else ""
+            match = re.search(r"<salt>([0-9a-f]*)</salt>", result["greeting"])
+            salt = match.group(1) if match else ""
             if args.answer == "silent":
                 # says nothing and waits for the server to give up
                 deadline = time.monotonic() + args.wait
                 while read_frame(sock, buffer, deadline) is not None:
                     pass
             else:
-                sock.sendall(answer_for(args.answer, args.pin, nonce))
+                sock.sendall(answer_for(args.answer, args.pin, nonce, salt))
                 if args.stall:
                     time.sleep(args.wait)
                 else:
