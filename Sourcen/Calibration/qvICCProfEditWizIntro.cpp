@@ -181,25 +181,29 @@ QCheckBox* CqvICCProfEditWizIntro::filterCheckBox() const
     return d->filterQMRProfilesCBX;
 }
 
-void CqvICCProfEditWizIntro::fillProfileTable(bool showAll)
+QVector<SqvProfileWithState> CqvICCProfEditWizIntro::collectOutputProfiles(bool showAll)
 {
-    d->rebuilding = true;
     CqvEngineList& engines = CqvEngineList::instance();
     engines.reloadProfiles();
     QVector<SqvProfileWithState> profiles = engines.getAllOutputProfilesWithStates(0);
-    if (!showAll) {
-        for (int i = profiles.size() - 1; i >= 0; --i) {
-            const QString path = plainPath(profiles[i].profile);
-            bool ours = false;
-            if (!path.isEmpty() && QFileInfo(path).isFile()) {
-                const QString copyright = CqvICCProfile(path).getCopyright();
-                ours = copyright.contains(QLatin1String("Copyright"))
-                    && copyright.contains(QLatin1String(kMakerName));
-            }
-            if (!ours)
-                profiles.remove(i);
+    if (showAll) return profiles;
+    // Only the maker's own printer profiles can be edited here: they carry its copyright.
+    for (int i = profiles.size() - 1; i >= 0; --i) {
+        const QString path = plainPath(profiles[i].profile);
+        bool ours = false;
+        if (!path.isEmpty() && QFileInfo(path).isFile()) {
+            const QString copyright = CqvICCProfile(path).getCopyright();
+            ours = copyright.contains(QLatin1String("Copyright")) && copyright.contains(QLatin1String(kMakerName));
         }
+        if (!ours) profiles.remove(i);
     }
+    return profiles;
+}
+
+void CqvICCProfEditWizIntro::fillProfileTable(bool showAll)
+{
+    d->rebuilding = true;
+    const QVector<SqvProfileWithState> profiles = collectOutputProfiles(showAll);
 
     QTableWidget* table = d->profileListTBW;
     table->clear();

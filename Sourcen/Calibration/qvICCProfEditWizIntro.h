@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QtCore/QVector>
 #include <QtWidgets/QWidget>
 
 #include <memory>
 
 class CqvICCProfileEditorWizard;
+struct SqvProfileWithState;
 class QCheckBox;
 class QPushButton;
 class QTableWidget;
@@ -39,6 +41,8 @@ public slots:
     void slotFilterCheckboxClicked(bool currentState);
 
 private:
+    // The output profiles the engines know, with their states; without showAll only the maker's own.
+    static QVector<SqvProfileWithState> collectOutputProfiles(bool showAll);
     void fillProfileTable(bool showAll);
     bool selectionHasActiveProfile() const;
     bool canEdit() const;

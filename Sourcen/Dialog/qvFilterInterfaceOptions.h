@@ -80,7 +80,7 @@ public:
     void fillInternalProfileComboBox();
     void fillDialogPresetComboBox();
     // The L* box and the gamma fields by the internal profile, without a click.
-    void refreshLStarCheckBox();
+    void updateLStarGradationState();
     void fillImageAutomaticsComboBox();
     void fillPhononSoundComboBox();
     void updateDeepstackPreviewOption();

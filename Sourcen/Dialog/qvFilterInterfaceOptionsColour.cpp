@@ -108,7 +108,7 @@ void CqvFilterInterfaceOptions::slotCMSInternalProfileIndexChanged(int index)
     auto* box = qobject_cast<QComboBox*>(sender());
     if (box && index >= 0 && index < box->count()) {
         options().setCMSInternalProfile(box->itemData(index).toString());
-        refreshLStarCheckBox();
+        updateLStarGradationState();
     }
     if (!mCMSForm) return;
     if (index == 0)
@@ -124,14 +124,14 @@ void CqvFilterInterfaceOptions::slotLStarGradationEnabled(bool enabled)
         = CqvSingleton<CqvEngineList>::instance().getStandardProfile(enabled ? "eciRGBv2" : "Adobe1998");
     options().setCMSInternalProfile(profile.getFilePath());
     fillInternalProfileComboBox();
-    refreshLStarCheckBox();
+    updateLStarGradationState();
     showMessageBox(mDialog, tr("Attention!"),
         enabled ? tr("Internal color space has been set to ECI RGB v2.")
                 : tr("Internal color space has been set to Adobe RGB."),
         QString(), QLatin1String(kWarningIconPath));
 }
 
-void CqvFilterInterfaceOptions::refreshLStarCheckBox()
+void CqvFilterInterfaceOptions::updateLStarGradationState()
 {
     if (!mGeneralForm) return;
     const bool lStar = isLStarProfile(options().getCMSInternalProfile());

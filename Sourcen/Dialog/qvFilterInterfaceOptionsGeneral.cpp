@@ -252,7 +252,7 @@ QWidget* CqvFilterInterfaceOptions::createGeneralPage()
     setUpMovieButton(ui.optGen_movie_PBN, &CqvFilterOptions::slotOptGenMovieButtonClicked, true);
     setUpExportButton(ui.optGen_savePrefs_PBN);
 
-    refreshLStarCheckBox();
+    updateLStarGradationState();
     connect(ui.optGen_LStar_CBX, &QCheckBox::clicked, this,
         &CqvFilterInterfaceOptions::slotLStarGradationEnabled);
     ui.optGen_QuorraRAWAllowed_CBX->setChecked(opts.getQuorraRAWAllowed());

@@ -289,6 +289,10 @@ private:
     // Channel c's table without the mid-point stage, 65536 entries; the caller holds the lock.
     void curveBeforeMidPoints(int c, CqvArrayF& table) const;
     bool pickMidPointLocked(int channels, const std::array<float, 4>& pixel, const QPointF& position);
+    // Stores a picked source/destination pair for the channels first..last in the first pair of
+    // the four that is not in use (arrays indexed by channel); the caller holds the write lock.
+    // False when nothing changed or all four pairs are in use.
+    bool storeMidPointPair(int first, int last, const float* sources, const float* destinations, const QPointF& position);
     bool pickLimitLocked(int channels, const std::array<float, 4>& pixel, bool white);
     bool clearMidPointsLocked(int channels);
 

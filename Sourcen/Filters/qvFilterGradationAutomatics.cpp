@@ -497,16 +497,26 @@ bool CqvFilterGradation::pickMidPointLocked(int channels, const std::array<float
             || ch.rangeWhite - targets[c] < 0.01f || targets[c] - ch.rangeBlack < 0.01f)
             return false;
     }
+    return storeMidPointPair(0, channels - 1, sources, targets, position);
+}
+
+bool CqvFilterGradation::storeMidPointPair(
+    int first, int last, const float* sources, const float* destinations, const QPointF& position)
+{
+    first = std::max(first, 0);
+    last = std::min(last, 3);
+    // Pairs stay packed, so the first one not in use is the next free one.
     for (int pair = 0; pair < 4; ++pair) {
         bool inUse = false;
-        for (int c = 0; c < channels; ++c)
+        for (int c = first; c <= last; ++c)
             inUse = inUse || (mEdited.channels[c].pipSource[pair] != 0.0f && mEdited.channels[c].pipTarget[pair] != 0.0f);
         if (inUse) continue;
         bool changed = false;
-        for (int c = 0; c < channels; ++c) {
+        for (int c = first; c <= last; ++c) {
             changed |= assign(mEdited.channels[c].pipSource[pair], sources[c]);
-            changed |= assign(mEdited.channels[c].pipTarget[pair], targets[c]);
+            changed |= assign(mEdited.channels[c].pipTarget[pair], destinations[c]);
         }
+        // The position is kept for the marks on the preview; it is not a change of the curve.
         if (mPipPosition[pair] != position) mPipPosition[pair] = position;
         mEdited.levelOn[3] = true;
         return changed;

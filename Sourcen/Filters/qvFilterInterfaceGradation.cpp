@@ -1748,10 +1748,10 @@ void CqvFilterInterfaceGradation::followPairChange(HistPair pair)
         endColorCastRemoval();
         break;
     case HistPair::Targets:
-        if (fitTargetsAndRanges(true)) showPair(HistPair::Ranges);
+        if (widenRangesToTargets()) showPair(HistPair::Ranges);
         break;
     case HistPair::Ranges:
-        if (fitTargetsAndRanges(false)) showPair(HistPair::Targets);
+        if (narrowTargetsToRanges()) showPair(HistPair::Targets);
         break;
     }
 }
@@ -1761,7 +1761,7 @@ void CqvFilterInterfaceGradation::sliderHandleEdited(HistPair pair, bool higher,
     // In CMY the lower handle stands for the white values, mirrored.
     const bool movesWhite = higher != mHistCMYMode;
     const float value = mHistCMYMode ? 1.0f - x : x;
-    const bool changed = shiftKeepingGap(pair, movesWhite, value);
+    const bool changed = movesWhite ? setUpperKeepingGap(pair, value) : setLowerKeepingGap(pair, value);
     if (!changed) return;
     afterPairChanged(pair, !higher, higher);
 }
@@ -1971,6 +1971,15 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
     fillHistoTypeCombo(ui.hist_histoType_CBB);
 
     CqvHistogramUI* view = ui.hist_ui_HUI;
+    // The view starts in its own log mode; the N/L toggle shows it. Its markers are the limits
+    // and the midtone, kept a tenth apart while dragged.
+    mHistoLogMode = view->isLogMode();
+    ui.hist_viewtype_PBN->slotSetState(mHistoLogMode);
+    view->setMinLimitDistance(double(histGap));
+    view->slotSetIsWithLimitBlack(true);
+    view->slotSetIsWithLimitWhite(true);
+    view->slotSetIsWithMidtone(true);
+    view->setTrackingInterval(0);
     connect(widget, &QObject::destroyed, this, &CqvFilterInterfaceGradation::slotClearObjectPtrsLevel1);
     connect(ui.hist_rgbcmy_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotToggleHistRGBCMY);
     connect(ui.hist_colorall_PBN, &QAbstractButton::clicked, this, &CqvFilterInterfaceGradation::slotSetHistPlaneModeAll);
@@ -2005,6 +2014,7 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
     connect(view, &CqvHistogramUI::signalEditEnded, this, &CqvFilterInterfaceGradation::slotEditEnded);
 
     CqvTripleSlider* limits = ui.hist_limits_DSL;
+    limits->setMode(1);
     limits->setTrackingInterval(0);
     connect(this, &CqvFilterInterfaceGradation::signalLimitsChanged, limits, &CqvTripleSlider::slotSetLowHighValues);
     connect(this, &CqvFilterInterfaceGradation::signalShowMiddleHist, limits, &CqvTripleSlider::slotSetMiddleValue);
@@ -2037,7 +2047,9 @@ QWidget* CqvFilterInterfaceGradation::buildHistogramSection()
         {ui.hist_expert_ranges_DSL, &CqvFilterInterfaceGradation::signalRangesChanged,
             &CqvFilterInterfaceGradation::slotRangeSliderLowerInstantEdited,
             &CqvFilterInterfaceGradation::slotRangeSliderHigherInstantEdited}};
+    ui.hist_expert_targets_DSL->setReversedMarkers(true);
     for (const auto& d : doubles) {
+        d.slider->setMode(1);
         d.slider->setTrackingInterval(0);
         connect(this, d.show, d.slider, &CqvDoubleSlider::slotSetValues);
         connect(d.slider, &CqvDoubleSlider::signalInstantLowerEdited, this, d.lower);

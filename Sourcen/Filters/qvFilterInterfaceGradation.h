@@ -113,6 +113,17 @@ public:
     void setHistogramTag(int tag) { mHistogramSourceIndex = tag; }
     int histogramTag() const { return mHistogramSourceIndex; }
     bool isHistogramSourceUnset() const { return mHistogramSourceIndex < 0; }
+    // The three black and white pairs of the histogram section.
+    enum class HistPair { Limits, Targets, Ranges };
+    // Moves the selected black (lower) or white (upper) values of a pair so their mean is x,
+    // keeping every channel's black at least 0.1 below its white and both inside 0..1; true when
+    // a value was shifted.
+    bool setLowerKeepingGap(HistPair pair, float x) { return shiftKeepingGap(pair, false, x); }
+    bool setUpperKeepingGap(HistPair pair, float x) { return shiftKeepingGap(pair, true, x); }
+    // After a target edit the ranges widen to hold the targets; after a range edit the targets
+    // narrow into the ranges. True when a value moved.
+    bool widenRangesToTargets() { return fitTargetsAndRanges(true); }
+    bool narrowTargetsToRanges() { return fitTargetsAndRanges(false); }
     // The number that the pending full-size histogram request carries, 0 when none is pending.
     size_t pendingOriginalHistogramRequest() const { return mOrigHistoRequest; }
 
@@ -433,7 +444,6 @@ private:
     void takeUndoSnapshot() { slotEditStarted(); }
 
     // The histogram section's three black/white pairs.
-    enum class HistPair { Limits, Targets, Ranges };
     QWidget* buildHistogramSection();
     void toggleHistPlaneMode(int bit);
     void updateHistChannelButtons();
@@ -454,10 +464,8 @@ private:
     void showGrayScalesText();
     void showGrayScalesLabel();
     void showColorCastRemoval();
-    // Moves the selected black (or white) values so their mean is x, keeping every channel's
-    // black at least 0.1 below its white and both inside 0..1; true when a value was shifted.
+    // One rule behind the two gap keepers and the two fits below.
     bool shiftKeepingGap(HistPair pair, bool white, float x);
-    // Targets pull the ranges wide (widenRanges) or ranges push the targets in; true when one moved.
     bool fitTargetsAndRanges(bool widenRanges);
     // What follows a changed pair: the limits end colour-cast removal, targets and ranges fit.
     void followPairChange(HistPair pair);

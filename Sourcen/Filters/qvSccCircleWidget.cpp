@@ -1,5 +1,7 @@
 #include "Filters/qvSccCircleWidget.h"
 
+#include "Filters/qvMatrixValue.h"
+
 #include "Base/qvLogFile.h"
 #include "Options/qvMonitorColor.h"
 #include "Render/qvCursors.h"
@@ -349,15 +351,10 @@ SccCircleWidget::HitKind SccCircleWidget::hitTest(const QPoint& position, int* i
     QRect rect;
     HitKind kind = HitNone;
     const double grab = qMax(0.5 * qMax(d->indicatorHead.width(), d->indicatorHead.height()), 5.0);
-    int nearest = -1;
-    int best = 0;
-    for (int i = 0; i < 6; ++i) {
-        const int distance = squared(d->indicators[i].tip - position);
-        if (nearest < 0 || distance < best) {
-            nearest = i;
-            best = distance;
-        }
-    }
+    SqvCircleHandle handles[6];
+    for (int i = 0; i < 6; ++i) handles[i] = {i, d->indicators[i].tip.x(), d->indicators[i].tip.y()};
+    const int nearest = int(findNearestHandle(handles, handles + 6, position)->id);
+    const int best = squared(d->indicators[nearest].tip - position);
     const QPoint c = this->rect().center();
     if (best < grab * grab) {
         found = nearest;

@@ -39,7 +39,11 @@ thread_local bool serialStrips = false;
 
 bool runsStripsOnCaller()
 {
-    return serialStrips || QThreadPool::globalInstance()->maxThreadCount() <= 1;
+    if (serialStrips) return true;
+    // While the application closes down there is no pool any more: a thread that still makes a
+    // picture then (a thumbnail thread the application waits for) does the work itself.
+    const QThreadPool* pool = QThreadPool::globalInstance();
+    return !pool || pool->maxThreadCount() <= 1;
 }
 
 CqvSerialStripsScope::CqvSerialStripsScope()

@@ -646,7 +646,7 @@ void CqvFilterOptions::announceInputMatch()
         mValues.CMSInputMatch, getCMSInputProfile(), mValues.CMSInternalProfile, mValues.CMSRenderingIntent);
 }
 
-bool CqvFilterOptions::convertToMonitorColor(
+bool CqvFilterOptions::convertColorToMonitor(
     const CqvRenderCMS::Pixel16x4* pixel, CqvRenderCMS::Pixel16x4* result)
 {
     if (mValues.CMSMonitorMatch == EqvCMSMonitorMatch_none

@@ -254,7 +254,7 @@ public:
     void announceInputMatch();
     // One 16-bit pixel through the monitor transform (internal to monitor profile, both RGB)
     // while monitor matching is on; false and nothing written otherwise.
-    bool convertToMonitorColor(
+    bool convertColorToMonitor(
         const CqvPixelT<unsigned short, 4, 65535>* pixel, CqvPixelT<unsigned short, 4, 65535>* result);
     // One 16-bit pixel through the output transform (internal RGB to output CMYK); false and
     // nothing written otherwise.

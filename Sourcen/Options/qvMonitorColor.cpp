@@ -15,7 +15,7 @@ QColor NqvMonitorColor::toMonitor(const QColor& workingColor, bool* converted)
     in[2] = static_cast<unsigned short>(rgb.blue() << 8);
     in[3] = 0;
     CqvRenderCMS::Pixel16x4 out = in;
-    if (!CqvSingleton<CqvFilterOptions>::instance().convertToMonitorColor(&in, &out)) return workingColor;
+    if (!CqvSingleton<CqvFilterOptions>::instance().convertColorToMonitor(&in, &out)) return workingColor;
     if (converted) *converted = true;
     return QColor(out[0] >> 8, out[1] >> 8, out[2] >> 8, rgb.alpha());
 }

@@ -62,6 +62,7 @@ public:
     // Milliseconds of rest after a drag step before signalTrackingTimeout; 0 reports every step.
     void setTrackingInterval(int milliseconds);
 
+    bool isLogMode() const { return mLogMode; }
     double getHeightFactor() const { return mHeightFactor; }
     EqvColorMode getColorMode() const { return mColorMode; }
     double getFractionToDiscard() const { return mFractionToDiscard; }

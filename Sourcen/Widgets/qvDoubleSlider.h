@@ -16,7 +16,11 @@ public:
     explicit CqvDoubleSlider(QWidget* parent = nullptr);
 
     void setReversedMarkers(bool reversed);
+    bool hasReversedMarkers() const { return mReversedMarkers; }
     void setTrackingInterval(int ms);
+    // The histogram panels put their sliders in mode 1; the slider keeps only whether it is.
+    void setMode(int mode) { mModeOne = mode == 1; }
+    bool isModeOne() const { return mModeOne; }
     float lower() const { return mLower.value; }
     float higher() const { return mHigher.value; }
     QSize sizeHint() const override { return QSize(150, 16); }
@@ -51,6 +55,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool mModeOne = false;
     bool mReversedMarkers = false;
     EqvMarkerBrush mLowerMarkerBrush = EqvMarkerBrush_None;
     EqvMarkerBrush mHigherMarkerBrush = EqvMarkerBrush_None;

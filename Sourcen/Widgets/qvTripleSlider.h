@@ -16,6 +16,9 @@ public:
     explicit CqvTripleSlider(QWidget* parent = nullptr);
 
     void setTrackingInterval(int ms);
+    // The histogram panels put their sliders in mode 1; the slider keeps only whether it is.
+    void setMode(int mode) { mModeOne = mode == 1; }
+    bool isModeOne() const { return mModeOne; }
     float lower() const { return mLower.value; }
     float middle() const { return mMiddle.value; }
     float higher() const { return mHigher.value; }
@@ -59,6 +62,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    bool mModeOne = false;
     // The middle marker between the outer positions xL and xH.
     double middleX(double lowerX, double higherX) const;
     SqvMarkerValue& marker(int index);

@@ -184,7 +184,7 @@ TEST(OptionsColourHandlers, MatchingProfilesAutoExposureAndLStar)
         {"L* on eciRGB v2 does nothing; off switches to Adobe RGB and says so",
             [&](ColourPages& p) {
                 options().setCMSInternalProfile(eci);
-                p.controller.refreshLStarCheckBox();
+                p.controller.updateLStarGradationState();
                 ASSERT_TRUE(p.lStar()->isChecked());
                 const CqvModalBoxAnswer ok(QStringLiteral("OK"));
                 p.controller.slotLStarGradationEnabled(true);

@@ -8,8 +8,11 @@
 #include "Control/qvProcessOriginalHistogramData.h"
 #include "Control/qvProcessParameters.h"
 #include "Options/qvFilterOptions.h"
+#include "Render/qvHistogramUI.h"
 #include "Render/qvRenderHistogram.h"
 #include "Widgets/qvSlider.h"
+#include "Widgets/qvDoubleSlider.h"
+#include "Widgets/qvQToggle.h"
 #include "Widgets/qvTripleSlider.h"
 #include "qvGradationAutomaticsFixtures.h"
 #include "qvTestBitmaps.h"
@@ -1229,6 +1232,52 @@ TEST(FilterInterfaceGradation, RunHistogramsReachThePanelQueued)
     EXPECT_EQ(histograms[0][4].toDouble(), -1.0) << "the preview's histograms";
     EXPECT_FALSE(f.panel->isOriginalHistogramShown());
     EXPECT_TRUE(original->isVisible());
+}
+
+// The histogram section sets up its view and sliders: the N/L toggle shows the view's log mode,
+// the view draws its limit and midtone markers (grey lines) and keeps the limits a tenth apart
+// while one is dragged, the sliders are in mode 1 and the targets slider draws reversed handles.
+TEST(FilterInterfaceGradation, HistogramSectionSetsUpItsViewAndSliders)
+{
+    PanelFixture f(EqvColorMode_RGB, 1);
+    auto* view = f.child<CqvHistogramUI>("hist_ui_HUI");
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(f.child<CqvQToggle>("hist_viewtype_PBN")->state(), view->isLogMode());
+    EXPECT_TRUE(f.child<CqvTripleSlider>("hist_limits_DSL")->isModeOne());
+    EXPECT_TRUE(f.child<CqvDoubleSlider>("hist_expert_targets_DSL")->isModeOne());
+    EXPECT_TRUE(f.child<CqvDoubleSlider>("hist_expert_ranges_DSL")->isModeOne());
+    EXPECT_TRUE(f.child<CqvDoubleSlider>("hist_expert_targets_DSL")->hasReversedMarkers());
+    EXPECT_FALSE(f.child<CqvDoubleSlider>("hist_expert_ranges_DSL")->hasReversedMarkers());
+
+    view->resize(256, 100);
+    CqvArray bins(256);
+    for (int i = 0; i < 256; ++i) bins[i] = 100 + i;
+    view->slotSetColorMode(EqvColorMode_RGB);
+    view->slotSetHistogram(bins, bins, bins, bins, -1.0, 8);
+    view->slotSetLimits({0.2f, 0.2f, 0.2f, 0.2f}, {0.8f, 0.8f, 0.8f, 0.8f}, 4);
+    const QImage shown = view->grab().toImage();
+    int markerPixels = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) markerPixels += shown.pixel(x, y) == qRgb(87, 87, 87);
+    EXPECT_GT(markerPixels, 0) << "the limit markers are drawn";
+
+    // A black marker dragged onto the white one stops a tenth below it (markers are taken in
+    // the band view).
+    view->slotSetHistoType(EqvHistoTypeBands);
+    QSignalSpy black(view, &CqvHistogramUI::signalBlackInstantEdited);
+    const int y = view->height() / 2;
+    int grab = -1;
+    for (int x = 0; x < view->width() && grab < 0; ++x)
+        if (view->hitTest(QPoint(x, y)) >= 0 && view->hitTest(QPoint(x, y)) % 3 == 0) grab = x;
+    ASSERT_GE(grab, 0) << "the black marker can be taken";
+    QTest::mousePress(view, Qt::LeftButton, {}, QPoint(grab, y));
+    // QTest's own move carries no buttons.
+    const QPoint end(view->width() - 1, y);
+    QMouseEvent move(QEvent::MouseMove, end, view->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &move);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, QPoint(view->width() - 1, y));
+    ASSERT_FALSE(black.isEmpty());
+    EXPECT_NEAR(black.last().at(1).toDouble(), 0.7, 1e-3);
 }
 
 // The histogram section's midtone edit, N/L toggle and view marker, the colour-cast row that

@@ -555,7 +555,12 @@ TEST_F(SoftwareupdateDialogTest, CancelInTheSecondOfThreeThenOkStartsFromTheFirs
     auto dialog = openDialog();
     choose(dialog.get(), false);
     pressOk(dialog.get());
-    ASSERT_TRUE(waitUntil([&] { return dialog->downloadIndex() == 1 && dialog->progressDialog(); }));
+    // The second installer's request has reached the service, which holds its answer back, when
+    // the user cancels: a cancel before the service read the request would leave it unasked.
+    ASSERT_TRUE(waitUntil([&] {
+        return dialog->downloadIndex() == 1 && dialog->progressDialog()
+            && installerRequests(QStringLiteral("/files/2.run")) == 1;
+    }));
     EXPECT_FALSE(child<QPushButton>(dialog.get(), "cancelPBN")->isEnabled()) << "no closing while it downloads";
 
     // 3 GiB of 4 GiB: the bar counts KiB, which the byte counts would overflow.
@@ -570,6 +575,8 @@ TEST_F(SoftwareupdateDialogTest, CancelInTheSecondOfThreeThenOkStartsFromTheFirs
     progressButtons.first()->click();
     EXPECT_TRUE(child<QPushButton>(dialog.get(), "okPBN")->isEnabled());
     EXPECT_EQ(dialog->progressDialog(), nullptr);
+    // The held-back answer of the cancelled download (two seconds) arrives into nothing and
+    // starts no other download.
     QTest::qWait(2500);
     EXPECT_EQ(installerPathsRequested(), QStringList({QStringLiteral("/files/1.run"), QStringLiteral("/files/2.run")}));
 

@@ -1352,7 +1352,7 @@ TEST(FilterOptions, PixelsThroughTheMonitorAndOutputTransforms)
     Pixel expected;
     ASSERT_TRUE(reference.convertPixel(&green, &expected));
     Pixel converted = green;
-    ASSERT_TRUE(options.convertToMonitorColor(&green, &converted));
+    ASSERT_TRUE(options.convertColorToMonitor(&green, &converted));
     for (int c = 0; c < 3; ++c) EXPECT_EQ(converted[c], expected[c]) << c;
     EXPECT_FALSE(converted[0] == green[0] && converted[1] == green[1] && converted[2] == green[2]);
 
@@ -1360,14 +1360,14 @@ TEST(FilterOptions, PixelsThroughTheMonitorAndOutputTransforms)
     options.setCMSInternalProfile(engines.getStandardProfile("sRGB").getFilePath());
     reference.setProfiles(options.getCMSInternalProfile(), monitor, 0, false);
     ASSERT_TRUE(reference.convertPixel(&green, &expected));
-    ASSERT_TRUE(options.convertToMonitorColor(&green, &converted));
+    ASSERT_TRUE(options.convertColorToMonitor(&green, &converted));
     for (int c = 0; c < 3; ++c) EXPECT_EQ(converted[c], expected[c]) << c;
 
     // Monitor matching off: nothing converted, nothing written.
     options.values().CMSMonitorMatch = EqvCMSMonitorMatch_none;
     Pixel untouched;
     untouched[0] = untouched[1] = untouched[2] = untouched[3] = 7;
-    EXPECT_FALSE(options.convertToMonitorColor(&green, &untouched));
+    EXPECT_FALSE(options.convertColorToMonitor(&green, &untouched));
     EXPECT_EQ(untouched[0], 7);
 
     // The output transform needs a CMYK output profile; an RGB one is refused.

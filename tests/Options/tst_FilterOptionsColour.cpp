@@ -411,7 +411,7 @@ TEST(FilterOptionsColour, CascadeListenersFindTheTransformsUpdated)
             EXPECT_EQ(internal.count(), redShift.size() + 1);
             EXPECT_EQ(profile.getFilePath(), options.getCMSInternalProfile().getFilePath());
             CqvRenderCMS::Pixel16x4 out {};
-            EXPECT_TRUE(options.convertToMonitorColor(&in, &out));
+            EXPECT_TRUE(options.convertColorToMonitor(&in, &out));
             redShift << std::abs(int(out[0]) - int(in[0]));
         });
 

@@ -21,7 +21,7 @@ TEST(MonitorColor, ConvertsThroughTheOptionsMonitorTransformOnlyWhileMatching)
     in[3] = 0;
     bool converted = false;
     const QColor shown = NqvMonitorColor::toMonitor(green, &converted);
-    if (options.convertToMonitorColor(&in, &out)) {
+    if (options.convertColorToMonitor(&in, &out)) {
         EXPECT_TRUE(converted);
         EXPECT_EQ(shown, QColor(out[0] >> 8, out[1] >> 8, out[2] >> 8, 200));
     } else {

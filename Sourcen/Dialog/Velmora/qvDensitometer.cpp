@@ -271,7 +271,7 @@ QPixmap CqvDensitometer::swatchOf(const SqvDensiReading& reading) const
     in[2] = static_cast<unsigned short>(b * 256);
     in[3] = 65535;
     Pixel16 out;
-    if (CqvSingleton<CqvFilterOptions>::instance().convertToMonitorColor(&in, &out)) {
+    if (CqvSingleton<CqvFilterOptions>::instance().convertColorToMonitor(&in, &out)) {
         r = to8(out[0]);
         g = to8(out[1]);
         b = to8(out[2]);

@@ -284,7 +284,10 @@ CqvSACDialog::CqvSACDialog(CqvPreviewUI* previewWindow, bool parameterError, QWi
         mPreviewManager = mPreviewWindow->getPreviewManager();
         mPreviewArea = mPreviewWindow->getPreviewArea();
     }
-    mThumbnailThread = new CqvSACThumbnailThread();
+    // The application owns the thread: a dialog closed while a thumbnail is being made leaves it
+    // to finish on its own, and the application waits for it at exit, before the thread pool
+    // that its pixel work uses goes away.
+    mThumbnailThread = new CqvSACThumbnailThread(QCoreApplication::instance());
     setup();
 }
 
