@@ -58,6 +58,9 @@ bool CqvPreviewManager::originalChanged(int scanMode)
     if (scanMode != 0) mScannerDescription.setOriginalScanMode(scanMode);
     CqvFilterOptions& o = options();
     o.setScannerSupportsDeepstack(supportsDeepstackCapability());
+    // The alignment of infrared and colour and the multiple exposure scale their search to the
+    // scanner's highest resolution.
+    o.setScannerMaxResolution(getMaximumSupportedResolution(mScannerDescription.getParameterSet()));
 
     const CqvParameterSet& description = mScannerDescription.getParameterSet();
     QString scannerId;

@@ -1524,6 +1524,21 @@ TEST_F(PreviewManager, aFileThatCannotBeDescribedLeavesTheOpenFileAndFreesTheLis
     EXPECT_FALSE(manager->getPreviewArea().isPreviewFlippedH());
 }
 
+// A new original tells the filters the scanner's highest resolution, which the alignment of
+// infrared and colour scales its search to; a scanner that names none leaves 0.
+TEST_F(PreviewManager, aNewOriginalTellsTheFiltersTheScannersHighestResolution)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    gDescriptionExtra.setValue("SupportedResolutions", QStringLiteral("300 4800 1200"));
+    ASSERT_TRUE(manager->originalChanged(1));
+    EXPECT_EQ(options().getScannerMaxResolution(), 4800);
+    gDescriptionExtra = CqvParameterSet();
+    gDescriptionExtra.setValue("SupportedResolutions", QString());
+    ASSERT_TRUE(manager->originalChanged(1));
+    EXPECT_EQ(options().getScannerMaxResolution(), 0);
+    gDescriptionExtra = CqvParameterSet();
+}
+
 TEST_F(PreviewManager, anOpenedFileGivesTheOptionsItsFilmItsEmbeddedProfileAndItsOffset)
 {
     NqvSystem::setImageFileMode(true);
