@@ -135,6 +135,10 @@ CqvMainHotFolderWindow::CqvMainHotFolderWindow(CqvMainHotFolderInterface* interf
 
 CqvMainHotFolderWindow::~CqvMainHotFolderWindow()
 {
+    // The headers go with the child widgets, after this part of the window is gone, and resize
+    // their sections as they go: the interface would store a torn-down header's state.
+    for (QHeaderView* header : {mHotFolderTable->horizontalHeader(), mRunningTree->header(), mFinishedTree->header()})
+        disconnect(header, nullptr, mInterface, nullptr);
     if (isVisible()) storeGeometry();
     const QString testImage = viewerTestImagePath();
     if (QFile::exists(testImage)) QFile::remove(testImage);
