@@ -242,6 +242,8 @@ TEST(HotFolderController, AnInvalidDefinitionAtStartHoldsUpNoOtherFolder)
     EXPECT_FALSE(report->informativeText().contains("Good")) << report->informativeText().toStdString();
     EXPECT_EQ(report->windowModality(), Qt::NonModal);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QDir().mkpath(QV_TEST_DATA_DIR "/../../build/screens");
+    report->grab().save(QV_TEST_DATA_DIR "/../../build/screens/kelvara_invalid_definitions_report.png");
     report->close();
     for (const char* name : {"Good", "Broken"}) QFile::remove(CqvXMLHotFolder::filePath(name));
     CqvHotFolderOptions::instance().setActiveHotFolderList({});
