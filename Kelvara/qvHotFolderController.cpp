@@ -188,10 +188,9 @@ int CqvHotFolderController::countOtherHotFoldersNamed(const CqvHotFolder* folder
     return count;
 }
 
-QList<CqvHotFolder*> CqvHotFolderController::loadHotFolderFiles()
+QList<CqvHotFolder*> CqvHotFolderController::loadHotFolderFiles(QString& report)
 {
     QList<CqvHotFolder*> folders;
-    QString report;
     for (const QString& name : CqvXMLHotFolder::hotFolderFileNames()) {
         CqvXMLHotFolder document;
         CqvHotFolder* folder = document.loadFile(name) ? document.load() : nullptr;
@@ -201,13 +200,13 @@ QList<CqvHotFolder*> CqvHotFolderController::loadHotFolderFiles()
         folders.append(folder);
         if (folder->hasErrors()) folder->appendErrorDescription(report);
     }
-    if (!report.isEmpty()) showError(tr("Some HotFolders are not valid!"), report);
     return folders;
 }
 
 void CqvHotFolderController::loadHotFolders()
 {
-    const QList<CqvHotFolder*> folders = loadHotFolderFiles();
+    QString report;
+    const QList<CqvHotFolder*> folders = loadHotFolderFiles(report);
     mHotFolderModel->setHotFolders(folders);
     mRunningModel->setHotFolders(folders);
     mFinishedModel->setHotFolders(folders);
@@ -222,6 +221,22 @@ void CqvHotFolderController::loadHotFolders()
         started.append(folder->name());
     }
     options.setActiveHotFolderList(started);
+    if (!report.isEmpty()) reportInvalidFoldersAtStart(report);
+}
+
+void CqvHotFolderController::reportInvalidFoldersAtStart(const QString& report)
+{
+    // A colour server started at log-in may have nobody at the screen: the valid folders run
+    // already, and the box neither waits for an answer nor blocks the window. It is shown from
+    // the event loop, once the main window is there to carry it.
+    qvDebug(QStringLiteral("CqvHotFolderController::loadHotFolders: Some HotFolders are not valid!\n") + report);
+    QMetaObject::invokeMethod(
+        this,
+        [this, report] {
+            openMessageBox(dialogParent(), tr("Error"), tr("Some HotFolders are not valid!") + kErrorTextPadding, report,
+                QString::fromLatin1(kWarningIconPath), false);
+        },
+        Qt::QueuedConnection);
 }
 
 CqvHotFolder* CqvHotFolderController::newHotFolder(bool createdByWizard)

@@ -38,7 +38,8 @@ public:
 
     // ---- start ----
     // Every definition file becomes a folder; those named in the active-folder option start
-    // again, and the option then names exactly them.
+    // again, and the option then names exactly them. Invalid definitions are reported after
+    // that, in a box that waits for nobody.
     void loadHotFolders();
     // The stored finished jobs under their folders (placeholders for removed ones); rows past
     // the keep time are deleted.
@@ -130,7 +131,9 @@ public slots:
 private:
     CqvHotFolderController();
     void connectFolder(CqvHotFolder* folder);
-    QList<CqvHotFolder*> loadHotFolderFiles();
+    // The folders of the definition files; the error descriptions of invalid ones go to `report`.
+    QList<CqvHotFolder*> loadHotFolderFiles(QString& report);
+    void reportInvalidFoldersAtStart(const QString& report);
     void showError(const QString& text, const QString& informativeText) const;
     bool anyFolderBusy() const;
 

@@ -105,6 +105,13 @@ void CqvHotFolderOptions::save() const
     file.commit();
 }
 
+void CqvHotFolderOptions::setActiveHotFolderList(const QStringList& names)
+{
+    if (names == mActiveHotFolders) return;
+    mActiveHotFolders = names;
+    save();
+}
+
 bool CqvHotFolderOptions::setAutoStart(bool on, bool apply)
 {
     mAutoStart = on;

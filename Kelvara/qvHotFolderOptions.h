@@ -45,7 +45,9 @@ public:
     const QByteArray& finishedProcessListViewSettings() const { return mFinishedListView; }
     void setFinishedProcessListViewSettings(const QByteArray& state) { mFinishedListView = state; }
     const QStringList& activeHotFolderList() const { return mActiveHotFolders; }
-    void setActiveHotFolderList(const QStringList& names) { mActiveHotFolders = names; }
+    // Written to the file at once when it changes: after a crash or a power cut the next start
+    // resumes the folders that ran, not those of the last clean exit.
+    void setActiveHotFolderList(const QStringList& names);
     // Days; 0 keeps finished jobs for ever.
     int processDataBaseDuration() const { return mDataBaseDuration; }
     void setProcessDataBaseDuration(int days);

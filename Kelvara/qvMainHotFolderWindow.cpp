@@ -135,6 +135,11 @@ CqvMainHotFolderWindow::CqvMainHotFolderWindow(CqvMainHotFolderInterface* interf
 
 CqvMainHotFolderWindow::~CqvMainHotFolderWindow()
 {
+    // The child widgets go after this part of the window is gone, and some still signal as they
+    // go (the headers resize their sections): the interface would read the half-destroyed
+    // window and store a torn-down header's state. None of them reaches it from here on.
+    if (mInterface)
+        for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, mInterface, nullptr);
     if (isVisible()) storeGeometry();
     const QString testImage = viewerTestImagePath();
     if (QFile::exists(testImage)) QFile::remove(testImage);

@@ -37,6 +37,11 @@ void CqvXmlProcessingSettings::loadPreset(const QString& name)
 {
     const QString path = presetFilePath(name);
     if (path.isEmpty()) return;
+    if (!QFileInfo(path).isFile()) {
+        qvDebug(QStringLiteral("CqvXmlProcessingSettings::loadPreset : %1 is no regular file").arg(path));
+        clear();
+        return;
+    }
     if (!loadFromFile(path)) clear();
 }
 
@@ -88,9 +93,13 @@ QString CqvXmlProcessingSettings::presetFilePath(const QString& name)
 QStringList CqvXmlProcessingSettings::presetNames()
 {
     QDir folder(presetFolder());
-    // Name filters match without case unless asked to; every kind of entry is listed.
-    QFileInfoList entries = folder.entryInfoList({QStringLiteral("*.xml")},
-        QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
+    // Name filters match without case unless asked to. Only regular files (or links to them):
+    // opening a pipe or a device named like a preset waits for a writer that never comes, and
+    // the presets are read on the main thread.
+    QFileInfoList entries = folder.entryInfoList(
+        {QStringLiteral("*.xml")}, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::NoSort);
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [](const QFileInfo& entry) { return !entry.isFile(); }),
+        entries.end());
     std::stable_sort(entries.begin(), entries.end(), [](const QFileInfo& a, const QFileInfo& b) {
         const QDateTime ta = a.lastModified(), tb = b.lastModified();
         if (ta != tb) return ta > tb;

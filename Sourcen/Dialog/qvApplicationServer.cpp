@@ -44,6 +44,7 @@ CqvApplicationServer::~CqvApplicationServer()
         m_localServer = nullptr;
         QLocalServer::removeServer(serverPath(m_serverName));
     }
+    if (m_instanceLock >= 0) ::close(m_instanceLock);
     if (m_clientSocket) m_clientSocket->deleteLater();
 }
 

@@ -49,4 +49,8 @@ protected:
     QLocalServer* m_localServer = nullptr;
     QLocalSocket* m_shutdownRequester = nullptr;
     QLocalSocket* m_clientSocket = nullptr;
+    // The descriptor of the instance lock beside the socket (-1 without one): held while this
+    // process owns the server name and let go only after the socket is removed, so that the
+    // next instance never finds a name it could take for stale while this one still listens.
+    int m_instanceLock = -1;
 };

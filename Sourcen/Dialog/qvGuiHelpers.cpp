@@ -81,14 +81,19 @@ void showMessageBox(QWidget* parent, const QString& title, const QString& text,
 }
 
 QMessageBox* openMessageBox(QWidget* parent, const QString& title, const QString& text,
-    const QString& informativeText, const QString& iconPath)
+    const QString& informativeText, const QString& iconPath, bool modal)
 {
     if (CqvSingleton<CqvFilterOptions>::instance().isAutoScanLaunch()) return nullptr;
     auto* box = new QMessageBox(parentOrPreview(parent));
     box->setAttribute(Qt::WA_DeleteOnClose);
     prepareBox(*box, title, text, informativeText, iconPath);
     box->setStyleSheet(compactButtonStyleSheet());
-    box->open();
+    if (modal) {
+        box->open();
+    } else {
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+    }
     return box;
 }
 

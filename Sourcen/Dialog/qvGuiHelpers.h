@@ -23,9 +23,10 @@ inline constexpr char kWarningIconPath[] = ":/QV8_items/Logos/warning.png";
 void showMessageBox(QWidget* parent, const QString& title, const QString& text,
     const QString& informativeText, const QString& iconPath, bool richText = false, bool force = false);
 // The same box opened without waiting (QDialog::open), deleted when closed; null while boxes
-// are switched off. Whoever waits for the user follows its finished signal.
+// are switched off. Whoever waits for the user follows its finished signal. With `modal` false
+// it blocks no window either: a report the program goes on without an answer to.
 QMessageBox* openMessageBox(QWidget* parent, const QString& title, const QString& text,
-    const QString& informativeText, const QString& iconPath);
+    const QString& informativeText, const QString& iconPath, bool modal = true);
 // A question with up to three buttons; true when the first was chosen. With `thirdChosen`
 // given, a third button is shown and the flag tells whether neither the first nor the second
 // button closed the box.

@@ -8,8 +8,11 @@
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QSet>
+#include <QtCore/QThread>
 #include <QtGui/QImage>
 #include <QtSql/QSqlDatabase>
 #include <QtSql/QSqlError>
@@ -29,6 +32,38 @@ CqvDatabaseConnections::SqvOptions databaseOptions()
     options.createMode = 0600;
     options.regularFileOnly = true;
     return options;
+}
+
+// Tries of a save that finds the file held by another connection; each waits out the busy
+// timeout of its thread first.
+constexpr int kBusyAttempts = 4;
+
+// SQLITE_BUSY and SQLITE_LOCKED, extended codes included.
+bool isBusy(const QSqlError& error)
+{
+    const int code = error.nativeErrorCode().toInt() & 0xFF;
+    return code == 5 || code == 6;
+}
+
+// Takes the write lock with BEGIN IMMEDIATE, trying again every millisecond or so for as long
+// as the connection's busy timeout. SQLite's own busy handler sleeps longer and longer between
+// its tries (up to 100 ms) and so loses the file for good to a process that writes row after row;
+// short tries find the gaps between that process's transactions.
+bool beginImmediate(QSqlDatabase& db, QSqlQuery& query)
+{
+    QSqlQuery pragma(db);
+    int timeoutMs = -1;
+    if (pragma.exec(QStringLiteral("PRAGMA busy_timeout")) && pragma.next()) timeoutMs = pragma.value(0).toInt();
+    pragma.finish();
+    if (timeoutMs > 0) pragma.exec(QStringLiteral("PRAGMA busy_timeout = 0"));
+    QElapsedTimer waited;
+    waited.start();
+    bool begun = false;
+    while (!(begun = query.exec(QStringLiteral("BEGIN IMMEDIATE"))) && isBusy(query.lastError())
+        && waited.elapsed() < timeoutMs)
+        QThread::usleep(200 + QRandomGenerator::global()->bounded(800));
+    if (timeoutMs > 0) pragma.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(timeoutMs));
+    return begun;
 }
 
 QSet<QString> columnsOf(const QSqlDatabase& db, const QString& table)
@@ -150,11 +185,31 @@ bool CqvProcessedDatabaseT<Names>::saveAttributes(const CqvParameterSet& attribu
         columns.append(QString::fromLatin1(Names::thumbnailColumn));
         values.append(bytes);
     }
-    if (!db.transaction()) {
-        qvDebug(failure + db.lastError().text());
+    // Another process (a second program of the system, a tool) may hold the file for a while:
+    // a try that found it busy is made again, a few times.
+    for (int attempt = 1;; ++attempt) {
+        QString error;
+        const EqvWrite result = writeRow(db, columns, values, error);
+        if (result == EqvWrite::kDone) return true;
+        if (result == EqvWrite::kBusy && attempt < kBusyAttempts) continue;
+        qvDebug(failure + error);
         return false;
     }
+}
+
+template<class Names>
+typename CqvProcessedDatabaseT<Names>::EqvWrite CqvProcessedDatabaseT<Names>::writeRow(
+    QSqlDatabase& db, const QStringList& columns, const QVariantList& values, QString& error)
+{
+    const QString table = QString::fromLatin1(Names::table);
     QSqlQuery query(db);
+    // The write lock is taken before the first read: a deferred transaction that has read gets
+    // "busy" at once, past the busy timeout, when it turns to writing while another connection
+    // writes, and the row would be lost.
+    if (!beginImmediate(db, query)) {
+        error = query.lastError().text();
+        return isBusy(query.lastError()) ? EqvWrite::kBusy : EqvWrite::kFailed;
+    }
     // A table lost since opening (a file replaced under the program) is made again.
     if (!db.tables().contains(table))
         query.exec(QStringLiteral("create table %1 (%2 text primary key)")
@@ -184,10 +239,11 @@ bool CqvProcessedDatabaseT<Names>::saveAttributes(const CqvParameterSet& attribu
         for (const QVariant& value : values) query.addBindValue(value);
         ok = ok && query.exec();
     }
-    if (ok && db.commit()) return true;
-    qvDebug(failure + (query.lastError().isValid() ? query.lastError().text() : db.lastError().text()));
-    db.rollback();
-    return false;
+    if (ok && query.exec(QStringLiteral("COMMIT"))) return EqvWrite::kDone;
+    const QSqlError failed = query.lastError();
+    error = failed.text();
+    QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    return isBusy(failed) ? EqvWrite::kBusy : EqvWrite::kFailed;
 }
 
 template<class Names>

@@ -8,11 +8,13 @@
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
+#include <QtCore/QVariant>
 
 #include <memory>
 
 class CqvDatabaseConnections;
 class QImage;
+class QSqlDatabase;
 
 // One row of a finished-results database as read: the thumbnail bytes (empty without one) and
 // every other column whose name and text are both non-empty.
@@ -79,7 +81,10 @@ public:
     void deleteEntries(const QStringList& identifications);
 
 private:
+    enum class EqvWrite { kDone, kBusy, kFailed };
     void open();
+    // One try of a save in its own transaction; `error` tells why it failed.
+    EqvWrite writeRow(QSqlDatabase& db, const QStringList& columns, const QVariantList& values, QString& error);
 
     QString mPath;
     std::unique_ptr<CqvDatabaseConnections> mConnections;

@@ -1,5 +1,6 @@
 #include "Files/qvThumbnailDatabase.h"
 
+#include "Base/qvDamagedDatabase.h"
 #include "Base/qvDatabaseConnections.h"
 #include "Base/qvException.h"
 #include "Base/qvLogFile.h"
@@ -251,8 +252,24 @@ bool CqvThumbnailDatabase::takeConnection(const QString& databasePath, bool fold
     QString reason;
     {
         // the handle goes before a refused connection is closed
-        const QSqlDatabase db = m_connection->connection(&reason);
-        if (db.isOpen() && holdsOnlyThumbnailTables(db, reason)) {
+        QSqlDatabase db = m_connection->connection(&reason);
+        const auto usable = [&db, &reason] { return db.isOpen() && holdsOnlyThumbnailTables(db, reason); };
+        bool ok = usable();
+        bool movedAside = false;
+        // A damaged file refuses every use for ever and would send the folder to the shared
+        // database for good: it is set aside and a fresh one made in its place. Checked only
+        // when the file is refused, as the check reads the whole file.
+        if (!ok && db.isOpen()
+            && NqvDamagedDatabase::setAsideIfDamaged(
+                db, databasePath, "CqvThumbnailDatabase::openThumbnailDatabase", "thumbnail database", movedAside)) {
+            db = QSqlDatabase();
+            m_connection->closeThreadConnection();
+            if (movedAside) {
+                db = m_connection->connection(&reason);
+                ok = usable();
+            }
+        }
+        if (ok) {
             for (const QString& table : {kImageTable, kZRXImageTable}) QSqlQuery(db).exec(imageTableStatement(table));
             m_usable = true;
             return true;

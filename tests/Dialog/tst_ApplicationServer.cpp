@@ -4,6 +4,7 @@
 #include "Dialog/qvSingleApplicationChecker.h"
 
 #include "qvCappedProcess.h"
+#include "qvHeldProcess.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 
@@ -21,7 +22,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <thread>
+#include <vector>
 
 using namespace NqvInstanceMessage;
 
@@ -285,4 +289,63 @@ TEST_F(ApplicationServer, MegabyteBlockIsRefusedInBoundedMemory)
     });
     EXPECT_TRUE(log.text().contains(QStringLiteral("illegal message"))) << log.text().toStdString();
     EXPECT_LT(growth, qint64(512) << 10);
+}
+
+// An instance that cannot answer (its main thread busy, its backlog full) still runs: a second
+// start neither removes its socket nor listens beside it. Once the first has ended, even killed,
+// the next start takes the name over.
+TEST_F(ApplicationServer, AnInstanceThatDoesNotAnswerKeepsItsServer)
+{
+    const QString name = QStringLiteral("RAZAvodad");
+    if (isHeldProcess()) {
+        qputenv("XDG_RUNTIME_DIR", qgetenv("QV_FIRST_RUNTIME"));
+        CqvSingleApplicationChecker first(name, QStringLiteral("Velmora RIR 8"));
+        ASSERT_TRUE(first.isServer());
+        // the main thread never comes back to the event loop: nothing is accepted
+        holdUntilKilled();
+        return;
+    }
+    CqvHeldProcess first;
+    ASSERT_TRUE(first.startHeld(QStringLiteral("QV_FIRST_RUNTIME"), m_runtime.path()));
+    const QByteArray socketPath = QFile::encodeName(CqvApplicationServer::serverPath(name));
+    struct stat before = {};
+    ASSERT_EQ(::stat(socketPath.constData(), &before), 0);
+
+    // connections nobody accepts, until the backlog is full
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(size_t(socketPath.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+    std::vector<int> waiting;
+    int refusal = 0;
+    while (waiting.size() < 1000) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        ASSERT_GE(fd, 0);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+            refusal = errno;
+            ::close(fd);
+            break;
+        }
+        waiting.push_back(fd);
+    }
+    EXPECT_EQ(refusal, EAGAIN);
+    {
+        CqvLogCapture log;
+        CqvSingleApplicationChecker second(name, QStringLiteral("Velmora RIR 8"));
+        EXPECT_FALSE(second.isServer());
+        EXPECT_TRUE(log.text().contains(QStringLiteral("application with server RAZAvodad already running; it does "
+                                                       "not answer, its server is left alone.")))
+            << log.text().toStdString();
+    }
+    struct stat after = {};
+    EXPECT_EQ(::stat(socketPath.constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    for (const int fd : waiting) ::close(fd);
+
+    // the killed instance leaves its socket behind; the kernel let its lock go
+    first.killNow();
+    CqvSingleApplicationChecker third(name, QStringLiteral("Velmora RIR 8"));
+    EXPECT_TRUE(third.isServer());
+    ASSERT_EQ(::stat(socketPath.constData(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
 }

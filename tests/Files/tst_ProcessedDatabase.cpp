@@ -3,13 +3,17 @@
 #include "qvTestLog.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QProcess>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QThread>
 #include <QtGui/QImage>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 #include <sys/stat.h>
 
 namespace {
@@ -173,4 +177,95 @@ TEST(ProcessedDatabase, TheDevicePartIsAPlainFileName)
     const std::pair<const char*, const char*> cases[] = {{"Scanner 120", "SACProcessed(Scanner 120).db"},
         {"../../etc/x", "SACProcessed(.._.._etc_x).db"}, {"a\\b:c\nd", "SACProcessed(a_b_c_d).db"}};
     for (const auto& c : cases) EXPECT_EQ(CqvSACDatabase::fileNameForDevice(c.first), c.second) << c.first;
+}
+
+// Another process holds the file in an exclusive transaction for a moment: the save waits for
+// it instead of failing at once (a deferred transaction that reads first gets "busy" when it
+// turns to writing, whatever the busy timeout says).
+TEST(ProcessedDatabase, ASaveWaitsOutAnotherProcessesExclusiveTransaction)
+{
+    if (!NqvTestEnv::hasTool("sqlite3")) GTEST_SKIP() << "sqlite3 is needed";
+    QTemporaryDir dir;
+    const QString file = dir.filePath("HotFolderProcessed.db");
+    CqvHotFolderDataBase db(file);
+    ASSERT_TRUE(db.saveHotFolderAttributes(row({{"HotFolderProcessIdentification", "1"}, {"HotFolderName", "A"}}), {}));
+    QProcess holder;
+    holder.start("sqlite3", {file});
+    ASSERT_TRUE(holder.waitForStarted());
+    holder.write("BEGIN EXCLUSIVE;\nINSERT INTO HotFolderProcesses (HotFolderProcessIdentification) VALUES ('held');\n"
+                 ".print held\n");
+    QByteArray output;
+    while (!output.contains("held")) {
+        ASSERT_TRUE(holder.waitForReadyRead(10000)) << holder.readAllStandardError().constData();
+        output += holder.readAllStandardOutput();
+    }
+    // the save runs on a thread of its own, so that this one can let the holder go while it waits
+    bool saved = false;
+    std::thread saver([&] {
+        saved = db.saveHotFolderAttributes(row({{"HotFolderProcessIdentification", "2"}, {"HotFolderName", "B"}}), {});
+    });
+    // the holder keeps the file a little while; a save that gives up at once has ended by then
+    QThread::msleep(300);
+    holder.write("COMMIT;\n.quit\n");
+    ASSERT_TRUE(holder.waitForBytesWritten(10000));
+    saver.join();
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(sqlite(file, "select group_concat(HotFolderProcessIdentification, ',') from (select "
+                           "HotFolderProcessIdentification from HotFolderProcesses order by 1)"),
+        "1,2,held");
+}
+
+// Two processes of the system write the same results database at once, on their main threads:
+// every row of both is kept.
+TEST(ProcessedDatabase, TwoWritingProcessesKeepEveryRow)
+{
+    constexpr int kRows = 300;
+    if (qEnvironmentVariableIsSet("QV_WRITER_DATABASE")) {
+        CqvSACDatabase db(qEnvironmentVariable("QV_WRITER_DATABASE"));
+        const QString tag = qEnvironmentVariable("QV_WRITER_TAG");
+        CqvLogCapture log;
+        int failed = 0;
+        for (int i = 0; i < kRows; ++i) {
+            const QString id = tag + QString::number(i);
+            CqvParameterSet set;
+            set.setValue("SACIdentification", id);
+            set.setValue("SACName", tag);
+            if (!db.saveSACAttributes(set, QImage())) ++failed;
+        }
+        EXPECT_EQ(failed, 0) << log.text().toStdString();
+        return;
+    }
+    if (!NqvTestEnv::hasTool("sqlite3")) GTEST_SKIP() << "sqlite3 is needed";
+    QTemporaryDir dir;
+    const QString file = dir.filePath("SACProcessed(Scanner).db");
+    {
+        // the table and its columns are there before the writers start
+        CqvSACDatabase db(file);
+        CqvParameterSet set;
+        set.setValue("SACIdentification", QStringLiteral("first"));
+        set.setValue("SACName", QStringLiteral("first"));
+        ASSERT_TRUE(db.saveSACAttributes(set, QImage()));
+    }
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::unique_ptr<QProcess> writers[2];
+    for (int i = 0; i < 2; ++i) {
+        writers[i] = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QV_WRITER_DATABASE", file);
+        environment.insert("QV_WRITER_TAG", i == 0 ? "a" : "b");
+        writers[i]->setProcessEnvironment(environment);
+        writers[i]->setProcessChannelMode(QProcess::MergedChannels);
+        writers[i]->start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=%1.%2")
+                    .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()))});
+    }
+    for (auto& writer : writers) {
+        ASSERT_TRUE(writer->waitForFinished(120000));
+        const QString output = QString::fromLocal8Bit(writer->readAll());
+        EXPECT_TRUE(writer->exitStatus() == QProcess::NormalExit && writer->exitCode() == 0) << output.toStdString();
+    }
+    EXPECT_EQ(sqlite(file, "select count(*) from SACAttributes where SACName = 'a'"), QString::number(kRows));
+    EXPECT_EQ(sqlite(file, "select count(*) from SACAttributes where SACName = 'b'"), QString::number(kRows));
 }

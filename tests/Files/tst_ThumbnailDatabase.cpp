@@ -570,3 +570,50 @@ TEST(ThumbnailDatabase, AFailedWriteIsLoggedAndGoesToTheSharedDatabase)
     }
     EXPECT_EQ(sqlite(databaseOf(folder), QStringLiteral("SELECT count(*) FROM ThumbnailImage")), QStringLiteral("0"));
 }
+
+// A damaged folder database is set aside and a fresh one made in its place:
+// the folder keeps a database of its own instead of the shared one for good.
+TEST(ThumbnailDatabase, ADamagedFolderDatabaseIsSetAsideAndMadeAfresh)
+{
+    struct Case
+    {
+        const char* what;
+        // the bytes from offset 100 (past the header) are overwritten, or the whole file is junk
+        bool keepHeader;
+    };
+    const Case cases[] = {{"not a database at all", false}, {"a database whose schema page is broken", true}};
+    for (const Case& c : cases) {
+        QTemporaryDir folder;
+        const QString file = databaseOf(folder);
+        if (c.keepHeader) {
+            {
+                CqvThumbnailDatabase made;
+                made.openThumbnailDatabase(QStringLiteral("file:") + file, true);
+                ASSERT_TRUE(made.isOpen()) << c.what;
+            }
+            QFile damaged(file);
+            ASSERT_TRUE(damaged.open(QIODevice::ReadWrite)) << c.what;
+            ASSERT_TRUE(damaged.seek(100));
+            damaged.write(QByteArray(4096 - 100, '\x5a'));
+        } else {
+            ASSERT_TRUE(NqvTestEnv::writeFile(file, QByteArray(8192, '\x5a'))) << c.what;
+        }
+
+        const QString image = QStringLiteral("file:") + folder.filePath(QStringLiteral("a.tif"));
+        CqvLogCapture log;
+        {
+            CqvThumbnailDatabase database;
+            database.openThumbnailDatabase(QStringLiteral("file:") + file, false);
+            ASSERT_TRUE(database.isOpen()) << c.what;
+            EXPECT_EQ(database.databasePath(), file) << c.what;
+            database.saveThumbnailImage(image, imageOf(8, 8));
+            EXPECT_EQ(database.databasePath(), file) << c.what;
+        }
+        EXPECT_TRUE(log.text().contains(QStringLiteral("the damaged thumbnail database was moved aside as")))
+            << c.what << log.text().toStdString();
+        EXPECT_EQ(sqlite(file, QStringLiteral("SELECT count(*) FROM ThumbnailImage")), QStringLiteral("1")) << c.what;
+        const QDir dir(folder.path());
+        EXPECT_EQ(dir.entryList({QStringLiteral(".QVX_Thumbs.db.corrupt-*")}, QDir::Files | QDir::Hidden).size(), 1)
+            << c.what;
+    }
+}

@@ -12,11 +12,14 @@
 #include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvRunningHotFolderProcessModel.h"
 #include "Kelvara/qvXMLHotFolder.h"
+#include "qvHeldProcess.h"
 #include "qvKelvaraFixtures.h"
 #include "qvTestEnv.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QProcess>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <gtest/gtest.h>
 
@@ -158,3 +161,77 @@ TEST(ColourServerEndToEnd, DroppedFilesComeOutFiledAndRecorded)
     CqvHotFolderOptions::instance().setActiveHotFolderList({});
     database.deleteEntries({removedId});
 }
+
+#ifdef QV_KELVARA_PROGRAM
+// A folder started by hand, then the colour server killed (a crash, a power cut): the program
+// started again resumes the folder as it ran, not as the last clean exit left it. The first run
+// is this test in a process of its own, killed with SIGKILL; the second is the program itself,
+// which takes a file dropped into the folder.
+TEST(ColourServerEndToEnd, AFolderRunningAtACrashRunsAgainAfterTheRestart)
+{
+    const auto folders = [](const QString& root) {
+        SqvHotFolderGeneralAttributes general;
+        general.name = "Resumed";
+        general.sourceFolder = root + "/in";
+        general.destinationFolder = root + "/out";
+        general.errorFolder = root + "/err";
+        general.archiveFolder = root + "/arc";
+        return general;
+    };
+    if (isHeldProcess()) {
+        const QString root = qEnvironmentVariable("QV_CRASH_ROOT");
+        // the program's own folders, as the colour server keeps them
+        qputenv("XDG_DATA_HOME", QFile::encodeName(root + "/data"));
+        NqvSystem::setColourServerProgram(true);
+        CqvHotFolder definition;
+        definition.applyReadDefinition(
+            folders(root), CqvHotFolder::defaultCmsAttributes(), SqvHotFolderExportAttributes(), false);
+        ASSERT_TRUE(saveHotFolderFile(definition));
+        CqvHotFolderController& controller = CqvHotFolderController::instance();
+        controller.loadHotFolders();
+        ASSERT_EQ(controller.hotFolders().size(), 1);
+        CqvHotFolder* folder = controller.hotFolders().first();
+        // nothing ran at the last exit
+        ASSERT_EQ(folder->state(), CqvHotFolder::EqvState_Stopped);
+        controller.setFoldersActive({folder}, true);
+        ASSERT_EQ(folder->state(), CqvHotFolder::EqvState_Active);
+        holdUntilKilled();
+        return;
+    }
+    QTemporaryDir root;
+    for (const char* sub : {"in", "out", "err", "arc", "data"}) ASSERT_TRUE(QDir(root.path()).mkpath(sub));
+    ASSERT_TRUE(QDir(root.path()).mkdir("run"));
+    QFile::setPermissions(root.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    {
+        CqvHeldProcess crashed;
+        ASSERT_TRUE(crashed.startHeld("QV_CRASH_ROOT", root.path()));
+        crashed.killNow();
+        ASSERT_EQ(crashed.exitStatus(), QProcess::CrashExit);
+    }
+
+    QProcess kelvara;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", root.filePath("data"));
+    environment.insert("XDG_RUNTIME_DIR", root.filePath("run"));
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    kelvara.setProcessEnvironment(environment);
+    kelvara.setProcessChannelMode(QProcess::MergedChannels);
+    kelvara.start(QStringLiteral(QV_KELVARA_PROGRAM), QStringList());
+    ASSERT_TRUE(kelvara.waitForStarted(10000));
+    // a damaged picture, moved in whole: the running folder files it to its archive and error
+    // folders and takes it out of the source folder
+    const QString staged = root.filePath("dropped.tif");
+    ASSERT_TRUE(NqvTestEnv::writeFile(staged, QByteArray("MM\0*", 4) + QByteArray(2048, '\x11')));
+    ASSERT_TRUE(QFile::rename(staged, root.filePath("in/dropped.tif")));
+    const bool taken = waitUntil(
+        [&] {
+            return QFileInfo::exists(root.filePath("arc/dropped.tif")) && QFileInfo::exists(root.filePath("err/dropped.tif"))
+                && !QFileInfo::exists(root.filePath("in/dropped.tif"));
+        },
+        60000);
+    EXPECT_EQ(kelvara.state(), QProcess::Running);
+    kelvara.kill();
+    kelvara.waitForFinished(10000);
+    EXPECT_TRUE(taken) << kelvara.readAll().toStdString();
+}
+#endif

@@ -4,6 +4,7 @@
 #include "Kelvara/qvHotFolderController.h"
 #include "Kelvara/qvFinishedHotFolderProcessModel.h"
 #include "Kelvara/qvHotFolderModel.h"
+#include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvRunningHotFolderProcessModel.h"
 #include "Kelvara/qvXMLHotFolder.h"
 #include "qvKelvaraFixtures.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 // Folders added to the controller for one test and taken out again at its end.
@@ -186,4 +189,94 @@ TEST(HotFolderController, RemovingAskedFoldersStopsThemAndDropsTheirDefinitions)
     EXPECT_EQ(controller.runningJobModel()->rowOfHotFolder(folder), -1);
     EXPECT_GE(controller.finishedJobModel()->rowOfHotFolder(folder), 0);
     controller.finishedJobModel()->slotRemoveHotFolder(folder);
+}
+
+// One invalid definition at start: the valid folders named in the active list run at once, and
+// the report waits beside them in a box that blocks nothing (a colour server started at log-in
+// may have nobody at the screen).
+TEST(HotFolderController, AnInvalidDefinitionAtStartHoldsUpNoOtherFolder)
+{
+    SqvHotFolderDirs dirs;
+    SqvControllerFolders added;
+    CqvHotFolderController& controller = CqvHotFolderController::instance();
+    SqvHotFolderGeneralAttributes broken = dirs.general("Broken");
+    // a file where the source folder should be
+    broken.sourceFolder = dirs.root.filePath("a file");
+    QFile(broken.sourceFolder).open(QIODevice::WriteOnly);
+    for (const SqvHotFolderGeneralAttributes& general : {dirs.general("Good"), broken}) {
+        std::unique_ptr<CqvHotFolder> definition(makeHotFolder(general));
+        ASSERT_TRUE(saveHotFolderFile(*definition));
+    }
+    CqvHotFolderOptions::instance().setActiveHotFolderList({"Good", "Broken"});
+
+    // a box that waits for an answer runs an event loop of its own: this finds it there
+    bool startWaitedForTheBox = false;
+    QTimer::singleShot(0, [&startWaitedForTheBox] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            startWaitedForTheBox = true;
+            box->reject();
+        }
+    });
+    controller.loadHotFolders();
+    EXPECT_FALSE(startWaitedForTheBox);
+    CqvHotFolder *good = nullptr, *bad = nullptr;
+    for (CqvHotFolder* folder : controller.hotFolders()) {
+        if (folder->name() == "Good") good = folder;
+        if (folder->name() == "Broken") bad = folder;
+    }
+    ASSERT_TRUE(good && bad);
+    EXPECT_EQ(good->state(), CqvHotFolder::EqvState_Active);
+    EXPECT_TRUE(bad->hasErrors());
+
+    QMessageBox* report = nullptr;
+    EXPECT_TRUE(waitUntil(
+        [&report] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) report = box;
+            return report != nullptr;
+        },
+        10000));
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(report->text().startsWith("Some HotFolders are not valid!"));
+    EXPECT_TRUE(report->informativeText().contains("Broken")) << report->informativeText().toStdString();
+    EXPECT_FALSE(report->informativeText().contains("Good")) << report->informativeText().toStdString();
+    EXPECT_EQ(report->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QDir().mkpath(QV_TEST_DATA_DIR "/../../build/screens");
+    report->grab().save(QV_TEST_DATA_DIR "/../../build/screens/kelvara_invalid_definitions_report.png");
+    report->close();
+    for (const char* name : {"Good", "Broken"}) QFile::remove(CqvXMLHotFolder::filePath(name));
+    CqvHotFolderOptions::instance().setActiveHotFolderList({});
+}
+
+// Pipes, devices and folders named like presets in the preset folder: only regular files are
+// presets. Opening a pipe would wait for a writer for ever, on the main thread at start.
+TEST(HotFolderController, OnlyRegularFilesOfThePresetFolderArePresets)
+{
+    ASSERT_TRUE(CqvXmlProcessingSettings::savePreset("Plain", SqvProcessParameters()));
+    const QString folder = QFileInfo(CqvXmlProcessingSettings::presetFilePath("Plain")).absolutePath();
+    const QString fifo = folder + "/Pipe.xml";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(fifo, folder + "/LinkToPipe.xml"));
+    ASSERT_TRUE(QFile::link(CqvXmlProcessingSettings::presetFilePath("Plain"), folder + "/LinkToPlain.xml"));
+    ASSERT_TRUE(QDir(folder).mkdir("Folder.xml"));
+
+    const QStringList names = CqvXmlProcessingSettings::presetNames();
+    EXPECT_TRUE(names.contains("Plain"));
+    EXPECT_TRUE(names.contains("LinkToPlain"));
+    for (const char* other : {"Pipe", "LinkToPipe", "Folder"}) EXPECT_FALSE(names.contains(other)) << other;
+    // asserted, not expected: a listed pipe would hang what follows
+    ASSERT_FALSE(names.contains("Pipe"));
+    ASSERT_FALSE(names.contains("LinkToPipe"));
+    CqvHotFolderController& controller = CqvHotFolderController::instance();
+    controller.reloadPresets();
+    EXPECT_TRUE(controller.presetParameters("Plain"));
+    EXPECT_FALSE(controller.presetParameters("Pipe"));
+    // a pipe named directly is not opened either
+    CqvXmlProcessingSettings document;
+    document.loadPreset("Pipe");
+
+    for (const char* name : {"Pipe", "LinkToPipe", "LinkToPlain", "Plain"}) QFile::remove(folder + "/" + name + ".xml");
+    QDir(folder).rmdir("Folder.xml");
+    controller.reloadPresets();
 }

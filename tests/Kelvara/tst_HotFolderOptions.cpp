@@ -20,7 +20,6 @@ void writeOptionsFile(const CqvParameterSet& set)
 // The singleton back at its defaults, its file gone.
 void resetOptions()
 {
-    QFile::remove(CqvHotFolderOptions::filePath());
     CqvHotFolderOptions& o = CqvHotFolderOptions::instance();
     o.setBackgroundMode(true);
     o.setAutoStart(false, false);
@@ -37,6 +36,8 @@ void resetOptions()
     o.setInitialProcessSorting(0);
     o.setImageViewerApplication({});
     o.setDetailsVisible(true);
+    // last: a changed list of running folders is written at once
+    QFile::remove(CqvHotFolderOptions::filePath());
 }
 } // namespace
 
@@ -169,5 +170,31 @@ TEST(HotFolderOptions, AMissingOrDamagedFileLeavesTheDefaults)
     EXPECT_EQ(o.processDataBaseDuration(), 30);
     EXPECT_EQ(o.finishedProcessItemHeight(), 20);
     EXPECT_TRUE(o.activeHotFolderList().isEmpty());
+    resetOptions();
+}
+
+// Which folders run reaches the file as soon as it changes, not only at a clean exit: a crash
+// or a power cut loses none of it. Other unsaved options go along, whole.
+TEST(HotFolderOptions, TheRunningFoldersAreWrittenWhenTheyChange)
+{
+    resetOptions();
+    CqvHotFolderOptions& o = CqvHotFolderOptions::instance();
+    o.setAnimationMSecs(250);
+    o.setActiveHotFolderList({"Scans", "With blank"});
+    QFile file(CqvHotFolderOptions::filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    CqvParameterSet stored;
+    readParameterSet(file, stored);
+    QString names;
+    stored.getString("HotFolderActiveHotFolderList", names);
+    EXPECT_EQ(names.split('\t', Qt::SkipEmptyParts), QStringList({"Scans", "With blank"}));
+    int animation = 0;
+    stored.getValue("HotFolderAnimationMSecs", animation);
+    EXPECT_EQ(animation, 250);
+    file.close();
+    // the same list again writes nothing
+    ASSERT_TRUE(QFile::remove(CqvHotFolderOptions::filePath()));
+    o.setActiveHotFolderList({"Scans", "With blank"});
+    EXPECT_FALSE(QFileInfo::exists(CqvHotFolderOptions::filePath()));
     resetOptions();
 }

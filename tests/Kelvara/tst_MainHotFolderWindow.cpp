@@ -28,6 +28,7 @@
 #include <QtCore/QBuffer>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
+#include <QtCore/QPointer>
 #include <QtCore/QSortFilterProxyModel>
 #include <QtCore/QThread>
 #include <QtCore/QTranslator>
@@ -835,4 +836,40 @@ TEST(MainHotFolderWindow, ASetupsFolderIsAdoptedOrDiscardedAndStopAllHoldsTheCon
     EXPECT_TRUE(waitUntil([&] { return startAll->isEnabled(); }, 10000));
     EXPECT_EQ(busy->state(), CqvHotFolder::EqvState_Stopped);
     EXPECT_TRUE(w.table()->isEnabled());
+}
+
+// The window's end resizes its headers' sections as the child widgets go (on a desktop, as the
+// pages are taken down): the header states the user left in the options stay as they were, and
+// nothing reads the half-destroyed window. The page header goes before the pages, so a child of
+// it stands in for that resize while the trees are still there.
+TEST(MainHotFolderWindow, TheWindowsEndLeavesTheStoredHeaderStatesAlone)
+{
+    SqvKelvaraWindow w;
+    w.window->show();
+    QCoreApplication::processEvents();
+    // a section resized by hand: the state is stored as the user leaves it
+    w.window->runningTree()->header()->resizeSection(0, 211);
+    CqvHotFolderOptions& options = CqvHotFolderOptions::instance();
+    const QByteArray running = options.runningProcessListViewSettings();
+    ASSERT_EQ(running, w.window->runningTree()->header()->saveState());
+    const QByteArray table = options.hotFolderListViewSettings();
+    const QByteArray finished = options.finishedProcessListViewSettings();
+    auto* tabber = w.find<CqvTabber>("tabWidget");
+    ASSERT_TRUE(tabber);
+    int resizedOnTheWay = 0;
+    auto* goingFirst = new QObject(tabber);
+    QObject::connect(goingFirst, &QObject::destroyed,
+        [&resizedOnTheWay, headers = QList<QPointer<QHeaderView>>({w.window->runningTree()->header(),
+                               w.window->finishedTree()->header(), w.window->hotFolderTable()->horizontalHeader()})] {
+            for (const QPointer<QHeaderView>& header : headers)
+                if (header) {
+                    header->resizeSection(0, header->sectionSize(0) + 17);
+                    ++resizedOnTheWay;
+                }
+        });
+    w.interface.reset();
+    EXPECT_EQ(resizedOnTheWay, 3);
+    EXPECT_EQ(options.runningProcessListViewSettings(), running);
+    EXPECT_EQ(options.hotFolderListViewSettings(), table);
+    EXPECT_EQ(options.finishedProcessListViewSettings(), finished);
 }
