@@ -192,7 +192,9 @@ const QString kToken = QStringLiteral("0123456789abcdef0123456789abcdef012345678
 
 QString scriptPath(const char* name)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("scripts/") + name);
+    // From the test data folder, as the other scripted peers are found: __FILE__ may be a path
+    // relative to wherever the compiler ran.
+    return QStringLiteral(QV_TEST_DATA_DIR "/../Control/scripts/") + QString::fromLatin1(name);
 }
 
 // Runs the process while the event loop turns, so that the server answers it; its stdout.
