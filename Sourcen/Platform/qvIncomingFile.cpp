@@ -192,13 +192,17 @@ CqvIncomingFile::EqvWait CqvIncomingFile::waitUntilComplete(
             events.reset();
             last = SqvLook();
         }
-        if ((held.size == 0) != empty) {
-            empty = held.size == 0;
+        const EqvWriters writing = writers();
+        // Empty while a writer has it open is only not yet written; empty with nobody at it
+        // is what the user is to hear of.
+        const bool nowEmpty = held.size == 0 && writing != EqvWriters::kSome;
+        if (nowEmpty != empty) {
+            empty = nowEmpty;
             if (emptyChanged) emptyChanged(empty);
         }
-        if (!empty) {
+        if (held.size > 0) {
             bool complete = false;
-            switch (writers()) {
+            switch (writing) {
             case EqvWriters::kNone:
                 complete = true;
                 break;

@@ -2,6 +2,8 @@
 #include "Control/qvProcessParameters.h"
 #include "Files/qvExif.h"
 #include "Image/qvBitmapT.h"
+#include "Kelvara/qvFinishedHotFolderProcess.h"
+#include "Kelvara/qvFinishedHotFolderProcessModel.h"
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvHotFolderController.h"
 #include "Kelvara/qvRunningHotFolderProcess.h"
@@ -16,6 +18,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
+#include <QtGui/QBrush>
 #include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -432,6 +435,7 @@ TEST(RunningHotFolderProcess, APausingWriterKeepsItsFileUntilItClosesIt)
     ASSERT_GT(original.size(), 700000);
     SqvRunningFolder running(dirs.general("Slow"), tiffOutput(8));
     running.folder->setActive(true, false);
+    CqvLogCapture log;
     QProcess writer;
     writer.start("python3", {"-c", kPausingCopy, staged, dirs.source + "/slow.tif", "24000", "10", "2.5"});
     ASSERT_TRUE(writer.waitForStarted(10000));
@@ -448,6 +452,8 @@ TEST(RunningHotFolderProcess, APausingWriterKeepsItsFileUntilItClosesIt)
     EXPECT_FALSE(QFileInfo::exists(dirs.source + "/slow.tif"));
     const QString info = NqvTestEnv::toolOutput("tiffinfo", {job->outputPath()});
     EXPECT_TRUE(info.contains("Image Width: 300 Image Length: 800")) << info.toStdString();
+    // a file its writer has only just made is not yet written, not "empty"
+    EXPECT_FALSE(log.text().contains("slow.tif is empty")) << log.text().toStdString();
 }
 
 // A file renamed over the source while its job processes: the job's result and its archive copy
@@ -582,6 +588,19 @@ TEST(RunningHotFolderProcess, AFailedArchiveCopyLeavesNoResultAndTheSourceForThe
         EXPECT_EQ(readAll(dirs.error + "/c.tif"), original);
         const QString reason = QString::fromUtf8(readAll(dirs.error + "/c.tif.txt"));
         EXPECT_TRUE(reason.contains("No space left on device")) << reason.toStdString();
+        // the processed list shows it failed, and why on its name
+        CqvFinishedHotFolderProcessModel model;
+        model.setHotFolders({running.folder.get()});
+        // as the finished-job list names a failed job: the source's name in the destination
+        job->setOutputPath(dirs.destination + "/c.tif");
+        auto* listed = new CqvFinishedHotFolderProcess(*job);
+        listed->setParent(&model);
+        model.addFinishedJob(listed);
+        const QModelIndex name = model.index(0, 0, model.index(0, 0));
+        EXPECT_EQ(name.data().toString(), "c.tif");
+        EXPECT_EQ(name.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+        EXPECT_TRUE(name.data(Qt::ToolTipRole).toString().contains("No space left on device"));
+        model.setHotFolders({});
     }
     NqvTestEnv::runTool("umount", {dirs.archive});
     SqvRunningFolder again(dirs.general("Full"), tiffOutput(8));
