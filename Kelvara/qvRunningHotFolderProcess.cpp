@@ -669,6 +669,8 @@ void CqvRunningHotFolderProcess::finish()
         if (end == EqvHotFolderProcessState_Failed && !mErrorCopyPath.isEmpty()) writeFailureReason(mErrorCopyPath);
     }
     removeSourceIfNotLocked(archivedByMove);
+    // Filed and done with: the descriptor would keep a removed file's blocks in use.
+    mSourceFile.reset();
     QThread* mainThread = QCoreApplication::instance()->thread();
     if (mControl) mControl->moveToThread(mainThread);
     moveToThread(mainThread);

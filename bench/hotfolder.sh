@@ -60,7 +60,9 @@ for i in $(seq 2 "$count"); do cp "$folders/staged/img_0001.tif" "$(printf '%s/s
 sync
 
 now() { date +%s.%N; }
-count_in() { find "$1" -maxdepth 1 -type f -name "$2" | wc -l; }
+# Results and archive copies count once they have bytes: a name is reserved as an empty file
+# before its contents are written beside it and renamed over it.
+count_in() { find "$1" -maxdepth 1 -type f -name "$2" -size +0 | wc -l; }
 
 "$kelvara" >"$work/kelvara.out" 2>&1 &
 pid=$!
