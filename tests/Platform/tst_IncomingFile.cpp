@@ -4,12 +4,15 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QProcess>
+#include <QtCore/QProcessEnvironment>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QFileInfo>
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 namespace {
 // A writer of another process that keeps the file open until its standard input closes.
@@ -116,4 +119,60 @@ TEST(IncomingFile, LinksAndFifosAreNotTaken)
     const QString fifo = dir.filePath("pipe.tif");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     EXPECT_FALSE(CqvIncomingFile(fifo).open());
+}
+
+// Where no lease can be had (here: another user's file without the right to lease it, as on a
+// shared folder), a writer seen at work is waited for until it closes the file, also through a
+// pause longer than the quiet period, and a file last written long ago is taken at once. The
+// test runs itself again without the lease capability.
+TEST(IncomingFile, WithoutLeasesAWriterSeenAtWorkIsWaitedForUntilItCloses)
+{
+    if (qEnvironmentVariableIsSet("QV_TEST_WITHOUT_LEASES")) {
+        QTemporaryDir dir;
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0777), 0);
+        const QString quiet = dir.filePath("quiet.tif");
+        ASSERT_TRUE(NqvTestEnv::writeFile(quiet, "old bytes"));
+        ASSERT_EQ(::chown(QFile::encodeName(quiet).constData(), 65534, 65534), 0);
+        const QByteArray encoded = QFile::encodeName(quiet);
+        const struct timeval anHourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+        ASSERT_EQ(::utimes(encoded.constData(), anHourAgo), 0);
+        CqvIncomingFile old(quiet);
+        ASSERT_TRUE(old.open());
+        ASSERT_EQ(old.writers(), CqvIncomingFile::EqvWriters::kUnknown);
+        EXPECT_EQ(old.waitUntilComplete(60000, [] { return false; }, nullptr), CqvIncomingFile::EqvWait::kComplete);
+
+        const QString slow = dir.filePath("slow.tif");
+        QProcess writer;
+        writer.start("python3", {"-c",
+                                    "import os, sys, time\n"
+                                    "f = open(sys.argv[1], 'wb')\n"
+                                    "os.chown(sys.argv[1], 65534, 65534)\n"
+                                    "print('open', flush=True)\n"
+                                    "time.sleep(0.3)\n"
+                                    "for _ in range(5):\n"
+                                    "    f.write(b'x' * 1000); f.flush(); time.sleep(0.05)\n"
+                                    "time.sleep(1.5)\n"
+                                    "f.write(b'y' * 1000); f.close()\n",
+                                    slow});
+        ASSERT_TRUE(writer.waitForStarted(10000) && writer.waitForReadyRead(10000));
+        CqvIncomingFile file(slow);
+        EXPECT_EQ(file.waitUntilComplete(500, [] { return false; }, nullptr), CqvIncomingFile::EqvWait::kComplete);
+        EXPECT_EQ(file.size(), 6000);
+        EXPECT_EQ(file.writers(), CqvIncomingFile::EqvWriters::kUnknown);
+        writer.waitForFinished(10000);
+        return;
+    }
+    if (::geteuid() != 0 || !NqvTestEnv::hasTool("setpriv") || !NqvTestEnv::hasTool("python3"))
+        GTEST_SKIP() << "needs root, setpriv and python3 to run without the lease capability";
+    QProcess inner;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QV_TEST_WITHOUT_LEASES", "1");
+    inner.setProcessEnvironment(environment);
+    inner.setProcessChannelMode(QProcess::MergedChannels);
+    inner.start("setpriv", {"--bounding-set", "-lease", "--inh-caps", "-lease", QFile::symLinkTarget("/proc/self/exe"),
+                               "--gtest_filter=IncomingFile.WithoutLeasesAWriterSeenAtWorkIsWaitedForUntilItCloses"});
+    ASSERT_TRUE(inner.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(inner.readAll());
+    EXPECT_EQ(inner.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
