@@ -107,7 +107,7 @@ qint64 CqvRunningHotFolderProcess::sourceFileSize() const
 QString CqvRunningHotFolderProcess::stateText() const
 {
     const EqvHotFolderProcessState now = state();
-    if (now == EqvHotFolderProcessState_Preparing && mWaitingForFile.load()) return tr("Waiting for the file's contents");
+    if (now == EqvHotFolderProcessState_Preparing && mWaitingForFile.load()) return tr("Waiting: file is empty");
     return CqvHotFolderProcess::stateText(now);
 }
 

@@ -637,6 +637,23 @@ TEST(MainHotFolderWindow, JobsShowUnderTheirFoldersAndFinishedOnesSurviveARestar
     controller.database()->deleteEntries({QString::number(now)});
 }
 
+// An empty file that nobody writes holds its folder: the Processing tree says why.
+TEST(MainHotFolderWindow, AnEmptyFilesJobSaysInTheProcessingTreeThatItWaitsForItsContents)
+{
+    SqvKelvaraWindow w;
+    SqvHotFolderDirs dirs;
+    CqvHotFolder* scans = w.add(dirs.general("Scans"));
+    dirs.touch("empty.tif", 0);
+    scans->setActive(true, false);
+    ASSERT_TRUE(waitUntil([&] { return scans->pendingCount() == 1 && scans->pendingProcessAt(0)->isWaitingForFile(); }, 5000));
+    CqvRunningHotFolderProcessModel* running = CqvHotFolderController::instance().runningJobModel();
+    const QModelIndex folderIndex = running->index(running->rowOfHotFolder(scans), 0);
+    EXPECT_TRUE(waitUntil([&] { return running->index(0, 3, folderIndex).data().toString() == "Waiting: file is empty"; }, 2000));
+    w.find<CqvTabber>("tabWidget")->slotSetCurrentIndex(1);
+    w.window->runningTree()->header()->resizeSection(3, 220);
+    saveScreen(w.window, "kelvara_processing_empty_file");
+}
+
 TEST(MainHotFolderWindow, ClosingHidesInTheBackgroundModeAndEndsTheProgramOtherwise)
 {
     SqvKelvaraWindow w;

@@ -508,7 +508,7 @@ TEST(RunningHotFolderProcess, AnEmptyFileWaitsVisiblyAndAVanishedOneEndsItsJob)
     ASSERT_TRUE(waitFor([&] { return running.folder->pendingCount() == 1; }, 10000));
     CqvRunningHotFolderProcess* job = running.folder->pendingProcessAt(0);
     ASSERT_TRUE(waitFor([job] { return job->isWaitingForFile(); }, 10000));
-    EXPECT_EQ(job->stateText(), "Waiting for the file's contents");
+    EXPECT_EQ(job->stateText(), "Waiting: file is empty");
     const QString waiting = "gone.tif is empty, its job waits for its contents";
     ASSERT_TRUE(waitFor([&] { return log.text().contains(waiting); }, 5000)) << log.text().toStdString();
     // the copy into the folder failed: the empty file is taken back
