@@ -32,6 +32,7 @@ CqvFinishedHotFolderProcess::CqvFinishedHotFolderProcess(const CqvRunningHotFold
     mFileName = output.fileName();
     mTime = job.time();
     mState = job.state();
+    if (mState == EqvHotFolderProcessState_Failed) mFailureReason = job.failureReason();
     mInitialised = true;
 }
 

@@ -35,6 +35,8 @@ public:
     QString resultPath() const { return mFolder + QLatin1Char('/') + mFileName; }
     const QImage& thumbnail() const { return mThumbnail; }
     QString timeText() const { return mTime.toString(Qt::TextDate); }
+    // Why the job failed, as its log line says; only for a job that failed in this run.
+    const QString& failureReason() const { return mFailureReason; }
     // 0 for a failed job, whatever lies under its name.
     qint64 fileSize() const;
     bool folderExists() const;
@@ -49,4 +51,5 @@ private:
     QImage mScaledThumbnail;
     QString mFolder;
     QString mFileName;
+    QString mFailureReason;
 };

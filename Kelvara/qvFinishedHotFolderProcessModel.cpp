@@ -85,6 +85,8 @@ QVariant CqvFinishedHotFolderProcessModel::data(const QModelIndex& index, int ro
                              : folder && (folder->hasErrors() || folder->isPlaceholder());
         return red ? QVariant(QBrush(Qt::red)) : QVariant();
     }
+    // A failed job's name tells why when the pointer rests on it.
+    if (role == Qt::ToolTipRole) return job && column == 0 ? QVariant(job->failureReason()) : QVariant();
     if (role != Qt::DisplayRole) return QVariant();
     if (job) {
         switch (column) {

@@ -20,7 +20,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -48,6 +51,76 @@ int niceValueFor(int priority)
     default:
         return 0;
     }
+}
+// Whether a raw file name ends in one of the image extensions that a hot folder takes (any case).
+bool hasImageExtension(const QByteArray& name)
+{
+    const QByteArray lower = name.toLower();
+    for (const char* extension : {".dng", ".jpg", ".jpeg", ".tif", ".tiff"})
+        if (lower.endsWith(extension) && lower.size() > int(qstrlen(extension))) return true;
+    return false;
+}
+
+// Copies a file's bytes from one open descriptor to a new file; false when not all came over.
+bool copyDescriptor(int from, const QByteArray& to)
+{
+    const int out = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (out < 0) return false;
+    char buffer[1 << 16];
+    bool ok = true;
+    for (;;) {
+        const ssize_t got = ::read(from, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0 || ::write(out, buffer, size_t(got)) != got) {
+            ok = false;
+            break;
+        }
+    }
+    ok = ::fsync(out) == 0 && ok;
+    ::close(out);
+    if (!ok) ::unlink(to.constData());
+    return ok;
+}
+
+// Image files of the folder whose names are not valid in the file-name encoding: Qt cannot name
+// them, so no job could ever open them. They are moved into the error folder under the name
+// with the bad bytes replaced, each with a log line; what cannot be moved is logged and stays.
+void fileUndecodableNames(const QString& folder, const QString& errorFolder)
+{
+    const QByteArray encodedFolder = QFile::encodeName(folder);
+    DIR* directory = ::opendir(encodedFolder.constData());
+    if (!directory) return;
+    const QByteArray target = QFile::encodeName(errorFolder);
+    while (const struct dirent* entry = ::readdir(directory)) {
+        const QByteArray raw(entry->d_name);
+        if (!hasImageExtension(raw) || QFile::encodeName(QFile::decodeName(raw)) == raw) continue;
+        const QString readable = QFile::decodeName(raw);
+        const QByteArray from = encodedFolder + '/' + raw;
+        struct stat status
+        { };
+        if (::lstat(from.constData(), &status) != 0 || !S_ISREG(status.st_mode)) continue;
+        QByteArray to;
+        for (int n = 0; n < 1000; ++n) {
+            const QString name = n == 0 ? readable : QStringLiteral("%1 (%2)").arg(readable).arg(n);
+            to = target + '/' + QFile::encodeName(name);
+            if (::access(to.constData(), F_OK) != 0) break;
+        }
+        bool moved = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0;
+        if (!moved && errno == EXDEV) {
+            const int in = ::open(from.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            moved = in >= 0 && copyDescriptor(in, to) && ::unlink(from.constData()) == 0;
+            if (in >= 0) ::close(in);
+        }
+        if (moved)
+            qvDebug(QStringLiteral("CqvHotFolder::scanSourceFolder error: the name of %1 in %2 is not valid in the "
+                                   "file-name encoding; the file was moved to %3")
+                        .arg(readable, folder, QFile::decodeName(to)));
+        else
+            qvDebug(QStringLiteral("CqvHotFolder::scanSourceFolder error: the name of %1 in %2 is not valid in the "
+                                   "file-name encoding and the file could not be moved to the error folder %3")
+                        .arg(readable, folder, errorFolder));
+    }
+    ::closedir(directory);
 }
 } // namespace
 
@@ -469,6 +542,8 @@ void CqvHotFolder::scanSourceFolder(bool initial)
     }
     // Regular files only: a link would let the server copy and then delete a file elsewhere.
     // Without QDir::CaseSensitive the name filters ignore case, so ".TIFF" is taken too.
+    if (mState == EqvState_Active && !mGeneral.errorFolder.isEmpty())
+        fileUndecodableNames(mGeneral.sourceFolder, mGeneral.errorFolder);
     const QStringList names = QDir(mGeneral.sourceFolder)
                                   .entryList({QStringLiteral("*.dng"), QStringLiteral("*.jpg"),
                                                  QStringLiteral("*.jpeg"), QStringLiteral("*.tif"),
@@ -485,6 +560,12 @@ void CqvHotFolder::scanSourceFolder(bool initial)
         auto* job = new CqvRunningHotFolderProcess(this, QFileInfo(source, name));
         emit signalNewPendingProcess(job);
     }
+}
+
+void CqvHotFolder::forgetKnownFile(const QString& name)
+{
+    if (!mKnownFiles.remove(name) || mState != EqvState_Active) return;
+    scanSourceFolder(false);
 }
 
 void CqvHotFolder::addPendingProcess(CqvRunningHotFolderProcess* job)

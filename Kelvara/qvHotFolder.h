@@ -163,6 +163,9 @@ public:
 
     // ---- jobs ----
     void scanSourceFolder(bool initial);
+    // A job kept its source because another file came under the name while it ran: the next
+    // scan takes the name as new.
+    void forgetKnownFile(const QString& name);
     void addPendingProcess(CqvRunningHotFolderProcess* job);
     bool removePendingProcess(CqvRunningHotFolderProcess* job);
     bool containsPendingProcess(CqvRunningHotFolderProcess* job) const { return mPending.contains(job); }

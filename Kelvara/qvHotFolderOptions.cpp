@@ -47,6 +47,15 @@ void correctTo(int& stored, int value, const char* setter)
                 .arg(QLatin1String(setter))
                 .arg(value));
 }
+// Stores the value, brought into [low, high] with a log line when it lies outside.
+void storeClamped(int& stored, int value, int low, int high, const char* setter)
+{
+    stored = value;
+    if (value < low)
+        correctTo(stored, low, setter);
+    else if (value > high)
+        correctTo(stored, high, setter);
+}
 } // namespace
 
 QString CqvHotFolderOptions::filePath()
@@ -75,6 +84,7 @@ void CqvHotFolderOptions::load()
     setFinishedProcessItemHeight(readInt(set, "FinishedHotFolderProcessItemHeight", mItemHeight));
     setAnimationMSecs(readInt(set, "HotFolderAnimationMSecs", mAnimationMSecs));
     setInitialProcessSorting(readInt(set, "InitialProcessSorting", mInitialSorting));
+    setQuietPeriodMSecs(readInt(set, "HotFolderQuietPeriodMSecs", mQuietPeriodMSecs));
     mImageViewer = readText(set, "HotFolderImageViewerApplication");
     readBool(set, "GqvParam_HotFolderDetailsVisible", mDetailsVisible);
 }
@@ -97,6 +107,7 @@ void CqvHotFolderOptions::save() const
     set.setValue("FinishedHotFolderProcessItemHeight", mItemHeight);
     set.setValue("HotFolderAnimationMSecs", mAnimationMSecs);
     set.setValue("InitialProcessSorting", mInitialSorting);
+    set.setValue("HotFolderQuietPeriodMSecs", mQuietPeriodMSecs);
     set.setValue("HotFolderImageViewerApplication", mImageViewer);
     set.setValue("GqvParam_HotFolderDetailsVisible", mDetailsVisible);
     QSaveFile file(filePath());
@@ -151,29 +162,23 @@ void CqvHotFolderOptions::setProcessDataBaseDuration(int days)
 
 void CqvHotFolderOptions::setFinishedProcessItemHeight(int pixels)
 {
-    mItemHeight = pixels;
-    if (pixels < minFinishedProcessItemHeight)
-        correctTo(mItemHeight, minFinishedProcessItemHeight, "setsetFinishedProcessItemHeight");
-    else if (pixels > maxFinishedProcessItemHeight)
-        correctTo(mItemHeight, maxFinishedProcessItemHeight, "setsetFinishedProcessItemHeight");
+    storeClamped(mItemHeight, pixels, minFinishedProcessItemHeight, maxFinishedProcessItemHeight,
+        "setsetFinishedProcessItemHeight");
 }
 
 void CqvHotFolderOptions::setAnimationMSecs(int milliseconds)
 {
-    mAnimationMSecs = milliseconds;
-    if (milliseconds < 0)
-        correctTo(mAnimationMSecs, 0, "setAnimationMSecs");
-    else if (milliseconds > maxAnimationMSecs)
-        correctTo(mAnimationMSecs, maxAnimationMSecs, "setAnimationMSecs");
+    storeClamped(mAnimationMSecs, milliseconds, 0, maxAnimationMSecs, "setAnimationMSecs");
 }
 
 void CqvHotFolderOptions::setInitialProcessSorting(int sorting)
 {
-    mInitialSorting = sorting;
-    if (sorting < 0)
-        correctTo(mInitialSorting, 0, "setInitialProcessSorting");
-    else if (sorting > 2)
-        correctTo(mInitialSorting, 2, "setInitialProcessSorting");
+    storeClamped(mInitialSorting, sorting, 0, 2, "setInitialProcessSorting");
+}
+
+void CqvHotFolderOptions::setQuietPeriodMSecs(int milliseconds)
+{
+    storeClamped(mQuietPeriodMSecs, milliseconds, 0, maxQuietPeriodMSecs, "setQuietPeriodMSecs");
 }
 
 int CqvHotFolderOptions::language() const

@@ -17,6 +17,7 @@ class CqvHotFolderOptions : public QObject, public CqvSingleton<CqvHotFolderOpti
 
 public:
     static constexpr int maxAnimationMSecs = 1000;
+    static constexpr int maxQuietPeriodMSecs = 600000;
     static constexpr int minFinishedProcessItemHeight = 20;
     static constexpr int maxFinishedProcessItemHeight = 80;
 
@@ -58,6 +59,10 @@ public:
     // 0 by name, 1 by modification time, 2 by size.
     int initialProcessSorting() const { return mInitialSorting; }
     void setInitialProcessSorting(int sorting);
+    // How long a file's size and time must stay put before a job takes it, where the file
+    // system cannot tell whether a writer still has it open (network mounts).
+    int quietPeriodMSecs() const { return mQuietPeriodMSecs; }
+    void setQuietPeriodMSecs(int milliseconds);
     const QString& imageViewerApplication() const { return mImageViewer; }
     void setImageViewerApplication(const QString& path) { mImageViewer = path; }
     bool detailsVisible() const { return mDetailsVisible; }
@@ -84,6 +89,9 @@ private:
     int mItemHeight = 20;
     int mAnimationMSecs = 1000;
     int mInitialSorting = 0;
+    // Network copies and scanners pause for seconds between chunks; a long quiet period costs
+    // only files on such mounts.
+    int mQuietPeriodMSecs = 5000;
     QString mImageViewer;
     bool mDetailsVisible = true;
 };

@@ -12,8 +12,10 @@
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvHotFolderChain.h"
 #include "Kelvara/qvHotFolderController.h"
+#include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvImageLoadingThread.h"
 #include "Options/qvScannerKeyNames.h"
+#include "Platform/qvIncomingFile.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvFrameCandidates.h"
 
@@ -32,12 +34,12 @@ const int registeredJobType = qRegisterMetaType<CqvRunningHotFolderProcess*>("Cq
 
 // Lanczos3, as the scaling filter numbers its kernels.
 constexpr int kLanczos3 = 4;
-// The size wait polls once a second and looks at the cancel flag this often in between.
-constexpr int kPollMs = 1000;
-constexpr int kCancelCheckMs = 50;
 // Border detection works on a copy no larger than this.
 constexpr int kDetectionWidth = 1024;
 constexpr int kDetectionHeight = 768;
+// The finished-job list shows thumbnails of at most 80 pixels; twice that and more leaves room
+// for high-density screens.
+constexpr int kThumbnailSide = 256;
 
 CqvParameterSet filterSettings(const SqvProcessParameters& p, const char* id)
 {
@@ -54,41 +56,6 @@ void removeStep(SqvProcessParameters& p, const char* id)
     NqvProcessList::removeFilterGroup(QString::fromLatin1(id), p.processList, p.filterList);
 }
 
-// Copies through descriptors: the source is opened without following a link, and the copy is
-// written beside its target and renamed over the reservation, so no half copy ever shows.
-bool copyFileContents(const QString& from, const QString& to)
-{
-    const int fd = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat status
-    { };
-    QFile in;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)
-        || !in.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    QSaveFile out(to);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    // The kernel copies between the descriptors (sharing blocks where the file system can), so
-    // an archive copy of a large scan costs little beside the job; read and write where not.
-    qint64 left = qint64(status.st_size);
-    while (left > 0) {
-        const ssize_t copied = ::copy_file_range(fd, nullptr, out.handle(), nullptr, size_t(left), 0);
-        if (copied <= 0) break;
-        left -= copied;
-    }
-    if (left > 0) {
-        if (!in.seek(qint64(status.st_size) - left)) return false;
-        constexpr qint64 chunk = 1 << 20;
-        while (!in.atEnd()) {
-            const QByteArray bytes = in.read(chunk);
-            if (bytes.isEmpty() && in.error() != QFileDevice::NoError) return false;
-            if (out.write(bytes) != bytes.size()) return false;
-        }
-    }
-    return out.commit();
-}
 } // namespace
 
 CqvRunningHotFolderProcess::CqvRunningHotFolderProcess(CqvHotFolder* hotFolder, const QFileInfo& source)
@@ -135,6 +102,13 @@ QString CqvRunningHotFolderProcess::sourceFileSizeText() const
 qint64 CqvRunningHotFolderProcess::sourceFileSize() const
 {
     return state() > EqvHotFolderProcessState_Processing ? 0 : mSource.size();
+}
+
+QString CqvRunningHotFolderProcess::stateText() const
+{
+    const EqvHotFolderProcessState now = state();
+    if (now == EqvHotFolderProcessState_Preparing && mWaitingForFile.load()) return tr("Waiting: file is empty");
+    return CqvHotFolderProcess::stateText(now);
 }
 
 QString CqvRunningHotFolderProcess::timeText() const
@@ -205,7 +179,16 @@ void CqvRunningHotFolderProcess::slotRun()
     // A cancel between the check above and the pointer's publication reached no control.
     if (mCancel.load()) mControl->cancel();
 
-    waitForCompleteFile();
+    if (!waitForCompleteFile()) {
+        // A file taken back or a copy that failed at once: nothing to file, the folder goes on.
+        if (mSourceGone)
+            fail(QStringLiteral("CqvHotFolderProcess::prepareForStart error: file did not exist any more: ")
+                + sourceFilePath());
+        else if (!isCancelled())
+            storeState(EqvHotFolderProcessState_Failed);
+        finish();
+        return;
+    }
     if (state() != EqvHotFolderProcessState_Failed && !isCancelled() && prepareForStart() && mParameters) {
         startLoading();
         return;
@@ -214,40 +197,58 @@ void CqvRunningHotFolderProcess::slotRun()
     finish();
 }
 
+void CqvRunningHotFolderProcess::noteFailure(const QString& reason)
+{
+    qvDebug(reason);
+    // The first reason is the one that ended the job; later ones follow from it.
+    if (mFailureReason.isEmpty()) mFailureReason = reason;
+}
+
+void CqvRunningHotFolderProcess::fail(const QString& reason)
+{
+    noteFailure(reason);
+    storeState(EqvHotFolderProcessState_Failed);
+}
+
 bool CqvRunningHotFolderProcess::waitForCompleteFile()
 {
-    mSource.refresh();
-    qint64 size = mSource.size();
-    QDateTime modified = mSource.lastModified();
-    for (;;) {
-        for (int waited = 0; waited < kPollMs; waited += kCancelCheckMs) {
-            if (isCancelled() || state() == EqvHotFolderProcessState_Failed) return false;
-            QThread::msleep(kCancelCheckMs);
-        }
-        mSource.refresh();
-        const qint64 nowSize = mSource.size();
-        const QDateTime nowModified = mSource.lastModified();
-        if (nowSize > 0 && nowSize == size && nowModified == modified) return true;
-        size = nowSize;
-        modified = nowModified;
+    mSourceFile = std::make_unique<CqvIncomingFile>(sourceFilePath());
+    const CqvIncomingFile::EqvWait result = mSourceFile->waitUntilComplete(
+        CqvHotFolderOptions::instance().quietPeriodMSecs(),
+        [this] { return isCancelled() || state() == EqvHotFolderProcessState_Failed; },
+        [this](bool empty) {
+            // An empty file stops its folder until it gets its bytes: the user is to see why.
+            mWaitingForFile = empty;
+            if (empty)
+                qvDebug(QStringLiteral("CqvHotFolderProcess::waitForCompleteFile: %1 is empty, its job waits for "
+                                       "its contents")
+                            .arg(sourceFilePath()));
+            emit signalUpdate(-1);
+        });
+    if (mWaitingForFile.exchange(false)) emit signalUpdate(-1);
+    if (result == CqvIncomingFile::EqvWait::kGone) {
+        mSourceGone = true;
+        mSourceFile.reset();
     }
+    mSource.refresh();
+    return result == CqvIncomingFile::EqvWait::kComplete;
 }
 
 bool CqvRunningHotFolderProcess::prepareForStart()
 {
     if (!mHotFolder || mHotFolder->hasErrors()) {
-        qvDebug("CqvHotFolderProcess::prepareForStart error: hot folder object not valid");
+        noteFailure(QStringLiteral("CqvHotFolderProcess::prepareForStart error: hot folder object not valid"));
         return false;
     }
     mSource.refresh();
     // A link put in the source folder would let the job read, file and delete a file elsewhere.
     if (!mSource.exists() || mSource.isSymLink()) {
-        qvDebug(QStringLiteral("CqvHotFolderProcess::prepareForStart error: file did not exist any more: ")
+        noteFailure(QStringLiteral("CqvHotFolderProcess::prepareForStart error: file did not exist any more: ")
             + sourceFilePath());
         return false;
     }
     if (!mParameters) {
-        qvDebug(QStringLiteral("CqvHotFolderProcess::prepareForStart error: no processing settings for ")
+        noteFailure(QStringLiteral("CqvHotFolderProcess::prepareForStart error: no processing settings for ")
             + sourceFilePath());
         return false;
     }
@@ -260,7 +261,9 @@ void CqvRunningHotFolderProcess::startLoading()
         finish();
         return;
     }
-    auto* thread = new CqvImageLoadingThread(sourceFilePath(), &mCancel);
+    // Read through the descriptor held since the file was complete: a file put under the name
+    // meanwhile is another job's.
+    auto* thread = new CqvImageLoadingThread(mSourceFile ? mSourceFile->readPath() : sourceFilePath(), &mCancel);
     connect(thread, &CqvImageLoadingThread::signalFinished, this,
         &CqvRunningHotFolderProcess::slotLoadingThreadHasFinished, Qt::QueuedConnection);
     thread->start(QThread::InheritPriority);
@@ -273,7 +276,7 @@ void CqvRunningHotFolderProcess::slotLoadingThreadHasFinished(bool ok)
     if (mFinished) return;
     if (!ok || !thread || state() == EqvHotFolderProcessState_Failed || !mControl) {
         if (!isCancelled()) {
-            qvDebug("CqvHotFolderProcess::slotCtrlThreadHasFinished error: preparing failed.");
+            noteFailure(QStringLiteral("CqvHotFolderProcess::slotCtrlThreadHasFinished error: preparing failed."));
             storeState(EqvHotFolderProcessState_Failed);
         }
         finish();
@@ -285,7 +288,7 @@ void CqvRunningHotFolderProcess::slotLoadingThreadHasFinished(bool ok)
         delete bitmap;
         delete infrared;
         if (!isCancelled()) {
-            qvDebug("CqvHotFolderProcess::slotCtrlThreadHasFinished error: preparing failed.");
+            noteFailure(QStringLiteral("CqvHotFolderProcess::slotCtrlThreadHasFinished error: preparing failed."));
             storeState(EqvHotFolderProcessState_Failed);
         }
         finish();
@@ -445,7 +448,7 @@ bool CqvRunningHotFolderProcess::prepareFilterPipeline()
 {
     if (!mControl) return false;
     if (!mParameters) {
-        qvDebug("CqvHotFolderProcess::prepareFilterPipeline error: no processing settings from hot folder");
+        noteFailure(QStringLiteral("CqvHotFolderProcess::prepareFilterPipeline error: no processing settings from hot folder"));
         return false;
     }
     mControl->setProcessListAndFilters(mParameters->processList, mParameters->filterList);
@@ -473,12 +476,12 @@ void CqvRunningHotFolderProcess::slotCtrlThreadHasFinished(bool ok)
         }
         storeState(EqvHotFolderProcessState_Failed);
         finish();
-        qvDebug("CqvHotFolderProcess::slotCtrlThreadHasFinished error: no resulting bitmap");
+        noteFailure(QStringLiteral("CqvHotFolderProcess::slotCtrlThreadHasFinished error: no resulting bitmap"));
         return;
     }
     if (!isCancelled()) {
         if (state() != EqvHotFolderProcessState_Failed)
-            qvDebug("CqvHotFolderProcess::slotCtrlThreadHasFinished error: filter control finished with error.");
+            noteFailure(QStringLiteral("CqvHotFolderProcess::slotCtrlThreadHasFinished error: filter control finished with error."));
         storeState(EqvHotFolderProcessState_Failed);
     }
     finish();
@@ -512,6 +515,8 @@ void CqvRunningHotFolderProcess::startSaving(CqvBitmapBase* bitmap)
     if (p.outputResolutionX != 0.0 && p.outputResolutionY != 0.0)
         bitmap->setResolution(qMakePair(p.outputResolutionX, p.outputResolutionY));
     bitmap->setParameterSet(p.bitmapHead.getParameterSet());
+    // Made now, while the picture is in memory, instead of reading the saved file again.
+    mThumbnail = thumbnailOf(*bitmap);
 
     const QString name = outputFileName();
     const int dot = name.lastIndexOf(QLatin1Char('.'));
@@ -521,7 +526,7 @@ void CqvRunningHotFolderProcess::startSaving(CqvBitmapBase* bitmap)
     if (!NqvScanResult::reserveUniqueFileName(wanted, mReservation, 1)) {
         delete bitmap;
         storeState(EqvHotFolderProcessState_Failed);
-        qvDebug("CqvHotFolderProcess::slotSavingThreadHasFinished error: saving thread with error.");
+        noteFailure(QStringLiteral("CqvHotFolderProcess::slotSavingThreadHasFinished error: saving thread with error."));
         finish();
         return;
     }
@@ -547,8 +552,9 @@ void CqvRunningHotFolderProcess::slotSavingThreadHasFinished(bool ok)
         }
     } else {
         NqvScanResult::releaseFileReservation(mReservation);
+        mThumbnail.reset();
         storeState(EqvHotFolderProcessState_Failed);
-        qvDebug("CqvHotFolderProcess::slotSavingThreadHasFinished error: saving thread with error.");
+        noteFailure(QStringLiteral("CqvHotFolderProcess::slotSavingThreadHasFinished error: saving thread with error."));
     }
     finish();
 }
@@ -556,53 +562,115 @@ void CqvRunningHotFolderProcess::slotSavingThreadHasFinished(bool ok)
 void CqvRunningHotFolderProcess::createThumbnail()
 {
     changeState(EqvHotFolderProcessState_CreatingThumbnail);
-    const QString url = QStringLiteral("file:") + mOutputPath;
-    CqvImageFileList& files = CqvImageFileList::instance();
-    files.deleteThumbnail(url);
-    mThumbnail.reset(files.loadThumbnailFromDatabase(url, false));
+    // The thumbnail was made from the result in memory before it was saved; a thumbnail kept
+    // for an older file of the result's name would show the wrong picture.
+    CqvImageFileList::instance().deleteThumbnail(QStringLiteral("file:") + mOutputPath);
+}
+
+std::unique_ptr<CqvBitmapBase> CqvRunningHotFolderProcess::thumbnailOf(const CqvBitmapBase& result)
+{
+    const int side = qMax(result.getWidth(), result.getHeight());
+    if (side <= 0) return nullptr;
+    if (side <= kThumbnailSide) return std::unique_ptr<CqvBitmapBase>(result.clone());
+    return std::unique_ptr<CqvBitmapBase>(scaleBitmapWithKernel(
+        &result, CqvSizeT<int>(kThumbnailSide, kThumbnailSide), true, true, kLanczos3));
 }
 
 // ---- end ----
 
-bool CqvRunningHotFolderProcess::copySourceTo(const QString& folder)
+bool CqvRunningHotFolderProcess::copySourceTo(const QString& folder, bool move, bool* moved, QString* target)
 {
+    if (moved) *moved = false;
     if (folder.isEmpty()) return true;
     if (!QFileInfo(folder).isDir()) QDir().mkdir(folder);
-    const QString from = QDir(mHotFolder ? mHotFolder->sourceFolder() : mSource.absolutePath())
-                             .absoluteFilePath(mSource.fileName());
+    const QString from = sourceFilePath();
+    // Filed outside a job: the file as it is now (never through a link).
+    if (!mSourceFile) mSourceFile = std::make_unique<CqvIncomingFile>(from);
+    if (!mSourceFile->isOpen()) mSourceFile->open();
     const QString wanted = QDir(folder).absoluteFilePath(mSource.fileName());
     NqvScanResult::SqvFileReservation reservation;
+    QString why;
     if (NqvScanResult::reserveUniqueFileName(wanted, reservation, 1)) {
-        if (copyFileContents(from, reservation.path)) return true;
+        if (move && mSourceFile->moveTo(reservation.path)) {
+            if (moved) *moved = true;
+            if (target) *target = reservation.path;
+            return true;
+        }
+        if (mSourceFile->copyTo(reservation.path, &why)) {
+            if (target) *target = reservation.path;
+            return true;
+        }
         NqvScanResult::releaseFileReservation(reservation);
     }
-    qvDebug(QStringLiteral("CqvHotFolderProcess::copySourceTo error: could not copy %1 to %2")
-                .arg(from, reservation.isValid() ? reservation.path : wanted));
+    const QString message = QStringLiteral("CqvHotFolderProcess::copySourceTo error: could not copy %1 to %2")
+                                .arg(from, reservation.isValid() ? reservation.path : wanted);
+    qvDebug(message);
+    if (mFailureReason.isEmpty()) mFailureReason = why.isEmpty() ? message : message + QStringLiteral(": ") + why;
     return false;
 }
 
-void CqvRunningHotFolderProcess::removeSourceIfNotLocked()
+void CqvRunningHotFolderProcess::removeSourceIfNotLocked(bool archivedByMove)
 {
     const QString path = sourceFilePath();
     const int holders = CqvHotFolderController::instance().unlockSourceFile(path);
     // Nothing lost: a source whose archive or error copy failed stays where it is.
-    if (isCancelled() || holders != 0 || !mCopiesDone) return;
-    if (!QFile::remove(path))
-        qvDebug(QStringLiteral("CqvHotFolderProcess::removeSourceIfNotLocked error: could not remove source file ")
-            + path);
+    if (archivedByMove || isCancelled() || holders != 0 || !mCopiesDone || mSourceGone || !mSourceFile) return;
+    QString why;
+    if (mSourceFile->removeIfUnchanged(&why)) return;
+    if (!QFileInfo::exists(path)) return;
+    if (!mSourceFile->isUnchanged() && mHotFolder) {
+        // What stands under the name now is not what this job read and filed: it stays and
+        // becomes a job of its own.
+        qvDebug(QStringLiteral("CqvHotFolderProcess::removeSourceIfNotLocked: %1 was changed or replaced while its "
+                               "job ran; it is kept and processed again")
+                    .arg(path));
+        CqvHotFolder* folder = mHotFolder;
+        const QString name = mSource.fileName();
+        QMetaObject::invokeMethod(folder, [folder, name] { folder->forgetKnownFile(name); }, Qt::QueuedConnection);
+        return;
+    }
+    qvDebug(QStringLiteral("CqvHotFolderProcess::removeSourceIfNotLocked error: could not remove source file ")
+        + path);
+}
+
+void CqvRunningHotFolderProcess::writeFailureReason(const QString& errorCopy) const
+{
+    // Beside the copy in the error folder, where the user looks for the failed file.
+    QSaveFile file(errorCopy + QStringLiteral(".txt"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return;
+    file.write(mFailureReason.toUtf8() + '\n');
+    file.commit();
 }
 
 void CqvRunningHotFolderProcess::finish()
 {
     if (mFinished) return;
     mFinished = true;
-    const EqvHotFolderProcessState end = state();
-    if (end != EqvHotFolderProcessState_Cancelling && mHotFolder) {
-        mCopiesDone = copySourceTo(mHotFolder->archiveFolder());
-        if (end == EqvHotFolderProcessState_Failed)
-            mCopiesDone = copySourceTo(mHotFolder->errorFolder()) && mCopiesDone;
+    EqvHotFolderProcessState end = state();
+    bool archivedByMove = false;
+    if (end != EqvHotFolderProcessState_Cancelling && mHotFolder && !mSourceGone) {
+        if (end == EqvHotFolderProcessState_Failed) mCopiesDone = copySourceTo(mHotFolder->errorFolder(), false, nullptr, &mErrorCopyPath);
+        // One rename files and removes the source, unless another folder's job still needs it.
+        const bool alone = CqvHotFolderController::instance().sourceFileLockCount(sourceFilePath()) <= 1;
+        const bool archived = copySourceTo(mHotFolder->archiveFolder(), alone, &archivedByMove);
+        mCopiesDone = archived && mCopiesDone;
+        if (end == EqvHotFolderProcessState_OK && !archived) {
+            // Not done until its original is filed: the result goes and the source stays, so
+            // that the next start makes one result of it, not a second.
+            QFile::remove(mOutputPath);
+            mOutputPath.clear();
+            mThumbnail.reset();
+            mTime = QDateTime();
+            end = storeState(EqvHotFolderProcessState_Failed) ? EqvHotFolderProcessState_Failed
+                                                              : EqvHotFolderProcessState_Cancelling;
+            if (end == EqvHotFolderProcessState_Failed)
+                copySourceTo(mHotFolder->errorFolder(), false, nullptr, &mErrorCopyPath);
+        }
+        if (end == EqvHotFolderProcessState_Failed && !mErrorCopyPath.isEmpty()) writeFailureReason(mErrorCopyPath);
     }
-    removeSourceIfNotLocked();
+    removeSourceIfNotLocked(archivedByMove);
+    // Filed and done with: the descriptor would keep a removed file's blocks in use.
+    mSourceFile.reset();
     QThread* mainThread = QCoreApplication::instance()->thread();
     if (mControl) mControl->moveToThread(mainThread);
     moveToThread(mainThread);

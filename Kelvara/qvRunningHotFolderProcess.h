@@ -11,6 +11,7 @@
 
 class CqvBitmapBase;
 class CqvControl;
+class CqvIncomingFile;
 struct SqvProcessParameters;
 
 // One file of a hot folder's source folder on its way to a result: created by the folder's
@@ -35,7 +36,11 @@ public:
     // Empty or 0 once the job has come past processing.
     QString sourceFileSizeText() const;
     qint64 sourceFileSize() const;
-    QString stateText() const { return CqvHotFolderProcess::stateText(state()); }
+    // While the job waits for an empty file to get its bytes it says so.
+    QString stateText() const;
+    bool isWaitingForFile() const { return mWaitingForFile.load(); }
+    // Why a failed job failed, as the log says it; empty for a job that did not fail.
+    const QString& failureReason() const { return mFailureReason; }
     QString timeText() const;
     const QString& outputPath() const { return mOutputPath; }
     void setOutputPath(const QString& path) { mOutputPath = path; }
@@ -73,7 +78,9 @@ public:
     static QString extensionFor(int fileType);
     // Copies the source into the folder under a name reserved there (" (n)" when taken);
     // false when nothing was copied. An empty folder path copies nothing and counts as done.
-    bool copySourceTo(const QString& folder);
+    // With `move`, the source is renamed there instead where that is possible (one file
+    // system, the file unchanged since it was read); `moved` tells whether it was.
+    bool copySourceTo(const QString& folder, bool move = false, bool* moved = nullptr, QString* target = nullptr);
 
 signals:
     void signalStateChanged(EqvHotFolderProcessState state);
@@ -92,15 +99,29 @@ private:
     // Stores the state unless a cancel came first; false then.
     bool storeState(EqvHotFolderProcessState state);
     bool isCancelled() const { return state() == EqvHotFolderProcessState_Cancelling; }
+    // False when the job is to end: cancelled, or the file is gone (then mSourceGone).
     bool waitForCompleteFile();
+    // Logs why the job fails and keeps the first such reason.
+    void noteFailure(const QString& reason);
+    void fail(const QString& reason);
     void startLoading();
     void detectImageBorders(CqvBitmapBase*& bitmap, CqvBitmapBase*& infrared);
     void startSaving(CqvBitmapBase* bitmap);
     void createThumbnail();
+    // The result's thumbnail, made from the picture in memory before it is saved.
+    static std::unique_ptr<CqvBitmapBase> thumbnailOf(const CqvBitmapBase& result);
     void finish();
-    void removeSourceIfNotLocked();
+    void removeSourceIfNotLocked(bool archivedByMove);
+    void writeFailureReason(const QString& errorCopy) const;
 
     QFileInfo mSource;
+    // The source held open from the moment it is complete: it is what is read, filed and removed.
+    std::unique_ptr<CqvIncomingFile> mSourceFile;
+    bool mSourceGone = false;
+    std::atomic<bool> mWaitingForFile{false};
+    QString mFailureReason;
+    // Where the error copy went, for the reason written beside it.
+    QString mErrorCopyPath;
     int mAngle = 0;
     std::unique_ptr<CqvControl> mControl;
     // What cancel reads from the main thread; set once the control exists.

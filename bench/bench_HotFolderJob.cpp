@@ -1,11 +1,13 @@
 // One hot-folder job on a 6000 x 4000 16-bit RGB TIFF with a scaling and colour-management
-// template, timed after its size wait, beside the sum of its parts in the same run: loading the
-// file, the same chain on a control, and tiffcp of the result (standing in for the write).
+// template, timed from the copy into the source folder (the job takes the file once the copy has
+// closed it), beside the sum of its parts in the same run: loading the file, the same chain on a
+// control, and tiffcp of the result (standing in for the write).
 // Goal: the job within 1.15x of the parts; the ratio case reports it as "ratio".
-// The job does two things more than those parts: it makes the result's thumbnail (reading the
-// result again) and copies the original into the archive folder. "ratio_all_steps" puts the job
-// beside the parts with those two steps added, each done alone the same way; the job's own
-// steps are reported from its state changes ("job_*_ms") beside the parts ("part_*_ms").
+// The job does two things more than those parts: it makes the result's thumbnail (from the
+// result in memory) and files the original into the archive folder (a rename on one file
+// system). "ratio_all_steps" puts the job beside the parts with those two steps added, each done
+// alone the same way; the job's own steps are reported from its state changes ("job_*_ms")
+// beside the parts ("part_*_ms").
 #include "Control/qvControl.h"
 #include "Control/qvProcessParameters.h"
 #include "Dialog/qvSharedMetaTypes.h"
@@ -14,6 +16,7 @@
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvHotFolderController.h"
 #include "Kelvara/qvRunningHotFolderProcess.h"
+#include "Render/qvScaleBitmapWithKernel.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -32,8 +35,6 @@
 #include <memory>
 
 namespace {
-// The job's size wait: one poll of a second before the file counts as complete.
-constexpr qint64 kSizeWaitNs = 1000LL * 1000 * 1000;
 
 QApplication& application()
 {
@@ -108,7 +109,7 @@ struct SqvJobFixture
     // The job's steps and the parts' steps of the last round, in ms.
     std::map<std::string, double> steps;
 
-    // The whole job, less its size wait; the result lies in the destination folder.
+    // The whole job; the result lies in the destination folder.
     qint64 job()
     {
         clearOutputs();
@@ -137,7 +138,7 @@ struct SqvJobFixture
         folder->setActive(true, false);
         while (!ended) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const qint64 end = jobTimer.nsecsElapsed();
-        const qint64 elapsed = end - kSizeWaitNs;
+        const qint64 elapsed = end;
         QObject::disconnect(done);
         QObject::disconnect(watch);
         folder->setActive(false, false);
@@ -150,8 +151,8 @@ struct SqvJobFixture
         const qint64 processing = at(EqvHotFolderProcessState_Processing);
         const qint64 saving = at(EqvHotFolderProcessState_Saving);
         const qint64 thumbnail = at(EqvHotFolderProcessState_CreatingThumbnail);
-        // until the chain starts: the watcher, the size wait (less its poll) and the load
-        steps["job_until_chain_ms"] = ms(processing - kSizeWaitNs);
+        // until the chain starts: the copy, the watcher, the wait for the copy's close and the load
+        steps["job_until_chain_ms"] = ms(processing);
         steps["job_chain_ms"] = ms(saving - processing);
         steps["job_save_ms"] = ms(thumbnail - saving);
         // the thumbnail, the archive copy, the source removal and the way back to the main thread
@@ -188,19 +189,23 @@ struct SqvJobFixture
     }
 
     // The two steps the job does beyond the listed parts, each alone as the job does it: the
-    // result's thumbnail (read from the file again) and the archive copy of the original.
+    // result's thumbnail (scaled from the result in memory) and the filing of the original (a
+    // rename into the archive folder).
     qint64 extraSteps()
     {
+        const QString url = QStringLiteral("file:") + QDir(destination).filePath(QStringLiteral("big.tif"));
+        std::unique_ptr<CqvBitmapBase> result(CqvImageFileList::instance().loadBitmap(url));
+        if (!result) std::abort();
+        const QString copy = dir.filePath(QStringLiteral("archived.tif"));
+        const QString moved = QDir(archive).filePath(QStringLiteral("moved.tif"));
+        QFile::remove(copy);
+        QFile::remove(moved);
+        if (!QFile::copy(staged, copy)) std::abort();
         QElapsedTimer timer;
         timer.start();
-        const QString url = QStringLiteral("file:") + QDir(destination).filePath(QStringLiteral("big.tif"));
-        CqvImageFileList& files = CqvImageFileList::instance();
-        files.deleteThumbnail(url);
-        delete files.loadThumbnailFromDatabase(url, false);
+        delete scaleBitmapWithKernel(result.get(), CqvSizeT<int>(256, 256), true, true, 4);
         const qint64 thumbnail = timer.nsecsElapsed();
-        const QString copy = dir.filePath(QStringLiteral("archived.tif"));
-        QFile::remove(copy);
-        if (!QFile::copy(staged, copy)) std::abort();
+        if (!QFile::rename(copy, moved)) std::abort();
         const qint64 total = timer.nsecsElapsed();
         steps["part_thumbnail_ms"] = double(thumbnail) / 1e6;
         steps["part_archive_copy_ms"] = double(total - thumbnail) / 1e6;

@@ -527,8 +527,12 @@ TEST(MainHotFolderWindow, JobsShowUnderTheirFoldersAndFinishedOnesSurviveARestar
         CqvHotFolder* scans = w.add(dirs.general("Scans"));
         saveHotFolderFile(*scans);
         CqvRunningHotFolderProcessModel* running = CqvHotFolderController::instance().runningJobModel();
-        // a new file in a running folder: the last child of its row, "Waiting" until its turn
-        dirs.touch("first.tif", 4);
+        // a new file in a running folder: the last child of its row, "Waiting" until its turn;
+        // the first is still being written, so its job waits for it
+        QFile first(dirs.source + "/first.tif");
+        ASSERT_TRUE(first.open(QIODevice::WriteOnly));
+        first.write("abcd");
+        first.flush();
         dirs.touch("second.tif", 4);
         scans->setActive(true, false);
         ASSERT_TRUE(waitUntil([&] { return scans->pendingCount() == 2; }, 3000));
@@ -538,14 +542,15 @@ TEST(MainHotFolderWindow, JobsShowUnderTheirFoldersAndFinishedOnesSurviveARestar
         EXPECT_EQ(running->index(row, 3).data().toInt(), 2);
         EXPECT_EQ(running->index(1, 3, folderIndex).data().toString(), "Waiting");
         EXPECT_TRUE(running->isAnimating());
-        // the running job's indicator turns while it waits for its size to settle
-        CqvRunningHotFolderProcess* first = scans->pendingProcessAt(0);
-        EXPECT_TRUE(waitUntil([&] { return first->animationAngle() != 0; }, 2000));
+        // the running job's indicator turns while it waits for the writer to close the file
+        CqvRunningHotFolderProcess* firstJob = scans->pendingProcessAt(0);
+        EXPECT_TRUE(waitUntil([&] { return firstJob->animationAngle() != 0; }, 2000));
         w.find<CqvTabber>("tabWidget")->slotSetCurrentIndex(1);
         EXPECT_EQ(w.window->currentPage(), 1);
         EXPECT_TRUE(w.window->runningTree()->isExpanded(
             running->proxy()->mapFromSource(running->index(row, 0))));
         saveScreen(w.window, "kelvara_processing");
+        first.close();
 
         // both fail (four bytes are no picture): red names under their folder in the processed tree
         ASSERT_TRUE(waitUntil([&] { return scans->finishedCount() == 2; }, 15000));
@@ -631,6 +636,23 @@ TEST(MainHotFolderWindow, JobsShowUnderTheirFoldersAndFinishedOnesSurviveARestar
     again.window->finishedTree()->clearSelection();
     EXPECT_TRUE(frame->fullImage().isNull());
     controller.database()->deleteEntries({QString::number(now)});
+}
+
+// An empty file that nobody writes holds its folder: the Processing tree says why.
+TEST(MainHotFolderWindow, AnEmptyFilesJobSaysInTheProcessingTreeThatItWaitsForItsContents)
+{
+    SqvKelvaraWindow w;
+    SqvHotFolderDirs dirs;
+    CqvHotFolder* scans = w.add(dirs.general("Scans"));
+    dirs.touch("empty.tif", 0);
+    scans->setActive(true, false);
+    ASSERT_TRUE(waitUntil([&] { return scans->pendingCount() == 1 && scans->pendingProcessAt(0)->isWaitingForFile(); }, 5000));
+    CqvRunningHotFolderProcessModel* running = CqvHotFolderController::instance().runningJobModel();
+    const QModelIndex folderIndex = running->index(running->rowOfHotFolder(scans), 0);
+    EXPECT_TRUE(waitUntil([&] { return running->index(0, 3, folderIndex).data().toString() == "Waiting: file is empty"; }, 2000));
+    w.find<CqvTabber>("tabWidget")->slotSetCurrentIndex(1);
+    w.window->runningTree()->header()->resizeSection(3, 220);
+    saveScreen(w.window, "kelvara_processing_empty_file");
 }
 
 TEST(MainHotFolderWindow, ClosingHidesInTheBackgroundModeAndEndsTheProgramOtherwise)
@@ -754,12 +776,16 @@ TEST(MainHotFolderWindow, AShutdownWhileAJobRunsCancelsItAndQuitsOnceItHasEnded)
     SqvHotFolderDirs dirs;
     CqvHotFolder* scans = w.add(dirs.general("Scans"));
     CqvHotFolderController& controller = CqvHotFolderController::instance();
-    dirs.touch("slow.tif", 4);
+    // still being written: its job waits for the writer
+    QFile slow(dirs.source + "/slow.tif");
+    ASSERT_TRUE(slow.open(QIODevice::WriteOnly));
+    slow.write("abcd");
+    slow.flush();
     scans->setActive(true, false);
     ASSERT_TRUE(waitUntil([&] {
         return scans->pendingCount() == 1 && scans->pendingProcessAt(0)->state() == EqvHotFolderProcessState_Preparing;
     }, 5000));
-    // the job sits in its size wait: the shutdown cancels it and the quit comes once it has ended
+    // the job sits in its wait for the file: the shutdown cancels it and the quit comes once it has ended
     bool busyAfterTheCall = false;
     QElapsedTimer timer;
     timer.start();
@@ -826,7 +852,11 @@ TEST(MainHotFolderWindow, ASetupsFolderIsAdoptedOrDiscardedAndStopAllHoldsTheCon
     // stopping all holds the global buttons and the table until every folder has stopped
     SqvHotFolderDirs busyDirs;
     CqvHotFolder* busy = w.add(busyDirs.general("Busy"));
-    busyDirs.touch("busy.tif", 4);
+    // a file still being written keeps its job at work
+    QFile written(busyDirs.source + "/busy.tif");
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write("abcd");
+    written.flush();
     busy->setActive(true, false);
     ASSERT_TRUE(waitUntil([&] { return busy->isJobRunning(); }, 5000));
     QToolButton* startAll = w.find<QToolButton>("globalStartAll_TBN");

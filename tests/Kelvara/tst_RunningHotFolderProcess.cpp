@@ -2,6 +2,8 @@
 #include "Control/qvProcessParameters.h"
 #include "Files/qvExif.h"
 #include "Image/qvBitmapT.h"
+#include "Kelvara/qvFinishedHotFolderProcess.h"
+#include "Kelvara/qvFinishedHotFolderProcessModel.h"
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvHotFolderController.h"
 #include "Kelvara/qvRunningHotFolderProcess.h"
@@ -13,12 +15,15 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QTimer>
+#include <QtGui/QBrush>
 #include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <unistd.h>
 
 namespace {
 using NqvTestPixels::G16;
@@ -386,4 +391,223 @@ TEST(RunningHotFolderProcess, CopiesRefuseLinksAndTakeFreeNames)
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(job->copySourceTo(dirs.destination));
     for (const char* name : {"keep.tif", "keep (1).tif", "keep (2).tif"})
         EXPECT_EQ(QFileInfo(QDir(dirs.destination).filePath(name)).size(), 64) << name;
+}
+
+// ---- files that are written slowly, replaced, taken back, badly named, or have nowhere to go ----
+namespace {
+// Copies a file as a network copy does: in chunks, with a long pause after every `every` chunks.
+const char* const kPausingCopy = "import sys, time\n"
+                                 "src, dst, chunk, every, pause = sys.argv[1:6]\n"
+                                 "chunk, every, pause = int(chunk), int(every), float(pause)\n"
+                                 "data = open(src, 'rb').read()\n"
+                                 "with open(dst, 'wb') as f:\n"
+                                 "    for n, at in enumerate(range(0, len(data), chunk), 1):\n"
+                                 "        f.write(data[at:at + chunk]); f.flush()\n"
+                                 "        time.sleep(pause if n % every == 0 and at + chunk < len(data) else 0.01)\n";
+
+// Which of red and blue a picture is, as ImageMagick sees its mean: "red", "blue" or the means.
+QString redOrBlue(const QString& path)
+{
+    const QStringList means
+        = NqvTestEnv::toolOutput("convert", {path, "-format", "%[fx:mean.r] %[fx:mean.b]", "info:"}).split(' ');
+    if (means.size() != 2) return QStringLiteral("unreadable");
+    const double r = means[0].toDouble(), b = means[1].toDouble();
+    return r > 0.9 && b < 0.1 ? QStringLiteral("red") : b > 0.9 && r < 0.1 ? QStringLiteral("blue") : means.join(' ');
+}
+
+int run(const QString& program, const QStringList& arguments)
+{
+    return NqvTestEnv::runTool(program, arguments);
+}
+} // namespace
+
+// A copy that pauses for 2.5 s every ten chunks is taken only once its writer has closed it:
+// the result is whole, the archive holds every byte, and nothing is filed as failed.
+TEST(RunningHotFolderProcess, APausingWriterKeepsItsFileUntilItClosesIt)
+{
+    if (!NqvTestEnv::hasTool("python3") || !NqvTestEnv::hasTool("tiffinfo") || !NqvTestEnv::hasTool("convert"))
+        GTEST_SKIP() << "python3, ImageMagick and libtiff-tools are needed";
+    SqvHotFolderDirs dirs;
+    const QString staged = dirs.root.filePath("slow.tif");
+    ASSERT_TRUE(convert({"-size", "300x800", "gradient:red-blue", "-depth", "8", "-type", "TrueColor", "-compress",
+        "none", staged}));
+    const QByteArray original = readAll(staged);
+    ASSERT_GT(original.size(), 700000);
+    SqvRunningFolder running(dirs.general("Slow"), tiffOutput(8));
+    running.folder->setActive(true, false);
+    CqvLogCapture log;
+    QProcess writer;
+    writer.start("python3", {"-c", kPausingCopy, staged, dirs.source + "/slow.tif", "24000", "10", "2.5"});
+    ASSERT_TRUE(writer.waitForStarted(10000));
+    ASSERT_TRUE(waitFor([&] { return writer.state() == QProcess::NotRunning; }, 60000));
+    ASSERT_EQ(writer.exitCode(), 0);
+    // nothing was taken while the writer held the file
+    EXPECT_TRUE(running.finished.isEmpty());
+    EXPECT_TRUE(QDir(dirs.error).isEmpty());
+    ASSERT_TRUE(running.waitForFinished(1));
+    CqvRunningHotFolderProcess* job = running.finished.first();
+    EXPECT_EQ(job->state(), EqvHotFolderProcessState_OK) << job->failureReason().toStdString();
+    EXPECT_EQ(readAll(dirs.archive + "/slow.tif"), original);
+    EXPECT_TRUE(QDir(dirs.error).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(dirs.source + "/slow.tif"));
+    const QString info = NqvTestEnv::toolOutput("tiffinfo", {job->outputPath()});
+    EXPECT_TRUE(info.contains("Image Width: 300 Image Length: 800")) << info.toStdString();
+    // a file its writer has only just made is not yet written, not "empty"
+    EXPECT_FALSE(log.text().contains("slow.tif is empty")) << log.text().toStdString();
+}
+
+// A file renamed over the source while its job processes: the job's result and its archive copy
+// are the picture it read, the replacement stays and becomes a job of its own.
+TEST(RunningHotFolderProcess, ASourceReplacedDuringItsJobIsANewJob)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    SqvHotFolderDirs dirs;
+    const QString red = dirs.root.filePath("red.tif");
+    const QString blue = dirs.root.filePath("blue.tif");
+    ASSERT_TRUE(convert({"-size", "3000x2000", "xc:red", "-depth", "16", "-type", "TrueColor", "-compress", "none", red}));
+    ASSERT_TRUE(convert({"-size", "64x48", "xc:blue", "-depth", "8", "-type", "TrueColor", blue}));
+    const QByteArray redBytes = readAll(red), blueBytes = readAll(blue);
+    SqvHotFolderExportAttributes out = tiffOutput(8);
+    out.outputSize = QSize(1500, 1500);
+    SqvRunningFolder running(dirs.general("Replace"), out);
+    running.folder->setActive(true, false);
+    const QString source = dirs.source + "/a.tif";
+    ASSERT_EQ(run("mv", {red, source}), 0);
+    ASSERT_TRUE(waitFor(
+        [&] {
+            CqvRunningHotFolderProcess* job = running.folder->pendingProcessAt(0);
+            return job && job->state() >= EqvHotFolderProcessState_Processing;
+        },
+        30000));
+    ASSERT_EQ(run("mv", {blue, source}), 0);
+    ASSERT_TRUE(running.waitForFinished(2, 30000));
+    CqvRunningHotFolderProcess* first = running.finished.at(0);
+    CqvRunningHotFolderProcess* second = running.finished.at(1);
+    ASSERT_EQ(first->state(), EqvHotFolderProcessState_OK);
+    ASSERT_EQ(second->state(), EqvHotFolderProcessState_OK);
+    EXPECT_EQ(redOrBlue(first->outputPath()), "red");
+    EXPECT_EQ(redOrBlue(second->outputPath()), "blue");
+    EXPECT_EQ(readAll(dirs.archive + "/a.tif"), redBytes);
+    EXPECT_EQ(readAll(dirs.archive + "/a (1).tif"), blueBytes);
+    EXPECT_FALSE(QFileInfo::exists(source));
+}
+
+// An empty file says that it waits for its bytes; taken back, it ends its job with one line and
+// no copies, and the folder goes on with the next file.
+TEST(RunningHotFolderProcess, AnEmptyFileWaitsVisiblyAndAVanishedOneEndsItsJob)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    SqvHotFolderDirs dirs;
+    const QString staged = dirs.root.filePath("next.tif");
+    ASSERT_TRUE(convert({"-size", "64x48", "xc:orange", "-depth", "8", "-type", "TrueColor", staged}));
+    SqvRunningFolder running(dirs.general("Gone"), tiffOutput(8));
+    running.folder->setActive(true, false);
+    CqvLogCapture log;
+    const QString gone = dirs.source + "/gone.tif";
+    ASSERT_EQ(run("touch", {gone}), 0);
+    ASSERT_TRUE(waitFor([&] { return running.folder->pendingCount() == 1; }, 10000));
+    CqvRunningHotFolderProcess* job = running.folder->pendingProcessAt(0);
+    ASSERT_TRUE(waitFor([job] { return job->isWaitingForFile(); }, 10000));
+    EXPECT_EQ(job->stateText(), "Waiting: file is empty");
+    const QString waiting = "gone.tif is empty, its job waits for its contents";
+    ASSERT_TRUE(waitFor([&] { return log.text().contains(waiting); }, 5000)) << log.text().toStdString();
+    // the copy into the folder failed: the empty file is taken back
+    ASSERT_EQ(run("rm", {gone}), 0);
+    ASSERT_TRUE(running.waitForFinished(1, 10000));
+    EXPECT_EQ(running.finished.first()->state(), EqvHotFolderProcessState_Failed);
+    const QString ended = "file did not exist any more: " + QDir(dirs.source).absoluteFilePath("gone.tif");
+    ASSERT_TRUE(waitFor([&] { return log.text().contains(ended); }, 5000)) << log.text().toStdString();
+    EXPECT_TRUE(QDir(dirs.archive).isEmpty());
+    EXPECT_TRUE(QDir(dirs.error).isEmpty());
+    ASSERT_EQ(run("mv", {staged, dirs.source + "/next.tif"}), 0);
+    ASSERT_TRUE(running.waitForFinished(2, 20000));
+    EXPECT_EQ(running.finished.at(1)->state(), EqvHotFolderProcessState_OK);
+    EXPECT_TRUE(QFileInfo::exists(dirs.archive + "/next.tif"));
+    // one line for each: the wait for the contents and the end, no failed copies
+    EXPECT_EQ(log.text().count(waiting), 1) << log.text().toStdString();
+    EXPECT_EQ(log.text().count(ended), 1) << log.text().toStdString();
+    EXPECT_FALSE(log.text().contains("copySourceTo error")) << log.text().toStdString();
+}
+
+// A name that is not valid in the file-name encoding (bytes ff fe) cannot be named by any job:
+// it goes to the error folder with a log line instead of lying there for ever.
+TEST(RunningHotFolderProcess, AnUndecodableNameIsFiledToTheErrorFolder)
+{
+    if (!NqvTestEnv::hasTool("python3")) GTEST_SKIP() << "python3 is needed";
+    SqvHotFolderDirs dirs;
+    SqvRunningFolder running(dirs.general("Names"), tiffOutput(8));
+    running.folder->setActive(true, false);
+    CqvLogCapture log;
+    ASSERT_EQ(run("python3", {"-c",
+                  "import os, sys\n"
+                  "with open(os.path.join(os.fsencode(sys.argv[1]), b'\\xff\\xfe.tif'), 'wb') as f: f.write(b'II*\\0' + b'x' * 60)\n",
+                  dirs.source}),
+        0);
+    // Qt leaves such names out of its listings: the source folder is looked at byte for byte
+    ASSERT_TRUE(waitFor([&] { return !QDir(dirs.error).isEmpty(); }, 10000)) << log.text().toStdString();
+    EXPECT_EQ(NqvTestEnv::toolOutput("find", {dirs.source, "-mindepth", "1"}), "");
+    const QStringList filed = QDir(dirs.error).entryList(QDir::Files);
+    ASSERT_EQ(filed.size(), 1);
+    EXPECT_TRUE(filed.first().endsWith(".tif"));
+    EXPECT_EQ(QFileInfo(dirs.error + "/" + filed.first()).size(), 64);
+    const QString line = "is not valid in the file-name encoding; the file was moved to";
+    ASSERT_TRUE(waitFor([&] { return log.text().contains(line); }, 5000)) << log.text().toStdString();
+    EXPECT_EQ(log.text().count(line), 1) << log.text().toStdString();
+}
+
+// An archive folder on a full disk: the job is not done, so its result goes, its source stays,
+// the window's list shows it failed and the reason lies beside the error copy; once there is
+// room again the next start makes exactly one result of it.
+TEST(RunningHotFolderProcess, AFailedArchiveCopyLeavesNoResultAndTheSourceForTheNextStart)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    SqvHotFolderDirs dirs;
+    if (::geteuid() != 0 || run("mount", {"-t", "tmpfs", "-o", "size=1m", "tmpfs", dirs.archive}) != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    struct SqvUnmount
+    {
+        QString path;
+        ~SqvUnmount() { NqvTestEnv::runTool("umount", {path}); }
+    } unmount {dirs.archive};
+    const QString staged = dirs.root.filePath("c.tif");
+    ASSERT_TRUE(convert({"-size", "800x600", "gradient:white-black", "-depth", "8", "-type", "TrueColor", "-compress",
+        "none", staged}));
+    const QByteArray original = readAll(staged);
+    ASSERT_GT(original.size(), 1 << 20);
+    {
+        SqvRunningFolder running(dirs.general("Full"), tiffOutput(8));
+        running.folder->setActive(true, false);
+        ASSERT_EQ(run("mv", {staged, dirs.source + "/c.tif"}), 0);
+        ASSERT_TRUE(running.waitForFinished(1));
+        CqvRunningHotFolderProcess* job = running.finished.first();
+        EXPECT_EQ(job->state(), EqvHotFolderProcessState_Failed);
+        EXPECT_EQ(job->stateText(), "Failed");
+        EXPECT_TRUE(job->failureReason().contains("could not copy")) << job->failureReason().toStdString();
+        EXPECT_EQ(readAll(dirs.source + "/c.tif"), original);
+        EXPECT_TRUE(QDir(dirs.destination).entryList({"*.tif"}, QDir::Files).isEmpty());
+        EXPECT_EQ(readAll(dirs.error + "/c.tif"), original);
+        const QString reason = QString::fromUtf8(readAll(dirs.error + "/c.tif.txt"));
+        EXPECT_TRUE(reason.contains("No space left on device")) << reason.toStdString();
+        // the processed list shows it failed, and why on its name
+        CqvFinishedHotFolderProcessModel model;
+        model.setHotFolders({running.folder.get()});
+        // as the finished-job list names a failed job: the source's name in the destination
+        job->setOutputPath(dirs.destination + "/c.tif");
+        auto* listed = new CqvFinishedHotFolderProcess(*job);
+        listed->setParent(&model);
+        model.addFinishedJob(listed);
+        const QModelIndex name = model.index(0, 0, model.index(0, 0));
+        EXPECT_EQ(name.data().toString(), "c.tif");
+        EXPECT_EQ(name.data(Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::red));
+        EXPECT_TRUE(name.data(Qt::ToolTipRole).toString().contains("No space left on device"));
+        model.setHotFolders({});
+    }
+    NqvTestEnv::runTool("umount", {dirs.archive});
+    SqvRunningFolder again(dirs.general("Full"), tiffOutput(8));
+    again.folder->setActive(true, false);
+    ASSERT_TRUE(again.waitForFinished(1));
+    EXPECT_EQ(again.finished.first()->state(), EqvHotFolderProcessState_OK);
+    EXPECT_EQ(QDir(dirs.destination).entryList({"*.tif"}, QDir::Files), QStringList {"c.tif"});
+    EXPECT_EQ(readAll(dirs.archive + "/c.tif"), original);
+    EXPECT_FALSE(QFileInfo::exists(dirs.source + "/c.tif"));
 }

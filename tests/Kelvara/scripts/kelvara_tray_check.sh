@@ -178,9 +178,10 @@ wait_for 10 log_has "empty message; just showing the application!" || fail "the 
 wait_for 10 log_has "illegal message; just showing the application!" || fail "the unknown message was not taken as --show"
 window_up || fail "the window went"
 
-# "--shutdown" while a job waits for its growing source cancels the job; "done" comes after the
-# job has ended and the program has stopped; nothing is filed and the source stays
-( for _ in $(seq 300); do printf x >>"$folders/in/growing.tif"; sleep 0.1; done ) &
+# "--shutdown" while a job waits for its growing source (its writer holds it open) cancels the
+# job; "done" comes after the job has ended and the program has stopped; nothing is filed and the
+# source stays
+( exec 3>>"$folders/in/growing.tif"; for _ in $(seq 300); do printf x >&3; sleep 0.1; done ) &
 pids+=("$!")
 sleep 1.5
 ended="slotRunningProcessHasStopped: the job for <growing.tif> has ended"

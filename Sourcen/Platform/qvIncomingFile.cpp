@@ -1,0 +1,310 @@
+#include "Platform/qvIncomingFile.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QSaveFile>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// How often the wait looks again without an event: the stop request and a writer that closes on
+// a file system without inotify events are seen this late at most.
+constexpr int kTickMs = 100;
+
+qint64 modifiedNs(const struct stat& status)
+{
+    return qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+}
+
+QString errnoText(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A lease that a writer's open breaks sends SIGIO to its holder, and SIGIO ends a process that
+// does not expect it. The lease is held for two system calls only, but a writer may come in
+// between; the colour server has no other use for the signal.
+void ignoreLeaseBreaks()
+{
+    static const bool done = [] {
+        struct sigaction current
+        { };
+        if (::sigaction(SIGIO, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) ::signal(SIGIO, SIG_IGN);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+// The inotify watch over the file's folder: it wakes the wait at once when a writer closes the
+// file and tells, where no lease can be had, whether a close came after the last write.
+class CqvFolderEvents
+{
+public:
+    CqvFolderEvents(const QByteArray& folder, const QByteArray& name) : mName(name)
+    {
+        mFd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (mFd < 0) return;
+        if (::inotify_add_watch(mFd, folder.constData(),
+                IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO | IN_CREATE | IN_DELETE | IN_MOVED_FROM)
+            < 0) {
+            ::close(mFd);
+            mFd = -1;
+        }
+    }
+    ~CqvFolderEvents()
+    {
+        if (mFd >= 0) ::close(mFd);
+    }
+    bool isWatching() const { return mFd >= 0; }
+    bool writeSeen() const { return mWriteSeen; }
+    bool closedAfterWrite() const { return mClosedAfterWrite; }
+    // Forgets what was seen: another file has come under the name.
+    void reset() { mWriteSeen = mClosedAfterWrite = false; }
+
+    // Waits up to `ms` for events and takes note of those of the file's name.
+    void wait(int ms)
+    {
+        if (mFd < 0) {
+            ::usleep(useconds_t(ms) * 1000);
+            return;
+        }
+        struct pollfd poller = {mFd, POLLIN, 0};
+        if (::poll(&poller, 1, ms) <= 0) return;
+        alignas(struct inotify_event) char buffer[8192];
+        for (;;) {
+            const ssize_t got = ::read(mFd, buffer, sizeof buffer);
+            if (got <= 0) return;
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const struct inotify_event*>(buffer + at);
+                at += ssize_t(sizeof(struct inotify_event)) + event->len;
+                if (event->len == 0 || mName != QByteArray(event->name)) continue;
+                if (event->mask & (IN_MODIFY | IN_CREATE)) {
+                    mWriteSeen = true;
+                    mClosedAfterWrite = false;
+                }
+                if (event->mask & (IN_CLOSE_WRITE | IN_MOVED_TO)) mClosedAfterWrite = true;
+            }
+        }
+    }
+
+private:
+    int mFd = -1;
+    QByteArray mName;
+    bool mWriteSeen = false;
+    bool mClosedAfterWrite = false;
+};
+} // namespace
+
+CqvIncomingFile::CqvIncomingFile(const QString& path) : mPath(path), mEncodedPath(QFile::encodeName(path)) { }
+
+CqvIncomingFile::~CqvIncomingFile()
+{
+    close();
+}
+
+void CqvIncomingFile::close()
+{
+    if (mFd >= 0) ::close(mFd);
+    mFd = -1;
+}
+
+bool CqvIncomingFile::lookAtPath(SqvLook& look) const
+{
+    struct stat status
+    { };
+    if (::lstat(mEncodedPath.constData(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    look = {quint64(status.st_dev), quint64(status.st_ino), qint64(status.st_size), modifiedNs(status)};
+    return true;
+}
+
+bool CqvIncomingFile::lookAtHeld(SqvLook& look) const
+{
+    struct stat status
+    { };
+    if (mFd < 0 || ::fstat(mFd, &status) != 0) return false;
+    look = {quint64(status.st_dev), quint64(status.st_ino), qint64(status.st_size), modifiedNs(status)};
+    return true;
+}
+
+bool CqvIncomingFile::openByPath()
+{
+    close();
+    // Not through a link, and not stuck on a FIFO that has come under the name.
+    mFd = ::open(mEncodedPath.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat status
+    { };
+    if (mFd >= 0 && (::fstat(mFd, &status) != 0 || !S_ISREG(status.st_mode))) close();
+    return mFd >= 0;
+}
+
+bool CqvIncomingFile::open()
+{
+    if (!openByPath() || !lookAtHeld(mTaken)) return false;
+    mSize = mTaken.size;
+    return true;
+}
+
+QString CqvIncomingFile::readPath() const
+{
+    return mFd < 0 ? mPath : QStringLiteral("/proc/self/fd/%1").arg(mFd);
+}
+
+CqvIncomingFile::EqvWriters CqvIncomingFile::writers() const
+{
+    if (mFd < 0) return EqvWriters::kUnknown;
+    ignoreLeaseBreaks();
+    if (::fcntl(mFd, F_SETLEASE, F_RDLCK) == 0) {
+        ::fcntl(mFd, F_SETLEASE, F_UNLCK);
+        return EqvWriters::kNone;
+    }
+    return errno == EAGAIN ? EqvWriters::kSome : EqvWriters::kUnknown;
+}
+
+CqvIncomingFile::EqvWait CqvIncomingFile::waitUntilComplete(
+    int quietMs, const std::function<bool()>& stop, const std::function<void(bool empty)>& emptyChanged)
+{
+    const QFileInfo info(mPath);
+    CqvFolderEvents events(QFile::encodeName(info.absolutePath()), QFile::encodeName(info.fileName()));
+    bool empty = false;
+    SqvLook last;
+    QElapsedTimer unchangedFor;
+    for (;;) {
+        if (stop()) return EqvWait::kStopped;
+        SqvLook byPath, held;
+        if (!lookAtPath(byPath)) return EqvWait::kGone;
+        if (!lookAtHeld(held) || held.device != byPath.device || held.inode != byPath.inode) {
+            // Nothing has been read yet: the job is for whatever file the name names now.
+            if (!openByPath() || !lookAtHeld(held)) {
+                // Gone meanwhile (the next look says so), or not readable yet: copy tools may
+                // set the permissions last.
+                events.wait(kTickMs);
+                continue;
+            }
+            events.reset();
+            last = SqvLook();
+        }
+        const EqvWriters writing = writers();
+        // Empty while a writer has it open is only not yet written; empty with nobody at it
+        // is what the user is to hear of.
+        const bool nowEmpty = held.size == 0 && writing != EqvWriters::kSome;
+        if (nowEmpty != empty) {
+            empty = nowEmpty;
+            if (emptyChanged) emptyChanged(empty);
+        }
+        if (held.size > 0) {
+            bool complete = false;
+            switch (writing) {
+            case EqvWriters::kNone:
+                complete = true;
+                break;
+            case EqvWriters::kSome:
+                break;
+            case EqvWriters::kUnknown:
+                if (events.isWatching() && events.closedAfterWrite()) {
+                    complete = true;
+                } else if (!(events.isWatching() && events.writeSeen())) {
+                    // Nobody seen writing it: its size and time must stay put for the quiet
+                    // period, which a file last written that long ago has already done.
+                    if (!(held == last)) {
+                        last = held;
+                        unchangedFor.start();
+                    }
+                    const qint64 age = QDateTime::currentMSecsSinceEpoch() - held.modifiedNs / 1000000;
+                    complete = unchangedFor.elapsed() >= quietMs || age >= quietMs;
+                }
+                break;
+            }
+            if (complete) {
+                mTaken = held;
+                mSize = held.size;
+                return EqvWait::kComplete;
+            }
+        }
+        events.wait(kTickMs);
+    }
+}
+
+bool CqvIncomingFile::isUnchanged() const
+{
+    SqvLook byPath;
+    return mFd >= 0 && lookAtPath(byPath) && byPath == mTaken;
+}
+
+bool CqvIncomingFile::copyTo(const QString& target, QString* error) const
+{
+    auto fail = [error](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (mFd < 0) return fail(QStringLiteral("the file is not open"));
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return fail(out.errorString());
+    // The kernel copies between the descriptors (sharing blocks where the file system can); read
+    // and write where it cannot. The offsets are our own, so a reader of the held file is not
+    // disturbed.
+    loff_t from = 0;
+    const loff_t end = loff_t(mSize);
+    while (from < end) {
+        const ssize_t copied = ::copy_file_range(mFd, &from, out.handle(), nullptr, size_t(end - from), 0);
+        if (copied > 0) continue;
+        if (copied == 0) break;
+        if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+            const int why = errno;
+            out.cancelWriting();
+            return fail(errnoText(why));
+        }
+        break;
+    }
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    while (from < end) {
+        const ssize_t got = ::pread(mFd, chunk.data(), size_t(qMin<loff_t>(chunk.size(), end - from)), from);
+        if (got <= 0) {
+            const int why = got < 0 ? errno : 0;
+            out.cancelWriting();
+            return fail(why ? errnoText(why) : QStringLiteral("the file became shorter while it was copied"));
+        }
+        if (out.write(chunk.constData(), got) != got) {
+            const QString why = out.errorString();
+            out.cancelWriting();
+            return fail(why);
+        }
+        from += got;
+    }
+    if (!out.commit()) return fail(out.errorString());
+    return true;
+}
+
+bool CqvIncomingFile::moveTo(const QString& target) const
+{
+    if (!isUnchanged()) return false;
+    const QByteArray to = QFile::encodeName(target);
+    if (::rename(mEncodedPath.constData(), to.constData()) != 0) return false;
+    // Another file may have come under the name between the look and the rename: it goes back.
+    struct stat status
+    { };
+    if (::lstat(to.constData(), &status) == 0 && quint64(status.st_ino) == mTaken.inode
+        && quint64(status.st_dev) == mTaken.device)
+        return true;
+    ::renameat2(AT_FDCWD, to.constData(), AT_FDCWD, mEncodedPath.constData(), RENAME_NOREPLACE);
+    return false;
+}
+
+bool CqvIncomingFile::removeIfUnchanged(QString* error) const
+{
+    if (!isUnchanged()) {
+        if (error) *error = QStringLiteral("the file has changed or been replaced since it was read");
+        return false;
+    }
+    if (::unlink(mEncodedPath.constData()) == 0) return true;
+    if (error) *error = errnoText(errno);
+    return false;
+}
