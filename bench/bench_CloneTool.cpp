@@ -1,6 +1,6 @@
 // The clone tool on the 6000 x 4000 16-bit RGB photograph stand-in at 1000 dpi: 50 strokes of 40
 // points at a brush radius of 40 pixels replayed by a run of the filter on one thread (its main
-// pass, timed in turn with the peer: "ratio" is the median of ours over it; the alpha images
+// pass, timed in turn with the peer: "ratio" is ours' median over the peer's; the alpha images
 // alone as their own case), beside OpenCV blending the same alpha images
 // over the same regions (cv::blendLinear on the image widened to float beforehand, weights
 // capped by the opacity) and OpenCV's inpainting
@@ -142,15 +142,6 @@ struct SqvListed
     ~SqvListed() { CqvMaskList::instance().removeMask(kMaskId); }
 };
 
-// The median of the iterations' ratios of ours over the peer, each iteration timing both in
-// turn, so that a change in the machine's load reaches both alike.
-void reportMedianRatio(benchmark::State& state, std::vector<double>& ratios)
-{
-    if (ratios.empty()) return;
-    std::nth_element(ratios.begin(), ratios.begin() + ratios.size() / 2, ratios.end());
-    state.counters["ratio"] = ratios[ratios.size() / 2];
-}
-
 #ifdef QV_HAVE_OPENCV
 // OpenCV's blend of the same alpha images over the same regions, one thread. blendLinear takes
 // 8-bit or float images only: the 16-bit image is widened beforehand, and the weights are float,
@@ -211,31 +202,20 @@ void BM_CloneReplayOneThread(benchmark::State& state)
     std::unique_ptr<CqvBitmapBase> in = scanAtDpi();
     std::unique_ptr<CqvBitmapBase> out(in->createEmptyCopy());
     std::vector<CqvBitmapBase*> inputs {in.get()}, outputs {out.get()};
+    SqvTimedRun peerRun;
 #ifdef QV_HAVE_OPENCV
     CqvOpenCvBlend peer;
     peer.run();
+    peerRun = timedRun([&] { peer.run(); });
 #endif
-    std::vector<double> ratios;
-    double total = 0.0;
-    for (auto _ : state) {
+    const SqvTimedRun replay = [&] {
         filter.executePre(inputs, outputs);
-        QElapsedTimer timer;
-        timer.start();
-        filter.executeMain(inputs, outputs);
-        const double seconds = timer.nsecsElapsed() / 1e9;
+        const double seconds = secondsOf([&] { filter.executeMain(inputs, outputs); });
         benchmark::DoNotOptimize(out.get());
-#ifdef QV_HAVE_OPENCV
-        timer.restart();
-        peer.run();
-        const double reference = timer.nsecsElapsed() / 1e9;
-        if (reference > 0.0) ratios.push_back(seconds / reference);
-#endif
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
+        return seconds;
+    };
+    runInTurn(state, replay, peerRun);
     state.counters["points"] = kStrokes * kPoints;
-    reportRatios(state, total / double(state.iterations()));
-    reportMedianRatio(state, ratios);
 }
 BENCHMARK(BM_CloneReplayOneThread)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
@@ -368,25 +348,23 @@ void BM_CloneLiveSegment(benchmark::State& state)
     const SqvCloneUndoPath path = liveSegment();
     CqvQPainterSegment peer;
     peer.run();
-    std::vector<double> ratios;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < kRepeats; ++i) {
-            // Each segment of a real stroke meets pixels its predecessors have not raised yet.
-            painter.clearCoverage(kPreviewWidth, kPreviewHeight);
-            int left = kPreviewWidth, right = 0, top = kPreviewHeight, bottom = 0;
-            painter.paintPoint(path, 1, left, right, top, bottom, shown.get());
-            benchmark::DoNotOptimize(left);
-        }
-        const double seconds = timer.nsecsElapsed() / 1e9 / kRepeats;
-        timer.restart();
-        for (int i = 0; i < kRepeats; ++i) peer.run();
-        const double reference = timer.nsecsElapsed() / 1e9 / kRepeats;
-        if (reference > 0.0) ratios.push_back(seconds / reference);
-        state.SetIterationTime(seconds);
-    }
-    reportMedianRatio(state, ratios);
+    const SqvTimedRun segments = [&] {
+        return secondsOf([&] {
+            for (int i = 0; i < kRepeats; ++i) {
+                // Each segment of a real stroke meets pixels its predecessors have not raised yet.
+                painter.clearCoverage(kPreviewWidth, kPreviewHeight);
+                int left = kPreviewWidth, right = 0, top = kPreviewHeight, bottom = 0;
+                painter.paintPoint(path, 1, left, right, top, bottom, shown.get());
+                benchmark::DoNotOptimize(left);
+            }
+        }) / kRepeats;
+    };
+    const SqvTimedRun peerSegments = [&] {
+        return secondsOf([&] {
+            for (int i = 0; i < kRepeats; ++i) peer.run();
+        }) / kRepeats;
+    };
+    runInTurn(state, segments, peerSegments);
 }
 BENCHMARK(BM_CloneLiveSegment)->Unit(benchmark::kMicrosecond)->UseManualTime()->MinTime(1.0);
 

@@ -10,7 +10,7 @@
 // infrared: their main passes on strips at one and at sixteen threads, part 4's post pass (the
 // final fill) on one thread, and parts 1, 3 and 4 in a control; beside them OpenCV's inpainting
 // (Telea, radius 3) of the three 16-bit planes with the specks as its mask, the "ratio" of the
-// post pass and of the chain.
+// post pass and of the chain. Each ratio's two sides are timed in turn in every iteration.
 #include "Base/qvParameterSet.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterTypeId.h"
@@ -85,10 +85,12 @@ double copyFloorSeconds()
     });
 }
 
-double openCvBlurSeconds(int threads)
+// OpenCV's blur of the infrared plane at the thread count, timed in turn with ours; none
+// without OpenCV.
+SqvTimedRun openCvBlur(int threads)
 {
 #ifdef QV_HAVE_OPENCV
-    return referenceSeconds("blur/" + std::to_string(threads), [&] {
+    return timedRun([threads] {
         cv::setNumThreads(threads);
         const cv::Mat ir(kHeight, kWidth, CV_16UC1, infraredPacked().data());
         cv::Mat out;
@@ -97,7 +99,7 @@ double openCvBlurSeconds(int threads)
     });
 #else
     (void)threads;
-    return 0.0;
+    return {};
 #endif
 }
 
@@ -146,34 +148,33 @@ std::unique_ptr<CqvControl> makeControl(bool withBlur, int threads)
 
 // Times whole runs of the control over a new input; its first run, which makes the outputs,
 // stays outside the timing. The pool holds `threads` threads meanwhile.
-void timeControlRuns(benchmark::State& state, CqvControl& control, int threads, double reference)
+void timeControlRuns(benchmark::State& state, CqvControl& control, int threads, const SqvTimedRun& peer)
 {
     QThreadPool::globalInstance()->setMaxThreadCount(threads);
     control.executeNewRun();
-    runTimed(
-        state,
-        [&] {
+    runInTurn(state,
+        timedRun([&] {
             control.markInputChanged();
             if (!control.executeNewRun()) state.SkipWithError("control run failed");
-        },
-        reference, copyFloorSeconds());
+        }),
+        peer, copyFloorSeconds());
     QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
 }
 
 void BM_Part1InControl(benchmark::State& state)
 {
     const int threads = int(state.range(0));
-    timeControlRuns(state, *makeControl(false, threads), threads, 0.0);
+    timeControlRuns(state, *makeControl(false, threads), threads, {});
     state.SetLabel("regression, histogram, decorrelation, rating");
 }
-BENCHMARK(BM_Part1InControl)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Part1InControl)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_Parts1And2InControl(benchmark::State& state)
 {
     const int threads = int(state.range(0));
-    timeControlRuns(state, *makeControl(true, threads), threads, 0.0);
+    timeControlRuns(state, *makeControl(true, threads), threads, {});
 }
-BENCHMARK(BM_Parts1And2InControl)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Parts1And2InControl)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Part 1's main pass (the decorrelation) alone, its strips on every core as the control cuts them.
 void BM_Part1MainPassAllCores(benchmark::State& state)
@@ -221,16 +222,15 @@ void BM_Part2OneThread(benchmark::State& state)
     CqvFilterIQLR2 part(QStringLiteral("qvIQLRFilter2_1"), nullptr);
     std::vector<CqvBitmapBase*> in {ir.get()}, outs {&out};
     if (!part.setupForRun(in) || part.getState().blurRadius != 5.25) state.SkipWithError("set-up failed");
-    runTimed(
-        state,
-        [&] {
+    runInTurn(state,
+        timedRun([&] {
             if (!part.executePre(in, outs) || !part.executeMain(in, outs) || !part.executePost(in, outs))
                 state.SkipWithError("run failed");
-        },
-        openCvBlurSeconds(1), copyFloorSeconds());
+        }),
+        openCvBlur(1), copyFloorSeconds());
     part.afterRun();
 }
-BENCHMARK(BM_Part2OneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Part2OneThread)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Part 2 alone in a control: its strips on the control's filter threads.
 void BM_Part2InControl(benchmark::State& state)
@@ -252,9 +252,9 @@ void BM_Part2InControl(benchmark::State& state)
     header.setValue("Internal_ResolutionDPI", 6000);
     ir->setParameterSet(header);
     control.setInputBitmap(ir);
-    timeControlRuns(state, control, threads, openCvBlurSeconds(threads));
+    timeControlRuns(state, control, threads, openCvBlur(threads));
 }
-BENCHMARK(BM_Part2InControl)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Part2InControl)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 #ifdef QV_HAVE_OPENCV
 void BM_OpenCvGaussianBlur(benchmark::State& state)
@@ -432,12 +432,13 @@ void openCvInpaint()
 }
 #endif
 
-double openCvInpaintSeconds()
+// OpenCV's inpainting timed in turn with ours; none without OpenCV's photo module.
+SqvTimedRun openCvInpaintRun()
 {
 #ifdef QV_HAVE_OPENCV_PHOTO
-    return referenceSeconds("inpaint", openCvInpaint);
+    return timedRun(openCvInpaint);
 #else
-    return 0.0;
+    return {};
 #endif
 }
 
@@ -474,19 +475,18 @@ void BM_Part4PostPass(benchmark::State& state)
 {
     SqvRepairParts parts;
     parts.mainPass3(16);
-    double total = 0.0;
-    for (auto _ : state) {
+    const SqvTimedRun postPass = [&] {
         if (!parts.prepare4()) state.SkipWithError("part 4 pre-pass failed");
         parts.mainPass4(16);
-        QElapsedTimer timer;
-        timer.start();
-        if (!parts.four.executePost(parts.inputs4, parts.outputs4)) state.SkipWithError("post pass failed");
-        total += double(timer.nsecsElapsed()) * 1e-9;
+        const double seconds = secondsOf([&] {
+            if (!parts.four.executePost(parts.inputs4, parts.outputs4)) state.SkipWithError("post pass failed");
+        });
         parts.four.afterRun();
-    }
-    reportRatios(state, total / double(state.iterations()), openCvInpaintSeconds(), copyFloorSeconds());
+        return seconds;
+    };
+    runInTurn(state, postPass, openCvInpaintRun(), copyFloorSeconds());
 }
-BENCHMARK(BM_Part4PostPass)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Part4PostPass)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // Parts 1, 3 and 4 in a control, beside OpenCV's inpainting.
 void BM_RepairChainInControl(benchmark::State& state)
@@ -528,9 +528,9 @@ void BM_RepairChainInControl(benchmark::State& state)
             {int(EqvFilterTypeId_IQLR4), settings4}});
     control.setInputBitmap(dustScene().image->clone());
     control.setInputBitmapIR(dustScene().infrared->clone());
-    timeControlRuns(state, control, threads, openCvInpaintSeconds());
+    timeControlRuns(state, control, threads, openCvInpaintRun());
 }
-BENCHMARK(BM_RepairChainInControl)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RepairChainInControl)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 #ifdef QV_HAVE_OPENCV_PHOTO
 void BM_OpenCvInpaint(benchmark::State& state)

@@ -1,11 +1,13 @@
 // JPEG 2000 encoding of a 6000 x 4000 16-bit RGB image, lossless and at quality 80, on one
 // thread and on all cores: our writer with the image-file class's band feeding, beside
 // opj_compress -threads with the same tiles (512 x 512), levels and rate on the same samples.
-// Counter "ratio" is our time over opj_compress's (which also reads its raw input). One run
-// of the peer per case.
+// Counter "ratio" is our time over opj_compress's (which also reads its raw input), the two
+// run in turn in each of the case's iterations.
 #include "Files/qvImageFileJPG2000.h"
 #include "Image/qvBitmapT.h"
 #include "Platform/qvJpeg2000Writer.h"
+
+#include "qvBenchPeers.h"
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
@@ -17,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -47,11 +50,21 @@ const CqvBitmapT<Pixel>& image()
     return *bitmap;
 }
 
+// A file of the benchmark's own folder in the temporary folder, which is made on first use:
+// every case writes there, whichever runs first.
+QString benchFile(const char* name)
+{
+    static const QString folder = [] {
+        const QString path = QDir::temp().filePath(QStringLiteral("qv_bench_jpeg2000"));
+        QDir().mkpath(path);
+        return path;
+    }();
+    return QDir(folder).filePath(QLatin1String(name));
+}
+
 QString rawFile()
 {
-    const QString folder = QDir::temp().filePath(QStringLiteral("qv_bench_jpeg2000"));
-    QDir().mkpath(folder);
-    const QString raw = QDir(folder).filePath(QStringLiteral("source16.raw"));
+    const QString raw = benchFile("source16.raw");
     if (QFileInfo::exists(raw)) return raw;
     const CqvBitmapT<Pixel>& bitmap = image();
     QFile file(raw);
@@ -72,7 +85,7 @@ QString rawFile()
 double peerSeconds(int threads, bool lossless)
 {
     const QString raw = rawFile();
-    const QString output = QDir::temp().filePath(QStringLiteral("qv_bench_jpeg2000/peer.j2k"));
+    const QString output = benchFile("peer.j2k");
     QStringList arguments {QStringLiteral("-i"), raw, QStringLiteral("-o"), output, QStringLiteral("-F"),
         QStringLiteral("%1,%2,3,16,u").arg(kWidth).arg(kHeight), QStringLiteral("-t"),
         QStringLiteral("512,512"), QStringLiteral("-threads"), QString::number(threads)};
@@ -94,7 +107,7 @@ double peerSeconds(int threads, bool lossless)
 bool ourEncode(int threads, bool lossless)
 {
     const CqvBitmapT<Pixel>& bitmap = image();
-    const QString output = QDir::temp().filePath(QStringLiteral("qv_bench_jpeg2000/ours.jpf"));
+    const QString output = benchFile("ours.jpf");
     QFile file(output);
     if (!file.open(QIODevice::ReadWrite | QIODevice::Truncate)) return false;
     CqvJpeg2000Writer::SqvSettings settings;
@@ -123,23 +136,19 @@ bool ourEncode(int threads, bool lossless)
         "bench");
 }
 
+// Ours and the peer in turn in every iteration (A B A B); the iteration time is ours.
 void run(benchmark::State& state, bool lossless, bool allCores)
 {
     const int threads = allCores ? std::max(1, QThread::idealThreadCount()) : 1;
     image();
-    double ours = 0.0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        if (!ourEncode(threads, lossless)) {
-            state.SkipWithError("our encoder failed");
-            return;
-        }
-        ours += double(timer.nsecsElapsed()) * 1e-9;
+    if (rawFile().isEmpty()) {
+        state.SkipWithError("the peer's raw input could not be written");
+        return;
     }
-    ours /= double(state.iterations());
-    const double peer = peerSeconds(threads, lossless);
-    if (peer > 0.0) state.counters["ratio"] = ours / peer;
+    NqvBenchPeers::timeInTurn(state, NqvBenchPeers::timedRun([&] {
+        if (!ourEncode(threads, lossless)) state.SkipWithError("our encoder failed");
+    }),
+        [&] { return peerSeconds(threads, lossless); });
 }
 } // namespace
 
@@ -159,7 +168,7 @@ static void BM_Jpeg2000Encode_Quality80_AllCores(benchmark::State& state)
 {
     run(state, false, true);
 }
-BENCHMARK(BM_Jpeg2000Encode_Lossless_OneThread)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Jpeg2000Encode_Lossless_AllCores)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Jpeg2000Encode_Quality80_OneThread)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Jpeg2000Encode_Quality80_AllCores)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Jpeg2000Encode_Lossless_OneThread)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_Jpeg2000Encode_Lossless_AllCores)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_Jpeg2000Encode_Quality80_OneThread)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_Jpeg2000Encode_Quality80_AllCores)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);

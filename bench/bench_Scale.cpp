@@ -3,7 +3,8 @@
 // same run, where they are installed, OpenCV's resize (INTER_LANCZOS4, INTER_AREA) and libvips'
 // vips_resize (lanczos3) on the same samples. Every case reports "copies" (its time in copies
 // of the source); ours also "ratio", its time over OpenCV's INTER_LANCZOS4 at the same thread
-// count. OpenCV's Lanczos takes 8 taps per axis without anti-aliasing, ours 13 at 50 %.
+// count, the two timed in turn in every iteration. OpenCV's Lanczos takes 8 taps per axis
+// without anti-aliasing, ours 13 at 50 %.
 #ifdef QV_HAVE_VIPS
 // GLib names members "signals", which Qt's keyword macros would turn into "public": first.
 #include <vips/vips.h>
@@ -30,11 +31,10 @@ const CqvSizeT<int> kTargets[] = {{3000, 2000}, {1500, 1000}, {160, 106}};
 const char* const kTargetNames[] = {"50%", "25%", "thumbnail"};
 
 #ifdef QV_HAVE_OPENCV
-double openCvSeconds(int target, int threads, int interpolation)
+// OpenCV's resize of the source to the target at the thread count, timed in turn with ours.
+SqvTimedRun openCvResize(int target, int threads, int interpolation)
 {
-    const std::string name
-        = "cv" + std::to_string(interpolation) + "/" + std::to_string(target) + "/" + std::to_string(threads);
-    return referenceSeconds(name, [&] {
+    return timedRun([=] {
         cv::setNumThreads(threads);
         cv::Mat out;
         cv::resize(
@@ -51,31 +51,30 @@ void BM_ScaleLanczos3(benchmark::State& state)
     const CqvBitmapBase& from = source();
     // the thumbnail is asked for as a 160-pixel box and fitted to the aspect ratio
     const CqvSizeT<int> wanted = target == 2 ? CqvSizeT<int>(160, 160) : kTargets[target];
-    double reference = 0.0;
+    SqvTimedRun peer;
 #ifdef QV_HAVE_OPENCV
-    reference = openCvSeconds(target, threads, cv::INTER_LANCZOS4);
+    peer = openCvResize(target, threads, cv::INTER_LANCZOS4);
 #endif
-    runTimed(
-        state,
-        [&] {
+    runInTurn(state,
+        timedRun([&] {
             std::unique_ptr<CqvBitmapBase> scaled(
                 scaleBitmapWithKernel(&from, wanted, true, target == 2, 4, threads));
             benchmark::DoNotOptimize(scaled.get());
-        },
-        reference);
+        }),
+        peer);
     state.SetLabel(kTargetNames[target]);
 }
 BENCHMARK(BM_ScaleLanczos3)
     ->ArgsProduct({{0, 1, 2}, {1, 16}})
     ->ArgNames({"target", "threads"})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 
 // The scaling filter to 50 % in a control, whose parallel strips run clones of it on every worker
-// thread; "ratio" is its time over the renderer's own 50 % at sixteen threads.
+// thread; "ratio" is its time over the renderer's own 50 % at sixteen threads, timed in turn.
 void BM_ScaleFilterInControl(benchmark::State& state)
 {
-    const double renderer = referenceSeconds("renderer/50%/16", [] {
+    const SqvTimedRun renderer = timedRun([] {
         std::unique_ptr<CqvBitmapBase> scaled(scaleBitmapWithKernel(&source(), kTargets[0], true, false, 4, 16));
         benchmark::DoNotOptimize(scaled.get());
     });
@@ -91,17 +90,16 @@ void BM_ScaleFilterInControl(benchmark::State& state)
     control.setProcessListAndFilters(processList, {{int(EqvFilterTypeId_Scale), settings}});
     control.setInputBitmap(source().clone());
     control.executeNewRun(); // output bitmap made outside the timing
-    runTimed(
-        state,
-        [&] {
+    runInTurn(state,
+        timedRun([&] {
             control.markInputChanged();
             if (!control.executeNewRun()) state.SkipWithError("control run failed");
-        },
+        }),
         renderer);
     state.counters["threads"] = control.getFilterThreadCount();
     state.SetLabel("50%");
 }
-BENCHMARK(BM_ScaleFilterInControl)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ScaleFilterInControl)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_Copy(benchmark::State& state)
 {

@@ -63,18 +63,36 @@ inline std::unique_ptr<CqvBitmapT<Pixel16>> sourceCorner(int width, int height)
     return b;
 }
 
+// Seconds of one run of `run`.
+inline double secondsOf(const std::function<void()>& run)
+{
+    QElapsedTimer timer;
+    timer.start();
+    run();
+    return double(timer.nsecsElapsed()) * 1e-9;
+}
+
+// A side of a comparison that times itself: its seconds for one run (set-up that is not its to
+// measure stays outside its own timer).
+using SqvTimedRun = std::function<double()>;
+inline SqvTimedRun timedRun(std::function<void()> run)
+{
+    return [run = std::move(run)] { return secondsOf(run); };
+}
+
+inline double medianOf(std::vector<double> times)
+{
+    if (times.empty()) return 0.0;
+    std::nth_element(times.begin(), times.begin() + times.size() / 2, times.end());
+    return times[times.size() / 2];
+}
+
 // The median of a few timed runs, in seconds.
 inline double medianSeconds(const std::function<void()>& run, int repeats = 3)
 {
     std::vector<double> times;
-    for (int i = 0; i < repeats; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        times.push_back(double(timer.nsecsElapsed()) * 1e-9);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    for (int i = 0; i < repeats; ++i) times.push_back(secondsOf(run));
+    return medianOf(times);
 }
 
 // A reference time measured once per name and kept for the rest of the run.
@@ -135,6 +153,37 @@ inline void reportRatios(benchmark::State& state, double seconds, double referen
 {
     state.counters["copies"] = seconds / (floor > 0.0 ? floor : copySeconds());
     if (reference > 0.0) state.counters["ratio"] = seconds / reference;
+}
+
+// A ratio is two figures measured in turn: every iteration of the benchmark's loop times ours
+// and then the peer (A B A B ...), so that both see the same moments of the run, the machine's
+// load and its caches alike. The iteration time is ours (register the case with UseManualTime);
+// counters "ratio", ours' median over the peer's, and "peer_ms", the peer's median. Without a
+// peer (not installed), or when a run of it failed (0 seconds), only ours is reported. Returns
+// ours' median.
+inline double timeInTurn(benchmark::State& state, const SqvTimedRun& ours, const SqvTimedRun& peer)
+{
+    std::vector<double> oursTimes, peerTimes;
+    bool peerFailed = !peer;
+    for (auto _ : state) {
+        oursTimes.push_back(ours());
+        state.SetIterationTime(oursTimes.back());
+        if (peerFailed) continue;
+        peerTimes.push_back(peer());
+        peerFailed = peerTimes.back() <= 0.0;
+    }
+    const double oursSeconds = medianOf(oursTimes), peerSeconds = medianOf(peerTimes);
+    if (!peerFailed && peerSeconds > 0.0) {
+        state.counters["ratio"] = oursSeconds / peerSeconds;
+        state.counters["peer_ms"] = peerSeconds * 1e3;
+    }
+    return oursSeconds;
+}
+
+// The same with "copies" of the source (or of `floor` seconds) beside.
+inline void runInTurn(benchmark::State& state, const SqvTimedRun& ours, const SqvTimedRun& peer, double floor = 0.0)
+{
+    reportRatios(state, timeInTurn(state, ours, peer), 0.0, floor);
 }
 
 // The image samples packed row after row, as the peers take them.

@@ -2,6 +2,8 @@
 // with the pixel count of each format in 4:3, saved as "Example_<name>.jpg" in the given folder.
 // Smooth shapes only, so that the files stay small. Built and run by the build, which puts the
 // pictures into the examples folder of the install tree beside the programs.
+#include "../tests/common/qvLeakSuppressions.h"
+
 #include <QtCore/QDir>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>

@@ -117,7 +117,9 @@ bool isDefaultIqlrScanner(quint32 scannerId)
 bool useAdaptiveInfraredThreshold(quint32 scannerId, const SqvVersionNumber& version, bool strict)
 {
     if (strict || isDefaultIqlrScanner(scannerId)) return isDefaultIqlrScanner(scannerId);
-    // Only the two special models of vendor 26 are left: old settings still ramp.
+    // Every vendor outside the ramping ones stays off whatever the settings' version; only the
+    // two special models of vendor 26 let settings older than 8.8.0.9 keep the ramp.
+    if (scannerVendor(scannerId) != 26) return false;
     if (version.minor == 0) return true;
     if (version.minor < 0) return false;
     return versionKey(version) < versionKey(SqvVersionNumber {8, 8, 0, 9});

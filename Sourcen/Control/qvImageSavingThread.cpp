@@ -4,7 +4,6 @@
 #include "Files/qvExif.h"
 #include "Files/qvImageFileBase.h"
 #include "Files/qvImageFileList.h"
-#include "Files/qvImageFileSocket.h"
 #include "Files/qvImageFileTIF.h"
 #include "Image/qvBitmapBase.h"
 #include "Image/qvPixelT.h"
@@ -114,7 +113,6 @@ bool CqvImageSavingThread::save()
     }
     if (mFileType == kFileTypeJpeg || mFileType == kFileTypeJpeg2000)
         imageFile->setParameter(mBitmap->getParameterSet());
-    if (auto* handOff = dynamic_cast<CqvImageFileSocket*>(imageFile.get())) handOff->setRunImageCount(mRunImageCount);
     if (mInfraredBitmap && (mFileType == kFileTypeTiff || mFileType == kFileTypeLinearDng)
         && mBitmap->exifRef().hasOwnMakerNoteFlag())
         return imageFile->saveBitmapIR(mPath, *mBitmap, mInfraredBitmap);

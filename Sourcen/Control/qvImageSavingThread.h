@@ -28,10 +28,6 @@ public:
     // as it is; a stream whose writes failed makes the save fail; otherwise the stream is
     // dropped and the bitmap saved whole.
     void setStreamedSave(std::unique_ptr<CqvImageFileTIF> stream);
-    // The number of images of the run that this result belongs to, for a host that takes the
-    // result over the hand-off and waits for that many (before start; 1 by default). The
-    // file formats sit below the options that count the run, so the count comes down here.
-    void setRunImageCount(int count) { mRunImageCount = count; }
 
     // The pixel-type id of a colour mode and bit depth; unknown modes give 4 with a warning.
     static int getWantedPixelType(int colorMode, int bitDepth);
@@ -56,5 +52,4 @@ private:
     int mFileType = 0;
     int mWantedColorMode = 0;
     int mWantedBitDepth = 0;
-    int mRunImageCount = 1;
 };

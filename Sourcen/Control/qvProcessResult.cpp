@@ -128,7 +128,6 @@ void CqvProcess::finishResult(CqvBitmapBase* infrared)
         p.fileFormat, mDisplayName, wantedColorMode, wantedBitDepth, result, infrared);
     // The rows written while the scan went on: the saving thread adds the last ones and the rest.
     if (mStream) mSavingThread->setStreamedSave(std::move(mStream));
-    mSavingThread->setRunImageCount(CqvFilterOptions::instance().getRunImageCount());
     connect(mSavingThread, &CqvImageSavingThread::signalFinished, this, &CqvProcess::slotSavingFinished,
         Qt::QueuedConnection);
     mSavingThread->start(QThread::InheritPriority);

@@ -577,9 +577,10 @@ SqvExifReadBudget budgetFor(CqvFile& file, int64_t baseOffset)
 
 // Values that the entries of a directory table declare, each on its own inside the stream,
 // cannot exceed it together either, unless they overlap, which only a forged directory does:
-// such a directory is refused.
-bool fitsStream(const std::vector<uint8_t>& table, int entries, bool bigEndian, int64_t remaining,
-    int64_t streamBytes, int64_t directory, SqvExifReadBudget& budget)
+// such a directory is refused. A value may lie anywhere in the stream, before its directory as
+// well as behind it, so each counts against the whole stream.
+bool fitsStream(const std::vector<uint8_t>& table, int entries, bool bigEndian, int64_t streamBytes,
+    int64_t directory, SqvExifReadBudget& budget)
 {
     uint64_t declared = 0;
     for (int i = 0; i < entries; ++i) {
@@ -587,7 +588,7 @@ bool fitsStream(const std::vector<uint8_t>& table, int entries, bool bigEndian, 
         const uint16_t type = bigEndian ? qFromBigEndian<uint16_t>(field + 2) : qFromLittleEndian<uint16_t>(field + 2);
         const uint32_t count = bigEndian ? qFromBigEndian<uint32_t>(field + 4) : qFromLittleEndian<uint32_t>(field + 4);
         const uint64_t length = uint64_t(count) * uint64_t(SqvExifEntry::elementSize(type));
-        if (type <= 13 && length > 4 && length <= uint64_t(remaining) && length <= maxValueBytes) declared += length;
+        if (type <= 13 && length > 4 && length <= uint64_t(streamBytes) && length <= maxValueBytes) declared += length;
     }
     if (declared <= uint64_t(streamBytes)) return true;
     budget.refuse(QStringLiteral("a directory at %1 declares %2 bytes of values in a stream of %3")
@@ -673,8 +674,8 @@ bool CqvExif::readDirectoryGuarded(CqvFile& file, bool makerNoteDirectory, SqvEx
         const auto number32 = [bigEndian](const uint8_t* p) {
             return bigEndian ? qFromBigEndian<uint32_t>(p) : qFromLittleEndian<uint32_t>(p);
         };
-        if (!fitsStream(table, entries, bigEndian, remaining, size - m_baseOffset, directory, *guard.budget))
-            return false;
+        const int64_t streamBytes = size - m_baseOffset;
+        if (!fitsStream(table, entries, bigEndian, streamBytes, directory, *guard.budget)) return false;
         for (int i = 0; i < entries; ++i) {
             const uint8_t* field = table.data() + 12 * size_t(i);
             uint16_t tag = number16(field);
@@ -683,7 +684,7 @@ bool CqvExif::readDirectoryGuarded(CqvFile& file, bool makerNoteDirectory, SqvEx
             const uint8_t* value = field + 8;
             if (type > 13) return false;
             const uint64_t length = uint64_t(count) * uint64_t(SqvExifEntry::elementSize(type));
-            if (length > uint64_t(remaining) || length > maxValueBytes) continue;
+            if (length > uint64_t(streamBytes) || length > maxValueBytes) continue;
             if (makerNoteDirectory) tag |= 0xF000;
             if (tag == exifPointerTag || tag == gpsPointerTag) {
                 const int64_t offset = number32(value);
@@ -742,7 +743,7 @@ bool CqvExif::directoriesFitStream(CqvFile& file)
         const uint16_t entries = file.readUInt16();
         std::vector<uint8_t> table(12 * size_t(entries) + 4);
         if (file.read(reinterpret_cast<char*>(table.data()), qint64(table.size())) != qint64(table.size())) break;
-        fits = fitsStream(table, entries, bigEndian, size - directory, size - start, directory, budget);
+        fits = fitsStream(table, entries, bigEndian, size - start, directory, budget);
         const uint8_t* link = table.data() + 12 * size_t(entries);
         next = bigEndian ? qFromBigEndian<uint32_t>(link) : qFromLittleEndian<uint32_t>(link);
     }

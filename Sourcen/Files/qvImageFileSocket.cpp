@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <type_traits>
@@ -104,14 +105,20 @@ std::unique_ptr<CqvHandOffPayload> writeHandOffRecordT(
     };
     return std::make_unique<CqvHandOffPayload>(std::move(prefix), bitmap.getHeight(), rowBytes, fill);
 }
+std::atomic<int (*)()> runImageCountSource {nullptr};
 } // namespace
+
+void CqvImageFileSocket::setRunImageCountSource(int (*source)())
+{
+    runImageCountSource.store(source);
+}
 
 CqvImageFileSocket::CqvImageFileSocket()
 {
     resetState();
 }
 
-CqvImageFileSocket::CqvImageFileSocket(CqvImageFileSocket& other) : mRunImageCount(other.mRunImageCount)
+CqvImageFileSocket::CqvImageFileSocket(CqvImageFileSocket& other)
 {
     init();
     CqvParameterSet parameters;
@@ -192,7 +199,9 @@ bool CqvImageFileSocket::saveBitmap(const QString& path, const CqvBitmapBase& bi
     init();
     mHead = bitmap.getHead();
     int header[7] = {};
-    const std::unique_ptr<CqvHandOffPayload> payload = makePayload(bitmap, mRunImageCount, header);
+    const auto countSource = runImageCountSource.load();
+    const int runImageCount = countSource ? countSource() : 1;
+    const std::unique_ptr<CqvHandOffPayload> payload = makePayload(bitmap, runImageCount, header);
     if (!payload) return false;
     CqvFileSocket socket(*payload, header[0], header[1], header[2], header[3], header[4], header[5], header[6]);
     socket.setCancelFlag(mCancelFlag);

@@ -38,10 +38,9 @@ public:
     bool canSave() override { return true; }
     bool supports16Bit() override { return true; }
 
-    // The number of images of the current run, sent so the host knows how many records come;
-    // the run's owner sets it before the save (1 by default).
-    void setRunImageCount(int count) { mRunImageCount = count; }
-    int getRunImageCount() const { return mRunImageCount; }
+    // The number of images of the run under way that every record tells the host; the
+    // options live above this layer and hand their getter down. Without one it is 1.
+    static void setRunImageCountSource(int (*source)());
 
     // The payload of a bitmap's record (profile and rows) with the seven header values
     // (height, width, colour mode, bits per channel, resolutions, image count) in `header`;
@@ -51,5 +50,4 @@ public:
 private:
     CqvImageFilePSD mReader;
     CqvBitmapHead mHead;
-    int mRunImageCount = 1;
 };

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 // Reflects v about the edges of 0 .. n - 1 until it lies inside, repeating the edge pixel:
@@ -54,7 +55,12 @@ void copyMirroredBlockRows(
 template<class P>
 CqvBitmapBase* CqvBitmapT<P>::getBlock(const CqvRectT<int>& rect, int filterRadius) const
 {
-    if (!isLegal() || rect.isEmpty()) return nullptr;
+    // The sides in 64 bits first: a rectangle around a frame far outside the image spans more
+    // than int holds, and no bitmap is that wide or high.
+    const qint64 blockWidth = qint64(rect.right) - rect.left, blockHeight = qint64(rect.bottom) - rect.top;
+    if (blockWidth > std::numeric_limits<int>::max() || blockHeight > std::numeric_limits<int>::max())
+        return nullptr;
+    if (!isLegal() || blockWidth < 1 || blockHeight < 1) return nullptr;
     const int width = getWidth(), height = getHeight();
     if (rect.left >= width + qvBitmapBorder || rect.top >= height + qvBitmapBorder
         || rect.right <= -qvBitmapBorder || rect.bottom <= -qvBitmapBorder)

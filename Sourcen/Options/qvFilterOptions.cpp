@@ -12,6 +12,7 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Files/qvExif.h"
 #include "Files/qvImageFileList.h"
+#include "Files/qvImageFileSocket.h"
 #include "Files/qvImageFileTIF.h"
 #include "Image/qvBitmapMemory.h"
 
@@ -77,6 +78,7 @@ CqvFilterOptions::CqvFilterOptions()
         [] { return CqvSingleton<CqvFilterOptions>::instance().getScannerDisplayName(); });
     setProgramTitleScannerSource([] { return CqvSingleton<CqvFilterOptions>::instance().getScannerDisplayName(); });
     CqvImageFileTIF::setIncludeRoDiRUSource([] { return CqvSingleton<CqvFilterOptions>::instance().getIncludeRoDiRU(); });
+    CqvImageFileSocket::setRunImageCountSource([] { return CqvSingleton<CqvFilterOptions>::instance().getRunImageCount(); });
     sCreated.store(true);
     connect(this, &CqvFilterOptions::signalCMSInternalProfileChanged, this,
         &CqvFilterOptions::slotSetChangedInternalProfile);
@@ -90,6 +92,7 @@ CqvFilterOptions::~CqvFilterOptions()
     CqvExif::setScannerDisplayNameSource(nullptr);
     setProgramTitleScannerSource(nullptr);
     CqvImageFileTIF::setIncludeRoDiRUSource(nullptr);
+    CqvImageFileSocket::setRunImageCountSource(nullptr);
     disconnect();
     mOutputRenderer.reset();
     mLabRenderer.reset();

@@ -123,6 +123,13 @@ TEST(ScannerIdentifier, AdaptiveInfraredThreshold)
         {0x580002, {8, 8, 0, 9}, false, true},
         {0xFFFF, {8, 8, 0, 9}, false, true},
         {0x2D0000, {8, 8, 0, 9}, false, false},
+        // Other vendors stay off for the versions that let vendor 26's special models ramp.
+        {0x80010, {8, 8, 0, 8}, false, false},
+        {0x80010, {8, 0, 5, 5}, false, false},
+        {0x2D0000, {8, 7, 0, 0}, false, false},
+        {0x3D0001, {8, 0, 0, 0}, false, false},
+        {0x460FA0, {8, 8, 0, 8}, false, false},
+        {0x10000, {8, 0, 0, 0}, false, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(useAdaptiveInfraredThreshold(c.id, c.version, c.strict), c.expected)

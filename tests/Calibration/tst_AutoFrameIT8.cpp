@@ -294,6 +294,7 @@ TEST(AutoFrameIT8StandardTarget, BadInputGivesAnEmptyResult)
         {greyBitmap(100, 100, 0.5), CqvRotatedRectD(500, 500, 900, 800, 0), "frame outside"},
         {greyBitmap(100, 100, 0.5), CqvRotatedRectD(0, 0, 50, 50, std::nan("")), "angle not a number"},
         {greyBitmap(100, 100, 0.5), CqvRotatedRectD(0, 0, HUGE_VAL, 50, 0), "infinite corner"},
+        {greyBitmap(100, 100, 0.5), CqvRotatedRectD(0, 0, -1e12, 50, 0), "a corner far outside int"},
         {greyBitmap(200, 150, 0.5), CqvRotatedRectD(10, 10, 190, 140, 0), "flat grey"}};
     for (const Case& c : cases) {
         CqvAutoFrameIT8 finder;

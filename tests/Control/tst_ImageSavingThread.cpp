@@ -3,6 +3,7 @@
 #include "Base/qvParameterSet.h"
 #include "Files/qvImageFileJPG.h"
 #include "Files/qvImageFileTIF.h"
+#include "Options/qvFilterOptions.h"
 
 #include "qvStandInImageFile.h"
 #include "../Files/qvTestHost.h"
@@ -88,15 +89,12 @@ protected:
         list.unregisterImageFileType(18);
     }
 
-    // Runs a saving thread to its end and gives back what it signalled; a run image count of 0
-    // leaves the thread's own.
+    // Runs a saving thread to its end and gives back what it signalled.
     static bool save(int fileType, int mode, int depth, CqvBitmapBase* bitmap, CqvBitmapBase* infrared = nullptr,
-        std::unique_ptr<CqvImageFileTIF> stream = nullptr, const QString& path = QStringLiteral("file:/nowhere/x"),
-        int runImageCount = 0)
+        std::unique_ptr<CqvImageFileTIF> stream = nullptr, const QString& path = QStringLiteral("file:/nowhere/x"))
     {
         CqvImageSavingThread thread(fileType, path, mode, depth, bitmap, infrared);
         if (stream) thread.setStreamedSave(std::move(stream));
-        if (runImageCount > 0) thread.setRunImageCount(runImageCount);
         QSignalSpy spy(&thread, &CqvImageSavingThread::signalFinished);
         thread.start();
         EXPECT_TRUE(thread.wait(10000));
@@ -274,25 +272,24 @@ TEST_F(ImageSavingThread, AStreamIsCompletedOnlyForTheBitmapItBeganWith)
     }
 }
 
-// The hand-off's host learns from the record how many images the run brings.
+// The hand-off's host learns from the record how many images the run under way brings, as
+// the options count it when the result is sent.
 using HandOffSavingThread = ImageSavingThread;
 TEST_F(HandOffSavingThread, TheHostIsToldTheRunsImageCount)
 {
-    struct Case
-    {
-        int given;
-        qint32 sent;
-    };
-    for (const Case c : {Case {0, 1}, Case {3, 3}}) {
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const int before = options.getRunImageCount();
+    for (const int count : {3, 1, 7}) {
+        options.setRunImageCount(count);
         CqvTestHost host;
         ASSERT_TRUE(host.isListening());
-        EXPECT_TRUE(save(23, 0, 0, bitmapOf<RGB16>(EqvColorMode_RGB), nullptr, nullptr,
-            QStringLiteral("file:/nowhere/x"), c.given));
+        EXPECT_TRUE(save(23, 0, 0, bitmapOf<RGB16>(EqvColorMode_RGB)));
         const QByteArray wire = host.received();
         // The header block: its length, 28, then height, width, colour mode, bits, both
         // resolutions and the image count.
-        ASSERT_GE(wire.size(), 32) << c.given;
+        ASSERT_GE(wire.size(), 32) << count;
         EXPECT_EQ(qFromBigEndian<qint32>(wire.constData()), 28);
-        EXPECT_EQ(qFromBigEndian<qint32>(wire.constData() + 28), c.sent) << c.given;
+        EXPECT_EQ(qFromBigEndian<qint32>(wire.constData() + 28), count);
     }
+    options.setRunImageCount(before);
 }

@@ -448,3 +448,61 @@ TEST(ExifRead, TiffHeaderReadOfABlockBombIsRefused)
     EXPECT_LT(growth, qint64(100) << 20);
     EXPECT_FALSE(log.lines().filter(QStringLiteral("tiff_block_bomb.tif")).isEmpty());
 }
+
+namespace {
+// The shape a writer that puts its values first makes: the 4 MiB block behind the header, the
+// directory at the end of the file, its `entries` entries all naming the block. Each value
+// lies before its directory, so it counts against the whole stream, not against the bytes
+// behind the directory.
+QByteArray blockBeforeDirectory(int entries, uint32_t blockBytes)
+{
+    const bool big = false;
+    const uint32_t block = 8;
+    std::vector<SqvEntry> main = {{256, 3, 1, shorts(big, {1})}, {257, 3, 1, shorts(big, {1})},
+        {258, 3, 1, shorts(big, {8})}, {259, 3, 1, shorts(big, {1})}, {262, 3, 1, shorts(big, {1})},
+        {273, 4, 1, longs(big, {block})}, {277, 3, 1, shorts(big, {1})}, {278, 3, 1, shorts(big, {1})},
+        {279, 4, 1, longs(big, {1})}};
+    for (int i = 0; i < entries; ++i) main.push_back({uint16_t(1000 + i), 7, blockBytes, QByteArray(), block});
+    const uint32_t at = block + blockBytes;
+    QByteArray s = header(big, at);
+    place(s, int(block), QByteArray(int(blockBytes), '\x5a'));
+    place(s, int(at), directory(big, at, main, 0));
+    return s;
+}
+} // namespace
+
+// A writer that puts its values first and the directory last (as TIFF writers do after the
+// pixel data): a value longer than what follows the directory is read all the same.
+TEST(ExifRead, AValueBeforeItsDirectoryIsRead)
+{
+    const QByteArray profile(5000, 'c');
+    const uint32_t at = 8 + uint32_t(profile.size());
+    QByteArray stream = header(false, at);
+    place(stream, 8, profile);
+    place(stream, int(at),
+        directory(false, at, {{256, 3, 1, shorts(false, {3})}, {34675, 7, uint32_t(profile.size()), QByteArray(), 8}}, 0));
+    SqvMemoryFile memory(stream);
+    CqvExif exif;
+    EXPECT_TRUE(exif.readFromFile(memory.file, 0));
+    EXPECT_EQ(exif.getTagEntry(34675).bytes.size(), size_t(profile.size()));
+}
+
+TEST(ExifRead, ATiffWhoseBlockLiesBeforeItsDirectoryIsRefusedToo)
+{
+    if (!inCappedProcess()) return;
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("block_first.tif"));
+    ASSERT_TRUE(NqvTestEnv::writeFile(path, blockBeforeDirectory(300, 4u << 20)));
+    CqvLogCapture log;
+    const qint64 growth = peakGrowthOf([&] {
+        CqvImageFileTIF tif;
+        tif.loadImageInformation(QStringLiteral("file:") + path, 0);
+        SqvMemoryFile memory(blockBeforeDirectory(300, 4u << 20));
+        CqvExif exif;
+        EXPECT_FALSE(exif.readFromFile(memory.file, 0));
+    });
+    EXPECT_LT(growth, qint64(100) << 20);
+    const QStringList lines = log.lines().filter(QStringLiteral("block_first.tif"));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines[0].contains(QLatin1String("declares"))) << lines[0].toStdString();
+}

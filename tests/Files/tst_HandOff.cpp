@@ -74,14 +74,21 @@ protected:
     void SetUp() override { CqvFileSocket::setWaitLimits({500, 400, 400}); }
     void TearDown() override { CqvFileSocket::setWaitLimits({}); }
 
-    // Saves through the socket type to a host and returns what the host got.
-    static QByteArray saveToHost(const CqvBitmapBase& bitmap, bool* saved, int imageCount = 1)
+    // The run's image count as the options above this layer would give it.
+    static int sRunImageCount;
+    static int runImageCount() { return sRunImageCount; }
+
+    // Saves through the socket type to a host and returns what the host got; an image count
+    // of 0 leaves the socket without a source for it.
+    static QByteArray saveToHost(const CqvBitmapBase& bitmap, bool* saved, int imageCount = 0)
     {
         CqvTestHost host;
         EXPECT_TRUE(host.isListening());
+        sRunImageCount = imageCount;
+        CqvImageFileSocket::setRunImageCountSource(imageCount > 0 ? &runImageCount : nullptr);
         CqvImageFileSocket socketFile;
-        socketFile.setRunImageCount(imageCount);
         *saved = socketFile.saveBitmap(QStringLiteral("file:/dev/null"), bitmap);
+        CqvImageFileSocket::setRunImageCountSource(nullptr);
         return host.received();
     }
 
@@ -102,6 +109,8 @@ protected:
         return bytes;
     }
 };
+
+int HandOffTest::sRunImageCount = 0;
 
 using HandOffTransfer = HandOffTest;
 using HandOffRecord = HandOffTest;
@@ -276,6 +285,11 @@ TEST_F(HandOffRecord, HeaderAndRowsByPixelType)
         // No profile file: its size 0, then the rows.
         EXPECT_EQ(record.payload, QByteArray(4, '\0') + c.pixels) << c.name;
     }
+    // Nobody above handed down the run's count: one image.
+    bool saved = false;
+    const SqvRecord alone(saveToHost(*rgb, &saved));
+    ASSERT_EQ(alone.header.size(), 7u);
+    EXPECT_EQ(alone.header.back(), 1);
 }
 
 TEST_F(HandOffRecord, ProfileFileGoesAheadOfTheRowsAndOnlyARegularOne)

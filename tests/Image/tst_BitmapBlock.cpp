@@ -3,6 +3,7 @@
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
 
+#include <limits>
 #include <gtest/gtest.h>
 
 #include <QtCore/QFile>
@@ -130,6 +131,9 @@ TEST(BitmapBlock, RectanglesAtTheLimits)
         {{32, 28, 40, 35}, 1, true, true},
         {{0, 0, 4, 4}, 24, true, false}, // refused radius: a block without storage
         {{0, 0, 4, 4}, -1, true, false},
+        // Around frames far outside the image: wider or higher than int holds.
+        {{std::numeric_limits<int>::min(), 0, 4, 4}, 0, false, false},
+        {{0, std::numeric_limits<int>::min(), 4, std::numeric_limits<int>::max()}, 0, false, false},
     };
     for (const Case& c : cases) {
         std::unique_ptr<CqvBitmapBase> block(source->getBlock(c.rect, c.radius));

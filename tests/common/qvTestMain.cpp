@@ -1,4 +1,5 @@
 #include "Dialog/qvSharedMetaTypes.h"
+#include "qvLeakSuppressions.h"
 #include "qvTestEnv.h"
 
 #include <QtWidgets/QApplication>
@@ -15,18 +16,4 @@ int main(int argc, char** argv)
     registerSharedMetaTypes();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
-}
-
-// Sanitizer builds: Qt's offscreen platform plugin and fontconfig keep process-lifetime
-// allocations that LeakSanitizer reports at exit, and so does Exiv2 for the XMP namespace the
-// program registers once; they are not ours.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libqoffscreen.so\nleak:libfontconfig.so\nleak:libQt5Gui.so\nleak:libQt5Core.so\n"
-           "leak:Exiv2::XmpProperties::registerNs\n";
-}
-
-extern "C" const char* __lsan_default_options()
-{
-    return "print_suppressions=0";
 }

@@ -210,6 +210,9 @@ void CqvPreviewArea::announceInBitmapBand(const CqvRect& band)
     // While the preview manager runs through its overview queue the preview is only the
     // source's thumbnail; the frames need not render it.
     if (mOverviewRunActive) return;
+    // The frames keep only the valid rows of what they are asked for, so they are asked for the
+    // rows that became valid: a strip's own rectangle would leave its last rows, which turn valid
+    // with the next strip, unrendered until the prescan ends.
     queueUpdateRequest(band);
     emit signalInBitmapBlockChanged(band);
 }
