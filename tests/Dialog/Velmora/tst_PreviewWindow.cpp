@@ -1342,3 +1342,29 @@ TEST_F(PreviewWindow, underTheWizardAFrontFrameOfAnotherColourModeIsSwitchedToTh
     ui->slotScanFrameChanged(grey16);
     EXPECT_EQ(eightBitGrey.count(), 1);
 }
+
+// The program's start as the manager runs it: the window's buttons exist before the manager
+// shows the original and the film type on them, so the start logs no error about them and the
+// buttons show what the manager handed over.
+TEST_F(CqvFrameListTest, theStartShowsTheOriginalAndTheFilmTypeOnTheirButtonsWithoutAnErrorLine)
+{
+    NqvProcessTest::setUpProcessTests();
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    o.setScanMode(1);
+    o.setPosNegMode(EqvActionPosNeg_Positive);
+    CqvLogCapture log;
+    CqvPreviewManager manager(QStringLiteral("scnr:Varnel"), false, nullptr);
+    manager.showMainUserInterface(nullptr);
+    CqvPreviewUI* ui = manager.getPreviewUI();
+    ASSERT_NE(ui, nullptr);
+    const QStringList lines = log.lines();
+    for (const QString& line : lines) EXPECT_FALSE(line.contains(QLatin1String("is not defined"))) << line.toStdString();
+    ASSERT_NE(ui->getMainFloater(), nullptr) << "the windows exist once the interface is shown";
+    auto* posNeg = ui->getMainFloater()->findChild<QToolButton*>(QStringLiteral("main_posneg_TBN"));
+    ASSERT_NE(posNeg, nullptr);
+    EXPECT_EQ(posNeg->defaultAction(), ui->ui().actionposnegPositive);
+    // The program's own second set-up call changes nothing.
+    CqvMainFloater* floater = ui->getMainFloater();
+    ui->init(std::vector<int>());
+    EXPECT_EQ(ui->getMainFloater(), floater);
+}
