@@ -1368,3 +1368,27 @@ TEST_F(CqvFrameListTest, theStartShowsTheOriginalAndTheFilmTypeOnTheirButtonsWit
     ui->init(std::vector<int>());
     EXPECT_EQ(ui->getMainFloater(), floater);
 }
+
+// Before an image file is opened the preview shows the small built-in picture: no scale is shown
+// for it; an opened file's scale is.
+TEST_F(CqvFrameListTest, beforeAnImageFileIsOpenedTheZoomShowsNoScale)
+{
+    NqvProcessTest::setUpProcessTests();
+    NqvSystem::setImageFileMode(true);
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    CqvPreviewUI* ui = nullptr;
+    auto manager = makeManagerWithWindow(ui);
+    auto* label = ui->getDocumentWindow()->findChild<QLabel*>(QStringLiteral("doc_zoomscale_LBL"));
+    ASSERT_NE(label, nullptr);
+    for (const QString& none : {QString(), QStringLiteral(":/standard.jpg")}) {
+        o.setCurrentSourceImage(none);
+        ui->setZoomScale(14.28);
+        EXPECT_EQ(label->text(), QString()) << none.toStdString();
+    }
+    o.setCurrentSourceImage(QStringLiteral("file:/pictures/opened.tif"));
+    ui->setZoomScale(0.5);
+    EXPECT_EQ(label->text(), QStringLiteral("50%"));
+    o.setCurrentSourceImage(QString());
+    manager.reset();
+    NqvSystem::setImageFileMode(false);
+}
