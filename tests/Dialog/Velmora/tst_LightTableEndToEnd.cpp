@@ -16,6 +16,12 @@
 #include "LightTable/qvZRXThumbnailWidget.h"
 #include "LightTable/qvZRXVoteArea.h"
 #include "LightTable/qvZRXZoomWidget.h"
+#include "../../Paginor/qvPaginorFixtures.h"
+#include "Paginor/CustomLayout.h"
+#include "Paginor/Document.h"
+#include "Paginor/LayoutCell.h"
+#include "Paginor/MainWindow.h"
+#include "Paginor/qvPaginorAdapter.h"
 #include "qvScanningWindowTestSupport.h"
 #include "qvTestTimeLines.h"
 
@@ -29,6 +35,8 @@
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QMenu>
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <mutex>
 
@@ -315,5 +323,102 @@ TEST_F(LightTableEndToEnd, theLightTableOpensOnTheFolderRatesAndLabelsAndHandsIt
     EXPECT_GT(qRed(ground) + qGreen(ground), 300) << "the prescan shows the image the light table read";
     EXPECT_EQ(decodesOf(QStringLiteral("img05.jpg")), 1) << "the file is read once, by the light table";
     EXPECT_EQ(preview->takeHiResBitmap(QStringLiteral("file:") + path("img05.jpg")), nullptr) << "handed over";
+    top->hide();
+}
+
+// The means of the three channels of an image, 0 to 255.
+static std::array<double, 3> channelMeans(const QImage& image)
+{
+    std::array<double, 3> sum {0.0, 0.0, 0.0};
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) {
+            const QRgb p = rgb.pixel(x, y);
+            sum[0] += qRed(p);
+            sum[1] += qGreen(p);
+            sum[2] += qBlue(p);
+        }
+    const double n = std::max(1, rgb.width() * rgb.height());
+    return {sum[0] / n, sum[1] / n, sum[2] / n};
+}
+
+TEST_F(LightTableEndToEnd, aFileDoubleClickedInTheLightTableGoesToThePrintLayoutWithItsPicture)
+{
+    if (!inFreshProcess()) return;
+    NqvSystem::setImageFileMode(true);
+    registerLightTable();
+    registerPrintLayout();
+    // The layout opens for a default printer; the test machine has none (it prints to a file).
+    CqvPreviewUI::setDefaultPrinterQuery([] { return true; });
+    ASSERT_NO_FATAL_FAILURE(writeImages());
+    ASSERT_TRUE(CqvScannerList::instance().isOrvalinkLoaded());
+    CqvPreviewUI* ui = nullptr;
+    mManager = makeManagerWithWindow(ui);
+    ASSERT_NE(ui, nullptr);
+    CqvDocumentWindow* window = ui->getDocumentWindow();
+    auto* splitter = window->findChild<CqvZRXSplitter*>();
+    ASSERT_NE(splitter, nullptr);
+    QWidget* top = ui->getMainWidget() ? ui->getMainWidget() : window;
+    top->resize(1280, 960);
+    top->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+
+    // The light table on the folder, a picture chosen and double-clicked, as a user does it.
+    CqvZRXThumbnailController& controller = CqvZRXThumbnailController::instance();
+    ASSERT_TRUE(controller.setActDirectory(QDir(mDir.path())));
+    QAction* zrx = ui->findAction(QStringLiteral("actionZRX"));
+    ASSERT_NE(zrx, nullptr);
+    zrx->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QPair<int, int> count = loadedCount(mDir.path());
+        return count.second >= 30 && count.first == count.second;
+    }, 30000));
+    NqvTestTimeLines::finish(splitter->modeTimeLine());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return zrx->isEnabled(); }, 5000));
+    CqvZRXThumbnailGraphicsView* grid = splitter->panel()->thumbnailView();
+    const QModelIndex chosen = viewIndexOf(path("img07.jpg"));
+    ASSERT_TRUE(chosen.isValid());
+    grid->scrollTo(chosen);
+    CqvHDRPreviewWidget* preview = splitter->preview();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(chosen).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return preview->hiResPath() == path("img07.jpg") && preview->displayBitmap() && !preview->isLoading();
+    }, 20000));
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(chosen).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.isVisible() && !splitter->isOpen(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return mManager->getSourcePath() == QStringLiteral("file:") + path("img07.jpg"); }, 20000));
+    // The scanning view has taken the picture over when its preview shows it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !mManager->getPrescan() && !preview->isZRXDisplay(); }, 20000));
+    QTest::qWait(300);
+    QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+    EXPECT_TRUE(top->grab().save(QStringLiteral(QV_SCREENS_DIR "/lighttable-opened-for-print.png")));
+
+    // PL at once: the page holds the picture the light table showed, not a white one.
+    ui->ui().actionPaginor->trigger();
+    CqvPaginorAdapter* layout = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        layout = ui->findChild<CqvPaginorAdapter*>();
+        return layout && layout->mainWindow()->isVisible();
+    }, 30000)) << "the print layout did not open";
+    EXPECT_TRUE(ui->ui().actionPaginor->isEnabled());
+    const QString source = QDir(layout->sourceFolder()).filePath(QStringLiteral("pt-source0.tif"));
+    ASSERT_TRUE(QFileInfo::exists(source));
+    const std::unique_ptr<CqvBitmapBase> read(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + source));
+    ASSERT_TRUE(read);
+    const QImage handed = read->toQImage(0.0);
+    ASSERT_FALSE(handed.isNull());
+    const QImage original(path("img07.jpg"));
+    const std::array<double, 3> want = channelMeans(original);
+    const std::array<double, 3> got = channelMeans(handed);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(got[c], want[c], 6.0) << "channel " << c << " of the picture handed to the layout";
+    const auto cells = layout->document()->layout().toStrongRef();
+    ASSERT_TRUE(cells && cells->kind() == paginor::Layout::CustomKind);
+    for (paginor::LayoutCell* cell : static_cast<paginor::CustomLayout*>(cells.data())->cells())
+        EXPECT_TRUE(waitForLoad(*cell));
+    EXPECT_TRUE(layout->mainWindow()->grab().save(QStringLiteral(QV_SCREENS_DIR "/lighttable-print-layout.png")));
+    layout->hideWindow();
+    CqvPreviewUI::setDefaultPrinterQuery(nullptr);
     top->hide();
 }
