@@ -129,7 +129,15 @@ void MainWindow::printPageSetup()
 
 void MainWindow::print()
 {
+    // Qt's print dialog starts on the system's default queue and switches the printer over to
+    // it; the PDF file chosen in the layout is put back, so the dialog opens on its file.
+    const bool toFile = mPrinter->outputFormat() == QPrinter::PdfFormat;
+    const QString file = mPrinter->outputFileName();
     QPrintDialog dialog(mPrinter.data());
+    if (toFile && mPrinter->outputFormat() != QPrinter::PdfFormat) {
+        mPrinter->setOutputFormat(QPrinter::PdfFormat);
+        mPrinter->setOutputFileName(file);
+    }
     if (dialog.exec() != QDialog::Accepted) return;
     emit printRequested();
     mPreview->showStatus(tr("Scanning images"), 0);

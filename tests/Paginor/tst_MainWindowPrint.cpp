@@ -15,10 +15,12 @@
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtPrintSupport/QPrinter>
+#include <QtPrintSupport/QPrinterInfo>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QUndoStack>
@@ -216,6 +218,43 @@ TEST(MainWindowPrint, ASmallerPaperInPageSetupRefitsTheCellsOntoIt)
     EXPECT_NEAR(red, cellArea, edge) << "red points on the page";
     EXPECT_NEAR(blue, cellArea, edge) << "blue points on the page";
     page.save(QStringLiteral(QV_SCREENS_DIR "/paginor-a5-page.png"));
+}
+
+// With a print queue as the system's default (scripts/print-check.sh runs it on one), "PDF file"
+// chosen in the layout is what the print dialog starts with: its PDF entry, the file field open
+// and holding the file; the job then writes that file.
+TEST(MainWindowPrint, ThePdfFileEntryIsWhatThePrintDialogStartsWithBesideAQueue)
+{
+    if (QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "no default print queue";
+    if (!NqvTestEnv::hasTool(QStringLiteral("pdfinfo"))) GTEST_SKIP() << "poppler-utils missing";
+    PrintWindowFixture f;
+    QComboBox* printers = f.window.form()->printerBox;
+    ASSERT_NE(printers->currentText(), MainWindow::pdfFileEntry()) << "the default queue is shown first";
+    printers->setCurrentIndex(printers->findText(MainWindow::pdfFileEntry()));
+    ASSERT_EQ(f.window.printer()->outputFormat(), QPrinter::PdfFormat);
+    const QString pdf = f.dir.filePath(QStringLiteral("chosen.pdf"));
+    f.window.printer()->setOutputFileName(pdf);
+
+    QString entry;
+    bool fileFieldEnabled = false;
+    QString fileField;
+    answerDialog([&](QDialog* d) {
+        if (auto* box = d->findChild<QComboBox*>(QStringLiteral("printers"))) entry = box->currentText();
+        if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+            fileFieldEnabled = edit->isEnabled();
+            fileField = edit->text();
+        }
+        d->accept();
+    });
+    QSignalSpy requested(&f.window, &MainWindow::printRequested);
+    f.window.form()->printButton->click();
+    EXPECT_TRUE(entry.contains(QLatin1String("PDF"))) << entry.toStdString();
+    EXPECT_TRUE(fileFieldEnabled);
+    EXPECT_EQ(fileField, pdf);
+    ASSERT_EQ(requested.count(), 1);
+    EXPECT_EQ(f.window.printer()->outputFormat(), QPrinter::PdfFormat);
+    f.window.renderPrint();
+    EXPECT_EQ(pagesAndSizeOf(pdf).toStdString(), kA4);
 }
 
 // A real queue is checked outside CI (scripts/print-check.sh names a cups-pdf queue and the folder
