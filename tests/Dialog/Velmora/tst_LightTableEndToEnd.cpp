@@ -21,11 +21,13 @@
 #include "Paginor/Document.h"
 #include "Paginor/LayoutCell.h"
 #include "Paginor/MainWindow.h"
+#include "Paginor/MainWindowForm.h"
 #include "Paginor/qvPaginorAdapter.h"
 #include "qvScanningWindowTestSupport.h"
 #include "qvTestTimeLines.h"
 
 #include <QtCore/QFile>
+#include <QtPrintSupport/QPrinter>
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
@@ -34,6 +36,10 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QButtonGroup>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QComboBox>
 
 #include <algorithm>
 #include <array>
@@ -418,6 +424,65 @@ TEST_F(LightTableEndToEnd, aFileDoubleClickedInTheLightTableGoesToThePrintLayout
     for (paginor::LayoutCell* cell : static_cast<paginor::CustomLayout*>(cells.data())->cells())
         EXPECT_TRUE(waitForLoad(*cell));
     EXPECT_TRUE(layout->mainWindow()->grab().save(QStringLiteral(QV_SCREENS_DIR "/lighttable-print-layout.png")));
+
+    // A5 in Page Setup, then Print into a PDF file, as a user does it.
+    if (!NqvTestEnv::hasTool(QStringLiteral("pdftoppm")) || !NqvTestEnv::hasTool(QStringLiteral("identify"))) {
+        layout->hideWindow();
+        CqvPreviewUI::setDefaultPrinterQuery(nullptr);
+        GTEST_SKIP() << "poppler-utils or ImageMagick missing";
+    }
+    paginor::MainWindow* printWindow = layout->mainWindow();
+    QTimer::singleShot(100, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        if (auto* sizes = dialog->findChild<QComboBox*>(QStringLiteral("pageSizeCombo")))
+            sizes->setCurrentIndex(sizes->findText(QStringLiteral("A5"), Qt::MatchStartsWith));
+        dialog->accept();
+    });
+    printWindow->form()->pageSetupButton->click();
+    const QString pdf = mDir.filePath(QStringLiteral("print.pdf"));
+    printWindow->printer()->setOutputFileName(pdf);
+    QTimer::singleShot(100, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
+    });
+    printWindow->form()->printButton->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return QFileInfo(pdf).size() > 0 && printWindow->form()->printButton->isEnabled(); }, 120000));
+    // One landscape A5 page (the picture is wider than high).
+    EXPECT_EQ(pagesAndSizeOf(pdf).toStdString(), "Pages: 1;Page size: 595 x 420 pts (A5)");
+    const QString page = mDir.filePath(QStringLiteral("page"));
+    ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, page}),
+        0);
+    QFile::copy(page + QStringLiteral(".png"), QStringLiteral(QV_SCREENS_DIR "/lighttable-printed-a5.png"));
+    // The picture is what stands on the white paper: whole, inside the page, in its proportions.
+    const QStringList box = NqvTestEnv::toolOutput(QStringLiteral("convert"),
+        {page + QStringLiteral(".png"), QStringLiteral("-fuzz"), QStringLiteral("3%"), QStringLiteral("-trim"),
+            QStringLiteral("-format"), QStringLiteral("%w %h %X %Y %W %H"), QStringLiteral("info:")})
+                                .simplified().split(QLatin1Char(' '));
+    ASSERT_EQ(box.size(), 6) << box.join(' ').toStdString();
+    const int w = box[0].toInt(), h = box[1].toInt(), x = box[2].toInt(), y = box[3].toInt();
+    const int pageW = box[4].toInt(), pageH = box[5].toInt();
+    EXPECT_GT(x, 0);
+    EXPECT_GT(y, 0);
+    EXPECT_LT(x + w, pageW);
+    EXPECT_LT(y + h, pageH);
+    EXPECT_NEAR(double(w) / h, 640.0 / 480.0, 0.02) << w << " x " << h;
+    // Its channel means are the source's within 2 levels.
+    const auto means = [](const QStringList& input) {
+        QStringList args = input;
+        args << QStringLiteral("-format") << QStringLiteral("%[fx:255*mean.r] %[fx:255*mean.g] %[fx:255*mean.b]")
+             << QStringLiteral("info:");
+        const QStringList values = NqvTestEnv::toolOutput(QStringLiteral("convert"), args).simplified().split(' ');
+        std::array<double, 3> result {-1.0, -1.0, -1.0};
+        for (int c = 0; c < 3 && c < values.size(); ++c) result[size_t(c)] = values.at(c).toDouble();
+        return result;
+    };
+    const std::array<double, 3> printed = means({page + QStringLiteral(".png"), QStringLiteral("-fuzz"),
+        QStringLiteral("3%"), QStringLiteral("-trim"), QStringLiteral("+repage"), QStringLiteral("-shave"),
+        QStringLiteral("3x3")});
+    const std::array<double, 3> file = means({path("img07.jpg")});
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(printed[size_t(c)], file[size_t(c)], 2.0) << "channel " << c;
     layout->hideWindow();
     CqvPreviewUI::setDefaultPrinterQuery(nullptr);
     top->hide();
