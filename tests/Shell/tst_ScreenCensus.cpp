@@ -261,5 +261,9 @@ TEST_F(ScreenCensus, everyWindowDockAndPanelOfTheScanningProgram)
     if (!inFreshProcess()) return;
     qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    CqvLogCapture log;
     EXPECT_EQ(runProgram(), 0);
+    // The session's log beside the pictures, for a person reading the census.
+    QFile saved(censusFolder() + QStringLiteral("/session-log.txt"));
+    if (saved.open(QIODevice::WriteOnly | QIODevice::Text)) saved.write(log.lines().join(QLatin1Char('\n')).toUtf8());
 }
