@@ -1,5 +1,7 @@
 #include "Kelvara/qvFinishedHotFolderProcessTreeView.h"
 
+#include "Dialog/qvGuiHelpers.h"
+
 #include "Files/qvSvgIcon.h"
 #include "Kelvara/qvFinishedHotFolderProcess.h"
 #include "Kelvara/qvFinishedHotFolderProcessModel.h"
@@ -162,8 +164,7 @@ void CqvFinishedHotFolderProcessTreeView::restoreHeaderState(const QByteArray& s
         CqvProcessItemTableView::restoreHeaderState(state);
         return;
     }
-    for (int column = 0; column < int(std::size(kDefaultWidths)); ++column)
-        header()->resizeSection(column, kDefaultWidths[column]);
+    resizeSectionsToDefaults(header(), kDefaultWidths, int(std::size(kDefaultWidths)));
     sortByColumn(0, Qt::AscendingOrder);
 }
 

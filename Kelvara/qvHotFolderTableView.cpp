@@ -1,5 +1,7 @@
 #include "Kelvara/qvHotFolderTableView.h"
 
+#include "Dialog/qvGuiHelpers.h"
+
 #include "Files/qvSvgIcon.h"
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvHotFolderController.h"
@@ -202,8 +204,7 @@ void CqvHotFolderTableView::restoreHeaderState(const QByteArray& state)
     if (!state.isEmpty()) {
         horizontalHeader()->restoreState(state);
     } else {
-        for (int column = 0; column < int(std::size(kDefaultWidths)); ++column)
-            horizontalHeader()->resizeSection(column, kDefaultWidths[column]);
+        resizeSectionsToDefaults(horizontalHeader(), kDefaultWidths, int(std::size(kDefaultWidths)));
         sortByColumn(2, Qt::AscendingOrder);
     }
     layoutGuide();

@@ -1,5 +1,7 @@
 #include "Kelvara/qvRunningHotFolderProcessTreeView.h"
 
+#include "Dialog/qvGuiHelpers.h"
+
 #include "Files/qvSvgIcon.h"
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvHotFolderController.h"
@@ -123,8 +125,7 @@ void CqvRunningHotFolderProcessTreeView::restoreHeaderState(const QByteArray& st
         header()->restoreState(state);
         return;
     }
-    for (int column = 0; column < int(std::size(kDefaultWidths)); ++column)
-        header()->resizeSection(column, kDefaultWidths[column]);
+    resizeSectionsToDefaults(header(), kDefaultWidths, int(std::size(kDefaultWidths)));
     sortByColumn(0, Qt::AscendingOrder);
 }
 

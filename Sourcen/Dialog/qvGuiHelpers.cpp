@@ -257,6 +257,7 @@ void registerLogOpenFailureBox()
 #include <QtGui/QScreen>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QMenu>
 
@@ -354,6 +355,13 @@ void adjustComboBoxWidth(QComboBox* box, int margin)
     int widest = 0;
     for (int i = 0; i < box->count(); ++i) widest = qMax(widest, metrics.horizontalAdvance(box->itemText(i)));
     if (widest > 0) box->setFixedWidth(margin + widest);
+}
+
+void resizeSectionsToDefaults(QHeaderView* header, const int* widths, int count)
+{
+    if (!header) return;
+    for (int column = 0; column < count && column < header->count(); ++column)
+        header->resizeSection(column, qMax(widths[column], header->sectionSizeHint(column)));
 }
 
 void execMenuInScreen(QWidget* widget, QMenu* menu, const QPoint& point)

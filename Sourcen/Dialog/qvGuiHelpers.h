@@ -71,6 +71,7 @@ QString formatByteSize(double bytes);
 
 class QAction;
 class QComboBox;
+class QHeaderView;
 class QLocale;
 class QMenu;
 class QPushButton;
@@ -92,6 +93,9 @@ QString fusionStyleName();
 
 // Fixes the box's width to its widest item text plus the margin; an empty box is left alone.
 void adjustComboBoxWidth(QComboBox* box, int margin);
+// Gives each column its default width, or the width its title needs in the header's font when
+// that is more, so that no title is cut; `widths` holds `count` widths from the first column.
+void resizeSectionsToDefaults(QHeaderView* header, const int* widths, int count);
 // Runs the menu at `point` of the widget, moved up when it would leave the desktop at the
 // bottom and to the left in a right-to-left layout.
 void execMenuInScreen(QWidget* widget, QMenu* menu, const QPoint& point);

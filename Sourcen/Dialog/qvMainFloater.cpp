@@ -25,7 +25,9 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtCore/QPointer>
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
@@ -58,31 +60,44 @@ QString workFlowText(const char* text)
 // The column keeps its designed width while its controls fit. With this system's fonts four mode
 // buttons, the two step buttons and the source and task buttons need more than that, and a grid
 // squeezed below its minimum lays the buttons over one another; the column then grows to what the
-// controls need, again whenever the mode buttons change their pictures or captions.
+// controls need, again whenever the mode buttons change their pictures or captions. The docks in
+// the scroll area below count as well: the area scrolls only up and down, so a dock wider than
+// the area's inside was cut off at the right and its title buttons lay under the scroll bar.
 class CqvWorkFlowWidthKeeper : public QObject
 {
 public:
-    CqvWorkFlowWidthKeeper(QWidget* column, QWidget* tools) : QObject(column), mColumn(column), mTools(tools)
+    CqvWorkFlowWidthKeeper(QWidget* column, QWidget* tools, QScrollArea* docks)
+        : QObject(column), mColumn(column), mTools(tools), mDocks(docks)
     {
         tools->installEventFilter(this);
+        if (mDocks && mDocks->widget()) mDocks->widget()->installEventFilter(this);
         fit();
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == mTools && event->type() == QEvent::LayoutRequest) fit();
+        if (event->type() == QEvent::LayoutRequest
+            && (watched == mTools || (mDocks && watched == mDocks->widget())))
+            fit();
         return false;
     }
 
 private:
     void fit()
     {
-        const int needed = std::max(kWorkFlowWidth, mTools->minimumSizeHint().width());
+        int needed = std::max(kWorkFlowWidth, mTools->minimumSizeHint().width());
+        if (mDocks && mDocks->widget()) {
+            const QScrollBar* bar = mDocks->verticalScrollBar();
+            const int scrollBar = bar ? bar->sizeHint().width() : 0;
+            needed = std::max(needed,
+                mDocks->widget()->minimumSizeHint().width() + scrollBar + 2 * mDocks->frameWidth());
+        }
         if (mColumn->minimumWidth() != needed || mColumn->maximumWidth() != needed) mColumn->setFixedWidth(needed);
     }
 
     QWidget* mColumn;
     QWidget* mTools;
+    QPointer<QScrollArea> mDocks;
 };
 } // namespace
 
@@ -295,7 +310,7 @@ QWidget* CqvMainFloater::createWorkFlowColumn()
     // The column's controls take the panels' small type so that the texts fit.
     setFontPixelSize(workflow, 11);
     setFontPixelSize(tools, 11);
-    new CqvWorkFlowWidthKeeper(column, tools);
+    new CqvWorkFlowWidthKeeper(column, tools, mToolScrollArea);
     const QPixmap logoPixmap = QIcon(QStringLiteral(":/QV8_items/Logos/QMR-Logo-Web.svg")).pixmap(QSize(200, 200));
     if (!logoPixmap.isNull()) logo->setPixmap(logoPixmap.scaledToHeight(kLogoHeight, Qt::SmoothTransformation));
     column->setCursor(getCursor(kArrowCursor, 0));

@@ -1174,6 +1174,8 @@ private:
     bool mJobManagerOpenAtPrint = false;
     // Set while the print command waits for the preview to show the whole front frame.
     bool mPrintWaitsForZoom = false;
+    // The print command waits for the preview of an image file that has not been read yet.
+    bool mPrintWaitsForPreview = false;
     QPointer<QObject> mInfoDialog;
 
     // ---- dock arrangement (qvPreviewUIDockArrangement.cpp) ----

@@ -708,8 +708,15 @@ void CqvPreviewUI::slotJobsFinished()
     if (!imageFiles && manager && manager->getLastProcessMode() != 1) {
         CqvAudioPlayer::instance().setSoundFile(options().getPhononFinalSound());
     }
-    if (!imageFiles && (!options().getMultiImageScanner() || !options().getAutoFrameADF()))
+    if (!imageFiles && (!options().getMultiImageScanner() || !options().getAutoFrameADF())) {
+        setProcessingState(0);
         if (mJobManagerUI) mJobManagerUI->setRunState(false);
+    }
+    // A single run of an image file is over with its jobs; a file-by-file batch (state 2) goes
+    // on with its next file and ends through the preview manager.
+    if (imageFiles && mProcessingState == 1) setProcessingState(0);
+    // Recomputed from the cleared state: with the run still marked, the mode buttons, the frame
+    // menu and the job manager would stay grey after the scan.
     adaptForRunningOperation(false, false);
     if (!mUi.actionPaginor->isEnabled()) mUi.actionPaginor->setEnabled(true);
 }

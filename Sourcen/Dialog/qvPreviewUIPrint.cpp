@@ -2,6 +2,7 @@
 #include "Dialog/qvPreviewUI.h"
 
 #include "Base/qvLogFile.h"
+#include "Base/qvSystem.h"
 #include "Dialog/Velmora/qvJobManagerUI.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
@@ -70,6 +71,22 @@ void CqvPreviewUI::slotPaginor()
             QString::fromLatin1(kWarningIconPath));
         return;
     }
+    // The layout cuts its pictures out of the preview's image. A file opened from the light
+    // table shows the light table's picture until its preview has been read, and the layout's
+    // page came out white: the preview is read first and the command runs again when it is
+    // complete (once; a preview that reads nothing does not hold printing back).
+    disconnect(area, &CqvPreviewArea::signalPrescanComplete, this, &CqvPreviewUI::slotPaginor);
+    disconnect(area, &CqvPreviewArea::signalPrescanError, this, &CqvPreviewUI::slotPaginor);
+    if (NqvSystem::isImageFileMode() && !mPrintWaitsForPreview && area->getInBitmapValidRegion().isEmpty()
+        && mUi.actionPrescanStart->isEnabled()) {
+        mPrintWaitsForPreview = true;
+        connect(area, &CqvPreviewArea::signalPrescanComplete, this, &CqvPreviewUI::slotPaginor, Qt::UniqueConnection);
+        connect(area, &CqvPreviewArea::signalPrescanError, this, &CqvPreviewUI::slotPaginor, Qt::UniqueConnection);
+        mUi.actionPaginor->setEnabled(false);
+        mUi.actionPrescanStart->trigger();
+        return;
+    }
+    mPrintWaitsForPreview = false;
     // Noted before the job manager is closed below, and kept over the wait for the zoom:
     // closing the layout window brings it back.
     if (!mPrintWaitsForZoom) mJobManagerOpenAtPrint = mJobManagerUI != nullptr;

@@ -141,7 +141,12 @@ void CqvPreviewUI::enableZoomActions()
 
 void CqvPreviewUI::setZoomScale(double zoomScale)
 {
-    const QString text = zoomScaleText(zoomScale);
+    // Before an image file is opened the preview shows the small built-in picture, blown up many
+    // times: its scale ("1428%") says nothing about any image, so no scale is shown.
+    const CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const bool noImage = NqvSystem::isImageFileMode()
+        && (options.getCurrentSourceImage().isEmpty() || options.isPlaceholderSource());
+    const QString text = noImage ? QString() : zoomScaleText(zoomScale);
     CqvScrollableFilterToolBar* filterBar = filterToolBar();
     if (QToolButton* button = filterBar ? filterBar->toolButtonByName(QStringLiteral("doc_zoom_TBN")) : nullptr)
         button->setText(text);

@@ -124,8 +124,11 @@ void CqvStatusWidget::setUpForm()
     barColumn->addWidget(mScannerPicture);
     barColumn->addWidget(mProgressBar);
 
-    mProgressLabel = makeLabel("progressLabel", QStringLiteral("100%"), this);
+    // No percentage before a run reports one: a full "100%" beside the empty bar read as a
+    // finished run. The room of the widest percentage is kept, so the bar does not move.
+    mProgressLabel = makeLabel("progressLabel", QString(), this);
     mProgressLabel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    mProgressLabel->setMinimumWidth(mProgressLabel->fontMetrics().horizontalAdvance(QStringLiteral("100%")));
 
     auto* buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("horizontalLayout_2"));

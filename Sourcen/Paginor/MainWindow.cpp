@@ -165,7 +165,9 @@ void MainWindow::buildMainToolbar()
     mMainToolbar->setObjectName(QStringLiteral("mainToolbar"));
     mMainToolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     mMainToolbar->setStyleSheet(QStringLiteral(
-        "QToolBar { padding-left: 4px; } QToolButton { min-width: 40px; min-height: 40px; } "
+        // In the system's type the fifteen captions need more than the window's width, and the
+        // squeezed buttons cut them to "Zo…In": the captions take the panels' small type.
+        "QToolBar { padding-left: 4px; } QToolButton { min-width: 40px; min-height: 40px; font-size: 11px; } "
         "QToolButton:checked { border:2px solid #B0B0B0; padding: -2px; } "));
     const std::initializer_list<std::initializer_list<QAction*>> groups = {{f.actionZoomIn, f.actionZoomOut},
         {f.actionRotateCCW90, f.actionRotateCW90}, {f.actionFlipHorizontal, f.actionFlipVertical},

@@ -118,6 +118,9 @@ void MainWindow::printPageSetup()
     QPageSetupDialog dialog(mPrinter.data());
     if (dialog.exec() != QDialog::Accepted) return;
     auto* command = new PrinterSettingsCommand([this] { return mPrinter; }, before);
+    // The cells are fitted onto the page just chosen: the document still holds the old one
+    // until the command is pushed, and a smaller paper would cut the picture off.
+    syncPrintSettings();
     fitAll(command);
     connect(command, &PrinterSettingsCommand::changed, this, &MainWindow::syncPrintSettings);
     connect(command, &PrinterSettingsCommand::changed, view(), &GraphicsView::removeTransformHelper);
@@ -126,7 +129,15 @@ void MainWindow::printPageSetup()
 
 void MainWindow::print()
 {
+    // Qt's print dialog starts on the system's default queue and switches the printer over to
+    // it; the PDF file chosen in the layout is put back, so the dialog opens on its file.
+    const bool toFile = mPrinter->outputFormat() == QPrinter::PdfFormat;
+    const QString file = mPrinter->outputFileName();
     QPrintDialog dialog(mPrinter.data());
+    if (toFile && mPrinter->outputFormat() != QPrinter::PdfFormat) {
+        mPrinter->setOutputFormat(QPrinter::PdfFormat);
+        mPrinter->setOutputFileName(file);
+    }
     if (dialog.exec() != QDialog::Accepted) return;
     emit printRequested();
     mPreview->showStatus(tr("Scanning images"), 0);

@@ -8,6 +8,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace paginor {
@@ -145,10 +146,12 @@ void Ruler::drawTicks(QPainter& painter, double spacing, int length, const doubl
             if (horizontal) {
                 painter.drawText(QPointF(p + 3, fontHeight - 3), text);
             } else {
-                const int average = metrics.averageCharWidth();
                 for (int i = 0; i < text.size(); ++i) {
                     const QChar c = text.at(i);
-                    painter.drawText(QPointF(1 + (average - metrics.horizontalAdvance(c)) / 2.0,
+                    // Centred across the ruler: the font's average width is narrower than a digit
+                    // with the fonts at hand, and a column of that width cut the digits at the left.
+                    const double x = std::max(0.0, (width() - metrics.horizontalAdvance(c)) / 2.0);
+                    painter.drawText(QPointF(x,
                                          p + fontHeight - 1 + 0.8 * fontHeight * i),
                         QString(c));
                 }

@@ -6,6 +6,7 @@
 #include <QtWidgets/QFontComboBox>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 
@@ -81,6 +82,12 @@ void TextWidgetsForm::setupUi(QWidget* w)
     helvetica.setPointSize(14);
     fontComboBox->setCurrentFont(helvetica);
     fontComboBox->setToolTip(tr("Font Family"));
+    // The box is narrower than most family names and its edit showed their ends
+    // ("mbus Sans [urw"): it shows their beginnings.
+    if (QLineEdit* edit = fontComboBox->lineEdit()) {
+        edit->home(false);
+        QObject::connect(fontComboBox, &QFontComboBox::currentFontChanged, edit, [edit] { edit->home(false); });
+    }
     spinBoxSize = spinBox(w, "spinBoxSize", 1, 400, 14);
     spinBoxSize->setFixedHeight(16);
     spinBoxSize->setFont(smallFont());

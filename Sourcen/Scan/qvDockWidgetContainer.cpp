@@ -45,7 +45,9 @@ void CqvDockWidgetContainer::removeDockEntry(const QString& dockName)
 
 void CqvDockWidgetContainer::closeAllDocks()
 {
-    for (const SqvDialogItemState& state : getStates()) {
+    // A closing dock removes its own entry from the states: the loop walks a copy of them.
+    const auto states = getStates();
+    for (const SqvDialogItemState& state : states) {
         QObject* widget = getDockWidget(state.name);
         // Widgets close through their slot so that a dock widget and a plain test object
         // answer alike.

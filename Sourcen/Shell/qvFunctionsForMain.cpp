@@ -111,7 +111,6 @@ bool runDevicePass(QString& devicePath, bool removeScannerPrefs, CqvSingleApplic
             &CqvPreviewManager::slotShowAndRaiseApplication);
     manager.showMainUserInterface(nullptr);
     CqvPreviewUI* window = manager.getPreviewUI();
-    window->init(std::vector<int>());
     // Shows the windows and reopens the job manager as it was left.
     window->restoreWindowState();
     // A locked archive station starts in its archive-run window.

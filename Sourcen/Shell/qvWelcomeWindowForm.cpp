@@ -180,6 +180,9 @@ void CqvWelcomeWindowForm::retranslateUi(QWidget* window)
     lang_LBL->setToolTip(tr("Select language"));
     splash_device_CBB->setToolTip(tr("Select image source"));
     splash_lang_CBB->setToolTip(tr("Select language"));
-    splash_start_TBN->setText(tr("\n\n\n\nStart"));
+    // The line breaks of the text made room for the play mark above the word; five lines do not
+    // fit the 70 pixels of the button in this font, and the word was cut at the bottom. The
+    // style sheet's padding keeps the room now, so the word alone is shown.
+    splash_start_TBN->setText(tr("\n\n\n\nStart").trimmed());
     splash_start_TBN->setToolTip(tr("Start Velmora"));
 }

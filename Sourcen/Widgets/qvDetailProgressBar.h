@@ -26,4 +26,6 @@ private:
     void placeLabel(const QSize& size);
 
     QLabel* mLabel = nullptr;
+    // The whole text; the label shows it shortened to the room beside the percentage.
+    QString mText;
 };

@@ -7,7 +7,7 @@
 namespace {
 const char kPlainGrooveStyle[]
     = "QSlider::groove{ border: 1px solid #999999; background: qlineargradient(spread:pad, x1:0, y1:0, x2:1, "
-      "y2:0, stop:0 rgb(133, 255, 133, 128), stop:1 rgb(0, 255, 0, 128)); }";
+      "y2:0, stop:0 rgba(133, 255, 133, 128), stop:1 rgba(0, 255, 0, 128)); }";
 } // namespace
 
 CqvResolutionSld::CqvResolutionSld(QWidget* parent) : CqvSlider(Qt::Horizontal, parent)
@@ -99,11 +99,11 @@ void CqvResolutionSld::setInResMarks(QPoint resolutions)
     const double h = (a - 1) * d + d / 2;
     mBaseStyle = QStringLiteral(
         "QSlider::groove:disabled {border: 1px solid #999999; background: #B0B0B0;}QSlider::groove{ border: 1px "
-        "solid #999999; background: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgb(0, 255, 0, 128), "
+        "solid #999999; background: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(0, 255, 0, 128), "
         "stop:")
-        + QString::number(h, 'g', 6) + QStringLiteral(" rgb(0, 255, 0, 128), stop:") + QString::number(h + 0.05, 'g', 6)
-        + QStringLiteral(" rgb(255, 255, 0, 128), stop: ") + QString::number((a + 1) * d, 'g', 6)
-        + QStringLiteral(" rgb(255, 255, 0, 128), stop:1 rgb(255,0,0, 128)); }");
+        + QString::number(h, 'g', 6) + QStringLiteral(" rgba(0, 255, 0, 128), stop:") + QString::number(h + 0.05, 'g', 6)
+        + QStringLiteral(" rgba(255, 255, 0, 128), stop: ") + QString::number((a + 1) * d, 'g', 6)
+        + QStringLiteral(" rgba(255, 255, 0, 128), stop:1 rgba(255, 0, 0, 128)); }");
     applyStyle(value());
 }
 

@@ -22,6 +22,8 @@
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QFrame>
 
 #include <gtest/gtest.h>
@@ -378,4 +380,34 @@ TEST(MainFloater, standardDocksAreBuiltOnlyForPanelsWithALayoutAndTakeTheirSaved
     EXPECT_EQ(navigator->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     EXPECT_EQ(navigator->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
     EXPECT_EQ(other.floater.createNavigatorDock(nullptr, &container), nullptr);
+}
+
+// The dock column scrolls only up and down: a dock wider than its inside would be cut off at the
+// right with its title buttons under the scroll bar. The column grows to the widest dock.
+TEST(MainFloater, theColumnGrowsToItsWidestDockBesideTheScrollBar)
+{
+    SqvFloaterFixture fixture;
+    CqvMainFloater& floater = fixture.floater;
+    floater.resize(1400, 800);
+    floater.show();
+    auto* wide = new QWidget;
+    auto* layout = new QVBoxLayout(wide);
+    auto* body = new QLabel(QStringLiteral("wide"), wide);
+    body->setMinimumWidth(460);
+    layout->addWidget(body);
+    auto* dock = new CqvDockWidget(QStringLiteral("wide"), QStringLiteral("Wide"), wide, 1, true, true, false, 0,
+        true, true, true, nullptr, nullptr);
+    floater.addDockWidget(dock);
+    dock->show();
+    QScrollArea* area = floater.getToolScrollArea();
+    ASSERT_TRUE(waitUntil([&] { return area->viewport()->width() >= dock->minimumSizeHint().width(); }))
+        << "viewport " << area->viewport()->width() << " for a dock of " << dock->minimumSizeHint().width();
+    // Every title button lies left of the scroll bar.
+    const QRect bar(area->verticalScrollBar()->mapTo(&floater, QPoint(0, 0)), area->verticalScrollBar()->size());
+    for (QAbstractButton* button : dock->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible()) continue;
+        const QRect rect(button->mapTo(&floater, QPoint(0, 0)), button->size());
+        EXPECT_FALSE(rect.intersects(bar)) << button->objectName().toStdString();
+    }
+    EXPECT_TRUE(floater.grab().save(screenPath(QStringLiteral("floater_wide_dock.png"))));
 }

@@ -74,7 +74,7 @@ protected:
 };
 } // namespace
 
-TEST_F(StatusWidgetForm, aFreshWidgetShowsNothingButTheHundredPercentPlaceholder)
+TEST_F(StatusWidgetForm, aFreshWidgetShowsNothingNotEvenAPercentageBesideItsEmptyBar)
 {
     { CqvStatusWidget reset; reset.slotUpdateProgressPercentage(0); } // the shown value is program-wide
     CqvStatusWidget widget;
@@ -84,7 +84,8 @@ TEST_F(StatusWidgetForm, aFreshWidgetShowsNothingButTheHundredPercentPlaceholder
     EXPECT_TRUE(form.state->text().isEmpty());
     EXPECT_TRUE(form.count->text().isEmpty());
     EXPECT_TRUE(form.image->pixmap(Qt::ReturnByValue).isNull());
-    EXPECT_EQ(form.percent->text(), QStringLiteral("100%"));
+    EXPECT_EQ(form.percent->text(), QString());
+    EXPECT_GE(form.percent->minimumWidth(), form.percent->fontMetrics().horizontalAdvance(QStringLiteral("100%")));
     EXPECT_EQ(form.bar->value(), 0);
     EXPECT_FALSE(form.process->isVisibleTo(&widget));
     EXPECT_FALSE(form.web->isVisibleTo(&widget));

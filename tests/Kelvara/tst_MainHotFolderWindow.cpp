@@ -45,6 +45,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSlider>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
@@ -902,4 +904,51 @@ TEST(MainHotFolderWindow, TheWindowsEndLeavesTheStoredHeaderStatesAlone)
     EXPECT_EQ(options.runningProcessListViewSettings(), running);
     EXPECT_EQ(options.hotFolderListViewSettings(), table);
     EXPECT_EQ(options.finishedProcessListViewSettings(), finished);
+}
+
+// The colour server's window at its own size on a 1920 x 1080 X screen, each page of its tabber
+// and each attribute tab, saved to build/screens/census/ beside the scanning program's census;
+// every column title of its tables is read whole. Registered as the CTest "ScreenCensusKelvara"
+// under xvfb-run; on any other platform it is skipped.
+TEST(ScreenCensus, theColourServersWindowAtItsDefaultSize)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest ScreenCensusKelvara runs it under xvfb-run";
+    SqvKelvaraWindow w;
+    SqvHotFolderDirs dirs;
+    CqvHotFolder* folder = w.add(dirs.general("Portraits"));
+    w.interface->refreshHotFolderTable();
+    w.select({folder});
+    w.window->showNormal();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.window));
+    QTest::qWait(500);
+    const QString folderPath = QStringLiteral(QV_KELVARA_SCREENS "/census");
+    QDir().mkpath(folderPath);
+    const auto take = [&](const QString& name) {
+        QApplication::processEvents();
+        EXPECT_TRUE(w.window->grab().save(folderPath + QStringLiteral("/colour-server-%1.png").arg(name))) << name.toStdString();
+        // A column title that does not fit is cut or elided by the header.
+        for (QHeaderView* header : w.window->findChildren<QHeaderView*>()) {
+            if (!header->isVisible() || header->orientation() != Qt::Horizontal || !header->model()) continue;
+            for (int section = 0; section < header->count(); ++section) {
+                if (header->isSectionHidden(section) || header->sectionSize(section) == 0) continue;
+                const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
+                const int needed = header->fontMetrics().horizontalAdvance(title)
+                    + 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+                EXPECT_LE(needed, header->sectionSize(section))
+                    << name.toStdString() << ": the column \"" << title.toStdString() << "\" is "
+                    << header->sectionSize(section) << " px wide";
+            }
+        }
+    };
+    take(QStringLiteral("window"));
+    if (auto* tabber = w.window->findChild<CqvTabber*>())
+        for (int page = 0; page < 4; ++page) {
+            tabber->slotSetCurrentIndex(page);
+            if (tabber->currentIndex() != page) break;
+            take(QStringLiteral("page%1").arg(page));
+        }
+    w.window->hide();
+    CqvHotFolderController::instance().removeHotFolder(folder);
+    delete folder;
 }

@@ -13,11 +13,14 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
+#include <QtGui/QImage>
 #include <QtPrintSupport/QPrinter>
+#include <QtPrintSupport/QPrinterInfo>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QUndoStack>
@@ -163,6 +166,95 @@ TEST(MainWindowPrint, PageSetupIsOneUndoStepThatFollowsTheRenewedPrinter)
     undo->undo();
     EXPECT_NEAR(f.document->paperRect().width(), 595.276, 0.5);
     EXPECT_EQ(pagesAndSizeOf(f.render(QStringLiteral("a4.pdf"))).toStdString(), kA4);
+}
+
+TEST(MainWindowPrint, ASmallerPaperInPageSetupRefitsTheCellsOntoIt)
+{
+    if (!NqvTestEnv::hasTool(QStringLiteral("pdftoppm"))) GTEST_SKIP() << "poppler-utils missing";
+    PrintWindowFixture f;
+    const auto layout = f.document->layout().toStrongRef();
+    const QList<LayoutCell*> cells = static_cast<CustomLayout*>(layout.data())->cells();
+    ASSERT_EQ(cells.size(), 2);
+    // The two cells span 60 to 490 points: wider than an A5 page (420 points).
+    answerDialog([](QDialog* d) {
+        auto* sizes = d->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        ASSERT_NE(sizes, nullptr);
+        sizes->setCurrentIndex(sizes->findText(QStringLiteral("A5"), Qt::MatchStartsWith));
+        d->accept();
+    });
+    f.window.form()->pageSetupButton->click();
+    const QRectF paper = f.document->paperRect();
+    ASSERT_NEAR(paper.width(), 419.5, 1.0);
+    QRectF printable = f.document->pageRect();
+    printable.moveCenter(paper.center());
+    for (LayoutCell* cell : cells)
+        EXPECT_TRUE(printable.adjusted(-0.5, -0.5, 0.5, 0.5).contains(cell->geometry()))
+            << "cell at " << cell->geometry().x() << "," << cell->geometry().y() << " "
+            << cell->geometry().width() << " x " << cell->geometry().height();
+    // Both cells keep their size to one another, shrunk together.
+    EXPECT_NEAR(cells.at(0)->geometry().width(), cells.at(1)->geometry().width(), 0.5);
+    EXPECT_LT(cells.at(1)->geometry().width(), 180.0);
+
+    // The page as printed: A5, with both pictures whole on it (each as many red or blue points
+    // as its cell covers, within the edge pixels).
+    const QString pdf = f.render(QStringLiteral("a5.pdf"));
+    EXPECT_EQ(pagesAndSizeOf(pdf).toStdString(), "Pages: 1;Page size: 420 x 595 pts (A5)");
+    const QString png = f.dir.filePath(QStringLiteral("a5"));
+    ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, png}),
+        0);
+    const QImage page(png + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    int red = 0;
+    int blue = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            red += c.red() > 150 && c.blue() < 80;
+            blue += c.blue() > 150 && c.red() < 80;
+        }
+    const double cellArea = cells.at(0)->geometry().width() * cells.at(0)->geometry().height();
+    const double edge = 2.0 * (cells.at(0)->geometry().width() + cells.at(0)->geometry().height());
+    EXPECT_NEAR(red, cellArea, edge) << "red points on the page";
+    EXPECT_NEAR(blue, cellArea, edge) << "blue points on the page";
+    page.save(QStringLiteral(QV_SCREENS_DIR "/paginor-a5-page.png"));
+}
+
+// With a print queue as the system's default (scripts/print-check.sh runs it on one), "PDF file"
+// chosen in the layout is what the print dialog starts with: its PDF entry, the file field open
+// and holding the file; the job then writes that file.
+TEST(MainWindowPrint, ThePdfFileEntryIsWhatThePrintDialogStartsWithBesideAQueue)
+{
+    if (QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "no default print queue";
+    if (!NqvTestEnv::hasTool(QStringLiteral("pdfinfo"))) GTEST_SKIP() << "poppler-utils missing";
+    PrintWindowFixture f;
+    QComboBox* printers = f.window.form()->printerBox;
+    ASSERT_NE(printers->currentText(), MainWindow::pdfFileEntry()) << "the default queue is shown first";
+    printers->setCurrentIndex(printers->findText(MainWindow::pdfFileEntry()));
+    ASSERT_EQ(f.window.printer()->outputFormat(), QPrinter::PdfFormat);
+    const QString pdf = f.dir.filePath(QStringLiteral("chosen.pdf"));
+    f.window.printer()->setOutputFileName(pdf);
+
+    QString entry;
+    bool fileFieldEnabled = false;
+    QString fileField;
+    answerDialog([&](QDialog* d) {
+        if (auto* box = d->findChild<QComboBox*>(QStringLiteral("printers"))) entry = box->currentText();
+        if (auto* edit = d->findChild<QLineEdit*>(QStringLiteral("filename"))) {
+            fileFieldEnabled = edit->isEnabled();
+            fileField = edit->text();
+        }
+        d->accept();
+    });
+    QSignalSpy requested(&f.window, &MainWindow::printRequested);
+    f.window.form()->printButton->click();
+    EXPECT_TRUE(entry.contains(QLatin1String("PDF"))) << entry.toStdString();
+    EXPECT_TRUE(fileFieldEnabled);
+    EXPECT_EQ(fileField, pdf);
+    ASSERT_EQ(requested.count(), 1);
+    EXPECT_EQ(f.window.printer()->outputFormat(), QPrinter::PdfFormat);
+    f.window.renderPrint();
+    EXPECT_EQ(pagesAndSizeOf(pdf).toStdString(), kA4);
 }
 
 // A real queue is checked outside CI (scripts/print-check.sh names a cups-pdf queue and the folder

@@ -18,6 +18,8 @@
 #include <QtGui/QTextBlock>
 #include <QtGui/QTextDocument>
 #include <QtPrintSupport/QPrinter>
+#include <QtWidgets/QFontComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDial>
@@ -198,4 +200,19 @@ TEST(MainWindowText, ColourButtonLetteringStandsOutFromTheColour)
             << style.toStdString();
         EXPECT_TRUE(style.contains(QStringLiteral("background-color:%1;").arg(c.colour.name())));
     }
+}
+
+// The font box is narrower than most family names: it shows their beginnings, also after a change.
+TEST(MainWindowText, TheFontBoxShowsTheBeginningOfTheFamilyName)
+{
+    MainWindow window;
+    QFontComboBox* box = window.textForm()->fontComboBox;
+    ASSERT_NE(box->lineEdit(), nullptr);
+    EXPECT_EQ(box->lineEdit()->cursorPosition(), 0) << box->currentText().toStdString();
+    for (int i = 0; i < box->count() && i < 40; ++i) {
+        if (box->itemText(i).size() < 20) continue;
+        box->setCurrentIndex(i);
+        break;
+    }
+    EXPECT_EQ(box->lineEdit()->cursorPosition(), 0) << box->currentText().toStdString();
 }

@@ -5,6 +5,7 @@
 #include "Paginor/RulerValues.h"
 
 #include <QtCore/QSettings>
+#include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -13,6 +14,7 @@
 #include <QtWidgets/QSpinBox>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 using namespace paginor;
@@ -215,4 +217,40 @@ TEST(RulerSettingsDialog, StoredValuesAreBoundedToTheDialogsRanges)
     f.page()->paper()->paint(&painter, &option, nullptr);
     painter.end();
     EXPECT_GT(device.lines.size(), 100u);
+}
+
+TEST(Ruler, TheVerticalRulersDigitsStandWholeWithinItsWidth)
+{
+    CleanSettings clean;
+    RulerValues::shared().mUnits = Pt::Point;
+    VRuler ruler;
+    ruler.resize(15, 700);
+    ruler.setZoom(100);
+    ruler.setOrigins(QRectF(0, 20, 100, 640));
+    QImage image(ruler.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    ruler.render(&image);
+    QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+    image.save(QStringLiteral(QV_SCREENS_DIR "/paginor-vertical-ruler.png"));
+    // The ground is a gradient across the ruler: each column has one colour down its length,
+    // broken by the ticks (rows drawn to the right edge) and the digits.
+    const int right = image.width() - 1;
+    const QRgb ground = image.pixel(right, 1);
+    const auto columnGround = [&](int x) {
+        std::map<QRgb, int> counts;
+        for (int y = 0; y < image.height(); ++y) ++counts[image.pixel(x, y)];
+        return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    };
+    const auto inked = [&](int x, int y, QRgb base) { return qGray(image.pixel(x, y)) < qGray(base) - 40; };
+    // A digit drawn from left of the ruler leaves its ink in the first column, off the tick rows.
+    const QRgb first = columnGround(0);
+    int cut = 0;
+    int digits = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        if (image.pixel(right, y) != ground) continue;
+        cut += inked(0, y, first);
+        for (int x = 2; x < 9; ++x) digits += inked(x, y, columnGround(x));
+    }
+    EXPECT_EQ(cut, 0) << "ink in the ruler's first column";
+    EXPECT_GT(digits, 50) << "the labels were drawn";
 }

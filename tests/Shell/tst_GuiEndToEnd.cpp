@@ -7,6 +7,7 @@
 // dialog. Screens of the window go to build/screens/e2e-*.png. Registered as the CTest
 // "GuiEndToEnd" under xvfb-run; on any other platform it is skipped.
 #include "../Dialog/Velmora/qvScanRoadTestSupport.h"
+#include "qvProgramRunTestSupport.h"
 
 #include "Dialog/qvFrameEditorUI.h"
 #include "Dialog/qvMainFloater.h"
@@ -56,14 +57,6 @@ void grabScreen(QWidget* window, const char* name)
     const QPixmap shot = screen->grabWindow(window->winId());
     ASSERT_FALSE(shot.isNull());
     EXPECT_TRUE(shot.save(screensFolder() + QLatin1Char('/') + QLatin1String(name))) << name;
-}
-
-template <typename T>
-T* topLevel()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* found = qobject_cast<T*>(widget); found && found->isVisible()) return found;
-    return nullptr;
 }
 
 template <typename T>
@@ -169,37 +162,19 @@ protected:
     // The program's own run, with `steps` driving its windows from inside its event loops.
     int runProgram()
     {
-        QTimer welcome;
-        welcome.setInterval(100);
-        QObject::connect(&welcome, &QTimer::timeout, [&welcome] {
-            auto* window = topLevel<CqvWelcomeWindow>();
-            if (!window) return;
-            welcome.stop();
-            const CqvWelcomeWindowForm& form = window->form();
-            // The raw-file import, "Varnel,Import", shown with a blank.
-            ASSERT_GE(form.splash_device_CBB->findText(QStringLiteral("Varnel Import")), 0);
-            chooseByKeys(form.splash_device_CBB, QStringLiteral("scnr:Varnel"));
-            EXPECT_EQ(window->currentDeviceData(), QVariant(QStringLiteral("scnr:Varnel")));
-            QTest::mouseClick(form.splash_start_TBN, Qt::LeftButton);
-        });
-        QTimer scanning;
-        scanning.setInterval(100);
-        QObject::connect(&scanning, &QTimer::timeout, [this, &scanning] {
-            auto* floater = topLevel<CqvMainFloater>();
-            if (!floater || !floater->isVisible() || topLevel<CqvWelcomeWindow>()) return;
-            scanning.stop();
-            useTheScanningWindow(floater);
-            // Whatever happened, the program ends as the user ends it: Quit closes the window.
-            CqvMessageBoxCloser boxes;
-            if (mQuit) mQuit->trigger();
-            else floater->close();
-            // Posted: this may run inside the splash's wait for the window, before the program's
-            // event loop has started.
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        });
-        welcome.start();
-        scanning.start();
-        return CqvFunctionsForMain::launchUI();
+        return runProgramDriven(
+            [](CqvWelcomeWindow* window) {
+                const CqvWelcomeWindowForm& form = window->form();
+                // The raw-file import, "Varnel,Import", shown with a blank.
+                ASSERT_GE(form.splash_device_CBB->findText(QStringLiteral("Varnel Import")), 0);
+                chooseByKeys(form.splash_device_CBB, QStringLiteral("scnr:Varnel"));
+                EXPECT_EQ(window->currentDeviceData(), QVariant(QStringLiteral("scnr:Varnel")));
+                QTest::mouseClick(form.splash_start_TBN, Qt::LeftButton);
+            },
+            [this](CqvMainFloater* floater) {
+                useTheScanningWindow(floater);
+                return mQuit;
+            });
     }
 
     QTemporaryDir mOut;

@@ -154,3 +154,16 @@ TEST(WelcomeWindow, TheSupportRequestIsModal)
     ASSERT_TRUE(seen);
     EXPECT_EQ(modal, window.findChild<CqvOnlineSupport*>()) << "the welcome window waits for the request";
 }
+
+// The start button is 70 pixels high: its caption is the one word under the play mark, whole.
+TEST(WelcomeWindow, TheStartButtonsCaptionFitsTheButton)
+{
+    CqvWelcomeWindow window;
+    window.show();
+    QTest::qWait(50);
+    const QToolButton* start = window.form().splash_start_TBN;
+    EXPECT_EQ(start->text(), QStringLiteral("Start"));
+    const QSize text = start->fontMetrics().size(0, start->text());
+    EXPECT_LE(text.height(), start->height());
+    EXPECT_LE(text.width(), start->width());
+}

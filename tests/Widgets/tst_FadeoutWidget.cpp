@@ -12,6 +12,8 @@
 #include <QtWidgets/QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 QPixmap filledPixmap(const QSize& size)
 {
@@ -132,14 +134,17 @@ TEST(FadeoutWidget, detailBarPutsItsTextLeftOfThePercentage)
     CqvDetailProgressBar bar;
     bar.setRange(0, 100);
     bar.setValue(40);
-    bar.setText(QStringLiteral("Scanning frame 2"));
+    bar.setText(QStringLiteral("Frame 2"));
     bar.resize(200, 20);
     bar.show();
     auto* label = bar.findChild<QLabel*>();
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->geometry(), QRect(10, 0, 155, 20));
-    EXPECT_EQ(label->maximumWidth(), 155);
-    EXPECT_EQ(label->text(), QLatin1String("Scanning frame 2"));
+    // 10 pixels in from the left; at the right the room of the widest percentage and a gap,
+    // at least 35 pixels.
+    const int room = std::max(35, bar.fontMetrics().horizontalAdvance(QStringLiteral("100%  ")) + 6);
+    EXPECT_EQ(label->geometry(), QRect(10, 0, 190 - room, 20));
+    EXPECT_EQ(label->maximumWidth(), 190 - room);
+    EXPECT_EQ(label->text(), QLatin1String("Frame 2"));
     EXPECT_EQ(bar.format(), QLatin1String("%p%  "));
     EXPECT_TRUE(bar.styleSheet().contains(QLatin1String("background-color: #858585; color: white;")));
     bar.setPlainStyle();

@@ -42,7 +42,7 @@ TEST(ResolutionSld, theTwoHighestResolutionsGetTwoPositionsEach)
     EXPECT_EQ(single.resolutions(), std::vector<double> {600});
     EXPECT_EQ(single.maximum(), 0);
     single.setInResMarks(QPoint(600, 600));
-    EXPECT_TRUE(single.styleSheet().contains(QLatin1String("rgb(133, 255, 133, 128)")));
+    EXPECT_TRUE(single.styleSheet().contains(QLatin1String("rgba(133, 255, 133, 128)")));
     EXPECT_TRUE(single.styleSheet().contains(QLatin1String("slider_handle_v_green.png")));
 
     CqvResolutionSld plain;
@@ -69,7 +69,41 @@ TEST(ResolutionSld, zonesColourTheHandleAndTheGroove)
     EXPECT_EQ(panel.handleColour(), QLatin1String("yellow"));
     // Green up to just below the optical position (a = 3 of 6 steps), yellow around it.
     EXPECT_TRUE(panel.slider.styleSheet().contains(
-        QLatin1String("stop:0.416667 rgb(0, 255, 0, 128), stop:0.466667 rgb(255, 255, 0, 128), stop: 0.666667")));
+        QLatin1String("stop:0.416667 rgba(0, 255, 0, 128), stop:0.466667 rgba(255, 255, 0, 128), stop: 0.666667")));
+}
+
+namespace {
+QStringList& styleWarnings()
+{
+    static QStringList lines;
+    return lines;
+}
+
+void collectStyleWarnings(QtMsgType type, const QMessageLogContext&, const QString& text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg) styleWarnings() << text;
+}
+} // namespace
+
+TEST(ResolutionSld, everyGrooveStyleIsReadByQtsStyleSheetParserWithoutAWarning)
+{
+    // A colour with alpha is rgba() to Qt's parser: rgb() with four values is refused with a
+    // warning on every polish of the slider.
+    styleWarnings().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectStyleWarnings);
+    {
+        SqvResolutionPanel graded;
+        graded.slider.setValue(4);
+        (void)graded.slider.grab();
+        CqvResolutionSld plain;
+        plain.resize(200, 24);
+        plain.setPlainGroove(true);
+        plain.slotSetResolutions(kScannerTable);
+        plain.applyPlainGroove();
+        (void)plain.grab();
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(styleWarnings().isEmpty()) << styleWarnings().join('\n').toStdString();
 }
 
 TEST(ResolutionSld, anOpticalResolutionAboveTheFullOneIsLoggedAndPlacedBelowIt)

@@ -242,12 +242,16 @@ void CqvJobManagerUI::showTaskwardenState(bool connected)
         mMain.taskwardenIcon->setPixmap(
             taskwardenPixmap(":/QV8_items/ControlParts/Taskwarden_connected.svg", Qt::IgnoreAspectRatio));
         mMain.taskwardenText->setText(tr("Taskwarden connected:\n") + taskwarden().getDeviceName());
-        return;
+    } else {
+        mMain.taskwardenIcon->setPixmap(
+            taskwardenPixmap(":/QV8_items/ControlParts/Taskwarden_disconnected.svg", Qt::KeepAspectRatio));
+        mMain.taskwardenText->setText(mTaskwardenDisplay ? tr("No Taskwarden\nconnection established")
+                                                         : tr("JobManager iOS\nmonitoring disabled"));
     }
-    mMain.taskwardenIcon->setPixmap(
-        taskwardenPixmap(":/QV8_items/ControlParts/Taskwarden_disconnected.svg", Qt::KeepAspectRatio));
-    mMain.taskwardenText->setText(
-        mTaskwardenDisplay ? tr("No Taskwarden\nconnection established") : tr("JobManager iOS\nmonitoring disabled"));
+    // The state text keeps its width: squeezed to its 30 pixels in a narrow dock it was cut to
+    // "Taskwarden connecte".
+    if (mTaskwardenDisplay)
+        mMain.taskwardenText->setMinimumWidth(std::max(30, mMain.taskwardenText->sizeHint().width()));
 }
 
 void CqvJobManagerUI::resetTaskwardenFlags()

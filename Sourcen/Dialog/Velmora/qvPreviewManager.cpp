@@ -270,6 +270,9 @@ void CqvPreviewManager::showMainUserInterface(QSplashScreen* splash)
     mPreviewUI = new CqvPreviewUI(this);
     connectPreviewArea();
     mPreviewUI->setScannerCaps(mScannerDescription, readScannerCaps());
+    // The windows and their mode buttons exist before the original and the film type are shown
+    // on them; the scan modes come from the description just handed over.
+    mPreviewUI->init(std::vector<int>());
     mPreviewUI->setOriginal(mScannerDescription.getOriginalScanMode());
     mPreviewUI->setPosNeg(options().isNegativeMode(), options().getPosNegMode() == EqvActionPosNeg_Kodachrome);
     mPreviewUI->updateScanActions(options().getMultiImageScanner(), options().getMultiImageType());

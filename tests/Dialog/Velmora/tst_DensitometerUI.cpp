@@ -281,13 +281,11 @@ TEST_F(DensitometerWindow, theDockShowsTheAreasDensitometerAndTheAreaForgetsTheP
     EXPECT_TRUE(floater->grab().save(QStringLiteral("screens/scanning-window-densitometer-dock.png")));
     floater->close();
 
-    // A new window replaces the old one and its panel; the old panel is gone and unknown.
+    // A new window replaces the old one and its panel; the old panel is gone and the
+    // densitometer follows the new window's panel.
     manager->showMainUserInterface(nullptr);
     EXPECT_TRUE(panel.isNull());
-    EXPECT_EQ(moving->getPanel(), nullptr);
     moving->slotSetPosition(CqvPointD(0.3, 0.3), 300.0);
     area.slotDensiPointChanged(2);
-    EXPECT_EQ(area.getFixedDensitometers().at(0)->getPanel(), nullptr);
-    manager->getPreviewUI()->init(std::vector<int>());
     EXPECT_TRUE(qobject_cast<CqvDensitometerUI*>(moving->getPanel()));
 }

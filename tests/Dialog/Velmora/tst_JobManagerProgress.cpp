@@ -237,6 +237,8 @@ TEST_F(JobManagerProgress, aPairedPhoneFollowsTheRunFromTheEntryCountToTheDurati
     frameList().setCurrentJobName(QStringLiteral("Winter"));
     pairPhone();
     EXPECT_EQ(mJob->widgets().taskwardenText->text(), QStringLiteral("Taskwarden connected:\nAnna Phone "));
+    // A narrow dock cannot squeeze the state text below its own width.
+    EXPECT_GE(mJob->widgets().taskwardenText->minimumWidth(), mJob->widgets().taskwardenText->sizeHint().width());
     ASSERT_EQ(phone.statuses, std::vector<int> {CqvTaskwardenServer::EqvStatus_JobName});
     EXPECT_EQ(phone.values[0], QVariantList {QStringLiteral("Winter")});
     phone.clear();

@@ -321,7 +321,9 @@ TEST_F(PreviewManager, theNormalPrescanScansInfraredOnlyAtAZoomOfOne)
     ASSERT_NE(front, nullptr);
     // The workflow wizard's infrared page is a reason for infrared in a preview.
     manager->getPreviewUI()->setRoutewiseInfraredPage(true);
-    const double oneToOne = area.getInBitmapSize().height / area.getVisibleAreaInches().height();
+    // The scale goes with the inverse of the output resolution: one to one is where it is 1.
+    const double probe = front->getOutResDPI();
+    const double oneToOne = probe * area.getZoomScaleOfVisibleArea(false);
     struct Case
     {
         double zoom;
@@ -2092,7 +2094,6 @@ TEST_F(PreviewManager, theSoftProofNeedsItsColourSettingsAndIsTriedAgainWhenTheP
     QAction* toggle = manager->getPreviewUI()->findAction(QStringLiteral("actionSoftProofToggle"));
     ASSERT_NE(toggle, nullptr);
     toggle->setCheckable(true);
-    QObject::connect(toggle, &QAction::triggered, manager.get(), &CqvPreviewManager::slotToggleSoftProof);
     int opened = 0;
     CqvPreviewManager::setColourPreferencesOpener([&] {
         ++opened;

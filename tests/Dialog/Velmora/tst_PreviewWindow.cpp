@@ -1342,3 +1342,53 @@ TEST_F(PreviewWindow, underTheWizardAFrontFrameOfAnotherColourModeIsSwitchedToTh
     ui->slotScanFrameChanged(grey16);
     EXPECT_EQ(eightBitGrey.count(), 1);
 }
+
+// The program's start as the manager runs it: the window's buttons exist before the manager
+// shows the original and the film type on them, so the start logs no error about them and the
+// buttons show what the manager handed over.
+TEST_F(CqvFrameListTest, theStartShowsTheOriginalAndTheFilmTypeOnTheirButtonsWithoutAnErrorLine)
+{
+    NqvProcessTest::setUpProcessTests();
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    o.setScanMode(1);
+    o.setPosNegMode(EqvActionPosNeg_Positive);
+    CqvLogCapture log;
+    CqvPreviewManager manager(QStringLiteral("scnr:Varnel"), false, nullptr);
+    manager.showMainUserInterface(nullptr);
+    CqvPreviewUI* ui = manager.getPreviewUI();
+    ASSERT_NE(ui, nullptr);
+    const QStringList lines = log.lines();
+    for (const QString& line : lines) EXPECT_FALSE(line.contains(QLatin1String("is not defined"))) << line.toStdString();
+    ASSERT_NE(ui->getMainFloater(), nullptr) << "the windows exist once the interface is shown";
+    auto* posNeg = ui->getMainFloater()->findChild<QToolButton*>(QStringLiteral("main_posneg_TBN"));
+    ASSERT_NE(posNeg, nullptr);
+    EXPECT_EQ(posNeg->defaultAction(), ui->ui().actionposnegPositive);
+    // The program's own second set-up call changes nothing.
+    CqvMainFloater* floater = ui->getMainFloater();
+    ui->init(std::vector<int>());
+    EXPECT_EQ(ui->getMainFloater(), floater);
+}
+
+// Before an image file is opened the preview shows the small built-in picture: no scale is shown
+// for it; an opened file's scale is.
+TEST_F(CqvFrameListTest, beforeAnImageFileIsOpenedTheZoomShowsNoScale)
+{
+    NqvProcessTest::setUpProcessTests();
+    NqvSystem::setImageFileMode(true);
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    CqvPreviewUI* ui = nullptr;
+    auto manager = makeManagerWithWindow(ui);
+    auto* label = ui->getDocumentWindow()->findChild<QLabel*>(QStringLiteral("doc_zoomscale_LBL"));
+    ASSERT_NE(label, nullptr);
+    for (const QString& none : {QString(), QStringLiteral(":/standard.jpg")}) {
+        o.setCurrentSourceImage(none);
+        ui->setZoomScale(14.28);
+        EXPECT_EQ(label->text(), QString()) << none.toStdString();
+    }
+    o.setCurrentSourceImage(QStringLiteral("file:/pictures/opened.tif"));
+    ui->setZoomScale(0.5);
+    EXPECT_EQ(label->text(), QStringLiteral("50%"));
+    o.setCurrentSourceImage(QString());
+    manager.reset();
+    NqvSystem::setImageFileMode(false);
+}

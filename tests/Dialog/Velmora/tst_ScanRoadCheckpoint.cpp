@@ -8,12 +8,14 @@
 #include "Dialog/Velmora/qvPreviewWidget.h"
 #include <QtGui/QPixmap>
 
+#include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvRWSOptions.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QToolButton>
 
 TEST_F(ScanRoadCheckpoint, anImageFileIsPrescannedFramedAndScannedToATiffOfTheFramesPart)
 {
@@ -53,6 +55,52 @@ TEST_F(ScanRoadCheckpoint, anImageFileIsPrescannedFramedAndScannedToATiffOfTheFr
     EXPECT_TRUE(info8.contains(QLatin1String("Image Width: 1200 Image Length: 900"))) << info8.toStdString();
     EXPECT_TRUE(info8.contains(QLatin1String("Bits/Sample: 8"))) << info8.toStdString();
     EXPECT_TRUE(info8.contains(QLatin1String("Resolution: 300, 300 pixels/inch"))) << info8.toStdString();
+}
+
+// The commands a final scan holds back while it runs, by what a user sees: the actions and the
+// main tool window's mode and frame buttons that are grey.
+static QStringList greyCommands(const CqvPreviewUI& ui)
+{
+    const Ui_qvPreviewUI_actions& a = ui.ui();
+    QStringList grey;
+    for (QAction* action : {a.actionWorkflowActivate, a.actionColor48, a.actionColor24, a.actionposnegNegative,
+             a.actionFrameDelete, a.actionFrameSaveSettings, a.actionIT8Calibration, a.actionShow_Jobs,
+             a.actionShow_Jobs_MenuBar, a.actionShow_Jobs_ZRX, a.actionScanStart})
+        if (!action->isEnabled()) grey << action->objectName();
+    for (const char* name : {"main_mode_TBN", "main_posneg_TBN", "main_frame_TBN"}) {
+        const auto* button = ui.getMainFloater()->findChild<QToolButton*>(QLatin1String(name));
+        if (!button) grey << QStringLiteral("no ") + QLatin1String(name);
+        else if (!button->isEnabled()) grey << QLatin1String(name);
+    }
+    return grey;
+}
+
+TEST_F(ScanRoadCheckpoint, afterTheFinalScanOfAnImageFileTheWindowsCommandsAreEnabledAgain)
+{
+    if (!inFreshProcess()) return;
+    const QString source = writeSource(mDir.filePath(QStringLiteral("source.tif")));
+    ASSERT_NO_FATAL_FAILURE(openImageFile(source));
+    CqvPreviewUI* ui = mManager->getPreviewUI();
+    ui->init(std::vector<int>());
+    ASSERT_NE(ui->getMainFloater(), nullptr);
+    setUpFrontFrame(*mManager, {CqvRotatedRectD(0.0, 0.0, 3.0, 2.0, 0.0), 300.0, 1.0, 16, QStringLiteral("whole")});
+    ui->adaptForRunningOperation(false, false);
+    ASSERT_EQ(greyCommands(*ui), QStringList());
+
+    // "Process" as the tool bar's button gives it.
+    const int finishedBefore = ui->jobsFinishedCount();
+    ui->ui().actionScanStart->trigger();
+    ASSERT_NE(mManager->getProcessManager(), nullptr);
+    ASSERT_TRUE(waitUntil([&] {
+        if (ui->jobsFinishedCount() <= finishedBefore) return false;
+        for (CqvProcess* process : mManager->getProcessManager()->getProcesses())
+            if (!process->isSavingDone()) return false;
+        return true;
+    }, 60000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QFileInfo::exists(mDir.filePath(QStringLiteral("whole.tif"))));
+    EXPECT_EQ(ui->getProcessingState(), 0);
+    EXPECT_EQ(greyCommands(*ui), QStringList());
 }
 
 TEST_F(ScanRoadCheckpoint, aFrameOnWholePixelsScansExactlyThosePixelsWhateverItsEdgesRoundTo)

@@ -1,0 +1,269 @@
+// Every window, dock and panel of the scanning program at the size it comes up with, on a
+// 1920 x 1080 X screen (Xvfb), saved to build/screens/census/ for a person to look at: the
+// program's own start-up runs in this process (welcome window, Start), then the idle scanning
+// window, an image file opened and prescanned, each filter dock, the job manager, the print
+// layout and the settings report. Beside the pictures it checks what a picture cannot show
+// plainly: labels whose text does not fit, title buttons under a scroll bar, the idle texts.
+// Registered as the CTest "ScreenCensus" under xvfb-run; on any other platform it is skipped.
+#include "../Dialog/Velmora/qvScanRoadTestSupport.h"
+#include "qvProgramRunTestSupport.h"
+
+#include "Dialog/Velmora/qvJobManagerUI.h"
+#include "Dialog/qvDockWidget.h"
+#include "Dialog/qvNonDockableDockWidget.h"
+#include "Dialog/qvMainFloater.h"
+#include "Dialog/qvPreviewUI_actions.h"
+#include "Dialog/qvStatusWidget.h"
+#include "Dialog/Velmora/qvPreviewWidget.h"
+#include "Shell/qvFunctionsForMain.h"
+#include "Shell/qvWelcomeWindow.h"
+#include "Shell/qvWelcomeWindowForm.h"
+#include "Widgets/qvComboBox.h"
+
+#include <QtCore/QPointer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtGui/QTextDocument>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QToolButton>
+
+#include <functional>
+
+namespace {
+QString censusFolder()
+{
+    const QString folder = QStringLiteral(QV_SCREENS_DIR "/census");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// A file name of the census from a widget's title or object name.
+QString fileNameOf(const QString& name)
+{
+    QString plain;
+    for (const QChar c : name.toLower())
+        plain += c.isLetterOrNumber() ? c : QLatin1Char('-');
+    while (plain.contains(QLatin1String("--"))) plain.replace(QLatin1String("--"), QLatin1String("-"));
+    return plain;
+}
+
+void save(QWidget* widget, const QString& name)
+{
+    QApplication::processEvents();
+    const QPixmap shot = widget->grab();
+    EXPECT_FALSE(shot.isNull()) << name.toStdString();
+    EXPECT_TRUE(shot.save(censusFolder() + QLatin1Char('/') + fileNameOf(name) + QStringLiteral(".png")))
+        << name.toStdString();
+}
+
+// Plain-text labels, shown, whose text is wider or higher than the label: what the user sees
+// of them is cut. Word-wrapped and rich-text labels lay their text out themselves.
+QStringList cutLabels(QWidget* root)
+{
+    QStringList cut;
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(root) || label->text().isEmpty() || label->wordWrap()) continue;
+        if (Qt::mightBeRichText(label->text()) || label->textFormat() == Qt::RichText) continue;
+        const QFontMetrics metrics(label->font());
+        const QRect room = label->contentsRect();
+        const QSize text = metrics.size(Qt::TextShowMnemonic, label->text());
+        if (text.width() > room.width() + 1 || text.height() > room.height() + 1)
+            cut << QStringLiteral("%1 \"%2\" %3x%4 in %5x%6")
+                       .arg(label->objectName(), label->text())
+                       .arg(text.width())
+                       .arg(text.height())
+                       .arg(room.width())
+                       .arg(room.height());
+    }
+    return cut;
+}
+
+// The title-bar buttons of a dock that a vertical scroll bar of the floater's dock area covers.
+QStringList buttonsUnderScrollBar(CqvMainFloater* floater, QWidget* dock)
+{
+    QStringList covered;
+    for (QScrollArea* area : floater->findChildren<QScrollArea*>()) {
+        QScrollBar* bar = area->verticalScrollBar();
+        if (!bar || !bar->isVisible() || !area->isAncestorOf(dock)) continue;
+        const QRect barRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+        for (QAbstractButton* button : dock->findChildren<QAbstractButton*>()) {
+            if (!button->isVisible()) continue;
+            const QRect rect(button->mapToGlobal(QPoint(0, 0)), button->size());
+            if (rect.intersects(barRect)) covered << dock->objectName() + QLatin1Char('/') + button->objectName();
+        }
+    }
+    return covered;
+}
+
+void expectNone(const QStringList& found, const QString& where, const char* what)
+{
+    EXPECT_TRUE(found.isEmpty()) << where.toStdString() << ": " << what << ": " << found.join(QStringLiteral("; ")).toStdString();
+}
+
+class ScreenCensus : public ScanRoadCheckpoint
+{
+protected:
+    // The docks of the scanning window, each on its own and checked.
+    void takeDocks(CqvMainFloater* floater, const QString& prefix)
+    {
+        for (CqvDockWidget* dock : floater->findChildren<CqvDockWidget*>()) {
+            if (!dock->isVisible()) continue;
+            const QString name = prefix + QStringLiteral("-dock-") + dock->windowTitle();
+            save(dock, name);
+            expectNone(cutLabels(dock), name, "cut labels");
+            expectNone(buttonsUnderScrollBar(floater, dock), name, "title buttons under the scroll bar");
+        }
+    }
+
+    void walkTheScanningProgram(CqvMainFloater* floater);
+
+    int runProgram()
+    {
+        return runProgramDriven(
+            [](CqvWelcomeWindow* window) {
+                ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+                QTest::qWait(300);
+                save(window, QStringLiteral("welcome"));
+                expectNone(cutLabels(window), QStringLiteral("welcome"), "cut labels");
+                const CqvWelcomeWindowForm& form = window->form();
+                const int raw = form.splash_device_CBB->findData(QStringLiteral("scnr:Varnel"));
+                ASSERT_GE(raw, 0);
+                form.splash_device_CBB->setCurrentIndex(raw);
+                // The start button's own text: the whole of it within the button.
+                const QToolButton* start = form.splash_start_TBN;
+                const QSize text = start->fontMetrics().size(Qt::TextShowMnemonic, start->text());
+                EXPECT_LE(text.height(), start->contentsRect().height()) << start->text().toStdString();
+                QTest::mouseClick(form.splash_start_TBN, Qt::LeftButton);
+            },
+            [this](CqvMainFloater* floater) {
+                walkTheScanningProgram(floater);
+                return mQuit;
+            });
+    }
+
+    QPointer<QAction> mQuit;
+};
+
+void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
+    CqvPreviewManager* manager = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget* widget : QApplication::allWidgets())
+            if (auto* preview = qobject_cast<CqvPreviewWidget*>(widget); preview && preview->getPreviewArea())
+                manager = preview->getPreviewArea()->getPreviewManager();
+        return manager && manager->getPreviewUI();
+    }, 10000));
+    CqvPreviewUI* ui = manager->getPreviewUI();
+    const Ui_qvPreviewUI_actions& actions = ui->ui();
+    mQuit = actions.actionQuit;
+    QTest::qWait(1000);
+
+    // Idle: no image yet.
+    save(floater, QStringLiteral("scanning-idle"));
+    takeDocks(floater, QStringLiteral("idle"));
+    if (CqvStatusWidget* status = ui->getStatusWidget()) {
+        const auto* percent = status->findChild<QLabel*>(QStringLiteral("progressLabel"));
+        ASSERT_NE(percent, nullptr);
+        EXPECT_FALSE(percent->isVisibleTo(status) && percent->text() == QLatin1String("100%"))
+            << "an idle status shows a full percentage beside an empty bar";
+    }
+    if (const auto* scale = floater->findChild<QLabel*>(QStringLiteral("doc_zoomscale_LBL")))
+        EXPECT_FALSE(scale->text().endsWith(QLatin1Char('%')) && scale->text().size() > 4)
+            << "before any image the zoom reads " << scale->text().toStdString();
+
+    // An image file opened and prescanned.
+    const QString source = writeSource(mDir.filePath(QStringLiteral("census.tif")));
+    ASSERT_FALSE(source.isEmpty());
+    ui->slotOpenFileListHDR({source});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->getSourcePath() == QStringLiteral("file:") + source; }, 20000));
+    QSignalSpy prescanned(&manager->getPreviewArea(), &CqvPreviewArea::signalPrescanComplete);
+    if (!manager->getPrescanResultBitmap()) {
+        actions.actionPrescanStart->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return prescanned.count() >= 1 && !manager->getPrescan(); }, 30000));
+    }
+    QTest::qWait(1000);
+    save(floater, QStringLiteral("scanning-opened"));
+    takeDocks(floater, QStringLiteral("opened"));
+
+    // Each filter in its dock, one after the other.
+    const QList<QAction*> filters = {actions.actionFilterGradation, actions.actionFilterHistogram,
+        actions.actionFilterGlobal_CC, actions.actionFilterSelective_CC, actions.actionFilterMZWR,
+        actions.actionFilterUSM, actions.actionFilterTonaquist, actions.actionFilterTORM, actions.actionFilterPLIX};
+    for (QAction* filter : filters) {
+        if (!filter || !filter->isVisible() || !filter->isEnabled()) continue;
+        QList<CqvDockWidget*> before = floater->findChildren<CqvDockWidget*>();
+        filter->trigger();
+        QTest::qWait(700);
+        for (CqvDockWidget* dock : floater->findChildren<CqvDockWidget*>()) {
+            if (before.contains(dock) || !dock->isVisible()) continue;
+            const QString name = QStringLiteral("filter-") + dock->windowTitle();
+            save(dock, name);
+            expectNone(cutLabels(dock), name, "cut labels");
+            expectNone(buttonsUnderScrollBar(floater, dock), name, "title buttons under the scroll bar");
+        }
+    }
+    save(floater, QStringLiteral("scanning-filters"));
+
+    // The job manager beside the window.
+    actions.actionShow_Jobs->trigger();
+    QTest::qWait(1000);
+    CqvJobManagerUI* jobs = ui->getJobManagerUI();
+    ASSERT_NE(jobs, nullptr);
+    ASSERT_NE(jobs->getDock(), nullptr);
+    save(jobs->getDock(), QStringLiteral("job-manager"));
+    expectNone(cutLabels(jobs->getDock()), QStringLiteral("job manager"), "cut labels");
+    jobs->getDock()->close();
+    QTest::qWait(300);
+
+    // The settings report.
+    actions.actionAppInfo->trigger();
+    QTest::qWait(700);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->inherits("CqvInfoDialog")) {
+            save(window, QStringLiteral("settings-report"));
+            window->close();
+        }
+
+    // The print layout, as it opens for a default printer.
+    CqvPreviewUI::setDefaultPrinterQuery([] { return true; });
+    actions.actionPaginor->trigger();
+    QWidget* layout = nullptr;
+    QTest::qWaitFor([&] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->inherits("paginor::MainWindow")) layout = window;
+        return layout != nullptr;
+    }, 10000);
+    ASSERT_NE(layout, nullptr) << "the print layout did not open";
+    QTest::qWait(1000);
+    save(layout, QStringLiteral("print-layout"));
+    for (QToolButton* button : layout->findChildren<QToolButton*>()) {
+        if (!button->isVisible() || button->text().isEmpty() || button->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            continue;
+        const int textWidth = button->fontMetrics().horizontalAdvance(button->text());
+        EXPECT_LE(textWidth, button->width()) << "print tool bar: " << button->text().toStdString();
+    }
+    layout->close();
+    CqvPreviewUI::setDefaultPrinterQuery({});
+    QTest::qWait(300);
+}
+} // namespace
+
+TEST_F(ScreenCensus, everyWindowDockAndPanelOfTheScanningProgram)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest ScreenCensus runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    CqvLogCapture log;
+    EXPECT_EQ(runProgram(), 0);
+    // The session's log beside the pictures, for a person reading the census.
+    QFile saved(censusFolder() + QStringLiteral("/session-log.txt"));
+    if (saved.open(QIODevice::WriteOnly | QIODevice::Text)) saved.write(log.lines().join(QLatin1Char('\n')).toUtf8());
+}
