@@ -5,6 +5,7 @@
 #include "Files/qvImageFileScan.h"
 #include "Files/qvImageFileScanThread.h"
 #include "Files/qvImageFileLinearDNG.h"
+#include "Files/qvImageFileFactoryBase.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
 #include "Filters/qvFilterGamma.h"
@@ -131,7 +132,10 @@ TEST(Orvalink, PlugInShowsOnlyItsTwoEntryPointsAndFindsTheLibraryBesideIt)
     QStringList functions;
     for (const QString& line : symbols.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList fields = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (fields.size() == 3 && (fields[1] == QLatin1String("T") || fields[1] == QLatin1String("W")))
+        // The shared objects' accessors are seen so that they bind to the program's objects
+        // (CqvSingleton<T>::instance()); they are no entry points of the plug-in's own.
+        if (fields.size() == 3 && (fields[1] == QLatin1String("T") || fields[1] == QLatin1String("W"))
+            && !fields[2].startsWith(QLatin1String("_ZN12CqvSingletonI")))
             functions << fields[2];
     }
     functions.sort();
@@ -140,6 +144,24 @@ TEST(Orvalink, PlugInShowsOnlyItsTwoEntryPointsAndFindsTheLibraryBesideIt)
     ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("readelf"), {QStringLiteral("-d"), path}, &dynamic), 0);
     EXPECT_TRUE(dynamic.contains(QLatin1String("(RUNPATH)")) && dynamic.contains(QLatin1String("[$ORIGIN]")))
         << dynamic.toStdString();
+}
+
+// The plug-in reads files through the program's own format list, not a second one of its own: a
+// format the program takes out of its list is gone for the plug-in too.
+TEST_F(OrvalinkTest, ThePlugInUsesTheProgramsFormatList)
+{
+    auto image = makeImage<RGB16>(12, 8, EqvColorMode_RGB, 1);
+    image->setResolution(qMakePair(300.0, 300.0));
+    const QString path = writeTiff(QStringLiteral("shared.tif"), *image);
+    auto scanner = newScanner();
+    ASSERT_TRUE(scanner->setSource(path));
+    EXPECT_EQ(scanner->getScannerInformation(nullptr, 9).getWidth(), 12);
+    CqvImageFileList& formats = CqvImageFileList::instance();
+    formats.unregisterImageFileType(21);
+    const int widthWithoutTiff = scanner->getScannerInformation(nullptr, 9).getWidth();
+    formats.registerImageFileType(21, new CqvImageFileFactoryBaseT<CqvImageFileTIF>);
+    EXPECT_EQ(widthWithoutTiff, 0) << "the plug-in still knew TIFF from a list of its own";
+    EXPECT_EQ(scanner->getScannerInformation(nullptr, 9).getWidth(), 12);
 }
 
 TEST(Orvalink, ScannerListWithThePlugInOffersTheRawImportEntryOnly)
