@@ -112,6 +112,10 @@ void CqvScanFrame::setParameter(const CqvParameterSet& set)
     const qint64 fixedFocusType = readInteger(set, "DoFixedFocus", mFocusInfo.doFixedFocus);
 
     mInfo.loadFromParameterSet(set);
+    // The depth was written past the filters: forced, the gradation's curves and the saturation
+    // follow the loaded depth even when it equals the old one.
+    setBitDepthInternal(getBitDepth(), true);
+    updateScanTypeFilters();
     sendFrameInfoToFilters();
     emit signalScanTypeChanged(EqvColorMode(getColorMode()), getBitDepth(), getHdrMode(), mWithIR);
 
