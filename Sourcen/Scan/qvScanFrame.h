@@ -690,6 +690,10 @@ signals:
 
 public slots:
     void slotSetFilterParameter(QString filterID, CqvParameterSet paramSet);
+    // A dock's activation button, the dock named by its control ID: the picture settings switch
+    // the curves and the saturation, the layered and negative docks switch themselves, any other
+    // dock its filter at that level.
+    void slotActiveSetTo(bool active, int level);
     void slotSetOutResDPI(double resDPI);
     void slotSetAreaInches(CqvRotatedRectD areaInches);
     void slotSetScale(CqvSizeD scale);

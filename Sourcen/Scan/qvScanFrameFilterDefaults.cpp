@@ -298,3 +298,25 @@ QList<CqvPointD> CqvScanFrame::getMidPipPositions() const
     }
     return points;
 }
+
+void CqvScanFrame::slotActiveSetTo(bool active, int level)
+{
+    using namespace NqvControlId;
+    const QObject* dock = sender();
+    if (!dock) {
+        qvDebug("CqvScanFram::slotActiveSet : Error: Could not determine sender!");
+        return;
+    }
+    const QString name = dock->objectName();
+    if (name == QLatin1String("qvPictureSettings")) {
+        const bool curves = active && !getHdrMode() && getBitDepth() != 1;
+        setFilterEnabled(curves, QLatin1String(qvGradation), 4);
+        setFilterEnabled(curves, QLatin1String(qvSaturation), 0);
+        return;
+    }
+    // These docks switch their filters through their own layer buttons and panels.
+    if (name == QLatin1String(qvTonaquist) || name.startsWith(QLatin1String(qvQLR_))
+        || name.startsWith(QLatin1String(qvIQLRFilter1_)) || name.startsWith(QLatin1String(qvScc_)))
+        return;
+    setFilterEnabled(active, name, level);
+}

@@ -1,6 +1,7 @@
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Control/qvProcessItem.h"
+#include "Dialog/qvDockWidget.h"
 #include "Scan/qvScanFrame.h"
 #include "qvScanTestSupport.h"
 #include "qvTestLog.h"
@@ -202,4 +203,42 @@ TEST(ScanFrameFilterDefaults, ColourOptionsReachTheGammaAndTheNegativeConversion
     QString source;
     frame->getControl()->getFilterParameter(QStringLiteral("qvTonaquist"), -1).getString("Source", source);
     if (!scanner.isEmpty()) EXPECT_EQ(source, scanner);
+}
+
+// The activation button of a dock reaches the frame through the dock's name.
+TEST(ScanFrameFilterDefaults, ADocksActivationButtonSwitchesWhatItsNameStandsFor)
+{
+    const QString gradation = QStringLiteral("qvGradation");
+    const QString saturation = QStringLiteral("qvSaturation");
+    const QString usm = QStringLiteral("qvUSM");
+    struct Case
+    {
+        const char* dock;
+        bool curvesOn;
+        bool saturationOn;
+        bool usmOn;
+    };
+    // Each dock starts switched on; one press switches it off.
+    const Case cases[] = {{"qvUSM", true, true, false}, {"qvPictureSettings", false, false, true},
+        {"qvTonaquist", true, true, true}, {"qvScc_2", true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dock);
+        auto frame = makeControlledFrame();
+        CqvControl* control = frame->getControl();
+        for (const QString& id : {gradation, saturation, usm}) frame->setFilterEnabled(true, id, id == gradation ? 4 : 0);
+        ASSERT_FALSE(control->isOnBlackList(usm));
+        auto* dock = new CqvDockWidget(QLatin1String(c.dock), QLatin1String(c.dock), new QWidget, 0, true, true, true,
+            0, true, true, true, frame.get());
+        QObject::connect(dock, &CqvDockWidget::signalActiveSetTo, frame.get(), &CqvScanFrame::slotActiveSetTo);
+        ASSERT_TRUE(QMetaObject::invokeMethod(dock, "slotToggleActive"));
+        EXPECT_EQ(control->isFilterLevelActive(gradation, 4), c.curvesOn);
+        EXPECT_EQ(!control->isOnBlackList(saturation), c.saturationOn);
+        EXPECT_EQ(!control->isOnBlackList(usm), c.usmOn);
+        delete dock;
+    }
+    // Called without a dock the frame cannot tell what to switch.
+    auto frame = makeControlledFrame();
+    CqvLogCapture log;
+    frame->slotActiveSetTo(false, 0);
+    EXPECT_EQ(log.take(), QStringList {"qvDebug: CqvScanFram::slotActiveSet : Error: Could not determine sender!"});
 }
