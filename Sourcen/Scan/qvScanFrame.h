@@ -955,6 +955,9 @@ public:
     // At most 700 pixels wide: the job manager's thumbnail rendered again at that size, else the
     // job list's image of the frame or its source's bitmap.
     QImage getJobProgressImage();
+    // The full-screen view's image: the whole bitmap out of the working profile in the frame's
+    // and the preview's orientation, fitted into `size` (kept as it is for an empty size).
+    QImage renderFullImage(const CqvBitmapBase* bitmap, const QSize& size) const;
     // The history's variant of the general renderer: oriented, out of the working profile.
     QImage renderBoxImage(const CqvBitmapBase* bitmap, int width, int height, int viewRotation, bool viewMirroring,
         const CqvRect& limit) const;

@@ -590,13 +590,9 @@ void CqvFullscreenMode::markErrorsForFullScreen(const CqvBitmapBase* bitmap, boo
 
 void CqvFullscreenMode::showFullscreenImage()
 {
-    if (mFullscreenBitmap && mPreviewArea) {
-        QImage image = options().toRGBMonitorQImage(mFullscreenBitmap);
+    if (mFullscreenBitmap && mScanFrame) {
+        const QImage image = mScanFrame->renderFullImage(mFullscreenBitmap, size());
         if (!image.isNull()) {
-            // In the preview's orientation, without its scale to the widget.
-            image = image.transformed(
-                QImage::trueMatrix(mPreviewArea->getOrientationTransform(), image.width(), image.height()));
-            image = image.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
             if (!mImageLabel) mImageLabel = new QLabel(this);
             mImageLabel->setGeometry(rect());
             mImageLabel->setAlignment(Qt::AlignCenter);
