@@ -455,8 +455,7 @@ void CqvScanFrame::loadFromXML(const CqvXmlElement* frameElement)
 
     // Also empty lists: an element written by an unbound frame must not leave the old ones.
     installLists(processes, filters, blackList);
-    removeFiltersIncompatible();
-    completeDefaultFilters();
+    finishLoadedFilters();
     applyAutoSharpening(dialogs);
     sendFrameInfoToFilters();
 
