@@ -57,18 +57,6 @@ QIcon dockIcon(const Ui_qvPreviewUI_actions& ui, const QString& dialogName)
     return QIcon();
 }
 
-// The dock's on/off button switches the frame's filter of that dialog. The picture settings,
-// the negative conversion, the dust-and-scratch filters and the selective colour correction
-// switch themselves.
-void switchFilterFromDock(CqvScanFrame* frame, const QString& controlId, bool active, int level)
-{
-    for (const char* own : {"qvPictureSettings", "qvTonaquist"})
-        if (controlId == QLatin1String(own)) return;
-    for (const char* prefix : {"qvQLR_", "qvIQLRFilter1_", "qvScc_"})
-        if (controlId.startsWith(QLatin1String(prefix))) return;
-    frame->setFilterEnabled(active, controlId, level);
-}
-
 // The defect filters' docks carry a mask and layer panel, in the one place of their panel
 // that is kept for it; null for the other docks.
 CqvMaskAndLayerWidget* makeMaskAndLayerWidget(
@@ -159,8 +147,7 @@ bool CqvPreviewUI::doDialog(const QString& controlId, int dialogNumber, const QS
                 &CqvMaskAndLayerWidget::slotMaskCreationCancelled);
         }
     }
-    connect(dock, &CqvDockWidget::signalActiveSetTo, frame,
-        [frame, controlId](bool on, int level) { switchFilterFromDock(frame, controlId, on, level); });
+    connect(dock, &CqvDockWidget::signalActiveSetTo, frame, &CqvScanFrame::slotActiveSetTo);
     connect(frame, &CqvScanFrame::signalSetActiveSilent, dock, &CqvDockWidget::slotSetActiveSilent);
     connect(dock, &CqvBaseDockWidget::signalIsClosing, this, &CqvPreviewUI::slotCloseDialog);
     connect(dock, &CqvDockWidget::signalResetFilterParameter, this, &CqvPreviewUI::slotResetFilterParameter);

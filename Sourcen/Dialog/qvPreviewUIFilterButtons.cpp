@@ -105,9 +105,7 @@ void followExpertMode(QObject* window, const QPushButton* expertButton, bool exp
 bool CqvPreviewUI::isFilterInUse(const QString& controlId, int dialogNumber) const
 {
     const CqvScanFrame* frame = getFrontFrame();
-    if (!frame || !frame->isFilterChangeImage(controlId, dialogNumber)) return false;
-    const CqvControl* control = frame->getControl();
-    return !(control && control->hasFilterDefaults(controlId, dialogNumber));
+    return frame && frame->isFilterModified(controlId, dialogNumber);
 }
 
 void CqvPreviewUI::setFilterActionOnOff(QAction* action, bool on, bool onButton)
@@ -157,9 +155,7 @@ void CqvPreviewUI::slotSyncFilterActionButtons()
             if (it8) it8->setEnabled(false);
     }
     const CqvScanFrame* frame = getFrontFrame();
-    const CqvControl* control = frame ? frame->getControl() : nullptr;
-    const bool pipetteInUse = frame && frame->isFilterChangeImage(QLatin1String(qvGradation), 3)
-        && !(control && control->hasFilterDefaults(QLatin1String(qvGradation), 3));
+    const bool pipetteInUse = frame && frame->isFilterModified(QLatin1String(qvGradation), 3);
     setFilterActionOnOff(mUi.actionFilterManPipMid, pipetteInUse, true);
     if (CqvScrollableFilterToolBar* bar = filterToolBar()) bar->update();
     if (frame) {

@@ -223,9 +223,8 @@ void CqvScanFrame::reset()
     }
     mDockScrollPosition = 0;
     // 5. Filter state, control, bitmaps and history flags.
-    mLayerActivity[0].clear();
-    mLayerActivity[1].clear();
-    mLayerActivity[2] = {true, false, false, false};
+    for (const char* family : {NqvControlId::qvQLR_, NqvControlId::qvIQLRFilter1_, NqvControlId::qvScc_})
+        resetLayerActivity(QLatin1String(family));
     mOutBitmapTimeStamp = QDateTime();
     mRunStartTime = QDateTime();
     mUpdateTimer.stop();
@@ -417,7 +416,7 @@ void CqvScanFrame::applyDefaultProcessing(const CqvScanFrameInfo& info)
         control->setProcessListAndFilters(list, filters);
         control->connectInterfaces();
         setCloneToolAreaParameter();
-        emit signalColorModeChanged(EqvColorMode(getColorMode()), getBitDepth(), getHdrMode());
+        emitColorModeChanged();
     }
     for (const char* id : {qvTonaquist, qvGamma, qvCMSInToWork, qvCMSWorkToProof, qvCMSProofToWork})
         ids.removeAll(QLatin1String(id));

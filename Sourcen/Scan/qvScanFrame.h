@@ -600,6 +600,55 @@ public:
     CqvProfileBase getCurrentInputProfile() const;
     // Copies of the bound control's lists; false without a control.
     bool getProcessListAndFilters(CqvProcessList& processes, CqvFilterSettingsList& filters) const;
+    // The control takes both lists and connects its filters; the frame's area goes to the clone
+    // tool and the colour mode is announced (not while the job list switches its source).
+    void setProcessListAndFilters(const CqvProcessList& processes, const CqvFilterSettingsList& filters);
+    // Drops the process items that no filter of the list stands for (a longer process list only).
+    static void synchronizeProcessAndFilterList(CqvProcessList& processes, const CqvFilterSettingsList& filters);
+    // The family's layers as a fresh frame has them: one for "qvQLR_" and "qvIQLRFilter1_",
+    // the first of four for "qvScc_"; other prefixes change nothing.
+    void resetLayerActivity(const QString& familyBase);
+    // Every default filter of the frame's information that the control lacks, black-listed.
+    void completeDefaultFilters();
+    void finishLoadedFilters();
+    // The mask the filter of the family and index refers to leaves the mask list.
+    void removeFilterMask(const QString& familyBase, int index);
+    void removeAllFilterMasks();
+    // Once per frame: sharpening is switched on for a frame that takes it by default, and the
+    // dock list gets or loses its panel with the filter.
+    void applyAutoSharpening(QList<SqvDialogItemState>& dockList);
+    void applyAutoSharpeningToDocks();
+    // The dock entry follows whether the filter changes the image.
+    void syncDockEntry(QList<SqvDialogItemState>& dockList, const QString& controlID, const QString& dockName);
+    bool hasFilterDefaults(const QString& controlID, int level) const;
+    bool isFilterActiveForLevel(const QString& controlID, int level) const;
+    QStringList getBlackList() const;
+    // Replaces the control's black list.
+    void setBlackList(const QStringList& ids);
+    // Changes the image and holds something else than its defaults.
+    bool isFilterModified(const QString& controlID, int level) const;
+    bool isFamilyModified(const QString& familyBase, int count) const;
+    // The settings-copy keys of the filters this frame uses, in the copy list's order.
+    QList<int> getUsedFilterKeys() const;
+    QString getCloneToolMaskID() const;
+    // The defect filter's result (the last infrared part or the dust filter of that index)
+    // while it changes the image; null otherwise.
+    CqvBitmapBaseSPtr getDefectResultBitmap(bool infrared, int index) const;
+    // The control's bitmap of the clone tool's stamps; the control keeps it.
+    CqvBitmapBase* getCloneToolBitmap() const;
+    // The image-automatics type of the gradation's last automatic adjustment; 0 when the
+    // gradation and the histogram hold no change of their own.
+    int getAutoAdjustAction() const;
+    // The gradation's four mid-pipette points in inches, (0, 0) where none is set.
+    QList<CqvPointD> getMidPipPositions() const;
+    // The job manager's reset: default processing of the film type at 8-bit colour, scale 1,
+    // no Deepstack, fresh docks; the preview area clears the history when it shows the frame.
+    void resetForFilmType(double resolution, int type);
+    // The options' gamma and colour management reach the frame's filters (after loading).
+    void applyColourOptions(int scanMode);
+    // Asks the window to reopen the frame's docks when their states changed.
+    void applyPendingDockLayout();
+    void emitColorModeChanged();
 
     // Prepares the frame for descreening: scale 1, 600 dpi (or the image-file signal).
     void prepareForDescreening();
@@ -641,6 +690,10 @@ signals:
 
 public slots:
     void slotSetFilterParameter(QString filterID, CqvParameterSet paramSet);
+    // A dock's activation button, the dock named by its control ID: the picture settings switch
+    // the curves and the saturation, the layered and negative docks switch themselves, any other
+    // dock its filter at that level.
+    void slotActiveSetTo(bool active, int level);
     void slotSetOutResDPI(double resDPI);
     void slotSetAreaInches(CqvRotatedRectD areaInches);
     void slotSetScale(CqvSizeD scale);
@@ -754,6 +807,7 @@ private:
     // What the preview area decides about a run; false each without one.
     bool isPreview100Processing() const;
     bool isPreview100AreaSet() const;
+    bool previewAreaShowsBitmap() const;
     // Whether a finished run counts histograms: no high-resolution prescan, no IT8 calibration,
     // not the back frame, on a preview area without a prescan under way that either has no
     // exact-preview area or shows it.
@@ -901,6 +955,9 @@ public:
     // At most 700 pixels wide: the job manager's thumbnail rendered again at that size, else the
     // job list's image of the frame or its source's bitmap.
     QImage getJobProgressImage();
+    // The full-screen view's image: the whole bitmap out of the working profile in the frame's
+    // and the preview's orientation, fitted into `size` (kept as it is for an empty size).
+    QImage renderFullImage(const CqvBitmapBase* bitmap, const QSize& size) const;
     // The history's variant of the general renderer: oriented, out of the working profile.
     QImage renderBoxImage(const CqvBitmapBase* bitmap, int width, int height, int viewRotation, bool viewMirroring,
         const CqvRect& limit) const;

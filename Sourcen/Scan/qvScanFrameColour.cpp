@@ -145,7 +145,7 @@ bool CqvScanFrame::setBitDepthInternal(int depth, bool force)
 void CqvScanFrame::setBitDepth(int depth)
 {
     if (!setBitDepthInternal(depth, false)) return;
-    emit signalColorModeChanged(EqvColorMode(getColorMode()), getBitDepth(), getHdrMode());
+    emitColorModeChanged();
     emitScanTypeChanged();
 }
 
@@ -196,7 +196,7 @@ void CqvScanFrame::setColorModeInternal(int mode)
         if (!matchedBefore) {
             const CqvParameterSet curve = hasFilter(gradation) ? getFilterParameter(gradation, -1)
                                                                : mInfo.getDefaultParameters(gradation, -1);
-            emit signalColorModeChanged(EqvColorMode(getColorMode()), getBitDepth(), getHdrMode());
+            emitColorModeChanged();
             if (o.getWantFilterGradMZWR()) setOrInsertFilter(colourToGrey, curve, false);
             setOrInsertFilter(colourToGreyMix, mInfo.getDefaultParameters(colourToGreyMix, -1), false);
         }
@@ -208,7 +208,7 @@ void CqvScanFrame::setColorModeInternal(int mode)
         for (const auto& entry : curve)
             if (entry.first.toQString().startsWith(QLatin1String("Alpha"))) alphaKeys.push_back(entry.first.toStdString());
         for (const std::string& key : alphaKeys) curve.remove(key);
-        emit signalColorModeChanged(EqvColorMode(getColorMode()), getBitDepth(), getHdrMode());
+        emitColorModeChanged();
         if (o.getWantFilterGradMZWR() && hasFilter(gradation)) sendParamsToFilter(CqvQString(gradation), curve);
         if (CqvControl* control = getControl()) {
             if (control->hasFilter(colourToGrey)) control->removeFilter(colourToGrey);

@@ -106,6 +106,72 @@ void CqvScanFrame::enterFilmType(int type)
     mDockList.addStateIfMissing(SqvDialogItemState(tonaquistDock(), false, true, false, true, false, QRect()));
     mDockLayoutPending = true;
     // The window reopens the frame's docks with the negative conversion's panel.
+    applyPendingDockLayout();
+}
+
+void CqvScanFrame::applyPendingDockLayout()
+{
+    if (!mDockLayoutPending) return;
     emit signalTriggerAction(QByteArray(), 0);
     mDockLayoutPending = false;
+}
+
+void CqvScanFrame::resetForFilmType(double resolution, int type)
+{
+    const CqvScanFrameInfo info(mInfo.getScannerID(), 3, 8, type, false, mInfo.getCreatorVersion());
+    // The preview area empties the frame's history once it shows the frame again.
+    mFilmTypeReset = true;
+    setColorMode(3, 8);
+    setHdrMode(false, false);
+    applyDefaultProcessing(info);
+    setOutResDPI(resolution, false);
+
+    CqvSizeD scale(1.0, 1.0);
+    if (NqvSystem::isImageFileMode() && mOutResDPI != 0.0) {
+        const double sourceResolution = globalFrameListSourceResolution(mInputFileName.mid(5));
+        if (sourceResolution >= 1.0) scale = CqvSizeD(sourceResolution / mOutResDPI, sourceResolution / mOutResDPI);
+    }
+    if (scale != mScale) {
+        mScale = scale;
+        dropScanBitmaps();
+        emit signalScaleChanged(mScale, false);
+    }
+    // The bitmaps of a frame the preview does not show belong to the old settings.
+    if (!isFrontFrame() || !previewAreaShowsBitmap()) {
+        mBitmap100.replace(nullptr, CqvRect());
+        mBitmapIR.replace(nullptr, CqvRect());
+        mBitmapDeepstack.replace(nullptr, CqvRect());
+    }
+    if (mDeepstack) {
+        mDeepstack = false;
+        if (type != CqvScanFrameInfo::kFilmNegative) slotRequestUpdateOutBitmap();
+        emit signalDeepstackChanged(false);
+    }
+    closeAllDocks();
+    mInfo.mFilmType = type;
+    leaveFilmType(type);
+    enterFilmType(type);
+    sendFrameInfoToFilters();
+    QList<SqvDialogItemState> states = mDockList.getStates();
+    states.append(SqvDialogItemState(QStringLiteral("Picture settings"), false, true, false, true, false, QRect()));
+    mDockList.setStates(states);
+}
+
+void CqvScanFrame::applyColourOptions(int scanMode)
+{
+    CqvFilterOptions& o = options();
+    slotDefaultGammaInChanged(o.getDefaultGammaIn());
+    slotGammaChanged(o.getGamma());
+    slotCMSInputMatchChanged(
+        o.getCMSInputMatch(), o.getCMSInputProfile(), o.getCMSInternalProfile(), o.getCMSRenderingIntent());
+    slotCMSOutputMatchChanged(o.getCMSInternalProfile(), o.getCMSOutputProfile(), o.getCMSRenderingIntent());
+    CqvControl* control = getControl();
+    const QString tonaquist = QLatin1String(NqvControlId::qvTonaquist);
+    // Image files carry no scanner whose film base the negative conversion could know.
+    if (!control || scanMode == 9 || !control->hasFilter(tonaquist)) return;
+    const QString scanner = o.getCurrentScannerKeyName();
+    if (scanner.isEmpty()) return;
+    CqvParameterSet set;
+    set.setValue("Source", scanner);
+    control->setFilterParameter(tonaquist, set);
 }

@@ -351,7 +351,7 @@ void CqvScanFrame::removeFiltersInactive()
             qvDebug("CqvScanFrame::removeFiltersInactive : Error: Filter name is empty!");
             continue;
         }
-        if (!isFilterNeededByAnyDockWidget(name, -1) && !control->isFilterActiveForLevel(name, -1)) marked << name;
+        if (!isFilterNeededByAnyDockWidget(name, -1) && !isFilterActiveForLevel(name, -1)) marked << name;
     }
     for (const QString& id : marked) control->removeFilter(id);
 }

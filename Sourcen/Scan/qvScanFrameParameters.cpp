@@ -72,10 +72,6 @@ const QStringList& rirClosedDialogs()
     return names;
 }
 
-SqvDialogItemState openDialogState(const QString& name)
-{
-    return SqvDialogItemState(name, true, true, true, true, false, QRect());
-}
 } // namespace
 
 // ---- scan parameters ----
@@ -112,6 +108,10 @@ void CqvScanFrame::setParameter(const CqvParameterSet& set)
     const qint64 fixedFocusType = readInteger(set, "DoFixedFocus", mFocusInfo.doFixedFocus);
 
     mInfo.loadFromParameterSet(set);
+    // The depth was written past the filters: forced, the gradation's curves and the saturation
+    // follow the loaded depth even when it equals the old one.
+    setBitDepthInternal(getBitDepth(), true);
+    updateScanTypeFilters();
     sendFrameInfoToFilters();
     emit signalScanTypeChanged(EqvColorMode(getColorMode()), getBitDepth(), getHdrMode(), mWithIR);
 
@@ -386,11 +386,7 @@ void CqvScanFrame::installLists(
 {
     CqvControl* control = getControl();
     if (!control) return;
-    control->setProcessListAndFilters(processes, filters);
-    control->connectInterfaces();
-    setCloneToolAreaParameter();
-    if (!isGlobalSourceSwitchInProgress())
-        emit signalColorModeChanged(EqvColorMode(getColorMode()), getBitDepth(), getHdrMode());
+    setProcessListAndFilters(processes, filters);
     // A stored list naming a filter that is gone must not cost the entries after it.
     QStringList held;
     for (const QString& id : blackList)
@@ -409,14 +405,6 @@ void CqvScanFrame::copyAutoPipetteFrom(const CqvScanFrame& source)
     if (performed != 0) applyImageAutomatics(performed, motive);
 }
 
-void CqvScanFrame::resetFilterToDefaults(const QString& controlID, int level)
-{
-    CqvControl* control = getControl();
-    if (!control || !control->hasFilter(controlID)) return;
-    const CqvParameterSet defaults = mInfo.getDefaultParameters(controlID, level);
-    control->setFilterParameter(controlID, defaults);
-    sendParamsToFilter(CqvQString(controlID), defaults);
-}
 
 // ---- XML element ----
 
@@ -452,6 +440,7 @@ void CqvScanFrame::loadFromXML(const CqvXmlElement* frameElement)
     }
 
     setParameter(parameters);
+    synchronizeProcessAndFilterList(processes, filters);
 
     auto appendOnce = [&blackList](const QString& id) {
         if (!blackList.contains(id)) blackList << id;
@@ -466,20 +455,15 @@ void CqvScanFrame::loadFromXML(const CqvXmlElement* frameElement)
 
     // Also empty lists: an element written by an unbound frame must not leave the old ones.
     installLists(processes, filters, blackList);
-    removeFiltersIncompatible();
+    finishLoadedFilters();
+    applyAutoSharpening(dialogs);
     sendFrameInfoToFilters();
 
     // The dust-and-scratch docks follow whether their first layer changes the image.
-    for (const auto& dock : {qMakePair(QStringLiteral("QLRx - Dust and Scratch Removal"), makeControlId(QLatin1String(qvQLR_), 1)),
-             qMakePair(QStringLiteral("iQLR - Dust and Scratch Removal"), makeControlId(QLatin1String(qvIQLRFilter1_), 1))}) {
-        auto found = std::find_if(dialogs.begin(), dialogs.end(),
-            [&dock](const SqvDialogItemState& state) { return state.name == dock.first; });
-        if (isFilterChangeImage(dock.second, 0)) {
-            if (found == dialogs.end()) dialogs.append(openDialogState(dock.first));
-        } else if (found != dialogs.end()) {
-            dialogs.erase(found);
-        }
-    }
+    syncDockEntry(dialogs, makeControlId(QLatin1String(qvQLR_), 1), QStringLiteral("QLRx - Dust and Scratch Removal"));
+    syncDockEntry(
+        dialogs, makeControlId(QLatin1String(qvIQLRFilter1_), 1), QStringLiteral("iQLR - Dust and Scratch Removal"));
+    applyColourOptions(CqvSingleton<CqvFilterOptions>::instance().getEffectiveScanMode());
 
     mDockList.setStates(dialogs);
     mDockScrollPosition = scrollPosition;

@@ -171,6 +171,11 @@ CqvBitmapBase* CqvScanFrame::createPreviewOutBitmap() const
     return mPreviewArea ? mPreviewArea->createFrameOutBitmap() : nullptr;
 }
 
+bool CqvScanFrame::previewAreaShowsBitmap() const
+{
+    return mPreviewArea && mPreviewArea->getInBitmapSize().width > 0 && mPreviewArea->getInBitmapSize().height > 0;
+}
+
 bool CqvScanFrame::isPreview100AreaSet() const
 {
     return mPreviewArea && !mPreviewArea->getPreview100Area().isEmpty();

@@ -141,6 +141,19 @@ QImage CqvScanFrame::renderSquareImage(
     return renderFrameImage(bitmap, edge, edge, viewRotation, viewMirroring, limit, orient, true, true);
 }
 
+QImage CqvScanFrame::renderFullImage(const CqvBitmapBase* bitmap, const QSize& size) const
+{
+    if (!bitmap || mClosing) return QImage();
+    // The whole bitmap at its own size: the full-screen view already holds just the frame.
+    const std::unique_ptr<CqvBitmapBase> copy(bitmap->clone());
+    if (!copy) return QImage();
+    if (needsConversionFromWorkingProfile(copy.get())) convertBitmapFromWorkingProfile(copy.get());
+    QImage image = orientImage(copy->toQImage(), previewViewRotation(), previewViewMirroring(), 0, false);
+    if (!image.isNull() && size.isValid() && !size.isEmpty())
+        image = image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+
 QImage CqvScanFrame::renderBoxImage(const CqvBitmapBase* bitmap, int width, int height, int viewRotation,
     bool viewMirroring, const CqvRect& limit) const
 {

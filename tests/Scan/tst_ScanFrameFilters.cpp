@@ -3,6 +3,8 @@
 #include "Control/qvFilterBase.h"
 #include "Control/qvFilterList.h"
 #include "Control/qvFilterTypeId.h"
+#include "Masks/qvMaskList.h"
+#include "Masks/qvMaskPolygon.h"
 #include "Scan/qvScanFrame.h"
 #include "qvScanTestSupport.h"
 #include "qvTestFreshProcess.h"
@@ -532,4 +534,36 @@ TEST(ScanFrameFilters, FilterKeysAndTheirNames)
     CqvLogCapture log;
     EXPECT_EQ(CqvScanFrame::keyFromFilterName(QStringLiteral("Sharpening")), 17);
     EXPECT_EQ(log.take().filter(QStringLiteral("found no key for input \"Sharpening\"")).size(), 1);
+}
+
+// A reset of a defect family takes the masks its filters drew into with it, and the family's
+// layers return to a fresh frame's.
+TEST(ScanFrameFilters, FamilyResetsRemoveTheirMasksAndResetTheirLayers)
+{
+    if (!inFreshProcess()) return;
+    registerStandInFilters();
+    auto frame = makeControlledFrame();
+    CqvControl* control = frame->getControl();
+    const QString qlr = QStringLiteral("qvQLR_1");
+    CqvParameterSet withMask;
+    withMask.setValue("Descratch_MaskID", QStringLiteral("qlrStrokes"));
+    frame->setOrInsertFilter(qlr, withMask, false);
+    ASSERT_TRUE(control->hasFilter(qlr));
+    CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
+    for (const char* id : {"qlrStrokes", "_qvQLR_ErrorMarker_9513574682", "_qvIQLR_ErrorRubber_9513574682", "kept"})
+        masks.insertMask(QLatin1String(id), new CqvMaskPolygon());
+    frame->setLayerActivity(QStringLiteral("qvQLR_"), {true, true, false});
+    frame->setLayerActivity(QStringLiteral("qvScc_"), {false, true, true, true});
+
+    frame->resetFilterToDefaults(QStringLiteral("qvQLR_"), 0);
+    EXPECT_FALSE(masks.contains(QStringLiteral("qlrStrokes")));
+    EXPECT_FALSE(masks.contains(QStringLiteral("_qvQLR_ErrorMarker_9513574682")));
+    EXPECT_TRUE(masks.contains(QStringLiteral("_qvIQLR_ErrorRubber_9513574682")));
+    EXPECT_EQ(frame->getLayerActivity(QStringLiteral("qvQLR_")), std::vector<bool> {true});
+
+    frame->resetFilterToDefaults(QStringLiteral("qvIQLRFilter1_"), 0);
+    EXPECT_FALSE(masks.contains(QStringLiteral("_qvIQLR_ErrorRubber_9513574682")));
+    frame->resetFilterToDefaults(QStringLiteral("qvScc_"), 0);
+    EXPECT_EQ(frame->getLayerActivity(QStringLiteral("qvScc_")), (std::vector<bool> {true, false, false, false}));
+    EXPECT_TRUE(masks.contains(QStringLiteral("kept")));
 }

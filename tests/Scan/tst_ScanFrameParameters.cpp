@@ -123,6 +123,41 @@ TEST(ScanFrameParameters, SetParameterAnnouncesTheScanTypeOnce)
     EXPECT_EQ(f.frame->getBitDepth(), 8);
 }
 
+// A loaded scan type reaches the filters that depend on it, also when the depth itself is the
+// frame's old one (a switched-off curve stage comes back for a developed 16-bit frame).
+TEST(ScanFrameParameters, LoadedScanTypeReachesGradationAndSaturation)
+{
+    struct Case
+    {
+        int colourMode;
+        int bitDepth;
+        bool hdr;
+        bool curves;
+        bool saturation;
+    };
+    const Case cases[] = {{3, 16, false, true, true}, {3, 8, false, true, true}, {3, 1, false, false, false},
+        {3, 16, true, false, false}, {1, 16, false, true, false}};
+    const QString gradation = QStringLiteral("qvGradation");
+    const QString saturation = QStringLiteral("qvSaturation");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.colourMode << "/" << c.bitDepth << "/" << c.hdr);
+        FrameFixture f(true);
+        CqvControl* control = f.frame->getControl();
+        ASSERT_NE(control, nullptr);
+        // What an earlier frame left behind: curves and saturation switched off.
+        f.frame->setFilterEnabled(false, gradation, 4);
+        f.frame->setFilterEnabled(false, saturation, 0);
+        ASSERT_FALSE(control->isFilterLevelActive(gradation, 4));
+        CqvParameterSet set;
+        set.setValue("General_ColorMode", c.colourMode);
+        set.setValue("General_Bitdepth", c.bitDepth);
+        set.setValue("General_HdrMode", c.hdr);
+        f.frame->setParameter(set);
+        EXPECT_EQ(control->isFilterLevelActive(gradation, 4), c.curves);
+        EXPECT_EQ(!control->getBlackList().contains(saturation), c.saturation);
+    }
+}
+
 TEST(ScanFrameParameters, ResetRulesRepairWhatCannotBeScanned)
 {
     struct Case

@@ -5,7 +5,10 @@
 #include "Dialog/Velmora/qvSourceInfo.h"
 #include "Dialog/Velmora/qvXmlSession.h"
 #include "Scan/qvScanFrame.h"
+#include "Control/qvFilterBase.h"
+#include "Control/qvProcessItem.h"
 #include "qvScanTestSupport.h"
+#include "qvTestProcessLists.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
@@ -43,6 +46,8 @@ std::unique_ptr<CqvScanFrame> boundFrame(const QString& folder, const QString& n
     iptcSet.setValue("Iptc.Application2.Caption", name + QStringLiteral(" caption"));
     iptc.setFromParameterSet(iptcSet);
     frame->setIptc(iptc);
+    // As every frame once it is made or read: its automatic sharpening check is done.
+    frame->applyAutoSharpeningToDocks();
     return frame;
 }
 
@@ -101,7 +106,8 @@ TEST(ScanFrameXml, AFrameReadsBackWhatItWrote)
     EXPECT_EQ(b.blackList, a.blackList);
     EXPECT_EQ(read->getDockScrollPosition(), 57);
     EXPECT_EQ(read->getIptc().toParameterSet(), written->getIptc().toParameterSet());
-    EXPECT_EQ(colourMode.count(), 1);
+    // Once for the installed lists, once more after the default filters were completed.
+    EXPECT_EQ(colourMode.count(), 2);
     EXPECT_EQ(countOf(stateNames(*read), QStringLiteral("Picture settings")), 1);
 
     // Written again, the element has the same children.
@@ -132,13 +138,21 @@ TEST(ScanFrameXml, ChildrenInAnyOrderUnknownOnesAndMissingOnes)
     EXPECT_EQ(listsOf(*read).processes, listsOf(*written).processes);
     EXPECT_EQ(read->getDockScrollPosition(), 57);
 
-    // Only the scan parameters: the bound frame's lists are emptied, the position is 0.
+    // Only the scan parameters: the bound frame's lists are replaced by its default filters,
+    // all switched off (the element's frame had its sharpening check), and the position is 0.
     CqvXmlElement bare;
     copyChildren(*bare.addChild("ScanParameter"), *element.childByName("ScanParameter"));
     auto emptied = makeControlledFrame();
+    emptied->setFilterEnabled(true, QStringLiteral("qvGradation"), 0);
     emptied->setDockScrollPosition(9);
     emptied->loadFromXML(&bare);
-    EXPECT_TRUE(listsOf(*emptied).processes.empty());
+    const SqvLists defaults = listsOf(*emptied);
+    EXPECT_FALSE(defaults.processes.empty());
+    for (const CqvProcessItem& item : defaults.processes) {
+        const QString id = item.getControlId().toQString();
+        // Only a filter that can pass its input through can be switched off.
+        if (emptied->hasFilter(id) && emptied->getFilter(id)->supportsBlackList()) EXPECT_TRUE(defaults.blackList.contains(id)) << qPrintable(id);
+    }
     EXPECT_EQ(emptied->getDockScrollPosition(), 0);
 
     emptied->loadFromXML(nullptr); // nothing
@@ -245,4 +259,64 @@ TEST(ScanFrameXml, AnUnknownBlackListedFilterDoesNotCostTheOthers)
     auto read = makeControlledFrame();
     read->loadFromXML(&edited);
     EXPECT_EQ(listsOf(*read).blackList, blackList);
+}
+
+// An element of an older chain: a process item without a filter, a default filter missing and
+// sharpening switched off while the frame still asks for the automatic sharpening check.
+TEST(ScanFrameXml, LoadingDropsOrphanItemsCompletesTheDefaultsAndSharpensOnce)
+{
+    constexpr int kScannerWithPresets = 0x00080064;
+    const CqvScanFrameInfo info = colourInfo(CqvScanFrameInfo::kFilmPositive, kScannerWithPresets);
+    const QString usm = QStringLiteral("qvUSM");
+    const QString saturation = QStringLiteral("qvSaturation");
+    const bool autoUsm = options().getAutoUSMActivation();
+    options().setAutoUSMActivation(true);
+    QTemporaryDir folder;
+    auto written = makeControlledFrame(info);
+    written->setDirectory(folder.path());
+    CqvControl* writtenControl = written->getControl();
+    ASSERT_TRUE(writtenControl->hasFilter(saturation));
+    writtenControl->removeFilter(saturation);
+    bool changed = false;
+    writtenControl->addToBlackList(usm, changed);
+    ASSERT_TRUE(written->getCheckAutoUSM());
+    CqvXmlElement element;
+    written->saveToXML(&element);
+    CqvProcessList orphan;
+    orphan.push_back(written->getScanFrameInfo().getProcessItem(QStringLiteral("qvOrphan_1")));
+    CqvXmlElement orphanList;
+    CqvProcessItem::writeProcessList(orphanList, orphan);
+    copyChildren(*element.childByName("ProcessList"), orphanList);
+
+    auto read = makeControlledFrame(info);
+    QSignalSpy sent(read.get(), &CqvScanFrame::signalParamsToFilter);
+    read->loadFromXML(&element);
+    CqvControl* control = read->getControl();
+    const QStringList ids = NqvTestProcessLists::controlIdsOf(control->getProcessList());
+    EXPECT_FALSE(ids.contains(QStringLiteral("qvOrphan_1")));
+    // The missing default filter is back, switched off as the file had no settings of it.
+    EXPECT_TRUE(control->hasFilter(saturation));
+    EXPECT_TRUE(control->isOnBlackList(saturation));
+    // Sharpening is switched on for the frame once; its check is done.
+    EXPECT_FALSE(control->isOnBlackList(usm));
+    EXPECT_FALSE(read->getCheckAutoUSM());
+    EXPECT_EQ(stateNames(*read).contains(QStringLiteral("Unsharp Masking")), read->isFilterChangeImage(usm, 0));
+    // The options' gamma reached the gamma step.
+    bool gammaSent = false;
+    for (const QList<QVariant>& arguments : sent) {
+        double gamma = 0.0;
+        arguments.at(1).value<CqvParameterSet>().getValue("GammaOut", gamma);
+        if (arguments.at(0).toString() == QLatin1String("qvGamma") && gamma == options().getGamma()) gammaSent = true;
+    }
+    EXPECT_TRUE(gammaSent);
+
+    // Written again with the check done, the user's switched-off sharpening stays off.
+    bool again = false;
+    control->addToBlackList(usm, again);
+    CqvXmlElement second;
+    read->saveToXML(&second);
+    auto reread = makeControlledFrame(info);
+    reread->loadFromXML(&second);
+    EXPECT_TRUE(reread->getControl()->isOnBlackList(usm));
+    options().setAutoUSMActivation(autoUsm);
 }

@@ -3,6 +3,7 @@
 #include "Base/qvXmlElement.h"
 #include "Base/qvXmlName.h"
 #include "Control/qvControl.h"
+#include "Control/qvFilterBase.h"
 #include "Control/qvXMLControl.h"
 #include "Files/qvIptc.h"
 #include "Image/qvRotatedRectD.h"
@@ -284,8 +285,17 @@ TEST_F(XmlFrameSettingsTest, AScanFrameWithoutListsGivesEmptyListsAndOtherElemen
     CqvProcessList list;
     CqvFilterSettingsList filters;
     frame->getProcessListAndFilters(list, filters);
-    EXPECT_TRUE(list.empty());
-    EXPECT_TRUE(filters.empty());
+    // No list of its own: the frame's default filters are completed, each one switched off.
+    EXPECT_FALSE(list.empty());
+    EXPECT_EQ(filters.size(), list.size());
+    const QStringList blackList = frame->getBlackList();
+    for (const CqvProcessItem& item : list) {
+        const QString id = item.getControlId().toQString();
+        // Sharpening alone is switched on, for a frame that takes it by default.
+        const bool sharpened = id == QLatin1String("qvUSM") && frame->isAutoSharpeningDefault();
+        // Only a filter that can pass its input through can be switched off.
+        if (frame->hasFilter(id) && frame->getFilter(id)->supportsBlackList()) EXPECT_EQ(blackList.contains(id), !sharpened) << qPrintable(id);
+    }
     EXPECT_EQ(frame->getAreaInches(), CqvRotatedRectD(1, 1, 3, 4, 0));
     EXPECT_EQ(stateNames(*frame).count(QStringLiteral("Picture settings")), 1);
 

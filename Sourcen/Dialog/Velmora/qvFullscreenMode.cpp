@@ -73,14 +73,6 @@ QString controlId(const char* base)
 {
     return NqvControlId::makeControlId(QLatin1String(base), 1);
 }
-
-// The frame's filter of that ID when the frame's chain uses it.
-CqvFilterBase* activeFilter(const CqvScanFrame* frame, const QString& id)
-{
-    CqvControl* control = frame ? frame->getControl() : nullptr;
-    if (!control || control->isOnBlackList(id)) return nullptr;
-    return control->getFilter(id);
-}
 } // namespace
 
 CqvFullscreenMode::CqvFullscreenMode(EqvFullscreenMode mode, CqvPreviewArea* previewArea, const QString& firstSource,
@@ -552,16 +544,14 @@ void CqvFullscreenMode::endWithoutImage()
 void CqvFullscreenMode::markDefectsOfFrame()
 {
     if (!mScanFrame) return;
-    if (CqvFilterBase* iqlr = activeFilter(mScanFrame, controlId(NqvControlId::qvIQLRFilter4_)))
-        if (const QSharedPointer<CqvBitmapBase> result = iqlr->getResultBitmap()) markErrorsForFullScreen(result.data(), true);
+    if (const CqvBitmapBaseSPtr result = mScanFrame->getDefectResultBitmap(true, 1))
+        markErrorsForFullScreen(result.data(), true);
     const QString qlrId = controlId(NqvControlId::qvQLR_);
-    if (CqvFilterBase* qlr = activeFilter(mScanFrame, qlrId)) {
-        int mode = -1;
-        mScanFrame->getFilterParameter(qlrId, -1).getValue("Descratch_CorrectionMethod", mode);
-        if (mode == 0)
-            if (const QSharedPointer<CqvBitmapBase> result = qlr->getResultBitmap())
-                markErrorsForFullScreen(result.data(), false);
-    }
+    int mode = -1;
+    mScanFrame->getFilterParameter(qlrId, -1).getValue("Descratch_CorrectionMethod", mode);
+    if (mode == 0)
+        if (const CqvBitmapBaseSPtr result = mScanFrame->getDefectResultBitmap(false, 1))
+            markErrorsForFullScreen(result.data(), false);
 }
 
 void CqvFullscreenMode::markErrorsForFullScreen(const CqvBitmapBase* bitmap, bool infrared)
@@ -600,13 +590,9 @@ void CqvFullscreenMode::markErrorsForFullScreen(const CqvBitmapBase* bitmap, boo
 
 void CqvFullscreenMode::showFullscreenImage()
 {
-    if (mFullscreenBitmap && mPreviewArea) {
-        QImage image = options().toRGBMonitorQImage(mFullscreenBitmap);
+    if (mFullscreenBitmap && mScanFrame) {
+        const QImage image = mScanFrame->renderFullImage(mFullscreenBitmap, size());
         if (!image.isNull()) {
-            // In the preview's orientation, without its scale to the widget.
-            image = image.transformed(
-                QImage::trueMatrix(mPreviewArea->getOrientationTransform(), image.width(), image.height()));
-            image = image.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
             if (!mImageLabel) mImageLabel = new QLabel(this);
             mImageLabel->setGeometry(rect());
             mImageLabel->setAlignment(Qt::AlignCenter);

@@ -225,6 +225,7 @@ CqvScanFrame* CqvGlobalFrameList::createScanFrameForSource(int sourceIndex) cons
     frame->setDirectory(QFileInfo(info.path).path());
     if (head.getFileResolutionX() >= 1.0) frame->setPrintResDPI(head.getFileResolutionX());
     frame->applyImageAutomaticsFromOptions();
+    frame->applyAutoSharpeningToDocks();
     return frame;
 }
 

@@ -744,7 +744,11 @@ void CqvJobManagerUI::resetEntries()
         const int sourceIndex = list.sourceIndexOfEntry(i);
         // The defaults of the source: its resolution and the image kind its maker note gives.
         std::unique_ptr<CqvScanFrame> defaults(list.createScanFrameForSource(sourceIndex));
-        if (frame && defaults) frame->copySettingsFrom(defaults.get(), SqvCopySettingsOptions(), true, false);
+        if (frame && defaults) {
+            // A fresh start of the film type first: docks, bitmaps, Deepstack and the history go.
+            frame->resetForFilmType(defaults->getOutResDPI(), defaults->getFilmType());
+            frame->copySettingsFrom(defaults.get(), SqvCopySettingsOptions(), true, false);
+        }
         if (defaults && mPreviewArea && list.entryIsOfCurrentSource(i)) {
             const int position = isMultiImageScanner() ? 0 : entry->getFrameIndex();
             if (CqvScanFrame* shown = mPreviewArea->getScanFrame(position))

@@ -314,14 +314,9 @@ QList<CqvPointD> CqvPreviewArea::getMidPipPoints(const CqvScanFrame* frame)
     QList<CqvPointD> points;
     // A frame without the gradation (or without a control) has none; its level 3 holds them.
     if (!frame || !frame->hasFilter(QStringLiteral("qvGradation"))) return points;
-    const CqvParameterSet set = frame->getFilterParameter(QStringLiteral("qvGradation"), 3);
-    for (int i = 1; i <= kMaxMidPipPoints; ++i) {
-        const std::string key = "MidPip" + std::to_string(i) + "PosInches";
-        if (!set.contains(key)) continue;
-        QPointF p;
-        set.getValue(key, p);
+    for (const CqvPointD& p : frame->getMidPipPositions()) {
         // (0, 0) is the gradation's unset point; a negative coordinate it resets to that.
-        if (p.x() >= 0.0 && p.y() >= 0.0 && !p.isNull()) points.append(CqvPointD(p.x(), p.y()));
+        if (p.x >= 0.0 && p.y >= 0.0 && !(p.x == 0.0 && p.y == 0.0)) points.append(p);
     }
     return points;
 }

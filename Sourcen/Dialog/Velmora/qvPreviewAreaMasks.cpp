@@ -234,8 +234,7 @@ void CqvPreviewArea::setUpCloneStroke(const CqvPointD& pressed)
     const QString filterId = QLatin1String(NqvControlId::qvCloneTool);
     auto* filter = dynamic_cast<CqvFilterCloneTool*>(front->getFilter(filterId));
     CqvMaskList& list = CqvSingleton<CqvMaskList>::instance();
-    QString maskId;
-    front->getFilterParameter(filterId, 0).getString("CloneTool_MaskID", maskId);
+    QString maskId = front->getCloneToolMaskID();
     std::shared_ptr<CqvMaskBase> listed = maskId.isEmpty() ? nullptr : list.getMask(maskId);
     if (!listed || listed->maskType() != EqvMaskType_CloneBrush) {
         const QTime now = QTime::currentTime();

@@ -390,6 +390,28 @@ TEST_F(FullscreenMode, rendersTheFrameCentredOnTheChosenBackgroundWithTheExitHin
     delete view.data();
 }
 
+// The view shows the frame as it is written: a frame turned by 90 degrees stands upright.
+TEST_F(FullscreenMode, theFrameIsShownInItsOutputOrientation)
+{
+    CqvPreviewArea area;
+    setUpPreview(area, CqvRotatedRectD(0.1, 0.1, 0.9, 0.4, 0.0));
+    give100PercentBitmap(area);
+    storeSettings(QString(), 3);
+    ASSERT_NE(area.getFrontFrame(), nullptr);
+    area.getFrontFrame()->setRotationState(1);
+    QPointer<CqvFullscreenMode> view(makeView(EqvFullscreenMode_Fullscreen, &area));
+    view->setGeometry(0, 0, 800, 600);
+    view->startFullscreen();
+    ASSERT_TRUE(NqvProcessTest::waitUntil([&] { return view->isShown(); }, 20000));
+    view->resize(800, 600);
+    const QImage image = view->grab().toImage();
+    // 90 x 240 pixels scaled to the height: 225 x 600, centred between grey bands at the sides.
+    EXPECT_EQ(image.pixel(100, 300) & 0xFFFFFF, 0x616161u);
+    EXPECT_EQ(image.pixel(700, 300) & 0xFFFFFF, 0x616161u);
+    EXPECT_NE(image.pixel(400, 300) & 0xFFFFFF, 0x616161u);
+    delete view.data();
+}
+
 // ---- the view's own scan ----
 
 namespace {

@@ -701,12 +701,20 @@ TEST_F(JobManagerBatch, theResetButtonGivesEveryEntryItsSourcesDefaultsAgain)
     for (int i = 0; i < 3; ++i) {
         frameList().entryAt(i)->slotState(status(10));
         frameList().scanFrameOfEntry(i)->setOutResDPI(150.0, false);
+        CqvParameterSet deepstack;
+        deepstack.setValue("Deepstack", true);
+        frameList().scanFrameOfEntry(i)->setParameter(deepstack);
     }
     mManager->getPreviewArea().getScanFrame(0)->setOutResDPI(150.0, false);
     press(mJob->widgets().reset_PBN);
     EXPECT_EQ(states(), QList<int>({0, 0, 0}));
     for (int i = 0; i < 3; ++i) {
         const CqvScanFrame* frame = frameList().scanFrameOfEntry(i);
+        // A fresh start of the film type: no Deepstack, and the history goes once the preview
+        // shows the frame again.
+        EXPECT_FALSE(frame->isDeepstack()) << kBatchSources[i].name;
+        EXPECT_TRUE(frame->isFilmTypeReset() || frame == mManager->getPreviewArea().getFrontFrame())
+            << kBatchSources[i].name;
         EXPECT_DOUBLE_EQ(frame->getOutResDPI(), 300.0) << kBatchSources[i].name << ": the source's resolution";
         EXPECT_EQ(frame->getName(), QLatin1String(kBatchSources[i].name)) << "the name stays";
     }

@@ -1,0 +1,322 @@
+// The frame's default filters after loading, the resets of filter families with their masks,
+// automatic sharpening, and the questions the windows ask about the bound control's filters.
+
+#include "Base/qvLogFile.h"
+#include "Control/qvControl.h"
+#include "Control/qvControlId.h"
+#include "Control/qvFilterBase.h"
+#include "Masks/qvMaskList.h"
+#include "Options/qvFilterOptions.h"
+#include "Scan/qvScanFrame.h"
+
+#include <algorithm>
+
+using NqvControlId::getMaskIdParameterKey;
+using NqvControlId::makeControlId;
+
+namespace {
+// The masks the defect markers and the infrared eraser draw into; one each per program.
+const char* const kQlrMarkerMask = "_qvQLR_ErrorMarker_9513574682";
+const char* const kIqlrRubberMask = "_qvIQLR_ErrorRubber_9513574682";
+
+void removeListedMask(const QString& maskId)
+{
+    CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
+    if (!maskId.isEmpty() && masks.contains(maskId)) masks.removeMask(maskId);
+}
+
+// The family a reset by base ID stands for, with its member count; 0 for any other ID.
+int familyCount(const QString& controlID)
+{
+    using namespace NqvControlId;
+    if (controlID == QLatin1String(qvQLR_) || controlID == QLatin1String(qvIQLRFilter1_)) return 1;
+    if (controlID == QLatin1String(qvScc_)) return 4;
+    return 0;
+}
+} // namespace
+
+void CqvScanFrame::emitColorModeChanged()
+{
+    emit signalColorModeChanged(EqvColorMode(getColorMode()), getBitDepth(), getHdrMode());
+}
+
+// ---- lists of the control ----
+
+void CqvScanFrame::setProcessListAndFilters(const CqvProcessList& processes, const CqvFilterSettingsList& filters)
+{
+    CqvControl* control = getControl();
+    if (!control) return;
+    control->setProcessListAndFilters(processes, filters);
+    control->connectInterfaces();
+    setCloneToolAreaParameter();
+    if (!isGlobalSourceSwitchInProgress()) emitColorModeChanged();
+}
+
+void CqvScanFrame::synchronizeProcessAndFilterList(CqvProcessList& processes, const CqvFilterSettingsList& filters)
+{
+    if (processes.size() <= filters.size()) return;
+    QStringList names;
+    for (const auto& entry : filters) {
+        QString name;
+        entry.second.getString(NqvProcessList::filterNameKey, name);
+        names << name;
+    }
+    for (auto item = processes.begin(); item != processes.end();) {
+        const QString id = item->getControlId().toQString();
+        const bool hasFilter = std::any_of(
+            names.begin(), names.end(), [&id](const QString& name) { return id.startsWith(name); });
+        if (hasFilter) {
+            ++item;
+            continue;
+        }
+        qvDebug(QStringLiteral("CqvScanFrame::synchronizeProcessAndFilterList() remove process-item: %1").arg(id));
+        item = processes.erase(item);
+    }
+}
+
+QStringList CqvScanFrame::getBlackList() const
+{
+    const CqvControl* control = getControl();
+    return control ? control->getBlackList() : QStringList();
+}
+
+void CqvScanFrame::setBlackList(const QStringList& ids)
+{
+    if (CqvControl* control = getControl()) control->addListToBlackList(ids);
+}
+
+// ---- defaults after loading ----
+
+void CqvScanFrame::completeDefaultFilters()
+{
+    using namespace NqvControlId;
+    CqvControl* control = getControl();
+    if (!control) return;
+    const QStringList ids = mInfo.getDefaultFilterIDs();
+    // The alignment comes with the infrared group that the marking filter's insertion brings.
+    const QString marker = makeControlId(QLatin1String(qvMarkErrorsIQLR_), 1);
+    const bool skipAlignment = ids.contains(marker) && !control->hasFilter(marker);
+    for (const QString& id : ids) {
+        if (control->hasFilter(id)) continue;
+        if (skipAlignment && id == QLatin1String(qvAlignmentIQLR)) continue;
+        insertDefaultFilter(id, true);
+    }
+    emitColorModeChanged();
+}
+
+void CqvScanFrame::finishLoadedFilters()
+{
+    removeFiltersIncompatible();
+    completeDefaultFilters();
+}
+
+void CqvScanFrame::resetLayerActivity(const QString& familyBase)
+{
+    using namespace NqvControlId;
+    if (familyBase == QLatin1String(qvQLR_))
+        mLayerActivity[0] = {true};
+    else if (familyBase == QLatin1String(qvIQLRFilter1_))
+        mLayerActivity[1] = {true};
+    else if (familyBase == QLatin1String(qvScc_))
+        mLayerActivity[2] = {true, false, false, false};
+}
+
+void CqvScanFrame::removeFilterMask(const QString& familyBase, int index)
+{
+    const QString id = makeControlId(familyBase, index);
+    const QString key = getMaskIdParameterKey(id);
+    if (key.isEmpty()) return;
+    QString maskId;
+    getFilterParameter(id, -1).getString(key.toStdString(), maskId);
+    removeListedMask(maskId);
+}
+
+void CqvScanFrame::removeAllFilterMasks()
+{
+    removeFilterMask(QLatin1String(NqvControlId::qvQLR_), 1);
+    removeFilterMask(QLatin1String(NqvControlId::qvIQLRFilter1_), 1);
+}
+
+void CqvScanFrame::resetFilterToDefaults(const QString& controlID, int level)
+{
+    using namespace NqvControlId;
+    for (const char* base : {qvQLR_, qvIQLRFilter1_}) {
+        const QLatin1String prefix(base);
+        if (controlID.startsWith(prefix) && controlID.size() > prefix.size())
+            removeFilterMask(prefix, getControlIdIndex(controlID));
+    }
+    if (const int count = familyCount(controlID)) {
+        for (int i = 1; i <= count; ++i) resetFilterToDefaults(makeControlId(controlID, i), -1);
+        resetLayerActivity(controlID);
+        if (controlID == QLatin1String(qvQLR_)) removeListedMask(QLatin1String(kQlrMarkerMask));
+        if (controlID == QLatin1String(qvIQLRFilter1_)) removeListedMask(QLatin1String(kIqlrRubberMask));
+        return;
+    }
+    CqvControl* control = getControl();
+    if (!control || !control->hasFilter(controlID)) return;
+    const CqvParameterSet defaults = mInfo.getDefaultParameters(controlID, level);
+    control->setFilterParameter(controlID, defaults);
+    sendParamsToFilter(CqvQString(controlID), defaults);
+}
+
+// ---- automatic sharpening ----
+
+void CqvScanFrame::syncDockEntry(QList<SqvDialogItemState>& dockList, const QString& controlID, const QString& dockName)
+{
+    auto found = std::find_if(dockList.begin(), dockList.end(),
+        [&dockName](const SqvDialogItemState& state) { return state.name == dockName; });
+    const CqvControl* control = getControl();
+    if (control && control->isFilterChangeImage(controlID, 0)) {
+        if (found == dockList.end()) dockList.append(SqvDialogItemState(dockName, true, true, true, true, false, QRect()));
+    } else if (found != dockList.end()) {
+        dockList.erase(found);
+    }
+}
+
+void CqvScanFrame::applyAutoSharpening(QList<SqvDialogItemState>& dockList)
+{
+    if (mCheckAutoUSM && isAutoSharpeningDefault()) {
+        QStringList blackList = getBlackList();
+        blackList.removeAll(QLatin1String(NqvControlId::qvUSM));
+        setBlackList(blackList);
+        syncDockEntry(dockList, QLatin1String(NqvControlId::qvUSM), QStringLiteral("Unsharp Masking"));
+    }
+    // Once per frame: a frame the user has already seen keeps what the user made of it.
+    mCheckAutoUSM = false;
+}
+
+void CqvScanFrame::applyAutoSharpeningToDocks()
+{
+    QList<SqvDialogItemState> states = mDockList.getStates();
+    applyAutoSharpening(states);
+    mDockList.setStates(states);
+}
+
+// ---- questions about the filters ----
+
+bool CqvScanFrame::hasFilterDefaults(const QString& controlID, int level) const
+{
+    const CqvControl* control = getControl();
+    return control && control->hasFilterDefaults(controlID, level);
+}
+
+bool CqvScanFrame::isFilterActiveForLevel(const QString& controlID, int level) const
+{
+    const CqvControl* control = getControl();
+    return control && control->isFilterActiveForLevel(controlID, level);
+}
+
+bool CqvScanFrame::isFilterModified(const QString& controlID, int level) const
+{
+    return isFilterChangeImage(controlID, level) && !hasFilterDefaults(controlID, level);
+}
+
+bool CqvScanFrame::isFamilyModified(const QString& familyBase, int count) const
+{
+    for (int i = 1; i <= count; ++i)
+        if (isFilterModified(makeControlId(familyBase, i), 0)) return true;
+    return false;
+}
+
+QList<int> CqvScanFrame::getUsedFilterKeys() const
+{
+    using namespace NqvControlId;
+    QList<int> keys;
+    auto addWhen = [&keys](bool used, int key) {
+        if (used) keys << key;
+    };
+    auto modified = [this](const char* id) { return isFilterModified(QLatin1String(id), 0); };
+    const QString gradation = QLatin1String(qvGradation);
+    addWhen(modified(qvTORM), 0);
+    addWhen(modified(qvDescreening), 1);
+    addWhen(modified(qvCloneTool), 16);
+    addWhen(modified(qvPLIX), 2);
+    addWhen(modified(qvUSM), 3);
+    addWhen(modified(qvMzwr), 4);
+    addWhen(isFamilyModified(QLatin1String(qvScc_), 4), 5);
+    addWhen(isFilterModified(makeControlId(QLatin1String(qvIQLRFilter1_), 1), 0), 7);
+    addWhen(isFilterModified(makeControlId(QLatin1String(qvQLR_), 1), 0), 6);
+    addWhen(modified(qvGradMZWR), 8);
+    addWhen(modified(qvSaturation), 9);
+    addWhen(isFilterModified(gradation, 0) || isFilterModified(gradation, 4), 10);
+    addWhen(isFilterModified(gradation, 1) || isFilterModified(gradation, 5), 11);
+    addWhen(isFilterModified(gradation, 2), 12);
+    addWhen(isFilterModified(gradation, 3), 13);
+    addWhen(hasFilter(QLatin1String(qvTonaquist)), 14);
+    addWhen(mDeepstack, 15);
+    return keys;
+}
+
+QString CqvScanFrame::getCloneToolMaskID() const
+{
+    QString maskId;
+    getFilterParameter(QLatin1String(NqvControlId::qvCloneTool), -1).getString("CloneTool_MaskID", maskId);
+    return maskId;
+}
+
+CqvBitmapBaseSPtr CqvScanFrame::getDefectResultBitmap(bool infrared, int index) const
+{
+    using namespace NqvControlId;
+    const QString id = makeControlId(QLatin1String(infrared ? qvIQLRFilter4_ : qvQLR_), index);
+    const CqvControl* control = getControl();
+    if (!control || !control->isFilterChangeImage(id, 0)) return CqvBitmapBaseSPtr();
+    const CqvFilterBase* filter = control->getFilter(id);
+    return filter ? filter->getResultBitmap() : CqvBitmapBaseSPtr();
+}
+
+CqvBitmapBase* CqvScanFrame::getCloneToolBitmap() const
+{
+    CqvControl* control = getControl();
+    if (!control) return nullptr;
+    // The clone tool writes its stamps into the bitmap its process item names as its output.
+    const CqvProcessItem item = mInfo.getProcessItem(QLatin1String(NqvControlId::qvCloneTool));
+    if (item.getOutputImages().empty()) return nullptr;
+    return control->getNamedBitmap(item.getOutputImages().front().toQString(), false);
+}
+
+int CqvScanFrame::getAutoAdjustAction() const
+{
+    const QString gradation = QLatin1String(NqvControlId::qvGradation);
+    if (!isFilterModified(gradation, 0) && !isFilterModified(gradation, 1)) return 0;
+    const CqvParameterSet set = getFilterParameter(gradation, -1);
+    int performed = 0;
+    int motive = 1;
+    set.getValue("PerformedAutoPip", performed);
+    set.getValue("Motive", motive);
+    return imageAutomaticsTypeFromMotive(performed, motive);
+}
+
+QList<CqvPointD> CqvScanFrame::getMidPipPositions() const
+{
+    QList<CqvPointD> points;
+    // The neutral pipette's level holds them.
+    const CqvParameterSet set = getFilterParameter(QLatin1String(NqvControlId::qvGradation), 3);
+    for (int i = 1; i <= 4; ++i) {
+        QPointF p;
+        set.getValue("MidPip" + std::to_string(i) + "PosInches", p);
+        points << CqvPointD(p.x(), p.y());
+    }
+    return points;
+}
+
+void CqvScanFrame::slotActiveSetTo(bool active, int level)
+{
+    using namespace NqvControlId;
+    const QObject* dock = sender();
+    if (!dock) {
+        qvDebug("CqvScanFram::slotActiveSet : Error: Could not determine sender!");
+        return;
+    }
+    const QString name = dock->objectName();
+    if (name == QLatin1String("qvPictureSettings")) {
+        const bool curves = active && !getHdrMode() && getBitDepth() != 1;
+        setFilterEnabled(curves, QLatin1String(qvGradation), 4);
+        setFilterEnabled(curves, QLatin1String(qvSaturation), 0);
+        return;
+    }
+    // These docks switch their filters through their own layer buttons and panels.
+    if (name == QLatin1String(qvTonaquist) || name.startsWith(QLatin1String(qvQLR_))
+        || name.startsWith(QLatin1String(qvIQLRFilter1_)) || name.startsWith(QLatin1String(qvScc_)))
+        return;
+    setFilterEnabled(active, name, level);
+}
