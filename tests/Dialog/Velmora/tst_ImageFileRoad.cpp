@@ -1,0 +1,121 @@
+// The road every user of image files takes: files opened as the window's Open opens them,
+// through the real plug-in, and what the window then offers and writes. Sources are photo-sized
+// TIFF files without a profile (sRGB by rule), written here with libtiff at a chosen resolution
+// and unit.
+#include "qvPhotoFiles.h"
+#include "qvScanRoadTestSupport.h"
+
+#include "Dialog/Velmora/qvPreviewWidget.h"
+#include "Dialog/qvMainFloater.h"
+
+#include <QtTest/QTest>
+
+#include <array>
+
+namespace {
+using namespace NqvPhotoFiles;
+
+class ImageFileRoad : public ScanRoadCheckpoint
+{
+protected:
+    // The window's Open with `paths`: the program's own window, the real plug-in, no prescan
+    // asked for by the test.
+    void openAsTheWindowDoes(const QStringList& paths)
+    {
+        if (!mManager) {
+            NqvSystem::setImageFileMode(true);
+            ASSERT_TRUE(CqvScannerList::instance().isOrvalinkLoaded());
+            mManager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
+            mManager->showMainUserInterface(nullptr);
+            ASSERT_NE(mManager->getPreviewUI(), nullptr);
+            // The program's own window: its actions, docks and the preview the area draws on.
+            mManager->getPreviewUI()->init(std::vector<int>());
+            mManager->getPreviewUI()->getMainFloater()->resize(1600, 1000);
+            mManager->getPreviewUI()->getMainFloater()->show();
+        }
+        mManager->getPreviewUI()->slotOpenFileListHDR(paths);
+        ASSERT_TRUE(waitUntil([&] { return mManager->getSourcePath() == QStringLiteral("file:") + paths.first(); }, 10000))
+            << mManager->getSourcePath().toStdString();
+    }
+    // Opens `paths` and waits until the window has the front file's frame to work on.
+    void openAndWaitForTheFrame(const QStringList& paths)
+    {
+        CqvLogCapture log;
+        ASSERT_NO_FATAL_FAILURE(openAsTheWindowDoes(paths)) << log.text().toStdString();
+        CqvPreviewArea& area = mManager->getPreviewArea();
+        ASSERT_TRUE(waitUntil([&] {
+            return !mManager->getPrescan() && area.getFrontFrame()
+                && mManager->getPreviewUI()->getFrontFrame() == area.getFrontFrame();
+        }, 30000)) << "no frame came to the window: " << log.text().toStdString();
+        ASSERT_TRUE(NqvPreviewTest::settle(area));
+    }
+    CqvScanFrame* front() const { return mManager->getPreviewArea().getFrontFrame(); }
+    // "Start Scan" of the front frame into the test's folder; the file it wrote.
+    QString scanFront()
+    {
+        const QStringList before = QDir(mDir.path()).entryList(QDir::Files);
+        front()->setDirectory(mDir.path());
+        if (!startScan(*mManager)) return QString();
+        for (const QString& name : QDir(mDir.path()).entryList(QDir::Files))
+            if (!before.contains(name)) return mDir.filePath(name);
+        return QString();
+    }
+
+    // Channel means of a bitmap in 8-bit levels, on a grid.
+    static std::array<double, 3> means(const CqvBitmapBase& bitmap)
+    {
+        std::array<double, 3> sum {0.0, 0.0, 0.0};
+        int count = 0;
+        // About a hundred samples a side whatever the size: a coarse grid on a small preview
+        // would leave out its far edges.
+        const int step = std::max(1, std::min(bitmap.getWidth(), bitmap.getHeight()) / 100);
+        for (int y = step / 2; y < bitmap.getHeight(); y += step)
+            for (int x = step / 2; x < bitmap.getWidth(); x += step) {
+                CqvPixelT<unsigned short, 3, 65535> p;
+                bitmap.getPixel(CqvPointT<int>(x, y), p);
+                for (int c = 0; c < 3; ++c) sum[size_t(c)] += p[c] / 257.0;
+                ++count;
+            }
+        for (double& v : sum) v /= std::max(count, 1);
+        return sum;
+    }
+    static std::array<double, 3> fileMeans(const QString& path)
+    {
+        std::unique_ptr<CqvBitmapBase> loaded(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + path));
+        EXPECT_TRUE(loaded) << path.toStdString();
+        return loaded ? means(*loaded) : std::array<double, 3> {};
+    }
+    static void expectSameMeans(const std::array<double, 3>& a, const std::array<double, 3>& b, const char* what)
+    {
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(a[size_t(c)], b[size_t(c)], 2.0) << what << ", channel " << c;
+    }
+};
+} // namespace
+
+TEST_F(ImageFileRoad, anOpenedFileIsFramedWholeAtItsOwnResolutionAndItsPanelsOpen)
+{
+    // A file with no frames of its own is one job: the whole picture at the file's resolution.
+    // Its prescan starts as it opens, and the window then has its frame for the filter panels.
+    if (!inFreshProcess()) return;
+    const QString source = writePhoto(mDir.filePath(QStringLiteral("photo.tif")), SqvPhoto());
+    ASSERT_FALSE(source.isEmpty());
+    CqvLogCapture log;
+    ASSERT_NO_FATAL_FAILURE(openAndWaitForTheFrame({source}));
+    EXPECT_EQ(mManager->getPreviewArea().getScanFrameCount(), 1u);
+    EXPECT_TRUE(front()->getAreaInches().isEqual(CqvRotatedRectD(0.0, 0.0, 3000 / 240.0, 2000 / 240.0, 0.0), 1e-9))
+        << front()->getAreaInches().boundingRect().right << " x " << front()->getAreaInches().boundingRect().bottom;
+    EXPECT_DOUBLE_EQ(front()->getOutResDPI(), 240.0);
+    EXPECT_EQ(front()->getName(), QStringLiteral("photo"));
+
+    mManager->getPreviewUI()->ui().actionFilterGradation->trigger();
+    EXPECT_NE(front()->getDockWidget(QStringLiteral("Gradation")), nullptr);
+    EXPECT_FALSE(log.text().contains(QLatin1String("Given pointer is set to zero"))) << log.text().toStdString();
+
+    const QString saved = scanFront();
+    ASSERT_FALSE(saved.isEmpty());
+    const QString info = tiffInfo(saved);
+    EXPECT_TRUE(info.contains(QLatin1String("Image Width: 3000 Image Length: 2000"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QLatin1String("Resolution: 240, 240 pixels/inch"))) << info.toStdString();
+}
+
