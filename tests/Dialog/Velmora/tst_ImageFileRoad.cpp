@@ -119,3 +119,32 @@ TEST_F(ImageFileRoad, anOpenedFileIsFramedWholeAtItsOwnResolutionAndItsPanelsOpe
     EXPECT_TRUE(info.contains(QLatin1String("Resolution: 240, 240 pixels/inch"))) << info.toStdString();
 }
 
+TEST_F(ImageFileRoad, aFileKeepsItsResolutionInTheUnitItWasWrittenIn)
+{
+    if (!inFreshProcess()) return;
+    struct Case { const char* name; float resolution; uint16_t unit; double ppi; };
+    // 37.8 pixels per centimetre is the 96 ppi of a screen picture (96.012 exactly).
+    const Case cases[] = {{"inch", 300.0f, RESUNIT_INCH, 300.0}, {"centimetre", 37.8f, RESUNIT_CENTIMETER, 96.012}};
+    for (const Case& c : cases) {
+        SqvPhoto photo;
+        photo.width = 960;
+        photo.height = 640;
+        photo.resolution = c.resolution;
+        photo.unit = c.unit;
+        const QString source = writePhoto(mDir.filePath(QLatin1String(c.name) + QStringLiteral(".tif")), photo);
+        ASSERT_FALSE(source.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(openAndWaitForTheFrame({source}));
+        const QString saved = scanFront();
+        ASSERT_FALSE(saved.isEmpty()) << c.name;
+        const QString info = tiffInfo(saved);
+        EXPECT_TRUE(info.contains(QLatin1String("Image Width: 960 Image Length: 640"))) << c.name << ": " << info.toStdString();
+        const QRegularExpressionMatch resolution
+            = QRegularExpression(QStringLiteral("Resolution: ([0-9.]+), ([0-9.]+) pixels/inch")).match(info);
+        ASSERT_TRUE(resolution.hasMatch()) << c.name << ": " << info.toStdString();
+        EXPECT_NEAR(resolution.captured(1).toDouble(), c.ppi, 0.01) << c.name;
+        EXPECT_NEAR(resolution.captured(2).toDouble(), c.ppi, 0.01) << c.name;
+        mManager.reset();
+        frameList().clear(true);
+    }
+}
+
