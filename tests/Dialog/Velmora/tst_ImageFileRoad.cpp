@@ -148,3 +148,55 @@ TEST_F(ImageFileRoad, aFileKeepsItsResolutionInTheUnitItWasWrittenIn)
     }
 }
 
+TEST_F(ImageFileRoad, anUneditedFileIsShownAndScannedAsItIsAndAnEditStaysWithItsFrame)
+{
+    // A file without a profile is sRGB: its preview and its final scan are the file itself,
+    // for 16 and for 8 bits a channel; a curve on one file changes that file alone.
+    if (!inFreshProcess()) return;
+    SqvPhoto eight;
+    eight.bits = 8;
+    eight.width = 600;
+    eight.height = 400;
+    SqvPhoto sixteen = eight;
+    sixteen.bits = 16;
+    const QString a = writePhoto(mDir.filePath(QStringLiteral("a16.tif")), sixteen);
+    const QString b = writePhoto(mDir.filePath(QStringLiteral("b8.tif")), eight);
+    ASSERT_FALSE(a.isEmpty() || b.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(openAndWaitForTheFrame({a}));
+    const std::unique_ptr<CqvBitmapBase> shown(mManager->getPreviewArea().cloneOutBitmap());
+    ASSERT_TRUE(shown);
+    expectSameMeans(means(*shown), fileMeans(a), "the preview of the 16-bit file");
+    // The curve of a's frame, raised in the middle.
+    CqvParameterSet curve;
+    curve.setValue("IsGradActive", true);
+    for (const char* c : {"Red", "Green", "Blue", "Alpha"}) curve.setValue(std::string("Midtone") + c, -0.4f);
+    front()->setFilterEnabled(true, QStringLiteral("qvGradation"), 0);
+    front()->sendParamsToFilter(CqvQString("qvGradation"), curve);
+
+    ASSERT_NO_FATAL_FAILURE(openAndWaitForTheFrame({b}));
+    const std::unique_ptr<CqvBitmapBase> shownB(mManager->getPreviewArea().cloneOutBitmap());
+    ASSERT_TRUE(shownB);
+    expectSameMeans(means(*shownB), fileMeans(b), "the preview of the 8-bit file");
+
+    // Both through one run, as the job manager runs them.
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    acceptSaveDialogsInto(out.path(), nullptr);
+    options().setIsValidFileName(true);
+    mManager->slotProcessVarnel(mManager->getPreviewUI()->getScanAction(CqvPreviewUI::kScanAll), true);
+    const QString savedA = QDir(out.path()).filePath(QStringLiteral("a16.tif"));
+    const QString savedB = QDir(out.path()).filePath(QStringLiteral("b8.tif"));
+    const bool done = waitUntil([&] {
+        if (!QFileInfo::exists(savedA) || !QFileInfo::exists(savedB) || !mManager->getProcessManager()) return false;
+        for (CqvProcess* process : mManager->getProcessManager()->getProcesses())
+            if (!process->isSavingDone()) return false;
+        return mManager->getPreviewUI()->getProcessingState() == 0;
+    }, 60000);
+    CqvPreviewManager::setSaveDialogHook(nullptr);
+    ASSERT_TRUE(done) << QDir(out.path()).entryList(QDir::Files).join(' ').toStdString();
+    expectSameMeans(fileMeans(savedB), fileMeans(b), "the unedited file's scan");
+    const std::array<double, 3> edited = fileMeans(savedA);
+    const std::array<double, 3> original = fileMeans(a);
+    for (int c = 0; c < 3; ++c) EXPECT_GT(edited[size_t(c)], original[size_t(c)] + 5.0) << "the curve is in a's scan, channel " << c;
+}
+
