@@ -200,3 +200,20 @@ TEST_F(ImageFileRoad, anUneditedFileIsShownAndScannedAsItIsAndAnEditStaysWithIts
     for (int c = 0; c < 3; ++c) EXPECT_GT(edited[size_t(c)], original[size_t(c)] + 5.0) << "the curve is in a's scan, channel " << c;
 }
 
+TEST_F(ImageFileRoad, theDefaultOutputFolderIsThePicturesFolderThatProcessTakes)
+{
+    // A user's first frame goes to the pictures folder, as the Path field shows it and the
+    // final scan's folder check takes it.
+    if (!inFreshProcess()) return;
+    const QString pictures = QDir::home().filePath(QStringLiteral("Pictures"));
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    const QString source = writePhoto(mDir.filePath(QStringLiteral("photo.tif")), SqvPhoto());
+    ASSERT_NO_FATAL_FAILURE(openAndWaitForTheFrame({source}));
+    // The area's default frame, as Reset gives it.
+    mManager->getPreviewArea().slotResetToDefaultScanFrames();
+    ASSERT_NE(front(), nullptr);
+    EXPECT_EQ(front()->getDirectory(), pictures);
+    bool directoryInvalid = false;
+    EXPECT_EQ(mManager->findInvalidOutputFrame(&directoryInvalid), nullptr) << front()->getDirectory().toStdString();
+}
+
