@@ -217,3 +217,34 @@ TEST_F(ImageFileRoad, theDefaultOutputFolderIsThePicturesFolderThatProcessTakes)
     EXPECT_EQ(mManager->findInvalidOutputFrame(&directoryInvalid), nullptr) << front()->getDirectory().toStdString();
 }
 
+TEST_F(ImageFileRoad, negativeModeConvertsTheOpenedNegativeAndOpensItsPanel)
+{
+    // Negative mode chosen after the file's prescan: the conversion measures the film of the
+    // preview it already has.
+    if (!inFreshProcess()) return;
+    SqvPhoto photo;
+    photo.width = 900;
+    photo.height = 600;
+    photo.negative = true;
+    const QString source = writePhoto(mDir.filePath(QStringLiteral("negative.tif")), photo);
+    ASSERT_NO_FATAL_FAILURE(openAndWaitForTheFrame({source}));
+    CqvPreviewArea& area = mManager->getPreviewArea();
+    // Red along the middle row: the negative is dark where the picture is light.
+    const auto redRise = [&] {
+        const std::unique_ptr<CqvBitmapBase> shown(area.cloneOutBitmap());
+        CqvPixelT<unsigned short, 3, 65535> left, right;
+        shown->getPixel(CqvPointT<int>(shown->getWidth() / 10, shown->getHeight() / 2), left);
+        shown->getPixel(CqvPointT<int>(shown->getWidth() * 9 / 10, shown->getHeight() / 2), right);
+        return int(right[0]) - int(left[0]);
+    };
+    EXPECT_LT(redRise(), -5000);
+    mManager->getPreviewUI()->ui().actionposnegNegative->trigger();
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+    EXPECT_EQ(front()->getFilmType(), CqvScanFrameInfo::kFilmNegative);
+    EXPECT_NE(front()->getDockWidget(QStringLiteral("Tonaquist")), nullptr);
+    EXPECT_GT(redRise(), 5000) << "the preview is the positive";
+    // The settings report (Ctrl+I) shows the frame's settings: negative mode.
+    bool negative = false;
+    front()->getParameter().getValue("General_NegativeMode", negative);
+    EXPECT_TRUE(negative);
+}
