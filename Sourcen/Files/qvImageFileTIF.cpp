@@ -250,6 +250,13 @@ void NqvTiffHandle::readResolution(TIFF* handle, double& x, double& y)
     if (!TIFFGetField(handle, TIFFTAG_YRESOLUTION, &fy)) fy = 0.0f;
     x = fx;
     y = fy;
+    // Every resolution of the system is per inch; a file written per centimetre (the unit
+    // European software writes) would otherwise be taken as 2.54 times coarser.
+    uint16_t unit = RESUNIT_INCH;
+    if (TIFFGetField(handle, TIFFTAG_RESOLUTIONUNIT, &unit) && unit == RESUNIT_CENTIMETER) {
+        x *= 2.54;
+        y *= 2.54;
+    }
 }
 
 // ---- the class ----

@@ -170,7 +170,11 @@ void CqvFilterOptions::writePreferencesBlock()
 
 void CqvFilterOptions::resetToDefaults()
 {
-    mScanModeAtReset = mValues.ScanMode;
+    // The program that works on image files is in the image-file scan mode whatever mode the
+    // options last held: its pictures are gamma-encoded files (sRGB unless they say otherwise),
+    // which a scanner's linear default input gamma would have the display gamma applied to a
+    // second time.
+    mScanModeAtReset = NqvSystem::isImageFileMode() ? int(EqvActionOriginal_file) : mValues.ScanMode;
     initDefaults();
     writeLabProfile();
 

@@ -1,6 +1,7 @@
 #include "Scan/qvScanFrame.h"
 
 #include "Base/qvLogFile.h"
+#include "Base/qvQString.h"
 #include "Scan/qvImageAutomaticsCalculator.h"
 #include "Base/qvSystem.h"
 #include "Control/qvControl.h"
@@ -24,10 +25,12 @@ CqvFilterOptions& options()
     return CqvSingleton<CqvFilterOptions>::instance();
 }
 
-// The pictures folder is asked once: every frame made later gets the same default folder.
+// The pictures folder is asked once: every frame made later gets the same default folder. A
+// frame's folder is a plain path, as the user types it and as the output is written to: the
+// system's folder text carries the "file:" scheme, which no folder check or save would take.
 const QString& picturesFolder()
 {
-    static const QString folder = NqvSystem::getPicturesFolder();
+    static const QString folder = plainFilePath(NqvSystem::getPicturesFolder());
     return folder;
 }
 

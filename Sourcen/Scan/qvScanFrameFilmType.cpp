@@ -102,6 +102,10 @@ void CqvScanFrame::enterFilmType(int type)
     CqvParameterSet set;
     if (getColorMode() == 1) set.setValue("IsNeutralizeMode", false);
     setOrInsertFilter(QLatin1String(qvTonaquist), set, false);
+    // The conversion measures the film (its orange mask, its dense and clear ends) on its next
+    // run: without that, a preview read before the change, such as an opened file's, is
+    // converted with no film at all and shows black.
+    forceTonaquistExpansionDetection();
     sendInputProfile(CqvSingleton<CqvEngineList>::instance().getStandardProfile("Adobe1998"));
     mDockList.addStateIfMissing(SqvDialogItemState(tonaquistDock(), false, true, false, true, false, QRect()));
     mDockLayoutPending = true;

@@ -2,6 +2,7 @@
 // preview shows, takes settings from another frame and reads its XML element.
 
 #include "Base/qvLogFile.h"
+#include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 #include "Base/qvXmlElement.h"
 #include "Control/qvControl.h"
@@ -123,7 +124,7 @@ void CqvScanFrame::setParameter(const CqvParameterSet& set)
 
     // Reset rules: the frame stays usable for the next scan whatever the set held.
     if (!canEnterFolder(mDirectory)) {
-        mDirectory = NqvSystem::getPicturesFolder();
+        mDirectory = plainFilePath(NqvSystem::getPicturesFolder());
         qvDebug("Warning: CqvScanFrame has reset the output directory.");
     }
     if (!CqvFile::isValidFilename(mName)) {
@@ -308,7 +309,7 @@ void CqvScanFrame::copySettingsFrom(
         if (options.copyDirectory) {
             mDirectory = source->mDirectory;
             mDefaultDirectory = QFileInfo(source->mDefaultDirectory).isDir() ? source->mDefaultDirectory
-                                                                              : NqvSystem::getPicturesFolder();
+                                                                              : plainFilePath(NqvSystem::getPicturesFolder());
             emit signalDirectoryChanged(mDirectory);
         }
         if (options.copyName) setName(uniqueNameInPreviewArea(source->mName));

@@ -83,14 +83,13 @@ protected:
     {
         NqvSystem::setImageFileMode(true);
         ASSERT_TRUE(CqvScannerList::instance().isOrvalinkLoaded());
+        mManager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
+        mManager->showMainUserInterface(nullptr);
         QString error;
         frameList().addImageFileSource(source, QString(), &error);
         ASSERT_EQ(frameList().sourceCount(), 1) << error.toStdString();
-        frameList().setCurrentSource(0, true);
-        mManager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
-        mManager->showMainUserInterface(nullptr);
-        mManager->switchToSource(source);
-        ASSERT_TRUE(mManager->originalChanged(9));
+        // Opened as the window opens a chosen file: its prescan gives the area the file's frame.
+        mManager->slotCurrentSourceChangedGFL(0);
         QSignalSpy complete(&mManager->getPreviewArea(), &CqvPreviewArea::signalPrescanComplete);
         mManager->slotStartPrescan();
         ASSERT_NE(mManager->getPrescan(), nullptr);

@@ -7,7 +7,7 @@
 // dialog. Screens of the window go to build/screens/e2e-*.png. Registered as the CTest
 // "GuiEndToEnd" under xvfb-run; on any other platform it is skipped.
 #include "../Dialog/Velmora/qvScanRoadTestSupport.h"
-#include "qvProgramRunTestSupport.h"
+#include "qvGuiDriver.h"
 
 #include "Dialog/qvFrameEditorUI.h"
 #include "Dialog/qvMainFloater.h"
@@ -40,107 +40,7 @@
 #include <iostream>
 
 namespace {
-QString screensFolder()
-{
-    const QString folder = QStringLiteral(QV_SCREENS_DIR);
-    QDir().mkpath(folder);
-    return folder;
-}
-
-// The window as the X server shows it, saved to build/screens/<name>.
-void grabScreen(QWidget* window, const char* name)
-{
-    // The docks that a prescan opens settle their layout first.
-    QTest::qWait(1000);
-    QScreen* screen = window->screen();
-    ASSERT_NE(screen, nullptr);
-    const QPixmap shot = screen->grabWindow(window->winId());
-    ASSERT_FALSE(shot.isNull());
-    EXPECT_TRUE(shot.save(screensFolder() + QLatin1Char('/') + QLatin1String(name))) << name;
-}
-
-template <typename T>
-T* modal()
-{
-    return qobject_cast<T*>(QApplication::activeModalWidget());
-}
-
-// Arrow keys in the combo box until the row with `data` is current; each key is a user's choice.
-void chooseByKeys(QComboBox* box, const QVariant& data)
-{
-    const int row = box->findData(data);
-    ASSERT_GE(row, 0) << box->objectName().toStdString() << " has no " << data.toString().toStdString();
-    box->setFocus();
-    for (int guard = 0; box->currentIndex() != row && guard < 50; ++guard)
-        QTest::keyClick(box, box->currentIndex() < row ? Qt::Key_Down : Qt::Key_Up);
-    EXPECT_EQ(box->currentIndex(), row);
-}
-
-void typeInto(QLineEdit* edit, const QString& text)
-{
-    ASSERT_NE(edit, nullptr);
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-    QApplication::processEvents();
-}
-
-// A drag with the left button held, move by move as the mouse gives it.
-void drag(QWidget* widget, const QPoint& from, const QPoint& to)
-{
-    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
-    const int steps = 8;
-    for (int i = 1; i <= steps; ++i) {
-        const QPoint p = from + (to - from) * i / steps;
-        QMouseEvent move(QEvent::MouseMove, p, widget->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(widget, &move);
-        QTest::qWait(20);
-    }
-    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
-    QApplication::processEvents();
-}
-
-// Once the modal dialog of type T is up and exposed, `answer` answers it. A dialog the answer
-// leaves open (an assertion in it failed, or the dialog refused the answer) is rejected with a
-// failure, so that the test goes on to its end rather than waiting for the dialog for ever.
-template <typename T>
-void answerModal(std::function<void(T*)> answer)
-{
-    QTimer::singleShot(0, [answer] {
-        T* found = nullptr;
-        if (!QTest::qWaitFor([&] { return (found = modal<T>()) != nullptr; }, 20000)) {
-            ADD_FAILURE() << "no " << T::staticMetaObject.className() << " came up";
-            return;
-        }
-        const QPointer<T> dialog(found);
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(found, 20000));
-        answer(found);
-        if (QTest::qWaitFor([&] { return !dialog || !dialog->isVisible(); }, 20000)) return;
-        QString state;
-        for (QLineEdit* edit : dialog->template findChildren<QLineEdit*>())
-            if (edit->isVisible()) state += QStringLiteral(" %1=\"%2\"").arg(edit->objectName(), edit->text());
-        ADD_FAILURE() << "the " << T::staticMetaObject.className() << " stayed open:" << state.toStdString();
-        dialog->reject();
-    });
-}
-
-// Return in a line edit; a completion list the typing opened is closed first, so the Return
-// reaches the edit and not the list.
-void pressReturn(QLineEdit* edit)
-{
-    QApplication::processEvents();
-    if (QCompleter* completer = edit->completer(); completer && completer->popup() && completer->popup()->isVisible())
-        completer->popup()->hide();
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
-QToolButton* buttonOf(QWidget* window, QAction* action)
-{
-    for (QToolButton* button : window->findChildren<QToolButton*>())
-        if (button->defaultAction() == action && button->isVisible()) return button;
-    return nullptr;
-}
+using namespace NqvGuiDriver;
 
 class GuiEndToEnd : public ScanRoadCheckpoint
 {
@@ -162,19 +62,7 @@ protected:
     // The program's own run, with `steps` driving its windows from inside its event loops.
     int runProgram()
     {
-        return runProgramDriven(
-            [](CqvWelcomeWindow* window) {
-                const CqvWelcomeWindowForm& form = window->form();
-                // The raw-file import, "Varnel,Import", shown with a blank.
-                ASSERT_GE(form.splash_device_CBB->findText(QStringLiteral("Varnel Import")), 0);
-                chooseByKeys(form.splash_device_CBB, QStringLiteral("scnr:Varnel"));
-                EXPECT_EQ(window->currentDeviceData(), QVariant(QStringLiteral("scnr:Varnel")));
-                QTest::mouseClick(form.splash_start_TBN, Qt::LeftButton);
-            },
-            [this](CqvMainFloater* floater) {
-                useTheScanningWindow(floater);
-                return mQuit;
-            });
+        return runProgramThrough([this](CqvMainFloater* floater) { useTheScanningWindow(floater); }, mQuit);
     }
 
     QTemporaryDir mOut;
@@ -186,13 +74,8 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
     ASSERT_TRUE(NqvSystem::isImageFileMode());
     // The document's preview: the one the preview area draws on.
-    CqvPreviewWidget* previewWidget = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        for (QWidget* widget : QApplication::allWidgets())
-            if (auto* preview = qobject_cast<CqvPreviewWidget*>(widget); preview && preview->getPreviewArea())
-                previewWidget = preview;
-        return previewWidget != nullptr;
-    }, 10000));
+    CqvPreviewWidget* previewWidget = waitForDocumentPreview();
+    ASSERT_NE(previewWidget, nullptr);
     CqvPreviewArea* area = previewWidget->getPreviewArea();
     CqvPreviewManager* manager = area->getPreviewManager();
     ASSERT_NE(manager, nullptr);
@@ -204,27 +87,14 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     // Open, answered in Qt's own file dialog by typing the file's path.
     const QString source = writeSource(mDir.filePath(QStringLiteral("e2e-source.tif")));
     ASSERT_FALSE(source.isEmpty());
-    answerModal<QFileDialog>([source](QFileDialog* dialog) {
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(name, nullptr);
-        // Qt's dialog fills its name field itself while it reads the folder in the background,
-        // and now and then empties what was typed before it is through: the path is typed
-        // again, as a user would type it again, until the dialog takes it.
-        const QPointer<QFileDialog> open(dialog);
-        for (int attempt = 0; attempt < 3 && open && open->isVisible(); ++attempt) {
-            name->setFocus();
-            name->selectAll();
-            QTest::keyClicks(name, source);
-            pressReturn(name);
-            QTest::qWaitFor([&] { return !open || !open->isVisible(); }, 3000);
-        }
-    });
-    QToolButton* openButton = floater->findChild<QToolButton*>(QStringLiteral("doc_open_TBN"));
-    ASSERT_NE(openButton, nullptr);
-    QTest::mouseClick(openButton, Qt::LeftButton);
+    ASSERT_NO_FATAL_FAILURE(openByTheFileDialog(floater, source));
     ASSERT_TRUE(QTest::qWaitFor([&] { return manager->getSourcePath() == QStringLiteral("file:") + source; }, 10000))
         << manager->getSourcePath().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return actions.actionPrescanStart->isEnabled(); }, 10000));
+    // The file's prescan starts as it opens; the window has the file's frame once it is through.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return actions.actionPrescanStart->isEnabled() && !manager->getPrescan() && ui->getFrontFrame()
+            && ui->getFrontFrame() == area->getFrontFrame();
+    }, 30000));
     ASSERT_NO_FATAL_FAILURE(grabScreen(floater, "e2e-before-prescan.png"));
 
     // 16 bits a channel out, chosen on the colour-mode button (the window starts at 48 to 24 bits).

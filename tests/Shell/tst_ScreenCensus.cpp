@@ -6,7 +6,7 @@
 // plainly: labels whose text does not fit, title buttons under a scroll bar, the idle texts.
 // Registered as the CTest "ScreenCensus" under xvfb-run; on any other platform it is skipped.
 #include "../Dialog/Velmora/qvScanRoadTestSupport.h"
-#include "qvProgramRunTestSupport.h"
+#include "qvGuiDriver.h"
 
 #include "Dialog/Velmora/qvJobManagerUI.h"
 #include "Dialog/qvDockWidget.h"
@@ -33,6 +33,8 @@
 #include <QtWidgets/QToolButton>
 
 #include <functional>
+
+using NqvGuiDriver::runProgramDriven;
 
 namespace {
 QString censusFolder()

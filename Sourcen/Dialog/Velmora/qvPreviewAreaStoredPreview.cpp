@@ -4,6 +4,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvSingleton.h"
+#include "Base/qvSystem.h"
 #include "Base/qvXmlParameterSet.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
@@ -268,6 +269,10 @@ bool CqvPreviewArea::fillVisibleAreaFromHiRes(bool force)
 
 bool CqvPreviewArea::loadStoredPreview()
 {
+    // The stored preview is named after the scanner: in image-file mode every file shares the
+    // import's name, and a file would be shown the picture of the one opened before it. A file
+    // is its own preview; its prescan reads it.
+    if (NqvSystem::isImageFileMode()) return false;
     const double t = storedPreviewTolerance();
     const bool zoomed = !sameWithin(mVisibleAreaInches, mAreaInches, t);
     const QString number = previewSourceNumber();

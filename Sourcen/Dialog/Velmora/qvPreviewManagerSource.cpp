@@ -95,7 +95,13 @@ bool CqvPreviewManager::originalChanged(int scanMode)
         if (originalType == 1 && o.isNegativeMode()) o.setPosNegMode(EqvActionPosNeg_Positive);
         o.setScanMode(originalType);
         if (NqvSystem::isImageFileMode()) {
-            mPreviewArea.resetToDefaultScanFrames();
+            // An opened file's frames are its own jobs, which the frame list hands to the area once
+            // the file's prescan has read it: a default frame made here would be pushed into the
+            // list over them. The prescan of the whole picture starts from here; the stored views
+            // and the high-resolution preview of the file before are no views of this one.
+            mPreviewArea.deleteAllFrames();
+            mPreviewArea.releaseAllBitmaps();
+            mPreviewArea.resetZoom(0.0);
         } else {
             loadFrameSettings();
         }

@@ -219,16 +219,17 @@ protected:
         NqvSystem::setImageFileMode(true);
         ASSERT_FALSE(source.isEmpty());
         ASSERT_TRUE(CqvScannerList::instance().isOrvalinkLoaded());
+        mManager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
+        mManager->showMainUserInterface(nullptr);
         QString error;
         frameList().addImageFileSource(source, QString(), &error);
         ASSERT_EQ(frameList().sourceCount(), 1) << error.toStdString();
-        frameList().setCurrentSource(0, true);
-        mManager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
-        mManager->showMainUserInterface(nullptr);
-        mManager->switchToSource(source);
+        // Opened as the window opens a chosen file: the area gets the file's own frames once
+        // its prescan has read it.
+        mManager->slotCurrentSourceChangedGFL(0);
         EXPECT_EQ(mManager->getSourcePath(), QStringLiteral("file:") + source);
-        ASSERT_TRUE(mManager->originalChanged(9));
         ASSERT_TRUE(prescan(*mManager));
+        ASSERT_NE(mManager->getPreviewArea().getFrontFrame(), nullptr);
         EXPECT_EQ(mManager->getPrescan(), nullptr);
         ASSERT_NE(mManager->getPrescanResultBitmap(), nullptr);
     }

@@ -1,0 +1,305 @@
+// The road every user of image files takes, in the program itself on a real X display (Xvfb):
+// its own start-up and welcome window, the real raw-file plug-in loaded by file name as the
+// program loads it, photo-sized files in ~/Pictures written here, and only the widgets a user
+// clicks and the keys a user presses. Open a 16-bit TIFF at 240 ppi, its frame covers the
+// picture, the gradation panel's curve changes the preview, Process writes the picture to the
+// default folder at its size and resolution; a file at 37.8 px/cm comes out at 96 ppi; an
+// orange-masked negative in Negative mode becomes a positive; unedited files run through the job
+// manager come out as they went in; the session logs no error and Qt no warning. Screens go to
+// build/screens/e2e-files-*.png. Registered as the CTest "GuiEndToEndImageFiles" under xvfb-run;
+// on any other platform it is skipped.
+#include "../Dialog/Velmora/qvPhotoFiles.h"
+#include "../Dialog/Velmora/qvScanRoadTestSupport.h"
+#include "qvGuiDriver.h"
+
+#include "Dialog/qvFileDialog.h"
+#include "Dialog/qvPreviewUI_actions.h"
+#include "Dialog/Velmora/qvPreviewWidget.h"
+#include "Filters/qvGradCurveUI.h"
+
+#include <QtCore/QStandardPaths>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+#include <array>
+
+namespace {
+using namespace NqvGuiDriver;
+using namespace NqvPhotoFiles;
+
+// Every Qt warning of the session, and what the handler before ours did with it.
+QStringList& qtWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+QtMessageHandler gPreviousHandler = nullptr;
+void recordQtWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg || type == QtCriticalMsg) qtWarnings() << message;
+    if (gPreviousHandler) gPreviousHandler(type, context, message);
+}
+
+class GuiEndToEndImageFiles : public ScanRoadCheckpoint
+{
+protected:
+    void useTheScanningWindow(CqvMainFloater* floater);
+
+    // Open, and the wait until the window has the file's frame.
+    void openByTheDialog(CqvMainFloater* floater, const QString& path)
+    {
+        ASSERT_NO_FATAL_FAILURE(openByTheFileDialog(floater, path));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mProgram->getSourcePath() == QStringLiteral("file:") + path; }, 10000))
+            << mProgram->getSourcePath().toStdString();
+        // The file's prescan starts as it opens; its end gives the window the file's frame.
+        CqvPreviewArea& area = mProgram->getPreviewArea();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return !mProgram->getPrescan() && area.getFrontFrame()
+                && mProgram->getPreviewUI()->getFrontFrame() == area.getFrontFrame();
+        }, 30000)) << "no frame for " << path.toStdString();
+        ASSERT_TRUE(NqvPreviewTest::settle(area));
+    }
+
+    // The Scan button; the file the run wrote into `folder`, with no message box on the way.
+    QString processByTheButton(CqvMainFloater* floater, const QString& folder)
+    {
+        const QStringList before = QDir(folder).entryList(QDir::Files);
+        QToolButton* scanButton = floater->findChild<QToolButton*>(QStringLiteral("doc_scan_TBN"));
+        EXPECT_NE(scanButton, nullptr);
+        if (!scanButton) return QString();
+        CqvPreviewUI* ui = mProgram->getPreviewUI();
+        const int finishedBefore = ui->jobsFinishedCount();
+        bool boxShown = false;
+        QTest::mouseClick(scanButton, Qt::LeftButton);
+        QString written;
+        const bool done = QTest::qWaitFor([&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                boxShown = true;
+                ADD_FAILURE() << "a message box: " << box->text().toStdString();
+                box->reject();
+            }
+            if (ui->jobsFinishedCount() <= finishedBefore || !mProgram->getProcessManager()) return false;
+            for (CqvProcess* process : mProgram->getProcessManager()->getProcesses())
+                if (!process->isSavingDone()) return false;
+            for (const QString& name : QDir(folder).entryList(QDir::Files))
+                if (!before.contains(name)) written = QDir(folder).filePath(name);
+            return !written.isEmpty();
+        }, 60000);
+        EXPECT_TRUE(done) << QDir(folder).entryList(QDir::Files).join(' ').toStdString();
+        EXPECT_FALSE(boxShown);
+        return written;
+    }
+
+    // Red along the middle row of the preview, right end less left end: the source's red
+    // rises to the right, its negative falls.
+    int previewRedRise() const
+    {
+        const QImage shown = mProgram->getPreviewArea().getMonitorImageCopy();
+        if (shown.isNull()) return 0;
+        const int y = shown.height() / 2;
+        return qRed(shown.pixel(shown.width() * 9 / 10, y)) - qRed(shown.pixel(shown.width() / 10, y));
+    }
+
+    static std::array<double, 3> fileMeans(const QString& path)
+    {
+        std::unique_ptr<CqvBitmapBase> loaded(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + path));
+        std::array<double, 3> sum {0.0, 0.0, 0.0};
+        EXPECT_TRUE(loaded) << path.toStdString();
+        if (!loaded) return sum;
+        const int step = std::max(1, std::min(loaded->getWidth(), loaded->getHeight()) / 100);
+        int count = 0;
+        for (int y = step / 2; y < loaded->getHeight(); y += step)
+            for (int x = step / 2; x < loaded->getWidth(); x += step) {
+                CqvPixelT<unsigned short, 3, 65535> p;
+                loaded->getPixel(CqvPointT<int>(x, y), p);
+                for (int c = 0; c < 3; ++c) sum[size_t(c)] += p[c] / 257.0;
+                ++count;
+            }
+        for (double& v : sum) v /= std::max(count, 1);
+        return sum;
+    }
+    static int redRiseOfFile(const QString& path)
+    {
+        std::unique_ptr<CqvBitmapBase> loaded(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + path));
+        if (!loaded) return 0;
+        CqvPixelT<unsigned short, 3, 65535> left, right;
+        loaded->getPixel(CqvPointT<int>(loaded->getWidth() / 10, loaded->getHeight() / 2), left);
+        loaded->getPixel(CqvPointT<int>(loaded->getWidth() * 9 / 10, loaded->getHeight() / 2), right);
+        return (int(right[0]) - int(left[0])) / 257;
+    }
+
+    // The program's own preview manager, which its run owns.
+    CqvPreviewManager* mProgram = nullptr;
+    QPointer<QAction> mQuit;
+    CqvLogCapture mLog;
+};
+
+void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(floater));
+    ASSERT_TRUE(NqvSystem::isImageFileMode());
+    CqvPreviewWidget* previewWidget = waitForDocumentPreview();
+    ASSERT_NE(previewWidget, nullptr);
+    CqvPreviewArea* area = previewWidget->getPreviewArea();
+    CqvPreviewManager* manager = area->getPreviewManager();
+    ASSERT_NE(manager, nullptr);
+    mProgram = manager;
+    CqvPreviewUI* ui = manager->getPreviewUI();
+    ASSERT_NE(ui, nullptr);
+    const Ui_qvPreviewUI_actions& actions = ui->ui();
+    mQuit = actions.actionQuit;
+    grabScreen(floater, "e2e-files-1-start.png");
+
+    // The user's pictures, where a fresh home keeps them.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    const QString photo = writePhoto(QDir(pictures).filePath(QStringLiteral("photo.tif")), SqvPhoto());
+    SqvPhoto screenPhoto;
+    screenPhoto.width = 1200;
+    screenPhoto.height = 800;
+    screenPhoto.resolution = 37.8f;
+    screenPhoto.unit = RESUNIT_CENTIMETER;
+    const QString screen = writePhoto(QDir(pictures).filePath(QStringLiteral("screen.tif")), screenPhoto);
+    SqvPhoto negativePhoto;
+    negativePhoto.width = 900;
+    negativePhoto.height = 600;
+    negativePhoto.negative = true;
+    const QString negative = writePhoto(QDir(pictures).filePath(QStringLiteral("negative.tif")), negativePhoto);
+    ASSERT_FALSE(photo.isEmpty() || screen.isEmpty() || negative.isEmpty());
+
+    // Open: the frame covers the picture at the file's own resolution.
+    ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, photo));
+    grabScreen(floater, "e2e-files-2-opened.png");
+    CqvScanFrame* front = area->getFrontFrame();
+    EXPECT_TRUE(front->getAreaInches().isEqual(CqvRotatedRectD(0.0, 0.0, 3000 / 240.0, 2000 / 240.0, 0.0), 1e-9));
+    EXPECT_DOUBLE_EQ(front->getOutResDPI(), 240.0);
+    EXPECT_EQ(QDir(front->getDirectory()).absolutePath(), QDir(pictures).absolutePath());
+
+    // The gradation panel: its middle point dragged upwards lightens the preview.
+    QToolButton* gradationButton = buttonOf(floater, actions.actionFilterGradation);
+    ASSERT_NE(gradationButton, nullptr);
+    QTest::mouseClick(gradationButton, Qt::LeftButton);
+    CqvGradCurveUI* curve = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (CqvGradCurveUI* c : floater->findChildren<CqvGradCurveUI*>())
+            if (c->isVisible()) curve = c;
+        return curve != nullptr;
+    }, 5000)) << "the gradation panel did not open";
+    QTest::qWait(200);
+    const QImage before = area->getMonitorImageCopy();
+    const QPoint from = curve->pixelOf(curve->shownPoint(4));
+    drag(curve, from, from - QPoint(0, curve->height() / 6));
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        NqvPreviewTest::settle(*area, 2000);
+        return area->getMonitorImageCopy() != before;
+    }, 20000)) << "the curve did not change the preview";
+    grabScreen(floater, "e2e-files-3-gradation.png");
+
+    // Process: the whole picture in the default folder at 240 ppi.
+    const QString saved = processByTheButton(floater, pictures);
+    ASSERT_FALSE(saved.isEmpty());
+    const QString info = tiffInfo(saved);
+    EXPECT_TRUE(info.contains(QLatin1String("Image Width: 3000 Image Length: 2000"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QLatin1String("Resolution: 240, 240 pixels/inch"))) << info.toStdString();
+    grabScreen(floater, "e2e-files-4-processed.png");
+
+    // A picture at 37.8 pixels per centimetre: 96 ppi and its own size.
+    ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, screen));
+    const QString savedScreen = processByTheButton(floater, pictures);
+    ASSERT_FALSE(savedScreen.isEmpty());
+    const QString screenInfo = tiffInfo(savedScreen);
+    EXPECT_TRUE(screenInfo.contains(QLatin1String("Image Width: 1200 Image Length: 800"))) << screenInfo.toStdString();
+    EXPECT_TRUE(screenInfo.contains(QLatin1String("Resolution: 96.012, 96.012 pixels/inch"))) << screenInfo.toStdString();
+    const std::array<double, 3> screenSource = fileMeans(screen);
+    const std::array<double, 3> screenOut = fileMeans(savedScreen);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(screenOut[size_t(c)], screenSource[size_t(c)], 2.0) << "the unedited picture, channel " << c;
+
+    // The orange-masked negative in Negative mode (Ctrl+3): preview and file are positives.
+    ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, negative));
+    EXPECT_LT(previewRedRise(), -20) << "the negative is shown as it is before the mode changes";
+    // The keys go to the window the user works in: it is made the active one first, as a click
+    // on it makes it (Xvfb has no window manager to do so).
+    QApplication::setActiveWindow(floater);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(floater));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_3, Qt::ControlModifier);
+    EXPECT_EQ(area->getFrontFrame()->getFilmType(), CqvScanFrameInfo::kFilmNegative);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        NqvPreviewTest::settle(*area, 2000);
+        return previewRedRise() > 20;
+    }, 20000)) << "the preview stayed a negative: " << previewRedRise();
+    grabScreen(floater, "e2e-files-5-negative.png");
+    const QString savedNegative = processByTheButton(floater, pictures);
+    if (!savedNegative.isEmpty()) EXPECT_GT(redRiseOfFile(savedNegative), 20) << "the file is the positive";
+
+    // The job manager runs the opened files: the unedited picture comes out as it went in, the
+    // edited one with its curve (an edit stays with its own frame).
+    const auto runTheJobManager = [&] {
+        EXPECT_TRUE(actions.actionShow_Jobs_ZRX->isEnabled()) << "JobMan. is grey after the final scans";
+        ASSERT_TRUE(clickToolbarItem(floater, actions.actionShow_Jobs_ZRX)) << "no JobMan. in the tool bars";
+        QPushButton* run = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (QWidget* widget : QApplication::allWidgets())
+                if (auto* button = qobject_cast<QPushButton*>(widget);
+                    button && button->objectName() == QLatin1String("runPause_PBN") && button->isVisible())
+                    run = button;
+            return run != nullptr;
+        }, 5000)) << "the job manager did not open";
+        grabScreen(floater, "e2e-files-6-jobs.png");
+        QTemporaryDir out;
+        ASSERT_TRUE(out.isValid());
+        answerModal<CqvFileDialog>([&out](CqvFileDialog* dialog) {
+            dialog->selectFolder(out.path());
+            QTest::qWait(200);
+            QPushButton* process = nullptr;
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == QLatin1String("Process") && button->isVisible()) process = button;
+            ASSERT_NE(process, nullptr);
+            QTest::mouseClick(process, Qt::LeftButton);
+        });
+        QTest::mouseClick(run, Qt::LeftButton);
+        const QString jobScreen = QDir(out.path()).filePath(QStringLiteral("screen.tif"));
+        const QString jobPhoto = QDir(out.path()).filePath(QStringLiteral("photo.tif"));
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            if (!QFileInfo::exists(jobScreen) || !QFileInfo::exists(jobPhoto) || !mProgram->getProcessManager()) return false;
+            for (CqvProcess* process : mProgram->getProcessManager()->getProcesses())
+                if (!process->isSavingDone()) return false;
+            return ui->getProcessingState() == 0;
+        }, 90000)) << QDir(out.path()).entryList(QDir::Files).join(' ').toStdString();
+        grabScreen(floater, "e2e-files-7-jobs-done.png");
+        if (QFileInfo::exists(jobScreen)) {
+            const std::array<double, 3> screenJob = fileMeans(jobScreen);
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(screenJob[size_t(c)], screenSource[size_t(c)], 2.0) << "the unedited job, channel " << c;
+        }
+        if (QFileInfo::exists(jobPhoto)) {
+            const std::array<double, 3> photoJob = fileMeans(jobPhoto);
+            const std::array<double, 3> photoSource = fileMeans(photo);
+            EXPECT_GT(photoJob[1], photoSource[1] + 5.0) << "the edited job has its curve";
+        }
+    };
+    runTheJobManager();
+
+    // The session: no error in the log, no warning from Qt.
+    QStringList errors;
+    for (const QString& line : mLog.lines())
+        if (line.contains(QLatin1String("Error"))) errors << line;
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_TRUE(qtWarnings().isEmpty()) << qtWarnings().join('\n').toStdString();
+}
+} // namespace
+
+TEST_F(GuiEndToEndImageFiles, aUserOpensEditsAndProcessesImageFiles)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndImageFiles runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    gPreviousHandler = qInstallMessageHandler(recordQtWarning);
+    const int exitCode = runProgramThrough([this](CqvMainFloater* floater) { useTheScanningWindow(floater); }, mQuit);
+    qInstallMessageHandler(gPreviousHandler);
+    EXPECT_EQ(exitCode, 0);
+}
