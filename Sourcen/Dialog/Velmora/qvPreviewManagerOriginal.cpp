@@ -117,20 +117,17 @@ void CqvPreviewManager::slotSwitchDeepstack(QAction* deepstackAction)
     CqvScanFrame* front = mPreviewArea.getFrontFrame();
     if (!front) return;
     const bool on = !front->isDeepstack();
-    // The frame takes the flag through its stored settings, as when it is loaded. Loading
-    // replaces an output folder that cannot be entered now (a drive not mounted): the switch
-    // must not change where the user's scans go, so the folder is put back.
-    const QString directory = front->getDirectory();
-    CqvParameterSet settings = front->getParameter();
-    settings.setValue("Deepstack", on);
-    front->setParameter(settings);
-    front->setDirectory(directory);
+    // The frame renders its preview anew and tells the area, which updates its Deepstack state
+    // and the window's action.
+    front->setDeepstack(on);
     deepstackAction->setIcon(QIcon(on ? QStringLiteral(":/QV8_items/Buttons/deepstack_active.svg")
                                       : QStringLiteral(":/QV8_items/Buttons/deepstack.svg")));
-    qvDebug("CqvPreviewManager::slotSwitchDeepstack: no multi-image flag for the list's entry and no Deepstack state "
-            "in the area to update");
-    if (!on || slotStartDeepstackPrescanIfWanted()) return;
-    qvDebug("CqvPreviewManager::slotSwitchDeepstack: no Deepstack preview to recompute");
+    // A holder's image keeps its own frame in the list; it scans as the front frame was set.
+    if (options().getMultiImageScanner()) {
+        const QList<CqvScanFrame*>& frames = CqvSingleton<CqvGlobalFrameList>::instance().currentSourceFrames();
+        if (!frames.isEmpty() && frames.first() != front) frames.first()->setDeepstack(on);
+    }
+    if (on) slotStartDeepstackPrescanIfWanted();
 }
 
 void CqvPreviewManager::slotScanTypeChanged(QAction* scanTypeAction)

@@ -8,6 +8,7 @@
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/Velmora/qvPrintLayoutAdapter.h"
 #include "Dialog/Velmora/qvSourceInfo.h"
+#include "Scan/qvScanFrameInfo.h"
 #include "Control/qvProcess.h"
 #include "Control/qvProcessManager.h"
 #include "Dialog/qvDocumentWindow.h"
@@ -1121,6 +1122,51 @@ TEST_F(PreviewManager, deepstackTogglesTheFrontFrameAndOffersAPrescanOnlyWhenSwi
         manager->slotSwitchDeepstack(&action);
         EXPECT_FALSE(front->isDeepstack());
         EXPECT_TRUE(closer.texts.isEmpty());
+    }
+}
+
+// Switched on or off, the front frame announces its multiple exposure, the window's action
+// hears of it, and a positive's preview is rendered anew while a negative's is not.
+TEST_F(PreviewManager, deepstackRendersAPositiveAnewAndReachesTheWindowsAction)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
+    manager->slotStartPrescan();
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    const auto idle = [&] { return !front->isBusy() && front->getQueuedRects().isEmpty(); };
+    ASSERT_TRUE(waitUntil(idle, 30000));
+    CqvMessageBoxCloser closer;
+    QAction action;
+    struct Case
+    {
+        int filmType;
+        bool rendered;
+    };
+    const Case cases[] = {{CqvScanFrameInfo::kFilmPositive, true}, {CqvScanFrameInfo::kFilmNegative, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filmType);
+        front->setFilmType(c.filmType);
+        ASSERT_TRUE(waitUntil(idle, 30000));
+        const bool before = front->isDeepstack();
+        QSignalSpy changed(front, &CqvScanFrame::signalDeepstackChanged);
+        QSignalSpy windowAction(manager.get(), &CqvPreviewManager::signalUpdateDeepstackAction);
+        QSignalSpy rendered(front, &CqvScanFrame::signalOutBitmapChanged);
+        manager->slotSwitchDeepstack(&action);
+        EXPECT_EQ(front->isDeepstack(), !before);
+        ASSERT_EQ(changed.count(), 1);
+        EXPECT_EQ(changed.first().first().toBool(), !before);
+        EXPECT_EQ(windowAction.count(), 1);
+        if (c.rendered) {
+            EXPECT_TRUE(waitUntil([&] { return rendered.count() > 0; }, 30000));
+        } else {
+            EXPECT_TRUE(front->getQueuedRects().isEmpty());
+            EXPECT_FALSE(front->isRunFlagSet());
+        }
+        ASSERT_TRUE(waitUntil(idle, 30000));
     }
 }
 
