@@ -12,6 +12,7 @@
 #include "Image/qvBitmapBase.h"
 #include <QtCore/QMutex>
 #include <memory>
+#include <utility>
 #include "Image/qvColorMode.h"
 #include "Image/qvPointT.h"
 #include "Image/qvPolygonT.h"
@@ -1159,6 +1160,13 @@ public:
     void requestBitmapAction(const QString& filterName, int type);
     void requestGradationAction(int type) { requestBitmapAction(QStringLiteral("qvGradation"), type); }
     void requestAutoPip();
+    // The image automatics of an automatics descriptor (performed pipette, motive) on the front
+    // frame: pipettes 1 and 2 compute them from the frame's part of the preview.
+    void applyAutoAdjust(const std::pair<int, int>& descriptor);
+    // The front frame's gradation goes back to its values before any automatics.
+    void resetAutomatics() { requestAutoPip(); }
+    // The front frame's part of the preview holds too few pixels for reliable automatics.
+    bool isPreviewTooSmallForAutomatics() const;
     // The automatic negative analysis of a negative front frame in automatic mode; false when
     // it does not run.
     bool updateTonaquistAutoAction();

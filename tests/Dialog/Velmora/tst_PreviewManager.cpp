@@ -40,6 +40,8 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QLabel>
@@ -1340,12 +1342,52 @@ TEST_F(PreviewManager, theScanTypeActionGivesTheFrontFrameItsTypeAndClearsItsHis
     EXPECT_FALSE(front->isWithIR());
 }
 
+namespace {
+// The gradation values that the automatics compute and their reset clears, of the red channel.
+struct SqvGradationAutomatics
+{
+    int performed = -1;
+    // Black and white limits and targets, mid-tone, contrast and shadow; the reset's values
+    // are 0, 1, 0, 1, 0, 0, 0.
+    std::vector<float> values;
+    static std::vector<float> neutral() { return {0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f}; }
+};
+
+SqvGradationAutomatics gradationAutomatics(const CqvScanFrame& frame)
+{
+    const CqvParameterSet set = frame.getFilterParameter(QStringLiteral("qvGradation"), -1);
+    SqvGradationAutomatics result;
+    set.getValue("PerformedAutoPip", result.performed);
+    for (const char* key :
+        {"LimitBlackRed", "LimitWhiteRed", "TargetBlackRed", "TargetWhiteRed", "MidtoneRed", "ContrastRed", "ShadowRed"}) {
+        float value = -1.0f;
+        set.getValue(key, value);
+        result.values.push_back(value);
+    }
+    return result;
+}
+} // namespace
+
 TEST_F(PreviewManager, automaticsApplyTheActionsMotiveAndTypeThreeResetsInstead)
 {
+    if (!inFreshProcess()) return;
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
-    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    manager->getPreviewUI()->init(std::vector<int>());
+    CqvPreviewArea& area = manager->getPreviewArea();
+    // The automatics read the frame's part of a real prescan.
+    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
+    manager->slotStartPrescan();
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+    CqvScanFrame* front = area.getFrontFrame();
     ASSERT_NE(front, nullptr);
     ASSERT_TRUE(front->hasFilter(QStringLiteral("qvGradation")));
+    // Automatics are refused while the frame renders.
+    const auto idle = [&] { return !front->isBusy() && front->getQueuedRects().isEmpty(); };
+    options().setNoNagWarningImageAutomatics(true);
+    QAction* portraitAction = manager->getPreviewUI()->findAction(QStringLiteral("actionAutoPortrait"));
+    ASSERT_NE(portraitAction, nullptr);
+    QToolButton* autoButton = manager->getPreviewUI()->getAutoToolButton();
+    ASSERT_NE(autoButton, nullptr);
     struct Case
     {
         int type;
@@ -1353,23 +1395,32 @@ TEST_F(PreviewManager, automaticsApplyTheActionsMotiveAndTypeThreeResetsInstead)
         // The label the frame shows afterwards and the gradation's motive (-1: unchanged).
         const char* label;
         int motive;
+        // The performed pipette the gradation ends with (-1: unchanged).
+        int performed;
     };
-    // None and the separator change nothing; portrait applies its motive; reset keeps the
-    // motive and shows the reset.
-    const Case cases[] = {{0, "None", "before", -1}, {19, "Separator", "before", -1},
-        {6, "Portrait", "Portrait", CqvFilterOptions::automaticsForType(6).second},
-        {3, "Reset", "Reset", -1}};
+    // None and the separator change nothing; portrait computes its automatics with its
+    // motive; reset keeps the motive, shows the reset and clears the computed values.
+    const std::pair<int, int> portrait = CqvFilterOptions::automaticsForType(6);
+    const Case cases[] = {{0, "None", "before", -1, -1}, {19, "Separator", "before", -1, -1},
+        {6, "Portrait", "Portrait", portrait.second, portrait.first}, {3, "Reset", "Reset", -1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
+        ASSERT_EQ(area.getFrontFrame(), front);
         front->setAutoAdjustLabel(QStringLiteral("before"));
         front->setAutoAdjustIcon(QIcon());
+        const SqvGradationAutomatics before = gradationAutomatics(*front);
         QSignalSpy sent(front, &CqvScanFrame::signalParamsToFilter);
         QPixmap picture(8, 8);
         picture.fill(Qt::red);
-        QAction action(QIcon(picture), QString::fromLatin1(c.text));
+        QAction own(QIcon(picture), QString::fromLatin1(c.text));
+        QAction& action = c.type == 6 ? *portraitAction : own;
+        action.setIcon(QIcon(picture));
+        action.setText(QString::fromLatin1(c.text));
         action.setData(c.type);
+        ASSERT_TRUE(waitUntil(idle, 30000));
         manager->slotAutoPip(&action);
-        EXPECT_EQ(front->getAutoAdjustLabel(), QString::fromLatin1(c.label));
+        const QString label = front->getAutoAdjustLabel();
+        const bool iconShown = !front->getAutoAdjustIcon().isNull();
         QList<int> motives;
         for (const QList<QVariant>& arguments : sent) {
             const CqvParameterSet set = arguments.at(1).value<CqvParameterSet>();
@@ -1378,7 +1429,87 @@ TEST_F(PreviewManager, automaticsApplyTheActionsMotiveAndTypeThreeResetsInstead)
             if (arguments.at(0).toString() == QLatin1String("qvGradation") && set.contains("Motive")) motives << value;
         }
         EXPECT_EQ(motives, c.motive < 0 ? QList<int>() : QList<int> {c.motive});
-        EXPECT_EQ(front->getAutoAdjustIcon().isNull(), QByteArray(c.label) == "before");
+        // The label and icon of the cases that apply or refuse automatics; a reset is judged by
+        // its gradation values below.
+        if (c.type != 3) {
+            EXPECT_EQ(label, QString::fromLatin1(c.label));
+            EXPECT_EQ(!iconShown, QByteArray(c.label) == "before");
+        }
+        if (c.performed < 0) {
+            QCoreApplication::processEvents();
+            EXPECT_EQ(gradationAutomatics(*front).performed, before.performed);
+            continue;
+        }
+        // The computation ends on its own thread; its result reaches the gradation on this one.
+        ASSERT_TRUE(waitUntil([&] { return gradationAutomatics(*front).performed == c.performed; }, 30000))
+            << gradationAutomatics(*front).performed;
+        const SqvGradationAutomatics after = gradationAutomatics(*front);
+        if (c.performed == 0) {
+            EXPECT_EQ(after.values, SqvGradationAutomatics::neutral());
+        } else {
+            // Computed from the prescan: not the neutral values.
+            EXPECT_NE(after.values, SqvGradationAutomatics::neutral());
+            // The tool bar's automatics button now offers the automatic chosen.
+            EXPECT_EQ(autoButton->defaultAction(), portraitAction);
+        }
+    }
+}
+
+// Automatics on a preview too small for them warn once per choice, and the box's tick
+// switches the warning off for good; a zoomed-in preview is not warned about.
+TEST_F(PreviewManager, automaticsOnATooSmallPreviewWarnUntilTheUserTicksTheBoxOff)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    manager->getPreviewUI()->init(std::vector<int>());
+    CqvPreviewArea& area = manager->getPreviewArea();
+    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
+    manager->slotStartPrescan();
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    options().setNoNagWarningImageAutomatics(false);
+    QAction action(QStringLiteral("Landscape"));
+    action.setData(5);
+    // The whole bed is large enough; a frame a few preview pixels wide is not.
+    front->slotSetAreaInches(CqvRotatedRectD(area.getAreaInches(), 0.0));
+    ASSERT_FALSE(area.isPreviewTooSmallForAutomatics());
+    const CqvPointD ppi = area.getPixelsPerInch();
+    ASSERT_GT(ppi.x, 0.0);
+    front->slotSetAreaInches(CqvRotatedRectD(CqvRectD(1.0, 1.0, 1.0 + 20.0 / ppi.x, 1.0 + 20.0 / ppi.y), 0.0));
+    ASSERT_TRUE(area.isPreviewTooSmallForAutomatics());
+
+    struct Case
+    {
+        bool tick;
+        int boxes;
+        bool warningOff;
+    };
+    // Closed without the tick the box comes again; ticked it stays away from then on.
+    const Case cases[] = {{false, 1, false}, {true, 1, true}, {false, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tick);
+        QStringList texts;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            texts << box->text() + QLatin1Char('|') + box->detailedText();
+            if (QCheckBox* tick = box->checkBox()) tick->setChecked(c.tick);
+            for (QCheckBox* tick : box->findChildren<QCheckBox*>()) tick->setChecked(c.tick);
+            box->accept();
+        });
+        closer.start(5);
+        ASSERT_TRUE(waitUntil([&] { return !front->isBusy() && front->getQueuedRects().isEmpty(); }, 30000));
+        manager->slotAutoPip(&action);
+        closer.stop();
+        ASSERT_EQ(texts.size(), c.boxes);
+        if (c.boxes)
+            EXPECT_EQ(texts.first(), QStringLiteral("Current preview is too small to achieve optimal results!|"
+                                                    "Please consider zooming in and re-applying the image "
+                                                    "automatics."));
+        EXPECT_EQ(options().getNoNagWarningImageAutomatics(), c.warningOff);
+        EXPECT_EQ(front->getAutoAdjustLabel(), QStringLiteral("Landscape")) << "the automatics apply all the same";
     }
 }
 
