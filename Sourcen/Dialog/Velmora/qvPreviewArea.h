@@ -299,6 +299,9 @@ public:
     void releaseInBitmaps(bool lock);
     void clearHiResBitmap();
     void releaseAllBitmaps();
+    // Before another original or source: the preview, its regions, the 100 % view and the
+    // display images go, so that nothing of the old one is shown or rendered from.
+    void discardPreviewBitmaps();
     void clearImages();
     void closePreview100();
     void clearBitmapCacheFrames();

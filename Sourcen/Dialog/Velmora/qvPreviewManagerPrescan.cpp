@@ -368,7 +368,8 @@ void CqvPreviewManager::continueSourceQueue()
         // The opened file's prescan is through: the area takes the file's frames.
         previewImageReadyHDR();
     } else if (mTransferQueue.size() <= 1) {
-        mTransferRunning = false;
+        // The new source's own prescan is through: the list and the cursor are free again.
+        leaveSourceChange();
     } else if (!NqvSystem::isImageFileMode() && options().getMultiImageScanner()) {
         prescanNextQueuedSource(false);
     }

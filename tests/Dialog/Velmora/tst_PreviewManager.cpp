@@ -2325,3 +2325,39 @@ TEST_F(PreviewManager, theMasksActionShowsOrHidesTheMasks)
     EXPECT_TRUE(manager->getPreviewArea().isShowMasks());
     EXPECT_TRUE(action.isChecked());
 }
+
+// ---- source changes ----
+
+// Another source of the list drops the old source's preview and zooms the new one to its
+// whole area, which asks for the new source's prescan; the list is free again once it is
+// through.
+TEST_F(PreviewManager, anotherSourceDropsThePreviewAndPrescansTheNewOneWhole)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    manager->getPreviewUI()->init(std::vector<int>());
+    CqvPreviewArea& area = manager->getPreviewArea();
+    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
+    manager->slotStartPrescan();
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+    ASSERT_TRUE(area.hasInBitmap());
+    // The images of a multi-image holder: each keeps a stored preview of its own.
+    options().setMultiImageScanner(true);
+    frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, 0, false);
+    frameList().addScanPositionSource(1, namedFrame(QStringLiteral("P1")), nullptr, 0, false);
+    frameList().setCurrentSource(0, true);
+    QSignalSpy prescanAsked(&area, &CqvPreviewArea::signalStartImmediatePrescan);
+    ASSERT_FALSE(area.getInBitmapValidRegion().isEmpty());
+    manager->slotCurrentSourceChangedGFL(1);
+    EXPECT_TRUE(area.getInBitmapValidRegion().isEmpty()) << "nothing of the old source is shown";
+    EXPECT_EQ(area.getVisibleArea(), area.getAreaInches());
+    ASSERT_EQ(prescanAsked.count(), 1);
+    EXPECT_EQ(frameList().currentSourceIndex(), 1);
+    // The prescan asked for (queued) runs, and its end frees the list and the cursor.
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 2; }, 60000));
+    EXPECT_FALSE(manager->isTransferRunning());
+    EXPECT_FALSE(frameList().isBusy());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    options().setMultiImageScanner(false);
+}
+
