@@ -100,7 +100,8 @@ void CqvPreviewManager::selectSource(int index, int count)
         slotCurrentSourceChangedGFL(index);
         return;
     }
-    qvDebug("CqvPreviewManager::selectSource: no window to confirm a change of several sources");
+    // Several files: the user picks the one to show in the job manager.
+    if (mPreviewUI) mPreviewUI->slotShowJobs(true);
 }
 
 void CqvPreviewManager::slotOpen(int indexOfImageToLoad)

@@ -2361,3 +2361,22 @@ TEST_F(PreviewManager, anotherSourceDropsThePreviewAndPrescansTheNewOneWhole)
     options().setMultiImageScanner(false);
 }
 
+// One chosen source is shown at once; several go to the job manager, where the user picks.
+TEST_F(PreviewManager, choosingSeveralSourcesOpensTheJobManagerInsteadOfSwitching)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewUI* window = manager->getPreviewUI();
+    window->init(std::vector<int>());
+    for (int key = 0; key < 3; ++key)
+        frameList().addScanPositionSource(key, namedFrame(QStringLiteral("P%1").arg(key)), nullptr, 0, false);
+    frameList().setCurrentSource(0, true);
+    ASSERT_EQ(window->getJobManagerUI(), nullptr);
+    manager->selectSource(1, 3);
+    EXPECT_NE(window->getJobManagerUI(), nullptr);
+    EXPECT_EQ(frameList().currentSourceIndex(), 0);
+    manager->selectSource(2, 1);
+    EXPECT_EQ(frameList().currentSourceIndex(), 2);
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+}
+
