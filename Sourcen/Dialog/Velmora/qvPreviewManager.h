@@ -504,8 +504,10 @@ private:
     void nameJobsOfImageFileRun();
     void showMissingFilesError(int mode);
     void leaveSourceChange();
-    // The window's wizard step after a change, while the wizard runs.
-    void logWizardStep(const char* slotName);
+    // A multi-image holder's sources, their previews and thumbnails go (eject, new original).
+    void resetMultiImageSources();
+    // The window's wizard goes on to its next step after a change, while the wizard runs.
+    void moveWizardOn();
     // The area's front-frame changes reach the window again, starting with the current one.
     void reconnectFrontFrameToWindow();
     // The window's preview aspect for the scan area turned by the quarter turns.

@@ -41,25 +41,22 @@ void CqvPreviewManager::slotOriginalChanged(QAction* originalAction)
     const int original = action->data().toInt();
     // The active original needs no new set-up.
     if (original == mScannerDescription.getOriginalScanMode()) return;
-    qvDebug("CqvPreviewManager::slotOriginalChanged: the preview area cannot discard its preview bitmaps and reset "
-            "for the new original yet");
+    mPreviewArea.discardPreviewBitmaps();
     slotCancelPrescan();
     originalChanged(original);
     if (mPreviewUI) {
         mPreviewUI->setScannerCaps(mScannerDescription, readScannerCaps());
         mPreviewUI->setOriginal(mScannerDescription.getOriginalScanMode());
     }
-    if (mScannerId == 4002816) qvDebug("CqvPreviewManager::slotOriginalChanged: no holder check");
-    if (options().getMultiImageScanner() && CqvSingleton<CqvGlobalFrameList>::instance().sourceCount() > 0)
-        qvDebug("CqvPreviewManager::slotOriginalChanged: no multi-image reset of the frame list's sources");
-    logWizardStep("slotOriginalChanged");
+    // This scanner's holder tells the original: it is asked at once.
+    if (mScannerId == 4002816) slotCheckHolderChanged();
+    resetMultiImageSources();
+    moveWizardOn();
 }
 
-void CqvPreviewManager::logWizardStep(const char* slotName)
+void CqvPreviewManager::moveWizardOn()
 {
-    if (mPreviewUI && CqvSingleton<CqvRWSOptions>::instance().isActive())
-        qvDebug(QStringLiteral("CqvPreviewManager::%1: the window cannot move the workflow wizard on yet")
-                    .arg(QLatin1String(slotName)));
+    if (mPreviewUI && CqvSingleton<CqvRWSOptions>::instance().isActive()) mPreviewUI->slotWFSIM();
 }
 
 void CqvPreviewManager::slotPosNegChanged(QAction* posNegAction)

@@ -5,6 +5,16 @@
 #include "qvFrameListTestSupport.h"
 
 #include "Control/qvPrescan.h"
+#include "Control/qvControl.h"
+#include "Control/qvMovieHandler.h"
+#include "Control/qvXmlMovieDataHandler.h"
+#include "Dialog/qvOnlineDialogs.h"
+#include "Options/qvRWSOptions.h"
+#include "qvTestEnv.h"
+#include <QtCore/QPointer>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
+#include <QtWidgets/QProgressBar>
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/Velmora/qvPrintLayoutAdapter.h"
 #include "Dialog/Velmora/qvSourceInfo.h"
@@ -74,6 +84,8 @@ int gAutoFocusKey = -1;
 bool gNoDescription = false;
 // Values added to the next descriptions.
 CqvParameterSet gDescriptionExtra;
+// The original type the next descriptions report.
+int gOriginal = 1;
 
 // A flatbed of 8.5 x 11.7 inches that also scans infrared.
 CqvBitmapHead flatbed()
@@ -81,7 +93,7 @@ CqvBitmapHead flatbed()
     if (gNoDescription) return CqvBitmapHead();
     CqvBitmapHead head = scannerHead();
     if (gAutoFocusKey >= 0) head.parameterSet().setValue("HasAutoFocus", gAutoFocusKey);
-    head.setOriginalScanMode(1);
+    head.setOriginalScanMode(gOriginal);
     CqvParameterSet& p = head.parameterSet();
     p.setValue("InternalScannerNameMake", QStringLiteral("Scripted"));
     p.setValue("InternalScannerNameModel", QStringLiteral("Flatbed"));
@@ -2378,5 +2390,41 @@ TEST_F(PreviewManager, choosingSeveralSourcesOpensTheJobManagerInsteadOfSwitchin
     manager->selectSource(2, 1);
     EXPECT_EQ(frameList().currentSourceIndex(), 2);
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+}
+
+// Another original drops the preview of the old one; with the wizard on, the wizard goes on
+// to its next step.
+TEST_F(PreviewManager, anotherOriginalDropsThePreviewAndMovesTheWizardOn)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvPreviewUI* window = manager->getPreviewUI();
+    window->init(std::vector<int>());
+    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
+    manager->slotStartPrescan();
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+    ASSERT_TRUE(area.hasInBitmap());
+    // The scanner describes the original it is set to.
+    QAction other;
+    gOriginal = 2;
+    other.setData(gOriginal);
+    ASSERT_FALSE(area.getInBitmapValidRegion().isEmpty());
+    manager->slotOriginalChanged(&other);
+    EXPECT_EQ(manager->getScannerDescription().getOriginalScanMode(), 2);
+    EXPECT_TRUE(area.getInBitmapValidRegion().isEmpty());
+
+    window->setWorkflowAsker([](const QString&, const QString&) { return false; });
+    CqvMessageBoxCloser closer;
+    window->slotActivateWorkflow(true);
+    ASSERT_TRUE(CqvSingleton<CqvRWSOptions>::instance().isActive());
+    const uint before = window->getWorkflowActionIndex();
+    gOriginal = 3;
+    other.setData(gOriginal);
+    manager->slotOriginalChanged(&other);
+    gOriginal = 1;
+    EXPECT_EQ(window->getWorkflowActionIndex(), before + 1);
+    window->slotActivateWorkflow(false);
+    manager->slotCancelPrescan();
 }
 
