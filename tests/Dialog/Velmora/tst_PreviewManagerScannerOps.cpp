@@ -11,6 +11,8 @@
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
 #include "qvScriptedScanner.h"
+#include "qvPreviewManagerTestAccess.h"
+#include "Scan/qvFilmHolder.h"
 #include "qvTestLog.h"
 
 #include <QtCore/QDir>
@@ -19,6 +21,7 @@
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
@@ -721,3 +724,46 @@ TEST_F(PreviewManagerScannerOps, theWindowsFilmAndCalibrationCommandsReachTheSca
     EXPECT_EQ(calls.preparePreviousFilm, 1);
     EXPECT_TRUE(waitUntil([&] { return calls.calibrate == 1; }));
 }
+
+// ---- rough scan ----
+
+// With Auto Exposure the two scanners that measure it take a rough scan on the overview thread
+// at the first press of the prescan button, and the prescan at the next; any other scanner,
+// or the option off, prescans at once.
+TEST_F(PreviewManagerScannerOps, thePrescanButtonTakesARoughScanFirstOnlyWhereAutoExposureNeedsOne)
+{
+    struct Case
+    {
+        int model;
+        bool autoExposure;
+        bool rough;
+    };
+    const Case cases[] = {{kPromptingModel, true, true}, {kHolderModel, true, true}, {0x2D0FA0, true, false},
+        {kPromptingModel, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        SqvScannerScript script;
+        script.overviewSize = QSize(30, 20);
+        CqvPreviewManager& manager = makeManager(c.model, SqvScannerCaps(), script);
+        // The manager has read the stored options; the user switches Auto Exposure now.
+        options().setWantAutomaticColorbalance(c.autoExposure);
+        QSignalSpy prescanned(&manager.getPreviewArea(), &CqvPreviewArea::signalPrescanComplete);
+        manager.slotStartPrescanSwitch();
+        EXPECT_EQ(manager.isRoughScanStarted(), c.rough);
+        EXPECT_EQ(manager.getPrescan() == nullptr, c.rough);
+        if (c.rough) {
+            EXPECT_FALSE(manager.isRoughScanAllowed());
+            // The rough scan is an overview pass up to the current image (a magazine scans each
+            // slide on its own); its thread goes after it.
+            ASSERT_TRUE(waitUntil(
+                [&] { return mFactory->calls().scanOverviewImage >= 1 && !manager.getOverviewThread(); }, 30000));
+            EXPECT_EQ(mFactory->calls().scanOverviewImage, c.model == kHolderModel ? 2 : 1);
+            manager.slotStartPrescanSwitch();
+            EXPECT_NE(manager.getPrescan(), nullptr) << "the second press prescans";
+        }
+        ASSERT_TRUE(waitUntil([&] { return prescanned.count() == 1; }, 60000));
+        finishPrescan();
+    }
+    options().setWantAutomaticColorbalance(false);
+}
+
