@@ -7,6 +7,7 @@
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
+#include "Scan/qvFilmHolder.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtGui/QIcon>
@@ -61,21 +62,28 @@ void CqvPreviewManager::moveWizardOn()
 
 void CqvPreviewManager::slotPosNegChanged(QAction* posNegAction)
 {
-    if (mScannerId == 2956373 && mPreviewUI)
-        qvDebug("CqvPreviewManager::slotPosNegChanged: the window has no film-holder state to report valid media");
     if (!posNegAction) return;
     CqvFilterOptions& o = options();
     const int mode = posNegAction->data().toInt();
+    // This scanner learns the material from the holder: without one that holds film a new
+    // choice would not reach it. The window repeats the current choice when it sets up; that
+    // asks nothing.
+    if (mode != o.getPosNegMode() && mScannerId == 2956373 && mPreviewUI
+        && (!mPreviewUI->getFilmHolder() || !mPreviewUI->getFilmHolder()->hasFrames())) {
+        showMessageBox(messageParent(), tr("Warning"),
+            tr("Please insert valid media and retry setting the material again."), QString(),
+            QLatin1String(kWarningIconPath));
+        return;
+    }
     if (mode != o.getPosNegMode()) {
         o.setPosNegMode(EqvActionPosNeg(mode));
         checkInputProfile(mode);
         mPreviewArea.setFilmTypeOfFrontAndBackFrame(mode);
         mPreviewArea.slotDrawScanFrames();
-        if (!o.isAnalogGainDefault())
-            qvDebug("CqvPreviewManager::slotPosNegChanged: no analog-gain prescan to offer");
+        if (!o.isAnalogGainDefault()) slotAskForAnalogGainPrescan();
         if (mPreviewUI)
             mPreviewUI->setPosNeg(mode == EqvActionPosNeg_Negative, mode == EqvActionPosNeg_Kodachrome);
-        logWizardStep("slotPosNegChanged");
+        moveWizardOn();
     }
     // Also an unchanged choice marks the front frame's undo history: its stored index is the
     // stack's own again.

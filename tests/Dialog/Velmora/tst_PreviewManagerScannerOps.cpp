@@ -767,3 +767,41 @@ TEST_F(PreviewManagerScannerOps, thePrescanButtonTakesARoughScanFirstOnlyWhereAu
     options().setWantAutomaticColorbalance(false);
 }
 
+// ---- positive and negative ----
+
+// The scanner that learns the film from its holder refuses a change without one that holds
+// film; with one, a change under a non-neutral analog gain offers the new prescan it needs.
+TEST_F(PreviewManagerScannerOps, aFilmChangeNeedsTheHoldersMediaAndOffersAPrescanUnderAnalogGain)
+{
+    CqvPreviewManager& manager = makeManager(kHolderModel, holder(2));
+    CqvPreviewUI* window = manager.getPreviewUI();
+    ASSERT_NE(window, nullptr);
+    options().setPosNegMode(EqvActionPosNeg_Positive);
+    QAction negative;
+    negative.setData(int(EqvActionPosNeg_Negative));
+    window->setFilmHolder(nullptr);
+    {
+        CqvBoxAnswer answer;
+        manager.slotPosNegChanged(&negative);
+        ASSERT_EQ(answer.boxes.size(), 1u);
+        EXPECT_EQ(answer.boxes.front().title, boxTitle(QStringLiteral("Warning")));
+        EXPECT_EQ(answer.boxes.front().text, QStringLiteral("Please insert valid media and retry setting the material again."));
+        EXPECT_EQ(options().getPosNegMode(), EqvActionPosNeg_Positive);
+    }
+    auto* holderWithFilm = new CqvFilmHolder(kHolderModel, false, 2, 0);
+    holderWithFilm->setHolderType(1);
+    ASSERT_TRUE(holderWithFilm->hasFrames());
+    window->setFilmHolder(holderWithFilm);
+    options().setAGBrightnessAmp(options().getAGVendorDefault() + 10.0);
+    ASSERT_FALSE(options().isAnalogGainDefault());
+    {
+        CqvBoxAnswer answer(QStringLiteral("No"));
+        manager.slotPosNegChanged(&negative);
+        EXPECT_EQ(options().getPosNegMode(), EqvActionPosNeg_Negative);
+        ASSERT_EQ(answer.boxes.size(), 1u);
+        EXPECT_TRUE(answer.boxes.front().text.startsWith(QStringLiteral("Analog Gain was"))) << answer.texts().join('\n').toStdString();
+        EXPECT_EQ(manager.getPrescan(), nullptr) << "\"No\" starts none";
+    }
+    options().setAGBrightnessAmp(options().getAGVendorDefault());
+}
+
