@@ -2241,19 +2241,6 @@ TEST(PreviewManagerThumbnails, anOffsetButtonNamesItsThumbnailAndTheThumbnailMov
     EXPECT_FALSE(CqvPreviewManager::moveThumbnailRect(rects, {30}, 2, false));
 }
 
-TEST_F(PreviewManager, onlyAnOffsetButtonsNameReachesTheOverviewThumbnails)
-{
-    std::unique_ptr<CqvPreviewManager> manager = makeManager();
-    for (const char* name : {"L1", "X1", "R0"}) {
-        QAction button;
-        button.setObjectName(QLatin1String(name));
-        QObject::connect(&button, &QAction::triggered, manager.get(), &CqvPreviewManager::slotMoveCurrentImage);
-        CqvLogCapture log;
-        button.trigger();
-        EXPECT_EQ(log.text().contains(QLatin1String("slotMoveCurrentImage")), QByteArray(name) == "L1") << name;
-    }
-}
-
 TEST_F(PreviewManager, theSoftProofNeedsItsColourSettingsAndIsTriedAgainWhenThePreferencesClose)
 {
     // A scanner's input profile is the one the settings must name.

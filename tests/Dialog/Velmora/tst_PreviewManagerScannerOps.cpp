@@ -805,3 +805,44 @@ TEST_F(PreviewManagerScannerOps, aFilmChangeNeedsTheHoldersMediaAndOffersAPresca
     options().setAGBrightnessAmp(options().getAGVendorDefault());
 }
 
+// ---- overview thumbnails ----
+
+// An offset button moves its thumbnail's rectangle one pixel inside its overview image ("L"
+// to the right, "R" to the left), tells the scanner and shows the moved part; at the image's
+// edge, or for any other button name, nothing moves.
+TEST_F(PreviewManagerScannerOps, anOffsetButtonMovesItsThumbnailInsideItsOverviewImage)
+{
+    CqvPreviewManager& manager = makeManager(kHolderModel, holder(3));
+    // Each column has its own grey, so that a part shows where it was cut.
+    QImage overview(40, 10, QImage::Format_RGB32);
+    for (int x = 0; x < overview.width(); ++x)
+        for (int y = 0; y < overview.height(); ++y) overview.setPixel(x, y, qRgb(x * 6, x * 6, x * 6));
+    struct Case
+    {
+        const char* button;
+        int startLeft;
+        // -1: nothing moves.
+        int left;
+    };
+    const Case cases[] = {{"L1", 10, 11}, {"R1", 10, 9}, {"L1", 30, -1}, {"R1", 0, -1}, {"X1", 10, -1}, {"R0", 10, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " from " + std::to_string(c.startLeft));
+        CqvPreviewManagerTestAccess::setOverview(manager, {overview}, {QRectF(c.startLeft, 0, 10, 10)});
+        const int sent = mFactory->calls().setThumbnailPositionRects;
+        QPushButton button;
+        button.setObjectName(QLatin1String(c.button));
+        QObject::connect(&button, &QPushButton::clicked, &manager, &CqvPreviewManager::slotMoveCurrentImage);
+        button.click();
+        if (c.left < 0) {
+            EXPECT_EQ(manager.thumbnailPositionRects(), QList<QRectF> {QRectF(c.startLeft, 0, 10, 10)});
+            EXPECT_EQ(mFactory->calls().setThumbnailPositionRects, sent);
+            continue;
+        }
+        const QRectF moved(c.left, 0, 10, 10);
+        EXPECT_EQ(manager.thumbnailPositionRects(), QList<QRectF> {moved});
+        EXPECT_EQ(mFactory->calls().setThumbnailPositionRects, sent + 1);
+        EXPECT_EQ(mFactory->calls().lastThumbnailPositionRects(), QList<QRectF> {moved});
+        ASSERT_EQ(manager.thumbnailItems().size(), 1u);
+        EXPECT_EQ(manager.thumbnailItems().front().image, overview.copy(moved.toRect()));
+    }
+}
