@@ -44,6 +44,7 @@ class CqvControl;
 class CqvFrameEditor;
 class CqvPreviewActionList;
 class CqvPreviewManager;
+class CqvStatusWidget;
 class CqvPreviewMouseAction;
 class CqvPreviewMouseAction_ResizeFrameAtEdge;
 class CqvPreviewMouseTracker;
@@ -443,6 +444,9 @@ public:
     // ---- the preview manager and the frame editor (qvPreviewAreaFrameEditor.cpp) ----
     // The manager hears of every finished prescan before the area announces it; null unlinks.
     void setPreviewManager(CqvPreviewManager* manager) { mPreviewManager = manager; }
+    // The front frame's progress, filter text and clearing reach the status widget (null and
+    // anything but a status widget are ignored).
+    void connectStatusWidget(QObject* widget);
     CqvPreviewManager* getPreviewManager() const { return mPreviewManager; }
     // The scanner geometry of the current source's description; the frame editor learns its
     // resolutions.
@@ -1063,6 +1067,8 @@ private:
     int mWorkflowMode = 0;
     bool mWidgetImageFileBypass = false;
     CqvPreviewManager* mPreviewManager = nullptr;
+    // The status widget of the preview manager's window; null without one.
+    CqvStatusWidget* windowStatusWidget() const;
     std::unique_ptr<CqvFrameEditor> mFrameEditor;
     QPointer<CqvScanFrame> mEditedFrame;
     // Mouse input: the widget, the tracker of the current drag (owned), the cursor last set.

@@ -353,6 +353,8 @@ bool CqvPreviewManager::setupTemp()
 void CqvPreviewManager::connectPreviewArea()
 {
     CqvPreviewArea* area = &mPreviewArea;
+    // The front frame connected before the window existed reports to its status widget too.
+    if (mPreviewUI) area->connectStatusWidget(mPreviewUI->getStatusWidget());
     connect(area, &CqvPreviewArea::signalCancelPrescan, this, &CqvPreviewManager::slotCancelPrescan,
         Qt::UniqueConnection);
     connect(area, &CqvPreviewArea::signalStartImmediatePrescan, this, &CqvPreviewManager::slotStartPrescan,
