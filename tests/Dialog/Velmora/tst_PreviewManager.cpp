@@ -145,6 +145,34 @@ bool touch(const QString& folder, const QString& name)
 }
 } // namespace
 
+namespace {
+// An update checker as the welcome window hands it on: it answers once, with or without an
+// update.
+class CqvAnsweringChecker : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CqvAnsweringChecker(bool available) : mAvailable(available) { }
+    Q_INVOKABLE bool isUpdateAvailable() const { return mAvailable; }
+signals:
+    void signalGotHTTPAnswer();
+
+private:
+    bool mAvailable = false;
+};
+
+// Takes the links the program opens instead of the desktop.
+class CqvUrlRecorder : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { urls << url; }
+
+public:
+    QList<QUrl> urls;
+};
+} // namespace
+
 // ---- stale temporary files ----
 
 TEST_F(PreviewManager, setupTempRemovesOnlyUnlockedFilesOfItsModeInTheStoresOwnFolder)
@@ -2415,3 +2443,105 @@ TEST_F(PreviewManager, anotherOriginalDropsThePreviewAndMovesTheWizardOn)
     manager->slotCancelPrescan();
 }
 
+// ---- the update check and the help movies ----
+
+namespace {
+struct SqvUpdateRun
+{
+    int count = 0;
+    QObject* checker = nullptr;
+} gUpdateRun;
+
+void recordUpdateRun(QObject* checker, const QLocale&, int, QWidget*)
+{
+    ++gUpdateRun.count;
+    gUpdateRun.checker = checker;
+}
+} // namespace
+
+// The welcome window's check answers after the scanning window is up: an update found opens
+// the update dialog with the checker, and the checker goes either way.
+TEST_F(PreviewManager, theUpdateChecksLateAnswerOpensTheUpdateDialogWithItsChecker)
+{
+    NqvOnlineDialogs::registerMakers(nullptr, &recordUpdateRun);
+    for (const bool available : {true, false}) {
+        SCOPED_TRACE(available);
+        gUpdateRun = SqvUpdateRun();
+        auto* checker = new CqvAnsweringChecker(available);
+        QPointer<QObject> alive(checker);
+        auto manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, checker);
+        manager->showMainUserInterface(nullptr);
+        EXPECT_EQ(checker->parent(), manager.get());
+        emit checker->signalGotHTTPAnswer();
+        EXPECT_EQ(gUpdateRun.count, available ? 1 : 0);
+        if (available) EXPECT_EQ(gUpdateRun.checker, checker);
+        // The checker goes later, as the answer's sender.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(alive.isNull());
+    }
+    NqvOnlineDialogs::registerMakers(nullptr, nullptr);
+}
+
+// A help button of the options dialog plays its page's movie.
+TEST_F(PreviewManager, theOptionsMovieButtonsPlayTheirPagesMovie)
+{
+    if (!inFreshProcess()) return;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("Movies.xml"));
+    ASSERT_TRUE(NqvTestEnv::writeFile(file, QByteArrayLiteral("<?xml version=\"1.0\"?><Index><en><MovieOptionCMS><Link>"
+                                                              "http://127.0.0.1:9/OptionCMS</Link></MovieOptionCMS>"
+                                                              "</en></Index>")));
+    CqvMovieHandler::movieIndex().readIfEmpty(file, QStringLiteral("test"));
+    CqvUrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    options().slotOptCMSMovieButtonClicked();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    EXPECT_EQ(recorder.urls, QList<QUrl> {QUrl(QStringLiteral("http://127.0.0.1:9/OptionCMS"))});
+}
+
+// ---- the status widget ----
+
+// The front frame's progress, its 100 % filter text and its clearing reach the window's status
+// widget; a frame that is no longer in front reports there no more.
+TEST_F(PreviewManager, theFrontFramesProgressReachesTheStatusWidgetUntilAnotherFrameIsInFront)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewUI* window = manager->getPreviewUI();
+    window->init(std::vector<int>());
+    CqvStatusWidget* status = window->getStatusWidget();
+    ASSERT_NE(status, nullptr);
+    auto* bar = status->findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    CqvControl* control = front->getControl();
+    ASSERT_NE(control, nullptr);
+    emit control->signalUpdateProgressPercentage(42);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 42);
+    emit control->signalPreview100FullAreaProcessingFilterChanged(QStringLiteral("Sharpening"));
+    QCoreApplication::processEvents();
+    QStringList texts;
+    for (const QLabel* label : status->findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Sharpening"))) << texts.join('|').toStdString();
+    emit control->signalClearStatusWidget(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0);
+
+    // A second frame in front: the first one's runs are not shown.
+    area.addScanFrame(CqvScanFrame::createCopy(*front, false), false);
+    ASSERT_NE(area.getFrontFrame(), front);
+    emit control->signalUpdateProgressPercentage(7);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0);
+    CqvControl* second = area.getFrontFrame()->getControl();
+    ASSERT_NE(second, nullptr);
+    emit second->signalUpdateProgressPercentage(9);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 9);
+}
+
+#include "tst_PreviewManager.moc"
