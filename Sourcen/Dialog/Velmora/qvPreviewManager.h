@@ -517,7 +517,7 @@ private:
     void leaveSourceChange();
     // A multi-image holder's sources, their previews and thumbnails go (eject, new original).
     void resetMultiImageSources();
-    // The window's wizard goes on to its next step after a change, while the wizard runs.
+    // While the workflow wizard runs, the window is told that a change may move it on.
     void moveWizardOn();
     // The area's front-frame changes reach the window again, starting with the current one.
     void reconnectFrontFrameToWindow();

@@ -6,7 +6,6 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
-#include "Options/qvRWSOptions.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvScanFrame.h"
 
@@ -57,7 +56,7 @@ void CqvPreviewManager::slotOriginalChanged(QAction* originalAction)
 
 void CqvPreviewManager::moveWizardOn()
 {
-    if (mPreviewUI && CqvSingleton<CqvRWSOptions>::instance().isActive()) mPreviewUI->slotWFSIM();
+    if (mPreviewUI) mPreviewUI->emitWFSimIfWorkflowActive();
 }
 
 void CqvPreviewManager::slotPosNegChanged(QAction* posNegAction)

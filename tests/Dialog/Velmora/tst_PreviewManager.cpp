@@ -2433,12 +2433,12 @@ TEST_F(PreviewManager, anotherOriginalDropsThePreviewAndMovesTheWizardOn)
     CqvMessageBoxCloser closer;
     window->slotActivateWorkflow(true);
     ASSERT_TRUE(CqvSingleton<CqvRWSOptions>::instance().isActive());
-    const uint before = window->getWorkflowActionIndex();
+    QSignalSpy movedOn(window, &CqvPreviewUI::signalWFSim);
     gOriginal = 3;
     other.setData(gOriginal);
     manager->slotOriginalChanged(&other);
     gOriginal = 1;
-    EXPECT_EQ(window->getWorkflowActionIndex(), before + 1);
+    EXPECT_EQ(movedOn.count(), 1);
     window->slotActivateWorkflow(false);
     manager->slotCancelPrescan();
 }
