@@ -41,7 +41,7 @@ public:
     // The user agreed to the data transfer for future updates too.
     bool isFutureAgreementGiven() const;
 
-    bool isUpdateAvailable() const { return m_updateAvailable; }
+    Q_INVOKABLE bool isUpdateAvailable() const { return m_updateAvailable; }
     bool isUpdateInfoParsed() const { return m_updateInfoParsed; }
 
     // Index 0 "on each start", 1 daily, 2 weekly, 3 monthly (setting "autoupdateInterval").

@@ -196,6 +196,9 @@ public:
     bool getScanModeSupportsIR() const { return mScanModeSupportsIR; }
     void setScanModeSupportsIR(bool on) { mScanModeSupportsIR = on; }
     bool isDeepstack() const { return mDeepstack; }
+    // Multiple exposure on or off: a positive's preview is rendered anew (a negative's
+    // conversion renders it anyway), and the frame announces the change.
+    void setDeepstack(bool on);
     // Colour mode (1 grey, 3 colour) and bit depth; the gradation, saturation, colour-to-grey
     // and input-matching filters follow, and the frame announces its new scan type.
     void setColorMode(int mode, int bitDepth);

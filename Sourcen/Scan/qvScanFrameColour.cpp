@@ -239,6 +239,14 @@ void CqvScanFrame::setWithIR(bool withIR)
     emitScanTypeChanged();
 }
 
+void CqvScanFrame::setDeepstack(bool on)
+{
+    if (on == mDeepstack) return;
+    mDeepstack = on;
+    if (getFilmType() != CqvScanFrameInfo::kFilmNegative) slotRequestUpdateOutBitmap();
+    emit signalDeepstackChanged(on);
+}
+
 int CqvScanFrame::setScanTypeFromColorMode(int scanColorMode)
 {
     const EqvActionCMode mode = EqvActionCMode(scanColorMode);

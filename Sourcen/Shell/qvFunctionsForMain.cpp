@@ -102,10 +102,10 @@ void applyWidgetStyle()
 // scanning window (the main floater with the preview document window), the event loop. True
 // when a restart was requested; `devicePath` is then the path of the next pass.
 bool runDevicePass(QString& devicePath, bool removeScannerPrefs, CqvSingleApplicationChecker* checker,
-    QSplashScreen* splash)
+    QSplashScreen* splash, QObject* updateChecker)
 {
     NqvSystem::setImageFileMode(devicePath == kRawImportPath);
-    CqvPreviewManager manager(devicePath, removeScannerPrefs, nullptr);
+    CqvPreviewManager manager(devicePath, removeScannerPrefs, updateChecker);
     if (checker)
         QObject::connect(checker, &CqvApplicationServer::signalShowAndRaise, &manager,
             &CqvPreviewManager::slotShowAndRaiseApplication);
@@ -205,7 +205,8 @@ bool prepareAutoScanStart(int& deviceIdentifier, QString& devicePath, QLocale& l
     return true;
 }
 
-bool runWelcomeStep(int& deviceIdentifier, QString& devicePath, QLocale& locale, bool& removeScannerPrefs)
+bool runWelcomeStep(
+    int& deviceIdentifier, QString& devicePath, QLocale& locale, bool& removeScannerPrefs, QObject** updateChecker)
 {
     if (CqvSingleton<CqvFilterOptions>::instance().isAutoScanLaunch()) {
         removeScannerPrefs = false;
@@ -221,7 +222,11 @@ bool runWelcomeStep(int& deviceIdentifier, QString& devicePath, QLocale& locale,
     if (started) {
         deviceIdentifier = window->deviceIdentifier();
         removeScannerPrefs = window->removeScannerPreferences();
-        window->detachUpdateChecker();
+        // An answer still to come is shown by the scanning window.
+        if (updateChecker)
+            *updateChecker = window->takeUpdateChecker();
+        else
+            window->detachUpdateChecker();
     }
     devicePath = window->currentDeviceData().toString();
     locale = window->locale();
@@ -330,7 +335,8 @@ int CqvFunctionsForMain::launchUI()
     QString devicePath;
     QLocale locale;
     bool removeScannerPrefs = false;
-    if (!runWelcomeStep(deviceIdentifier, devicePath, locale, removeScannerPrefs))
+    QObject* updateChecker = nullptr;
+    if (!runWelcomeStep(deviceIdentifier, devicePath, locale, removeScannerPrefs, &updateChecker))
         return CqvSingleton<CqvFilterOptions>::instance().isAutoScanLaunch() ? kStartupFailed : 0;
     NqvMainThread::nameMainThread();
     if (devicePath.isEmpty()) {
@@ -348,7 +354,9 @@ int CqvFunctionsForMain::launchUI()
     while (restart) {
         CqvSingleton<CqvMainEventFilterHandler>::instance().setFilterDisabled(false);
         QSplashScreen* splash = showStartupSplash();
-        restart = runDevicePass(devicePath, removeScannerPrefs, checker.get(), splash);
+        // Only the first pass's manager receives the welcome window's update check.
+        restart = runDevicePass(devicePath, removeScannerPrefs, checker.get(), splash, updateChecker);
+        updateChecker = nullptr;
     }
     qvDebug("Log off");
     return 0;

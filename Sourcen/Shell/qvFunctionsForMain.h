@@ -9,6 +9,7 @@
 #include <QtCore/QtGlobal>
 
 class CqvSingleApplicationChecker;
+class QObject;
 class QSplashScreen;
 
 // The scanning program's start-up, from the launcher kind to the end of the last window. Each
@@ -21,8 +22,10 @@ bool checkLaunchArguments(const QStringList& arguments);
 // film profiles and the boxes that lower layers show.
 void setUpApplication();
 // The welcome window (or, for an auto-scan start, the stored choice); writes the chosen
-// language and scanner. True when the user started.
-bool runWelcomeStep(int& deviceIdentifier, QString& devicePath, QLocale& locale, bool& removeScannerPrefs);
+// language and scanner. True when the user started. With `updateChecker` given, a running update
+// check is handed over there for the scanning window; else it goes with the welcome window.
+bool runWelcomeStep(int& deviceIdentifier, QString& devicePath, QLocale& locale, bool& removeScannerPrefs,
+    QObject** updateChecker = nullptr);
 // The stored device and language of an auto-scan start; false (and status message 3 to the
 // controlling program) when the stored scanner is not there.
 bool prepareAutoScanStart(int& deviceIdentifier, QString& devicePath, QLocale& locale);

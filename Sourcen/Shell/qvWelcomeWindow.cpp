@@ -342,6 +342,16 @@ void CqvWelcomeWindow::detachUpdateChecker()
     m_updateChecker = nullptr;
 }
 
+CqvSoftwareUpdateChecker* CqvWelcomeWindow::takeUpdateChecker()
+{
+    CqvSoftwareUpdateChecker* checker = m_updateChecker;
+    if (checker)
+        disconnect(checker, &CqvSoftwareUpdateChecker::signalGotHTTPAnswer, this,
+            &CqvWelcomeWindow::slotAutomaticUpdateAnswer);
+    m_updateChecker = nullptr;
+    return checker;
+}
+
 void CqvWelcomeWindow::slotDeviceChanged(int index)
 {
     const QString path = m_form->splash_device_CBB->itemData(index).toString();

@@ -31,6 +31,8 @@ public:
     bool removeScannerPreferences() const { return m_removeScannerPrefs; }
     QLocale locale() const { return m_locale; }
     void detachUpdateChecker();
+    // The running update check for the scanning window, which shows its answer; null without one.
+    CqvSoftwareUpdateChecker* takeUpdateChecker();
     CqvSoftwareUpdateChecker* updateChecker() const { return m_updateChecker; }
     const CqvWelcomeWindowForm& form() const { return *m_form; }
     const CqvServiceDialogForm& serviceForm() const { return *m_serviceForm; }

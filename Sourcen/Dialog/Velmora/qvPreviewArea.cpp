@@ -1,11 +1,15 @@
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewActionList.h"
+#include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvFrameEditor.h"
+#include "Dialog/qvPreviewUI.h"
+#include "Dialog/qvStatusWidget.h"
 #include <QtCore/QMutexLocker>
 
 #include "Base/qvLogFile.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
+#include "Control/qvProcessBase.h"
 #include "Control/qvTaskControl.h"
 #include "Dialog/Velmora/qvCollectBitmapThread.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
@@ -365,6 +369,27 @@ void CqvPreviewArea::connectToFrontFrame()
         &CqvControl::signalParamsToMaskAndLayerWidget);
     connect(this, &CqvPreviewArea::signalCancelledMaskCreation, control, &CqvControl::signalCancelledMaskCreation);
     if (mBackFrame) connectBackFrameToFrontControl();
+    connectStatusWidget(windowStatusWidget());
+}
+
+CqvStatusWidget* CqvPreviewArea::windowStatusWidget() const
+{
+    const CqvPreviewUI* window = mPreviewManager ? mPreviewManager->getPreviewUI() : nullptr;
+    return window ? window->getStatusWidget() : nullptr;
+}
+
+void CqvPreviewArea::connectStatusWidget(QObject* widget)
+{
+    auto* status = qobject_cast<CqvStatusWidget*>(widget);
+    CqvControl* control = getFrontFrame() ? getFrontControl() : nullptr;
+    if (!status || !control) return;
+    // The front frame's runs report from their threads; the widget lives on this one.
+    const auto type = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
+    connect(control, &CqvControl::signalClearStatusWidget, status, &CqvStatusWidget::slotClearStatusWidget, type);
+    connect(control, &CqvControl::signalUpdateProgressPercentage, status,
+        &CqvStatusWidget::slotUpdateProgressPercentage, type);
+    connect(control, &CqvControl::signalPreview100FullAreaProcessingFilterChanged, status,
+        &CqvStatusWidget::slotSetProcessingFilterText, type);
 }
 
 void CqvPreviewArea::disconnectFrontFrame()
@@ -407,6 +432,13 @@ void CqvPreviewArea::disconnectFromFrontFrame()
         &CqvControl::signalParamsToMaskAndLayerWidget);
     disconnect(this, &CqvPreviewArea::signalCancelledMaskCreation, control, &CqvControl::signalCancelledMaskCreation);
     if (mBackFrame) disconnect(control, &CqvControl::signalFilterParameterChanged, mBackFrame, nullptr);
+    if (CqvStatusWidget* status = windowStatusWidget()) {
+        disconnect(control, &CqvControl::signalClearStatusWidget, status, &CqvStatusWidget::slotClearStatusWidget);
+        disconnect(control, &CqvControl::signalUpdateProgressPercentage, status,
+            &CqvStatusWidget::slotUpdateProgressPercentage);
+        disconnect(control, &CqvControl::signalPreview100FullAreaProcessingFilterChanged, status,
+            &CqvStatusWidget::slotSetProcessingFilterText);
+    }
 }
 
 CqvScanFrame* CqvPreviewArea::createFrameForCurrentScanner(

@@ -12,6 +12,7 @@
 #include "Image/qvBitmapBase.h"
 #include <QtCore/QMutex>
 #include <memory>
+#include <utility>
 #include "Image/qvColorMode.h"
 #include "Image/qvPointT.h"
 #include "Image/qvPolygonT.h"
@@ -43,6 +44,7 @@ class CqvControl;
 class CqvFrameEditor;
 class CqvPreviewActionList;
 class CqvPreviewManager;
+class CqvStatusWidget;
 class CqvPreviewMouseAction;
 class CqvPreviewMouseAction_ResizeFrameAtEdge;
 class CqvPreviewMouseTracker;
@@ -298,6 +300,9 @@ public:
     void releaseInBitmaps(bool lock);
     void clearHiResBitmap();
     void releaseAllBitmaps();
+    // Before another original or source: the preview, its regions, the 100 % view and the
+    // display images go, so that nothing of the old one is shown or rendered from.
+    void discardPreviewBitmaps();
     void clearImages();
     void closePreview100();
     void clearBitmapCacheFrames();
@@ -439,6 +444,9 @@ public:
     // ---- the preview manager and the frame editor (qvPreviewAreaFrameEditor.cpp) ----
     // The manager hears of every finished prescan before the area announces it; null unlinks.
     void setPreviewManager(CqvPreviewManager* manager) { mPreviewManager = manager; }
+    // The front frame's progress, filter text and clearing reach the status widget (null and
+    // anything but a status widget are ignored).
+    void connectStatusWidget(QObject* widget);
     CqvPreviewManager* getPreviewManager() const { return mPreviewManager; }
     // The scanner geometry of the current source's description; the frame editor learns its
     // resolutions.
@@ -1059,6 +1067,8 @@ private:
     int mWorkflowMode = 0;
     bool mWidgetImageFileBypass = false;
     CqvPreviewManager* mPreviewManager = nullptr;
+    // The status widget of the preview manager's window; null without one.
+    CqvStatusWidget* windowStatusWidget() const;
     std::unique_ptr<CqvFrameEditor> mFrameEditor;
     QPointer<CqvScanFrame> mEditedFrame;
     // Mouse input: the widget, the tracker of the current drag (owned), the cursor last set.
@@ -1159,6 +1169,13 @@ public:
     void requestBitmapAction(const QString& filterName, int type);
     void requestGradationAction(int type) { requestBitmapAction(QStringLiteral("qvGradation"), type); }
     void requestAutoPip();
+    // The image automatics of an automatics descriptor (performed pipette, motive) on the front
+    // frame: pipettes 1 and 2 compute them from the frame's part of the preview.
+    void applyAutoAdjust(const std::pair<int, int>& descriptor);
+    // The front frame's gradation goes back to its values before any automatics.
+    void resetAutomatics() { requestAutoPip(); }
+    // The front frame's part of the preview holds too few pixels for reliable automatics.
+    bool isPreviewTooSmallForAutomatics() const;
     // The automatic negative analysis of a negative front frame in automatic mode; false when
     // it does not run.
     bool updateTonaquistAutoAction();

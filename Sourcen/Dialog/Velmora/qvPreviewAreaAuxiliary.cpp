@@ -267,6 +267,14 @@ void CqvPreviewArea::releaseAllBitmaps()
     releaseInBitmaps(true);
 }
 
+void CqvPreviewArea::discardPreviewBitmaps()
+{
+    closePreview100();
+    releaseAllBitmaps();
+    clearImages();
+    clearZoomRectangle();
+}
+
 void CqvPreviewArea::clearImages()
 {
     QMutexLocker locker(&mImageMutex);

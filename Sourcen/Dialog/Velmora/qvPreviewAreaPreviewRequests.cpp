@@ -81,6 +81,24 @@ void CqvPreviewArea::requestAutoPip()
         gradation(), std::make_shared<const SqvFilterActionRequest>(5, front ? front->getColorMode() : 0));
 }
 
+void CqvPreviewArea::applyAutoAdjust(const std::pair<int, int>& descriptor)
+{
+    // Pipette 0 names no computation: the motive the frame took is all there is.
+    if (descriptor.first == 1 || descriptor.first == 2) requestGradationAction(descriptor.first);
+}
+
+bool CqvPreviewArea::isPreviewTooSmallForAutomatics() const
+{
+    // The automatics read the histogram of the frame's part of the preview: below about a
+    // hundred by a hundred pixels its tails are too thin for the black and white points.
+    constexpr double kMinimumPixels = 100.0 * 100.0;
+    const CqvScanFrame* front = getFrontFrame();
+    const CqvPointD ppi = getPixelsPerInch();
+    if (!front || ppi.x <= 0.0 || ppi.y <= 0.0) return false;
+    const CqvRectD box = front->getAreaInches().boundingRect();
+    return box.width() * ppi.x * box.height() * ppi.y < kMinimumPixels;
+}
+
 bool CqvPreviewArea::updateTonaquistAutoAction()
 {
     const CqvScanFrame* front = getFrontFrame();

@@ -4,6 +4,7 @@
 #include "Base/qvQString.h"
 #include "Base/qvScannerIdentifier.h"
 #include "Base/qvSystem.h"
+#include "Control/qvMovieHandler.h"
 #include "Control/qvPrescan.h"
 #include "Control/qvProcess.h"
 #include "Control/qvProcessManager.h"
@@ -105,8 +106,12 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
     bool speedSelect = false;
     description.getValue("HasSpeedSelect", speedSelect);
 
-    // The update checker's answer needs the software-update dialog of the window, which the
-    // least window does not have yet: the checker is kept, nothing is connected to it.
+    // 5. An update check that the welcome window started answers here; the manager owns the
+    // checker from now on. The checker belongs to a higher layer: it is reached by name.
+    if (mUpdateChecker) {
+        mUpdateChecker->setParent(this);
+        connect(mUpdateChecker, SIGNAL(signalGotHTTPAnswer()), this, SLOT(slotAutomaticUpdateAnswer()));
+    }
 
     // 6.
     CqvFilterOptions& o = options();
@@ -169,6 +174,7 @@ CqvPreviewManager::CqvPreviewManager(const QString& devicePath, bool removeFrame
     connect(&o, &CqvFilterOptions::signalAutoFrameInsetChanged, this, &CqvPreviewManager::slotAutoFrameInsetUpdate);
     connect(&o, &CqvFilterOptions::signalAnalogGainParamsChanged, this,
         &CqvPreviewManager::slotAskForAnalogGainPrescan, Qt::UniqueConnection);
+    connect(&o, &CqvFilterOptions::movieRequested, this, &CqvPreviewManager::slotOptionsMovieRequested);
     connect(&mPreviewArea, &CqvPreviewArea::signalFilmstripOffsetPointChosen, this,
         &CqvPreviewManager::slotCorrectFilmstripOffset, Qt::QueuedConnection);
     connectFocusSignals();
@@ -261,6 +267,23 @@ CqvPreviewManager::~CqvPreviewManager()
     options().saveOptions();
     disconnect();
     mPreviewArea.setPreviewManager(nullptr);
+}
+
+void CqvPreviewManager::slotAutomaticUpdateAnswer()
+{
+    QObject* checker = mUpdateChecker;
+    if (!checker) return;
+    bool available = false;
+    QMetaObject::invokeMethod(checker, "isUpdateAvailable", Qt::DirectConnection, Q_RETURN_ARG(bool, available));
+    if (available && mPreviewUI) mPreviewUI->showSoftwareUpdateDialog(checker);
+    checker->deleteLater();
+    mUpdateChecker = nullptr;
+}
+
+void CqvPreviewManager::slotOptionsMovieRequested(QString movieName)
+{
+    CqvMovieHandler handler;
+    handler.slotPlayMovie(movieName, QString(), 0);
 }
 
 void CqvPreviewManager::showMainUserInterface(QSplashScreen* splash)
@@ -356,6 +379,8 @@ bool CqvPreviewManager::setupTemp()
 void CqvPreviewManager::connectPreviewArea()
 {
     CqvPreviewArea* area = &mPreviewArea;
+    // The front frame connected before the window existed reports to its status widget too.
+    if (mPreviewUI) area->connectStatusWidget(mPreviewUI->getStatusWidget());
     connect(area, &CqvPreviewArea::signalCancelPrescan, this, &CqvPreviewManager::slotCancelPrescan,
         Qt::UniqueConnection);
     connect(area, &CqvPreviewArea::signalStartImmediatePrescan, this, &CqvPreviewManager::slotStartPrescan,

@@ -105,6 +105,7 @@ public:
     int prescanCounterTotal() const { return mPrescanCounterTotal; }
     int prescanCounterCurrent() const { return mPrescanCounterCurrent; }
     bool isRoughScanAllowed() const { return mRoughScanAllowed; }
+    bool isRoughScanStarted() const { return mRoughScanStarted; }
     int getCurrentImageIndex() const { return mCurrentImageIndex; }
 
     // ---- focus (qvPreviewManagerFocus.cpp) ----
@@ -206,6 +207,9 @@ public:
     // is no such thumbnail or it is at the image's edge.
     static bool moveThumbnailRect(std::vector<std::vector<CqvRect>>& rects, const std::vector<int>& imageWidths,
         int index, bool toTheRight);
+    // The thumbnail's part of its overview image: inside its position rectangle (pixels of the
+    // image), the whole image when the rectangle is empty or leaves it.
+    static QImage thumbnailPart(const QImage& overview, const QRectF& position);
 
     // ---- overview scans and the overview dialog (qvPreviewManagerOverview.cpp) ----
     // One image of a multi-image holder: chosen for the job list or not, and its overview
@@ -377,6 +381,13 @@ public slots:
     void slotAdfWithFrameFindingGFL();
     void slotAllowRoughscan() { mRoughScanAllowed = true; }
     void slotComputeRoughscan();
+    // The rough scan for Auto Exposure: one overview pass of the current image's position.
+    void startRoughscanOperation();
+    // The update check started before this manager answered: an update found opens the
+    // window's update dialog; the checker then goes.
+    void slotAutomaticUpdateAnswer();
+    // The options dialog's help buttons: the tutorial movie of that key.
+    void slotOptionsMovieRequested(QString movieName);
     void slotIntroVideoShown() { mIntroMovie = false; }
     void slotShowAndRaiseApplication();
     void slotSavePreviewAreaPrefs();
@@ -504,8 +515,10 @@ private:
     void nameJobsOfImageFileRun();
     void showMissingFilesError(int mode);
     void leaveSourceChange();
-    // The window's wizard step after a change, while the wizard runs.
-    void logWizardStep(const char* slotName);
+    // A multi-image holder's sources, their previews and thumbnails go (eject, new original).
+    void resetMultiImageSources();
+    // While the workflow wizard runs, the window is told that a change may move it on.
+    void moveWizardOn();
     // The area's front-frame changes reach the window again, starting with the current one.
     void reconnectFrontFrameToWindow();
     // The window's preview aspect for the scan area turned by the quarter turns.
@@ -534,6 +547,9 @@ private:
     int overviewLastThumbnail(const SqvScannerCaps& caps) const;
     // Cancels a running overview thread, waits for it and deletes it.
     void stopOverviewThread();
+    // Empties the overview images and rectangles and makes the overview thread for the
+    // thumbnail items (one position each); not started.
+    CqvOverviewThread* newOverviewThread();
     // A new scanner object for the device; null when the scanner list has none.
     std::unique_ptr<CqvScannerBase> deviceScanner() const;
     // A prescan, final scan, calibration or overview holds the scanner.
@@ -551,6 +567,7 @@ private:
     std::atomic<bool> mOverviewCancel {false};
     bool mUserInterfaceShown = false;
     bool mRoughScanAllowed = false;
+    bool mRoughScanStarted = false;
     QString mDevicePath;
     CqvBitmapHead mScannerDescription;
     QPoint mResolutionMarks;

@@ -1,6 +1,8 @@
 #include "Dialog/Velmora/qvPreviewManager.h"
 
 #include "Base/qvLogFile.h"
+#include "Dialog/qvFilterInterfaceOptions.h"
+#include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
@@ -58,21 +60,28 @@ void CqvPreviewManager::slotAutoPip(QAction* autoAction)
     if (!alt && type != kAutomaticsReset) {
         // The warning about a small preview would only come for a whole, unzoomed preview of a
         // flatbed's single original, unless the user switched it off.
-        const CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+        CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
         if (!o.getNoNagWarningImageAutomatics() && o.getScanMode() != 9 && !o.isFilmScanner()
             && !o.getMultiImageScanner() && !CqvSingleton<CqvRWSOptions>::instance().isActive()
-            && !mPreviewArea.isZoomed(0.0))
-            qvDebug("CqvPreviewManager::slotAutoPip: the preview area cannot tell whether its preview is too small "
-                    "for the automatics yet");
-        if (front) front->applyAutoAdjustAction(type, action->text(), action->icon());
-        qvDebug("CqvPreviewManager::slotAutoPip: the preview area cannot compute the automatics yet");
-        if (mPreviewUI) qvDebug("CqvPreviewManager::slotAutoPip: the window cannot mark the automatics action yet");
+            && !mPreviewArea.isZoomed(0.0) && mPreviewArea.isPreviewTooSmallForAutomatics()
+            && !showDetailedWarning(messageParent(), tr("Warning"),
+                tr("Current preview is too small to achieve optimal results!"),
+                tr("Please consider zooming in and re-applying the image automatics.")))
+            o.setNoNagWarningImageAutomatics(true);
+        if (front) {
+            front->applyAutoAdjustAction(type, action->text(), action->icon());
+            mPreviewArea.applyAutoAdjust(CqvFilterOptions::automaticsForType(type));
+        }
+        // The tool bar's automatics button shows the automatic the user chose last.
+        if (mPreviewUI)
+            mPreviewUI->setDefaultActionOfButtons(
+                action, CqvFilterInterfaceOptions::imageAutomaticsIcon(unsigned(type)), action->text());
         return;
     }
     if (!front) return;
     front->setAutoAdjustIcon(QIcon(QStringLiteral(":/QV8_items/Buttons/Reset.svg")));
     front->setAutoAdjustLabel(action->text());
-    qvDebug("CqvPreviewManager::slotAutoPip: the preview area cannot reset the automatics yet");
+    mPreviewArea.resetAutomatics();
 }
 
 void CqvPreviewManager::slotManPip(QAction* manPipAction)

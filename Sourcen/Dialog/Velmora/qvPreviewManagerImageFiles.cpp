@@ -11,6 +11,7 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Files/qvFile.h"
+#include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvHDRFrameFindingController.h"
 #include "Scan/qvScanFrame.h"
@@ -165,7 +166,8 @@ void CqvPreviewManager::startVarnelProcessing(int mode)
     // frame-finding thread.
     if (list.anyEntryWantsAutoFrame()) CqvTaskControl::instance().setFrameFindingController(new CqvHDRFrameFindingController);
     if (mode == 2) {
-        qvDebug("CqvPreviewManager::startVarnelProcessing: the mask list has no batch save yet");
+        // The batch's processes read the masks from the mask file, defect markers with them.
+        CqvSingleton<CqvMaskList>::instance().saveMasks(true);
         if (mPreviewUI) mPreviewUI->setProcessingState(2);
         if (mProcessManager) mProcessManager->slotRemoveAllProcesses();
         options().setRunImageCount(list.entryCount());
@@ -226,7 +228,7 @@ void CqvPreviewManager::slotProcessSameFileBatch()
     }
 
     switchToSource(list.sourcePathOfEntry(first));
-    if (mPreviewUI) qvDebug("CqvPreviewManager::slotProcessSameFileBatch: the window cannot select the range's source yet");
+    if (mPreviewUI) mPreviewUI->selectGlobalFrameListSource(first);
     bool queued = false;
     for (int i = first; i <= last; ++i) {
         if (processScanFrame(list.scanFrameOfEntry(i), true, true)) {

@@ -6,7 +6,7 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
-#include "Options/qvRWSOptions.h"
+#include "Scan/qvFilmHolder.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtGui/QIcon>
@@ -41,44 +41,48 @@ void CqvPreviewManager::slotOriginalChanged(QAction* originalAction)
     const int original = action->data().toInt();
     // The active original needs no new set-up.
     if (original == mScannerDescription.getOriginalScanMode()) return;
-    qvDebug("CqvPreviewManager::slotOriginalChanged: the preview area cannot discard its preview bitmaps and reset "
-            "for the new original yet");
+    mPreviewArea.discardPreviewBitmaps();
     slotCancelPrescan();
     originalChanged(original);
     if (mPreviewUI) {
         mPreviewUI->setScannerCaps(mScannerDescription, readScannerCaps());
         mPreviewUI->setOriginal(mScannerDescription.getOriginalScanMode());
     }
-    if (mScannerId == 4002816) qvDebug("CqvPreviewManager::slotOriginalChanged: no holder check");
-    if (options().getMultiImageScanner() && CqvSingleton<CqvGlobalFrameList>::instance().sourceCount() > 0)
-        qvDebug("CqvPreviewManager::slotOriginalChanged: no multi-image reset of the frame list's sources");
-    logWizardStep("slotOriginalChanged");
+    // This scanner's holder tells the original: it is asked at once.
+    if (mScannerId == 4002816) slotCheckHolderChanged();
+    resetMultiImageSources();
+    moveWizardOn();
 }
 
-void CqvPreviewManager::logWizardStep(const char* slotName)
+void CqvPreviewManager::moveWizardOn()
 {
-    if (mPreviewUI && CqvSingleton<CqvRWSOptions>::instance().isActive())
-        qvDebug(QStringLiteral("CqvPreviewManager::%1: the window cannot move the workflow wizard on yet")
-                    .arg(QLatin1String(slotName)));
+    if (mPreviewUI) mPreviewUI->emitWFSimIfWorkflowActive();
 }
 
 void CqvPreviewManager::slotPosNegChanged(QAction* posNegAction)
 {
-    if (mScannerId == 2956373 && mPreviewUI)
-        qvDebug("CqvPreviewManager::slotPosNegChanged: the window has no film-holder state to report valid media");
     if (!posNegAction) return;
     CqvFilterOptions& o = options();
     const int mode = posNegAction->data().toInt();
+    // This scanner learns the material from the holder: without one that holds film a new
+    // choice would not reach it. The window repeats the current choice when it sets up; that
+    // asks nothing.
+    if (mode != o.getPosNegMode() && mScannerId == 2956373 && mPreviewUI
+        && (!mPreviewUI->getFilmHolder() || !mPreviewUI->getFilmHolder()->hasFrames())) {
+        showMessageBox(messageParent(), tr("Warning"),
+            tr("Please insert valid media and retry setting the material again."), QString(),
+            QLatin1String(kWarningIconPath));
+        return;
+    }
     if (mode != o.getPosNegMode()) {
         o.setPosNegMode(EqvActionPosNeg(mode));
         checkInputProfile(mode);
         mPreviewArea.setFilmTypeOfFrontAndBackFrame(mode);
         mPreviewArea.slotDrawScanFrames();
-        if (!o.isAnalogGainDefault())
-            qvDebug("CqvPreviewManager::slotPosNegChanged: no analog-gain prescan to offer");
+        if (!o.isAnalogGainDefault()) slotAskForAnalogGainPrescan();
         if (mPreviewUI)
             mPreviewUI->setPosNeg(mode == EqvActionPosNeg_Negative, mode == EqvActionPosNeg_Kodachrome);
-        logWizardStep("slotPosNegChanged");
+        moveWizardOn();
     }
     // Also an unchanged choice marks the front frame's undo history: its stored index is the
     // stack's own again.
@@ -117,20 +121,17 @@ void CqvPreviewManager::slotSwitchDeepstack(QAction* deepstackAction)
     CqvScanFrame* front = mPreviewArea.getFrontFrame();
     if (!front) return;
     const bool on = !front->isDeepstack();
-    // The frame takes the flag through its stored settings, as when it is loaded. Loading
-    // replaces an output folder that cannot be entered now (a drive not mounted): the switch
-    // must not change where the user's scans go, so the folder is put back.
-    const QString directory = front->getDirectory();
-    CqvParameterSet settings = front->getParameter();
-    settings.setValue("Deepstack", on);
-    front->setParameter(settings);
-    front->setDirectory(directory);
+    // The frame renders its preview anew and tells the area, which updates its Deepstack state
+    // and the window's action.
+    front->setDeepstack(on);
     deepstackAction->setIcon(QIcon(on ? QStringLiteral(":/QV8_items/Buttons/deepstack_active.svg")
                                       : QStringLiteral(":/QV8_items/Buttons/deepstack.svg")));
-    qvDebug("CqvPreviewManager::slotSwitchDeepstack: no multi-image flag for the list's entry and no Deepstack state "
-            "in the area to update");
-    if (!on || slotStartDeepstackPrescanIfWanted()) return;
-    qvDebug("CqvPreviewManager::slotSwitchDeepstack: no Deepstack preview to recompute");
+    // A holder's image keeps its own frame in the list; it scans as the front frame was set.
+    if (options().getMultiImageScanner()) {
+        const QList<CqvScanFrame*>& frames = CqvSingleton<CqvGlobalFrameList>::instance().currentSourceFrames();
+        if (!frames.isEmpty() && frames.first() != front) frames.first()->setDeepstack(on);
+    }
+    if (on) slotStartDeepstackPrescanIfWanted();
 }
 
 void CqvPreviewManager::slotScanTypeChanged(QAction* scanTypeAction)

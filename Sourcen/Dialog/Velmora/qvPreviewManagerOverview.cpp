@@ -518,19 +518,9 @@ void CqvPreviewManager::slotGetOverviewThumbnails()
     stopOverviewThread();
     mThumbnailItems.clear();
     initThumbnailItems(first, last);
-    {
-        QMutexLocker lock(&mOverviewMutex);
-        mOverviewImages.clear();
-        mThumbPosRects.clear();
-    }
-    mThumbnailPositions.clear();
-    for (size_t i = 0; i < mThumbnailItems.size(); ++i) mThumbnailPositions.append(QRectF());
 
     // 5.
-    mOverviewThread = new CqvOverviewThread(this, mDevicePath, &mThumbnailPositions, mScannerId,
-        mScannerDescription.getOriginalScanMode(), &mOverviewImages, &mThumbPosRects, &mOverviewCancel,
-        &mOverviewMutex);
-    CqvOverviewThread* thread = mOverviewThread;
+    CqvOverviewThread* thread = newOverviewThread();
     // The buttons come back before the thread goes.
     connect(thread, &QThread::finished, this, &CqvPreviewManager::slotEmitButtonEnablingSignal,
         Qt::UniqueConnection);
@@ -554,6 +544,47 @@ void CqvPreviewManager::slotGetOverviewThumbnails()
     thread->start(QThread::InheritPriority);
 }
 
+CqvOverviewThread* CqvPreviewManager::newOverviewThread()
+{
+    {
+        QMutexLocker lock(&mOverviewMutex);
+        mOverviewImages.clear();
+        mThumbPosRects.clear();
+    }
+    // One position per thumbnail item, empty: the scanner fills the rectangles.
+    mThumbnailPositions.clear();
+    for (size_t i = 0; i < mThumbnailItems.size(); ++i) mThumbnailPositions.append(QRectF());
+    mOverviewThread = new CqvOverviewThread(this, mDevicePath, &mThumbnailPositions, mScannerId,
+        mScannerDescription.getOriginalScanMode(), &mOverviewImages, &mThumbPosRects, &mOverviewCancel,
+        &mOverviewMutex);
+    return mOverviewThread;
+}
+
+QImage CqvPreviewManager::thumbnailPart(const QImage& overview, const QRectF& position)
+{
+    // A position that the scanner left empty, or one outside its image, shows the whole image.
+    const QRect part = position.toRect();
+    if (part.isEmpty() || !overview.rect().contains(part)) return overview;
+    return overview.copy(part);
+}
+
+void CqvPreviewManager::startRoughscanOperation()
+{
+    mOverviewCancel = false;
+    // The rough scan fills the overview's lists: a thread still writing them goes first.
+    stopOverviewThread();
+    mThumbnailItems.clear();
+    if (mCurrentImageIndex >= 0) mThumbnailItems.resize(size_t(mCurrentImageIndex) + 1);
+    CqvOverviewThread* thread = newOverviewThread();
+    connect(thread, &QThread::finished, this, &CqvPreviewManager::slotComputeRoughscan);
+    connect(thread, &QThread::finished, this, &CqvPreviewManager::slotDeleteOverviewThread);
+    if (mPreviewUI) {
+        connect(thread, &QThread::started, mPreviewUI, &CqvPreviewUI::slotRoughScanStarted);
+        connect(thread, &QThread::finished, mPreviewUI, &CqvPreviewUI::slotRoughScanFinished);
+    }
+    thread->start(QThread::InheritPriority);
+}
+
 void CqvPreviewManager::slotUpdateOverview()
 {
     if (!mOverviewDialog) return;
@@ -562,8 +593,10 @@ void CqvPreviewManager::slotUpdateOverview()
         mImageCount = std::min(readScannerCaps().lastThumbnail, kMaxOverviewThumbnails);
     // 2. The thread may be appending: a copy is taken under its lock.
     const QList<QImage> images = overviewImages();
+    const QList<QRectF> rects = thumbnailPositionRects();
     const int count = std::min(int(mThumbnailItems.size()), images.size());
-    for (int i = 0; i < count; ++i) mThumbnailItems[size_t(i)].image = images.at(i);
+    for (int i = 0; i < count; ++i)
+        mThumbnailItems[size_t(i)].image = thumbnailPart(images.at(i), i < rects.size() ? rects.at(i) : QRectF());
     QGridLayout* grid = getThumbnailGrid();
     for (size_t i = 0; i < mThumbnailItems.size(); ++i) {
         const SqvThumbnailItem& item = mThumbnailItems[i];

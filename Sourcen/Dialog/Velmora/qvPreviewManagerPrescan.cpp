@@ -262,8 +262,15 @@ void CqvPreviewManager::slotStartIRPrescan100(bool enforceScan)
 
 void CqvPreviewManager::slotStartPrescanSwitch()
 {
-    // The rough scan of the two scanners that ask for one runs on the overview thread, which
-    // comes with the overview scans; until then the button always starts the prescan.
+    // With Auto Exposure these two scanners first take a rough scan to measure the exposure;
+    // the next press, or one after a final scan allowed it again, is the prescan.
+    if (options().getWantAutomaticColorbalance() && (mScannerId == 2956373 || mScannerId == 2954120)
+        && mRoughScanAllowed) {
+        mRoughScanAllowed = false;
+        mRoughScanStarted = true;
+        startRoughscanOperation();
+        return;
+    }
     slotStartPrescan();
 }
 
@@ -368,7 +375,8 @@ void CqvPreviewManager::continueSourceQueue()
         // The opened file's prescan is through: the area takes the file's frames.
         previewImageReadyHDR();
     } else if (mTransferQueue.size() <= 1) {
-        mTransferRunning = false;
+        // The new source's own prescan is through: the list and the cursor are free again.
+        leaveSourceChange();
     } else if (!NqvSystem::isImageFileMode() && options().getMultiImageScanner()) {
         prescanNextQueuedSource(false);
     }

@@ -215,9 +215,14 @@ void CqvPreviewManager::slotEjectFilm()
         mImageCount = 100;
         mHolderAbsent = true;
     }
+    resetMultiImageSources();
+}
+
+void CqvPreviewManager::resetMultiImageSources()
+{
     CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
     if (!options().getMultiImageScanner() || list.sourceCount() == 0) return;
-    // The images of the ejected holder are gone with it.
+    // The images of the holder are gone with it, or do not belong to the new original.
     mPreviewArea.removeNumberedPreviewFiles();
     list.clear(true);
     mPreviewArea.resetToDefaultScanFrames();

@@ -71,8 +71,7 @@ void CqvPreviewManager::slotCurrentSourceChangedGFL(int indexOfImageToLoad)
         if (indexOfImageToLoad != list.currentSourceIndex() && list.currentSourceIndex() >= 0) {
             mPreviewArea.slotUpdateGlobalFrameList();
             slotSavePreviewAreaPrefs();
-            qvDebug("CqvPreviewManager::slotCurrentSourceChangedGFL: the preview area cannot clear its preview and "
-                    "regions yet");
+            mPreviewArea.discardPreviewBitmaps();
         }
         list.setCurrentSource(indexOfImageToLoad, true);
         if (const SqvSourceInfo* info = list.sourceInfo(indexOfImageToLoad))
@@ -84,10 +83,10 @@ void CqvPreviewManager::slotCurrentSourceChangedGFL(int indexOfImageToLoad)
         mPreviewArea.slotDrawScanFrames();
         if (const SqvSourceInfo* info = list.sourceInfo(indexOfImageToLoad))
             mCurrentImageIndex = info->key + 1;
-        qvDebug("CqvPreviewManager::slotCurrentSourceChangedGFL: no overview to update");
-        // The area's zoom to the whole source would start its own prescan and keep the cursor.
-        qvDebug("CqvPreviewManager::slotCurrentSourceChangedGFL: the preview area cannot zoom to the whole area yet");
-        if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+        slotUpdateOverview();
+        // A zoom to the whole source that starts its prescan keeps the cursor until it ends.
+        if (!mPreviewArea.resetZoom(0.0) && QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
     }
     qvDebug("CqvPreviewManager::slotCurrentSourceChangedGFL end");
 }
@@ -101,7 +100,8 @@ void CqvPreviewManager::selectSource(int index, int count)
         slotCurrentSourceChangedGFL(index);
         return;
     }
-    qvDebug("CqvPreviewManager::selectSource: no window to confirm a change of several sources");
+    // Several files: the user picks the one to show in the job manager.
+    if (mPreviewUI) mPreviewUI->slotShowJobs(true);
 }
 
 void CqvPreviewManager::slotOpen(int indexOfImageToLoad)

@@ -5,6 +5,7 @@
 #include "Dialog/qvPreviewUI.h"
 #include "Scan/qvScanFrame.h"
 
+#include <QtCore/QMutexLocker>
 #include <QtWidgets/QAction>
 
 #include <cmath>
@@ -172,7 +173,25 @@ void CqvPreviewManager::slotMoveCurrentImage()
     int index = 0;
     bool isRightButton = false;
     if (!button || !parseThumbnailOffsetButton(button->objectName(), index, isRightButton)) return;
+    // Each overview image holds the one thumbnail at its index.
+    const QList<QImage> images = overviewImages();
+    std::vector<std::vector<CqvRect>> rects;
+    std::vector<int> widths;
+    for (const QRectF& r : thumbnailPositionRects()) {
+        const QRect p = r.toRect();
+        rects.push_back({CqvRect(p.left(), p.top(), p.left() + p.width(), p.top() + p.height())});
+        widths.push_back(int(rects.size()) <= images.size() ? images.at(int(rects.size()) - 1).width() : 0);
+    }
     // "L" moves the part shown to the right, "R" to the left.
-    qvDebug(QStringLiteral("CqvPreviewManager::slotMoveCurrentImage: no overview thumbnails to move (%1)")
-                .arg(button->objectName()));
+    if (!moveThumbnailRect(rects, widths, index, !isRightButton)) return;
+    const CqvRect& moved = rects[size_t(index)].front();
+    const QRect part(moved.left, moved.top, moved.right - moved.left, moved.bottom - moved.top);
+    {
+        QMutexLocker lock(&mOverviewMutex);
+        if (index < mThumbPosRects.size()) mThumbPosRects[index] = QRectF(part);
+    }
+    slotSendThumbPosRectsToScanner();
+    if (size_t(index) < mThumbnailItems.size() && index < images.size())
+        mThumbnailItems[size_t(index)].image = thumbnailPart(images.at(index), QRectF(part));
+    slotUpdateOverview();
 }

@@ -3,7 +3,10 @@
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Image/qvBitmapHead.h"
 
-// The tests' reach into the preview manager: its exposure rule, scanner description and id.
+#include <QtCore/QMutexLocker>
+
+// The tests' reach into the preview manager: its exposure rule, scanner description and id,
+// and the overview lists.
 class CqvPreviewManagerTestAccess
 {
 public:
@@ -13,4 +16,14 @@ public:
         manager.mScannerDescription = head;
     }
     static void setScannerId(CqvPreviewManager& manager, int id) { manager.mScannerId = id; }
+    // Overview images as an overview scan leaves them, one thumbnail in each at its position.
+    static void setOverview(CqvPreviewManager& manager, const QList<QImage>& images, const QList<QRectF>& rects)
+    {
+        {
+            QMutexLocker lock(&manager.mOverviewMutex);
+            manager.mOverviewImages = images;
+            manager.mThumbPosRects = rects;
+        }
+        manager.mThumbnailItems.assign(size_t(images.size()), CqvPreviewManager::SqvThumbnailItem());
+    }
 };

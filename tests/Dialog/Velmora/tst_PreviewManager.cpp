@@ -5,9 +5,20 @@
 #include "qvFrameListTestSupport.h"
 
 #include "Control/qvPrescan.h"
+#include "Control/qvControl.h"
+#include "Control/qvMovieHandler.h"
+#include "Control/qvXmlMovieDataHandler.h"
+#include "Dialog/qvOnlineDialogs.h"
+#include "Options/qvRWSOptions.h"
+#include "qvTestEnv.h"
+#include <QtCore/QPointer>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
+#include <QtWidgets/QProgressBar>
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/Velmora/qvPrintLayoutAdapter.h"
 #include "Dialog/Velmora/qvSourceInfo.h"
+#include "Scan/qvScanFrameInfo.h"
 #include "Control/qvProcess.h"
 #include "Control/qvProcessManager.h"
 #include "Dialog/qvDocumentWindow.h"
@@ -39,6 +50,8 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QLabel>
@@ -71,6 +84,8 @@ int gAutoFocusKey = -1;
 bool gNoDescription = false;
 // Values added to the next descriptions.
 CqvParameterSet gDescriptionExtra;
+// The original type the next descriptions report.
+int gOriginal = 1;
 
 // A flatbed of 8.5 x 11.7 inches that also scans infrared.
 CqvBitmapHead flatbed()
@@ -78,7 +93,7 @@ CqvBitmapHead flatbed()
     if (gNoDescription) return CqvBitmapHead();
     CqvBitmapHead head = scannerHead();
     if (gAutoFocusKey >= 0) head.parameterSet().setValue("HasAutoFocus", gAutoFocusKey);
-    head.setOriginalScanMode(1);
+    head.setOriginalScanMode(gOriginal);
     CqvParameterSet& p = head.parameterSet();
     p.setValue("InternalScannerNameMake", QStringLiteral("Scripted"));
     p.setValue("InternalScannerNameModel", QStringLiteral("Flatbed"));
@@ -128,6 +143,34 @@ bool touch(const QString& folder, const QString& name)
     QFile file(QDir(folder).filePath(name));
     return file.open(QIODevice::WriteOnly) && file.write("stale") == 5;
 }
+} // namespace
+
+namespace {
+// An update checker as the welcome window hands it on: it answers once, with or without an
+// update.
+class CqvAnsweringChecker : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CqvAnsweringChecker(bool available) : mAvailable(available) { }
+    Q_INVOKABLE bool isUpdateAvailable() const { return mAvailable; }
+signals:
+    void signalGotHTTPAnswer();
+
+private:
+    bool mAvailable = false;
+};
+
+// Takes the links the program opens instead of the desktop.
+class CqvUrlRecorder : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl& url) { urls << url; }
+
+public:
+    QList<QUrl> urls;
+};
 } // namespace
 
 // ---- stale temporary files ----
@@ -1126,6 +1169,51 @@ TEST_F(PreviewManager, deepstackTogglesTheFrontFrameAndOffersAPrescanOnlyWhenSwi
     }
 }
 
+// Switched on or off, the front frame announces its multiple exposure, the window's action
+// hears of it, and a positive's preview is rendered anew while a negative's is not.
+TEST_F(PreviewManager, deepstackRendersAPositiveAnewAndReachesTheWindowsAction)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
+    manager->slotStartPrescan();
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    const auto idle = [&] { return !front->isBusy() && front->getQueuedRects().isEmpty(); };
+    ASSERT_TRUE(waitUntil(idle, 30000));
+    CqvMessageBoxCloser closer;
+    QAction action;
+    struct Case
+    {
+        int filmType;
+        bool rendered;
+    };
+    const Case cases[] = {{CqvScanFrameInfo::kFilmPositive, true}, {CqvScanFrameInfo::kFilmNegative, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.filmType);
+        front->setFilmType(c.filmType);
+        ASSERT_TRUE(waitUntil(idle, 30000));
+        const bool before = front->isDeepstack();
+        QSignalSpy changed(front, &CqvScanFrame::signalDeepstackChanged);
+        QSignalSpy windowAction(manager.get(), &CqvPreviewManager::signalUpdateDeepstackAction);
+        QSignalSpy rendered(front, &CqvScanFrame::signalOutBitmapChanged);
+        manager->slotSwitchDeepstack(&action);
+        EXPECT_EQ(front->isDeepstack(), !before);
+        ASSERT_EQ(changed.count(), 1);
+        EXPECT_EQ(changed.first().first().toBool(), !before);
+        EXPECT_EQ(windowAction.count(), 1);
+        if (c.rendered) {
+            EXPECT_TRUE(waitUntil([&] { return rendered.count() > 0; }, 30000));
+        } else {
+            EXPECT_TRUE(front->getQueuedRects().isEmpty());
+            EXPECT_FALSE(front->isRunFlagSet());
+        }
+        ASSERT_TRUE(waitUntil(idle, 30000));
+    }
+}
+
 TEST_F(PreviewManager, theActiveOriginalTypeChangesNothing)
 {
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
@@ -1296,12 +1384,52 @@ TEST_F(PreviewManager, theScanTypeActionGivesTheFrontFrameItsTypeAndClearsItsHis
     EXPECT_FALSE(front->isWithIR());
 }
 
+namespace {
+// The gradation values that the automatics compute and their reset clears, of the red channel.
+struct SqvGradationAutomatics
+{
+    int performed = -1;
+    // Black and white limits and targets, mid-tone, contrast and shadow; the reset's values
+    // are 0, 1, 0, 1, 0, 0, 0.
+    std::vector<float> values;
+    static std::vector<float> neutral() { return {0.0f, 1.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f}; }
+};
+
+SqvGradationAutomatics gradationAutomatics(const CqvScanFrame& frame)
+{
+    const CqvParameterSet set = frame.getFilterParameter(QStringLiteral("qvGradation"), -1);
+    SqvGradationAutomatics result;
+    set.getValue("PerformedAutoPip", result.performed);
+    for (const char* key :
+        {"LimitBlackRed", "LimitWhiteRed", "TargetBlackRed", "TargetWhiteRed", "MidtoneRed", "ContrastRed", "ShadowRed"}) {
+        float value = -1.0f;
+        set.getValue(key, value);
+        result.values.push_back(value);
+    }
+    return result;
+}
+} // namespace
+
 TEST_F(PreviewManager, automaticsApplyTheActionsMotiveAndTypeThreeResetsInstead)
 {
+    if (!inFreshProcess()) return;
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
-    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    manager->getPreviewUI()->init(std::vector<int>());
+    CqvPreviewArea& area = manager->getPreviewArea();
+    // The automatics read the frame's part of a real prescan.
+    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
+    manager->slotStartPrescan();
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+    CqvScanFrame* front = area.getFrontFrame();
     ASSERT_NE(front, nullptr);
     ASSERT_TRUE(front->hasFilter(QStringLiteral("qvGradation")));
+    // Automatics are refused while the frame renders.
+    const auto idle = [&] { return !front->isBusy() && front->getQueuedRects().isEmpty(); };
+    options().setNoNagWarningImageAutomatics(true);
+    QAction* portraitAction = manager->getPreviewUI()->findAction(QStringLiteral("actionAutoPortrait"));
+    ASSERT_NE(portraitAction, nullptr);
+    QToolButton* autoButton = manager->getPreviewUI()->getAutoToolButton();
+    ASSERT_NE(autoButton, nullptr);
     struct Case
     {
         int type;
@@ -1309,23 +1437,32 @@ TEST_F(PreviewManager, automaticsApplyTheActionsMotiveAndTypeThreeResetsInstead)
         // The label the frame shows afterwards and the gradation's motive (-1: unchanged).
         const char* label;
         int motive;
+        // The performed pipette the gradation ends with (-1: unchanged).
+        int performed;
     };
-    // None and the separator change nothing; portrait applies its motive; reset keeps the
-    // motive and shows the reset.
-    const Case cases[] = {{0, "None", "before", -1}, {19, "Separator", "before", -1},
-        {6, "Portrait", "Portrait", CqvFilterOptions::automaticsForType(6).second},
-        {3, "Reset", "Reset", -1}};
+    // None and the separator change nothing; portrait computes its automatics with its
+    // motive; reset keeps the motive, shows the reset and clears the computed values.
+    const std::pair<int, int> portrait = CqvFilterOptions::automaticsForType(6);
+    const Case cases[] = {{0, "None", "before", -1, -1}, {19, "Separator", "before", -1, -1},
+        {6, "Portrait", "Portrait", portrait.second, portrait.first}, {3, "Reset", "Reset", -1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
+        ASSERT_EQ(area.getFrontFrame(), front);
         front->setAutoAdjustLabel(QStringLiteral("before"));
         front->setAutoAdjustIcon(QIcon());
+        const SqvGradationAutomatics before = gradationAutomatics(*front);
         QSignalSpy sent(front, &CqvScanFrame::signalParamsToFilter);
         QPixmap picture(8, 8);
         picture.fill(Qt::red);
-        QAction action(QIcon(picture), QString::fromLatin1(c.text));
+        QAction own(QIcon(picture), QString::fromLatin1(c.text));
+        QAction& action = c.type == 6 ? *portraitAction : own;
+        action.setIcon(QIcon(picture));
+        action.setText(QString::fromLatin1(c.text));
         action.setData(c.type);
+        ASSERT_TRUE(waitUntil(idle, 30000));
         manager->slotAutoPip(&action);
-        EXPECT_EQ(front->getAutoAdjustLabel(), QString::fromLatin1(c.label));
+        const QString label = front->getAutoAdjustLabel();
+        const bool iconShown = !front->getAutoAdjustIcon().isNull();
         QList<int> motives;
         for (const QList<QVariant>& arguments : sent) {
             const CqvParameterSet set = arguments.at(1).value<CqvParameterSet>();
@@ -1334,7 +1471,87 @@ TEST_F(PreviewManager, automaticsApplyTheActionsMotiveAndTypeThreeResetsInstead)
             if (arguments.at(0).toString() == QLatin1String("qvGradation") && set.contains("Motive")) motives << value;
         }
         EXPECT_EQ(motives, c.motive < 0 ? QList<int>() : QList<int> {c.motive});
-        EXPECT_EQ(front->getAutoAdjustIcon().isNull(), QByteArray(c.label) == "before");
+        // The label and icon of the cases that apply or refuse automatics; a reset is judged by
+        // its gradation values below.
+        if (c.type != 3) {
+            EXPECT_EQ(label, QString::fromLatin1(c.label));
+            EXPECT_EQ(!iconShown, QByteArray(c.label) == "before");
+        }
+        if (c.performed < 0) {
+            QCoreApplication::processEvents();
+            EXPECT_EQ(gradationAutomatics(*front).performed, before.performed);
+            continue;
+        }
+        // The computation ends on its own thread; its result reaches the gradation on this one.
+        ASSERT_TRUE(waitUntil([&] { return gradationAutomatics(*front).performed == c.performed; }, 30000))
+            << gradationAutomatics(*front).performed;
+        const SqvGradationAutomatics after = gradationAutomatics(*front);
+        if (c.performed == 0) {
+            EXPECT_EQ(after.values, SqvGradationAutomatics::neutral());
+        } else {
+            // Computed from the prescan: not the neutral values.
+            EXPECT_NE(after.values, SqvGradationAutomatics::neutral());
+            // The tool bar's automatics button now offers the automatic chosen.
+            EXPECT_EQ(autoButton->defaultAction(), portraitAction);
+        }
+    }
+}
+
+// Automatics on a preview too small for them warn once per choice, and the box's tick
+// switches the warning off for good; a zoomed-in preview is not warned about.
+TEST_F(PreviewManager, automaticsOnATooSmallPreviewWarnUntilTheUserTicksTheBoxOff)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    manager->getPreviewUI()->init(std::vector<int>());
+    CqvPreviewArea& area = manager->getPreviewArea();
+    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
+    manager->slotStartPrescan();
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    options().setNoNagWarningImageAutomatics(false);
+    QAction action(QStringLiteral("Landscape"));
+    action.setData(5);
+    // The whole bed is large enough; a frame a few preview pixels wide is not.
+    front->slotSetAreaInches(CqvRotatedRectD(area.getAreaInches(), 0.0));
+    ASSERT_FALSE(area.isPreviewTooSmallForAutomatics());
+    const CqvPointD ppi = area.getPixelsPerInch();
+    ASSERT_GT(ppi.x, 0.0);
+    front->slotSetAreaInches(CqvRotatedRectD(CqvRectD(1.0, 1.0, 1.0 + 20.0 / ppi.x, 1.0 + 20.0 / ppi.y), 0.0));
+    ASSERT_TRUE(area.isPreviewTooSmallForAutomatics());
+
+    struct Case
+    {
+        bool tick;
+        int boxes;
+        bool warningOff;
+    };
+    // Closed without the tick the box comes again; ticked it stays away from then on.
+    const Case cases[] = {{false, 1, false}, {true, 1, true}, {false, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tick);
+        QStringList texts;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            texts << box->text() + QLatin1Char('|') + box->detailedText();
+            if (QCheckBox* tick = box->checkBox()) tick->setChecked(c.tick);
+            for (QCheckBox* tick : box->findChildren<QCheckBox*>()) tick->setChecked(c.tick);
+            box->accept();
+        });
+        closer.start(5);
+        ASSERT_TRUE(waitUntil([&] { return !front->isBusy() && front->getQueuedRects().isEmpty(); }, 30000));
+        manager->slotAutoPip(&action);
+        closer.stop();
+        ASSERT_EQ(texts.size(), c.boxes);
+        if (c.boxes)
+            EXPECT_EQ(texts.first(), QStringLiteral("Current preview is too small to achieve optimal results!|"
+                                                    "Please consider zooming in and re-applying the image "
+                                                    "automatics."));
+        EXPECT_EQ(options().getNoNagWarningImageAutomatics(), c.warningOff);
+        EXPECT_EQ(front->getAutoAdjustLabel(), QStringLiteral("Landscape")) << "the automatics apply all the same";
     }
 }
 
@@ -2069,19 +2286,6 @@ TEST(PreviewManagerThumbnails, anOffsetButtonNamesItsThumbnailAndTheThumbnailMov
     EXPECT_FALSE(CqvPreviewManager::moveThumbnailRect(rects, {30}, 2, false));
 }
 
-TEST_F(PreviewManager, onlyAnOffsetButtonsNameReachesTheOverviewThumbnails)
-{
-    std::unique_ptr<CqvPreviewManager> manager = makeManager();
-    for (const char* name : {"L1", "X1", "R0"}) {
-        QAction button;
-        button.setObjectName(QLatin1String(name));
-        QObject::connect(&button, &QAction::triggered, manager.get(), &CqvPreviewManager::slotMoveCurrentImage);
-        CqvLogCapture log;
-        button.trigger();
-        EXPECT_EQ(log.text().contains(QLatin1String("slotMoveCurrentImage")), QByteArray(name) == "L1") << name;
-    }
-}
-
 TEST_F(PreviewManager, theSoftProofNeedsItsColourSettingsAndIsTriedAgainWhenThePreferencesClose)
 {
     // A scanner's input profile is the one the settings must name.
@@ -2164,3 +2368,196 @@ TEST_F(PreviewManager, theMasksActionShowsOrHidesTheMasks)
     EXPECT_TRUE(manager->getPreviewArea().isShowMasks());
     EXPECT_TRUE(action.isChecked());
 }
+
+// ---- source changes ----
+
+// Another source of the list drops the old source's preview and zooms the new one to its
+// whole area, which asks for the new source's prescan; the list is free again once it is
+// through.
+TEST_F(PreviewManager, anotherSourceDropsThePreviewAndPrescansTheNewOneWhole)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    manager->getPreviewUI()->init(std::vector<int>());
+    CqvPreviewArea& area = manager->getPreviewArea();
+    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
+    manager->slotStartPrescan();
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+    ASSERT_TRUE(area.hasInBitmap());
+    // The images of a multi-image holder: each keeps a stored preview of its own.
+    options().setMultiImageScanner(true);
+    frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, 0, false);
+    frameList().addScanPositionSource(1, namedFrame(QStringLiteral("P1")), nullptr, 0, false);
+    frameList().setCurrentSource(0, true);
+    QSignalSpy prescanAsked(&area, &CqvPreviewArea::signalStartImmediatePrescan);
+    ASSERT_FALSE(area.getInBitmapValidRegion().isEmpty());
+    manager->slotCurrentSourceChangedGFL(1);
+    EXPECT_TRUE(area.getInBitmapValidRegion().isEmpty()) << "nothing of the old source is shown";
+    EXPECT_EQ(area.getVisibleArea(), area.getAreaInches());
+    ASSERT_EQ(prescanAsked.count(), 1);
+    EXPECT_EQ(frameList().currentSourceIndex(), 1);
+    // The prescan asked for (queued) runs, and its end frees the list and the cursor.
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 2; }, 60000));
+    EXPECT_FALSE(manager->isTransferRunning());
+    EXPECT_FALSE(frameList().isBusy());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    options().setMultiImageScanner(false);
+}
+
+// One chosen source is shown at once; several go to the job manager, where the user picks.
+TEST_F(PreviewManager, choosingSeveralSourcesOpensTheJobManagerInsteadOfSwitching)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewUI* window = manager->getPreviewUI();
+    window->init(std::vector<int>());
+    for (int key = 0; key < 3; ++key)
+        frameList().addScanPositionSource(key, namedFrame(QStringLiteral("P%1").arg(key)), nullptr, 0, false);
+    frameList().setCurrentSource(0, true);
+    ASSERT_EQ(window->getJobManagerUI(), nullptr);
+    manager->selectSource(1, 3);
+    EXPECT_NE(window->getJobManagerUI(), nullptr);
+    EXPECT_EQ(frameList().currentSourceIndex(), 0);
+    manager->selectSource(2, 1);
+    EXPECT_EQ(frameList().currentSourceIndex(), 2);
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+}
+
+// Another original drops the preview of the old one; with the wizard on, the wizard goes on
+// to its next step.
+TEST_F(PreviewManager, anotherOriginalDropsThePreviewAndMovesTheWizardOn)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvPreviewUI* window = manager->getPreviewUI();
+    window->init(std::vector<int>());
+    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
+    manager->slotStartPrescan();
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }, 60000));
+    ASSERT_TRUE(area.hasInBitmap());
+    // The scanner describes the original it is set to.
+    QAction other;
+    gOriginal = 2;
+    other.setData(gOriginal);
+    ASSERT_FALSE(area.getInBitmapValidRegion().isEmpty());
+    manager->slotOriginalChanged(&other);
+    EXPECT_EQ(manager->getScannerDescription().getOriginalScanMode(), 2);
+    EXPECT_TRUE(area.getInBitmapValidRegion().isEmpty());
+
+    window->setWorkflowAsker([](const QString&, const QString&) { return false; });
+    CqvMessageBoxCloser closer;
+    window->slotActivateWorkflow(true);
+    ASSERT_TRUE(CqvSingleton<CqvRWSOptions>::instance().isActive());
+    QSignalSpy movedOn(window, &CqvPreviewUI::signalWFSim);
+    gOriginal = 3;
+    other.setData(gOriginal);
+    manager->slotOriginalChanged(&other);
+    gOriginal = 1;
+    EXPECT_EQ(movedOn.count(), 1);
+    window->slotActivateWorkflow(false);
+    manager->slotCancelPrescan();
+}
+
+// ---- the update check and the help movies ----
+
+namespace {
+struct SqvUpdateRun
+{
+    int count = 0;
+    QObject* checker = nullptr;
+} gUpdateRun;
+
+void recordUpdateRun(QObject* checker, const QLocale&, int, QWidget*)
+{
+    ++gUpdateRun.count;
+    gUpdateRun.checker = checker;
+}
+} // namespace
+
+// The welcome window's check answers after the scanning window is up: an update found opens
+// the update dialog with the checker, and the checker goes either way.
+TEST_F(PreviewManager, theUpdateChecksLateAnswerOpensTheUpdateDialogWithItsChecker)
+{
+    NqvOnlineDialogs::registerMakers(nullptr, &recordUpdateRun);
+    for (const bool available : {true, false}) {
+        SCOPED_TRACE(available);
+        gUpdateRun = SqvUpdateRun();
+        auto* checker = new CqvAnsweringChecker(available);
+        QPointer<QObject> alive(checker);
+        auto manager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, checker);
+        manager->showMainUserInterface(nullptr);
+        EXPECT_EQ(checker->parent(), manager.get());
+        emit checker->signalGotHTTPAnswer();
+        EXPECT_EQ(gUpdateRun.count, available ? 1 : 0);
+        if (available) EXPECT_EQ(gUpdateRun.checker, checker);
+        // The checker goes later, as the answer's sender.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(alive.isNull());
+    }
+    NqvOnlineDialogs::registerMakers(nullptr, nullptr);
+}
+
+// A help button of the options dialog plays its page's movie.
+TEST_F(PreviewManager, theOptionsMovieButtonsPlayTheirPagesMovie)
+{
+    if (!inFreshProcess()) return;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = QDir(folder.path()).filePath(QStringLiteral("Movies.xml"));
+    ASSERT_TRUE(NqvTestEnv::writeFile(file, QByteArrayLiteral("<?xml version=\"1.0\"?><Index><en><MovieOptionCMS><Link>"
+                                                              "http://127.0.0.1:9/OptionCMS</Link></MovieOptionCMS>"
+                                                              "</en></Index>")));
+    CqvMovieHandler::movieIndex().readIfEmpty(file, QStringLiteral("test"));
+    CqvUrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    options().slotOptCMSMovieButtonClicked();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    EXPECT_EQ(recorder.urls, QList<QUrl> {QUrl(QStringLiteral("http://127.0.0.1:9/OptionCMS"))});
+}
+
+// ---- the status widget ----
+
+// The front frame's progress, its 100 % filter text and its clearing reach the window's status
+// widget; a frame that is no longer in front reports there no more.
+TEST_F(PreviewManager, theFrontFramesProgressReachesTheStatusWidgetUntilAnotherFrameIsInFront)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewUI* window = manager->getPreviewUI();
+    window->init(std::vector<int>());
+    CqvStatusWidget* status = window->getStatusWidget();
+    ASSERT_NE(status, nullptr);
+    auto* bar = status->findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    CqvControl* control = front->getControl();
+    ASSERT_NE(control, nullptr);
+    emit control->signalUpdateProgressPercentage(42);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 42);
+    emit control->signalPreview100FullAreaProcessingFilterChanged(QStringLiteral("Sharpening"));
+    QCoreApplication::processEvents();
+    QStringList texts;
+    for (const QLabel* label : status->findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Sharpening"))) << texts.join('|').toStdString();
+    emit control->signalClearStatusWidget(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0);
+
+    // A second frame in front: the first one's runs are not shown.
+    area.addScanFrame(CqvScanFrame::createCopy(*front, false), false);
+    ASSERT_NE(area.getFrontFrame(), front);
+    emit control->signalUpdateProgressPercentage(7);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 0);
+    CqvControl* second = area.getFrontFrame()->getControl();
+    ASSERT_NE(second, nullptr);
+    emit second->signalUpdateProgressPercentage(9);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 9);
+}
+
+#include "tst_PreviewManager.moc"

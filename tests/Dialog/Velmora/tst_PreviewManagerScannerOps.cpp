@@ -11,6 +11,8 @@
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
 #include "qvScriptedScanner.h"
+#include "qvPreviewManagerTestAccess.h"
+#include "Scan/qvFilmHolder.h"
 #include "qvTestLog.h"
 
 #include <QtCore/QDir>
@@ -19,6 +21,7 @@
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
@@ -720,4 +723,126 @@ TEST_F(PreviewManagerScannerOps, theWindowsFilmAndCalibrationCommandsReachTheSca
     EXPECT_EQ(calls.prepareNextFilm, 1);
     EXPECT_EQ(calls.preparePreviousFilm, 1);
     EXPECT_TRUE(waitUntil([&] { return calls.calibrate == 1; }));
+}
+
+// ---- rough scan ----
+
+// With Auto Exposure the two scanners that measure it take a rough scan on the overview thread
+// at the first press of the prescan button, and the prescan at the next; any other scanner,
+// or the option off, prescans at once.
+TEST_F(PreviewManagerScannerOps, thePrescanButtonTakesARoughScanFirstOnlyWhereAutoExposureNeedsOne)
+{
+    struct Case
+    {
+        int model;
+        bool autoExposure;
+        bool rough;
+    };
+    const Case cases[] = {{kPromptingModel, true, true}, {kHolderModel, true, true}, {0x2D0FA0, true, false},
+        {kPromptingModel, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.model);
+        SqvScannerScript script;
+        script.overviewSize = QSize(30, 20);
+        CqvPreviewManager& manager = makeManager(c.model, SqvScannerCaps(), script);
+        // The manager has read the stored options; the user switches Auto Exposure now.
+        options().setWantAutomaticColorbalance(c.autoExposure);
+        QSignalSpy prescanned(&manager.getPreviewArea(), &CqvPreviewArea::signalPrescanComplete);
+        manager.slotStartPrescanSwitch();
+        EXPECT_EQ(manager.isRoughScanStarted(), c.rough);
+        EXPECT_EQ(manager.getPrescan() == nullptr, c.rough);
+        if (c.rough) {
+            EXPECT_FALSE(manager.isRoughScanAllowed());
+            // The rough scan is an overview pass up to the current image (a magazine scans each
+            // slide on its own); its thread goes after it.
+            ASSERT_TRUE(waitUntil(
+                [&] { return mFactory->calls().scanOverviewImage >= 1 && !manager.getOverviewThread(); }, 30000));
+            EXPECT_EQ(mFactory->calls().scanOverviewImage, c.model == kHolderModel ? 2 : 1);
+            manager.slotStartPrescanSwitch();
+            EXPECT_NE(manager.getPrescan(), nullptr) << "the second press prescans";
+        }
+        ASSERT_TRUE(waitUntil([&] { return prescanned.count() == 1; }, 60000));
+        finishPrescan();
+    }
+    options().setWantAutomaticColorbalance(false);
+}
+
+// ---- positive and negative ----
+
+// The scanner that learns the film from its holder refuses a change without one that holds
+// film; with one, a change under a non-neutral analog gain offers the new prescan it needs.
+TEST_F(PreviewManagerScannerOps, aFilmChangeNeedsTheHoldersMediaAndOffersAPrescanUnderAnalogGain)
+{
+    CqvPreviewManager& manager = makeManager(kHolderModel, holder(2));
+    CqvPreviewUI* window = manager.getPreviewUI();
+    ASSERT_NE(window, nullptr);
+    options().setPosNegMode(EqvActionPosNeg_Positive);
+    QAction negative;
+    negative.setData(int(EqvActionPosNeg_Negative));
+    window->setFilmHolder(nullptr);
+    {
+        CqvBoxAnswer answer;
+        manager.slotPosNegChanged(&negative);
+        ASSERT_EQ(answer.boxes.size(), 1u);
+        EXPECT_EQ(answer.boxes.front().title, boxTitle(QStringLiteral("Warning")));
+        EXPECT_EQ(answer.boxes.front().text, QStringLiteral("Please insert valid media and retry setting the material again."));
+        EXPECT_EQ(options().getPosNegMode(), EqvActionPosNeg_Positive);
+    }
+    auto* holderWithFilm = new CqvFilmHolder(kHolderModel, false, 2, 0);
+    holderWithFilm->setHolderType(1);
+    ASSERT_TRUE(holderWithFilm->hasFrames());
+    window->setFilmHolder(holderWithFilm);
+    options().setAGBrightnessAmp(options().getAGVendorDefault() + 10.0);
+    ASSERT_FALSE(options().isAnalogGainDefault());
+    {
+        CqvBoxAnswer answer(QStringLiteral("No"));
+        manager.slotPosNegChanged(&negative);
+        EXPECT_EQ(options().getPosNegMode(), EqvActionPosNeg_Negative);
+        ASSERT_EQ(answer.boxes.size(), 1u);
+        EXPECT_TRUE(answer.boxes.front().text.startsWith(QStringLiteral("Analog Gain was"))) << answer.texts().join('\n').toStdString();
+        EXPECT_EQ(manager.getPrescan(), nullptr) << "\"No\" starts none";
+    }
+    options().setAGBrightnessAmp(options().getAGVendorDefault());
+}
+
+// ---- overview thumbnails ----
+
+// An offset button moves its thumbnail's rectangle one pixel inside its overview image ("L"
+// to the right, "R" to the left), tells the scanner and shows the moved part; at the image's
+// edge, or for any other button name, nothing moves.
+TEST_F(PreviewManagerScannerOps, anOffsetButtonMovesItsThumbnailInsideItsOverviewImage)
+{
+    CqvPreviewManager& manager = makeManager(kHolderModel, holder(3));
+    // Each column has its own grey, so that a part shows where it was cut.
+    QImage overview(40, 10, QImage::Format_RGB32);
+    for (int x = 0; x < overview.width(); ++x)
+        for (int y = 0; y < overview.height(); ++y) overview.setPixel(x, y, qRgb(x * 6, x * 6, x * 6));
+    struct Case
+    {
+        const char* button;
+        int startLeft;
+        // -1: nothing moves.
+        int left;
+    };
+    const Case cases[] = {{"L1", 10, 11}, {"R1", 10, 9}, {"L1", 30, -1}, {"R1", 0, -1}, {"X1", 10, -1}, {"R0", 10, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " from " + std::to_string(c.startLeft));
+        CqvPreviewManagerTestAccess::setOverview(manager, {overview}, {QRectF(c.startLeft, 0, 10, 10)});
+        const int sent = mFactory->calls().setThumbnailPositionRects;
+        QPushButton button;
+        button.setObjectName(QLatin1String(c.button));
+        QObject::connect(&button, &QPushButton::clicked, &manager, &CqvPreviewManager::slotMoveCurrentImage);
+        button.click();
+        if (c.left < 0) {
+            EXPECT_EQ(manager.thumbnailPositionRects(), QList<QRectF> {QRectF(c.startLeft, 0, 10, 10)});
+            EXPECT_EQ(mFactory->calls().setThumbnailPositionRects, sent);
+            continue;
+        }
+        const QRectF moved(c.left, 0, 10, 10);
+        EXPECT_EQ(manager.thumbnailPositionRects(), QList<QRectF> {moved});
+        EXPECT_EQ(mFactory->calls().setThumbnailPositionRects, sent + 1);
+        EXPECT_EQ(mFactory->calls().lastThumbnailPositionRects(), QList<QRectF> {moved});
+        ASSERT_EQ(manager.thumbnailItems().size(), 1u);
+        EXPECT_EQ(manager.thumbnailItems().front().image, overview.copy(moved.toRect()));
+    }
 }

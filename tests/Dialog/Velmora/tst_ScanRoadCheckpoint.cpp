@@ -11,6 +11,9 @@
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvRWSOptions.h"
+#include "Dialog/Velmora/qvGlobalFrameListEntry.h"
+#include "Masks/qvMaskList.h"
+#include <QtCore/QFile>
 
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -636,6 +639,27 @@ TEST_F(ImageFileRun, aBatchScansFileByFileEachJobFromItsOwnFile)
     EXPECT_EQ(manager.getSourcePath(), QStringLiteral("file:") + mPaths.at(0));
     EXPECT_TRUE(manager.getPreviewUI()->isRunActionEnabled());
     EXPECT_FALSE(frameList().processOnlySelected());
+}
+
+// The batch writes the masks its processes read, defect markers included, and the job list
+// shows the source of each range while it is scanned, the last one at the end.
+TEST_F(ImageFileRun, aBatchSavesItsMasksAndTheJobListFollowsEachRangesSource)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(build());
+    CqvPreviewManager& manager = *mManager;
+    const QString masks = CqvMaskList::currentMaskFilePath();
+    ASSERT_FALSE(masks.isEmpty());
+    QFile::remove(masks);
+    // c's job has a name of its own, so that the list's choice shows.
+    const QString cJob = QStringLiteral("c's job");
+    frameList().entryAt(3)->setJobName(cJob);
+    ASSERT_NE(frameList().currentJobName(), cJob);
+    manager.slotProcessVarnel(runAll());
+    EXPECT_TRUE(QFileInfo::exists(masks));
+    ASSERT_TRUE(waitUntil([&] { return manager.getPreviewUI()->getProcessingState() == 0 && allSaved(); }, 50000));
+    EXPECT_TRUE(QFileInfo::exists(out("c")));
+    EXPECT_EQ(frameList().currentJobName(), cJob);
 }
 
 TEST_F(ImageFileRun, aStopEndsTheBatchAtTheNextRange)
