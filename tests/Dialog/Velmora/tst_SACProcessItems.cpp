@@ -426,9 +426,10 @@ TEST(SACProcessItems, theThumbnailReachesTheRowBeforeTheThreadReportsItsEnd)
         row.setState(4);
         thumbnailAtFinish = !row.thumbnail().isNull() && row.thumbnail().width() > row.thumbnail().height();
     });
-    QSignalSpy finished(&thread, &QThread::finished);
     thread.start();
-    ASSERT_TRUE(finished.wait(20000));
+    // the thread itself: a spy's wait would miss an end that came before it began; the queued
+    // handler of its end runs after it
+    ASSERT_TRUE(thread.wait(20000));
     QCoreApplication::processEvents();
     EXPECT_TRUE(thumbnailAtFinish);
     const QImage thumbnail = row.thumbnail();
