@@ -92,6 +92,19 @@ x.XFlush(display)
 PY
 }
 log_has() { grep -rqsF -- "$1" "$HOME"; }
+# The colour servers of this check, by process id: those started with its runtime folder. A
+# colour server of the user's or of another test runs with a runtime folder of its own and is
+# neither counted nor touched.
+own_servers() {
+    local comm pid
+    for comm in /proc/[0-9]*/comm; do
+        pid=${comm#/proc/}
+        pid=${pid%/comm}
+        [ "$(cat "$comm" 2>/dev/null)" = Kelvara ] || continue
+        tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" && echo "$pid"
+    done
+    return 0
+}
 # Sends one framed message and prints the framed reply (empty when none came).
 send() {
     python3 - "$socket" "$1" <<'PY'
@@ -161,7 +174,8 @@ if [ "$status" != 0 ]; then
 fi
 log_has "Not starting Kelvara application because there is already a Kelvara instance running on this machine." \
     || fail "no refusal line"
-[ "$(grep -lx Kelvara /proc/[0-9]*/comm 2>/dev/null | wc -l)" = 1 ] || fail "more than one colour server runs"
+servers=$(own_servers | xargs)
+[ "$servers" = "$kelvara" ] || fail "the colour servers of this check are '$servers', not the first one alone ($kelvara)"
 wait_for 10 map_state IsViewable || fail "the second start did not bring the first's window back"
 
 # another user reaches neither the folder nor the socket; the server runs on
