@@ -155,11 +155,15 @@ panel=$(xwininfo -root -tree | grep '"panel"' | head -1 | awk '{print $1}')
 wait_for 20 sh -c "xwininfo -tree -id $panel | grep -qE '^ +[1-9][0-9]* child'" \
     || fail "no tray icon in trayer's window"
 sleep 1
-# the screenshot shows the icon: trayer's area is not one flat colour
-import -window root "$screens/kelvara_tray_root.png"
+# the screenshot shows the icon: trayer's area is not one flat colour. It is judged in this
+# check's own folder and handed to the screens folder by a rename there, so that another run
+# of the check beside this one never reads a half-written picture.
+import -window root "$work/root.png"
+cp "$work/root.png" "$screens/.kelvara_tray_root.png.$$"
+mv -f "$screens/.kelvara_tray_root.png.$$" "$screens/kelvara_tray_root.png"
 geometry=$(xwininfo -id "$panel" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
     /Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h "+" x "+" y}')
-colours=$(convert "$screens/kelvara_tray_root.png" -crop "$geometry" +repage -format %k info:)
+colours=$(convert "$work/root.png" -crop "$geometry" +repage -format %k info:)
 [ "$colours" -gt 1 ] || fail "trayer's area $geometry in the screenshot is one flat colour"
 
 # a second start is refused with exit code 0 and one line; the first shows its window again:
