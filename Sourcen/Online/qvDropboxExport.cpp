@@ -205,7 +205,9 @@ void CqvDropboxExport::slotDropboxLogIn()
 
 void CqvDropboxExport::askForCode(const QString& appKey, const QString& appSecret)
 {
-    if (mCodeDialog) return;
+    // One open dialog at a time. A closed one may still wait for its deletion when the service
+    // has already refused its code: that one is gone for the user and asks no more.
+    if (mCodeDialog && mCodeDialog->isVisible()) return;
     auto* dialog = new QInputDialog(findDocumentPreviewWidget());
     mCodeDialog = dialog;
     dialog->setAttribute(Qt::WA_DeleteOnClose);

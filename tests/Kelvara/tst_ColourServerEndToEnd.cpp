@@ -26,9 +26,10 @@
 #include <functional>
 
 namespace {
+// The controller's, opened once for the process.
 QString databaseFile()
 {
-    return stripFilePrefix(NqvSystem::getFolderPath(NqvSystem::kFolderDatabase)) + "/HotFolderProcessed.db";
+    return CqvHotFolderController::instance().database()->path();
 }
 
 QString sqlite(const QString& statement)

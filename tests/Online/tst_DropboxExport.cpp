@@ -6,11 +6,14 @@
 #include "Online/qvDropboxExport.h"
 #include "Online/qvWebServiceAccount.h"
 #include "qvFakeService.h"
+#include "qvStoredAccount.h"
 #include "qvTestLog.h"
 
 #include "../Dialog/qvMessageBoxCloser.h"
 
+#include <QtCore/QDeadlineTimer>
 #include <QtCore/QDir>
+#include <QtCore/QThread>
 #include <QtGui/QDesktopServices>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
@@ -50,6 +53,20 @@ QInputDialog* codeDialog()
     return found;
 }
 
+// Lets events run until the condition holds or `ms` passed, holding back deferred deletions
+// as the test's own level does: a dialog closed with deleteLater stays until the next qWait.
+// That is how a busy machine meets the export, the service's answer before the deletion.
+bool waitWithoutDeletions(const std::function<bool()>& condition, int ms = 10000)
+{
+    QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
 class DropboxExport : public ::testing::Test
 {
 protected:
@@ -71,6 +88,8 @@ protected:
     }
     void TearDown() override
     {
+        // A store a test started ends before the next test reads the account.
+        EXPECT_TRUE(waitForAccountWork(dropbox()));
         mProcess.kill();
         mProcess.waitForFinished(5000);
         QSettings settings = CqvFakeService::settings();
@@ -218,6 +237,7 @@ TEST_F(DropboxExport, aRefusedCodeAsksAgainAndAGoodOneLogsInWithTheTokenInTheKey
 {
     CqvUrlCatcher browser;
     QSignalSpy loggedIn(&dropbox(), &CqvWebService::signalLoggedInChanged);
+    CqvTokenStoreWatch store(dropbox());
     CqvLogCapture log;
     dropbox().slotDropboxLogIn();
     ASSERT_EQ(browser.urls.size(), 1);
@@ -228,8 +248,9 @@ TEST_F(DropboxExport, aRefusedCodeAsksAgainAndAGoodOneLogsInWithTheTokenInTheKey
     ASSERT_NE(dialog, nullptr);
     dialog->setTextValue(QStringLiteral("bad"));
     dialog->accept();
-    // The refused code brings the dialog back; the good one logs in.
-    ASSERT_TRUE(waitUntil([&] { return log.text().contains(QLatin1String("Exception: HTTP 400")); }));
+    // The refused code brings the dialog back, also while the closed one still waits for its
+    // deletion; the good one logs in.
+    ASSERT_TRUE(waitWithoutDeletions([&] { return log.text().contains(QLatin1String("Exception: HTTP 400")); }));
     dialog = codeDialog();
     ASSERT_NE(dialog, nullptr);
     dialog->setTextValue(QStringLiteral("good"));
@@ -245,21 +266,19 @@ TEST_F(DropboxExport, aRefusedCodeAsksAgainAndAGoodOneLogsInWithTheTokenInTheKey
     QFile file(CqvDropboxExport::settingsPath());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains("tok-good"));
-    CqvWebServiceAccount account(QStringLiteral("DropboxExportSettings.xml"), QStringLiteral("Dropbox"), "DropboxAccessToken");
-    QSignalSpy found(&account, &CqvWebServiceAccount::signalTokenFound);
-    bool seen = false;
-    for (int i = 0; i < 20 && !seen; ++i) {
-        account.lookUpToken(QStringLiteral("dbid:AAB-42"));
-        seen = found.wait(5000) && found.last().at(1).toString() == QStringLiteral("tok-good");
-    }
-    EXPECT_TRUE(seen);
+    ASSERT_TRUE(store.waitForStore());
+    EXPECT_EQ(tokenFoundByAnotherAccount(QStringLiteral("DropboxExportSettings.xml"), QStringLiteral("Dropbox"),
+                  "DropboxAccessToken", QStringLiteral("dbid:AAB-42")),
+        QStringLiteral("tok-good"));
     EXPECT_FALSE(log.text().contains(QLatin1String("tok-good")));
 
-    // The export page reads the account's name.
+    // The export page reads the account's name: its line comes once the answer is in (a name
+    // an earlier run of this test left in the service is no answer).
     QSignalSpy name(&dropbox(), &CqvWebService::signalAccountName);
     std::unique_ptr<QWidget> page(dropbox().getWidget());
-    ASSERT_TRUE(waitUntil([&] { return dropbox().accountName() == QStringLiteral("Bildsch\u00f6ne Ann"); }));
-    EXPECT_FALSE(name.isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return !name.isEmpty(); }));
+    EXPECT_EQ(name.last().at(0).toString(), QStringLiteral("Bildsch\u00f6ne Ann"));
+    EXPECT_EQ(dropbox().accountName(), QStringLiteral("Bildsch\u00f6ne Ann"));
 }
 
 TEST_F(DropboxExport, cancellingTheCodeDialogLogsOut)

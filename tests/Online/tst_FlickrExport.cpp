@@ -5,6 +5,7 @@
 #include "Online/qvFlickrExport.h"
 #include "Online/qvWebServiceAccount.h"
 #include "qvFakeService.h"
+#include "qvStoredAccount.h"
 #include "qvTestLog.h"
 
 #include "../Dialog/qvMessageBoxCloser.h"
@@ -78,6 +79,8 @@ protected:
     }
     void TearDown() override
     {
+        // A store a test started ends before the next test reads the account.
+        EXPECT_TRUE(waitForAccountWork(flickr()));
         mPage.reset();
         mProcess.kill();
         mProcess.waitForFinished(5000);
@@ -162,6 +165,7 @@ protected:
 TEST_F(FlickrExport, theBrowserLogInEndsWithTheTokenInTheKeyringAndNotInTheFile)
 {
     QSignalSpy loggedIn(&flickr(), &CqvWebService::signalLoggedInChanged);
+    CqvTokenStoreWatch store(flickr());
     CqvLogCapture log;
     logIn();
     EXPECT_EQ(loggedIn.count(), 1);
@@ -176,14 +180,10 @@ TEST_F(FlickrExport, theBrowserLogInEndsWithTheTokenInTheKeyringAndNotInTheFile)
     EXPECT_TRUE(text.contains("FlickrUsername"));
     EXPECT_FALSE(text.contains("acc-tok"));
     EXPECT_FALSE(text.contains("FlickrAuthToken"));
-    CqvWebServiceAccount account(QStringLiteral("FlickrExportSettings.xml"), QStringLiteral("Flickr"), "FlickrAuthToken");
-    QSignalSpy found(&account, &CqvWebServiceAccount::signalTokenFound);
-    bool seen = false;
-    for (int i = 0; i < 20 && !seen; ++i) {
-        account.lookUpToken(QStringLiteral("12@N01"));
-        seen = found.wait(5000) && found.last().at(1).toString() == QStringLiteral("acc-tok\nacc-secret");
-    }
-    EXPECT_TRUE(seen);
+    ASSERT_TRUE(store.waitForStore());
+    EXPECT_EQ(tokenFoundByAnotherAccount(
+                  QStringLiteral("FlickrExportSettings.xml"), QStringLiteral("Flickr"), "FlickrAuthToken", QStringLiteral("12@N01")),
+        QStringLiteral("acc-tok\nacc-secret"));
     EXPECT_FALSE(log.text().contains(QLatin1String("acc-secret")));
 }
 

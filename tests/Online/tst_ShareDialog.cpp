@@ -9,6 +9,7 @@
 #include "Online/qvShareDialog.h"
 #include "Online/qvWebService.h"
 #include "Online/qvWebServiceAccount.h"
+#include "qvStoredAccount.h"
 #include "qvTestLog.h"
 
 #include "../Dialog/qvMessageBoxCloser.h"
@@ -100,7 +101,13 @@ protected:
         dropbox().setExportInProgress(false);
         CqvSingleton<CqvCurrentWebService>::instance().setCurrentService(&flickr());
     }
-    void TearDown() override { SetUp(); }
+    // A store a test started ends before the next test reads the account.
+    void TearDown() override
+    {
+        EXPECT_TRUE(waitForAccountWork(dropbox()));
+        EXPECT_TRUE(waitForAccountWork(flickr()));
+        SetUp();
+    }
 
     static QList<QToolButton*> tabs(CqvShareDialog& dialog)
     {
@@ -357,6 +364,7 @@ TEST_F(ShareDialog, signInWithoutAnApiKeyFailsWithTheServicesBoxAndALogLine)
 TEST_F(ShareDialog, aPlainTokenOfAnOlderFileMovesToTheKeyringAndLeavesEveryFile)
 {
     const QString token = QStringLiteral("qv-token-plain-5b1e");
+    CqvTokenStoreWatch store(dropbox());
     logInDropboxFromPlainFile(token);
     EXPECT_TRUE(dropbox().isLoggedIn());
     EXPECT_TRUE(dropbox().hasAccessToken());
@@ -368,17 +376,13 @@ TEST_F(ShareDialog, aPlainTokenOfAnOlderFileMovesToTheKeyringAndLeavesEveryFile)
     EXPECT_FALSE(text.contains("DropboxAccessToken"));
     EXPECT_EQ(file.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
     file.close();
-    // The token is waited for in the keyring (this run's memory where none answers) and read
-    // back from there on the next start.
-    CqvWebServiceAccount account(QStringLiteral("DropboxExportSettings.xml"), QStringLiteral("Dropbox"), "DropboxAccessToken");
-    QSignalSpy found(&account, &CqvWebServiceAccount::signalTokenFound);
-    // Another account object has a worker of its own: it asks until the service's store landed.
-    bool seen = false;
-    for (int i = 0; i < 20 && !seen; ++i) {
-        account.lookUpToken(QStringLiteral("dbid:AAB-42"));
-        seen = found.wait(5000) && found.last().at(1).toString() == token;
-    }
-    EXPECT_TRUE(seen);
+    // Once the service's store has ended, the token is in the keyring (this run's memory where
+    // none answers): another account object finds it, and so does the service when it reads
+    // its account again.
+    ASSERT_TRUE(store.waitForStore());
+    EXPECT_EQ(tokenFoundByAnotherAccount(
+                  QStringLiteral("DropboxExportSettings.xml"), QStringLiteral("Dropbox"), "DropboxAccessToken", QStringLiteral("dbid:AAB-42")),
+        token);
     dropbox().readStoredAccount();
     QSignalSpy loggedIn(&dropbox(), &CqvWebService::signalLoggedInChanged);
     ASSERT_TRUE(loggedIn.wait(5000));

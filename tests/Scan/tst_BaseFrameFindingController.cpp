@@ -310,9 +310,9 @@ TEST_F(FrameFindingWindow, TheSetUpThreadPreparesTheBitmapsAwayFromTheWindow)
         auto* thread = new CqvHolderBasedFrameFindingSetupThread(&c, mode, nullptr);
         QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
         QSignalSpy complete(thread, &CqvHolderBasedFrameFindingSetupThread::signalBitmapSetupComplete);
-        QSignalSpy finished(thread, &QThread::finished);
         thread->start(QThread::InheritPriority);
-        ASSERT_TRUE(finished.wait(10000));
+        // the thread itself: a spy's wait would miss an end that came before it began
+        ASSERT_TRUE(thread->wait(10000));
         EXPECT_EQ(complete.count(), 1);
         EXPECT_EQ(c.getAnalysisImage()->width, 400);
         EXPECT_EQ(c.getAnalysisImage()->height, 300);

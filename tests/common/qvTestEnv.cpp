@@ -33,6 +33,9 @@ void NqvTestEnv::setUpPrivateHome()
         qputenv(f.variable, QFile::encodeName(path));
     }
     QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The user's session bus reaches the user's keyring and file manager: a test program works
+    // without one, unless a test script gave it a bus (and a keyring) of its own.
+    if (!qEnvironmentVariableIsSet("QV_SECRET_SERVICE_TEST")) qunsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 
 QString NqvTestEnv::privateHome()

@@ -433,7 +433,12 @@ protected:
         b = chainFrame(CqvRotatedRectD(0.6, 0.1, 0.9, 0.4, 0.0), QStringLiteral("B"), 0.6f);
         area.addScanFrame(a, true);
         area.addScanFrame(b, true);
+        QSignalSpy aRendered(a, &CqvScanFrame::signalOutBitmapChanged);
+        QSignalSpy bRendered(b, &CqvScanFrame::signalOutBitmapChanged);
         area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight, 30000)), CqvRect(0, 0, kWidth, kHeight));
+        // both frames' processed looks by their own signals: a rendering under way can slip
+        // between the two looks of settle on a loaded machine
+        ASSERT_TRUE(waitUntil([&] { return !aRendered.isEmpty() && !bRendered.isEmpty(); }, 20000));
         ASSERT_TRUE(settle(area));
         navigator.setPreviewArea(&area);
         area.setNavigator(&navigator);

@@ -47,36 +47,45 @@ QList<QRectF> slidePositions(int count)
     return positions;
 }
 
-// What an overview thread said, in the order it arrived on the main thread.
+// What an overview thread said, in the order it arrived on the main thread: the context object
+// lives there, so the thread's signals come queued, as they do to the user interface.
 struct SqvOverviewRecord
 {
+    QObject context;
     QStringList events;
     int updates = 0;
     QStringList finished;
 
     void watch(CqvOverviewThread& thread)
     {
-        QObject::connect(&thread, &CqvOverviewThread::signalAdaptForThumbnailScan,
+        QObject::connect(&thread, &CqvOverviewThread::signalAdaptForThumbnailScan, &context,
             [this](bool running) { events << (running ? QStringLiteral("adapt on") : QStringLiteral("adapt off")); });
-        QObject::connect(&thread, &CqvOverviewThread::signalUpdateOverview, [this] {
+        QObject::connect(&thread, &CqvOverviewThread::signalUpdateOverview, &context, [this] {
             ++updates;
             if (events.isEmpty() || events.last() != QLatin1String("update")) events << QStringLiteral("update");
         });
-        QObject::connect(&thread, &CqvOverviewThread::signalOverviewThreadFinished, [this](const QString& text) {
-            finished << text;
-            events << QStringLiteral("finished");
-        });
+        QObject::connect(&thread, &CqvOverviewThread::signalOverviewThreadFinished, &context,
+            [this](const QString& text) {
+                finished << text;
+                events << QStringLiteral("finished");
+            });
     }
 };
 
-// Runs the thread to its end and lets its queued signals arrive.
+// Waits for the started thread's end, then lets its queued signals arrive ("adapt off" is its
+// last). QThread::wait holds however early the thread ended; a spy on `finished` waits for an
+// emission still to come and misses one sent before its wait began.
+bool waitForEnd(CqvOverviewThread& thread, SqvOverviewRecord& record)
+{
+    // generous: on a loaded machine a run of several scripted slides takes well over 20 s
+    if (!thread.wait(60000)) return false;
+    return QTest::qWaitFor([&] { return record.events.contains(QLatin1String("adapt off")); }, 5000);
+}
+
 bool runToEnd(CqvOverviewThread& thread, SqvOverviewRecord& record)
 {
-    QSignalSpy done(&thread, &QThread::finished);
     thread.start();
-    // generous: on a loaded machine a run of several scripted slides takes well over 20 s
-    if (!done.wait(60000)) return false;
-    return QTest::qWaitFor([&] { return record.events.contains(QLatin1String("adapt off")); }, 5000);
+    return waitForEnd(thread, record);
 }
 
 class OverviewThreads : public ::testing::Test
@@ -183,7 +192,6 @@ TEST_F(OverviewThreads, aCancelDuringAMagazineScanStopsAfterTheSlideUnderWayAndI
     std::unique_ptr<CqvOverviewThread> thread = makeThread(CqvOverviewThread::kMagazineModelA);
     SqvOverviewRecord record;
     record.watch(*thread);
-    QSignalSpy done(thread.get(), &QThread::finished);
     thread->start();
     ASSERT_TRUE(inSlideTwo.tryAcquire(1, 10000));
     // The user interface reads the lists while the scanner is busy: two slides are there.
@@ -193,8 +201,7 @@ TEST_F(OverviewThreads, aCancelDuringAMagazineScanStopsAfterTheSlideUnderWayAndI
     }
     mCancel = true;
     goOn.release();
-    ASSERT_TRUE(done.wait(10000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return record.events.contains(QLatin1String("adapt off")); }, 5000));
+    ASSERT_TRUE(waitForEnd(*thread, record));
     EXPECT_EQ(factory.calls().scanOverviewImage.load(), 3);
     EXPECT_EQ(mImages.size(), 3);
     EXPECT_EQ(mRects, mPositions.mid(0, 3));
@@ -303,9 +310,8 @@ TEST_F(OverviewThreads, theSpecialThreadCalibratesAndReportsAFailureOnlyForTheRe
         QObject::connect(&thread, &CqvSpecialScannerThread::signalPreventHolderCheck,
             [&] { events << QStringLiteral("prevent"); });
         CqvLogCapture log;
-        QSignalSpy done(&thread, &QThread::finished);
         thread.start();
-        ASSERT_TRUE(done.wait(10000)) << c.name;
+        ASSERT_TRUE(thread.wait(10000)) << c.name;
         ASSERT_TRUE(QTest::qWaitFor([&] { return events.contains(QLatin1String("prevent")); }, 5000)) << c.name;
         QStringList expected {QStringLiteral("adapt 1 %1").arg(c.operation)};
         if (c.failures) expected << QStringLiteral("failed");

@@ -180,6 +180,9 @@ TEST_F(PreviewAreaSettings, theFilmTypeReachesTheFrontAndBackFramesWhichRenderTh
     for (int i = 0; i < 3; ++i)
         QObject::connect(frames[i], &CqvScanFrame::signalOutBitmapChanged, &preview, [&outputs, i] { ++outputs[i]; });
     preview.setFilmTypeOfFrontAndBackFrame(CqvScanFrameInfo::kFilmKodachrome);
+    // both new outputs by their own signals: a rendering under way can slip between the two
+    // looks of settle on a loaded machine; settle then lets a stray one of the other frame show
+    ASSERT_TRUE(waitUntil([&] { return outputs[0] > 0 && outputs[1] > 0; }, 20000));
     ASSERT_TRUE(settle(preview));
     EXPECT_EQ(front->getFilmType(), CqvScanFrameInfo::kFilmKodachrome);
     EXPECT_EQ(back->getFilmType(), CqvScanFrameInfo::kFilmKodachrome);

@@ -236,11 +236,11 @@ TEST(SACProcessItems, theWaitIconTurnsOnlyInTheWorkingState)
     CqvSACProcessItem item(QStringLiteral("Starting 1x Prescan"), 2);
     QSignalSpy update(&item, &CqvSACBaseProcessItem::signalUpdate);
     item.setState(1);
-    QTest::qWait(140);
+    // the state's update and two turns of the icon, however slowly the machine's timers run
+    ASSERT_TRUE(QTest::qWaitFor([&] { return update.count() >= 3; }, 10000));
     const int angle = item.rotationAngle();
     EXPECT_GE(angle, 10);
     EXPECT_EQ(angle % 10, 0);
-    EXPECT_GE(update.count(), 3);
     EXPECT_EQ(update.at(0).at(0).toInt(), 1);
     item.finish();
     const int stopped = item.rotationAngle();
@@ -426,9 +426,10 @@ TEST(SACProcessItems, theThumbnailReachesTheRowBeforeTheThreadReportsItsEnd)
         row.setState(4);
         thumbnailAtFinish = !row.thumbnail().isNull() && row.thumbnail().width() > row.thumbnail().height();
     });
-    QSignalSpy finished(&thread, &QThread::finished);
     thread.start();
-    ASSERT_TRUE(finished.wait(20000));
+    // the thread itself: a spy's wait would miss an end that came before it began; the queued
+    // handler of its end runs after it
+    ASSERT_TRUE(thread.wait(20000));
     QCoreApplication::processEvents();
     EXPECT_TRUE(thumbnailAtFinish);
     const QImage thumbnail = row.thumbnail();

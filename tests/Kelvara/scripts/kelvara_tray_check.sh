@@ -92,6 +92,19 @@ x.XFlush(display)
 PY
 }
 log_has() { grep -rqsF -- "$1" "$HOME"; }
+# The colour servers of this check, by process id: those started with its runtime folder. A
+# colour server of the user's or of another test runs with a runtime folder of its own and is
+# neither counted nor touched.
+own_servers() {
+    local comm pid
+    for comm in /proc/[0-9]*/comm; do
+        pid=${comm#/proc/}
+        pid=${pid%/comm}
+        [ "$(cat "$comm" 2>/dev/null)" = Kelvara ] || continue
+        tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qxF "XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR" && echo "$pid"
+    done
+    return 0
+}
 # Sends one framed message and prints the framed reply (empty when none came).
 send() {
     python3 - "$socket" "$1" <<'PY'
@@ -142,11 +155,15 @@ panel=$(xwininfo -root -tree | grep '"panel"' | head -1 | awk '{print $1}')
 wait_for 20 sh -c "xwininfo -tree -id $panel | grep -qE '^ +[1-9][0-9]* child'" \
     || fail "no tray icon in trayer's window"
 sleep 1
-# the screenshot shows the icon: trayer's area is not one flat colour
-import -window root "$screens/kelvara_tray_root.png"
+# the screenshot shows the icon: trayer's area is not one flat colour. It is judged in this
+# check's own folder and handed to the screens folder by a rename there, so that another run
+# of the check beside this one never reads a half-written picture.
+import -window root "$work/root.png"
+cp "$work/root.png" "$screens/.kelvara_tray_root.png.$$"
+mv -f "$screens/.kelvara_tray_root.png.$$" "$screens/kelvara_tray_root.png"
 geometry=$(xwininfo -id "$panel" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
     /Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h "+" x "+" y}')
-colours=$(convert "$screens/kelvara_tray_root.png" -crop "$geometry" +repage -format %k info:)
+colours=$(convert "$work/root.png" -crop "$geometry" +repage -format %k info:)
 [ "$colours" -gt 1 ] || fail "trayer's area $geometry in the screenshot is one flat colour"
 
 # a second start is refused with exit code 0 and one line; the first shows its window again:
@@ -161,7 +178,8 @@ if [ "$status" != 0 ]; then
 fi
 log_has "Not starting Kelvara application because there is already a Kelvara instance running on this machine." \
     || fail "no refusal line"
-[ "$(grep -lx Kelvara /proc/[0-9]*/comm 2>/dev/null | wc -l)" = 1 ] || fail "more than one colour server runs"
+servers=$(own_servers | xargs)
+[ "$servers" = "$kelvara" ] || fail "the colour servers of this check are '$servers', not the first one alone ($kelvara)"
 wait_for 10 map_state IsViewable || fail "the second start did not bring the first's window back"
 
 # another user reaches neither the folder nor the socket; the server runs on
