@@ -227,7 +227,8 @@ void CqvPreviewUI::syncOstrelColorModes()
 
 void CqvPreviewUI::applyRecordedModes()
 {
-    setOriginal(mOriginal);
+    // Nothing recorded yet (0): the first source's set-up shows its original.
+    if (mOriginal != 0) setOriginal(mOriginal);
     setPosNeg(mNegative, mKodachrome);
     if (const CqvScanFrame* frame = getFrontFrame()) {
         const int channels = frame->getColorMode() == EqvColorMode_Gray || frame->getColorMode() == EqvColorMode_GrayIR ? 1 : 3;

@@ -229,7 +229,8 @@ QWidget* CqvFilterInterfaceTonaquist::getWidget(int compact)
     buildSourceMenu();
     // The expert toggle, the presets menu on "tonq_save_TBN", the movie and help buttons and
     // updateFromFilter: the base's second half of every panel's widget.
-    return finishSettingsWidget(ui.tonq_exp_PBN, ui.tonq_save_TBN);
+    // The negative film presets are stored under the panel's level 0, "qvTonaquist0".
+    return finishSettingsWidget(ui.tonq_exp_PBN, ui.tonq_save_TBN, 0);
 }
 
 void CqvFilterInterfaceTonaquist::slotClearObjectPtrLevel0()

@@ -309,6 +309,9 @@ TEST(HotFolder, JobsRunOneAtATimeOnTheWorkerThread)
 {
     SqvHotFolderDirs dirs;
     for (const char* name : {"1.tif", "2.tif", "3.tif", "4.tif"}) dirs.touch(name);
+    // The second file is still being written: its job waits for it while the folder stops.
+    QFile written(dirs.source + "/2.tif");
+    ASSERT_TRUE(written.open(QIODevice::Append));
     std::unique_ptr<CqvHotFolder> folder(makeHotFolder(dirs.general("Queue")));
     SqvHotFolderExportAttributes out;
     out.renameScheme = CqvRenameScheme(2, "Scan", "08");

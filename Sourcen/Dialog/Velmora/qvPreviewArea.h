@@ -303,6 +303,9 @@ public:
     // Before another original or source: the preview, its regions, the 100 % view and the
     // display images go, so that nothing of the old one is shown or rendered from.
     void discardPreviewBitmaps();
+    // The scan area without a preview, before a new prescan fills it: what the last one left is
+    // dropped and the view drawn again empty.
+    void showEmptyScanArea();
     void clearImages();
     void closePreview100();
     void clearBitmapCacheFrames();

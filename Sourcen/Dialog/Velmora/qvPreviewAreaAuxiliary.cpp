@@ -275,6 +275,12 @@ void CqvPreviewArea::discardPreviewBitmaps()
     clearZoomRectangle();
 }
 
+void CqvPreviewArea::showEmptyScanArea()
+{
+    discardPreviewBitmaps();
+    if (mPreviewWidget) mPreviewWidget->update();
+}
+
 void CqvPreviewArea::clearImages()
 {
     QMutexLocker locker(&mImageMutex);

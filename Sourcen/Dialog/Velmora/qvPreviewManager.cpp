@@ -296,7 +296,10 @@ void CqvPreviewManager::showMainUserInterface(QSplashScreen* splash)
     // The windows and their mode buttons exist before the original and the film type are shown
     // on them; the scan modes come from the description just handed over.
     mPreviewUI->init(std::vector<int>());
-    mPreviewUI->setOriginal(mScannerDescription.getOriginalScanMode());
+    // Working on image files the original is the file: the set-up of the first opened file
+    // shows it (the button offers it only then); the description's original would also force
+    // the positive mode.
+    if (!NqvSystem::isImageFileMode()) mPreviewUI->setOriginal(mScannerDescription.getOriginalScanMode());
     mPreviewUI->setPosNeg(options().isNegativeMode(), options().getPosNegMode() == EqvActionPosNeg_Kodachrome);
     mPreviewUI->updateScanActions(options().getMultiImageScanner(), options().getMultiImageType());
     showPreviewAspect(mPreviewArea.getPreviewQuarterTurns());

@@ -271,6 +271,7 @@ void CqvPreviewManager::slotStartPrescanSwitch()
         startRoughscanOperation();
         return;
     }
+    mPreviewArea.showEmptyScanArea();
     slotStartPrescan();
 }
 

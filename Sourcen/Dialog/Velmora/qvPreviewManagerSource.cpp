@@ -160,7 +160,8 @@ void CqvPreviewManager::setupImageFileDescription()
     const int mode = int(mScannerDescription.getColorMode());
     const bool transparency = mode == 4 || mode == 8 || supportsIR;
     o.setOriginalScanMode(transparency ? 2 : 1);
-    if (mPreviewUI) mPreviewUI->setOriginal(mScannerDescription.getOriginalScanMode());
+    // The window's original is the file itself (the scan mode above is the file's film or paper).
+    if (mPreviewUI) mPreviewUI->setOriginal(EqvActionOriginal_file);
     // The film the file was scanned from, when its maker recorded it.
     const auto filmText = [&description](const char* key, void (CqvFilterOptions::*set)(const QString&)) {
         if (!description.contains(key)) return;

@@ -221,6 +221,10 @@ protected:
         ASSERT_TRUE(CqvScannerList::instance().isOrvalinkLoaded());
         mManager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
         mManager->showMainUserInterface(nullptr);
+        // These tests read the preview at the file's own size, as the area makes it without a
+        // preview widget; the window's widget, which fits the preview to its own size, is the
+        // end-to-end tests' road.
+        mManager->getPreviewArea().setPreviewWidget(nullptr);
         QString error;
         frameList().addImageFileSource(source, QString(), &error);
         ASSERT_EQ(frameList().sourceCount(), 1) << error.toStdString();

@@ -119,6 +119,10 @@ TEST_F(DefaultChainScan, aPrescannedImageFileIsShownThroughTheDefaultChainOfTheP
     ASSERT_TRUE(CqvScannerList::instance().isOrvalinkLoaded());
     mManager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
     mManager->showMainUserInterface(nullptr);
+    // These tests read the preview at the file's own size, as the area makes it without a
+    // preview widget; the window's widget, which fits the preview to its own size, is the
+    // end-to-end tests' road.
+    mManager->getPreviewArea().setPreviewWidget(nullptr);
     ASSERT_NE(mManager->getPreviewUI(), nullptr);
     mManager->getPreviewUI()->slotOpenFileListHDR({source});
     ASSERT_EQ(frameList().sourceCount(), 1);
@@ -182,6 +186,10 @@ TEST_F(DefaultChainScan, theScriptedScannerScansWithTheDefaultChainToTheTiffOfAP
     options().setScanMode(1);
     mManager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
     mManager->showMainUserInterface(nullptr);
+    // These tests read the preview at the file's own size, as the area makes it without a
+    // preview widget; the window's widget, which fits the preview to its own size, is the
+    // end-to-end tests' road.
+    mManager->getPreviewArea().setPreviewWidget(nullptr);
     ASSERT_TRUE(prescan(*mManager));
 
     ASSERT_NO_FATAL_FAILURE(setUpDefaultFrame(CqvRotatedRectD(1.0, 1.0, 3.0, 2.5, 0.0), QStringLiteral("scanned16")));

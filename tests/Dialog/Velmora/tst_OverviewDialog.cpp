@@ -536,7 +536,7 @@ TEST_F(OverviewDialog, okPrescansTheCurrentImageOrStopsTheMagazinesOverview)
     }
     {
         SCOPED_TRACE("image of a job entry");
-        CqvPreviewManager& manager = makeManager(kPlainScanner, overviewRecord(3, 1.5));
+        makeManager(kPlainScanner, overviewRecord(3, 1.5));
         addPositions(3);
         frameList().setCurrentSource(0, true);
         QSignalSpy changed(&frameList(), &CqvGlobalFrameList::signalCurrentSourceChanged);

@@ -763,6 +763,15 @@ TEST_F(PreviewManagerScannerOps, thePrescanButtonTakesARoughScanFirstOnlyWhereAu
         }
         ASSERT_TRUE(waitUntil([&] { return prescanned.count() == 1; }, 60000));
         finishPrescan();
+        if (!c.autoExposure) {
+            // Without a rough scan the button shows the scan area empty before the new prescan
+            // fills it again.
+            QSignalSpy again(&manager.getPreviewArea(), &CqvPreviewArea::signalPrescanComplete);
+            manager.slotStartPrescanSwitch();
+            EXPECT_TRUE(manager.getPreviewArea().getDisplayImageCopy().isNull()) << "the last preview is still shown";
+            ASSERT_TRUE(waitUntil([&] { return again.count() == 1; }, 60000));
+            finishPrescan();
+        }
     }
     options().setWantAutomaticColorbalance(false);
 }
