@@ -5,48 +5,48 @@
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Kelvara</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Buildnumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Build-Nummer</translation>
     </message>
     <message>
         <source>About Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Velmora</translation>
     </message>
     <message>
         <source>VersionRevision</source>
-        <translation type="unfinished"></translation>
+        <translation>Versionsrevision</translation>
     </message>
     <message>
         <source>Build number: NOTDEF</source>
-        <translation type="unfinished"></translation>
+        <translation>Build-Nummer: NOTDEF</translation>
     </message>
     <message>
         <source>This is the current and unique buildnumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist die aktuelle, eindeutige Build-Nummer</translation>
     </message>
     <message>
         <source>ScannerName</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannername</translation>
     </message>
     <message>
         <source>Third-party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzen von Drittanbietern</translation>
     </message>
     <message>
         <source>&lt;p&gt;Copyright &amp;copy; %1. All rights reserved. Velmora and Kelvara are trademarks of %1.&lt;/p&gt;&lt;p&gt;Protected by the following patents of %1: %2.&lt;/p&gt;&lt;table border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Head office telephone:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Head office fax:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Branch office fax:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Homepage:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%6&quot;&gt;%6&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;&lt;b&gt;JPEG&lt;/b&gt;&lt;br&gt;This software is based in part on the work of the Independent JPEG Group.&lt;br&gt;&lt;b&gt;Adobe Software Developer&apos;s Kit&lt;/b&gt;&lt;br&gt;The image-editor plug-in of this software is built with the Adobe Software Developer&apos;s Kit.&lt;br&gt;&lt;b&gt;Flickr and Dropbox&lt;/b&gt;&lt;br&gt;This product uses the Flickr API but is not endorsed or certified by Flickr. This product uses the Dropbox API but is not endorsed or certified by Dropbox.&lt;/p&gt;</source>
         <extracomment>The about box&apos;s notes: %1 maker, %2 patents, %3 telephone, %4 fax, %5 branch fax, %6 home page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Copyright &amp;copy; %1. Alle Rechte vorbehalten. Velmora und Kelvara sind Marken von %1.&lt;/p&gt;&lt;p&gt;Geschützt durch die folgenden Patente von %1: %2.&lt;/p&gt;&lt;table border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Telefon Hauptsitz:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Fax Hauptsitz:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Fax Niederlassung:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Homepage:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%6&quot;&gt;%6&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;&lt;b&gt;JPEG&lt;/b&gt;&lt;br&gt;Diese Software beruht teilweise auf der Arbeit der Independent JPEG Group.&lt;br&gt;&lt;b&gt;Adobe Software Developer&apos;s Kit&lt;/b&gt;&lt;br&gt;Das Bildbearbeitungs-Plug-in dieser Software wurde mit dem Adobe Software Developer&apos;s Kit erstellt.&lt;br&gt;&lt;b&gt;Flickr und Dropbox&lt;/b&gt;&lt;br&gt;Dieses Produkt verwendet die Flickr-API, wird aber von Flickr weder unterstützt noch zertifiziert. Dieses Produkt verwendet die Dropbox-API, wird aber von Dropbox weder unterstützt noch zertifiziert.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>   Ok   </source>
-        <translation type="unfinished"></translation>
+        <translation>   OK   </translation>
     </message>
 </context>
 <context>
@@ -54,11 +54,11 @@
     <message>
         <source>Analog Gain</source>
         <comment>Analog Gain Dialog Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Analoge Verstärkung</translation>
     </message>
     <message>
         <source>Reset values to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte auf Standard zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -66,48 +66,49 @@
     <message>
         <source>Finding frames ...</source>
         <comment>Label in dialog that shows frame finding animated gif</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen werden gesucht ...</translation>
     </message>
     <message>
         <source>Applying user specified &quot;Find Frames: Outset&quot; settings has led to an unusable scan frame. Therefore, the outset setting has been adjusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die benutzerdefinierte Einstellung „Rahmen finden: Erweiterung“ hat zu einem unbrauchbaren Scanrahmen geführt. Die Erweiterung wurde deshalb angepasst.</translation>
     </message>
     <message>
         <source>Creating frames ...</source>
         <comment>Label in dialog that shows frame finding animated gif</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen werden erstellt ...</translation>
     </message>
     <message>
         <source>Waiting for high
 resolution data ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte auf hoch
+aufgelöste Daten ...</translation>
     </message>
     <message>
         <source>Preparing ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorbereitung ...</translation>
     </message>
     <message>
         <source>Preparing Analysis Window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analysefenster wird vorbereitet...</translation>
     </message>
 </context>
 <context>
     <name>CqvDatabaseViewerModel</name>
     <message>
         <source>The rows of this table cannot be told apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeilen dieser Tabelle lassen sich nicht unterscheiden.</translation>
     </message>
     <message>
         <source>Row %1 is no longer in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 ist nicht mehr in der Tabelle.</translation>
     </message>
     <message>
         <source>Rows cannot be added here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier können keine Zeilen hinzugefügt werden.</translation>
     </message>
     <message>
         <source>Rows cannot be removed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier können keine Zeilen entfernt werden.</translation>
     </message>
 </context>
 <context>
@@ -115,155 +116,155 @@ resolution data ...</source>
     <message>
         <source>Color Calibration Target</source>
         <comment>type of it8 target used in DeltaE-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Farbkalibrierungsvorlage</translation>
     </message>
     <message>
         <source>Advanced Color Calibration Target</source>
         <comment>type of it8 target used in DeltaE-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Farbkalibrierungsvorlage</translation>
     </message>
     <message>
         <source>Calibration successfully completed!</source>
         <comment>Intro for calibration success</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung erfolgreich abgeschlossen!</translation>
     </message>
     <message>
         <source>The profiling with your %1 succeeded with an average deltaE value of %2. %3 patches were used for this calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Profilierung mit Ihrer %1 war erfolgreich, mit einem durchschnittlichen Delta-E-Wert von %2. Für diese Berechnung wurden %3 Felder verwendet.</translation>
     </message>
     <message>
         <source>Velmora will now set up an individual color profile for your scanner for improved color accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora erstellt jetzt ein individuelles Farbprofil für Ihren Scanner, um die Farbtreue zu verbessern.</translation>
     </message>
     <message>
         <source>Enjoy accurate colors!</source>
-        <translation type="unfinished"></translation>
+        <translation>Viel Freude mit genauen Farben!</translation>
     </message>
     <message>
         <source>We recommend to repeat the calibration at regular intervals and after temperature fluctuations in particular. For a deeper understanding of what an average deltaE value is, please find more information </source>
         <comment>Leerstelle am Ende beibehalten beim Uebesetzen; Es folgt der Link als here (bzw. die jeweilige Ueberesetzung von here).</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wir empfehlen, die Kalibrierung regelmäßig und insbesondere nach Temperaturschwankungen zu wiederholen. Mehr darüber, was ein durchschnittlicher Delta-E-Wert ist, erfahren Sie </translation>
     </message>
     <message>
         <source>here!</source>
-        <translation type="unfinished"></translation>
+        <translation>hier!</translation>
     </message>
 </context>
 <context>
     <name>CqvDensitometerUI</name>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
 </context>
 <context>
     <name>CqvDialogMaskDelete</name>
     <message>
         <source>Delete Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Masken löschen</translation>
     </message>
     <message>
         <source>Select the masks to delete:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die zu löschenden Masken:</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
     <name>CqvDialogSelectColorModes</name>
     <message>
         <source>Select Color Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodi wählen</translation>
     </message>
     <message>
         <source>Select the color modes for the current task:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Farbmodi für den aktuellen Auftrag:</translation>
     </message>
     <message>
         <source>RGB 24</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB 24</translation>
     </message>
     <message>
         <source>RGB 48</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB 48</translation>
     </message>
     <message>
         <source>RGB 48 RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB 48 RIR</translation>
     </message>
     <message>
         <source>RGB 64 Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB 64 Quorra</translation>
     </message>
     <message>
         <source>Gray 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Graustufen 8</translation>
     </message>
     <message>
         <source>Gray 16</source>
-        <translation type="unfinished"></translation>
+        <translation>Graustufen 16</translation>
     </message>
     <message>
         <source>Gray 16 RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>Graustufen 16 RIR</translation>
     </message>
     <message>
         <source>Gray 32 Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Graustufen 32 Quorra</translation>
     </message>
     <message>
         <source>BW 1</source>
-        <translation type="unfinished"></translation>
+        <translation>SW 1</translation>
     </message>
 </context>
 <context>
     <name>CqvDialogSelectDestMode</name>
     <message>
         <source>Select Destination Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielmodus wählen</translation>
     </message>
     <message>
         <source>Select the destination mode for the current task:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Zielmodus für den aktuellen Auftrag:</translation>
     </message>
 </context>
 <context>
     <name>CqvDialogTonaquistProfileDelete</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Delete Tonaquist Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist-Profile löschen</translation>
     </message>
 </context>
 <context>
     <name>CqvDisclaimer</name>
     <message>
         <source>Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortfahren</translation>
     </message>
 </context>
 <context>
     <name>CqvDisclaimerDialog</name>
     <message>
         <source>the installed Velmora version and its build identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>die installierte Velmora-Version und ihre Build-Kennung</translation>
     </message>
     <message>
         <source>the language of the user interface</source>
-        <translation type="unfinished"></translation>
+        <translation>die Sprache der Benutzeroberfläche</translation>
     </message>
     <message>
         <source>the name of the operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name des Betriebssystems</translation>
     </message>
     <message>
         <source>the product identifier of the connected scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>die Produktkennung des angeschlossenen Scanners</translation>
     </message>
 </context>
 <context>
@@ -271,775 +272,776 @@ resolution data ...</source>
     <message>
         <source>Expand dialog</source>
         <comment>Expand Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dialog erweitern</translation>
     </message>
     <message>
         <source>Collapse dialog</source>
         <comment>Collapse Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dialog einklappen</translation>
     </message>
     <message>
         <source>Float dialog</source>
         <comment>Makes Dock Window Floating Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dialog abdocken</translation>
     </message>
     <message>
         <source>Dock dialog</source>
         <comment>Makes Dock Window Dock Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dialog andocken</translation>
     </message>
     <message>
         <source>Deactivate this tool and close dialog</source>
         <comment>Closes Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Werkzeug deaktivieren und Dialog schließen</translation>
     </message>
     <message>
         <source>Deactivate this tool</source>
         <comment>Deactivate Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Werkzeug deaktivieren</translation>
     </message>
     <message>
         <source>Activate this tool</source>
         <comment>Activate Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Werkzeug aktivieren</translation>
     </message>
 </context>
 <context>
     <name>CqvDocumentWindow</name>
     <message>
         <source>Input Profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeprofil: %1</translation>
     </message>
 </context>
 <context>
     <name>CqvDropboxExport</name>
     <message>
         <source>Show the uploaded image in Dropbox directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Das hochgeladene Bild im Dropbox-Ordner anzeigen</translation>
     </message>
     <message>
         <source>Dropbox account:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dropbox-Konto:</translation>
     </message>
     <message>
         <source>Share to Dropbox</source>
-        <translation type="unfinished"></translation>
+        <translation>In Dropbox teilen</translation>
     </message>
     <message>
         <source>Share to Dropbox failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen in Dropbox fehlgeschlagen</translation>
     </message>
     <message>
         <source>There was a problem connecting to Dropbox.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Verbindung mit Dropbox ist ein Problem aufgetreten.
+Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>Please allow Velmora access to your Dropbox account by clicking &quot;Allow&quot; in the web page that has just opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte erlauben Sie Velmora den Zugriff auf Ihr Dropbox-Konto, indem Sie auf der soeben geöffneten Webseite auf „Allow“ klicken.</translation>
     </message>
     <message>
         <source>Enter the authorization code provided to you by Dropbox here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie hier den Autorisierungscode ein, den Sie von Dropbox erhalten haben.</translation>
     </message>
 </context>
 <context>
     <name>CqvExif</name>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuell</translation>
     </message>
     <message>
         <source>Normal program</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalprogramm</translation>
     </message>
     <message>
         <source>Aperture priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitautomatik</translation>
     </message>
     <message>
         <source>Shutter priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendenautomatik</translation>
     </message>
     <message>
         <source>Creative program</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreativprogramm</translation>
     </message>
     <message>
         <source>Action program</source>
-        <translation type="unfinished"></translation>
+        <translation>Actionprogramm</translation>
     </message>
     <message>
         <source>Portrait mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträtmodus</translation>
     </message>
     <message>
         <source>Landscape mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaftsmodus</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <source>Center weighted average</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittenbetont</translation>
     </message>
     <message>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Spot</translation>
     </message>
     <message>
         <source>Multispot</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfeld-Spot</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster</translation>
     </message>
     <message>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Selektiv</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageslicht</translation>
     </message>
     <message>
         <source>Fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchtstofflampe</translation>
     </message>
     <message>
         <source>Tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunstlicht</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitz</translation>
     </message>
     <message>
         <source>Fine weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Schönes Wetter</translation>
     </message>
     <message>
         <source>Cloudy weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewölkt</translation>
     </message>
     <message>
         <source>Shade</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>Daylight fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tageslicht-Leuchtstofflampe</translation>
     </message>
     <message>
         <source>Day white fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagweiß-Leuchtstofflampe</translation>
     </message>
     <message>
         <source>Cool white fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaltweiß-Leuchtstofflampe</translation>
     </message>
     <message>
         <source>White fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiß-Leuchtstofflampe</translation>
     </message>
     <message>
         <source>Standard light A</source>
-        <translation type="unfinished"></translation>
+        <translation>Normlicht A</translation>
     </message>
     <message>
         <source>Standard light B</source>
-        <translation type="unfinished"></translation>
+        <translation>Normlicht B</translation>
     </message>
     <message>
         <source>Standard light C</source>
-        <translation type="unfinished"></translation>
+        <translation>Normlicht C</translation>
     </message>
     <message>
         <source>D55</source>
-        <translation type="unfinished"></translation>
+        <translation>D55</translation>
     </message>
     <message>
         <source>D65</source>
-        <translation type="unfinished"></translation>
+        <translation>D65</translation>
     </message>
     <message>
         <source>D75</source>
-        <translation type="unfinished"></translation>
+        <translation>D75</translation>
     </message>
     <message>
         <source>D50</source>
-        <translation type="unfinished"></translation>
+        <translation>D50</translation>
     </message>
     <message>
         <source>ISO studio tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-Studio-Kunstlicht</translation>
     </message>
     <message>
         <source>Other light source</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere Lichtquelle</translation>
     </message>
     <message>
         <source>Flash did not fire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitz nicht ausgelöst.</translation>
     </message>
     <message>
         <source>Flash fired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitz ausgelöst.</translation>
     </message>
     <message>
         <source>Strobe return light not detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitzreflexion nicht erkannt.</translation>
     </message>
     <message>
         <source>Strobe return light detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitzreflexion erkannt.</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitz ausgelöst, Zwangsblitz</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, return light not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitz ausgelöst, Zwangsblitz, Reflexion nicht erkannt</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, return light detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitz ausgelöst, Zwangsblitz, Reflexion erkannt</translation>
     </message>
     <message>
         <source>Flash did not fire, compulsory flash mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitz nicht ausgelöst, Zwangsblitz</translation>
     </message>
     <message>
         <source>Flash did not fire, auto mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitz nicht ausgelöst, Automatik</translation>
     </message>
     <message>
         <source>Flash fired, auto mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitz ausgelöst, Automatik</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, return light not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitz ausgelöst, Automatik, Reflexion nicht erkannt</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, return light detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitz ausgelöst, Automatik, Reflexion erkannt</translation>
     </message>
     <message>
         <source>No flash function</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Blitzfunktion</translation>
     </message>
     <message>
         <source>Flash fired, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitz ausgelöst, Rote-Augen-Reduzierung</translation>
     </message>
     <message>
         <source>Flash fired, red-eye reduction mode, return light not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitz ausgelöst, Rote-Augen-Reduzierung, Reflexion nicht erkannt</translation>
     </message>
     <message>
         <source>Flash fired, red-eye reduction mode, return light detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitz ausgelöst, Rote-Augen-Reduzierung, Reflexion erkannt</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitz ausgelöst, Zwangsblitz, Rote-Augen-Reduzierung</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, red-eye reduction mode, return light not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitz ausgelöst, Zwangsblitz, Rote-Augen-Reduzierung, Reflexion nicht erkannt</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, red-eye reduction mode, return light detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitz ausgelöst, Zwangsblitz, Rote-Augen-Reduzierung, Reflexion erkannt</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitz ausgelöst, Automatik, Rote-Augen-Reduzierung</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, return light not detected, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitz ausgelöst, Automatik, Reflexion nicht erkannt, Rote-Augen-Reduzierung</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, return light detected, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitz ausgelöst, Automatik, Reflexion erkannt, Rote-Augen-Reduzierung</translation>
     </message>
     <message>
         <source>Auto exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Belichtung</translation>
     </message>
     <message>
         <source>Manual exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuelle Belichtung</translation>
     </message>
     <message>
         <source>Auto bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsreihe automatisch</translation>
     </message>
     <message>
         <source>Auto white balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Weißabgleich</translation>
     </message>
     <message>
         <source>Manual white balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Manueller Weißabgleich</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträt</translation>
     </message>
     <message>
         <source>Night scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtszene</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Makro</translation>
     </message>
     <message>
         <source>Close view</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahaufnahme</translation>
     </message>
     <message>
         <source>Distant view</source>
-        <translation type="unfinished"></translation>
+        <translation>Fernaufnahme</translation>
     </message>
     <message>
         <source> inch</source>
-        <translation type="unfinished"></translation>
+        <translation> inch</translation>
     </message>
     <message>
         <source> m</source>
-        <translation type="unfinished"></translation>
+        <translation> m</translation>
     </message>
     <message>
         <source> cm</source>
-        <translation type="unfinished"></translation>
+        <translation> cm</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source> ym</source>
-        <translation type="unfinished"></translation>
+        <translation> ym</translation>
     </message>
     <message>
         <source>Undefined</source>
         <comment>nicht benennbar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht definiert</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
     <message>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildgröße</translation>
     </message>
     <message>
         <source> pixel</source>
-        <translation type="unfinished"></translation>
+        <translation> Pixel</translation>
     </message>
     <message>
         <source>Bits per sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits pro Kanal</translation>
     </message>
     <message>
         <source> bits</source>
-        <translation type="unfinished"></translation>
+        <translation> Bit</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierung</translation>
     </message>
     <message>
         <source>Document name</source>
         <comment>Dokumentname</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentname</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <source>Samples per pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanäle pro Pixel</translation>
     </message>
     <message>
         <source> samples</source>
-        <translation type="unfinished"></translation>
+        <translation> Kanäle</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Date time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Urheber</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Exposure time</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungszeit</translation>
     </message>
     <message>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> Sekunden</translation>
     </message>
     <message>
         <source>FNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendenzahl</translation>
     </message>
     <message>
         <source>Exposure program</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsprogramm</translation>
     </message>
     <message>
         <source>ISO speed</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO-Empfindlichkeit</translation>
     </message>
     <message>
         <source>Film Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Filminfo</translation>
     </message>
     <message>
         <source>Date time shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmedatum</translation>
     </message>
     <message>
         <source>Date time digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalisierungsdatum</translation>
     </message>
     <message>
         <source>Shutter speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlusszeit</translation>
     </message>
     <message>
         <source>Aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Blende</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Exposure bias</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungskorrektur</translation>
     </message>
     <message>
         <source>Max aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Größte Blende</translation>
     </message>
     <message>
         <source>Subject distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Motiventfernung</translation>
     </message>
     <message>
         <source> meter</source>
-        <translation type="unfinished"></translation>
+        <translation> Meter</translation>
     </message>
     <message>
         <source>Metering mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsmessung</translation>
     </message>
     <message>
         <source>Light source</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtquelle</translation>
     </message>
     <message>
         <source>Focal length</source>
-        <translation type="unfinished"></translation>
+        <translation>Brennweite</translation>
     </message>
     <message>
         <source>Focal plane resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung der Brennebene</translation>
     </message>
     <message>
         <source>User comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerkommentar</translation>
     </message>
     <message>
         <source>Flash energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Blitzenergie</translation>
     </message>
     <message>
         <source>Exposure mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsmodus</translation>
     </message>
     <message>
         <source>White balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißabgleich</translation>
     </message>
     <message>
         <source>Digital zoom ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalzoomfaktor</translation>
     </message>
     <message>
         <source>Focal length in 35mm film</source>
-        <translation type="unfinished"></translation>
+        <translation>Brennweite (Kleinbild)</translation>
     </message>
     <message>
         <source>Scene capture type</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufnahmeart</translation>
     </message>
     <message>
         <source>Gain control</source>
-        <translation type="unfinished"></translation>
+        <translation>Verstärkungsregelung</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe</translation>
     </message>
     <message>
         <source>Subject distance range</source>
-        <translation type="unfinished"></translation>
+        <translation>Motiventfernungsbereich</translation>
     </message>
     <message>
         <source>Unique image id</source>
-        <translation type="unfinished"></translation>
+        <translation>Eindeutige Bild-ID</translation>
     </message>
     <message>
         <source>Image name</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildname</translation>
     </message>
     <message>
         <source>Image title</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildtitel</translation>
     </message>
     <message>
         <source>Image path</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildpfad</translation>
     </message>
     <message>
         <source>Image format</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildformat</translation>
     </message>
     <message>
         <source>Facebook user</source>
         <comment>Facebook-Benutzer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Facebook-Benutzer</translation>
     </message>
     <message>
         <source>Flickr user</source>
         <comment>Flickr-Benutzer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Flickr-Benutzer</translation>
     </message>
     <message>
         <source>Picasa user</source>
         <comment>Picasa-Benutzer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Picasa-Benutzer</translation>
     </message>
     <message>
         <source>Color temperature</source>
         <comment>Farbtemperatur</comment>
-        <translation type="unfinished"></translation>
+        <translation>Farbtemperatur</translation>
     </message>
 </context>
 <context>
     <name>CqvFFAnalyseForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Input image</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabebild</translation>
     </message>
     <message>
         <source>Used holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendeter Filmhalter</translation>
     </message>
     <message>
         <source>Holder positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmhalterpositionen</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Start frame finding after value change</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenerkennung nach Wertänderung starten</translation>
     </message>
     <message>
         <source>Run frame finding immediately after a change in the algorithm settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenerkennung sofort nach einer Änderung der Algorithmuseinstellungen ausführen</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivität</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source> gamma </source>
-        <translation type="unfinished"></translation>
+        <translation> Gamma </translation>
     </message>
     <message>
         <source> box filters</source>
-        <translation type="unfinished"></translation>
+        <translation> Boxfilter</translation>
     </message>
     <message>
         <source>Horizontal Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontale Linie</translation>
     </message>
     <message>
         <source>Vertical Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikale Linie</translation>
     </message>
     <message>
         <source>Diagonal Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonale Linie</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copy the selected measurement object&lt;/p&gt;&lt;p&gt;STRG+V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ausgewähltes Messobjekt kopieren&lt;/p&gt;&lt;p&gt;STRG+V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Delete the selected measurement object&lt;/p&gt;&lt;p&gt;DEL&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ausgewähltes Messobjekt löschen&lt;/p&gt;&lt;p&gt;ENTF&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Start adding a measurement object, depending on the active tab&lt;/p&gt;&lt;p&gt;STRG+PLUS&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ein Messobjekt hinzufügen, je nach aktivem Reiter&lt;/p&gt;&lt;p&gt;STRG+PLUS&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ctrl++, Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++, Ctrl+S</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Cancel current frame finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Rahmenerkennung abbrechen</translation>
     </message>
 </context>
 <context>
     <name>CqvFFAnalyseWindow</name>
     <message>
         <source>HolderBasedFrameFindingAnalyser</source>
-        <translation type="unfinished"></translation>
+        <translation>HolderBasedFrameFindingAnalyser</translation>
     </message>
 </context>
 <context>
     <name>CqvFileDialog</name>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeiten</translation>
     </message>
 </context>
 <context>
     <name>CqvFilePathDB</name>
     <message>
         <source>Pasted images database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank der eingefügten Bilder</translation>
     </message>
 </context>
 <context>
     <name>CqvFilePathRecent</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriten</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestern</translation>
     </message>
 </context>
 <context>
     <name>CqvFilePathRecentThread</name>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriten</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestern</translation>
     </message>
 </context>
 <context>
@@ -1047,7 +1049,7 @@ Please try again later.</source>
     <message>
         <source>CMS</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>CMS</translation>
     </message>
 </context>
 <context>
@@ -1055,7 +1057,7 @@ Please try again later.</source>
     <message>
         <source>Descreening</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrasterung</translation>
     </message>
 </context>
 <context>
@@ -1063,7 +1065,7 @@ Please try again later.</source>
     <message>
         <source>Gamma</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1073,7 @@ Please try again later.</source>
     <message>
         <source>Gradation</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gradation</translation>
     </message>
 </context>
 <context>
@@ -1079,7 +1081,7 @@ Please try again later.</source>
     <message>
         <source>iQLR Part 1</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR Teil 1</translation>
     </message>
 </context>
 <context>
@@ -1087,7 +1089,7 @@ Please try again later.</source>
     <message>
         <source>iQLR Part 2</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR Teil 2</translation>
     </message>
 </context>
 <context>
@@ -1095,7 +1097,7 @@ Please try again later.</source>
     <message>
         <source>iQLR Part 3</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR Teil 3</translation>
     </message>
 </context>
 <context>
@@ -1103,7 +1105,7 @@ Please try again later.</source>
     <message>
         <source>iQLR Part 4</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR Teil 4</translation>
     </message>
 </context>
 <context>
@@ -1111,72 +1113,72 @@ Please try again later.</source>
     <message>
         <source>Colormode not known yet</source>
         <comment>Farbmodus noch unbekannt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodus noch nicht bekannt</translation>
     </message>
     <message>
         <source>colormode</source>
         <comment>Farbmodus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodus</translation>
     </message>
     <message>
         <source>CMS settings</source>
         <comment>Farbmanagement-Einstellungen, CMS = Colormanagmentsystem</comment>
-        <translation type="unfinished"></translation>
+        <translation>CMS-Einstellungen</translation>
     </message>
     <message>
         <source>Image colormode</source>
         <comment>Farbmodus des Bildes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bildfarbmodus</translation>
     </message>
     <message>
         <source>Input profile</source>
         <comment>Eingabeprofil</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeprofil</translation>
     </message>
     <message>
         <source>No embedded profile</source>
         <comment>Kein eingebettetes Profil</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kein eingebettetes Profil</translation>
     </message>
     <message>
         <source>Embedded profile</source>
         <comment>Eingebettetes Profil</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eingebettetes Profil</translation>
     </message>
     <message>
         <source>Prefer embedded profile.</source>
         <comment>Eingebettetes Profil bevorzugen.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eingebettetes Profil bevorzugen.</translation>
     </message>
     <message>
         <source>Not set</source>
         <comment>Nicht gesetzt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gesetzt</translation>
     </message>
     <message>
         <source>Output profile</source>
         <comment>Ausgabeprofil</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeprofil</translation>
     </message>
     <message>
         <source>No profile</source>
         <comment>Kein Profil</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Profil</translation>
     </message>
     <message>
         <source>Input profiles</source>
         <comment>Eingabeprofile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eingabeprofile</translation>
     </message>
     <message>
         <source>Bidirectional profiles</source>
         <comment>Bidirektionale Profile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bidirektionale Profile</translation>
     </message>
     <message>
         <source>Output profiles</source>
         <comment>Ausgabe Profile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeprofile</translation>
     </message>
 </context>
 <context>
@@ -1184,7 +1186,7 @@ Please try again later.</source>
     <message>
         <source>Camera settings</source>
         <comment>Kameraeinstellungen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kameraeinstellungen</translation>
     </message>
 </context>
 <context>
@@ -1192,20 +1194,21 @@ Please try again later.</source>
     <message>
         <source>Preparing exact preview.</source>
         <comment>Preview vorbereiten</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exakte Vorschau wird vorbereitet.</translation>
     </message>
     <message>
         <source>To use the Clone-Tool, it is
 necessary to activate HQ mode.</source>
         <comment>HQ Modus aktivieren um das Clone-Tool nutzen zu koennen. Text bitte schmal halten, bzw. mit Zeilenumbruechen arbeiten!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Für das Klonwerkzeug muss
+der HQ-Modus aktiviert sein.</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceDescreening</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Scan 100%</translation>
     </message>
 </context>
 <context>
@@ -1213,66 +1216,66 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Shadow</source>
         <comment>Text at Edit field beneath Histogram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tiefen</translation>
     </message>
     <message>
         <source>Highlight</source>
         <comment>Text at Edit field beneath Histogram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lichter</translation>
     </message>
     <message>
         <source>separate</source>
         <comment>ComboBox entry for separate Histogram Display</comment>
-        <translation type="unfinished"></translation>
+        <translation>getrennt</translation>
     </message>
     <message>
         <source>transparent</source>
         <comment>ComboBox entry for transparent Histogram Display</comment>
-        <translation type="unfinished"></translation>
+        <translation>transparent</translation>
     </message>
     <message>
         <source>additive</source>
         <comment>ComboBox entry for additive Histogram Display</comment>
-        <translation type="unfinished"></translation>
+        <translation>additiv</translation>
     </message>
     <message>
         <source>Full size image is currently being loaded and processed to compute the histogram. Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild wird in voller Größe geladen und verarbeitet, um das Histogramm zu berechnen. Bitte warten.</translation>
     </message>
     <message>
         <source>The input histogram currently represents a downscaled image preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Eingangshistogramm zeigt derzeit eine verkleinerte Bildvorschau.</translation>
     </message>
     <message>
         <source>Clicking this button will prepare and display the full size image histogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes in voller Größe.</translation>
     </message>
     <message>
         <source>Greyscales:</source>
-        <translation type="unfinished"></translation>
+        <translation>Graustufen:</translation>
     </message>
     <message>
         <source>Red: </source>
-        <translation type="unfinished"></translation>
+        <translation>Rot: </translation>
     </message>
     <message>
         <source>Green: </source>
-        <translation type="unfinished"></translation>
+        <translation>Grün: </translation>
     </message>
     <message>
         <source>Blue: </source>
-        <translation type="unfinished"></translation>
+        <translation>Blau: </translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceIQLR</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Scan 100%</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use the eraser to prevent certain areas from being corrected. Press the alt-key to invert the behaviour of this tool.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mit dem Radiergummi schließen Sie Bereiche von der Korrektur aus. Mit der Alt-Taste kehren Sie die Wirkung dieses Werkzeugs um.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1280,102 +1283,102 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Typesetter (600 ppi)</source>
         <comment>Typesetter (600 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Satzbelichter (600 ppi)</translation>
     </message>
     <message>
         <source>Photo Quality 1 (300 ppi)</source>
         <comment>High Quality 1 (300 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fotoqualität 1 (300 ppi)</translation>
     </message>
     <message>
         <source>Photo Quality 2 (225 ppi)</source>
         <comment>High Quality 2 (225 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fotoqualität 2 (225 ppi)</translation>
     </message>
     <message>
         <source>Draft (150 ppi)</source>
         <comment>Draft (150 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entwurf (150 ppi)</translation>
     </message>
     <message>
         <source>Web (72 ppi)</source>
         <comment>Web (72 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Web (72 ppi)</translation>
     </message>
     <message>
         <source>Custom</source>
         <comment>Custom</comment>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>inch</source>
         <comment>Zoll</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>cm</source>
         <comment>cm</comment>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>mm</source>
         <comment>mm</comment>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>pica</source>
         <comment>Pica</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pica</translation>
     </message>
     <message>
         <source>point</source>
         <comment>Punkt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>pixel</source>
         <comment>Pixel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>ppi</source>
         <comment>ppi</comment>
-        <translation type="unfinished"></translation>
+        <translation>ppi</translation>
     </message>
     <message>
         <source>lpcm</source>
         <comment>lpcm</comment>
-        <translation type="unfinished"></translation>
+        <translation>lpcm</translation>
     </message>
     <message>
         <source>No frame finding</source>
         <comment>Entry in frame finding menu of single archive command tab in prefs dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Rahmenerkennung</translation>
     </message>
     <message>
         <source>No frame settings</source>
         <comment>Entry in frame settings menu of single archive command tab in prefs dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Rahmeneinstellungen</translation>
     </message>
     <message>
         <source>Perform Auto Frame Detection with Batch Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Rahmenerkennung beim Stapelscan ausführen</translation>
     </message>
     <message>
         <source>Scan area will be automatically adjusted when an image is previewed for the first time or during the batch scan if no preview was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Scanbereich wird automatisch angepasst, wenn ein Bild zum ersten Mal in der Vorschau erscheint, oder beim Stapelscan, falls keine Vorschau erstellt wurde.</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>Analog Gain is disabled in Negative mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die analoge Verstärkung ist im Negativmodus deaktiviert.</translation>
     </message>
     <message>
         <source>Set the Analog Gain for each color-channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoge Verstärkung für jeden Farbkanal einstellen.</translation>
     </message>
     <message>
         <source>&lt;none&gt;</source>
@@ -1383,353 +1386,353 @@ necessary to activate HQ mode.</source>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>CMS</source>
-        <translation type="unfinished"></translation>
+        <translation>CMS</translation>
     </message>
     <message>
         <source>Special</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezial</translation>
     </message>
     <message>
         <source>ZRX</source>
-        <translation type="unfinished"></translation>
+        <translation>ZRX</translation>
     </message>
     <message>
         <source>Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise</translation>
     </message>
     <message>
         <source>Pixel</source>
         <comment>Pixel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>Factory Default</source>
         <comment>first entry in Option&apos;s Default setting popup</comment>
-        <translation type="unfinished"></translation>
+        <translation>Werkseinstellung</translation>
     </message>
     <message>
         <source>not active</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht aktiv</translation>
     </message>
     <message>
         <source>The ICC Profile embedded in the currently selected image is buffered as</source>
-        <translation type="unfinished"></translation>
+        <translation>Das in das aktuell gewählte Bild eingebettete ICC-Profil ist zwischengespeichert als</translation>
     </message>
     <message>
         <source>Previously chosen input profile is ignored because of Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>Das zuvor gewählte Eingabeprofil wird wegen Tonaquist ignoriert</translation>
     </message>
     <message>
         <source>Input profile selection is deactivated. Please choose a color management engine for &quot;Input -&gt; Working Space&quot; conversion first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wahl des Eingabeprofils ist deaktiviert. Bitte wählen Sie zuerst ein Farbmanagement-Modul für die Umwandlung „Eingabe -&gt; Arbeitsfarbraum“.</translation>
     </message>
     <message>
         <source>Perceptual</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahrnehmungsorientiert</translation>
     </message>
     <message>
         <source>Rel. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Rel. farbmetrisch</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>Abs. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs. farbmetrisch</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>Select Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen:</translation>
     </message>
     <message>
         <source>New Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Auftrag</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished">QuickTime-Lernvideo öffnen</translation>
+        <translation>QuickTime-Lernvideo öffnen</translation>
     </message>
     <message>
         <source>Auto CCR</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-CCR</translation>
     </message>
     <message>
         <source>Landscape</source>
         <comment>translate this as Landschaft!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträt</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold</translation>
     </message>
     <message>
         <source>Technic</source>
-        <translation type="unfinished"></translation>
+        <translation>Technik</translation>
     </message>
     <message>
         <source>Evening</source>
-        <translation type="unfinished"></translation>
+        <translation>Abend</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnee</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacht</translation>
     </message>
     <message>
         <source>HS Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>HS-Stich</translation>
     </message>
     <message>
         <source>H Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>H-Stich</translation>
     </message>
     <message>
         <source>S Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>S-Stich</translation>
     </message>
     <message>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel</translation>
     </message>
     <message>
         <source>Export</source>
         <comment>Export</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>DNG</source>
         <comment>DNG</comment>
-        <translation type="unfinished"></translation>
+        <translation>DNG</translation>
     </message>
     <message>
         <source>TIFF</source>
         <comment>TIFF</comment>
-        <translation type="unfinished"></translation>
+        <translation>TIFF</translation>
     </message>
     <message>
         <source>PSD</source>
         <comment>PSD</comment>
-        <translation type="unfinished"></translation>
+        <translation>PSD</translation>
     </message>
     <message>
         <source>JPEG</source>
         <comment>JPEG</comment>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>JP2</source>
         <comment>JP2</comment>
-        <translation type="unfinished"></translation>
+        <translation>JP2</translation>
     </message>
     <message>
         <source>PDF</source>
         <comment>PDF</comment>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Destination mode for built-in tasks cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zielmodus integrierter Aufträge kann nicht geändert werden.</translation>
     </message>
     <message>
         <source>Select sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tondatei wählen</translation>
     </message>
     <message>
         <source>Audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>Audiodateien</translation>
     </message>
     <message>
         <source>Non-valid file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Datei gewählt</translation>
     </message>
     <message>
         <source>Velmora cannot play the selected audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora kann die gewählte Audiodatei nicht abspielen.</translation>
     </message>
     <message>
         <source>Select internal color space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Internen Farbraum wählen.</translation>
     </message>
     <message>
         <source>Activated Input profile will interfere with Auto Exposure.&lt;br&gt;Thus the Auto Exposure-option is deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein aktiviertes Eingabeprofil stört die automatische Belichtung.&lt;br&gt;Die Option „Automatische Belichtung“ wird deshalb deaktiviert.</translation>
     </message>
     <message>
         <source>Attention!</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung!</translation>
     </message>
     <message>
         <source>Internal color space has been set to ECI RGB v2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der interne Farbraum wurde auf ECI RGB v2 gesetzt.</translation>
     </message>
     <message>
         <source>Internal color space has been set to Adobe RGB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der interne Farbraum wurde auf Adobe RGB gesetzt.</translation>
     </message>
     <message>
         <source>Auto Exposure would interfere with color management - thus the input profiles are deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Belichtung würde das Farbmanagement stören – die Eingabeprofile werden deshalb deaktiviert.</translation>
     </message>
     <message>
         <source>Activation can slow down the application!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktivierung kann das Programm verlangsamen!</translation>
     </message>
     <message>
         <source>Additional calculations on huge amount of data will be needed! This can slow down the application and should be activated carefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusätzliche Berechnungen auf sehr großen Datenmengen sind nötig! Das kann das Programm verlangsamen und sollte mit Bedacht aktiviert werden.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>For all scan frames, the selected tool dialog preset will change tool dialog positions and states of all dialogs included with the preset. Any activated tools not included with the preset, will be reset and closed. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Voreinstellung für Werkzeugdialoge ändert für alle Scanrahmen Position und Zustand aller Dialoge, die sie enthält. Aktivierte Werkzeuge, die nicht in der Voreinstellung enthalten sind, werden zurückgesetzt und geschlossen. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Apply tool preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeug-Voreinstellung anwenden</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>A preset with the given name already exists. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Voreinstellung mit diesem Namen existiert bereits. Überschreiben?</translation>
     </message>
     <message>
         <source>The tool preset could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werkzeug-Voreinstellung konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The tool preset could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Werkzeug-Voreinstellung konnte nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Reset successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen erfolgreich!</translation>
     </message>
     <message>
         <source>Velmora will ask your permission before sending personal update data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora fragt Sie um Erlaubnis, bevor persönliche Aktualisierungsdaten gesendet werden.</translation>
     </message>
     <message>
         <source>Task Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragsname:</translation>
     </message>
     <message>
         <source>Task name </source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragsname </translation>
     </message>
     <message>
         <source> already exists! Please remove first.</source>
-        <translation type="unfinished"></translation>
+        <translation> existiert bereits! Bitte zuerst entfernen.</translation>
     </message>
     <message>
         <source>Clone Current Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Auftrag duplizieren</translation>
     </message>
     <message>
         <source>Do you really want to delete the user-defined task </source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den benutzerdefinierten Auftrag wirklich löschen: </translation>
     </message>
     <message>
         <source>Built-in tasks cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Integrierte Aufträge können nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Scan resolution too high!</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanauflösung zu hoch!</translation>
     </message>
     <message>
         <source>Your current settings would exceed the maximum optical resolution of the scanner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre aktuellen Einstellungen würden die maximale optische Auflösung des Scanners überschreiten.</translation>
     </message>
     <message>
         <source>Low disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenig Speicherplatz</translation>
     </message>
     <message>
         <source>Your current settings allow only %1 further archive runs before your disk space will be exceeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Ihren aktuellen Einstellungen sind nur noch %1 weitere Archivläufe möglich, bevor der Speicherplatz erschöpft ist.</translation>
     </message>
     <message>
         <source>The chosen frame setting %1 is not compatible with the selected scan medium and can not be used!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Rahmeneinstellung %1 ist nicht mit dem gewählten Scanmedium kompatibel und kann nicht verwendet werden!</translation>
     </message>
     <message>
         <source>The chosen frame setting %1 is not compatible with the selected output color format and can not be used!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gewählte Rahmeneinstellung %1 ist nicht mit dem gewählten Ausgabefarbformat kompatibel und kann nicht verwendet werden!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Password changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort geändert</translation>
     </message>
     <message>
         <source>The password has been changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort wurde geändert!</translation>
     </message>
     <message>
         <source>No password has been set!</source>
         <comment>Error description before starting SingleArchiveMode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde kein Passwort gesetzt!</translation>
     </message>
     <message>
         <source>Could not start the Single Archive Mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einzelarchivmodus konnte nicht gestartet werden!</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Scan 100%</translation>
     </message>
 </context>
 <context>
@@ -1737,37 +1740,37 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Exact preview enabled.</source>
         <comment>Preview on mode, calculate just the visible area</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exakte Vorschau aktiviert.</translation>
     </message>
     <message>
         <source>Exact preview for full area enabled.</source>
         <comment>Preview on mode, calculation on the whole area of the scan frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exakte Vorschau für den gesamten Bereich aktiviert.</translation>
     </message>
     <message>
         <source>Exact preview disabled.</source>
         <comment>Preview off mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exakte Vorschau deaktiviert.</translation>
     </message>
     <message>
         <source>Preparing exact preview.</source>
         <comment>Preview vorbereiten</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exakte Vorschau wird vorbereitet.</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceQLR</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Scan 100%</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use the marker to fine-tune the detection intensity in selected image areas.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mit dem Marker stimmen Sie die Erkennungsstärke in ausgewählten Bildbereichen fein ab.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use the eraser to prevent certain areas from being corrected.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mit dem Radiergummi schließen Sie Bereiche von der Korrektur aus.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1775,22 +1778,22 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Save Preset</source>
         <comment>Save Preset Menu Item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung speichern</translation>
     </message>
     <message>
         <source>Reset Color</source>
         <comment>Reset Color Menu Item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Farbe zurücksetzen</translation>
     </message>
     <message>
         <source>New Preset</source>
         <comment>Title of save preset Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Neue Voreinstellung</translation>
     </message>
     <message>
         <source>Preset title:</source>
         <comment>Save Preset label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Titel der Voreinstellung:</translation>
     </message>
 </context>
 <context>
@@ -1798,38 +1801,38 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Scaling settings</source>
         <comment>Skalierungseinstellungen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skalierungseinstellungen</translation>
     </message>
     <message>
         <source>Interpolation algorithm</source>
         <comment>Interpolationsalgorithmus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Interpolationsverfahren</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceTonaquist</name>
     <message>
         <source>Cannot save Tonaquist profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist-Profil kann nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Profile already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil existiert bereits!</translation>
     </message>
     <message>
         <source>Save Profile As</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil speichern unter</translation>
     </message>
     <message>
         <source>Film Name (Vendor Brand Type):</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmname (Hersteller Marke Typ):</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceUSM</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Scan 100%</translation>
     </message>
 </context>
 <context>
@@ -1837,7 +1840,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>MZWR</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>MZWR</translation>
     </message>
 </context>
 <context>
@@ -1845,12 +1848,12 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Archive</source>
         <comment>default file name for single archive command</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archiv</translation>
     </message>
     <message>
         <source>Archive</source>
         <comment>default folder name underneath the pictures folder for single archive command</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archiv</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
@@ -1859,44 +1862,44 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Not available</source>
         <comment>Label in SingleArchivePrefs-tab, showing that the total file size in one </comment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verfügbar</translation>
     </message>
     <message>
         <source>Name not specified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Name angegeben!</translation>
     </message>
     <message>
         <source>Path not specified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Pfad angegeben!</translation>
     </message>
     <message>
         <source>Specified path does not exist and could not be created!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angegebene Pfad existiert nicht und konnte nicht erstellt werden!</translation>
     </message>
     <message>
         <source>Specified path is not a folder!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angegebene Pfad ist kein Ordner!</translation>
     </message>
     <message>
         <source>Selected output color format and frame setting are not compatible!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewähltes Ausgabefarbformat und Rahmeneinstellung sind nicht kompatibel!</translation>
     </message>
     <message>
         <source>Selected scan medium and frame setting are not compatible!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewähltes Scanmedium und Rahmeneinstellung sind nicht kompatibel!</translation>
     </message>
     <message>
         <source>The output size is not specified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ausgabegröße ist nicht angegeben!</translation>
     </message>
     <message>
         <source>None</source>
         <comment>&lt;None&gt; is the selected input profile.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>No frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Rahmeneinstellungen</translation>
     </message>
     <message>
         <source>Passwords do not match!</source>
@@ -1912,7 +1915,7 @@ necessary to activate HQ mode.</source>
     </message>
     <message>
         <source>QV Preferences (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>QV-Einstellungen (*.zip)</translation>
     </message>
     <message>
         <source>Preferences could not be saved.</source>
@@ -1924,7 +1927,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>PLIX</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
 </context>
 <context>
@@ -1932,7 +1935,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>QLR</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>QLR</translation>
     </message>
 </context>
 <context>
@@ -1956,7 +1959,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Saturation</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
 </context>
 <context>
@@ -2099,14 +2102,14 @@ Please try again later.</source>
     <name>CqvFolderSelectionLineEdit</name>
     <message>
         <source>Select Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen:</translation>
     </message>
 </context>
 <context>
     <name>CqvFrameEditor</name>
     <message>
         <source>Select Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen:</translation>
     </message>
 </context>
 <context>
@@ -2125,42 +2128,42 @@ Please try again later.</source>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Custom</source>
         <comment>Custom</comment>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>inch</source>
         <comment>Zoll</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>cm</source>
         <comment>cm</comment>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>mm</source>
         <comment>mm</comment>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>pica</source>
         <comment>Pica</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pica</translation>
     </message>
     <message>
         <source>point</source>
         <comment>Punkt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>pixel</source>
         <comment>Pixel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>A4</source>
@@ -2269,11 +2272,11 @@ Please try again later.</source>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Pica</source>
@@ -2457,7 +2460,7 @@ Please try again later.</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>The active scan frame is outside the visible area.</source>
@@ -2480,7 +2483,7 @@ Please try again later.</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Attention! Raw image data has been modified since its creation.</source>
@@ -2492,7 +2495,7 @@ Please try again later.</source>
     <message>
         <source>Cancel</source>
         <comment>Cancel entry in jobManager after processing the whole list started</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Open image file</source>
@@ -2515,7 +2518,7 @@ Please try again later.</source>
     </message>
     <message>
         <source>ppi</source>
-        <translation type="unfinished"></translation>
+        <translation>ppi</translation>
     </message>
 </context>
 <context>
@@ -2536,7 +2539,7 @@ Please try again later.</source>
     <name>CqvHistoryWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -2559,7 +2562,7 @@ Please try again later.</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Information</source>
@@ -2626,11 +2629,11 @@ Please try again later.</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv</translation>
     </message>
     <message>
         <source>The %1 folder %2 does not exist and could not be created</source>
@@ -2696,7 +2699,7 @@ Please try again later.</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -2743,15 +2746,15 @@ Do you really want to delete them? </source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Some HotFolders are not valid!</source>
@@ -2964,7 +2967,7 @@ Do you really want to delete them? </source>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivität</translation>
     </message>
     <message>
         <source>Name</source>
@@ -3044,7 +3047,7 @@ Do you really want to delete them? </source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -3055,7 +3058,7 @@ Do you really want to delete them? </source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Folder could not be created.</source>
@@ -3230,7 +3233,7 @@ Do you really want to delete them? </source>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished">QuickTime-Lernvideo öffnen</translation>
+        <translation>QuickTime-Lernvideo öffnen</translation>
     </message>
     <message>
         <source>Profile names</source>
@@ -3258,7 +3261,7 @@ Do you really want to delete them? </source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected ICC profiles?</source>
@@ -3266,11 +3269,11 @@ Do you really want to delete them? </source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Some of the selected profiles could not be deleted!</source>
@@ -3287,7 +3290,7 @@ Do you really want to delete them? </source>
     <message>
         <source>Shadow</source>
         <comment>Schatten</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tiefen</translation>
     </message>
     <message>
         <source>Midtone</source>
@@ -3297,7 +3300,7 @@ Do you really want to delete them? </source>
     <message>
         <source>Highlight</source>
         <comment>Lichter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lichter</translation>
     </message>
     <message>
         <source>Profile editor</source>
@@ -3325,7 +3328,7 @@ Do you really want to delete them? </source>
     <message>
         <source>Warning</source>
         <comment>Warnung</comment>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>The edited profile could not be saved.</source>
@@ -3340,11 +3343,11 @@ Möchten Sie das Editieren wirklich beenden?</comment>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -3367,7 +3370,7 @@ Möchten Sie das Editieren wirklich beenden?</comment>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>No bar code available</source>
@@ -3464,11 +3467,11 @@ Do you agree?</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>ICC profile name too long</source>
@@ -3481,7 +3484,7 @@ The chosen name &quot;%1&quot; has a length of %2 characters (including the suff
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>This ICC profile already exists!
@@ -3505,7 +3508,7 @@ Do you want to overwrite it?</source>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished">QuickTime-Lernvideo öffnen</translation>
+        <translation>QuickTime-Lernvideo öffnen</translation>
     </message>
     <message>
         <source>IT8 Calibration</source>
@@ -3636,32 +3639,32 @@ Afterwards, click the &quot;Start&quot; button.</source>
     <message>
         <source>inch</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>cm</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>mm</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>pica</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pica</translation>
     </message>
     <message>
         <source>point</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>pixel</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>Width</source>
@@ -3701,7 +3704,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Image Color Matching (ICM)</source>
@@ -3761,19 +3764,19 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Perceptual</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahrnehmungsorientiert</translation>
     </message>
     <message>
         <source>Rel. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Rel. farbmetrisch</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>Abs. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs. farbmetrisch</translation>
     </message>
     <message>
         <source>Rendering Intent</source>
@@ -3805,7 +3808,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -3921,11 +3924,11 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefen</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter</translation>
     </message>
     <message>
         <source>Color Cast Removal</source>
@@ -3933,7 +3936,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keine</translation>
     </message>
     <message>
         <source>brighter</source>
@@ -4097,7 +4100,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Gamma Out</source>
@@ -4105,7 +4108,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Brightness Red</source>
@@ -4631,7 +4634,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     <message>
         <source>Deactivate this tool and close dialog</source>
         <comment>Closes Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Werkzeug deaktivieren und Dialog schließen</translation>
     </message>
     <message>
         <source>Load a Job</source>
@@ -4655,7 +4658,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Velmora can not find the file!</source>
@@ -4828,7 +4831,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -4940,15 +4943,15 @@ monitoring disabled</source>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>CMS</source>
-        <translation type="unfinished"></translation>
+        <translation>CMS</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4960,7 +4963,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Description of the HotFolder</source>
@@ -5044,7 +5047,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Output profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeprofil</translation>
     </message>
     <message>
         <source>Rendering intent</source>
@@ -5121,19 +5124,19 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Perceptual</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahrnehmungsorientiert</translation>
     </message>
     <message>
         <source>Rel. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Rel. farbmetrisch</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>Abs. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs. farbmetrisch</translation>
     </message>
     <message>
         <source>&lt;none&gt;</source>
@@ -5434,7 +5437,7 @@ monitoring disabled</source>
     <message>
         <source>Deactivate this tool and close dialog</source>
         <comment>Closes Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Werkzeug deaktivieren und Dialog schließen</translation>
     </message>
 </context>
 <context>
@@ -5701,11 +5704,11 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Heute</translation>
     </message>
     <message>
         <source>Select &apos;today&apos; as the date of creation</source>
@@ -5737,7 +5740,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Delete a selected keyword</source>
@@ -5773,7 +5776,7 @@ monitoring disabled</source>
     <name>CqvOptionsJPG</name>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -5848,7 +5851,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierung</translation>
     </message>
     <message>
         <source>Select the type of compressionr</source>
@@ -5996,7 +5999,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
 </context>
 <context>
@@ -6142,11 +6145,11 @@ Please click &quot;Finish&quot; to exit this dialogue.</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -6226,7 +6229,7 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>A pre-check of the measured color patches does not comply with the expected result.
@@ -6239,7 +6242,7 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -6250,7 +6253,7 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished">QuickTime-Lernvideo öffnen</translation>
+        <translation>QuickTime-Lernvideo öffnen</translation>
     </message>
     <message>
         <source>Printer Profiling Navrel</source>
@@ -6273,19 +6276,19 @@ Please place one or more blank sheets of the paper you used to print the target,
     <name>CqvPaginorAdapter</name>
     <message>
         <source>Perceptual</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahrnehmungsorientiert</translation>
     </message>
     <message>
         <source>Rel. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Rel. farbmetrisch</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>Abs. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Abs. farbmetrisch</translation>
     </message>
     <message>
         <source>Switch off color management in the printer driver.</source>
@@ -6335,7 +6338,7 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>is protected by Velmora and can not be overwritten. Please choose another name.</source>
@@ -6351,11 +6354,11 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Do you really want to remove this setting?</source>
@@ -6478,7 +6481,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Save As</source>
@@ -6515,18 +6518,18 @@ Overwrite</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
     <name>CqvPreviewManager</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Velmora can not find the file!</source>
@@ -6554,11 +6557,11 @@ Overwrite</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -6622,7 +6625,7 @@ Do you want to start a new prescan now?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Process Status</source>
@@ -6698,7 +6701,7 @@ Film was not found.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Open preferences</source>
@@ -6799,7 +6802,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Gradation</source>
         <comment>Title of Gradation window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gradation</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -6839,7 +6842,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Descreening</source>
         <comment>Title of Descreening window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrasterung</translation>
     </message>
     <message>
         <source>Tormalux</source>
@@ -6849,7 +6852,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Saturation</source>
         <comment>Title of Saturation window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>Picture settings</source>
@@ -6906,11 +6909,11 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortfahren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -7040,7 +7043,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>None</source>
         <comment>&lt;None&gt; is the selected input profile.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Neutral Pipette</source>
@@ -7092,7 +7095,7 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeiten</translation>
     </message>
     <message>
         <source>Start processing</source>
@@ -7146,11 +7149,11 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished">Nein</translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>APS film</source>
@@ -7179,7 +7182,7 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>RAW</source>
@@ -7408,7 +7411,7 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Ostrel Navrel</source>
@@ -7807,11 +7810,11 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Could not start the Single Archive Mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Einzelarchivmodus konnte nicht gestartet werden!</translation>
     </message>
 </context>
 <context>
@@ -7981,7 +7984,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere</translation>
     </message>
     <message>
         <source>Profiles:</source>
@@ -7997,7 +8000,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Archive</source>
         <comment>Name of RWS task &apos;Archive&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archiv</translation>
     </message>
     <message>
         <source>Raw Scan</source>
@@ -8202,7 +8205,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>None</source>
         <comment>No RWS task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Edit: Edit fast</source>
@@ -8419,7 +8422,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>The last %1 created file(s) will be deleted! Continue?</source>
@@ -8439,7 +8442,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Entered password is not correct!</source>
@@ -8590,11 +8593,11 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Descreening</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrasterung</translation>
     </message>
     <message>
         <source>PLIX</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
     <message>
         <source>USM</source>
@@ -8622,11 +8625,11 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigung</translation>
     </message>
     <message>
         <source>Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradation</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -8665,7 +8668,7 @@ monitoring disabled</source>
     <name>CqvScannerFocusPreviewDialog</name>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Point</source>
@@ -8685,7 +8688,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Start Auto Focus procedure in scanner (may take several seconds)</source>
@@ -8878,7 +8881,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8958,7 +8961,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Select Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen:</translation>
     </message>
     <message>
         <source>Question</source>
@@ -9003,7 +9006,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished">Warnung</translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>The downloaded file %1 does not match its published checksum and was not kept.</source>
@@ -9112,7 +9115,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -9234,7 +9237,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>QV Preferences (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>QV-Einstellungen (*.zip)</translation>
     </message>
 </context>
 <context>
@@ -9336,7 +9339,7 @@ Start</source>
     <message>
         <source>F2</source>
         <comment>Key shortcut for renmaming files in zrx</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">F2</translation>
     </message>
     <message>
         <source>Add selected images to JobManager</source>
@@ -9454,7 +9457,7 @@ Start</source>
     </message>
     <message>
         <source>Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise</translation>
     </message>
     <message>
         <source>Filters</source>
@@ -9469,7 +9472,7 @@ Start</source>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Name</source>
@@ -9653,7 +9656,7 @@ Start</source>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished">QuickTime-Lernvideo öffnen</translation>
+        <translation>QuickTime-Lernvideo öffnen</translation>
     </message>
     <message>
         <source>Reset values to default (Shift key + click = delete all frames)</source>
@@ -9712,7 +9715,7 @@ Start</source>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished">QuickTime-Lernvideo öffnen</translation>
+        <translation>QuickTime-Lernvideo öffnen</translation>
     </message>
     <message>
         <source>Reset correction of current tone(s) (Alt key + click = reset all)</source>
@@ -9810,7 +9813,7 @@ Start</source>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Expert Settings</source>
@@ -9822,7 +9825,7 @@ Start</source>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter</translation>
     </message>
     <message>
         <source>Set shadows (75-100%)</source>
@@ -9830,7 +9833,7 @@ Start</source>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefen</translation>
     </message>
     <message>
         <source>Set brightness</source>
@@ -9838,7 +9841,7 @@ Start</source>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
@@ -9854,7 +9857,7 @@ Start</source>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished">QuickTime-Lernvideo öffnen</translation>
+        <translation>QuickTime-Lernvideo öffnen</translation>
     </message>
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
@@ -9990,7 +9993,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished">QuickTime-Lernvideo öffnen</translation>
+        <translation>QuickTime-Lernvideo öffnen</translation>
     </message>
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
@@ -10001,14 +10004,14 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>JobManagerCopyPasteWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>JobManagerWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>JobName</source>
@@ -10090,11 +10093,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished">QuickTime-Lernvideo öffnen</translation>
+        <translation>QuickTime-Lernvideo öffnen</translation>
     </message>
     <message>
         <source>Reset values to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte auf Standard zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -10144,7 +10147,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionAutoWidget</name>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished">QuickTime-Lernvideo öffnen</translation>
+        <translation>QuickTime-Lernvideo öffnen</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
@@ -10304,7 +10307,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Perform Auto Frame Detection with Batch Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Rahmenerkennung beim Stapelscan ausführen</translation>
     </message>
     <message>
         <source>Increase size of scan frames by this percentage, based on the longer image side</source>
@@ -10328,7 +10331,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For searching frames on filmstrip holder the size gaps between the single images can vary. To achive better result the expected size of the gap width can be specified.&lt;/p&gt;&lt;p&gt;Valid values range between 0.1 and 4.0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -10359,11 +10362,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionCMSWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished">QuickTime-Lernvideo öffnen</translation>
+        <translation>QuickTime-Lernvideo öffnen</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
@@ -10415,7 +10418,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select internal color space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Internen Farbraum wählen.</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -10474,11 +10477,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionGeneralWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished">QuickTime-Lernvideo öffnen</translation>
+        <translation>QuickTime-Lernvideo öffnen</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
@@ -10657,11 +10660,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionRoutewiseWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished">QuickTime-Lernvideo öffnen</translation>
+        <translation>QuickTime-Lernvideo öffnen</translation>
     </message>
     <message>
         <source>Workflow to edit</source>
@@ -10721,7 +10724,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradation</translation>
     </message>
     <message>
         <source>Select a gradation curves preset for this workflow</source>
@@ -10769,7 +10772,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>PLIX</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
     <message>
         <source>Select a PLIX preset for this workflow</source>
@@ -10781,7 +10784,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Descreening</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrasterung</translation>
     </message>
     <message>
         <source>Select a Descreening preset for this workflow</source>
@@ -10805,7 +10808,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>QLR</source>
-        <translation type="unfinished"></translation>
+        <translation>QLR</translation>
     </message>
     <message>
         <source>Select a QLR preset for this workflow</source>
@@ -10837,7 +10840,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>MZWR</source>
-        <translation type="unfinished"></translation>
+        <translation>MZWR</translation>
     </message>
     <message>
         <source>Select a MZWR preset for this workflow</source>
@@ -10881,7 +10884,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>New Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Auftrag</translation>
     </message>
     <message>
         <source>Clone existing workflow</source>
@@ -10916,7 +10919,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionSACWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This preview is read-only. Parameter changes will have no effect!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -10980,7 +10983,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <source>Set output resolution</source>
@@ -11144,7 +11147,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished">QuickTime-Lernvideo öffnen</translation>
+        <translation>QuickTime-Lernvideo öffnen</translation>
     </message>
     <message>
         <source>10600dpi</source>
@@ -11187,11 +11190,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionSpecialWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished">QuickTime-Lernvideo öffnen</translation>
+        <translation>QuickTime-Lernvideo öffnen</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
@@ -11255,7 +11258,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Analog Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoge Verstärkung</translation>
     </message>
     <message>
         <source>Analog Gain was disabled by Auto Exposure</source>
@@ -11398,11 +11401,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionZRXWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished">QuickTime-Lernvideo öffnen</translation>
+        <translation>QuickTime-Lernvideo öffnen</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
@@ -11558,7 +11561,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Add shadow</source>
@@ -11582,7 +11585,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>There was a problem starting your scanner.
@@ -11619,7 +11622,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradation</translation>
     </message>
     <message>
         <source>Global CC</source>
@@ -11631,7 +11634,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>MZWR</source>
-        <translation type="unfinished"></translation>
+        <translation>MZWR</translation>
     </message>
     <message>
         <source>Pipette</source>
@@ -11659,11 +11662,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>PLIX</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
     <message>
         <source>Descreening</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrasterung</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -11902,7 +11905,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished">QuickTime-Lernvideo öffnen</translation>
+        <translation>QuickTime-Lernvideo öffnen</translation>
     </message>
     <message>
         <source>Reset correction of current color (Alt key + click = reset all)</source>
@@ -11939,7 +11942,7 @@ You can not use this scanner right now...</source>
     <name>TonaquistWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Source</source>
@@ -11987,7 +11990,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Exposure</source>
@@ -12074,11 +12077,11 @@ background-position: left;
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefen</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter</translation>
     </message>
     <message>
         <source>Shadow level</source>
@@ -12102,11 +12105,11 @@ background-position: left;
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished">QuickTime-Lernvideo öffnen</translation>
+        <translation>QuickTime-Lernvideo öffnen</translation>
     </message>
     <message>
         <source>Reset values to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte auf Standard zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -12160,7 +12163,7 @@ background-position: left;
     <name>Ui_SACWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Current archive run</source>
@@ -12206,7 +12209,7 @@ background-position: left;
     <name>ZRXZoomWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -12246,7 +12249,7 @@ background-position: left;
     <name>iccProfEditWizIntroContent</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Profile names</source>
@@ -12272,7 +12275,7 @@ background-position: left;
     <name>iccProfEditWizPageTemplate</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
@@ -12283,7 +12286,7 @@ background-position: left;
     <name>maskAndLayerWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Masks</source>
@@ -12298,7 +12301,7 @@ background-position: left;
     <name>mask_expert_WDG</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Mask mode</source>
@@ -12380,14 +12383,14 @@ background-position: left;
     <name>paginor::CalibratePanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>paginor::CellConfigWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Cell</source>
@@ -12418,7 +12421,7 @@ background-position: left;
     <name>paginor::ConfigPanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -12432,7 +12435,7 @@ background-position: left;
     <name>paginor::EditPanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -12446,7 +12449,7 @@ background-position: left;
     <name>paginor::LayoutConfigWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Border</source>
@@ -12646,7 +12649,7 @@ background-position: left;
     <name>paginor::PrintPanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -12750,11 +12753,11 @@ background-position: left;
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefen</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -12906,7 +12909,7 @@ background-position: left;
     </message>
     <message>
         <source>Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise</translation>
     </message>
     <message>
         <source>Routewise inactive. Click here to activate</source>
@@ -12930,7 +12933,7 @@ background-position: left;
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Cancel Prescan</source>
@@ -12954,7 +12957,7 @@ background-position: left;
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <source>Select resolution</source>
@@ -12978,7 +12981,7 @@ background-position: left;
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Standard Auto Adjust</source>
@@ -12986,7 +12989,7 @@ background-position: left;
     </message>
     <message>
         <source>Auto CCR</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-CCR</translation>
     </message>
     <message>
         <source>Auto Adjust with Colorcast Removal</source>
@@ -13010,7 +13013,7 @@ background-position: left;
     </message>
     <message>
         <source>Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradation</translation>
     </message>
     <message>
         <source>Show Gradation dialog</source>
@@ -13034,7 +13037,7 @@ background-position: left;
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Landschaft</translation>
     </message>
     <message>
         <source>Landscape Auto Adjust</source>
@@ -13130,7 +13133,7 @@ background-position: left;
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Porträt</translation>
     </message>
     <message>
         <source>Portrait Auto Adjust</source>
@@ -13138,7 +13141,7 @@ background-position: left;
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnee</translation>
     </message>
     <message>
         <source>Snow Auto Adjust</source>
@@ -13146,7 +13149,7 @@ background-position: left;
     </message>
     <message>
         <source>PLIX</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
     <message>
         <source>Show PLIX dialog</source>
@@ -13170,7 +13173,7 @@ background-position: left;
     </message>
     <message>
         <source>MZWR</source>
-        <translation type="unfinished"></translation>
+        <translation>MZWR</translation>
     </message>
     <message>
         <source>Show Mezwara dialog</source>
@@ -13302,7 +13305,7 @@ background-position: left;
     </message>
     <message>
         <source>Evening</source>
-        <translation type="unfinished"></translation>
+        <translation>Abend</translation>
     </message>
     <message>
         <source>Evening Auto Adjust</source>
@@ -13310,7 +13313,7 @@ background-position: left;
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold</translation>
     </message>
     <message>
         <source>Gold Auto Adjust</source>
@@ -13318,7 +13321,7 @@ background-position: left;
     </message>
     <message>
         <source>H Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>H-Stich</translation>
     </message>
     <message>
         <source>Highlight cast Auto Adjust</source>
@@ -13326,7 +13329,7 @@ background-position: left;
     </message>
     <message>
         <source>HS Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>HS-Stich</translation>
     </message>
     <message>
         <source>Highlight and Shadow cast Auto Adjust</source>
@@ -13334,7 +13337,7 @@ background-position: left;
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Nacht</translation>
     </message>
     <message>
         <source>Night Auto Adjust</source>
@@ -13342,7 +13345,7 @@ background-position: left;
     </message>
     <message>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Skin Auto Adjust</source>
@@ -13350,7 +13353,7 @@ background-position: left;
     </message>
     <message>
         <source>S Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>S-Stich</translation>
     </message>
     <message>
         <source>Shadow cast Auto Adjust</source>
@@ -13358,7 +13361,7 @@ background-position: left;
     </message>
     <message>
         <source>Technic</source>
-        <translation type="unfinished"></translation>
+        <translation>Technik</translation>
     </message>
     <message>
         <source>Technic Auto Adjust</source>
@@ -13806,7 +13809,7 @@ background-position: left;
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>Automatic Image Optimization: Document</source>
@@ -13822,7 +13825,7 @@ background-position: left;
     </message>
     <message>
         <source>Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel</translation>
     </message>
     <message>
         <source>Ostrel Auto Adjust</source>
@@ -13886,7 +13889,7 @@ background-position: left;
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Clone</source>
