@@ -1382,7 +1382,7 @@ der HQ-Modus aktiviert sein.</translation>
     </message>
     <message>
         <source>&lt;none&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;keine&gt;</translation>
     </message>
     <message>
         <source>General</source>
@@ -1857,7 +1857,7 @@ der HQ-Modus aktiviert sein.</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Keine&gt;</translation>
     </message>
     <message>
         <source>Not available</source>
@@ -1943,7 +1943,7 @@ der HQ-Modus aktiviert sein.</translation>
     <message>
         <source>Rotation</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Drehung</translation>
     </message>
 </context>
 <context>
@@ -1951,7 +1951,7 @@ der HQ-Modus aktiviert sein.</translation>
     <message>
         <source>SCC</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>SCC</translation>
     </message>
 </context>
 <context>
@@ -1967,7 +1967,7 @@ der HQ-Modus aktiviert sein.</translation>
     <message>
         <source>Scale</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung</translation>
     </message>
 </context>
 <context>
@@ -1975,7 +1975,7 @@ der HQ-Modus aktiviert sein.</translation>
     <message>
         <source>TORM</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
 </context>
 <context>
@@ -1983,7 +1983,7 @@ der HQ-Modus aktiviert sein.</translation>
     <message>
         <source>Tonaquist</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
 </context>
 <context>
@@ -1991,111 +1991,112 @@ der HQ-Modus aktiviert sein.</translation>
     <message>
         <source>USM</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
 </context>
 <context>
     <name>CqvFinishedHotFolderProcessModel</name>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorer</translation>
     </message>
     <message>
         <source>Processed file</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitete Datei</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße</translation>
     </message>
     <message>
         <source>Creation date/time</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellungsdatum/-uhrzeit</translation>
     </message>
     <message>
         <source>Reveal in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 anzeigen</translation>
     </message>
     <message>
         <source>Saved to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Ordner gespeichert</translation>
     </message>
     <message>
         <source>Name of the processed file</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der verarbeiteten Datei</translation>
     </message>
     <message>
         <source>Preview image; change the size of the image with the slider on the bottom of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaubild; die Bildgröße ändern Sie mit dem Schieberegler unten in der Tabelle</translation>
     </message>
     <message>
         <source>To view your processed image, please click on the eye symbol and it will open in your native image viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um das verarbeitete Bild anzusehen, klicken Sie auf das Augensymbol; es öffnet sich in Ihrem Standard-Bildbetrachter.</translation>
     </message>
     <message>
         <source>Size of the processed image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der verarbeiteten Bilddatei</translation>
     </message>
     <message>
         <source>Date and time the file has been processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum und Uhrzeit der Verarbeitung der Datei</translation>
     </message>
     <message>
         <source>Does the containing directory still exist? Click on the %1 symbol to open it</source>
-        <translation type="unfinished"></translation>
+        <translation>Existiert der übergeordnete Ordner noch? Klicken Sie auf das Symbol %1, um ihn zu öffnen</translation>
     </message>
     <message>
         <source>Path to the folder the processed image has been saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad zum Ordner, in dem das verarbeitete Bild gespeichert wurde</translation>
     </message>
 </context>
 <context>
     <name>CqvFlickrExport</name>
     <message>
         <source>Problem with network connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem mit der Netzwerkverbindung.</translation>
     </message>
     <message>
         <source>Show the uploaded image in flickr Photostream</source>
-        <translation type="unfinished"></translation>
+        <translation>Das hochgeladene Bild im Flickr-Fotostream anzeigen</translation>
     </message>
     <message>
         <source>Flickr account:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flickr-Konto:</translation>
     </message>
     <message>
         <source>New Set</source>
         <comment>new photoset in flickr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Neues Album</translation>
     </message>
     <message>
         <source>There was a problem connecting to Flickr.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei der Verbindung mit Flickr ist ein Problem aufgetreten.
+Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>Share to Flickr failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen in Flickr fehlgeschlagen</translation>
     </message>
     <message>
         <source>Share to Flickr</source>
-        <translation type="unfinished"></translation>
+        <translation>In Flickr teilen</translation>
     </message>
     <message>
         <source>Please press the OK button, once you have completed authorization through your web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte klicken Sie auf OK, sobald Sie die Autorisierung in Ihrem Webbrowser abgeschlossen haben.</translation>
     </message>
     <message>
         <source>Photostream</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotostream</translation>
     </message>
 </context>
 <context>
@@ -2168,107 +2169,107 @@ Please try again later.</source>
     <message>
         <source>A4</source>
         <comment>A4</comment>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>A5</source>
         <comment>A5</comment>
-        <translation type="unfinished"></translation>
+        <translation>A5</translation>
     </message>
     <message>
         <source>10 cm x 15 cm</source>
         <comment>10 x 15 cm</comment>
-        <translation type="unfinished"></translation>
+        <translation>10 cm x 15 cm</translation>
     </message>
     <message>
         <source>9 cm x 13 cm</source>
         <comment>9 x 13 cm</comment>
-        <translation type="unfinished"></translation>
+        <translation>9 cm x 13 cm</translation>
     </message>
     <message>
         <source>US Legal</source>
         <comment>US Legal</comment>
-        <translation type="unfinished"></translation>
+        <translation>US Legal</translation>
     </message>
     <message>
         <source>US Letter</source>
         <comment>US Letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>US Letter</translation>
     </message>
     <message>
         <source>resolution</source>
         <comment>second part of &apos;1/2 resolution&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung</translation>
     </message>
     <message>
         <source>Full resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle Auflösung</translation>
     </message>
     <message>
         <source>Show example file</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispieldatei anzeigen</translation>
     </message>
     <message>
         <source>Cannot find example file </source>
-        <translation type="unfinished"></translation>
+        <translation>Beispieldatei nicht gefunden: </translation>
     </message>
     <message>
         <source>Cannot generate preview html file </source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Vorschaudatei kann nicht erzeugt werden: </translation>
     </message>
     <message>
         <source>The maximum image size</source>
         <comment>Maximum image size warning, first part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Die maximale Bildgröße</translation>
     </message>
     <message>
         <source>has been exceeded</source>
         <comment>Maximum image size warning, second part</comment>
-        <translation type="unfinished"></translation>
+        <translation>wurde überschritten</translation>
     </message>
     <message>
         <source>TIFF 6.0 supports only</source>
         <comment>TIFF file size warning, first part</comment>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 6.0 unterstützt nur</translation>
     </message>
     <message>
         <source>file sizes up to 4 GB</source>
         <comment>TIFF file size warning, second part</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dateigrößen bis 4 GB</translation>
     </message>
     <message>
         <source>JPEG supports areas up</source>
         <comment>JPEG area warning, first part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>JPEG unterstützt Flächen</translation>
     </message>
     <message>
         <source>to 65535x65535 pixels</source>
         <comment>JPEG area warning, second part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>bis 65535x65535 Pixel</translation>
     </message>
     <message>
         <source>JPEG2000 supports up</source>
         <comment>JPEG 2000 area warning, first part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>JPEG2000 unterstützt bis</translation>
     </message>
     <message>
         <source>to 65535x65535 pixels</source>
         <comment>JPEG 2000 area warning, second part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>bis 65535x65535 Pixel</translation>
     </message>
     <message>
         <source>PSD supports areas up</source>
         <comment>PSD area warning, first part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>PSD unterstützt Flächen</translation>
     </message>
     <message>
         <source>to 30000x30000 pixels</source>
         <comment>PSD area warning, second part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>bis 30000x30000 Pixel</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>cm</source>
@@ -2280,183 +2281,183 @@ Please try again later.</source>
     </message>
     <message>
         <source>Pica</source>
-        <translation type="unfinished"></translation>
+        <translation>Pica</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>Very small</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr klein</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Klein</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß</translation>
     </message>
     <message>
         <source>Very large</source>
-        <translation type="unfinished"></translation>
+        <translation>Sehr groß</translation>
     </message>
     <message>
         <source>13x18 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>13x18 cm</translation>
     </message>
     <message>
         <source>18x24 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>18x24 cm</translation>
     </message>
     <message>
         <source>18x43 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>18x43 cm</translation>
     </message>
     <message>
         <source>20x40 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>20x40 cm</translation>
     </message>
     <message>
         <source>24x30 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>24x30 cm</translation>
     </message>
     <message>
         <source>30x40 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>30x40 cm</translation>
     </message>
     <message>
         <source>35x35 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>35x35 cm</translation>
     </message>
     <message>
         <source>35x43 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>35x43 cm</translation>
     </message>
     <message>
         <source>8x10 Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>8x10 Zoll</translation>
     </message>
     <message>
         <source>10x12 Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>10x12 Zoll</translation>
     </message>
     <message>
         <source>2x3 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>2x3 cm</translation>
     </message>
     <message>
         <source>3x4 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>3x4 cm</translation>
     </message>
     <message>
         <source>4x5 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>4x5 cm</translation>
     </message>
     <message>
         <source>6x8 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>6x8 cm</translation>
     </message>
     <message>
         <source>2,5x5 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>2,5x5 cm</translation>
     </message>
     <message>
         <source>Standard TV</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standard-TV</translation>
     </message>
     <message>
         <source>HD ready</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>HD ready</translation>
     </message>
     <message>
         <source>Full HD</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Full HD</translation>
     </message>
     <message>
         <source>DCI 4k native</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>DCI 4k native</translation>
     </message>
     <message>
         <source>DCI 4k CinemaScope</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>DCI 4k CinemaScope</translation>
     </message>
     <message>
         <source>4K UHD</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>4K UHD</translation>
     </message>
     <message>
         <source>High (600 ppi)</source>
         <comment>Ostrel&apos;s scan quality preset</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hoch (600 ppi)</translation>
     </message>
     <message>
         <source>Standard (300 ppi)</source>
         <comment>Ostrel&apos;s scan quality preset</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standard (300 ppi)</translation>
     </message>
     <message>
         <source>Low (150 ppi)</source>
         <comment>Ostrel&apos;s scan quality preset</comment>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig (150 ppi)</translation>
     </message>
 </context>
 <context>
     <name>CqvFullscreenMode</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelgrau</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>Light grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrau</translation>
     </message>
     <message>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Choose own color</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Farbe wählen</translation>
     </message>
     <message>
         <source>Prepare fullscreen mode...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbildmodus wird vorbereitet...</translation>
     </message>
     <message>
         <source>Press ESC to exit “Lights off” view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie ESC, um die Ansicht „Licht aus“ zu verlassen.</translation>
     </message>
     <message>
         <source>Press ESC to exit full screen view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie ESC, um die Vollbildansicht zu verlassen.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2464,22 +2465,22 @@ Please try again later.</source>
     </message>
     <message>
         <source>The active scan frame is outside the visible area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der aktive Scanrahmen liegt außerhalb des sichtbaren Bereichs.</translation>
     </message>
     <message>
         <source>The “Lights off” view can only be used, if the active scan frame is visible in the preview area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ansicht „Licht aus“ kann nur verwendet werden, wenn der aktive Scanrahmen im Vorschaubereich sichtbar ist.</translation>
     </message>
 </context>
 <context>
     <name>CqvGlobalFrameList</name>
     <message>
         <source>Expected checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartete Prüfsumme</translation>
     </message>
     <message>
         <source>Real checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Tatsächliche Prüfsumme</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2487,7 +2488,7 @@ Please try again later.</source>
     </message>
     <message>
         <source>Attention! Raw image data has been modified since its creation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung! Die Rohdaten des Bildes wurden seit ihrer Erstellung verändert.</translation>
     </message>
 </context>
 <context>
@@ -2500,21 +2501,21 @@ Please try again later.</source>
     <message>
         <source>Open image file</source>
         <comment>Open image file after successful processing in Job manager</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatei öffnen</translation>
     </message>
     <message>
         <source>Copy and paste settings from one frame to one or more frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen von einem Rahmen in einen oder mehrere Rahmen kopieren</translation>
     </message>
     <message>
         <source>Source</source>
         <comment>Source file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>Output</source>
         <comment>Name of the processed file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe</translation>
     </message>
     <message>
         <source>ppi</source>
@@ -2532,7 +2533,7 @@ Please try again later.</source>
     <name>CqvHistoryItem</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
 </context>
 <context>
@@ -2546,19 +2547,19 @@ Please try again later.</source>
     <name>CqvHolderBasedFrameFindingController</name>
     <message>
         <source>A holder is not properly placed in position on the flatbed. Please adjust.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Filmhalter liegt nicht richtig auf dem Flachbett. Bitte korrigieren.</translation>
     </message>
     <message>
         <source>Please assure a properly placed holder to improve the Auto Frame Detection results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte legen Sie den Filmhalter richtig ein, um die Ergebnisse der automatischen Rahmenerkennung zu verbessern.</translation>
     </message>
     <message>
         <source>Frame finding requires a prescan. Please use frame finding after a prescan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rahmenerkennung benötigt einen Vorschau-Scan. Bitte verwenden Sie die Rahmenerkennung nach einem Vorschau-Scan.</translation>
     </message>
     <message>
         <source>Should Velmora do an automatic prescan now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll Velmora jetzt automatisch einen Vorschau-Scan ausführen?</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2566,66 +2567,66 @@ Please try again later.</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Visible area too small!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sichtbarer Bereich zu klein!</translation>
     </message>
     <message>
         <source>The film holder based frame finding searches on a predefined area of size (%1/%2) mm. The size of the currently visible area is only (%3/%4) mm and therefore can not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die filmhalterbasierte Rahmenerkennung sucht in einem vordefinierten Bereich der Größe (%1/%2) mm. Der aktuell sichtbare Bereich ist nur (%3/%4) mm groß und kann daher nicht verwendet werden.</translation>
     </message>
     <message>
         <source>Visible area contains no valid data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der sichtbare Bereich enthält keine gültigen Daten!</translation>
     </message>
     <message>
         <source>The film holder based frame finding searches on a predefined area of size (%1/%2) mm. The currently visible area does not contain an area of this size and therefore can not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die filmhalterbasierte Rahmenerkennung sucht in einem vordefinierten Bereich der Größe (%1/%2) mm. Der aktuell sichtbare Bereich enthält keinen Bereich dieser Größe und kann daher nicht verwendet werden.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolder</name>
     <message>
         <source>HotFolder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotfolder: %1</translation>
     </message>
     <message>
         <source>%1 folder is not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner %1 ist nicht angegeben</translation>
     </message>
     <message>
         <source>A file named %1 does already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Datei namens %1 existiert bereits</translation>
     </message>
     <message>
         <source>No write access to folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Schreibzugriff auf Ordner %1</translation>
     </message>
     <message>
         <source>Name is not specified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Name angegeben!</translation>
     </message>
     <message>
         <source>The name &apos;%1&apos; cannot be used as a file name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name „%1“ kann nicht als Dateiname verwendet werden!</translation>
     </message>
     <message>
         <source>Folder %1 is already in use. Please choose a different folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 wird bereits verwendet. Bitte wählen Sie einen anderen Ordner.</translation>
     </message>
     <message>
         <source>The frame setting %1 does not exist any more!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Rahmeneinstellung %1 existiert nicht mehr!</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2637,65 +2638,65 @@ Please try again later.</source>
     </message>
     <message>
         <source>The %1 folder %2 does not exist and could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>Der %1-Ordner %2 existiert nicht und konnte nicht erstellt werden</translation>
     </message>
     <message>
         <source>Pausing</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung</translation>
     </message>
     <message>
         <source>Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Überwachung</translation>
     </message>
     <message>
         <source>low</source>
         <comment>hot folder priority</comment>
-        <translation type="unfinished"></translation>
+        <translation>niedrig</translation>
     </message>
     <message>
         <source>normal</source>
         <comment>hot folder priority</comment>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>high</source>
         <comment>hot folder priority</comment>
-        <translation type="unfinished"></translation>
+        <translation>hoch</translation>
     </message>
     <message>
         <source>urgent</source>
         <comment>hot folder priority</comment>
-        <translation type="unfinished"></translation>
+        <translation>dringend</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
     <message>
         <source>The Archive Folder is a file folder, where the HotFolder will move the original unprocessed files to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Archivordner ist ein Dateiordner, in den der Hotfolder die unverarbeiteten Originaldateien verschiebt.</translation>
     </message>
     <message>
         <source>Archive Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivordner</translation>
     </message>
     <message>
         <source>Specify a folder, where the HotFolder should move the original unprocessed files to after they have been successfully processed. It is possible to have several HotFolders use the same Archive Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Ordner an, in den der Hotfolder die unverarbeiteten Originaldateien nach erfolgreicher Verarbeitung verschieben soll. Mehrere Hotfolder können denselben Archivordner verwenden.</translation>
     </message>
     <message>
         <source>Please click on the folder icon to select a folder or to create a new one. You need to pick different folders as Source, Target, Archive and Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf das Ordnersymbol, um einen Ordner zu wählen oder einen neuen anzulegen. Quell-, Ziel-, Archiv- und Fehlerordner müssen verschiedene Ordner sein.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Description</source>
@@ -2703,46 +2704,47 @@ Please try again later.</source>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderBasicsWizardPage</name>
     <message>
         <source>Basic Attributes</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundeinstellungen</translation>
     </message>
     <message>
         <source>Specify some basic attributes for your new HotFolder: Please enter a HotFolder name, a description (not mandatory) and pick a priority. If you have multiple HotFolders processing simultaneously, those having a higher priority will run faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legen Sie einige Grundeinstellungen für Ihren neuen Hotfolder fest: Geben Sie einen Namen, eine Beschreibung (optional) ein und wählen Sie eine Priorität. Wenn mehrere Hotfolder gleichzeitig verarbeiten, laufen die mit höherer Priorität schneller.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderController</name>
     <message>
         <source>The name &apos;%1&apos;&apos; is not unique!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name „%1“ ist nicht eindeutig!</translation>
     </message>
     <message>
         <source>Frame settings are missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlende Rahmeneinstellungen:</translation>
     </message>
     <message>
         <source>The listed frame settings can not be removed because they are used in currently running HotFolders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aufgeführten Rahmeneinstellungen können nicht entfernt werden, da sie von laufenden Hotfoldern verwendet werden: %1</translation>
     </message>
     <message>
         <source>The listed frame settings are assigned to HotFolders: %1!
 Do you really want to delete them? </source>
-        <translation type="unfinished"></translation>
+        <translation>Die aufgeführten Rahmeneinstellungen sind Hotfoldern zugeordnet: %1!
+Möchten Sie sie wirklich löschen? </translation>
     </message>
     <message>
         <source>This frame settings can not be deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Rahmeneinstellungen können nicht gelöscht werden!</translation>
     </message>
     <message>
         <source>Delete frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmeneinstellungen löschen</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2758,212 +2760,212 @@ Do you really want to delete them? </source>
     </message>
     <message>
         <source>Some HotFolders are not valid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Hotfolder sind ungültig!</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Your new HotFolder has been successfully created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr neuer Hotfolder wurde erfolgreich angelegt.</translation>
     </message>
     <message>
         <source>Your HotFolder is ready to run: Click at the general start button at the bottom right of the main window to start all HotFolders. In the table view you can start individual HotFolders by clicking the entries of the Start/Stop column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Hotfolder ist bereit: Klicken Sie auf die allgemeine Start-Schaltfläche unten rechts im Hauptfenster, um alle Hotfolder zu starten. In der Tabellenansicht starten Sie einzelne Hotfolder durch Klick auf die Einträge der Spalte Start/Stopp.</translation>
     </message>
     <message>
         <source>New created HotFolder is not valid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der neu angelegte Hotfolder ist ungültig!</translation>
     </message>
     <message>
         <source>HotFolder has not been changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hotfolder wurde nicht geändert!</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung!</translation>
     </message>
     <message>
         <source>Uncommitted changes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeicherte Änderungen!</translation>
     </message>
     <message>
         <source>You have made changes to the HotFolder %1 settings, which have not been saved. Save automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die Einstellungen des Hotfolders %1 geändert, ohne sie zu speichern. Automatisch speichern?</translation>
     </message>
     <message>
         <source>copy</source>
         <extracomment>the suffix of a copied hot folder&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kopie</translation>
     </message>
     <message>
         <source>A HotFolder can only be copied if it has no current errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Hotfolder kann nur kopiert werden, wenn er keine aktuellen Fehler hat</translation>
     </message>
     <message>
         <source>Error description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerbeschreibung:</translation>
     </message>
     <message>
         <source>Delete HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotfolder löschen</translation>
     </message>
     <message>
         <source>Do your really want delete the selected HotFolders?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählten Hotfolder wirklich löschen?</translation>
     </message>
     <message>
         <source>Not all HotFolders could have been started:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alle Hotfolder konnten gestartet werden:</translation>
     </message>
     <message>
         <source>HotFolders are processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotfolder verarbeiten</translation>
     </message>
     <message>
         <source>Some HotFolders are currently processing! Stop processing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Hotfolder verarbeiten gerade! Verarbeitung beenden?</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderDestinationFolderWizardPage</name>
     <message>
         <source>The Destination Folder is a file folder, where the HotFolder will store the processed files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zielordner ist ein Dateiordner, in dem der Hotfolder die verarbeiteten Dateien ablegt.</translation>
     </message>
     <message>
         <source>Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner</translation>
     </message>
     <message>
         <source>Please specify a Destination Folder. This is where the HotFolder will store your processed images in. You can have several HotFolders using the same Destination Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Zielordner an. Hier legt der Hotfolder Ihre verarbeiteten Bilder ab. Mehrere Hotfolder können denselben Zielordner verwenden.</translation>
     </message>
     <message>
         <source>Please click on the folder icon to select a folder or to create a new one. You need to pick different folders as Source, Target, Archive and Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf das Ordnersymbol, um einen Ordner zu wählen oder einen neuen anzulegen. Quell-, Ziel-, Archiv- und Fehlerordner müssen verschiedene Ordner sein.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderErrorFolderWizardPage</name>
     <message>
         <source>The Error Folder is a file folder, where the HotFolder will store files that cannot get processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Fehlerordner ist ein Dateiordner, in dem der Hotfolder Dateien ablegt, die nicht verarbeitet werden können.</translation>
     </message>
     <message>
         <source>Error Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerordner</translation>
     </message>
     <message>
         <source>Specify a folder, where the HotFolder should move files to, which cannot get processed without errors. It is possible to have several HotFolders use the same Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen Ordner an, in den der Hotfolder Dateien verschieben soll, die sich nicht fehlerfrei verarbeiten lassen. Mehrere Hotfolder können denselben Fehlerordner verwenden.</translation>
     </message>
     <message>
         <source>Please click on the folder icon to select a folder or to create a new one. You need to pick different folders as Source, Target, Archive and Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf das Ordnersymbol, um einen Ordner zu wählen oder einen neuen anzulegen. Quell-, Ziel-, Archiv- und Fehlerordner müssen verschiedene Ordner sein.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Optional: Ausgabegröße</translation>
     </message>
     <message>
         <source>You may specify an output size restriction in pixel x pixel or an output resolution in ppi for your processed image files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können für Ihre verarbeiteten Bilddateien eine Größenbeschränkung in Pixel x Pixel oder eine Ausgabeauflösung in ppi festlegen.</translation>
     </message>
     <message>
         <source>The limitations will only be applied to images that exceed the given size or resolution. Images with smaller dimensions will not be resized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschränkungen gelten nur für Bilder, die die angegebene Größe oder Auflösung überschreiten. Kleinere Bilder werden nicht skaliert.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Optional: Dateityp</translation>
     </message>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie im Auswahlmenü einen Dateityp für die verarbeiteten Dateien. Bei .jpg oder .jpg2 können Sie zusätzlich die Bildqualität und damit die Kompressionsrate festlegen. Geringere Qualität bedeutet kleinere Dateien. Bei bestimmten Dateitypen können Sie außerdem zwischen 8-Bit- und 16-Bit-Bilddaten wählen.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderFrameSettingsWizardPage</name>
     <message>
         <source>HotFolder Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotfolder-Voreinstellung</translation>
     </message>
     <message>
         <source>A HotFolder preset is a set of your favorite parameters and tools, which you can export from Velmora scanner software or from Velmora RIR software using the “Export as HotFolder preset” command in the “Frame” menu. Chose a HotFolder preset from the drop-down list to have your HotFolder apply it automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Hotfolder-Voreinstellung ist ein Satz Ihrer bevorzugten Parameter und Werkzeuge, den Sie aus der Velmora-Scannersoftware oder der Velmora-RIR-Software mit dem Befehl „Als Hotfolder-Voreinstellung exportieren“ im Menü „Rahmen“ exportieren können. Wählen Sie eine Hotfolder-Voreinstellung aus der Liste, damit Ihr Hotfolder sie automatisch anwendet.</translation>
     </message>
     <message>
         <source>If you haven&apos;t created your own HotFolder preset yet or if you want to create a new one, you can click on the Velmora icons below to start Velmora or Velmora RIR to prepare a new HotFolder preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie noch keine eigene Hotfolder-Voreinstellung erstellt haben oder eine neue erstellen möchten, klicken Sie auf die Velmora-Symbole unten, um Velmora oder Velmora RIR zu starten und eine neue Hotfolder-Voreinstellung vorzubereiten.</translation>
     </message>
     <message>
         <source>You can leave this setup-navrel open and refresh the list by clicking on the “reload” button next to it after having exported the new preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können dieses Setup-Navrel geöffnet lassen und die Liste nach dem Export der neuen Voreinstellung mit der Schaltfläche „Neu laden“ daneben aktualisieren.</translation>
     </message>
     <message>
         <source>Application is already running; bringing it up to front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm läuft bereits und wird in den Vordergrund geholt.</translation>
     </message>
     <message>
         <source>Application started</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm gestartet</translation>
     </message>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm konnte nicht gestartet werden. Bitte prüfen Sie die Protokolldatei.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderImageAutomaticsWizardPage</name>
     <message>
         <source>Automatic Image Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Bildoptimierung</translation>
     </message>
     <message>
         <source>The Automatic Image Optimization will optimize your images in terms of highlights, shadows and luminosity.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die automatische Bildoptimierung optimiert Ihre Bilder hinsichtlich Lichtern, Tiefen und Helligkeit.</translation>
     </message>
     <message>
         <source>You can chose a general optimization preset (“Auto”) with or without Color Cast Removal (CCR) which fits most purposes or pick one of the optimization presets for typical settings from the drop-down menu below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können eine allgemeine Optimierungsvoreinstellung („Auto“) mit oder ohne Farbstichentfernung (CCR) wählen, die für die meisten Zwecke passt, oder im Auswahlmenü unten eine der Voreinstellungen für typische Situationen wählen.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderIntroWizardPage</name>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführung</translation>
     </message>
     <message>
         <source>This Setup-Navrel will lead you through the configuration of a new HotFolder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Setup-Navrel führt Sie durch die Einrichtung eines neuen Hotfolders.</translation>
     </message>
     <message>
         <source>In following steps you will enter a name and description for your HotFolder. You will specify four different folders, which will be used as Source Folder, as Destination Folder, as Error Folder and as Archive Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>In den folgenden Schritten geben Sie einen Namen und eine Beschreibung für Ihren Hotfolder ein. Sie legen vier verschiedene Ordner fest, die als Quellordner, Zielordner, Fehlerordner und Archivordner dienen.</translation>
     </message>
     <message>
         <source>Images that are placed in the Source Folder will be adjusted according to your settings automatically. The processed files will be moved into the Destination Folder. In addition, the original images will be moved from the Source Folder to the Archive Folder as a backup. Files that can not be processed without error will be moved to the Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder, die in den Quellordner gelegt werden, werden automatisch gemäß Ihren Einstellungen bearbeitet. Die verarbeiteten Dateien werden in den Zielordner verschoben. Zusätzlich werden die Originalbilder als Sicherung aus dem Quellordner in den Archivordner verschoben. Dateien, die sich nicht fehlerfrei verarbeiten lassen, werden in den Fehlerordner verschoben.</translation>
     </message>
     <message>
         <source>Finally, you will choose the optimization tools and settings that you want to apply to your images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Schluss wählen Sie die Optimierungswerkzeuge und Einstellungen, die auf Ihre Bilder angewendet werden sollen.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderModel</name>
     <message>
         <source>Start/Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Start/Stopp</translation>
     </message>
     <message>
         <source>Activity</source>
@@ -2971,79 +2973,79 @@ Do you really want to delete them? </source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <source>Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellordner</translation>
     </message>
     <message>
         <source>Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner</translation>
     </message>
     <message>
         <source>Error Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerordner</translation>
     </message>
     <message>
         <source>Archive Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivordner</translation>
     </message>
     <message>
         <source>Click to start or stop processing files in the corresponding HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um die Verarbeitung im zugehörigen Hotfolder zu starten oder zu stoppen</translation>
     </message>
     <message>
         <source>Processing state of the HotFolder: pausing, watching or processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitungsstatus des Hotfolders: pausiert, überwacht oder verarbeitet</translation>
     </message>
     <message>
         <source>Name of the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Hotfolders</translation>
     </message>
     <message>
         <source>Preset of the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung des Hotfolders</translation>
     </message>
     <message>
         <source>Priority of the HotFolder; new incoming tasks are scheduled due to HotFolder priorities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität des Hotfolders; neu eingehende Aufgaben werden nach den Prioritäten der Hotfolder eingeplant.</translation>
     </message>
     <message>
         <source>Source Folder in the local file system where incoming files are watched. This attribute is mandatory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellordner im lokalen Dateisystem, in dem eingehende Dateien überwacht werden. Diese Angabe ist erforderlich.</translation>
     </message>
     <message>
         <source>Destination Folder in the local file system where processed files are stored. This attribute is mandatory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner im lokalen Dateisystem, in dem verarbeitete Dateien abgelegt werden. Diese Angabe ist erforderlich.</translation>
     </message>
     <message>
         <source>Error Folder in the local file system where files are moved if the processing was erroneous.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerordner im lokalen Dateisystem, in den Dateien verschoben werden, wenn die Verarbeitung fehlgeschlagen ist.</translation>
     </message>
     <message>
         <source>Archive Folder in the local file system where files are moved after the processing was successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivordner im lokalen Dateisystem, in den Dateien nach erfolgreicher Verarbeitung verschoben werden.</translation>
     </message>
     <message>
         <source>&lt;Missing&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Fehlt&gt;</translation>
     </message>
     <message>
         <source>HotFolder is not valid:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hotfolder ist ungültig:</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>Error</source>
@@ -3054,7 +3056,7 @@ Do you really want to delete them? </source>
     <name>CqvHotFolderSetupWizard</name>
     <message>
         <source>HotFolder Setup-Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotfolder-Setup-Navrel</translation>
     </message>
     <message>
         <source>Error</source>
@@ -3062,30 +3064,30 @@ Do you really want to delete them? </source>
     </message>
     <message>
         <source>Folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist and could not be created. Please check if you have write access to the specific folder and try again or choose a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 existiert nicht und konnte nicht erstellt werden. Bitte prüfen Sie, ob Sie Schreibzugriff auf den Ordner haben, und versuchen Sie es erneut, oder wählen Sie einen anderen Namen.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderSourceFolderWizardPage</name>
     <message>
         <source>The Source Folder is that file folder, which the HotFolder monitors for incoming files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Quellordner ist der Dateiordner, den der Hotfolder auf eingehende Dateien überwacht.</translation>
     </message>
     <message>
         <source>Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellordner</translation>
     </message>
     <message>
         <source>The HotFolder uses four %1different%2 folders. Please specify a Source Folder which the HotFolder will check for incoming images to be processed. You can have several HotFolders monitor the same source folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Hotfolder verwendet vier %1verschiedene%2 Ordner. Bitte geben Sie einen Quellordner an, den der Hotfolder auf eingehende, zu verarbeitende Bilder prüft. Mehrere Hotfolder können denselben Quellordner überwachen.</translation>
     </message>
     <message>
         <source>Please click on the folder icon to select a folder or to create a new one. You need to pick different folders as Source, Target, Archive and Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf das Ordnersymbol, um einen Ordner zu wählen oder einen neuen anzulegen. Quell-, Ziel-, Archiv- und Fehlerordner müssen verschiedene Ordner sein.</translation>
     </message>
 </context>
 <context>
@@ -3093,143 +3095,143 @@ Do you really want to delete them? </source>
     <message>
         <source>First steps for creating a HotFolder</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erste Schritte zum Anlegen eines Hotfolders</translation>
     </message>
     <message>
         <source>Use the Setup-Navrel that will guide you setp by step creating a HotFolder or </source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwenden Sie das Setup-Navrel, das Sie Schritt für Schritt beim Anlegen eines Hotfolders begleitet, oder </translation>
     </message>
     <message>
         <source>1: Press the Add-button that will create a new HotFolder entry in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>1: Klicken Sie auf „Hinzufügen“, um einen neuen Hotfolder-Eintrag in der Tabelle anzulegen</translation>
     </message>
     <message>
         <source>2: Enter a HotFolder name into the &quot;Name&quot; field</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2: Geben Sie im Feld „Name“ einen Namen für den Hotfolder ein</translation>
     </message>
     <message>
         <source>    3: optional: Enter a custom description into the &quot;Description&quot; field</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    3: optional: Geben Sie im Feld „Beschreibung“ eine eigene Beschreibung ein</translation>
     </message>
     <message>
         <source>    4: optional: Press the refresh button and choose a frame setting</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    4: optional: Klicken Sie auf „Aktualisieren“ und wählen Sie eine Rahmeneinstellung</translation>
     </message>
     <message>
         <source>                     (created in Varnel) from the &quot;Frame Settings&quot; menu</source>
-        <translation type="unfinished"></translation>
+        <translation>                     (in Varnel erstellt) aus dem Menü „Rahmeneinstellungen“</translation>
     </message>
     <message>
         <source>                     or</source>
-        <translation type="unfinished"></translation>
+        <translation>                     oder</translation>
     </message>
     <message>
         <source>                     Open CMS and Export tabs for further settings</source>
-        <translation type="unfinished"></translation>
+        <translation>                     Öffnen Sie die Reiter CMS und Export für weitere Einstellungen</translation>
     </message>
     <message>
         <source>    5: optional: Choose a priority from the &quot;Priority&quot; menu</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    5: optional: Wählen Sie eine Priorität aus dem Menü „Priorität“</translation>
     </message>
     <message>
         <source>6: Create and specify Source and Destination Folders</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>6: Legen Sie Quell- und Zielordner an und geben Sie sie an</translation>
     </message>
     <message>
         <source>7: Create and specify Error and Archive Folders</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>7: Legen Sie Fehler- und Archivordner an und geben Sie sie an</translation>
     </message>
     <message>
         <source>8: Press the save button at the bottom right corner to create your HotFolder</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>8: Klicken Sie auf die Schaltfläche „Speichern“ unten rechts, um Ihren Hotfolder anzulegen</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderWizardPage</name>
     <message>
         <source>Info!</source>
-        <translation type="unfinished"></translation>
+        <translation>Info!</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler!</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Fehler</translation>
     </message>
     <message>
         <source>The minimal setup for your new HotFolder has been completed. There are two optional steps for you in case you want to change the file type or the output size. If you skip the settings, file type and output size and resolution will remain as they are. Finish the configuration of your HotFolder with the “Done” button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Mindesteinrichtung Ihres neuen Hotfolders ist abgeschlossen. Es gibt zwei optionale Schritte, falls Sie den Dateityp oder die Ausgabegröße ändern möchten. Wenn Sie diese überspringen, bleiben Dateityp, Ausgabegröße und Auflösung unverändert. Schließen Sie die Einrichtung Ihres Hotfolders mit der Schaltfläche „Fertig“ ab.</translation>
     </message>
 </context>
 <context>
     <name>CqvICCProfEditWizChart</name>
     <message>
         <source>Profile editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Profileditor</translation>
     </message>
     <message>
         <source>Step 1 of 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 1 von 2</translation>
     </message>
     <message>
         <source>Printing Neutral Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutrale Vorlage drucken</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>All targets (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Vorlagen (Standard)</translation>
     </message>
     <message>
         <source>Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefen</translation>
     </message>
     <message>
         <source>Midtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltöne</translation>
     </message>
     <message>
         <source>Highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter</translation>
     </message>
 </context>
 <context>
     <name>CqvICCProfEditWizEdit</name>
     <message>
         <source>Profile editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Profileditor</translation>
     </message>
     <message>
         <source>Step 2 of 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt 2 von 2</translation>
     </message>
     <message>
         <source>Adjust profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil anpassen</translation>
     </message>
     <message>
         <source>Open sample image</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispielbild öffnen</translation>
     </message>
 </context>
 <context>
     <name>CqvICCProfEditWizIntro</name>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilverwaltung</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -3237,27 +3239,27 @@ Do you really want to delete them? </source>
     </message>
     <message>
         <source>Profile names</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilnamen</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>aktiv</translation>
     </message>
     <message>
         <source>inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>inaktiv</translation>
     </message>
     <message>
         <source>Disable profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil deaktivieren</translation>
     </message>
     <message>
         <source>Enable profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil aktivieren</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3265,7 +3267,7 @@ Do you really want to delete them? </source>
     </message>
     <message>
         <source>Do you really want to delete the selected ICC profiles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählten ICC-Profile wirklich löschen?</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -3277,7 +3279,7 @@ Do you really want to delete them? </source>
     </message>
     <message>
         <source>Some of the selected profiles could not be deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige der ausgewählten Profile konnten nicht gelöscht werden!</translation>
     </message>
 </context>
 <context>
@@ -3285,7 +3287,7 @@ Do you really want to delete them? </source>
     <message>
         <source>Test Chart</source>
         <comment>Testchart</comment>
-        <translation type="unfinished"></translation>
+        <translation>Testvorlage</translation>
     </message>
     <message>
         <source>Shadow</source>
@@ -3295,7 +3297,7 @@ Do you really want to delete them? </source>
     <message>
         <source>Midtone</source>
         <comment>Mitten</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltöne</translation>
     </message>
     <message>
         <source>Highlight</source>
@@ -3304,26 +3306,26 @@ Do you really want to delete them? </source>
     </message>
     <message>
         <source>Profile editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Profileditor</translation>
     </message>
     <message>
         <source>Step size:</source>
         <comment>Schrittweite:</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schrittweite:</translation>
     </message>
     <message>
         <source>edited</source>
-        <translation type="unfinished"></translation>
+        <translation>bearbeitet</translation>
     </message>
     <message>
         <source>Save Edited ICC Profile</source>
         <comment>Editiertes ICC-Profil speichern</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitetes ICC-Profil speichern</translation>
     </message>
     <message>
         <source>Profiles</source>
         <comment>Profile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3332,14 +3334,15 @@ Do you really want to delete them? </source>
     </message>
     <message>
         <source>The edited profile could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das bearbeitete Profil konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The profile has not been changed.
 Do you really want to quit editing?</source>
         <comment>Das editierte Profil wurde noch nicht verändert.
 Möchten Sie das Editieren wirklich beenden?</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Profil wurde nicht geändert.
+Möchten Sie die Bearbeitung wirklich beenden?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3354,19 +3357,19 @@ Möchten Sie das Editieren wirklich beenden?</comment>
     <name>CqvIT8AutoMgr</name>
     <message>
         <source>Cancelled by User</source>
-        <translation type="unfinished"></translation>
+        <translation>Vom Benutzer abgebrochen</translation>
     </message>
     <message>
         <source>Error in FindFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in FindFrame</translation>
     </message>
     <message>
         <source>Error in Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in Preview</translation>
     </message>
     <message>
         <source>Error in FindFrameIT8</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in FindFrameIT8</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3374,96 +3377,98 @@ Möchten Sie das Editieren wirklich beenden?</comment>
     </message>
     <message>
         <source>No bar code available</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Barcode vorhanden</translation>
     </message>
     <message>
         <source>Wrong target type</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher Vorlagentyp</translation>
     </message>
     <message>
         <source>Wrong IT8 target type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Falscher IT8-Vorlagentyp!</translation>
     </message>
     <message>
         <source>Detected bar code does not match the chosen target type. Please restart the calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der erkannte Barcode passt nicht zum gewählten Vorlagentyp. Bitte starten Sie die Kalibrierung neu.</translation>
     </message>
     <message>
         <source>Different target types</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschiedliche Vorlagentypen</translation>
     </message>
     <message>
         <source>Different IT8 target type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschiedlicher IT8-Vorlagentyp!</translation>
     </message>
     <message>
         <source>Detected bar code differs! Please restart the calibration using targets with same bar code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der erkannte Barcode weicht ab! Bitte starten Sie die Kalibrierung mit Vorlagen mit gleichem Barcode neu.</translation>
     </message>
     <message>
         <source>Error in Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in Reference</translation>
     </message>
     <message>
         <source>Error in Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in Chart</translation>
     </message>
     <message>
         <source>Error in Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in Measurement</translation>
     </message>
     <message>
         <source>Error in Patch Homogeneity</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in Patch Homogeneity</translation>
     </message>
     <message>
         <source>Error in GrayScale Linearity</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in GrayScale Linearity</translation>
     </message>
     <message>
         <source>Error in mean patch homogeneity</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der mittleren Feldhomogenität</translation>
     </message>
     <message>
         <source>Error in CreateICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in CreateICC</translation>
     </message>
     <message>
         <source>Too large Delta-E</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta-E zu groß</translation>
     </message>
     <message>
         <source>Error in SaveICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in SaveICC</translation>
     </message>
     <message>
         <source>Error in ActivateICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in ActivateICC</translation>
     </message>
 </context>
 <context>
     <name>CqvIT8Calibration</name>
     <message>
         <source>Save ICC profile as:</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Profil speichern unter:</translation>
     </message>
     <message>
         <source>All Profiles (*.icc *.icm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Profile (*.icc *.icm)</translation>
     </message>
     <message>
         <source>Invalid input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Eingabe</translation>
     </message>
     <message>
         <source>Some characters of input &quot;%1&quot; were replaced.
 The result would be &quot;%2&quot;.
 Do you agree?</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige Zeichen der Eingabe „%1“ wurden ersetzt.
+Das Ergebnis wäre „%2“.
+Sind Sie einverstanden?</translation>
     </message>
     <message>
         <source>Allowed characters include: regular letters in both cases, digits, _, ., +, -, &apos;space&apos;, ( and ).</source>
-        <translation type="unfinished"></translation>
+        <translation>Erlaubte Zeichen: normale Buchstaben in Groß- und Kleinschreibung, Ziffern, _, ., +, -, &apos;Leerzeichen&apos;, ( und ).</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3475,12 +3480,13 @@ Do you agree?</source>
     </message>
     <message>
         <source>ICC profile name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Profilname zu lang</translation>
     </message>
     <message>
         <source>Please chose a filename with a maximum length of 40 characters.
 The chosen name &quot;%1&quot; has a length of %2 characters (including the suffix).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Dateinamen mit höchstens 40 Zeichen.
+Der gewählte Name „%1“ ist %2 Zeichen lang (einschließlich Endung).</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3489,22 +3495,23 @@ The chosen name &quot;%1&quot; has a length of %2 characters (including the suff
     <message>
         <source>This ICC profile already exists!
 Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses ICC-Profil existiert bereits!
+Möchten Sie es überschreiben?</translation>
     </message>
 </context>
 <context>
     <name>CqvIT8Dialog</name>
     <message>
         <source>Auto IT8</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-IT8</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -3512,129 +3519,130 @@ Do you want to overwrite it?</source>
     </message>
     <message>
         <source>IT8 Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>IT8-Kalibrierung</translation>
     </message>
     <message>
         <source>or</source>
         <extracomment>part of page 1 or 2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>oder</translation>
     </message>
     <message>
         <source>Please click the &quot;Start&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte klicken Sie auf „Start“.</translation>
     </message>
     <message>
         <source>Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau-Scan</translation>
     </message>
     <message>
         <source>Find IT8 Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>IT8-Vorlage suchen</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>first</source>
         <extracomment>Part of complex info in it8 dialog likee &apos;Zoom first slide&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>erstes</translation>
     </message>
     <message>
         <source>second</source>
         <extracomment>Part of complex info in it8 dialog like &apos;Zoom second slide&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zweites</translation>
     </message>
     <message>
         <source>third</source>
         <extracomment>Part of complex info in it8 dialog like &apos;Zoom third slide&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>drittes</translation>
     </message>
     <message>
         <source>Zoom %1 slide</source>
         <extracomment>%1 will be filled with &apos;first&apos;, &apos;second&apos; or &apos;third&apos;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1 Dia</translation>
     </message>
     <message>
         <source>Click on button &apos;Start&apos; for a retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie für einen neuen Versuch auf „Start“.</translation>
     </message>
     <message>
         <source>Please adjust the scan frame as shown.
 Afterwards, click the &quot;Start&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte passen Sie den Scanrahmen wie gezeigt an.
+Klicken Sie danach auf „Start“.</translation>
     </message>
     <message>
         <source>Find IT8 Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>IT8-Ausrichtung suchen</translation>
     </message>
     <message>
         <source>Reading Bar Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Barcode wird gelesen</translation>
     </message>
     <message>
         <source>Searching reference file</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzdatei wird gesucht</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Messung</translation>
     </message>
     <message>
         <source>Please replace current calibration target page with slide %1 and click the &quot;Start&quot; button.</source>
         <extracomment>%1 will be replaced by a number, so in translations please write %1 again!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte ersetzen Sie die aktuelle Kalibrierungsvorlage durch Dia %1 und klicken Sie auf „Start“.</translation>
     </message>
     <message>
         <source>Create ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Profil erstellen</translation>
     </message>
     <message>
         <source>Succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich</translation>
     </message>
 </context>
 <context>
     <name>CqvInfoDialog</name>
     <message>
         <source>&amp;#60;None&amp;#62;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;#60;Keine&amp;#62;</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Hide Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurven ausblenden</translation>
     </message>
     <message>
         <source>Show Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurven anzeigen</translation>
     </message>
     <message>
         <source>Show RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB anzeigen</translation>
     </message>
     <message>
         <source>Show CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>CMY anzeigen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiformat</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>inch</source>
@@ -3668,39 +3676,39 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodus</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtiefe</translation>
     </message>
     <message>
         <source>RIR Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>RIR-Modus</translation>
     </message>
     <message>
         <source>Kodachrome Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodachrome-Modus</translation>
     </message>
     <message>
         <source>Negative Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativmodus</translation>
     </message>
     <message>
         <source>Infrared</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarot</translation>
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>General</source>
@@ -3708,59 +3716,59 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Image Color Matching (ICM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image Color Matching (ICM)</translation>
     </message>
     <message>
         <source>Input &lt;html&gt;&amp;#8594;&lt;/html&gt; Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe &lt;html&gt;&amp;#8594;&lt;/html&gt; Intern</translation>
     </message>
     <message>
         <source>Internal &lt;html&gt;&amp;#8594;&lt;/html&gt; Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern &lt;html&gt;&amp;#8594;&lt;/html&gt; Monitor</translation>
     </message>
     <message>
         <source>Internal &lt;html&gt;&amp;#8594;&lt;/html&gt; Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern &lt;html&gt;&amp;#8594;&lt;/html&gt; Ausgabe</translation>
     </message>
     <message>
         <source>&amp;#60;RGB&amp;#62;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;#60;RGB&amp;#62;</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Path to Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad zur Eingabe</translation>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern</translation>
     </message>
     <message>
         <source>Path to Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad zu Intern</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>Path to Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad zu Grau</translation>
     </message>
     <message>
         <source>Output/Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe/Drucker</translation>
     </message>
     <message>
         <source>Path to Output/Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad zu Ausgabe/Drucker</translation>
     </message>
     <message>
         <source>Perceptual</source>
@@ -3780,31 +3788,31 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Rendering Intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnungsmethode</translation>
     </message>
     <message>
         <source>Embed ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Profil einbetten</translation>
     </message>
     <message>
         <source>Profile to embed</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzubettendes Profil</translation>
     </message>
     <message>
         <source>Path to profile to embed</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad zum einzubettenden Profil</translation>
     </message>
     <message>
         <source>Color Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmanagement</translation>
     </message>
     <message>
         <source>Picture settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildeinstellungen</translation>
     </message>
     <message>
         <source>Midtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltöne</translation>
     </message>
     <message>
         <source>Contrast</source>
@@ -3812,115 +3820,115 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm</translation>
     </message>
     <message>
         <source>Limit Black - Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzgrenze – Rot</translation>
     </message>
     <message>
         <source>Limit Black - Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzgrenze – Grün</translation>
     </message>
     <message>
         <source>Limit Black - Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzgrenze – Blau</translation>
     </message>
     <message>
         <source>Limit Black - Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzgrenze – Cyan</translation>
     </message>
     <message>
         <source>Limit Black - Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzgrenze – Magenta</translation>
     </message>
     <message>
         <source>Limit Black - Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzgrenze – Gelb</translation>
     </message>
     <message>
         <source>Limit White - Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißgrenze – Rot</translation>
     </message>
     <message>
         <source>Limit White - Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißgrenze – Grün</translation>
     </message>
     <message>
         <source>Limit White - Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißgrenze – Blau</translation>
     </message>
     <message>
         <source>Limit White - Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißgrenze – Cyan</translation>
     </message>
     <message>
         <source>Limit White - Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißgrenze – Magenta</translation>
     </message>
     <message>
         <source>Limit White - Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißgrenze – Gelb</translation>
     </message>
     <message>
         <source>Min Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Rot</translation>
     </message>
     <message>
         <source>Min Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Grün</translation>
     </message>
     <message>
         <source>Min Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Blau</translation>
     </message>
     <message>
         <source>Min Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Cyan</translation>
     </message>
     <message>
         <source>Min Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Magenta</translation>
     </message>
     <message>
         <source>Min Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Gelb</translation>
     </message>
     <message>
         <source>Max Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Rot</translation>
     </message>
     <message>
         <source>Max Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Grün</translation>
     </message>
     <message>
         <source>Max Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Blau</translation>
     </message>
     <message>
         <source>Max Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Cyan</translation>
     </message>
     <message>
         <source>Max Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Magenta</translation>
     </message>
     <message>
         <source>Max Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Gelb</translation>
     </message>
     <message>
         <source>Color Space Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbraumkompression</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Shadow</source>
@@ -3932,7 +3940,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbstichentfernung</translation>
     </message>
     <message>
         <source>none</source>
@@ -3940,139 +3948,139 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>brighter</source>
-        <translation type="unfinished"></translation>
+        <translation>heller</translation>
     </message>
     <message>
         <source>stronger</source>
-        <translation type="unfinished"></translation>
+        <translation>stärker</translation>
     </message>
     <message>
         <source>weaker</source>
-        <translation type="unfinished"></translation>
+        <translation>schwächer</translation>
     </message>
     <message>
         <source>duller</source>
-        <translation type="unfinished"></translation>
+        <translation>matter</translation>
     </message>
     <message>
         <source>warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>wärmer</translation>
     </message>
     <message>
         <source>colder</source>
-        <translation type="unfinished"></translation>
+        <translation>kälter</translation>
     </message>
     <message>
         <source>less magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>weniger Magenta</translation>
     </message>
     <message>
         <source>more magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr Magenta</translation>
     </message>
     <message>
         <source>more red</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr Rot</translation>
     </message>
     <message>
         <source>more cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr Cyan</translation>
     </message>
     <message>
         <source>more skyblue</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr Himmelblau</translation>
     </message>
     <message>
         <source>more green</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr Grün</translation>
     </message>
     <message>
         <source>more blue</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr Blau</translation>
     </message>
     <message>
         <source>more orange</source>
-        <translation type="unfinished"></translation>
+        <translation>mehr Orange</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelb</translation>
     </message>
     <message>
         <source>Radius Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Radiusstufe</translation>
     </message>
     <message>
         <source>Shadow Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenbreite</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Dark Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelgrenze</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellenwert</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Oversharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschärfung</translation>
     </message>
     <message>
         <source>Sharp Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe dunkel</translation>
     </message>
     <message>
         <source>Sharp Bright</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfe hell</translation>
     </message>
     <message>
         <source>Correction Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrekturmodus</translation>
     </message>
     <message>
         <source>Defect Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Defektgröße</translation>
     </message>
     <message>
         <source>Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkennung</translation>
     </message>
     <message>
         <source>Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterung</translation>
     </message>
     <message>
         <source>Raster (lpi)</source>
@@ -4316,7 +4324,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     <name>CqvIptc</name>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>File format</source>
@@ -4520,7 +4528,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>Copyright notice</source>
@@ -4592,7 +4600,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>List of currently loaded  jobs</source>
@@ -4805,7 +4813,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung</translation>
     </message>
     <message>
         <source>Taskwarden connected:
@@ -4891,7 +4899,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung</translation>
     </message>
     <message>
         <source>Processed</source>
@@ -4955,11 +4963,11 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Name of the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Hotfolders</translation>
     </message>
     <message>
         <source>Description</source>
@@ -4971,7 +4979,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung</translation>
     </message>
     <message>
         <source>Choose a preset, which has been created with Velmora or RIR</source>
@@ -4987,7 +4995,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
@@ -4995,7 +5003,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellordner</translation>
     </message>
     <message>
         <source>Source Folder which the HotFolder should monitor for incoming files</source>
@@ -5003,7 +5011,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner</translation>
     </message>
     <message>
         <source>Destination Folder where the HotFolder should store processed files</source>
@@ -5011,7 +5019,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Error Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerordner</translation>
     </message>
     <message>
         <source>Error Folder, where the HotFolder should move the original file if processing failed</source>
@@ -5019,7 +5027,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Archive Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivordner</translation>
     </message>
     <message>
         <source>Archive Folder where the HotFolder should move the original files after processing</source>
@@ -5140,7 +5148,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>&lt;none&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;keine&gt;</translation>
     </message>
     <message>
         <source>8 bit</source>
@@ -5172,7 +5180,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Reloaded frame settings!</source>
@@ -5360,7 +5368,7 @@ monitoring disabled</source>
     <name>CqvMaskWidget</name>
     <message>
         <source>&lt;None&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Keine&gt;</translation>
     </message>
     <message>
         <source>&lt;New Polygon Mask&gt;</source>
@@ -6068,16 +6076,17 @@ Click on &quot;Ignore&quot; to keep your current settings.</source>
     </message>
     <message>
         <source>Please click the &quot;Start&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte klicken Sie auf „Start“.</translation>
     </message>
     <message>
         <source>Please adjust the scan frame as shown.
 Afterwards, click the &quot;Start&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte passen Sie den Scanrahmen wie gezeigt an.
+Klicken Sie danach auf „Start“.</translation>
     </message>
     <message>
         <source>Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau-Scan</translation>
     </message>
     <message>
         <source>Find Calibration Chart</source>
@@ -6085,7 +6094,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Retrieving the preview image</source>
@@ -6097,7 +6106,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Searching reference file</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzdatei wird gesucht</translation>
     </message>
     <message>
         <source>Measuring the patches</source>
@@ -6109,7 +6118,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Create ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Profil erstellen</translation>
     </message>
     <message>
         <source>Profile creation has been finished, profile is getting saved.</source>
@@ -6117,7 +6126,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich</translation>
     </message>
     <message>
         <source>Profiling target not found! Please place a valid Profiling Target on the flatbed!</source>
@@ -6169,7 +6178,7 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     </message>
     <message>
         <source>Error in FindFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in FindFrame</translation>
     </message>
     <message>
         <source>Error while getting the Preview</source>
@@ -6181,19 +6190,19 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     </message>
     <message>
         <source>Error in Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in Reference</translation>
     </message>
     <message>
         <source>Error in Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in Chart</translation>
     </message>
     <message>
         <source>Error in Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in Measurement</translation>
     </message>
     <message>
         <source>Error in Patch Homogeneity</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in Patch Homogeneity</translation>
     </message>
     <message>
         <source>Error while creating the profile.</source>
@@ -6221,11 +6230,11 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     </message>
     <message>
         <source>Error in ActivateICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in ActivateICC</translation>
     </message>
     <message>
         <source>Error in SaveICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in SaveICC</translation>
     </message>
     <message>
         <source>Error</source>
@@ -6249,7 +6258,7 @@ Please place one or more blank sheets of the paper you used to print the target,
     <name>CqvPCWizard</name>
     <message>
         <source>Profile editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Profileditor</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -6426,7 +6435,7 @@ Are you sure?</source>
     <name>CqvPrescan</name>
     <message>
         <source>Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau-Scan</translation>
     </message>
     <message>
         <source>Scanning Image</source>
@@ -6445,7 +6454,7 @@ Are you sure?</source>
     <name>CqvPreviewArea</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>RotCW</source>
@@ -6601,7 +6610,7 @@ Do you want to start a new prescan now?</source>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung!</translation>
     </message>
     <message>
         <source>Directory not found.</source>
@@ -6797,7 +6806,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Tonaquist</source>
         <comment>Title of Tonaquist window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Gradation</source>
@@ -6807,7 +6816,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Histogram</source>
         <comment>Title of Histogram window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm</translation>
     </message>
     <message>
         <source>Global Color Correction</source>
@@ -6857,7 +6866,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Picture settings</source>
         <comment>Title of Picture Settings window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bildeinstellungen</translation>
     </message>
     <message>
         <source>QLRx - Dust and Scratch Removal</source>
@@ -6957,7 +6966,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Zoom</source>
         <comment>Label of Zoom Menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Filters</source>
@@ -7028,7 +7037,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Delete frame settings</source>
         <comment>Delete image Settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rahmeneinstellungen löschen</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -7087,7 +7096,7 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Start preview</source>
@@ -7435,7 +7444,7 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Start Ostrel Navrel</source>
@@ -7538,7 +7547,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Infrared light can&apos;t pass B/W films with a large amount of silverhalegonide. iQLR is not working in that case. Read more:</source>
@@ -7821,31 +7830,31 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <name>CqvPreviewWidget</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkelgrau</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>Light grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Hellgrau</translation>
     </message>
     <message>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Choose own color</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigene Farbe wählen</translation>
     </message>
     <message>
         <source>Please move the mouse over the</source>
@@ -7926,15 +7935,15 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <name>CqvProcessItemTableView</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Reveal in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 anzeigen</translation>
     </message>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorer</translation>
     </message>
 </context>
 <context>
@@ -7992,7 +8001,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>&lt;None&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Keine&gt;</translation>
     </message>
 </context>
 <context>
@@ -8260,7 +8269,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung</translation>
     </message>
     <message>
         <source>Saving</source>
@@ -8299,11 +8308,11 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Tasks</source>
@@ -8311,7 +8320,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße</translation>
     </message>
     <message>
         <source>Detected at</source>
@@ -8469,7 +8478,7 @@ monitoring disabled</source>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorer</translation>
     </message>
     <message>
         <source>Date/Time</source>
@@ -8484,7 +8493,7 @@ monitoring disabled</source>
     <message>
         <source>State</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
@@ -8494,7 +8503,7 @@ monitoring disabled</source>
     <message>
         <source>Preview</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Change preview image size using the slider at the bottom</source>
@@ -8504,7 +8513,7 @@ monitoring disabled</source>
     <message>
         <source>Name</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>File name of the processed image file</source>
@@ -8519,12 +8528,12 @@ monitoring disabled</source>
     <message>
         <source>Size of the processed image file</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Größe der verarbeiteten Bilddatei</translation>
     </message>
     <message>
         <source>Reveal in %1</source>
         <comment>Column in single archive dialogs table view; %1 will be replaced by finder/explorer</comment>
-        <translation type="unfinished"></translation>
+        <translation>In %1 anzeigen</translation>
     </message>
     <message>
         <source>Click on the %1 symbol to open it. You may also right-click on a list entry and select the corresponding menu item.</source>
@@ -8534,12 +8543,12 @@ monitoring disabled</source>
     <message>
         <source>Path</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>Path to the folder the processed image has been saved to</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pfad zum Ordner, in dem das verarbeitete Bild gespeichert wurde</translation>
     </message>
 </context>
 <context>
@@ -8557,7 +8566,7 @@ monitoring disabled</source>
     <message>
         <source>State</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>State of the action. To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
@@ -8567,7 +8576,7 @@ monitoring disabled</source>
     <message>
         <source>Information</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Detailed information about the action</source>
@@ -8589,7 +8598,7 @@ monitoring disabled</source>
     <name>CqvScanFrame</name>
     <message>
         <source>TORM</source>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
     <message>
         <source>Descreening</source>
@@ -8601,7 +8610,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>USM</source>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
     <message>
         <source>Mezwara</source>
@@ -8609,7 +8618,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>SCC</source>
-        <translation type="unfinished"></translation>
+        <translation>SCC</translation>
     </message>
     <message>
         <source>QLRx</source>
@@ -8633,7 +8642,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm</translation>
     </message>
     <message>
         <source>Global Color Correction</source>
@@ -8645,11 +8654,11 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
@@ -8736,7 +8745,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Scanner is searching for optimal focal length</source>
@@ -8985,7 +8994,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Note: Multiple file download!</source>
@@ -9061,7 +9070,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Open image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatei öffnen</translation>
     </message>
     <message>
         <source>Finished Uploading</source>
@@ -9360,7 +9369,7 @@ Start</source>
     <name>CqvZRXThumbnailModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Type</source>
@@ -9410,7 +9419,7 @@ Start</source>
     <name>CqvZRXThumbnailWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Filetype</source>
@@ -9476,7 +9485,7 @@ Start</source>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Set file name</source>
@@ -9496,7 +9505,7 @@ Start</source>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>Set directory path</source>
@@ -9532,11 +9541,11 @@ Start</source>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung</translation>
     </message>
     <message>
         <source>Select a resolution preset</source>
@@ -9552,7 +9561,7 @@ Start</source>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Res.</source>
@@ -9576,7 +9585,7 @@ Start</source>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße</translation>
     </message>
     <message>
         <source>Opens an example in your web browser</source>
@@ -9592,15 +9601,15 @@ Start</source>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Set input width</source>
@@ -9801,7 +9810,7 @@ Start</source>
     </message>
     <message>
         <source>Midtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltöne</translation>
     </message>
     <message>
         <source>Midtone : (N) normal or (L) logarithmic</source>
@@ -9892,7 +9901,7 @@ Start</source>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm</translation>
     </message>
     <message>
         <source>The input histogram currently represents a downscaled image preview.
@@ -9933,11 +9942,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Maximal value</source>
@@ -9957,7 +9966,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Color Space Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbraumkompression</translation>
     </message>
     <message>
         <source>Maximal Color Space Compression</source>
@@ -9969,7 +9978,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbstichentfernung</translation>
     </message>
     <message>
         <source>Degree of Color Cast Removal (triggers Image Auto-adjust function)</source>
@@ -10019,7 +10028,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
@@ -10038,7 +10047,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
 </context>
 <context>
@@ -10069,15 +10078,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
@@ -10112,7 +10121,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>Source value for this channel</source>
@@ -10124,7 +10133,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziel</translation>
     </message>
     <message>
         <source>Delete this point</source>
@@ -10211,7 +10220,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbstichentfernung</translation>
     </message>
     <message>
         <source>Set value Color Cast Removal value is set to when resetting Color Cast Removal value in histogram dialog</source>
@@ -10223,7 +10232,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>aktiv</translation>
     </message>
     <message>
         <source>Set inset as percentage of image area that is subtracted from image for calculating filter effects</source>
@@ -10283,7 +10292,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Auto IT8</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-IT8</translation>
     </message>
     <message>
         <source>Activate/Deactivate possibility to enter custom name for ICC profile resulting from IT8 calibration</source>
@@ -10374,7 +10383,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Color Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmanagement</translation>
     </message>
     <message>
         <source>Select a color management method to be used between scanner and internal color space</source>
@@ -10406,7 +10415,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile</translation>
     </message>
     <message>
         <source>Select a scanner color profile</source>
@@ -10414,7 +10423,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe</translation>
     </message>
     <message>
         <source>Select internal color space.</source>
@@ -10422,7 +10431,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Intern</translation>
     </message>
     <message>
         <source>Select a gray color profile</source>
@@ -10430,7 +10439,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau</translation>
     </message>
     <message>
         <source>Select an output color space or printer profile</source>
@@ -10438,7 +10447,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Output/Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe/Drucker</translation>
     </message>
     <message>
         <source>Select a color rendering style</source>
@@ -10446,7 +10455,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Rendering Intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnungsmethode</translation>
     </message>
     <message>
         <source>Embedded ICC profiles</source>
@@ -10462,7 +10471,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Embed ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Profil einbetten</translation>
     </message>
     <message>
         <source>ICC profile that will be embedded within the image</source>
@@ -10470,7 +10479,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Profile to embed</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzubettendes Profil</translation>
     </message>
 </context>
 <context>
@@ -10676,7 +10685,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>Select task the resulting image of this workflow is intended for</source>
@@ -10712,7 +10721,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm</translation>
     </message>
     <message>
         <source>Select a histogram preset for this workflow</source>
@@ -10736,7 +10745,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>TORM</source>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
     <message>
         <source>Select a Tormalux preset for this workflow</source>
@@ -10796,7 +10805,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>USM</source>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
     <message>
         <source>Select a Unsharp Masking preset for this workflow</source>
@@ -10832,7 +10841,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>Activate/Deactivate Mezwara</source>
@@ -10852,7 +10861,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Select a Tonaquist preset for this workflow</source>
@@ -10931,7 +10940,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Set base file name</source>
@@ -10951,7 +10960,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>Set directory path</source>
@@ -10967,7 +10976,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung</translation>
     </message>
     <message>
         <source>Select a resolution preset</source>
@@ -11035,7 +11044,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>When activated, images are scanned with Deepstack</source>
@@ -11063,7 +11072,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Enter Single Archive Command mode</source>
@@ -11606,11 +11615,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Picture settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildeinstellungen</translation>
     </message>
     <message>
         <source>Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -11618,7 +11627,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm</translation>
     </message>
     <message>
         <source>Gradation</source>
@@ -11642,7 +11651,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>USM</source>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
@@ -11658,7 +11667,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>TORM</source>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
     <message>
         <source>PLIX</source>
@@ -11678,7 +11687,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>brighter</source>
-        <translation type="unfinished"></translation>
+        <translation>heller</translation>
     </message>
     <message>
         <source>brighter +</source>
@@ -11686,7 +11695,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>stronger</source>
-        <translation type="unfinished"></translation>
+        <translation>stärker</translation>
     </message>
     <message>
         <source>stronger +</source>
@@ -11698,19 +11707,19 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>weaker</source>
-        <translation type="unfinished"></translation>
+        <translation>schwächer</translation>
     </message>
     <message>
         <source>duller</source>
-        <translation type="unfinished"></translation>
+        <translation>matter</translation>
     </message>
     <message>
         <source>warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>wärmer</translation>
     </message>
     <message>
         <source>colder</source>
-        <translation type="unfinished"></translation>
+        <translation>kälter</translation>
     </message>
     <message>
         <source>magenta -</source>
@@ -11946,7 +11955,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle</translation>
     </message>
     <message>
         <source>Select source of image</source>
@@ -12120,7 +12129,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurven anzeigen</translation>
     </message>
     <message>
         <source>Show/Hide gradation curve</source>
@@ -12128,7 +12137,7 @@ background-position: left;
     </message>
     <message>
         <source>Show CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>CMY anzeigen</translation>
     </message>
     <message>
         <source>Switch curve display (RGB/CMY)</source>
@@ -12253,11 +12262,11 @@ background-position: left;
     </message>
     <message>
         <source>Profile names</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilnamen</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
 </context>
 <context>
@@ -12332,7 +12341,7 @@ background-position: left;
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Stop the current overview-scan</source>
@@ -12410,7 +12419,7 @@ background-position: left;
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Border</source>
@@ -12501,11 +12510,11 @@ background-position: left;
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Quadratize</source>
@@ -12532,7 +12541,7 @@ background-position: left;
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Select Color</source>
@@ -12630,7 +12639,7 @@ background-position: left;
     <name>paginor::Preview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>This is a ruler.</source>
@@ -12848,7 +12857,7 @@ background-position: left;
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Set image frame zoom factor (100 for original size)</source>
@@ -12917,7 +12926,7 @@ background-position: left;
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Start Routewise</source>
@@ -12941,7 +12950,7 @@ background-position: left;
     </message>
     <message>
         <source>Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau-Scan</translation>
     </message>
     <message>
         <source>Start Prescan</source>
@@ -13005,7 +13014,7 @@ background-position: left;
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm</translation>
     </message>
     <message>
         <source>Show Histogram dialog</source>
@@ -13045,7 +13054,7 @@ background-position: left;
     </message>
     <message>
         <source>TORM</source>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
     <message>
         <source>Show Tormalux dialog</source>
@@ -13053,7 +13062,7 @@ background-position: left;
     </message>
     <message>
         <source>USM</source>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
     <message>
         <source>Show Unsharp Masking dialog</source>
@@ -13181,7 +13190,7 @@ background-position: left;
     </message>
     <message>
         <source>Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Show Tonaquist dialog</source>
@@ -13205,7 +13214,7 @@ background-position: left;
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Show image information</source>
@@ -13213,7 +13222,7 @@ background-position: left;
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>Activate/Deactivate Deepstack</source>
