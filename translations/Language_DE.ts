@@ -4084,27 +4084,27 @@ Klicken Sie danach auf „Start“.</translation>
     </message>
     <message>
         <source>Raster (lpi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster (lpi)</translation>
     </message>
     <message>
         <source>Softness</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichheit</translation>
     </message>
     <message>
         <source>Retain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text erhalten</translation>
     </message>
     <message>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>CCR</source>
-        <translation type="unfinished"></translation>
+        <translation>CCR</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -4112,7 +4112,7 @@ Klicken Sie danach auf „Start“.</translation>
     </message>
     <message>
         <source>Gamma Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma Ausgabe</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -4120,204 +4120,206 @@ Klicken Sie danach auf „Start“.</translation>
     </message>
     <message>
         <source>Brightness Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit Rot</translation>
     </message>
     <message>
         <source>Brightness Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit Grün</translation>
     </message>
     <message>
         <source>Brightness Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit Blau</translation>
     </message>
     <message>
         <source>Contrast Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast Rot</translation>
     </message>
     <message>
         <source>Contrast Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast Grün</translation>
     </message>
     <message>
         <source>Contrast Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast Blau</translation>
     </message>
     <message>
         <source>Highlight Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter Rot</translation>
     </message>
     <message>
         <source>Highlight Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter Grün</translation>
     </message>
     <message>
         <source>Highlight Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter Blau</translation>
     </message>
     <message>
         <source>Midtone Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltöne Rot</translation>
     </message>
     <message>
         <source>Midtone Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltöne Grün</translation>
     </message>
     <message>
         <source>Midtone Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltöne Blau</translation>
     </message>
     <message>
         <source>Shadow Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefen Rot</translation>
     </message>
     <message>
         <source>Shadow Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefen Grün</translation>
     </message>
     <message>
         <source>Shadow Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefen Blau</translation>
     </message>
     <message>
         <source>Can&apos;t get process- and filterlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozess- und Filterliste nicht verfügbar</translation>
     </message>
     <message>
         <source>Mezwara</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezwara</translation>
     </message>
     <message>
         <source>SCC (Layer %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>SCC (Ebene %1)</translation>
     </message>
     <message>
         <source>QLR (Layer %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>QLR (Ebene %1)</translation>
     </message>
     <message>
         <source>iQLR (Layer %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR (Ebene %1)</translation>
     </message>
     <message>
         <source>Soft Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiche Tiefen</translation>
     </message>
     <message>
         <source>Defect Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Defekttyp</translation>
     </message>
     <message>
         <source>&apos;Process all defects&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Alle Defekte bearbeiten&apos;</translation>
     </message>
     <message>
         <source>&apos;Process black defects&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Schwarze Defekte bearbeiten&apos;</translation>
     </message>
     <message>
         <source>&apos;Process white defects&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Weiße Defekte bearbeiten&apos;</translation>
     </message>
     <message>
         <source>KVL</source>
-        <translation type="unfinished"></translation>
+        <translation>KVL</translation>
     </message>
     <message>
         <source>Color Matrix 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmatrix 12</translation>
     </message>
     <message>
         <source>Color Matrix 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmatrix 6</translation>
     </message>
     <message>
         <source>Luminance Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanzwerte</translation>
     </message>
     <message>
         <source>Weight Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtung Blau</translation>
     </message>
     <message>
         <source>Weight Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtung Grün</translation>
     </message>
     <message>
         <source>Weight Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewichtung Rot</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung</translation>
     </message>
     <message>
         <source>Base Points Red (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützpunkte Rot (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Green (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützpunkte Grün (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Blue (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützpunkte Blau (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Cyan (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützpunkte Cyan (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Magenta (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützpunkte Magenta (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Yellow (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützpunkte Gelb (X/Y)</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Base Points neutral (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützpunkte neutral (X/Y)</translation>
     </message>
     <message>
         <source>Base Points (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stützpunkte (X/Y)</translation>
     </message>
     <message>
         <source>Save... </source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern... </translation>
     </message>
     <message>
         <source>Unable to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>The PDF could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das PDF konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>Save as image... </source>
-        <translation type="unfinished"></translation>
+        <translation>Als Bild speichern... </translation>
     </message>
 </context>
 <context>
     <name>CqvIntroVideoHandler</name>
     <message>
         <source>Could not retrieve movie URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Film-URL konnte nicht ermittelt werden</translation>
     </message>
     <message>
         <source>Velmora could not retrieve the correct URL for the start-up movie.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora konnte die richtige URL für den Startfilm nicht ermitteln.
+</translation>
     </message>
     <message>
         <source>You can watch the movie on:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können den Film hier ansehen:
+</translation>
     </message>
 </context>
 <context>
@@ -4328,203 +4330,203 @@ Klicken Sie danach auf „Start“.</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiformat</translation>
     </message>
     <message>
         <source>File format version</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiformatversion</translation>
     </message>
     <message>
         <source>Service identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Dienstkennung</translation>
     </message>
     <message>
         <source>Envelope number</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlagnummer</translation>
     </message>
     <message>
         <source>Product ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Produkt-ID</translation>
     </message>
     <message>
         <source>Envelope priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Umschlagpriorität</translation>
     </message>
     <message>
         <source>Date sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendedatum</translation>
     </message>
     <message>
         <source>Time sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendezeit</translation>
     </message>
     <message>
         <source>UNO</source>
-        <translation type="unfinished"></translation>
+        <translation>UNO</translation>
     </message>
     <message>
         <source>ARM identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>ARM-Kennung</translation>
     </message>
     <message>
         <source>ARM Version</source>
-        <translation type="unfinished"></translation>
+        <translation>ARM-Version</translation>
     </message>
     <message>
         <source>Object type reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekttypreferenz</translation>
     </message>
     <message>
         <source>Object attribute reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektattributreferenz</translation>
     </message>
     <message>
         <source>Object name</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektname</translation>
     </message>
     <message>
         <source>Edit status</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitungsstatus</translation>
     </message>
     <message>
         <source>Editorial update</source>
-        <translation type="unfinished"></translation>
+        <translation>Redaktionelle Aktualisierung</translation>
     </message>
     <message>
         <source>Urgency</source>
-        <translation type="unfinished"></translation>
+        <translation>Dringlichkeit</translation>
     </message>
     <message>
         <source>Subject reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Themenreferenz</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategorie</translation>
     </message>
     <message>
         <source>Sublemental category</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusatzkategorie</translation>
     </message>
     <message>
         <source>Fixture identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixture-Kennung</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Stichwörter</translation>
     </message>
     <message>
         <source>Content location code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code des Inhaltsorts</translation>
     </message>
     <message>
         <source>Content location name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Inhaltsorts</translation>
     </message>
     <message>
         <source>Release date</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabedatum</translation>
     </message>
     <message>
         <source>Release time</source>
-        <translation type="unfinished"></translation>
+        <translation>Freigabezeit</translation>
     </message>
     <message>
         <source>Expiration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablaufdatum</translation>
     </message>
     <message>
         <source>Expiration time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ablaufzeit</translation>
     </message>
     <message>
         <source>Special instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Besondere Anweisungen</translation>
     </message>
     <message>
         <source>Action adviced</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfohlene Aktion</translation>
     </message>
     <message>
         <source>Reference service</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzdienst</translation>
     </message>
     <message>
         <source>Reference date</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzdatum</translation>
     </message>
     <message>
         <source>Reference number</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenznummer</translation>
     </message>
     <message>
         <source>Date created</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellungsdatum</translation>
     </message>
     <message>
         <source>Time created</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellungszeit</translation>
     </message>
     <message>
         <source>Digital creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitales Erstellungsdatum</translation>
     </message>
     <message>
         <source>Digital creation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitale Erstellungszeit</translation>
     </message>
     <message>
         <source>Originating program</source>
-        <translation type="unfinished"></translation>
+        <translation>Ursprungsprogramm</translation>
     </message>
     <message>
         <source>Program version</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmversion</translation>
     </message>
     <message>
         <source>Object cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektzyklus</translation>
     </message>
     <message>
         <source>By-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>By-line title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel des Autors</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Stadt</translation>
     </message>
     <message>
         <source>Sub-location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortsteil</translation>
     </message>
     <message>
         <source>Province/state</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundesland/Kanton</translation>
     </message>
     <message>
         <source>Country code</source>
-        <translation type="unfinished"></translation>
+        <translation>Ländercode</translation>
     </message>
     <message>
         <source>Country name</source>
-        <translation type="unfinished"></translation>
+        <translation>Land</translation>
     </message>
     <message>
         <source>Original transmission reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsreferenz</translation>
     </message>
     <message>
         <source>Headline</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift</translation>
     </message>
     <message>
         <source>Credit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildnachweis</translation>
     </message>
     <message>
         <source>Source</source>
@@ -4532,71 +4534,71 @@ Klicken Sie danach auf „Start“.</translation>
     </message>
     <message>
         <source>Copyright notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright-Vermerk</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt</translation>
     </message>
     <message>
         <source>Caption abstract</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbeschreibung</translation>
     </message>
     <message>
         <source>Writer editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfasser der Beschreibung</translation>
     </message>
     <message>
         <source>Rasterized caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerasterte Beschreibung</translation>
     </message>
     <message>
         <source>Image type</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildtyp</translation>
     </message>
     <message>
         <source>Image orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildausrichtung</translation>
     </message>
     <message>
         <source>Language identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachkennung</translation>
     </message>
 </context>
 <context>
     <name>CqvJobManagerUI</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>JobManager</source>
         <comment>title of JobManager Window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jobmanager</translation>
     </message>
     <message>
         <source>Job actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragsaktionen</translation>
     </message>
     <message>
         <source>Open job</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag öffnen</translation>
     </message>
     <message>
         <source>Create new job</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Auftrag erstellen</translation>
     </message>
     <message>
         <source>Save job</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag speichern</translation>
     </message>
     <message>
         <source>Reset settings of current job</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen des aktuellen Auftrags zurücksetzen</translation>
     </message>
     <message>
         <source>Delete selected entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Einträge löschen</translation>
     </message>
     <message>
         <source>Start</source>
@@ -4604,40 +4606,40 @@ Klicken Sie danach auf „Start“.</translation>
     </message>
     <message>
         <source>List of currently loaded  jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der aktuell geladenen Aufträge</translation>
     </message>
     <message>
         <source>Cancel current Job processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung des aktuellen Auftrags abbrechen</translation>
     </message>
     <message>
         <source>Cancel Job loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden des Auftrags abbrechen</translation>
     </message>
     <message>
         <source>Cancel Job saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern des Auftrags abbrechen</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausiert</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>For deactivating this tool and closing its dialog, please wait until the current Job has been finished or cancel it.</source>
         <comment>Closes Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Um dieses Werkzeug zu deaktivieren und seinen Dialog zu schließen, warten Sie bitte, bis der aktuelle Auftrag abgeschlossen ist, oder brechen Sie ihn ab.</translation>
     </message>
     <message>
         <source>Deactivate this tool and close dialog</source>
@@ -4646,23 +4648,23 @@ Klicken Sie danach auf „Start“.</translation>
     </message>
     <message>
         <source>Load a Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag laden</translation>
     </message>
     <message>
         <source>No Jobs to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Aufträge zum Laden</translation>
     </message>
     <message>
         <source>Analyzing</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Current Job:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Auftrag:</translation>
     </message>
     <message>
         <source>Error</source>
@@ -4670,146 +4672,146 @@ Klicken Sie danach auf „Start“.</translation>
     </message>
     <message>
         <source>Velmora can not find the file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora kann die Datei nicht finden!</translation>
     </message>
     <message>
         <source>Velmora can not find all your files!</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora kann nicht alle Ihre Dateien finden!</translation>
     </message>
     <message>
         <source>Do not remove or rename files after adding the to the JobManager. If you have renamed or removed files please revert your changes and retry or start over again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen oder benennen Sie Dateien nicht um, nachdem Sie sie dem Jobmanager hinzugefügt haben. Wenn Sie Dateien umbenannt oder entfernt haben, machen Sie die Änderungen bitte rückgängig und versuchen Sie es erneut, oder beginnen Sie von vorn.</translation>
     </message>
     <message>
         <source>All filter settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Filtereinstellungen</translation>
     </message>
     <message>
         <source>Apply image automatics</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildautomatik anwenden</translation>
     </message>
     <message>
         <source>Copy scan dimension settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Scanabmessungen kopieren</translation>
     </message>
     <message>
         <source>Include output path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabepfad einbeziehen</translation>
     </message>
     <message>
         <source>Include output file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabedateinamen einbeziehen</translation>
     </message>
     <message>
         <source>Include resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung einbeziehen</translation>
     </message>
     <message>
         <source>Frame finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenerkennung</translation>
     </message>
     <message>
         <source>Include image orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildausrichtung einbeziehen</translation>
     </message>
     <message>
         <source>Color format and bit depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbformat und Farbtiefe</translation>
     </message>
     <message>
         <source>Extract %1 Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übernehmen und anwenden</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartend</translation>
     </message>
     <message>
         <source>Select and apply settings</source>
         <comment>title of JobManagers copy+paste window.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen wählen und anwenden</translation>
     </message>
     <message>
         <source>If activated, this filter setting will be copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, wird diese Filtereinstellung kopiert</translation>
     </message>
     <message>
         <source>No filters available</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Filter verfügbar</translation>
     </message>
     <message>
         <source>If activated, all filters will be copied</source>
         <comment>Check box all filter settings in copy/paste dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, werden alle Filter kopiert</translation>
     </message>
     <message>
         <source>Kodachrome mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodachrome-Modus</translation>
     </message>
     <message>
         <source>Negative mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativmodus</translation>
     </message>
     <message>
         <source>Positive mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Positivmodus</translation>
     </message>
     <message>
         <source>If activated, type of photographic material will be copied</source>
         <comment>Check box all positive/negative/kodachrome in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, wird die Art des Filmmaterials kopiert</translation>
     </message>
     <message>
         <source>If activated, color format and bit depth will be copied</source>
         <comment>Check box Include Color Mode And BitDetp in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, werden Farbformat und Farbtiefe kopiert</translation>
     </message>
     <message>
         <source>If activated, frame finding will be applied after loading the image</source>
         <comment>Check box find frames in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, wird nach dem Laden des Bildes die Rahmenerkennung angewendet</translation>
     </message>
     <message>
         <source>If activated, image automatics will be applied after loading/scanning the image</source>
         <comment>Check box image automatics in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, wird nach dem Laden/Scannen des Bildes die Bildautomatik angewendet</translation>
     </message>
     <message>
         <source>If activated, image orientation will be copied</source>
         <comment>Check box include image orientation in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, wird die Bildausrichtung kopiert</translation>
     </message>
     <message>
         <source>If activated, scan dimension settings will be copied</source>
         <comment>Check box Scan Dimension in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, werden die Einstellungen der Scanabmessungen kopiert</translation>
     </message>
     <message>
         <source>If activated, scan resolution settings will be copied</source>
         <comment>Check box Include Resolution in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, werden die Einstellungen der Scanauflösung kopiert</translation>
     </message>
     <message>
         <source>If activated, output path will be copied</source>
         <comment>Check box Include Output Path in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, wird der Ausgabepfad kopiert</translation>
     </message>
     <message>
         <source>If activated, output file name will be copied</source>
         <comment>Check box Include Output FileName in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, wird der Ausgabedateiname kopiert</translation>
     </message>
     <message>
         <source>Paste Job parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragsparameter einfügen</translation>
     </message>
     <message>
         <source>Select at least one Job entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie mindestens einen Auftragseintrag.</translation>
     </message>
     <message>
         <source>Frame #</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen Nr.</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -4818,24 +4820,27 @@ Klicken Sie danach auf „Start“.</translation>
     <message>
         <source>Taskwarden connected:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwarden verbunden:
+</translation>
     </message>
     <message>
         <source>No Taskwarden
 connection established</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Taskwarden-
+Verbindung hergestellt</translation>
     </message>
     <message>
         <source>JobManager iOS
 monitoring disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Jobmanager-iOS-
+Überwachung deaktiviert</translation>
     </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
     <message>
         <source>Loading Tonaquist Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist-Profile werden geladen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4847,55 +4852,55 @@ monitoring disabled</source>
     <message>
         <source>Image Dimensions</source>
         <comment>Image Geometry and resolution Settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bildabmessungen</translation>
     </message>
     <message>
         <source>Densitometer</source>
         <comment>Densitometer Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Densitometer</translation>
     </message>
     <message>
         <source> Preview</source>
         <comment>Title of the preview window</comment>
-        <translation type="unfinished"></translation>
+        <translation> Vorschau</translation>
     </message>
     <message>
         <source> Settings</source>
         <comment>Title of the settings window</comment>
-        <translation type="unfinished"></translation>
+        <translation> Einstellungen</translation>
     </message>
     <message>
         <source>Navigator</source>
         <comment>title of Navigator Window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Navigator</translation>
     </message>
 </context>
 <context>
     <name>CqvMainHotFolderInterface</name>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
     <name>CqvMainHotFolderWindow</name>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>About action in main menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Velmora 8 Kelvara</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8 Kelvara</translation>
     </message>
     <message>
         <source>Administration</source>
         <extracomment>Label for hot folder tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwaltung</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -4903,51 +4908,51 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitet</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Start all HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Hotfolder starten</translation>
     </message>
     <message>
         <source>Stop all HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Hotfolder stoppen</translation>
     </message>
     <message>
         <source>Setup-Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup-Navrel</translation>
     </message>
     <message>
         <source>Opens the Setup-Navrel, which will guide you step by step creating a new HotFolder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet das Setup-Navrel, das Sie Schritt für Schritt beim Anlegen eines neuen Hotfolders begleitet.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Add new HotFolder; deselects the currently selected HotFolder and clears the HotFolder attributes for entering new values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Hotfolder hinzufügen; hebt die Auswahl des aktuellen Hotfolders auf und leert die Hotfolder-Eigenschaften für neue Werte.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Remove selected HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Hotfolder entfernen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Copy selected HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Hotfolder kopieren</translation>
     </message>
     <message>
         <source>General</source>
@@ -4975,7 +4980,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Description of the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung des Hotfolders</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -4983,15 +4988,15 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Choose a preset, which has been created with Velmora or RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Voreinstellung, die mit Velmora oder RIR erstellt wurde</translation>
     </message>
     <message>
         <source>Shows a detailed description of the administrated filters that are defined by the frame setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt eine ausführliche Beschreibung der verwalteten Filter, die durch die Rahmeneinstellung festgelegt sind.</translation>
     </message>
     <message>
         <source>Refresh the list of presets, if you have created a new settings preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisiert die Liste der Voreinstellungen, wenn Sie eine neue Einstellungsvoreinstellung erstellt haben</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -4999,7 +5004,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotfolder-Priorität; Hotfolder mit höherer Priorität werden vor Hotfoldern mit niedrigerer Priorität verarbeitet</translation>
     </message>
     <message>
         <source>Source Folder</source>
@@ -5007,7 +5012,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Source Folder which the HotFolder should monitor for incoming files</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellordner, den der Hotfolder auf eingehende Dateien überwachen soll</translation>
     </message>
     <message>
         <source>Destination Folder</source>
@@ -5015,7 +5020,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Destination Folder where the HotFolder should store processed files</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielordner, in dem der Hotfolder verarbeitete Dateien ablegen soll</translation>
     </message>
     <message>
         <source>Error Folder</source>
@@ -5023,7 +5028,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Error Folder, where the HotFolder should move the original file if processing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerordner, in den der Hotfolder die Originaldatei verschieben soll, wenn die Verarbeitung fehlschlägt</translation>
     </message>
     <message>
         <source>Archive Folder</source>
@@ -5031,27 +5036,27 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Archive Folder where the HotFolder should move the original files after processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivordner, in den der Hotfolder die Originaldateien nach der Verarbeitung verschieben soll</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save changed attributes to HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Geänderte Eigenschaften im Hotfolder speichern</translation>
     </message>
     <message>
         <source>Default input profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Eingabeprofil</translation>
     </message>
     <message>
         <source>Prefer embedded</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebettetes bevorzugen</translation>
     </message>
     <message>
         <source>Working space</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsfarbraum</translation>
     </message>
     <message>
         <source>Output profile</source>
@@ -5059,76 +5064,76 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnungsmethode</translation>
     </message>
     <message>
         <source>Image Automatics</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildautomatik</translation>
     </message>
     <message>
         <source>Frame Finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenerkennung</translation>
     </message>
     <message>
         <source>Rename file to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei umbenennen in:</translation>
     </message>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateityp</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Limit file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße begrenzen</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>Specify output resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeauflösung festlegen</translation>
     </message>
     <message>
         <source>dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>dpi</translation>
     </message>
     <message>
         <source>Change row height for larger thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenhöhe für größere Miniaturen ändern</translation>
     </message>
     <message>
         <source>Create, modify or delete HotFolders</source>
         <extracomment>Tooltip in hotfolder main tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hotfolder anlegen, ändern oder löschen</translation>
     </message>
     <message>
         <source>View currently running HotFolder processes</source>
         <extracomment>Tooltip in hotfolder main tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Laufende Hotfolder-Prozesse anzeigen</translation>
     </message>
     <message>
         <source>View finished HotFolder processes</source>
         <extracomment>Tooltip in hotfolder main tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschlossene Hotfolder-Prozesse anzeigen</translation>
     </message>
     <message>
         <source>Change preferences for the Kelvara application</source>
         <extracomment>Tooltip in Kelvara main tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen des Programms Kelvara ändern</translation>
     </message>
     <message>
         <source>not specified</source>
         <extracomment>first entry in hot folder general attributes panel of the frame settings menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nicht angegeben</translation>
     </message>
     <message>
         <source>Perceptual</source>
@@ -5152,31 +5157,31 @@ monitoring disabled</source>
     </message>
     <message>
         <source>8 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>8 Bit</translation>
     </message>
     <message>
         <source>16 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Bit</translation>
     </message>
     <message>
         <source>There was one new frame setting!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gab eine neue Rahmeneinstellung!</translation>
     </message>
     <message>
         <source>There were %1 new frame settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gab %1 neue Rahmeneinstellungen!</translation>
     </message>
     <message>
         <source>No new frame settings were found and no existing frame settings were deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden keine neuen Rahmeneinstellungen gefunden und keine vorhandenen gelöscht!</translation>
     </message>
     <message>
         <source>There was one frame setting removed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Rahmeneinstellung wurde entfernt!</translation>
     </message>
     <message>
         <source>There were %1 frame settings removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurden %1 Rahmeneinstellungen entfernt.</translation>
     </message>
     <message>
         <source>Info</source>
@@ -5184,176 +5189,176 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Reloaded frame settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmeneinstellungen neu geladen!</translation>
     </message>
     <message>
         <source>Hide Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details ausblenden</translation>
     </message>
     <message>
         <source>Hides the lower part of the window t containing the detailed attributes of a selected HotFolder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Blendet den unteren Teil des Fensters mit den genauen Eigenschaften des ausgewählten Hotfolders aus.</translation>
     </message>
     <message>
         <source>Show Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details anzeigen</translation>
     </message>
     <message>
         <source>Shows the lower part of the window containing the detailed attributes of the selected HotFolder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt den unteren Teil des Fensters mit den genauen Eigenschaften des ausgewählten Hotfolders.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache</translation>
     </message>
     <message>
         <source>Select a language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache wählen</translation>
     </message>
     <message>
         <source>Run in background</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Hintergrund ausführen</translation>
     </message>
     <message>
         <source>If activated, the HotFolder will keep running even if the user interface is closed. The user interface can be reopened by clicking the HotFolder system tray icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, läuft der Hotfolder weiter, auch wenn die Benutzeroberfläche geschlossen ist. Die Benutzeroberfläche lässt sich über das Hotfolder-Symbol im Infobereich wieder öffnen.</translation>
     </message>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Autostart</translation>
     </message>
     <message>
         <source>If activated, the HotFolder will be started automatically, when starting your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, wird der Hotfolder beim Starten Ihres Computers automatisch gestartet</translation>
     </message>
     <message>
         <source>Animation duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Animationsdauer</translation>
     </message>
     <message>
         <source>Sets the dock widget animation speed. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt die Animationsgeschwindigkeit der andockbaren Fenster fest. Der Schieberegler stellt die Animationsdauer zwischen 1 Sekunde (langsam) und 0 Sekunden (schnell, keine Animation) ein.</translation>
     </message>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>langsam</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>schnell</translation>
     </message>
     <message>
         <source>Sets the animation speed for several elements of the user interface. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt die Animationsgeschwindigkeit mehrerer Elemente der Benutzeroberfläche fest. Der Schieberegler stellt die Animationsdauer zwischen 1 Sekunde (langsam) und 0 Sekunden (schnell, keine Animation) ein.</translation>
     </message>
     <message>
         <source>Keep old entries in database</source>
-        <translation type="unfinished"></translation>
+        <translation>Alte Einträge in der Datenbank behalten</translation>
     </message>
     <message>
         <source>Number of days old entries of processed files will be kept in the database. A value of 0 means that entries are kept forever.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Tage, die alte Einträge verarbeiteter Dateien in der Datenbank behalten werden. Der Wert 0 bedeutet, dass Einträge unbegrenzt behalten werden.</translation>
     </message>
     <message>
         <source>for </source>
-        <translation type="unfinished"></translation>
+        <translation>für </translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> Tage</translation>
     </message>
     <message>
         <source>forever</source>
-        <translation type="unfinished"></translation>
+        <translation>unbegrenzt</translation>
     </message>
     <message>
         <source>Number of days old entries of processed files will be kept in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Tage, die alte Einträge verarbeiteter Dateien in der Datenbank behalten werden.</translation>
     </message>
     <message>
         <source>Start processing files sorted by</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung der Dateien starten, sortiert nach</translation>
     </message>
     <message>
         <source>When a HotFolder is started it analyzes its source directory. Depending on the chosen menus value the list of current image files is sorted and then processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Start analysiert ein Hotfolder seinen Quellordner. Je nach gewähltem Menüwert wird die Liste der aktuellen Bilddateien sortiert und dann verarbeitet.</translation>
     </message>
     <message>
         <source>Set application for viewing images</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm zum Anzeigen von Bildern festlegen</translation>
     </message>
     <message>
         <source>Please select an application for viewing image files, otherwise the default image viewer will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie ein Programm zum Anzeigen von Bilddateien, andernfalls wird der Standard-Bildbetrachter verwendet.</translation>
     </message>
     <message>
         <source>&lt;Default Image Viewer&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Standard-Bildbetrachter&gt;</translation>
     </message>
     <message>
         <source>Open a dialog for choosing an application</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog zur Wahl eines Programms öffnen</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Testen</translation>
     </message>
     <message>
         <source>Click to open the administrated image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um den eingestellten Bildbetrachter zu öffnen</translation>
     </message>
     <message>
         <source>Test with image</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Bild testen</translation>
     </message>
     <message>
         <source>Remove selected frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Rahmeneinstellungen entfernen</translation>
     </message>
     <message>
         <source>Delete marked frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Markierte Rahmeneinstellungen löschen</translation>
     </message>
     <message>
         <source>Creation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellungsdatum</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>US/English</source>
-        <translation type="unfinished"></translation>
+        <translation>US-Englisch</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinesisch (vereinfacht)</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinesisch (traditionell)</translation>
     </message>
     <message>
         <source>Select frame setting for deleting</source>
         <extracomment>Tooltip of frame setting list entry</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rahmeneinstellung zum Löschen wählen</translation>
     </message>
 </context>
 <context>
     <name>CqvMaskAndLayerWidget</name>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
     </message>
     <message>
         <source>Ctrl+Shift+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+E</translation>
     </message>
     <message>
         <source>...mask in progress </source>
         <comment>is shown within the mask-widget of qlr/iQlr while a new mask is in progress (followed by a number)</comment>
-        <translation type="unfinished"></translation>
+        <translation>...Maske in Arbeit </translation>
     </message>
 </context>
 <context>
@@ -5361,7 +5366,7 @@ monitoring disabled</source>
     <message>
         <source>Mask_</source>
         <comment>Default mask name prefix</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maske_</translation>
     </message>
 </context>
 <context>
@@ -5372,43 +5377,43 @@ monitoring disabled</source>
     </message>
     <message>
         <source>&lt;New Polygon Mask&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Neue Polygonmaske&gt;</translation>
     </message>
     <message>
         <source>&lt;New Path Mask&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Neue Pfadmaske&gt;</translation>
     </message>
     <message>
         <source>&lt;New Brush Mask&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Neue Pinselmaske&gt;</translation>
     </message>
     <message>
         <source>&lt;Edit&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Bearbeiten&gt;</translation>
     </message>
     <message>
         <source>&lt;Invert&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Umkehren&gt;</translation>
     </message>
     <message>
         <source>&lt;Move&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Verschieben&gt;</translation>
     </message>
     <message>
         <source>&lt;Add&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Hinzufügen&gt;</translation>
     </message>
     <message>
         <source>&lt;Subtract&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Abziehen&gt;</translation>
     </message>
     <message>
         <source>&lt;Delete&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Löschen&gt;</translation>
     </message>
     <message>
         <source>&lt;No Action&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Keine Aktion&gt;</translation>
     </message>
 </context>
 <context>
@@ -5422,12 +5427,13 @@ monitoring disabled</source>
     <name>CqvMovieHandler</name>
     <message>
         <source>Not connected to server</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mit dem Server verbunden</translation>
     </message>
     <message>
         <source>Cannot open movie. The movie file could not be located on disk. Velmora is not permitted to download the file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Film kann nicht geöffnet werden. Die Filmdatei wurde auf dem Datenträger nicht gefunden. Velmora darf die Datei nicht herunterladen.
+</translation>
     </message>
 </context>
 <context>
@@ -5435,12 +5441,12 @@ monitoring disabled</source>
     <message>
         <source>Minimize this tool to show just one entry</source>
         <comment>Minimize Jobmanager Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Werkzeug minimieren, sodass nur ein Eintrag sichtbar ist</translation>
     </message>
     <message>
         <source>Resize this tool&apos;s dialog window to its size before minimizing</source>
         <comment>Restore Jobmanager Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dialogfenster dieses Werkzeugs auf seine Größe vor dem Minimieren zurücksetzen</translation>
     </message>
     <message>
         <source>Deactivate this tool and close dialog</source>
@@ -5452,263 +5458,268 @@ monitoring disabled</source>
     <name>CqvOnlineSupport</name>
     <message>
         <source>Velmora Support Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora-Supportanfrage</translation>
     </message>
     <message>
         <source>&lt;p&gt;Please enter a brief description of your issue and click on &quot;Send request&quot;.&lt;/p&gt;&lt;p&gt;Your preferences and log data are attached for the support analysis. All data are transmitted over an encrypted connection.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Bitte beschreiben Sie Ihr Problem kurz und klicken Sie auf „Anfrage senden“.&lt;/p&gt;&lt;p&gt;Ihre Einstellungen und Protokolldaten werden für die Supportanalyse angehängt. Alle Daten werden über eine verschlüsselte Verbindung übertragen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Language selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachauswahl:</translation>
     </message>
     <message>
         <source>Email address: </source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adresse: </translation>
     </message>
     <message>
         <source>Confirm Email address: </source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Adresse bestätigen: </translation>
     </message>
     <message>
         <source>Ticket number (optionally): </source>
-        <translation type="unfinished"></translation>
+        <translation>Ticketnummer (optional): </translation>
     </message>
     <message>
         <source>Describe your problem here: </source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreiben Sie hier Ihr Problem: </translation>
     </message>
     <message>
         <source>Reset preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>Send request</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfrage senden</translation>
     </message>
     <message>
         <source>Failed to transfer data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenübertragung fehlgeschlagen</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine gültige E-Mail-Adresse ein.</translation>
     </message>
     <message>
         <source>Please confirm your email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte bestätigen Sie Ihre E-Mail-Adresse.</translation>
     </message>
     <message>
         <source>Please enter a valid ticket number or describe your problem in the corresponding text field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine gültige Ticketnummer ein oder beschreiben Sie Ihr Problem im entsprechenden Textfeld.</translation>
     </message>
     <message>
         <source>Please enter a valid ticket number or leave this field blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine gültige Ticketnummer ein oder lassen Sie dieses Feld leer.</translation>
     </message>
     <message>
         <source>Failed to find log and preferences files! Please contact our support staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll- und Einstellungsdateien nicht gefunden! Bitte wenden Sie sich an unseren Support.</translation>
     </message>
     <message>
         <source>Velmora failed to open the preferences archive file. Please contact our support staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora konnte das Einstellungsarchiv nicht öffnen. Bitte wenden Sie sich an unseren Support.</translation>
     </message>
     <message>
         <source>Velmora failed to transfer the required data.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora konnte die benötigten Daten nicht übertragen.
+</translation>
     </message>
     <message>
         <source>Please contact our support staff, if this error message shows up again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wenden Sie sich an unseren Support, falls diese Fehlermeldung erneut erscheint.</translation>
     </message>
     <message>
         <source>Data successfully transmitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten erfolgreich übertragen</translation>
     </message>
     <message>
         <source>Velmora has successfully transmitted the required data.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora hat die benötigten Daten erfolgreich übertragen.
+</translation>
     </message>
     <message>
         <source>This dialog can be closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Dialog kann geschlossen werden.</translation>
     </message>
     <message>
         <source>An SSL error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein SSL-Fehler ist aufgetreten</translation>
     </message>
     <message>
         <source>Velmora failed to establish a secure connection
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora konnte keine sichere Verbindung
+</translation>
     </message>
     <message>
         <source>to the server. The following SSL errors
 </source>
-        <translation type="unfinished"></translation>
+        <translation>zum Server herstellen. Folgende SSL-Fehler
+</translation>
     </message>
     <message>
         <source>occurred:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>sind aufgetreten:
+</translation>
     </message>
 </context>
 <context>
     <name>CqvOptionsIPTC</name>
     <message>
         <source>Caption:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
     <message>
         <source>Text field for image description</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld für die Bildbeschreibung</translation>
     </message>
     <message>
         <source>Caption Writer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfasser der Beschreibung:</translation>
     </message>
     <message>
         <source>Text field for IPTC data author&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld für den Namen des Verfassers der IPTC-Daten</translation>
     </message>
     <message>
         <source>Headline:</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift:</translation>
     </message>
     <message>
         <source>Text field for image headline</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld für die Bildüberschrift</translation>
     </message>
     <message>
         <source>Special Instructions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Besondere Anweisungen:</translation>
     </message>
     <message>
         <source>Text field for special instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld für besondere Anweisungen</translation>
     </message>
     <message>
         <source>Byline:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor:</translation>
     </message>
     <message>
         <source>Text field for the image author&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld für den Namen des Bildautors</translation>
     </message>
     <message>
         <source>Byline Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel des Autors:</translation>
     </message>
     <message>
         <source>Text field for the title the image&apos;s author has given to his image</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld für den Titel, den der Autor seinem Bild gegeben hat</translation>
     </message>
     <message>
         <source>Credits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildnachweis:</translation>
     </message>
     <message>
         <source>Text field for credits, usually photographer and photo agency</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld für den Bildnachweis, meist Fotograf und Bildagentur</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle:</translation>
     </message>
     <message>
         <source>Text field for this image&apos;s first publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld für den Erstveröffentlicher dieses Bildes</translation>
     </message>
     <message>
         <source>Object Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektname:</translation>
     </message>
     <message>
         <source>Text field for this image&apos;s formal name, often file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld für den formalen Namen dieses Bildes, oft der Dateiname</translation>
     </message>
     <message>
         <source>Date Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellungsdatum:</translation>
     </message>
     <message>
         <source>Select date of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellungsdatum wählen</translation>
     </message>
     <message>
         <source>City:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stadt:</translation>
     </message>
     <message>
         <source>Text field for city of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld für die Stadt der Aufnahme</translation>
     </message>
     <message>
         <source>Province-State:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bundesland/Kanton:</translation>
     </message>
     <message>
         <source>Text field for province or state of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld für Bundesland oder Kanton der Aufnahme</translation>
     </message>
     <message>
         <source>Country Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Land:</translation>
     </message>
     <message>
         <source>Text field for country of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld für das Land der Aufnahme</translation>
     </message>
     <message>
         <source>Original Transmission Reference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Übertragungsreferenz:</translation>
     </message>
     <message>
         <source>Text field for the location from which the image was originally transmitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld für den Ort, von dem das Bild ursprünglich übertragen wurde</translation>
     </message>
     <message>
         <source>Copyright Notice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright-Vermerk:</translation>
     </message>
     <message>
         <source>Text field for copyright notices such as year, fully or partially protected, name of copyright holder, etc</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfeld für Copyright-Vermerke wie Jahr, ganz oder teilweise geschützt, Name des Rechteinhabers usw.</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei speichern</translation>
     </message>
     <message>
         <source>Load File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei laden</translation>
     </message>
     <message>
         <source>IPTC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC</translation>
     </message>
     <message>
         <source>Image description</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildbeschreibung</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Stichwörter</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildnachweis</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Herkunft</translation>
     </message>
     <message>
         <source>Copyright</source>
@@ -5720,31 +5731,31 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Select &apos;today&apos; as the date of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>„Heute“ als Erstellungsdatum wählen</translation>
     </message>
     <message>
         <source>Type in keywords or key phrases and press enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Stichwörter oder Wortgruppen eingeben und Eingabetaste drücken</translation>
     </message>
     <message>
         <source>List of keywords describing this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Stichwörter, die dieses Bild beschreiben</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Add new keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Stichwort hinzufügen</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Select a keyword, type in a new keyword and click this button to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie ein Stichwort, geben Sie ein neues ein und klicken Sie auf diese Schaltfläche, um es zu ersetzen</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5752,32 +5763,32 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Delete a selected keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewähltes Stichwort löschen</translation>
     </message>
     <message>
         <source>Load</source>
         <comment>Load IPTC file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Max. length reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Länge erreicht</translation>
     </message>
     <message>
         <source>The IPTC values could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die IPTC-Werte konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The file is too large for IPTC values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist für IPTC-Werte zu groß.</translation>
     </message>
     <message>
         <source>The file holds no IPTC values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält keine IPTC-Werte.</translation>
     </message>
 </context>
 <context>
@@ -5788,74 +5799,74 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Set image quality, higher quality results in larger file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildqualität einstellen; höhere Qualität ergibt größere Dateien</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Select a preset quality factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen vordefinierten Qualitätsfaktor wählen</translation>
     </message>
     <message>
         <source>85 %</source>
-        <translation type="unfinished"></translation>
+        <translation>85 %</translation>
     </message>
     <message>
         <source>Quality factor in percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitätsfaktor in Prozent</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Baseline (Standard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baseline (Standard)</translation>
     </message>
     <message>
         <source>Standard JPEG compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-JPEG-Komprimierung</translation>
     </message>
     <message>
         <source>Baseline (Optimized)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baseline (optimiert)</translation>
     </message>
     <message>
         <source>Optimize compression for small file size, may result in file slightly slower to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierung für kleine Dateien optimieren; die Datei öffnet sich eventuell etwas langsamer</translation>
     </message>
     <message>
         <source>Progressive</source>
-        <translation type="unfinished"></translation>
+        <translation>Progressiv</translation>
     </message>
     <message>
         <source>Optimize compression for web use, may result in slightly larger file</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierung für das Web optimieren; die Datei wird eventuell etwas größer</translation>
     </message>
 </context>
 <context>
     <name>CqvOptionsJPG2000</name>
     <message>
         <source>Lossy</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlustbehaftet</translation>
     </message>
     <message>
         <source>Lossless</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlustfrei</translation>
     </message>
     <message>
         <source>JPEG2000</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG2000</translation>
     </message>
     <message>
         <source>Compression</source>
@@ -5863,105 +5874,105 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Select the type of compressionr</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierungsart wählen</translation>
     </message>
     <message>
         <source>Select the type of compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierungsart wählen</translation>
     </message>
     <message>
         <source>Set image compression by quality, higher quality results in larger file</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierung über die Qualität einstellen; höhere Qualität ergibt größere Dateien</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Select a preset quality factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen vordefinierten Qualitätsfaktor wählen</translation>
     </message>
     <message>
         <source>80 %</source>
-        <translation type="unfinished"></translation>
+        <translation>80 %</translation>
     </message>
     <message>
         <source>Quality factor in percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualitätsfaktor in Prozent</translation>
     </message>
     <message>
         <source>Set image compression by compression ratio, smaller ratio results in larger file</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierung über das Kompressionsverhältnis einstellen; ein kleineres Verhältnis ergibt größere Dateien</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Verhältnis</translation>
     </message>
     <message>
         <source>:1</source>
-        <translation type="unfinished"></translation>
+        <translation>:1</translation>
     </message>
     <message>
         <source>Set image compression by file size, smaller file size results in less image quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Komprimierung über die Dateigröße einstellen; kleinere Dateien ergeben geringere Bildqualität</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>kB</source>
-        <translation type="unfinished">kB</translation>
+        <translation>kB</translation>
     </message>
     <message>
         <source>Estimated file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Dateigröße</translation>
     </message>
     <message>
         <source>File Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße:</translation>
     </message>
     <message>
         <source>0 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 kB</translation>
     </message>
     <message>
         <source> MB</source>
-        <translation type="unfinished"></translation>
+        <translation> MB</translation>
     </message>
 </context>
 <context>
     <name>CqvOrvalink</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
 </context>
 <context>
     <name>CqvOverviewSettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Magazine settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Magazineinstellungen</translation>
     </message>
     <message>
         <source>Current position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Position:</translation>
     </message>
     <message>
         <source>Maximum number of slides:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Anzahl Dias:</translation>
     </message>
     <message>
         <source>Rotary magazine</source>
-        <translation type="unfinished"></translation>
+        <translation>Rundmagazin</translation>
     </message>
     <message>
         <source>Slides to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu scannende Dias</translation>
     </message>
     <message>
         <source>Scan numbers of slides from the current position:</source>
@@ -6003,7 +6014,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Date</source>
@@ -6542,15 +6553,15 @@ Overwrite</source>
     </message>
     <message>
         <source>Velmora can not find the file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora kann die Datei nicht finden!</translation>
     </message>
     <message>
         <source>Velmora can not find all your files!</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora kann nicht alle Ihre Dateien finden!</translation>
     </message>
     <message>
         <source>Do not remove or rename files after adding the to the JobManager. If you have renamed or removed files please revert your changes and retry or start over again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen oder benennen Sie Dateien nicht um, nachdem Sie sie dem Jobmanager hinzugefügt haben. Wenn Sie Dateien umbenannt oder entfernt haben, machen Sie die Änderungen bitte rückgängig und versuchen Sie es erneut, oder beginnen Sie von vorn.</translation>
     </message>
     <message>
         <source>Do not remove or rename files after adding to the preview area. If you have renamed or removed files please revert your changes and try again.</source>
@@ -6831,7 +6842,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Mezwara</source>
         <comment>Title of Mezwara window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mezwara</translation>
     </message>
     <message>
         <source>Selective Color Correction</source>
@@ -7504,7 +7515,7 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Ostrel Navrel - Continue with next step</source>
@@ -7916,7 +7927,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -7985,7 +7996,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle:</translation>
     </message>
     <message>
         <source>Scanner</source>
@@ -8257,7 +8268,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <name>CqvRunningHotFolderProcess</name>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartend</translation>
     </message>
     <message>
         <source>Preparing</source>
@@ -8273,7 +8284,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Copying</source>
@@ -8316,7 +8327,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufgaben</translation>
     </message>
     <message>
         <source>File size</source>
@@ -8364,17 +8375,20 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Taskwarden connected:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwarden verbunden:
+</translation>
     </message>
     <message>
         <source>No Taskwarden
 connection established</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Taskwarden-
+Verbindung hergestellt</translation>
     </message>
     <message>
         <source>JobManager iOS
 monitoring disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Jobmanager-iOS-
+Überwachung deaktiviert</translation>
     </message>
     <message>
         <source>Free disk space:</source>
@@ -8523,7 +8537,7 @@ monitoring disabled</source>
     <message>
         <source>Size</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Size of the processed image file</source>
@@ -8614,7 +8628,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Mezwara</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezwara</translation>
     </message>
     <message>
         <source>SCC</source>
@@ -9131,7 +9145,7 @@ monitoring disabled</source>
     <name>CqvVideoPlayer</name>
     <message>
         <source>Could not retrieve movie URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Film-URL konnte nicht ermittelt werden</translation>
     </message>
     <message>
         <source>Velmora could not retrieve the correct URL
@@ -9159,7 +9173,8 @@ monitoring disabled</source>
     <message>
         <source>You can watch the movie on:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können den Film hier ansehen:
+</translation>
     </message>
 </context>
 <context>
@@ -9209,7 +9224,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Not connected to server</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mit dem Server verbunden</translation>
     </message>
     <message>
         <source>Online support is disabled. Please contact your system administrator.
@@ -9374,7 +9389,7 @@ Start</source>
     <message>
         <source>Type</source>
         <comment>Filetype like jpg, png ...</comment>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>RIR type</source>
@@ -9383,7 +9398,7 @@ Start</source>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Rating / Label</source>
@@ -9521,11 +9536,11 @@ Start</source>
     </message>
     <message>
         <source>IPTC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Select an output format</source>
@@ -10035,7 +10050,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>JpegQualityPresets</name>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Med</source>
@@ -10043,7 +10058,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Max</source>
@@ -11096,7 +11111,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Number of days old entries of processed files will be kept in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Tage, die alte Einträge verarbeiteter Dateien in der Datenbank behalten werden.</translation>
     </message>
     <message>
         <source>Single Archive Command password</source>
@@ -11172,15 +11187,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>for </source>
-        <translation type="unfinished"></translation>
+        <translation>für </translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> Tage</translation>
     </message>
     <message>
         <source>forever</source>
-        <translation type="unfinished"></translation>
+        <translation>unbegrenzt</translation>
     </message>
     <message>
         <source>Not Specified</source>
@@ -11367,15 +11382,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Sets the dock widget animation speed. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt die Animationsgeschwindigkeit der andockbaren Fenster fest. Der Schieberegler stellt die Animationsdauer zwischen 1 Sekunde (langsam) und 0 Sekunden (schnell, keine Animation) ein.</translation>
     </message>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>langsam</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>schnell</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Decides wether JobManager thumbnails are displayed quadratic or using individual aspect ratio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -11430,11 +11445,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>langsam</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>schnell</translation>
     </message>
     <message>
         <source>Watch currently active ZRX folder for new and deleted files.</source>
@@ -11566,7 +11581,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -11963,7 +11978,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>Select film manufacturer</source>
@@ -11971,7 +11986,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Select filmtype</source>
@@ -11991,7 +12006,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>CCR</source>
-        <translation type="unfinished"></translation>
+        <translation>CCR</translation>
     </message>
     <message>
         <source>Automatic orange mask expansion</source>
@@ -12003,7 +12018,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtung</translation>
     </message>
     <message>
         <source>Set exposure level</source>
@@ -12145,7 +12160,7 @@ background-position: left;
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save this information</source>
@@ -12188,7 +12203,7 @@ background-position: left;
     </message>
     <message>
         <source>Change row height for larger thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenhöhe für größere Miniaturen ändern</translation>
     </message>
     <message>
         <source>Delete results of the last archive run.</source>
@@ -12318,7 +12333,7 @@ background-position: left;
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maske</translation>
     </message>
     <message>
         <source>Select a mask to correct</source>
@@ -12357,7 +12372,7 @@ background-position: left;
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Additional settings for offset, index, range for BatchScan</source>
@@ -12537,7 +12552,7 @@ background-position: left;
     </message>
     <message>
         <source>Headline</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschrift</translation>
     </message>
     <message>
         <source>Name</source>
@@ -12801,7 +12816,7 @@ background-position: left;
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe</translation>
     </message>
     <message>
         <source>Set image frame width</source>
@@ -13306,7 +13321,7 @@ background-position: left;
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Edit options for Auto, CMS, etc.</source>
@@ -13622,7 +13637,7 @@ background-position: left;
     </message>
     <message>
         <source>IPTC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC</translation>
     </message>
     <message>
         <source>Edit IPTC metadata</source>
@@ -13638,7 +13653,7 @@ background-position: left;
     </message>
     <message>
         <source>JobManager</source>
-        <translation type="unfinished"></translation>
+        <translation>Jobmanager</translation>
     </message>
     <message>
         <source>Eject</source>
@@ -13662,15 +13677,15 @@ background-position: left;
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Load next film or slide</source>
@@ -13914,7 +13929,7 @@ background-position: left;
     </message>
     <message>
         <source>Create new job</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Auftrag erstellen</translation>
     </message>
     <message>
         <source>Save current Job as</source>
@@ -13926,7 +13941,7 @@ background-position: left;
     </message>
     <message>
         <source>Save job</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag speichern</translation>
     </message>
     <message>
         <source>Fullscreen</source>
