@@ -5976,41 +5976,41 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Scan numbers of slides from the current position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Dias ab der aktuellen Position scannen:</translation>
     </message>
     <message>
         <source>Scan from position until end of magazine:</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Position bis zum Ende des Magazins scannen:</translation>
     </message>
     <message>
         <source>Scan a selection of slides (e.g. 1,3,5-12):</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Auswahl von Dias scannen (z. B. 1,3,5-12):</translation>
     </message>
 </context>
 <context>
     <name>CqvOverviewThread</name>
     <message>
         <source>Overview scan finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersichtsscan abgeschlossen</translation>
     </message>
 </context>
 <context>
     <name>CqvPC1Print</name>
     <message>
         <source>Printed by</source>
-        <translation type="unfinished"></translation>
+        <translation>Gedruckt von</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>Inks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinten</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -6026,64 +6026,73 @@ monitoring disabled</source>
     <message>
         <source>* ColorManagement for &quot;Input -&gt; Internal&quot; is disabled!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* Farbmanagement für „Eingabe -&gt; Intern“ ist deaktiviert!
+</translation>
     </message>
     <message>
         <source>* Input profile is not set.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* Kein Eingabeprofil gesetzt.
+</translation>
     </message>
     <message>
         <source>* You are using the standard input profile. Optimize the result with an individual IT8 scanner calibration.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* Sie verwenden das Standard-Eingabeprofil. Optimieren Sie das Ergebnis mit einer individuellen IT8-Scannerkalibrierung.
+</translation>
     </message>
     <message>
         <source>* Internal profile is not set.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* Kein internes Profil gesetzt.
+</translation>
     </message>
     <message>
         <source>* Internal profile should be set to AdobeRGB (1998).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* Das interne Profil sollte auf AdobeRGB (1998) gesetzt sein.
+</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung</translation>
     </message>
     <message>
         <source>It seems your Color Management settings are not ideal for a printer calibration.
 Please run an IT8 scanner calibration and use the Velmora IT8 target for reflective material for optimal results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Farbmanagement-Einstellungen scheinen für eine Druckerkalibrierung nicht ideal zu sein.
+Bitte führen Sie eine IT8-Scannerkalibrierung durch und verwenden Sie für optimale Ergebnisse die Velmora-IT8-Vorlage für Aufsichtsvorlagen.</translation>
     </message>
     <message>
         <source>Please check &quot;Preferences &gt; CMS&quot;: input profile, internal profile and ColorMatching.
 Detailed error-message:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie „Einstellungen &gt; CMS“: Eingabeprofil, internes Profil und ColorMatching.
+Ausführliche Fehlermeldung:
+</translation>
     </message>
     <message>
         <source>Run an IT8 scanner calibration now or check your CMS settings if you have already calibrated your scanner.
 Click on &quot;Ignore&quot; to keep your current settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Führen Sie jetzt eine IT8-Scannerkalibrierung durch oder prüfen Sie Ihre CMS-Einstellungen, falls Sie Ihren Scanner bereits kalibriert haben.
+Klicken Sie auf „Ignorieren“, um Ihre aktuellen Einstellungen zu behalten.</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen</translation>
     </message>
     <message>
         <source>Calibrate scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner kalibrieren</translation>
     </message>
     <message>
         <source>Re-scan?</source>
         <comment>offer the ability to rescan the target</comment>
-        <translation type="unfinished"></translation>
+        <translation>Neu scannen?</translation>
     </message>
     <message>
         <source>Please click the &quot;Start&quot; button.</source>
@@ -6101,7 +6110,7 @@ Klicken Sie danach auf „Start“.</translation>
     </message>
     <message>
         <source>Find Calibration Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierungsvorlage suchen</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -6109,11 +6118,11 @@ Klicken Sie danach auf „Start“.</translation>
     </message>
     <message>
         <source>Retrieving the preview image</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaubild wird abgerufen</translation>
     </message>
     <message>
         <source>Find Calibration Chart Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung der Kalibrierungsvorlage suchen</translation>
     </message>
     <message>
         <source>Searching reference file</source>
@@ -6121,7 +6130,7 @@ Klicken Sie danach auf „Start“.</translation>
     </message>
     <message>
         <source>Measuring the patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Felder werden gemessen</translation>
     </message>
     <message>
         <source>Scan &amp; pre-processing succeeded.</source>
@@ -6133,7 +6142,7 @@ Klicken Sie danach auf „Start“.</translation>
     </message>
     <message>
         <source>Profile creation has been finished, profile is getting saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Profilerstellung ist abgeschlossen, das Profil wird gespeichert.</translation>
     </message>
     <message>
         <source>Succeeded</source>
@@ -6141,27 +6150,28 @@ Klicken Sie danach auf „Start“.</translation>
     </message>
     <message>
         <source>Profiling target not found! Please place a valid Profiling Target on the flatbed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilierungsvorlage nicht gefunden! Bitte legen Sie eine gültige Profilierungsvorlage auf das Flachbett!</translation>
     </message>
 </context>
 <context>
     <name>CqvPC3Process</name>
     <message>
         <source>The new ICC printer profile has been created and saved succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue ICC-Druckerprofil wurde erstellt und erfolgreich gespeichert.</translation>
     </message>
     <message>
         <source>The created profile was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das erstellte Profil wurde nicht gespeichert.</translation>
     </message>
     <message>
         <source>
 Please click &quot;Finish&quot; to exit this dialogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Bitte klicken Sie auf „Fertigstellen“, um diesen Dialog zu verlassen.</translation>
     </message>
     <message>
         <source>The scanned and measured data has not been processed, yet. Do you really want to quit without creating an ICC profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gescannten und gemessenen Daten wurden noch nicht verarbeitet. Möchten Sie wirklich beenden, ohne ein ICC-Profil zu erstellen?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6176,16 +6186,17 @@ Please click &quot;Finish&quot; to exit this dialogue.</source>
     <name>CqvPCAutoMgr</name>
     <message>
         <source>Target not found and user cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorlage nicht gefunden und Abbruch durch den Benutzer.</translation>
     </message>
     <message>
         <source>Measurement does not comply with the expected result. Please check any transparency unit cover and the scanner lid, then retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Messung entspricht nicht dem erwarteten Ergebnis. Bitte prüfen Sie die Abdeckung der Durchlichteinheit und den Scannerdeckel und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Error during prescan.
 Please close the PrinterProfilingNavrel and make sure your scanner is connected correctly before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Vorschau-Scan.
+Bitte schließen Sie das PrinterProfilingNavrel und vergewissern Sie sich, dass Ihr Scanner richtig angeschlossen ist, bevor Sie es erneut versuchen.</translation>
     </message>
     <message>
         <source>Error in FindFrame</source>
@@ -6193,11 +6204,11 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     </message>
     <message>
         <source>Error while getting the Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Abrufen der Vorschau</translation>
     </message>
     <message>
         <source>Error in FindFrame PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in FindFrame PC</translation>
     </message>
     <message>
         <source>Error in Reference</source>
@@ -6217,27 +6228,27 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     </message>
     <message>
         <source>Error while creating the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Erstellen des Profils.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolg</translation>
     </message>
     <message>
         <source>The Printer Calibration succeeded with an average DeltaE of </source>
-        <translation type="unfinished"></translation>
+        <translation>Die Druckerkalibrierung war erfolgreich mit einem durchschnittlichen Delta-E von </translation>
     </message>
     <message>
         <source> and a maximum DeltaE of </source>
-        <translation type="unfinished"></translation>
+        <translation> und einem maximalen Delta-E von </translation>
     </message>
     <message>
         <source>DeltaE was too large or negative (average or maximum).</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta-E war zu groß oder negativ (Durchschnitt oder Maximum).</translation>
     </message>
     <message>
         <source>Saving ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Profil wird gespeichert</translation>
     </message>
     <message>
         <source>Error in ActivateICC</source>
@@ -6254,11 +6265,12 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     <message>
         <source>A pre-check of the measured color patches does not comply with the expected result.
 Please place one or more blank sheets of the paper you used to print the target, on the flatbed behind the printer target to ensure an enlarged white background and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Vorprüfung der gemessenen Farbfelder entspricht nicht dem erwarteten Ergebnis.
+Bitte legen Sie ein oder mehrere leere Blätter des Papiers, mit dem Sie die Vorlage gedruckt haben, hinter die Druckervorlage auf das Flachbett, um einen größeren weißen Hintergrund zu erhalten, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6277,19 +6289,19 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Printer Profiling Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerprofilierungs-Navrel</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigstellen</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
 </context>
 <context>
@@ -6312,49 +6324,49 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Switch off color management in the printer driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmanagement im Druckertreiber ausschalten.</translation>
     </message>
     <message>
         <source>Switch on color management in the printer driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmanagement im Druckertreiber einschalten.</translation>
     </message>
     <message>
         <source>Sending job to printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag wird an den Drucker gesendet</translation>
     </message>
     <message>
         <source>Print cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken abgebrochen</translation>
     </message>
 </context>
 <context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen laden</translation>
     </message>
     <message>
         <source>Delete settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen löschen</translation>
     </message>
     <message>
         <source>Save Settings</source>
         <comment>Save Settings Menu Item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen speichern</translation>
     </message>
     <message>
         <source>RwS Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>RwS-Voreinstellungen</translation>
     </message>
     <message>
         <source>Save current settings</source>
         <comment>Title of save current settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Einstellungen speichern</translation>
     </message>
     <message>
         <source>Settings title:</source>
         <comment>Save settings label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Titel der Einstellungen:</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -6362,15 +6374,15 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>is protected by Velmora and can not be overwritten. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>ist durch Velmora geschützt und kann nicht überschrieben werden. Bitte wählen Sie einen anderen Namen.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>A parameter set with the selected name already exists. Overwrite ? </source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Parametersatz mit dem gewählten Namen existiert bereits. Überschreiben? </translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6382,24 +6394,24 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Do you really want to remove this setting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Einstellung wirklich entfernen?</translation>
     </message>
     <message>
         <source>Removing parameter set</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametersatz wird entfernt</translation>
     </message>
     <message>
         <source>Parameter set cannot be removed because it is used in Routewise options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Parametersatz kann nicht entfernt werden, da er in den Routewise-Optionen verwendet wird.</translation>
     </message>
 </context>
 <context>
     <name>CqvPasswordTryLimiter</name>
     <message numerus="yes">
         <source>Too many wrong passwords. The next try is possible in %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zu viele falsche Passwörter. Der nächste Versuch ist in %n Sekunde möglich.</numerusform>
+            <numerusform>Zu viele falsche Passwörter. Der nächste Versuch ist in %n Sekunden möglich.</numerusform>
         </translation>
     </message>
 </context>
@@ -6407,15 +6419,15 @@ Please place one or more blank sheets of the paper you used to print the target,
     <name>CqvPreferenceFileRemover</name>
     <message>
         <source>Software reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Software zurücksetzen</translation>
     </message>
     <message>
         <source>All QV8 settings files have been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle QV8-Einstellungsdateien wurden entfernt.</translation>
     </message>
     <message>
         <source>Some QV8 setting files could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einige QV8-Einstellungsdateien konnten nicht entfernt werden.</translation>
     </message>
 </context>
 <context>
@@ -6427,7 +6439,8 @@ Please place one or more blank sheets of the paper you used to print the target,
     <message>
         <source>Your current preferences will be overwritten.
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre aktuellen Einstellungen werden überschrieben.
+Sind Sie sicher?</translation>
     </message>
     <message>
         <source>Preferences could not be loaded.</source>
@@ -6435,7 +6448,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>This preferences are not supported for this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Einstellungen werden von dieser Version nicht unterstützt.</translation>
     </message>
     <message>
         <source>Preferences loaded successfully.</source>
@@ -6450,15 +6463,15 @@ Are you sure?</source>
     </message>
     <message>
         <source>Scanning Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild wird gescannt</translation>
     </message>
     <message>
         <source>Scanning Deepstack Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack-Bild wird gescannt</translation>
     </message>
     <message>
         <source>Scanning Infrared</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarot wird gescannt</translation>
     </message>
 </context>
 <context>
@@ -6469,35 +6482,35 @@ Are you sure?</source>
     </message>
     <message>
         <source>RotCW</source>
-        <translation type="unfinished"></translation>
+        <translation>RotCW</translation>
     </message>
     <message>
         <source>FlipH</source>
-        <translation type="unfinished"></translation>
+        <translation>FlipH</translation>
     </message>
     <message>
         <source>FlipV</source>
-        <translation type="unfinished"></translation>
+        <translation>FlipV</translation>
     </message>
     <message>
         <source>Before starting to use the Clone-Tool, please determine a source area by holding down the </source>
-        <translation type="unfinished"></translation>
+        <translation>Bevor Sie das Klonwerkzeug verwenden, legen Sie bitte einen Quellbereich fest, indem Sie die Taste </translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source> key and clicking inside the preview-window.</source>
-        <translation type="unfinished"></translation>
+        <translation> gedrückt halten und in das Vorschaufenster klicken.</translation>
     </message>
     <message>
         <source>No source for cloning selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Quelle zum Klonen gewählt</translation>
     </message>
     <message>
         <source>Please choose another name for this mask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen anderen Namen für diese Maske.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -6505,36 +6518,41 @@ Are you sure?</source>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Mask Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskenname:</translation>
     </message>
     <message>
         <source>The entered name is no valid mask name.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Der eingegebene Name ist kein gültiger Maskenname.
+</translation>
     </message>
     <message>
         <source>The selected name belongs to an QLRx mask and can not be overwritten.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte Name gehört zu einer QLRx-Maske und kann nicht überschrieben werden.
+</translation>
     </message>
     <message>
         <source>The selected name belongs to an iQLR mask and can not be overwritten.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Der gewählte Name gehört zu einer iQLR-Maske und kann nicht überschrieben werden.
+</translation>
     </message>
     <message>
         <source>The entered name is already in use by another tool&apos;s mask.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Der eingegebene Name wird bereits von der Maske eines anderen Werkzeugs verwendet.
+</translation>
     </message>
     <message>
         <source>Mask name already exists!
 Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Maskenname existiert bereits!
+Überschreiben</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6565,15 +6583,15 @@ Overwrite</source>
     </message>
     <message>
         <source>Do not remove or rename files after adding to the preview area. If you have renamed or removed files please revert your changes and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen oder benennen Sie Dateien nicht um, nachdem Sie sie dem Vorschaubereich hinzugefügt haben. Wenn Sie Dateien umbenannt oder entfernt haben, machen Sie die Änderungen bitte rückgängig und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Load last saved Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt gespeicherten Auftrag laden?</translation>
     </message>
     <message>
         <source>Do you want to load last saved Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den zuletzt gespeicherten Auftrag laden?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6586,38 +6604,41 @@ Overwrite</source>
     <message>
         <source>%1 of %2</source>
         <extracomment>Info for prescan like 2 of 6: the %1 and %2 will be filled by numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>Scanner Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannerstatus</translation>
     </message>
     <message>
         <source>Deepstack preview is requested
 but has not enough input images.
 
 Do you want to start a new prescan now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Deepstack-Vorschau wurde angefordert,
+es gibt aber nicht genügend Eingabebilder.
+
+Möchten Sie jetzt einen neuen Vorschau-Scan starten?</translation>
     </message>
     <message>
         <source>The scan frame you are about to scan will exceed the recommended file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Scanrahmen, den Sie scannen möchten, überschreitet die empfohlene Dateigröße.</translation>
     </message>
     <message>
         <source>At least one of the scan frames you are about to scan will exceed the recommended file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mindestens einer der Scanrahmen, die Sie scannen möchten, überschreitet die empfohlene Dateigröße.</translation>
     </message>
     <message>
         <source>Continue scan process</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanvorgang fortsetzen</translation>
     </message>
     <message>
         <source>Do you want to continue scanning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie mit dem Scannen fortfahren?</translation>
     </message>
     <message>
         <source>This action may cause memory problems which could crash Velmora and host application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies kann zu Speicherproblemen führen, die Velmora und das Host-Programm zum Absturz bringen können.</translation>
     </message>
     <message>
         <source>Warning!</source>
@@ -6625,23 +6646,23 @@ Do you want to start a new prescan now?</source>
     </message>
     <message>
         <source>Directory not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner nicht gefunden.</translation>
     </message>
     <message>
         <source>Please check the directory name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie den Ordnernamen!</translation>
     </message>
     <message>
         <source>Warning: Directory </source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Ordner </translation>
     </message>
     <message>
         <source> is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation> ist ungültig</translation>
     </message>
     <message>
         <source>Warning: Filename </source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Dateiname </translation>
     </message>
     <message>
         <source>Warning</source>
@@ -6649,75 +6670,79 @@ Do you want to start a new prescan now?</source>
     </message>
     <message>
         <source>Process Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozessstatus</translation>
     </message>
     <message>
         <source>The connection to your scanner has been lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zu Ihrem Scanner wurde unterbrochen.</translation>
     </message>
     <message>
         <source>Please check data cable and power supply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie Datenkabel und Stromversorgung.</translation>
     </message>
     <message>
         <source>Scanner must be calibrated.
 Please place the calibration ruler on your scanner and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Scanner muss kalibriert werden.
+Bitte legen Sie das Kalibrierlineal auf Ihren Scanner und starten Sie erneut.</translation>
     </message>
     <message>
         <source>Connection to scanner failed.
 Please check USB cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zum Scanner fehlgeschlagen.
+Bitte prüfen Sie das USB-Kabel.</translation>
     </message>
     <message>
         <source>Please remove the white cover from the lid of the scanner in order to scan slides or filmstrips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte entfernen Sie die weiße Abdeckung vom Scannerdeckel, um Dias oder Filmstreifen zu scannen.</translation>
     </message>
     <message>
         <source>Initially, please insert the frame holder. Press the scan or preview button then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte legen Sie zuerst den Filmhalter ein. Klicken Sie dann auf die Scan- oder Vorschau-Schaltfläche.</translation>
     </message>
     <message>
         <source>Please insert holder and start again by pressing prescan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte legen Sie den Filmhalter ein und starten Sie erneut mit einem Vorschau-Scan.</translation>
     </message>
     <message>
         <source>Holder is missing!
 When scanning in transparent mode: use one of the holders coming with the scanner, please.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmhalter fehlt!
+Verwenden Sie beim Scannen im Durchlichtmodus bitte einen der mit dem Scanner gelieferten Filmhalter.</translation>
     </message>
     <message>
         <source>Error: Failed to check status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Status konnte nicht geprüft werden.</translation>
     </message>
     <message>
         <source>Error: Failed to calibrate scanner because of timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Kalibrierung des Scanners wegen Zeitüberschreitung fehlgeschlagen.</translation>
     </message>
     <message>
         <source>BatchScan successfully completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelscan erfolgreich abgeschlossen.</translation>
     </message>
     <message>
         <source>Scan failed.
 Film was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan fehlgeschlagen.
+Film wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Scan failed. Please check film holder and media, then retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan fehlgeschlagen. Bitte prüfen Sie Filmhalter und Medium und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Please remove film carrier for scanner calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte entfernen Sie den Filmhalter für die Scannerkalibrierung.</translation>
     </message>
     <message>
         <source>SoftProof</source>
-        <translation type="unfinished"></translation>
+        <translation>SoftProof</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Velmora requires certain CMS-conditions for valid soft-proofing. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;Please set the following information within the preferences to achieve a SoftProof for your image:&lt;/p&gt;&lt;p&gt;* Input → Working Space&lt;/p&gt;&lt;p&gt;* Working Space → Monitor&lt;/p&gt;&lt;p&gt;* Working Space → Output&lt;/p&gt;&lt;p&gt;* Input profile&lt;/p&gt;&lt;p&gt;* Output profile&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Velmora benötigt bestimmte CMS-Bedingungen für einen gültigen Softproof. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;Bitte legen Sie in den Einstellungen Folgendes fest, um einen Softproof Ihres Bildes zu erhalten:&lt;/p&gt;&lt;p&gt;* Eingabe → Arbeitsfarbraum&lt;/p&gt;&lt;p&gt;* Arbeitsfarbraum → Monitor&lt;/p&gt;&lt;p&gt;* Arbeitsfarbraum → Ausgabe&lt;/p&gt;&lt;p&gt;* Eingabeprofil&lt;/p&gt;&lt;p&gt;* Ausgabeprofil&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6725,91 +6750,95 @@ Film was not found.</source>
     </message>
     <message>
         <source>Open preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen öffnen</translation>
     </message>
     <message>
         <source>Activated automatic Auto Exposure will render the used IT8-profiling invalid.&lt;br&gt;Also the color management between &quot;Input -&gt; Working Space&quot; will be deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktivierte automatische Belichtung macht die verwendete IT8-Profilierung ungültig.&lt;br&gt;Außerdem wird das Farbmanagement zwischen „Eingabe -&gt; Arbeitsfarbraum“ deaktiviert.</translation>
     </message>
     <message>
         <source>Adjust image offset to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildversatz nach links anpassen</translation>
     </message>
     <message>
         <source>Adjust image offset to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildversatz nach rechts anpassen</translation>
     </message>
     <message>
         <source>Scan failed.
 Either Film was not found or film-strip is too long (maximum size is 6 x 35mm images).</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan fehlgeschlagen.
+Entweder wurde der Film nicht gefunden oder der Filmstreifen ist zu lang (maximal 6 Kleinbilder).</translation>
     </message>
     <message>
         <source>Scan failed.
 Either film was not found or the rear flap is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan fehlgeschlagen.
+Entweder wurde der Film nicht gefunden oder die hintere Klappe ist geschlossen.</translation>
     </message>
     <message>
         <source>There was an error while retrieving the scanner-status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Abrufen des Scannerstatus ist ein Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Canceling overview scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersichtsscan wird abgebrochen</translation>
     </message>
     <message>
         <source>CCD calibration: Removal of existing file 120WhiteCaliData.raw failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>CCD-Kalibrierung: Das Entfernen der vorhandenen Datei 120WhiteCaliData.raw ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Please remove the file </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte entfernen Sie die Datei </translation>
     </message>
     <message>
         <source> manually.</source>
-        <translation type="unfinished"></translation>
+        <translation> manuell.</translation>
     </message>
     <message>
         <source>Scanner calibration was not successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Scannerkalibrierung war nicht erfolgreich!</translation>
     </message>
     <message>
         <source>Please remove the film holder and rerun the calibration (&quot;Tools &gt; Calibrate CCD...&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte entfernen Sie den Filmhalter und führen Sie die Kalibrierung erneut aus („Werkzeuge &gt; CCD kalibrieren...“).</translation>
     </message>
     <message>
         <source>The attached scanner requires a calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angeschlossene Scanner muss kalibriert werden.</translation>
     </message>
     <message>
         <source>Please remove the film holder and click the OK button to start calibrating automatically.
 You can manually trigger the calibration via &quot;Tools &gt; Calibrate CCD...&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte entfernen Sie den Filmhalter und klicken Sie auf OK, um die automatische Kalibrierung zu starten.
+Sie können die Kalibrierung auch manuell über „Werkzeuge &gt; CCD kalibrieren...“ auslösen.</translation>
     </message>
     <message>
         <source>Loading holder.
 Velmora 8 will restart now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmhalter wird geladen.
+Velmora 8 wird jetzt neu gestartet.</translation>
     </message>
     <message>
         <source>Analog Gain was</source>
-        <translation type="unfinished"></translation>
+        <translation>Die analoge Verstärkung wurde</translation>
     </message>
     <message>
         <source>deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>deaktiviert.</translation>
     </message>
     <message>
         <source>activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>aktiviert.</translation>
     </message>
     <message>
         <source>Your changes will be correctly reflected in the&lt;br&gt;preview after the next prescan, only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Änderungen werden erst nach dem nächsten&lt;br&gt;Vorschau-Scan korrekt in der Vorschau angezeigt.</translation>
     </message>
     <message>
         <source>Do you want to start a new prescan now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie jetzt einen neuen Vorschau-Scan starten?</translation>
     </message>
 </context>
 <context>
@@ -6832,12 +6861,12 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Global Color Correction</source>
         <comment>Title of Global Color Correction window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Globale Farbkorrektur</translation>
     </message>
     <message>
         <source>Neutral Pipette</source>
         <comment>Title of Neutral Pipette window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Neutralpipette</translation>
     </message>
     <message>
         <source>Mezwara</source>
@@ -6847,17 +6876,17 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Selective Color Correction</source>
         <comment>Title of Selective Color Correction window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selektive Farbkorrektur</translation>
     </message>
     <message>
         <source>Unsharp Masking</source>
         <comment>Title of Unsharp Masking window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unscharf maskieren</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
         <comment>Title of Clone-Tool window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klonwerkzeug</translation>
     </message>
     <message>
         <source>Descreening</source>
@@ -6867,7 +6896,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Tormalux</source>
         <comment>Title of Tormalux window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tormalux</translation>
     </message>
     <message>
         <source>Saturation</source>
@@ -6882,50 +6911,50 @@ Velmora 8 will restart now.</source>
     <message>
         <source>QLRx - Dust and Scratch Removal</source>
         <comment>Title of QLRx window</comment>
-        <translation type="unfinished"></translation>
+        <translation>QLRx – Staub- und Kratzerentfernung</translation>
     </message>
     <message>
         <source>iQLR - Dust and Scratch Removal</source>
         <comment>Title of iQLR window</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR – Staub- und Kratzerentfernung</translation>
     </message>
     <message>
         <source>Plixara</source>
         <comment>Title of Plixara window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plixara</translation>
     </message>
     <message>
         <source>Share</source>
         <comment>Title of Share window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Teilen</translation>
     </message>
     <message>
         <source>Start Scan of active Frame on all Images of the current Feeder</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan des aktiven Rahmens für alle Bilder des aktuellen Einzugs starten</translation>
     </message>
     <message>
         <source>Start processing for all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung für alle Rahmen starten</translation>
     </message>
     <message>
         <source>Scan could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Scan konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>One or more scan frames exceed the scanner&apos;s capabilites and will be skipped for scanning unless you reduce size or scan resolution of those frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein oder mehrere Scanrahmen überschreiten die Fähigkeiten des Scanners und werden beim Scannen übersprungen, sofern Sie nicht Größe oder Scanauflösung dieser Rahmen verringern.</translation>
     </message>
     <message>
         <source>The scan frame exceeds the scanner&apos;s capabilites and cannot be scanned unless you reduce its size or scan resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Scanrahmen überschreitet die Fähigkeiten des Scanners und kann nicht gescannt werden, sofern Sie nicht seine Größe oder Scanauflösung verringern.</translation>
     </message>
     <message>
         <source>Use scan frame limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanrahmen begrenzen</translation>
     </message>
     <message>
         <source>If activated, scan frames cannot be drawn any larger as the scanner can handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, können Scanrahmen nicht größer gezogen werden, als der Scanner verarbeiten kann.</translation>
     </message>
     <message>
         <source>Proceed</source>
@@ -6937,42 +6966,42 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Recent</source>
         <comment>Label recent files, zuletzt geoeffnet</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt verwendet</translation>
     </message>
     <message>
         <source>Scanmode</source>
         <comment>Label of Scanmode Type Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scanmodus</translation>
     </message>
     <message>
         <source>Image Type</source>
         <comment>Label of Image Type Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bildtyp</translation>
     </message>
     <message>
         <source>Color Depth</source>
         <comment>Label of Color Depth Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Farbtiefe</translation>
     </message>
     <message>
         <source>Rot/Flip</source>
         <comment>Label of Orientation Menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Drehen/Spiegeln</translation>
     </message>
     <message>
         <source>Auto Adjust</source>
         <comment>Label of Auto Adjust Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Automatik</translation>
     </message>
     <message>
         <source>Pipette</source>
         <comment>Label of Manual Pipette Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pipette</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -6982,68 +7011,68 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Filters</source>
         <comment>Apply Filters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
     <message>
         <source>Scanner</source>
         <comment>Scanner</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scanner</translation>
     </message>
     <message>
         <source>For using the Printer Calibration feature, please switch to reflective scan mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um die Druckerkalibrierung zu verwenden, wechseln Sie bitte in den Aufsichtsmodus.</translation>
     </message>
     <message>
         <source>Start Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerkalibrierung starten</translation>
     </message>
     <message>
         <source>Calibrate CCD...</source>
-        <translation type="unfinished"></translation>
+        <translation>CCD kalibrieren...</translation>
     </message>
     <message>
         <source>Frame set</source>
         <comment>Menu to manipulate sets of Frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rahmensatz</translation>
     </message>
     <message>
         <source>Load frame set</source>
         <comment>Load a set of frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rahmensatz laden</translation>
     </message>
     <message>
         <source>Delete frame set</source>
         <comment>Delete a set of frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rahmensatz löschen</translation>
     </message>
     <message>
         <source>Jobs</source>
         <comment>Menu to manipulate jobs of Frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aufträge</translation>
     </message>
     <message>
         <source>Load Job</source>
         <comment>Load a Job of frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag laden</translation>
     </message>
     <message>
         <source>Delete Job</source>
         <comment>Delete a Job of frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag löschen</translation>
     </message>
     <message>
         <source>Frame settings</source>
         <comment>Menu to manipulate image Settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rahmeneinstellungen</translation>
     </message>
     <message>
         <source>Save frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmeneinstellungen speichern</translation>
     </message>
     <message>
         <source>Load frame settings</source>
         <comment>Load image Settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rahmeneinstellungen laden</translation>
     </message>
     <message>
         <source>Delete frame settings</source>
@@ -7053,12 +7082,12 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Frame</source>
         <comment>Label of Frame Tool Menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen</translation>
     </message>
     <message>
         <source>Find Frames</source>
         <comment>Menu to find Scanframes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen finden</translation>
     </message>
     <message>
         <source>None</source>
@@ -7068,42 +7097,42 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Neutral Pipette</source>
         <comment>Tooltip for Neutral Pipette Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Neutralpipette</translation>
     </message>
     <message>
         <source>Pipette</source>
         <comment>Label for Pipette Tool Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pipette</translation>
     </message>
     <message>
         <source>Flip, mirror or rotate preview</source>
         <comment>Tooltip for Orientation Tool Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau spiegeln oder drehen</translation>
     </message>
     <message>
         <source>Rot/Flip</source>
         <comment>Label for Orientation Tool Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Drehen/Spiegeln</translation>
     </message>
     <message>
         <source>IT8 cal</source>
-        <translation type="unfinished"></translation>
+        <translation>IT8-Kal.</translation>
     </message>
     <message>
         <source>Velmora 8 - Image files</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8 – Bilddateien</translation>
     </message>
     <message>
         <source>Velmora 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8</translation>
     </message>
     <message>
         <source>Select type of image material to process</source>
-        <translation type="unfinished"></translation>
+        <translation>Art des zu verarbeitenden Bildmaterials wählen</translation>
     </message>
     <message>
         <source>Fix focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus fixieren</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -7111,7 +7140,7 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Start preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau starten</translation>
     </message>
     <message>
         <source>Process</source>
@@ -7119,53 +7148,53 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Start processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung starten</translation>
     </message>
     <message>
         <source>Batch process</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelverarbeitung</translation>
     </message>
     <message>
         <source>Process Status</source>
         <comment>title of Process Status Window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Prozessstatus</translation>
     </message>
     <message>
         <source>Scanner Status</source>
         <comment>title of Scanner Status Window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scannerstatus</translation>
     </message>
     <message>
         <source>Scanner Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannerstatus</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertig</translation>
     </message>
     <message>
         <source>Calibrate lamp...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampe kalibrieren...</translation>
     </message>
     <message>
         <source>Preparing a rough scan for Auto Exposure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grobscan für die automatische Belichtung wird vorbereitet.</translation>
     </message>
     <message>
         <source>Rough scan done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grobscan abgeschlossen.</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung</translation>
     </message>
     <message>
         <source>Hint for manual focus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis zum manuellen Fokus:</translation>
     </message>
     <message>
         <source>Please make sure to select a focus point with sufficient image details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie einen Fokuspunkt mit ausreichend Bilddetails.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -7178,27 +7207,27 @@ Velmora 8 will restart now.</source>
     <message>
         <source>APS film</source>
         <comment>Menu string for frame finding for APS films</comment>
-        <translation type="unfinished"></translation>
+        <translation>APS-Film</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild öffnen</translation>
     </message>
     <message>
         <source>Reading image information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildinformationen werden gelesen:</translation>
     </message>
     <message>
         <source>The following images could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgende Bilder konnten nicht geöffnet werden:</translation>
     </message>
     <message>
         <source>Raw DNG images and linear DNG images with lossy compression are not supported. Please convert them to lossless linear DNG format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raw-DNG-Bilder und lineare DNG-Bilder mit verlustbehafteter Komprimierung werden nicht unterstützt. Bitte wandeln Sie sie in das verlustfreie lineare DNG-Format um.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -7207,227 +7236,229 @@ Velmora 8 will restart now.</source>
     <message>
         <source>RAW</source>
         <comment>Extension for output color formats if RIR RAW is activated; added to normal hdr-menu entry strings</comment>
-        <translation type="unfinished"></translation>
+        <translation>RAW</translation>
     </message>
     <message>
         <source>16 Bit RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Bit RIR</translation>
     </message>
     <message>
         <source>32 Bit Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>32 Bit Quorra</translation>
     </message>
     <message>
         <source>48 Bit RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>48 Bit RIR</translation>
     </message>
     <message>
         <source>64 Bit Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>64 Bit Quorra</translation>
     </message>
     <message>
         <source>Refreshing preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau wird aktualisiert...</translation>
     </message>
     <message>
         <source>Reset values to default (Shift key + click = delete all frames)</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte auf Standard zurücksetzen (Umschalttaste + Klick = alle Rahmen löschen)</translation>
     </message>
     <message>
         <source>Save current frame set</source>
         <comment>Title of save current frame set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Rahmensatz speichern</translation>
     </message>
     <message>
         <source>Frame set title:</source>
         <comment>Save frame set label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Titel des Rahmensatzes:</translation>
     </message>
     <message>
         <source>A frame set with this name does already exist. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Rahmensatz mit diesem Namen existiert bereits. Überschreiben?</translation>
     </message>
     <message>
         <source>Save current Job</source>
         <comment>Title of save current Job</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Auftrag speichern</translation>
     </message>
     <message>
         <source>Please enter a name for the current Job:</source>
         <comment>Save Job label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Namen für den aktuellen Auftrag ein:</translation>
     </message>
     <message>
         <source>A Job with this name does already exist. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Auftrag mit diesem Namen existiert bereits. Überschreiben?</translation>
     </message>
     <message>
         <source>Save current frame settings</source>
         <comment>Title of save current frame setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Rahmeneinstellungen speichern</translation>
     </message>
     <message>
         <source>Frame setting title:</source>
         <comment>Save frame settings label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Titel der Rahmeneinstellung:</translation>
     </message>
     <message>
         <source>Frame settings with this name do already exist. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmeneinstellungen mit diesem Namen existieren bereits. Überschreiben?</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>This is not a valid name.
 Please use only A-Z, a-z, 0-9 and _.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist kein gültiger Name.
+Bitte verwenden Sie nur A-Z, a-z, 0-9 und _.</translation>
     </message>
     <message>
         <source>Delete frame set?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmensatz löschen?</translation>
     </message>
     <message>
         <source>Delete Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag löschen?</translation>
     </message>
     <message>
         <source>Do you really want to delete this frame set?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diesen Rahmensatz wirklich löschen?</translation>
     </message>
     <message>
         <source>Do you really want to delete this Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diesen Auftrag wirklich löschen?</translation>
     </message>
     <message>
         <source>Save current frame set?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Rahmensatz speichern?</translation>
     </message>
     <message>
         <source>Save current Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Auftrag speichern?</translation>
     </message>
     <message>
         <source>Do you want to save the current frame set?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den aktuellen Rahmensatz speichern?</translation>
     </message>
     <message>
         <source>Do you want to save current Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den aktuellen Auftrag speichern?</translation>
     </message>
     <message>
         <source>Export current frame setting as HotFolder preset</source>
         <comment>Title of save current frame setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Rahmeneinstellung als Hotfolder-Voreinstellung exportieren</translation>
     </message>
     <message>
         <source>HotFolder preset name:</source>
         <comment>Save hot folder settings label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Name der Hotfolder-Voreinstellung:</translation>
     </message>
     <message>
         <source>Kelvara settings with this name do already exist. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara-Einstellungen mit diesem Namen existieren bereits. Überschreiben?</translation>
     </message>
     <message>
         <source>Failed to remove file</source>
         <comment>Removing a file from local file system failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei konnte nicht entfernt werden</translation>
     </message>
     <message>
         <source>Removing the existing file %1 failed with error message: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Entfernen der vorhandenen Datei %1 ist mit folgender Fehlermeldung fehlgeschlagen: %2</translation>
     </message>
     <message>
         <source>The Job is empty and will not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Auftrag ist leer und wird nicht gespeichert</translation>
     </message>
     <message>
         <source>Job</source>
         <comment>Menu to manipulate jobs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag</translation>
     </message>
     <message>
         <source>Load Job</source>
         <comment>Menu that lists jobs available for loading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag laden</translation>
     </message>
     <message>
         <source>Delete Job</source>
         <comment>Menu that lists jobs available for deleting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag löschen</translation>
     </message>
     <message>
         <source>Delete all jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Aufträge löschen</translation>
     </message>
     <message>
         <source>This name is not a valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Name ist nicht gültig.</translation>
     </message>
     <message>
         <source>This name is not a valid.
 Please do not use the &apos;%1&apos; character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Name ist nicht gültig.
+Bitte verwenden Sie das Zeichen „%1“ nicht.</translation>
     </message>
     <message>
         <source>Save current job</source>
         <comment>Title of save job dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Auftrag speichern</translation>
     </message>
     <message>
         <source>Please enter a name for the current Job:</source>
         <comment>Save job label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie einen Namen für den aktuellen Auftrag ein:</translation>
     </message>
     <message>
         <source>Job file with the given name already exists! Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Auftragsdatei mit diesem Namen existiert bereits! Überschreiben?</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlschlag</translation>
     </message>
     <message>
         <source>Job file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Auftragsdatei konnte nicht gespeichert werden</translation>
     </message>
     <message>
         <source>Delete ALL jobs?</source>
-        <translation type="unfinished"></translation>
+        <translation>ALLE Aufträge löschen?</translation>
     </message>
     <message>
         <source>Do you really want to delete ALL saved jobs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie wirklich ALLE gespeicherten Aufträge löschen?</translation>
     </message>
     <message>
         <source>Do you want to save current Job before exiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den aktuellen Auftrag vor dem Beenden speichern?</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie</translation>
     </message>
     <message>
         <source>The estimated file size in jpeg format is bigger than 5 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die geschätzte Dateigröße im JPEG-Format ist größer als 5 MB.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Do you want to save current Job before switching to Routewise?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den aktuellen Auftrag vor dem Wechsel zu Routewise speichern?</translation>
     </message>
     <message>
         <source>Switch to Routewise?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu Routewise wechseln?</translation>
     </message>
     <message>
         <source>Did you set the correct film holder and select an image from the overview?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haben Sie den richtigen Filmhalter eingestellt und ein Bild aus der Übersicht gewählt?</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -7435,23 +7466,23 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Ostrel Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel</translation>
     </message>
     <message>
         <source>Ostrel Navrel active. Click here to deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel aktiv. Hier klicken zum Deaktivieren</translation>
     </message>
     <message>
         <source>Ostrel Navrel inactive. Click here to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel inaktiv. Hier klicken zum Aktivieren</translation>
     </message>
     <message>
         <source>Routewise active. Click here to deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise aktiv. Hier klicken zum Deaktivieren</translation>
     </message>
     <message>
         <source>Routewise inactive. Click here to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise inaktiv. Hier klicken zum Aktivieren</translation>
     </message>
     <message>
         <source>Start</source>
@@ -7459,59 +7490,59 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Start Ostrel Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel starten</translation>
     </message>
     <message>
         <source>Start Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise starten</translation>
     </message>
     <message>
         <source>Ostrel Navrel - Back to previous step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel – Zurück zum vorherigen Schritt</translation>
     </message>
     <message>
         <source>&lt;b&gt;Ostrel Navrel active&lt;/b&gt;, it will guide you through the image acquisition process.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ostrel Navrel aktiv&lt;/b&gt;, es führt Sie durch den Bilderfassungsprozess.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Routewise active&lt;/b&gt;, it will guide you through the image acquisition process.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Routewise aktiv&lt;/b&gt;, es führt Sie durch den Bilderfassungsprozess.</translation>
     </message>
     <message>
         <source>Select &lt;b&gt;Color Mode&lt;/b&gt; (bit depth).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den &lt;b&gt;Farbmodus&lt;/b&gt; (Farbtiefe).</translation>
     </message>
     <message>
         <source>Select &lt;b&gt;Source&lt;/b&gt;, &lt;b&gt;Task&lt;/b&gt;, and &lt;b&gt;Color Mode&lt;/b&gt; (bit depth).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie &lt;b&gt;Quelle&lt;/b&gt;, &lt;b&gt;Auftrag&lt;/b&gt; und &lt;b&gt;Farbmodus&lt;/b&gt; (Farbtiefe).</translation>
     </message>
     <message>
         <source>Click the &lt;b&gt;&quot;Start&quot;&lt;/b&gt; button or press &lt;b&gt;&quot;Return&quot;&lt;/b&gt; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf &lt;b&gt;„Start“&lt;/b&gt; oder drücken Sie &lt;b&gt;„Eingabe“&lt;/b&gt;, um fortzufahren.</translation>
     </message>
     <message>
         <source>To exit Ostrel Navrel mode, simply click the blue &lt;b&gt;&quot;Ostrel Navrel&quot;&lt;/b&gt; icon in the top left corner. This would switch to regular user interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um den Ostrel-Navrel-Modus zu verlassen, klicken Sie einfach auf das blaue Symbol &lt;b&gt;„Ostrel Navrel“&lt;/b&gt; oben links. Damit wechseln Sie zur normalen Benutzeroberfläche.</translation>
     </message>
     <message>
         <source>To exit Routewise mode, simply click the blue &lt;b&gt;&quot;Routewise&quot;&lt;/b&gt; icon in the top left corner. This would switch to regular user interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um den Routewise-Modus zu verlassen, klicken Sie einfach auf das blaue Symbol &lt;b&gt;„Routewise“&lt;/b&gt; oben links. Damit wechseln Sie zur normalen Benutzeroberfläche.</translation>
     </message>
     <message>
         <source>Movie tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Lernvideo</translation>
     </message>
     <message>
         <source>Ostrel Navrel Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel-Navrel-Assistent</translation>
     </message>
     <message>
         <source>Routewise Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise-Assistent</translation>
     </message>
     <message>
         <source>No Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Automatik</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -7519,42 +7550,45 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Ostrel Navrel - Continue with next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel – Weiter mit dem nächsten Schritt</translation>
     </message>
     <message>
         <source>Routewise - Continue with next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise – Weiter mit dem nächsten Schritt</translation>
     </message>
     <message>
         <source>Make a new prescan?</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Vorschau-Scan ausführen?</translation>
     </message>
     <message>
         <source>You have changed the scan frame geometry after using some subsequent filter tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die Geometrie des Scanrahmens geändert, nachdem Sie nachfolgende Filterwerkzeuge verwendet haben.</translation>
     </message>
     <message>
         <source>
 Do you want to reset the subsequent filter tools?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Möchten Sie die nachfolgenden Filterwerkzeuge zurücksetzen?</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fertigstellen</translation>
     </message>
     <message>
         <source>Finish Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise beenden</translation>
     </message>
     <message>
         <source>As you have changed the scan resolution, you might need to change the filter parameters for the current step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Da Sie die Scanauflösung geändert haben, müssen Sie eventuell die Filterparameter für den aktuellen Schritt anpassen.</translation>
     </message>
     <message>
         <source>
 
 Do you want to verify the parameters by invoking a 1:1 preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Möchten Sie die Parameter mit einer 1:1-Vorschau überprüfen?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -7562,271 +7596,271 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Infrared light can&apos;t pass B/W films with a large amount of silverhalegonide. iQLR is not working in that case. Read more:</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarotlicht durchdringt S/W-Filme mit hohem Silberhalogenidanteil nicht. iQLR funktioniert in diesem Fall nicht. Mehr dazu:</translation>
     </message>
     <message>
         <source>OK (don&apos;t warn again)</source>
-        <translation type="unfinished">OK (nicht mehr warnen)</translation>
+        <translation>OK (nicht mehr warnen)</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Undo changes using the &lt;b&gt;&quot;Reset&quot;&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;Änderungen mit der Schaltfläche &lt;b&gt;„Zurücksetzen“&lt;/b&gt; rückgängig machen.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Select a segment of the image by zooming to &lt;b&gt;100%&lt;/b&gt; to visualize the strength of the filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Wählen Sie einen Bildausschnitt, indem Sie auf &lt;b&gt;100%&lt;/b&gt; zoomen, um die Stärke des Filters sichtbar zu machen.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Click &lt;b&gt;&quot;Continue&quot;&lt;/b&gt; or press &lt;b&gt;&quot;Return&quot;&lt;/b&gt; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;Klicken Sie auf &lt;b&gt;„Weiter“&lt;/b&gt; oder drücken Sie &lt;b&gt;„Eingabe“&lt;/b&gt;, um fortzufahren.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Preview&lt;/b&gt; started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Vorschau&lt;/b&gt; gestartet.&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Prescan&lt;/b&gt; started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Vorschau-Scan&lt;/b&gt; gestartet.&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Final Processing&lt;/b&gt; started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Endverarbeitung&lt;/b&gt; gestartet.&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Final Scan&lt;/b&gt; process started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Endgültiger Scan&lt;/b&gt; gestartet.&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Resolution&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Auflösung&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Drag the borders or corners of the red scan frame to adjust its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Ziehen Sie an den Rändern oder Ecken des roten Scanrahmens, um seine Größe anzupassen.</translation>
     </message>
     <message>
         <source>&lt;big&gt; Select the scan resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; Wählen Sie die Scanauflösung.</translation>
     </message>
     <message>
         <source>&lt;big&gt; Select the output format.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; Wählen Sie das Ausgabeformat.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Tonaquist&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Tonaquist&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Select film vendor, type, and speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;Wählen Sie Filmhersteller, Filmtyp und Empfindlichkeit.</translation>
     </message>
     <message>
         <source>&lt;big&gt; CCR (Color Cast Removal) is active, uncheck to deactivate it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; CCR (Farbstichentfernung) ist aktiv; zum Deaktivieren das Häkchen entfernen.</translation>
     </message>
     <message>
         <source>&lt;big&gt; Adjust exposure and tolerance (orange mask treshold) values with the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; Passen Sie Belichtung und Toleranz (Schwellenwert der Orangemaske) mit den Schiebereglern an.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Neutral Pipette&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Neutralpipette&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; Neutral Pipette image correction has already been applied. Click its tool button to apply it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; Die Bildkorrektur mit der Neutralpipette wurde bereits angewendet. Klicken Sie auf ihre Werkzeugschaltfläche, um sie erneut anzuwenden.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; After zoom has been set to the selected scan frame, Neutral Pipette is going to be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; Sobald auf den gewählten Scanrahmen gezoomt wurde, wird die Neutralpipette angewendet.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;  Select the Neutral Pipette tool and click on an image area which shows a color cast but should be neutral grey.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;  Wählen Sie die Neutralpipette und klicken Sie auf einen Bildbereich, der einen Farbstich zeigt, aber neutralgrau sein sollte.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Automatic correction&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Automatische Korrektur&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; Automatic image correction has already been applied. Click its tool button to apply it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; Die automatische Bildkorrektur wurde bereits angewendet. Klicken Sie auf ihre Werkzeugschaltfläche, um sie erneut anzuwenden.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; After zoom has been set to the selected scan frame, automatic image correction is going to be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; Sobald auf den gewählten Scanrahmen gezoomt wurde, wird die automatische Bildkorrektur angewendet.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; Automatic image correction was applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; Die automatische Bildkorrektur wurde angewendet.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Histogram&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Histogramm&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; After zoom has been set to the selected scan frame, set shadow, highlight, and midtone points using the slider below the graph.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; Sobald auf den gewählten Scanrahmen gezoomt wurde, setzen Sie Tiefen-, Lichter- und Mitteltonpunkt mit dem Schieberegler unter der Grafik.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Set shadow, highlight, and midtone points using the slider below the graph.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Setzen Sie Tiefen-, Lichter- und Mitteltonpunkt mit dem Schieberegler unter der Grafik.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Gradation&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Gradation&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;The black dots in the graph can be moved to modify the curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Die schwarzen Punkte in der Grafik lassen sich verschieben, um die Kurve zu verändern.</translation>
     </message>
     <message>
         <source> &lt;big&gt;The sliders can be used to modify midtone and contrast.</source>
-        <translation type="unfinished"></translation>
+        <translation> &lt;big&gt;Mit den Schiebereglern lassen sich Mitteltöne und Kontrast verändern.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Warning:&lt;/b&gt; adjustments should be made carefully. Sudden moves can dramatically affect the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Warnung:&lt;/b&gt; Nehmen Sie Anpassungen behutsam vor. Abrupte Bewegungen können das Bild stark verändern.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Global Color Correction (GCC)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Globale Farbkorrektur (GCC)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Move the black dot in the color circle, or click any of the color fields outside the color circle to perform global color corrections.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Verschieben Sie den schwarzen Punkt im Farbkreis oder klicken Sie auf eines der Farbfelder außerhalb des Farbkreises, um globale Farbkorrekturen vorzunehmen.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Selective Color Correction (SCC)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Selektive Farbkorrektur (SCC)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Restore color intensity on the entire image using the KVL button or the slider below.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Stellen Sie die Farbintensität im ganzen Bild mit der Schaltfläche KVL oder dem Schieberegler darunter wieder her.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt; Replace, saturate or desaturate individual colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt; Einzelne Farben ersetzen, sättigen oder entsättigen.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Desaturate colors outside the circle by moving them inward.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Entsättigen Sie Farben außerhalb des Kreises, indem Sie sie nach innen ziehen.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Saturate or replace any color by clicking it on the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Sättigen oder ersetzen Sie eine beliebige Farbe, indem Sie im Bild darauf klicken.</translation>
     </message>
     <message>
         <source> &lt;big&gt; Move the color from the center of the circle towards the desired color outside the circle.</source>
-        <translation type="unfinished"></translation>
+        <translation> &lt;big&gt; Ziehen Sie die Farbe von der Kreismitte zur gewünschten Farbe außerhalb des Kreises.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt; Control hue, saturation, and lightness with the vertical sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt; Steuern Sie Farbton, Sättigung und Helligkeit mit den senkrechten Schiebereglern.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Mezwara (MZWR)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Mezwara (MZWR)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Adjust the lightness of any desired color (or its shade of gray) using the respective vertical slider.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Passen Sie die Helligkeit jeder gewünschten Farbe (oder ihres Grautons) mit dem jeweiligen senkrechten Schieberegler an.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Tormalux (TORM)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Tormalux (TORM)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt; Reveals more details in dark areas while maintaining highlight details.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt; Zeigt mehr Details in dunklen Bereichen und erhält dabei die Details in den Lichtern.</translation>
     </message>
     <message>
         <source>&lt;big&gt; Control the strength and size of the effect with the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; Steuern Sie Stärke und Größe des Effekts mit den Schiebereglern.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Unsharp Masking (USM)&lt;/b&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Unscharf maskieren (USM)&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt; Use the sliders to adjust sharpness power, radius, and treshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt; Stellen Sie Schärfestärke, Radius und Schwellenwert mit den Schiebereglern ein.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Descreening&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Entrasterung&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Descreening recognizes and eliminates the screen used for printing the image or document.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Die Entrasterung erkennt und entfernt das Raster, mit dem das Bild oder Dokument gedruckt wurde.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Activate to eliminate the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Aktivieren, um das Raster zu entfernen.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Deactivate to preserve the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Deaktivieren, um das Raster zu erhalten.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Deepstack (Deepstack)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Deepstack (Deepstack)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Expands the dynamic range of the scanner and diminishes digital image noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Erweitert den Dynamikumfang des Scanners und verringert das digitale Bildrauschen.</translation>
     </message>
     <message>
         <source>&lt;br&gt;This tool is automatically &lt;b&gt;on&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Dieses Werkzeug ist automatisch &lt;b&gt;eingeschaltet&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Deactivate Deepstack by clicking the button located on the toolbar above the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Deaktivieren Sie Deepstack mit der Schaltfläche in der Werkzeugleiste über dem Bild.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Infrared Quelrin (iQLR)&lt;/b&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Infrarot-Quelrin (iQLR)&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Select an option from the drop down menu and use the respective slider to set the adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Wählen Sie eine Option aus dem Auswahlmenü und nehmen Sie die Einstellungen mit dem jeweiligen Schieberegler vor.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Quelrin (QLR)&lt;/b&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Quelrin (QLR)&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Select an option from the drop down menu and use the respective slider to set the adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Wählen Sie eine Option aus dem Auswahlmenü und nehmen Sie die Einstellungen mit dem jeweiligen Schieberegler vor.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;File&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Datei&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Select the format for the resulting file from the drop down menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;Wählen Sie im Auswahlmenü das Format der Ergebnisdatei.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Assign a name and select the path for it to be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Vergeben Sie einen Namen und wählen Sie den Speicherpfad.</translation>
     </message>
     <message>
         <source>Paginor</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginor</translation>
     </message>
     <message>
         <source>No default printer found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Standarddrucker gefunden.</translation>
     </message>
     <message>
         <source>No IPTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein IPTC</translation>
     </message>
     <message>
         <source>Sorry, no IPTC tags for this file format possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für dieses Dateiformat sind leider keine IPTC-Daten möglich.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -7869,61 +7903,61 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Please move the mouse over the</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte bewegen Sie die Maus über den</translation>
     </message>
     <message>
         <source>preview area to select the</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaubereich, um den zu</translation>
     </message>
     <message>
         <source>area to zoom into or press the</source>
-        <translation type="unfinished"></translation>
+        <translation>vergrößernden Bereich zu wählen, oder drücken Sie</translation>
     </message>
     <message>
         <source>&quot;Escape&quot; key to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Esc“, um abzubrechen.</translation>
     </message>
 </context>
 <context>
     <name>CqvProcess</name>
     <message>
         <source>Detecting image borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildränder werden erkannt</translation>
     </message>
     <message>
         <source>scanning for print</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannen für den Druck</translation>
     </message>
 </context>
 <context>
     <name>CqvProcessBase</name>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>In Warteschlange</translation>
     </message>
     <message>
         <source>Dequeued</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Warteschlange entfernt</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen</translation>
     </message>
     <message>
         <source>I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation>E/A-Fehler</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Filter error</source>
-        <translation type="unfinished"></translation>
+        <translation>Filterfehler</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verarbeitung...</translation>
     </message>
     <message>
         <source>Saving</source>
@@ -7931,15 +7965,15 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschlossen</translation>
     </message>
     <message>
         <source>Not saved successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht erfolgreich gespeichert</translation>
     </message>
     <message>
         <source>Status unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Status unbekannt</translation>
     </message>
 </context>
 <context>
@@ -7961,11 +7995,11 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <name>CqvProcessManager</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler</translation>
     </message>
     <message>
         <source>Error from</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler von</translation>
     </message>
 </context>
 <context>
@@ -7973,26 +8007,26 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Unnamed (maybe broken)</source>
         <comment>Unbenannt (vielleicht beschaedigt)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt (eventuell beschädigt)</translation>
     </message>
 </context>
 <context>
     <name>CqvProfileSelection</name>
     <message>
         <source>Kodachrome mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodachrome-Modus:</translation>
     </message>
     <message>
         <source>Positive mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Positivmodus:</translation>
     </message>
     <message>
         <source>Profile Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilauswahl</translation>
     </message>
     <message>
         <source>No embedded profile found. Select one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein eingebettetes Profil gefunden. Wählen Sie eines.</translation>
     </message>
     <message>
         <source>Source:</source>
@@ -8000,7 +8034,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner</translation>
     </message>
     <message>
         <source>Other</source>
@@ -8008,7 +8042,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Profiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profile:</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
@@ -8025,77 +8059,77 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Raw Scan</source>
         <comment>Name of RWS task &apos;Raw Scan&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rohscan</translation>
     </message>
     <message>
         <source>Web</source>
         <comment>Name of RWS task &apos;Web&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Print</source>
         <comment>Name of RWS task &apos;Print&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Druck</translation>
     </message>
     <message>
         <source>Presentation</source>
         <comment>Name of RWS task &apos;Presentation&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Präsentation</translation>
     </message>
     <message>
         <source>Presentation: User defined</source>
         <comment>Name of RWS task &apos;Presentation: User defined&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Präsentation: Benutzerdefiniert</translation>
     </message>
     <message>
         <source>Quick fix: Auto enhance</source>
         <comment>Name of RWS task &apos;Quick fix: Auto enhance&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schnellkorrektur: Automatisch verbessern</translation>
     </message>
     <message>
         <source>Quick fix: Exposure +1</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure +1&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schnellkorrektur: Belichtung +1</translation>
     </message>
     <message>
         <source>Quick fix: Exposure +2</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure +2&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schnellkorrektur: Belichtung +2</translation>
     </message>
     <message>
         <source>Quick fix: Exposure -1</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure -1&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schnellkorrektur: Belichtung -1</translation>
     </message>
     <message>
         <source>Quick fix: Exposure -2</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure -2&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schnellkorrektur: Belichtung -2</translation>
     </message>
     <message>
         <source>Quick fix: Protect highlights</source>
         <comment>Name of RWS task &apos;Quick fix: Protect highlights&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schnellkorrektur: Lichter schützen</translation>
     </message>
     <message>
         <source>Quick fix: Shadow details</source>
         <comment>Name of RWS task &apos;Quick fix: Shadow details&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schnellkorrektur: Details in den Tiefen</translation>
     </message>
     <message>
         <source>Repair: Dark photo</source>
         <comment>Name of RWS task &apos;Repair: Dark photo&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reparatur: Dunkles Foto</translation>
     </message>
     <message>
         <source>Repair: Remove color cast</source>
         <comment>Name of RWS task &apos;Repair: Remove color cast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reparatur: Farbstich entfernen</translation>
     </message>
     <message>
         <source>Repair: Remove heavy color cast</source>
         <comment>Name of RWS task &apos;Repair: Remove heavy color cast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reparatur: Starken Farbstich entfernen</translation>
     </message>
     <message>
         <source>Repair: Remove dust &amp; scratches</source>
@@ -8105,72 +8139,72 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Repair: Remove grain and noise</source>
         <comment>Name of RWS task &apos;Repair: Remove grain and noise&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reparatur: Korn und Rauschen entfernen</translation>
     </message>
     <message>
         <source>Color: Color restauration</source>
         <comment>Name of RWS task &apos;Color: Color restauration&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Farbe: Farbrestaurierung</translation>
     </message>
     <message>
         <source>Color: Color to black and white</source>
         <comment>Name of RWS task &apos;Color: Color to black and white&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Farbe: Farbe zu Schwarzweiß</translation>
     </message>
     <message>
         <source>Black and white</source>
         <comment>Name of RWS task &apos;Black and white&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzweiß</translation>
     </message>
     <message>
         <source>Color: Intensity</source>
         <comment>Name of RWS task &apos;Color: Intensity&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Farbe: Intensität</translation>
     </message>
     <message>
         <source>B&amp;W: Red filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Red filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;W: Rotfilter</translation>
     </message>
     <message>
         <source>B&amp;W: Green filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Green filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;W: Grünfilter</translation>
     </message>
     <message>
         <source>B&amp;W: Blue filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Blue filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;W: Blaufilter</translation>
     </message>
     <message>
         <source>B&amp;W: Yellow filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Yellow filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;W: Gelbfilter</translation>
     </message>
     <message>
         <source>B&amp;W: Orange filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Orange filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;W: Orangefilter</translation>
     </message>
     <message>
         <source>Ostrel scans</source>
         <comment>Name of RWS task &apos;Ostrel scans&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel-Scans</translation>
     </message>
     <message>
         <source>Photoshop</source>
         <comment>Name of RWS task &apos;Photoshop&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Photoshop</translation>
     </message>
     <message>
         <source>No Automatic</source>
         <comment>Name of RWS task &apos;No Automatic&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Automatik</translation>
     </message>
     <message>
         <source>Presentation: Standard TV</source>
         <comment>Name of RWS task &apos;Presentation: Standard TV&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Präsentation: Standard-TV</translation>
     </message>
     <message>
         <source>Presentation: HD ready</source>
@@ -8276,7 +8310,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Detecting image borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildränder werden erkannt</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -8296,7 +8330,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -8660,11 +8694,11 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Global Color Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Farbkorrektur</translation>
     </message>
     <message>
         <source>Neutral Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutralpipette</translation>
     </message>
     <message>
         <source>Tonaquist</source>
@@ -8676,7 +8710,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Clone-Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Klonwerkzeug</translation>
     </message>
     <message>
         <source>Unknown filter</source>
@@ -8848,7 +8882,7 @@ monitoring disabled</source>
     <name>CqvSessionLoadDialog</name>
     <message>
         <source>Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufträge</translation>
     </message>
     <message>
         <source>Select jobs to load</source>
@@ -8908,7 +8942,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Dear Velmora user, </source>
@@ -8988,7 +9022,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Frage</translation>
     </message>
     <message>
         <source>The Kelvara is currently running; the automatic update will fail, if Kelvara is not stopped! Should it be stoppted automatically?</source>
@@ -9189,7 +9223,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Optimized</source>
@@ -9268,7 +9302,7 @@ monitoring disabled</source>
     <name>CqvWelcomeWindowForm</name>
     <message>
         <source>Velmora 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8</translation>
     </message>
     <message>
         <source>Welcome to Velmora 8</source>
@@ -9470,7 +9504,7 @@ Start</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -9485,7 +9519,7 @@ Start</source>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter</translation>
     </message>
 </context>
 <context>
@@ -9684,7 +9718,7 @@ Start</source>
     </message>
     <message>
         <source>Reset values to default (Shift key + click = delete all frames)</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte auf Standard zurücksetzen (Umschalttaste + Klick = alle Rahmen löschen)</translation>
     </message>
 </context>
 <context>
@@ -9750,7 +9784,7 @@ Start</source>
     <name>GradationPicSetWidget</name>
     <message>
         <source>Reset values to default (Shift key + click = delete all frames)</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte auf Standard zurücksetzen (Umschalttaste + Klick = alle Rahmen löschen)</translation>
     </message>
     <message>
         <source>Show/Hide Output Histogram</source>
@@ -10900,7 +10934,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Neutral Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutralpipette</translation>
     </message>
     <message>
         <source>Create new custom workflow</source>
@@ -11662,7 +11696,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipette</translation>
     </message>
     <message>
         <source>USM</source>
@@ -11670,7 +11704,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Clone-Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Klonwerkzeug</translation>
     </message>
     <message>
         <source>QLRx</source>
@@ -11819,7 +11853,7 @@ You can not use this scanner right now...</source>
     <message>
         <source>Clone-Tool</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klonwerkzeug</translation>
     </message>
 </context>
 <context>
@@ -12266,7 +12300,7 @@ background-position: left;
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
 </context>
 <context>
@@ -12396,7 +12430,7 @@ background-position: left;
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close dialog and prescan</source>
@@ -12567,7 +12601,7 @@ background-position: left;
     <name>paginor::MainWindowForm</name>
     <message>
         <source>Paginor</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginor</translation>
     </message>
     <message>
         <source>Press to show the local folder navigation panel.</source>
@@ -12603,11 +12637,11 @@ background-position: left;
     </message>
     <message>
         <source>Switch off color management in the printer driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmanagement im Druckertreiber ausschalten.</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker</translation>
     </message>
     <message>
         <source>Select a printer</source>
@@ -12627,7 +12661,7 @@ background-position: left;
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck</translation>
     </message>
     <message>
         <source>Click to start printing</source>
@@ -12937,7 +12971,7 @@ background-position: left;
     </message>
     <message>
         <source>Routewise inactive. Click here to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise inaktiv. Hier klicken zum Aktivieren</translation>
     </message>
     <message>
         <source>Start</source>
@@ -12945,11 +12979,11 @@ background-position: left;
     </message>
     <message>
         <source>Start Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise starten</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Routewise - Back to previous step</source>
@@ -13269,19 +13303,19 @@ background-position: left;
     </message>
     <message>
         <source>48 Bit RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>48 Bit RIR</translation>
     </message>
     <message>
         <source>16 Bit RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Bit RIR</translation>
     </message>
     <message>
         <source>64 Bit Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>64 Bit Quorra</translation>
     </message>
     <message>
         <source>32 Bit Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>32 Bit Quorra</translation>
     </message>
     <message>
         <source>Positive</source>
@@ -13421,11 +13455,11 @@ background-position: left;
     </message>
     <message>
         <source>Start Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerkalibrierung starten</translation>
     </message>
     <message>
         <source>SoftProof</source>
-        <translation type="unfinished"></translation>
+        <translation>SoftProof</translation>
     </message>
     <message>
         <source>Activate/Deactivate SoftProof</source>
@@ -13605,7 +13639,7 @@ background-position: left;
     </message>
     <message>
         <source>Fix focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus fixieren</translation>
     </message>
     <message>
         <source>Using a fixed focus: Clicking toggles through all modes available.</source>
@@ -13613,7 +13647,7 @@ background-position: left;
     </message>
     <message>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen speichern</translation>
     </message>
     <message>
         <source>Save image settings</source>
@@ -13645,7 +13679,7 @@ background-position: left;
     </message>
     <message>
         <source>Paginor</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginor</translation>
     </message>
     <message>
         <source>JobMan.</source>
@@ -13817,7 +13851,7 @@ background-position: left;
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Teilen</translation>
     </message>
     <message>
         <source>Share to web services</source>
