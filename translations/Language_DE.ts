@@ -6134,7 +6134,7 @@ Klicken Sie danach auf „Start“.</translation>
     </message>
     <message>
         <source>Scan &amp; pre-processing succeeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan &amp; Vorverarbeitung erfolgreich.</translation>
     </message>
     <message>
         <source>Create ICC Profile</source>
@@ -8134,7 +8134,7 @@ Möchten Sie die Parameter mit einer 1:1-Vorschau überprüfen?</translation>
     <message>
         <source>Repair: Remove dust &amp; scratches</source>
         <comment>Name of RWS task &apos;Repair: Remove dust &amp; scratches&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reparatur: Staub &amp; Kratzer entfernen</translation>
     </message>
     <message>
         <source>Repair: Remove grain and noise</source>
@@ -8209,52 +8209,52 @@ Möchten Sie die Parameter mit einer 1:1-Vorschau überprüfen?</translation>
     <message>
         <source>Presentation: HD ready</source>
         <comment>Name of RWS task &apos;Presentation: HD ready&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Präsentation: HD ready</translation>
     </message>
     <message>
         <source>Presentation: Full HD</source>
         <comment>Name of RWS task &apos;Presentation: Full HD&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Präsentation: Full HD</translation>
     </message>
     <message>
         <source>Email: Very small size</source>
         <comment>Name of RWS task &apos;Email: Very small size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail: Sehr klein</translation>
     </message>
     <message>
         <source>Email: Small size</source>
         <comment>Name of RWS task &apos;Email: Small size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail: Klein</translation>
     </message>
     <message>
         <source>Email: Medium size</source>
         <comment>Name of RWS task &apos;Email: Medium size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail: Mittel</translation>
     </message>
     <message>
         <source>Email: Large size</source>
         <comment>Name of RWS task &apos;Email: Large size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail: Groß</translation>
     </message>
     <message>
         <source>Email: Very large size</source>
         <comment>Name of RWS task &apos;Email: Very large size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail: Sehr groß</translation>
     </message>
     <message>
         <source>Descreen: Newspaper</source>
         <comment>Name of RWS task &apos;Descreen: Newspaper&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrastern: Zeitung</translation>
     </message>
     <message>
         <source>Descreen: Magazine</source>
         <comment>Name of RWS task &apos;Descreen: Magazine&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrastern: Zeitschrift</translation>
     </message>
     <message>
         <source>Descreen: Fine art print</source>
         <comment>Name of RWS task &apos;Descreen: Fine art print&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Entrastern: Kunstdruck</translation>
     </message>
     <message>
         <source>None</source>
@@ -8264,38 +8264,38 @@ Möchten Sie die Parameter mit einer 1:1-Vorschau überprüfen?</translation>
     <message>
         <source>Edit: Edit fast</source>
         <comment>Name of RWS task &apos;Edit fast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten: Schnell bearbeiten</translation>
     </message>
     <message>
         <source>Edit: Edit extensive</source>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten: Umfassend bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
     <message>
         <source>Select Reference File</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzdatei wählen</translation>
     </message>
     <message>
         <source>Reference files</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenzdateien</translation>
     </message>
 </context>
 <context>
     <name>CqvRenameScheme</name>
     <message>
         <source>The given renameType value (%1) is out of bound (0..3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angegebene renameType-Wert (%1) liegt außerhalb des Bereichs (0..3)</translation>
     </message>
     <message>
         <source>The given startIndex value (%1) is out of bound (0..)</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angegebene startIndex-Wert (%1) liegt außerhalb des Bereichs (0..)</translation>
     </message>
     <message>
         <source>The given baseName value (%1) is not a valid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angegebene baseName-Wert (%1) ist kein gültiger Dateiname</translation>
     </message>
 </context>
 <context>
@@ -8306,7 +8306,7 @@ Möchten Sie die Parameter mit einer 1:1-Vorschau überprüfen?</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorbereitung</translation>
     </message>
     <message>
         <source>Detecting image borders</source>
@@ -8322,11 +8322,11 @@ Möchten Sie die Parameter mit einer 1:1-Vorschau überprüfen?</translation>
     </message>
     <message>
         <source>Copying</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Creating thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatur wird erstellt</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8334,22 +8334,22 @@ Möchten Sie die Parameter mit einer 1:1-Vorschau überprüfen?</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>Cancelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird abgebrochen</translation>
     </message>
     <message>
         <source>Waiting: file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>Wartend: Datei ist leer</translation>
     </message>
 </context>
 <context>
     <name>CqvRunningHotFolderProcessModel</name>
     <message>
         <source>HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotfolder</translation>
     </message>
     <message>
         <source>Source</source>
@@ -8369,42 +8369,42 @@ Möchten Sie die Parameter mit einer 1:1-Vorschau überprüfen?</translation>
     </message>
     <message>
         <source>Detected at</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkannt um</translation>
     </message>
     <message>
         <source>Active HotFolders and the their contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Hotfolder und ihr Inhalt</translation>
     </message>
     <message>
         <source>Path to the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad zum Hotfolder</translation>
     </message>
     <message>
         <source>State of the process</source>
-        <translation type="unfinished"></translation>
+        <translation>Status des Prozesses</translation>
     </message>
     <message>
         <source>Current number of files in this HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Anzahl Dateien in diesem Hotfolder</translation>
     </message>
     <message>
         <source>Size of the original image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe der Original-Bilddatei</translation>
     </message>
     <message>
         <source>Time when this image file has been added to the processing queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitpunkt, zu dem diese Bilddatei zur Verarbeitungswarteschlange hinzugefügt wurde</translation>
     </message>
 </context>
 <context>
     <name>CqvSACDialog</name>
     <message>
         <source>Archive Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivlauf</translation>
     </message>
     <message>
         <source>Single Archive Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelarchivbefehl</translation>
     </message>
     <message>
         <source>Taskwarden connected:
@@ -8426,56 +8426,56 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Free disk space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Freier Speicherplatz:</translation>
     </message>
     <message>
         <source>Possible archive runs:</source>
         <comment>label in sac dialog of how many archive runs will be possible until disk space is exceeded</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mögliche Archivläufe:</translation>
     </message>
     <message>
         <source>Start the next archive run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächsten Archivlauf starten.</translation>
     </message>
     <message>
         <source>Stop the current archive run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Archivlauf stoppen.</translation>
     </message>
     <message>
         <source>Archive run stopped by user!</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivlauf vom Benutzer gestoppt!</translation>
     </message>
     <message>
         <source>Archive run cancelled due to an external error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivlauf wegen eines externen Fehlers abgebrochen.</translation>
     </message>
     <message>
         <source>Archive run finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivlauf abgeschlossen.</translation>
     </message>
     <message>
         <source>Starting %1x Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x Vorschau-Scan wird gestartet</translation>
     </message>
     <message>
         <source>Waiting for high resolution prescan data to be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warte auf das Speichern der hochaufgelösten Vorschau-Scan-Daten.</translation>
     </message>
     <message>
         <source>Start frame finding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmenerkennung starten:</translation>
     </message>
     <message>
         <source>Start creation of %1 frame(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellung von %1 Rahmen starten</translation>
     </message>
     <message>
         <source>Found frames: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gefundene Rahmen: %1</translation>
     </message>
     <message>
         <source>Scan and process frame %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen %1 scannen und verarbeiten</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -8483,19 +8483,19 @@ monitoring disabled</source>
     </message>
     <message>
         <source>The last %1 created file(s) will be deleted! Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zuletzt erstellten %1 Datei(en) werden gelöscht! Fortfahren?</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort</translation>
     </message>
     <message>
         <source>Type password + ENTER or ESC</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben + EINGABE oder ESC</translation>
     </message>
     <message>
         <source>Enter password and press ENTER to confirm or press ESC to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort eingeben und mit EINGABE bestätigen oder mit ESC abbrechen</translation>
     </message>
     <message>
         <source>Error</source>
@@ -8503,23 +8503,23 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Entered password is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Das eingegebene Passwort ist nicht korrekt!</translation>
     </message>
     <message>
         <source>Current archive job is running!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der aktuelle Archivauftrag läuft!</translation>
     </message>
     <message>
         <source>Please stop the current archive run before exiting the application!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte stoppen Sie den aktuellen Archivlauf, bevor Sie das Programm beenden!</translation>
     </message>
     <message>
         <source>Not all processes of the current archive run are finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alle Prozesse des aktuellen Archivlaufs sind abgeschlossen!</translation>
     </message>
     <message>
         <source>Please wait until it will be finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten Sie, bis er abgeschlossen ist!</translation>
     </message>
 </context>
 <context>
@@ -8531,12 +8531,12 @@ monitoring disabled</source>
     <message>
         <source>Date/Time</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Uhrzeit</translation>
     </message>
     <message>
         <source>Timestamp when image was finally created</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeitpunkt, zu dem das Bild endgültig erstellt wurde</translation>
     </message>
     <message>
         <source>State</source>
@@ -8546,7 +8546,7 @@ monitoring disabled</source>
     <message>
         <source>To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Um das verarbeitete Bild anzusehen, klicken Sie auf das Augensymbol; es öffnet sich in Ihrem Standard-Bildbetrachter. Sie können auch mit der rechten Maustaste auf einen Listeneintrag klicken und den entsprechenden Menüeintrag wählen.</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -8556,7 +8556,7 @@ monitoring disabled</source>
     <message>
         <source>Change preview image size using the slider at the bottom</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Größe des Vorschaubilds mit dem Schieberegler unten ändern</translation>
     </message>
     <message>
         <source>Name</source>
@@ -8566,7 +8566,7 @@ monitoring disabled</source>
     <message>
         <source>File name of the processed image file</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname der verarbeiteten Bilddatei</translation>
     </message>
     <message>
         <source>Size</source>
@@ -8586,7 +8586,7 @@ monitoring disabled</source>
     <message>
         <source>Click on the %1 symbol to open it. You may also right-click on a list entry and select the corresponding menu item.</source>
         <comment>Tooltip in finished sac table; %1 will be replaced by finder/explorer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf das Symbol %1, um ihn zu öffnen. Sie können auch mit der rechten Maustaste auf einen Listeneintrag klicken und den entsprechenden Menüeintrag wählen.</translation>
     </message>
     <message>
         <source>Path</source>
@@ -8604,12 +8604,12 @@ monitoring disabled</source>
     <message>
         <source>Date/Time</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datum/Uhrzeit</translation>
     </message>
     <message>
         <source>Timestamp when action was started</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeitpunkt, zu dem die Aktion gestartet wurde</translation>
     </message>
     <message>
         <source>State</source>
@@ -8619,7 +8619,7 @@ monitoring disabled</source>
     <message>
         <source>State of the action. To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Status der Aktion. Um das verarbeitete Bild anzusehen, klicken Sie auf das Augensymbol; es öffnet sich in Ihrem Standard-Bildbetrachter. Sie können auch mit der rechten Maustaste auf einen Listeneintrag klicken und den entsprechenden Menüeintrag wählen.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -8629,17 +8629,17 @@ monitoring disabled</source>
     <message>
         <source>Detailed information about the action</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ausführliche Informationen zur Aktion</translation>
     </message>
     <message>
         <source>Progress</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fortschritt</translation>
     </message>
     <message>
         <source>Progress information about the action</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fortschrittsinformationen zur Aktion</translation>
     </message>
 </context>
 <context>
@@ -8670,15 +8670,15 @@ monitoring disabled</source>
     </message>
     <message>
         <source>QLRx</source>
-        <translation type="unfinished"></translation>
+        <translation>QLRx</translation>
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>Gradation MZWR</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradation MZWR</translation>
     </message>
     <message>
         <source>Saturation</source>
@@ -8714,11 +8714,11 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Unknown filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Filter</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
 </context>
 <context>
@@ -8729,19 +8729,19 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>Set point to focus on (click into large preview)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokuspunkt setzen (in die große Vorschau klicken)</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <source>Update preview for current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau für den aktuellen Fokuswert aktualisieren</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -8749,47 +8749,47 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Start Auto Focus procedure in scanner (may take several seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofokus im Scanner starten (kann einige Sekunden dauern)</translation>
     </message>
     <message>
         <source>Keep changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen behalten</translation>
     </message>
     <message>
         <source>Leave dialog without changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog ohne Änderungen verlassen</translation>
     </message>
     <message>
         <source>Focus Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokusvorschau</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorher</translation>
     </message>
     <message>
         <source>Preview for previous focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau für den vorherigen Fokuswert</translation>
     </message>
     <message>
         <source>Previous focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriger Fokuswert</translation>
     </message>
     <message>
         <source>Adjust current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Fokuswert anpassen</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachher</translation>
     </message>
     <message>
         <source>Preview for current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau für den aktuellen Fokuswert</translation>
     </message>
     <message>
         <source>Current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Fokuswert</translation>
     </message>
     <message>
         <source>Status</source>
@@ -8797,85 +8797,85 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Scanner is searching for optimal focal length</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Scanner sucht die optimale Fokuslage</translation>
     </message>
 </context>
 <context>
     <name>CqvSccHSL</name>
     <message>
         <source>Set Hue value</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbtonwert einstellen</translation>
     </message>
     <message>
         <source>Set Saturation value</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigungswert einstellen</translation>
     </message>
     <message>
         <source>Set Luminance value</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminanzwert einstellen</translation>
     </message>
 </context>
 <context>
     <name>CqvServiceDialogForm</name>
     <message>
         <source>You can check for Software Updates after pressing this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit dieser Schaltfläche können Sie nach Softwareaktualisierungen suchen.</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Aktualisierungen suchen</translation>
     </message>
     <message>
         <source>Resets all general preferences, your changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Setzt alle allgemeinen Einstellungen zurück; Ihre Änderungen gehen verloren.</translation>
     </message>
     <message>
         <source> Software reset </source>
-        <translation type="unfinished"></translation>
+        <translation> Software zurücksetzen </translation>
     </message>
     <message>
         <source>Warning, resets the software and deletes your preferences including saved settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: setzt die Software zurück und löscht Ihre Einstellungen einschließlich gespeicherter Einstellungssätze</translation>
     </message>
     <message>
         <source>If you check this Option, your scanner specific preferences will be deleted when you continue to work with your scanner. Your changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie diese Option aktivieren, werden Ihre scannerspezifischen Einstellungen gelöscht, sobald Sie mit Ihrem Scanner weiterarbeiten. Ihre Änderungen gehen verloren.</translation>
     </message>
     <message>
         <source>Remove scanner preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Scannereinstellungen entfernen</translation>
     </message>
     <message>
         <source>Check to reset to factory preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren, um auf Werkseinstellungen zurückzusetzen</translation>
     </message>
     <message>
         <source>Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportierte Einstellungen können im Servicedialog wieder geladen werden.</translation>
     </message>
     <message>
         <source>Load Preferences</source>
-        <translation type="unfinished">Einstellungen laden</translation>
+        <translation>Einstellungen laden</translation>
     </message>
     <message>
         <source>Activate to make your Velmora software visible to Taskwarden apps in the same Wi-Fi network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren, um Ihre Velmora-Software für Taskwarden-Apps im selben WLAN sichtbar zu machen.</translation>
     </message>
     <message>
         <source>PIN code</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN-Code</translation>
     </message>
     <message>
         <source>Enter a four-digit PIN code. Please use numeral characters only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie einen vierstelligen PIN-Code ein. Bitte verwenden Sie nur Ziffern.</translation>
     </message>
     <message>
         <source>View log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldatei anzeigen.</translation>
     </message>
     <message>
         <source>Open log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolldatei öffnen</translation>
     </message>
 </context>
 <context>
@@ -8886,24 +8886,24 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Select jobs to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu ladende Aufträge wählen</translation>
     </message>
     <message>
         <source>Select all jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Aufträge wählen</translation>
     </message>
     <message>
         <source>No saved jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine gespeicherten Aufträge</translation>
     </message>
     <message>
         <source>Activate check box to load session. Drag item to change the order of sessions to be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollkästchen aktivieren, um die Sitzung zu laden. Eintrag ziehen, um die Reihenfolge der zu ladenden Sitzungen zu ändern.</translation>
     </message>
     <message>
         <source>Delete selected jobs</source>
         <extracomment>Context menu in load-session-dialog. All sessions that are checked will be deleted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Aufträge löschen</translation>
     </message>
 </context>
 <context>
@@ -8911,30 +8911,30 @@ monitoring disabled</source>
     <message>
         <source>Click button to clear text field</source>
         <extracomment>Button to clear a text field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schaltfläche klicken, um das Textfeld zu leeren</translation>
     </message>
 </context>
 <context>
     <name>CqvSoftwareupdateDialog</name>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Aktualisierungen suchen</translation>
     </message>
     <message>
         <source>Choose your update method for this version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Aktualisierungsmethode für diese Version:</translation>
     </message>
     <message>
         <source>Install update automatically </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung automatisch installieren </translation>
     </message>
     <message>
         <source>Download update for me, but let me choose when to install them</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung für mich herunterladen, aber mich den Installationszeitpunkt wählen lassen</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner wählen</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8946,75 +8946,75 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Dear Velmora user, </source>
-        <translation type="unfinished"></translation>
+        <translation>Liebe Velmora-Nutzerin, lieber Velmora-Nutzer, </translation>
     </message>
     <message>
         <source>Currently loading content from the internet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalte werden aus dem Internet geladen...</translation>
     </message>
     <message>
         <source>If this message remains there is a problem with the internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn diese Meldung stehen bleibt, gibt es ein Problem mit der Internet-</translation>
     </message>
     <message>
         <source>connection and/or firewall setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>verbindung und/oder den Firewall-Einstellungen.</translation>
     </message>
     <message>
         <source>Check automatically for new updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch nach neuen Aktualisierungen suchen</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall</translation>
     </message>
     <message>
         <source>on each start</source>
-        <translation type="unfinished"></translation>
+        <translation>bei jedem Start</translation>
     </message>
     <message>
         <source>daily</source>
-        <translation type="unfinished"></translation>
+        <translation>täglich</translation>
     </message>
     <message>
         <source>weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>wöchentlich</translation>
     </message>
     <message>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>monatlich</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE html&gt; &lt;html&gt; &lt;head&gt; &lt;title&gt;Release notes&lt;/title&gt;&lt;/head&gt;&lt;body&gt;Release notes are loading. Please wait ...&lt;/body&gt; &lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE html&gt; &lt;html&gt; &lt;head&gt; &lt;title&gt;Versionshinweise&lt;/title&gt;&lt;/head&gt;&lt;body&gt;Die Versionshinweise werden geladen. Bitte warten ...&lt;/body&gt; &lt;/html&gt;</translation>
     </message>
     <message>
         <source>Release notes could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Versionshinweise konnten nicht geladen werden.</translation>
     </message>
     <message>
         <source>A new version of Velmora is available for free!</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version von Velmora ist kostenlos verfügbar!</translation>
     </message>
     <message>
         <source>Update sizes for %1 files: </source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierungsgröße für %1 Dateien: </translation>
     </message>
     <message>
         <source>Currently installed version: &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Installierte Version: &lt;b&gt;</translation>
     </message>
     <message>
         <source>New version: &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Version: &lt;b&gt;</translation>
     </message>
     <message>
         <source>Release date: &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Veröffentlichungsdatum: &lt;b&gt;</translation>
     </message>
     <message>
         <source>There are no updates available at the moment!</source>
-        <translation type="unfinished"></translation>
+        <translation>Derzeit sind keine Aktualisierungen verfügbar!</translation>
     </message>
     <message>
         <source>Select Folder:</source>
@@ -9026,19 +9026,19 @@ monitoring disabled</source>
     </message>
     <message>
         <source>The Kelvara is currently running; the automatic update will fail, if Kelvara is not stopped! Should it be stoppted automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara läuft gerade; die automatische Aktualisierung schlägt fehl, wenn Kelvara nicht beendet wird! Soll es automatisch beendet werden?</translation>
     </message>
     <message>
         <source>Shutdown Kelvara ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara wird beendet ...</translation>
     </message>
     <message>
         <source>All %1 installers will be executed automatically after downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle %1 Installationsprogramme werden nach dem Herunterladen automatisch ausgeführt.</translation>
     </message>
     <message>
         <source>Please execute all %1 installers manually, once the download has completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte führen Sie alle %1 Installationsprogramme nach Abschluss des Downloads manuell aus.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -9046,20 +9046,21 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Note: Multiple file download!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Download mehrerer Dateien!</translation>
     </message>
     <message>
         <source>For updating Velmora it is required to download individual update installers for connected scanners of different scanner model classes.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Aktualisierung von Velmora müssen für angeschlossene Scanner verschiedener Modellklassen eigene Installationsprogramme heruntergeladen werden.
+</translation>
     </message>
     <message>
         <source>the download folder is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>der Download-Ordner fehlt</translation>
     </message>
     <message>
         <source>Downloading %1 %2 of %3 (%4 %5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Download %1 %2 von %3 (%4 %5).</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -9067,54 +9068,54 @@ monitoring disabled</source>
     </message>
     <message>
         <source>The downloaded file %1 does not match its published checksum and was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heruntergeladene Datei %1 stimmt nicht mit ihrer veröffentlichten Prüfsumme überein und wurde nicht behalten.</translation>
     </message>
     <message>
         <source>Could not open %1 for writing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht zum Schreiben von %2 geöffnet werden</translation>
     </message>
     <message>
         <source>The update was not installed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktualisierung wurde nicht installiert: %1</translation>
     </message>
     <message>
         <source>no update key is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist kein Aktualisierungsschlüssel eingerichtet.</translation>
     </message>
     <message>
         <source>: its parameters hold a control character.</source>
-        <translation type="unfinished"></translation>
+        <translation>: seine Parameter enthalten ein Steuerzeichen.</translation>
     </message>
     <message>
         <source>no installer was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>es wurde kein Installationsprogramm heruntergeladen.</translation>
     </message>
     <message>
         <source>the installer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>das Installationsprogramm konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>No update key is configured: the update cannot be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Aktualisierungsschlüssel eingerichtet: Die Aktualisierung kann nicht heruntergeladen werden.</translation>
     </message>
     <message>
         <source>The downloaded file %1 was not kept: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die heruntergeladene Datei %1 wurde nicht behalten: %2.</translation>
     </message>
     <message>
         <source>The update names a file that is not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktualisierung nennt eine Datei, die nicht gespeichert ist: %1</translation>
     </message>
     <message>
         <source>: the file changed after its download.</source>
-        <translation type="unfinished"></translation>
+        <translation>: die Datei hat sich nach dem Download verändert.</translation>
     </message>
 </context>
 <context>
     <name>CqvStatusWidget</name>
     <message>
         <source>Cancel. Hold &lt;ALT&gt; to cancel all pending scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen. &lt;ALT&gt; gedrückt halten, um alle ausstehenden Scans abzubrechen</translation>
     </message>
     <message>
         <source>Open image file</source>
@@ -9122,53 +9123,53 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Finished Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen abgeschlossen</translation>
     </message>
     <message>
         <source>Processing Filter</source>
         <comment>Label for status widget when processing filters in 1:1-preview that takes long time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filter wird angewendet</translation>
     </message>
 </context>
 <context>
     <name>CqvTaskwardenServer</name>
     <message>
         <source>The Velmora JobManager was canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Velmora-Jobmanager wurde abgebrochen.</translation>
     </message>
     <message>
         <source>The Velmora JobManager has completed all tasks. Duration: %1h %2m %3s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Velmora-Jobmanager hat alle Aufgaben erledigt. Dauer: %1 h %2 min %3 s.</translation>
     </message>
 </context>
 <context>
     <name>CqvToolbarGraphicsView</name>
     <message>
         <source>Normal icon size</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Symbolgröße</translation>
     </message>
     <message>
         <source>Middle icon size</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Symbolgröße</translation>
     </message>
     <message>
         <source>Small icon size</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Symbolgröße</translation>
     </message>
     <message>
         <source>Text is visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Text ist sichtbar</translation>
     </message>
     <message>
         <source>Text is not visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Text ist nicht sichtbar</translation>
     </message>
 </context>
 <context>
     <name>CqvTransferProgress</name>
     <message>
         <source>Transferring data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden übertragen...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9184,25 +9185,28 @@ monitoring disabled</source>
     <message>
         <source>Velmora could not retrieve the correct URL
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora konnte die richtige URL
+</translation>
     </message>
     <message>
         <source>for the start-up video.</source>
-        <translation type="unfinished"></translation>
+        <translation>für das Startvideo nicht ermitteln.</translation>
     </message>
     <message>
         <source>Error playing Velmora start-up movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Abspielen des Velmora-Startfilms</translation>
     </message>
     <message>
         <source>Velmora was unable to play the start-up movie.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora konnte den Startfilm nicht abspielen.
+</translation>
     </message>
     <message>
         <source>This can have several reasons. Maybe the connection to the movie server failed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Dafür kann es mehrere Gründe geben. Vielleicht ist die Verbindung zum Filmserver fehlgeschlagen.
+</translation>
     </message>
     <message>
         <source>You can watch the movie on:
@@ -9215,11 +9219,11 @@ monitoring disabled</source>
     <name>CqvWebService</name>
     <message>
         <source>Switch user account</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerkonto wechseln</translation>
     </message>
     <message>
         <source>Reset current account settings and log in using different user data</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Kontoeinstellungen zurücksetzen und mit anderen Benutzerdaten anmelden</translation>
     </message>
     <message>
         <source>Web</source>
@@ -9227,34 +9231,34 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiert</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <source>The image will be scaled to 1024px.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild wird auf 1024 px skaliert.</translation>
     </message>
     <message>
         <source>The image will be scaled to 1920px.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild wird auf 1920 px skaliert.</translation>
     </message>
     <message>
         <source>The image will be uploaded with its actual size, you have set in the &quot;Image dimensions&quot; dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild wird in seiner Originalgröße hochgeladen, die Sie im Dialog „Bildabmessungen“ festgelegt haben.</translation>
     </message>
 </context>
 <context>
     <name>CqvWelcomeWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Request online support</source>
-        <translation type="unfinished"></translation>
+        <translation>Online-Support anfordern</translation>
     </message>
     <message>
         <source>Not connected to server</source>
@@ -9263,35 +9267,36 @@ monitoring disabled</source>
     <message>
         <source>Online support is disabled. Please contact your system administrator.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Der Online-Support ist deaktiviert. Bitte wenden Sie sich an Ihren Systemadministrator.
+</translation>
     </message>
     <message>
         <source>Velmora Online Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora-Online-Support</translation>
     </message>
     <message>
         <source>Patents</source>
-        <translation type="unfinished"></translation>
+        <translation>Patente</translation>
     </message>
     <message>
         <source>Taskwarden settings: Enables monitoring the JobManager on your iOS device (Taskwarden app required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwarden-Einstellungen: Ermöglicht die Überwachung des Jobmanagers auf Ihrem iOS-Gerät (Taskwarden-App erforderlich).</translation>
     </message>
     <message>
         <source> For security purposes you can set a four-digit PIN code.</source>
-        <translation type="unfinished"></translation>
+        <translation> Aus Sicherheitsgründen können Sie einen vierstelligen PIN-Code festlegen.</translation>
     </message>
     <message>
         <source>Bonjour is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour ist nicht installiert</translation>
     </message>
     <message>
         <source>Bonjour is not installed on this machine. Please install Bonjour to use the Taskwarden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour ist auf diesem Rechner nicht installiert. Bitte installieren Sie Bonjour, um Taskwarden zu verwenden.</translation>
     </message>
     <message>
         <source>Load Preferences</source>
-        <translation type="unfinished">Einstellungen laden</translation>
+        <translation>Einstellungen laden</translation>
     </message>
     <message>
         <source>QV Preferences (*.zip)</source>
@@ -9306,55 +9311,55 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Welcome to Velmora 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Velmora 8</translation>
     </message>
     <message>
         <source>Routewise Concept</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise-Konzept</translation>
     </message>
     <message>
         <source>Routewise concept</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise-Konzept</translation>
     </message>
     <message>
         <source>Service Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicedialog</translation>
     </message>
     <message>
         <source>Velmora exclusive features</source>
-        <translation type="unfinished"></translation>
+        <translation>Exklusive Velmora-Funktionen</translation>
     </message>
     <message>
         <source>Play Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Film abspielen</translation>
     </message>
     <message>
         <source>Play Velmora 8 introduction movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführungsfilm zu Velmora 8 abspielen</translation>
     </message>
     <message>
         <source>Routewise guides every scan from the first prescan to the archived file: it suggests the settings for each frame, keeps them with the frame and applies them again in every later run, so a whole film gets the same care as its first picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise begleitet jeden Scan vom ersten Vorschau-Scan bis zur archivierten Datei: Es schlägt die Einstellungen für jeden Rahmen vor, bewahrt sie mit dem Rahmen auf und wendet sie bei jedem späteren Lauf erneut an, sodass ein ganzer Film dieselbe Sorgfalt erhält wie sein erstes Bild.</translation>
     </message>
     <message>
         <source>Play Velmora 8 Routewise introduction movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Einführungsfilm zu Velmora 8 Routewise abspielen</translation>
     </message>
     <message>
         <source>Image Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildquelle</translation>
     </message>
     <message>
         <source>Select image source</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildquelle wählen</translation>
     </message>
     <message>
         <source>Language Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachauswahl</translation>
     </message>
     <message>
         <source>Select language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache wählen</translation>
     </message>
     <message>
         <source>
@@ -9362,56 +9367,60 @@ monitoring disabled</source>
 
 
 Start</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+
+
+Start</translation>
     </message>
     <message>
         <source>Start Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora starten</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXDirectoryBackComboBox</name>
     <message>
         <source>Current directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Ordner</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXThumbnailController</name>
     <message>
         <source>Select a directory to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen hinzuzufügenden Ordner wählen</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXThumbnailGraphicsView</name>
     <message>
         <source>Recreate selected thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Miniaturen neu erstellen</translation>
     </message>
     <message>
         <source>Rename selected file</source>
         <comment>Menu enry in zrxs context menu.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Datei umbenennen</translation>
     </message>
     <message>
         <source>F2</source>
         <comment>Key shortcut for renmaming files in zrx</comment>
-        <translation type="unfinished">F2</translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Add selected images to JobManager</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Bilder zum Jobmanager hinzufügen</translation>
     </message>
     <message>
         <source>Reset Quorra RAW data</source>
         <comment>menu-entry for the ZRX-thumbnail-menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quorra-RAW-Daten zurücksetzen</translation>
     </message>
     <message>
         <source>Reset RIR RAW data</source>
         <comment>menu-entry for the ZRX-thumbnail-menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>RIR-RAW-Daten zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -9428,7 +9437,7 @@ Start</source>
     <message>
         <source>RIR type</source>
         <comment>RIR/Quorra/RIR RAW/Quorra RAW</comment>
-        <translation type="unfinished"></translation>
+        <translation>RIR-Typ</translation>
     </message>
     <message>
         <source>Size</source>
@@ -9437,31 +9446,31 @@ Start</source>
     <message>
         <source>Rating / Label</source>
         <comment>Label is meant here as a color in ZRX</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung / Markierung</translation>
     </message>
     <message>
         <source>Creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellungsdatum</translation>
     </message>
     <message>
         <source>Modification date</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungsdatum</translation>
     </message>
     <message>
         <source>Dimensions</source>
         <comment>Dimensions of an image e.g. 120 x 80</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abmessungen</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXThumbnailObj</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1.%2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.%2 MB</translation>
     </message>
 </context>
 <context>
@@ -9473,34 +9482,34 @@ Start</source>
     <message>
         <source>Filetype</source>
         <comment>Filetype like jpg, tiff, psd ...</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dateityp</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>RIR type</source>
-        <translation type="unfinished"></translation>
+        <translation>RIR-Typ</translation>
     </message>
     <message>
         <source>Number of files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Dateien: %1</translation>
     </message>
 </context>
 <context>
     <name>DeltaEWidget</name>
     <message>
         <source>IT8 Calibration finished</source>
-        <translation type="unfinished"></translation>
+        <translation>IT8-Kalibrierung abgeschlossen</translation>
     </message>
     <message>
         <source>Click to close dialog and save ICC profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um den Dialog zu schließen und das ICC-Profil zu speichern.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9511,7 +9520,7 @@ Start</source>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster</translation>
     </message>
     <message>
         <source>Routewise</source>
@@ -9526,7 +9535,7 @@ Start</source>
     <name>FrameEditWidget</name>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Experteneinstellungen</translation>
     </message>
     <message>
         <source>Form</source>
@@ -9538,19 +9547,19 @@ Start</source>
     </message>
     <message>
         <source>Set file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateinamen festlegen</translation>
     </message>
     <message>
         <source>Select a file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiformat wählen</translation>
     </message>
     <message>
         <source>Setup format options</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatoptionen einrichten</translation>
     </message>
     <message>
         <source>Opt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opt.</translation>
     </message>
     <message>
         <source>Path</source>
@@ -9558,15 +9567,15 @@ Start</source>
     </message>
     <message>
         <source>Set directory path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnerpfad festlegen</translation>
     </message>
     <message>
         <source>Select a directory to save your scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner zum Speichern Ihrer Scans wählen</translation>
     </message>
     <message>
         <source>Edit IPTC info</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC-Informationen bearbeiten</translation>
     </message>
     <message>
         <source>IPTC</source>
@@ -9578,15 +9587,15 @@ Start</source>
     </message>
     <message>
         <source>Select an output format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeformat wählen</translation>
     </message>
     <message>
         <source>Select portrait format</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochformat wählen</translation>
     </message>
     <message>
         <source>Select landscape format</source>
-        <translation type="unfinished"></translation>
+        <translation>Querformat wählen</translation>
     </message>
     <message>
         <source>Input</source>
@@ -9598,15 +9607,15 @@ Start</source>
     </message>
     <message>
         <source>Select a resolution preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösungsvoreinstellung wählen</translation>
     </message>
     <message>
         <source>Set resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung festlegen</translation>
     </message>
     <message>
         <source>Select resolution unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösungseinheit wählen</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -9614,23 +9623,23 @@ Start</source>
     </message>
     <message>
         <source>Res.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufl.</translation>
     </message>
     <message>
         <source>Set output resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeauflösung festlegen</translation>
     </message>
     <message>
         <source>Lock output size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabegröße sperren</translation>
     </message>
     <message>
         <source>Scanning resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanauflösung</translation>
     </message>
     <message>
         <source>Output scanning resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe-Scanauflösung</translation>
     </message>
     <message>
         <source>File size</source>
@@ -9638,15 +9647,15 @@ Start</source>
     </message>
     <message>
         <source>Opens an example in your web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet ein Beispiel in Ihrem Webbrowser</translation>
     </message>
     <message>
         <source>  Show example in web browser  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Beispiel im Webbrowser anzeigen  </translation>
     </message>
     <message>
         <source>Fix scan frame to selected output format</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanrahmen auf das gewählte Ausgabeformat festlegen</translation>
     </message>
     <message>
         <source>Output</source>
@@ -9662,55 +9671,55 @@ Start</source>
     </message>
     <message>
         <source>Set input width</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabebreite festlegen</translation>
     </message>
     <message>
         <source>Set input height</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabehöhe festlegen</translation>
     </message>
     <message>
         <source>Set width zoom factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomfaktor der Breite festlegen</translation>
     </message>
     <message>
         <source>Set height zoom factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomfaktor der Höhe festlegen</translation>
     </message>
     <message>
         <source>Maintain square pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratische Pixel beibehalten</translation>
     </message>
     <message>
         <source>Lock output width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabebreite sperren</translation>
     </message>
     <message>
         <source>Lock output height</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabehöhe sperren</translation>
     </message>
     <message>
         <source>Set output width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabebreite festlegen</translation>
     </message>
     <message>
         <source>Set output height</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabehöhe festlegen</translation>
     </message>
     <message>
         <source>Select width unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit der Breite wählen</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen speichern, &lt;ALT&gt; gedrückt halten zum Löschen der Einstellungen</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished">PDF-Hilfedokument öffnen</translation>
+        <translation>PDF-Hilfedokument öffnen</translation>
     </message>
     <message>
         <source>Open/Close dimension settings dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog der Abmessungseinstellungen öffnen/schließen</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -9725,51 +9734,51 @@ Start</source>
     <name>GlobalCorrectionWidget</name>
     <message>
         <source>Correct all tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Tonwerte korrigieren</translation>
     </message>
     <message>
         <source>Correct 1/4-tones (from 12.5 to 50 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>1/4-Töne korrigieren (von 12,5 bis 50 %)</translation>
     </message>
     <message>
         <source>Correct 1/2-tones (from 25 to 75 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>1/2-Töne korrigieren (von 25 bis 75 %)</translation>
     </message>
     <message>
         <source>Correct 3/4-tones (from 50 to 87.5 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>3/4-Töne korrigieren (von 50 bis 87,5 %)</translation>
     </message>
     <message>
         <source>Move the black dot to set Global Color Correction. For careful corrections click one of the colors on the outer circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben Sie den schwarzen Punkt für die globale Farbkorrektur. Für behutsame Korrekturen klicken Sie auf eine der Farben am äußeren Kreis</translation>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Experteneinstellungen</translation>
     </message>
     <message>
         <source>Cyan &lt;---&gt; Red axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Achse Cyan &lt;---&gt; Rot</translation>
     </message>
     <message>
         <source>Magenta &lt;---&gt; Green axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Achse Magenta &lt;---&gt; Grün</translation>
     </message>
     <message>
         <source>Yellow &lt;---&gt; Blue axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Achse Gelb &lt;---&gt; Blau</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen speichern, &lt;ALT&gt; gedrückt halten zum Löschen der Einstellungen</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished">PDF-Hilfedokument öffnen</translation>
+        <translation>PDF-Hilfedokument öffnen</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertendialog öffnen/schließen</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -9777,7 +9786,7 @@ Start</source>
     </message>
     <message>
         <source>Reset correction of current tone(s) (Alt key + click = reset all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur der aktuellen Tonwerte zurücksetzen (Alt-Taste + Klick = alle zurücksetzen)</translation>
     </message>
 </context>
 <context>
@@ -9788,74 +9797,74 @@ Start</source>
     </message>
     <message>
         <source>Show/Hide Output Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabehistogramm ein-/ausblenden</translation>
     </message>
     <message>
         <source>Select type of histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogrammtyp wählen</translation>
     </message>
     <message>
         <source>Output Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabehistogramm</translation>
     </message>
 </context>
 <context>
     <name>GradationWidget</name>
     <message>
         <source>Color Mode: RGB / CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodus: RGB / CMY</translation>
     </message>
     <message>
         <source>All channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kanäle</translation>
     </message>
     <message>
         <source>This channel only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur dieser Kanal</translation>
     </message>
     <message>
         <source>Adjust curve moving the filled points</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurve durch Verschieben der gefüllten Punkte anpassen</translation>
     </message>
     <message>
         <source>Input field for 0 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabefeld für den 0-%-Wert</translation>
     </message>
     <message>
         <source>Input field for 12.5 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabefeld für den 12,5-%-Wert</translation>
     </message>
     <message>
         <source>Input field for 25 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabefeld für den 25-%-Wert</translation>
     </message>
     <message>
         <source>Input field for 37.5 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabefeld für den 37,5-%-Wert</translation>
     </message>
     <message>
         <source>Input field for 50 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabefeld für den 50-%-Wert</translation>
     </message>
     <message>
         <source>Input field for 62.5 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabefeld für den 62,5-%-Wert</translation>
     </message>
     <message>
         <source>Input field for 75 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabefeld für den 75-%-Wert</translation>
     </message>
     <message>
         <source>Input field for 87.5 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabefeld für den 87,5-%-Wert</translation>
     </message>
     <message>
         <source>Input field for 100 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabefeld für den 100-%-Wert</translation>
     </message>
     <message>
         <source>Set midtone values (effective brightness)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltonwerte festlegen (effektive Helligkeit)</translation>
     </message>
     <message>
         <source>Midtone</source>
@@ -9863,11 +9872,11 @@ Start</source>
     </message>
     <message>
         <source>Midtone : (N) normal or (L) logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltöne: (N) normal oder (L) logarithmisch</translation>
     </message>
     <message>
         <source>Set contrast value</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrastwert festlegen</translation>
     </message>
     <message>
         <source>Contrast</source>
@@ -9875,11 +9884,11 @@ Start</source>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Experteneinstellungen</translation>
     </message>
     <message>
         <source>Set highlights (0-25%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichter festlegen (0-25 %)</translation>
     </message>
     <message>
         <source>Highlight</source>
@@ -9887,7 +9896,7 @@ Start</source>
     </message>
     <message>
         <source>Set shadows (75-100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefen festlegen (75-100 %)</translation>
     </message>
     <message>
         <source>Shadow</source>
@@ -9895,7 +9904,7 @@ Start</source>
     </message>
     <message>
         <source>Set brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit festlegen</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -9903,15 +9912,15 @@ Start</source>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen speichern, &lt;ALT&gt; gedrückt halten zum Löschen der Einstellungen</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished">PDF-Hilfedokument öffnen</translation>
+        <translation>PDF-Hilfedokument öffnen</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertendialog öffnen/schließen</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -9919,34 +9928,34 @@ Start</source>
     </message>
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur der aktuellen Kanäle zurücksetzen (Alt-Taste + Klick = alle zurücksetzen)</translation>
     </message>
 </context>
 <context>
     <name>HistogramWidget</name>
     <message>
         <source>Toggle between Input and Output Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen Eingangs- und Ausgabehistogramm umschalten</translation>
     </message>
     <message>
         <source>Select color mode: RGB/CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodus wählen: RGB/CMY</translation>
     </message>
     <message>
         <source>All channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kanäle</translation>
     </message>
     <message>
         <source>This channel only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur dieser Kanal</translation>
     </message>
     <message>
         <source>Select type of histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogrammtyp wählen</translation>
     </message>
     <message>
         <source>Histogram zoom factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomfaktor des Histogramms</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -9955,39 +9964,40 @@ Start</source>
     <message>
         <source>The input histogram currently represents a downscaled image preview.
 Clicking this button will prepare and display the full size image histogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Eingangshistogramm zeigt derzeit eine verkleinerte Bildvorschau.
+Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes in voller Größe.</translation>
     </message>
     <message>
         <source>Set shadows, midtones and highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefen, Mitteltöne und Lichter festlegen</translation>
     </message>
     <message>
         <source>Display : (N) normal or (L) logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige: (N) normal oder (L) logarithmisch</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Gray value</source>
-        <translation type="unfinished"></translation>
+        <translation>Grauwert</translation>
     </message>
     <message>
         <source>Midtone: (N) normal or (L) logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltöne: (N) normal oder (L) logarithmisch</translation>
     </message>
     <message>
         <source>Midtone value</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitteltonwert</translation>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Experteneinstellungen</translation>
     </message>
     <message>
         <source>Minimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimalwert</translation>
     </message>
     <message>
         <source>Min</source>
@@ -9999,19 +10009,19 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Maximal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximalwert</translation>
     </message>
     <message>
         <source>Adjust minimal and maximal highlight and shadow values</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale und maximale Lichter- und Tiefenwerte anpassen</translation>
     </message>
     <message>
         <source>Adjust minimal and maximal color space compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale und maximale Farbraumkompression anpassen</translation>
     </message>
     <message>
         <source>Minimal Color Space Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimale Farbraumkompression</translation>
     </message>
     <message>
         <source>Color Space Compression</source>
@@ -10019,11 +10029,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Maximal Color Space Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximale Farbraumkompression</translation>
     </message>
     <message>
         <source>Activate/Deactivate Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbstichentfernung aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>Color Cast Removal</source>
@@ -10031,23 +10041,23 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Degree of Color Cast Removal (triggers Image Auto-adjust function)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad der Farbstichentfernung (löst die automatische Bildanpassung aus)</translation>
     </message>
     <message>
         <source>Degree of Color Cast Removal in percent (only if Image Auto Adjust function has been used)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad der Farbstichentfernung in Prozent (nur wenn die automatische Bildanpassung verwendet wurde)</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen speichern, &lt;ALT&gt; gedrückt halten zum Löschen der Einstellungen</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished">PDF-Hilfedokument öffnen</translation>
+        <translation>PDF-Hilfedokument öffnen</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertendialog öffnen/schließen</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -10055,7 +10065,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur der aktuellen Kanäle zurücksetzen (Alt-Taste + Klick = alle zurücksetzen)</translation>
     </message>
 </context>
 <context>
@@ -10073,7 +10083,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>JobName</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftragsname</translation>
     </message>
     <message>
         <source>Status</source>
@@ -10088,7 +10098,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Med</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>High</source>
@@ -10103,27 +10113,27 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>MZWRWidget</name>
     <message>
         <source>Set grayscale for Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Graustufe für Rot festlegen</translation>
     </message>
     <message>
         <source>Set grayscale for Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Graustufe für Gelb festlegen</translation>
     </message>
     <message>
         <source>Set grayscale for Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Graustufe für Grün festlegen</translation>
     </message>
     <message>
         <source>Set grayscale for Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Graustufe für Cyan festlegen</translation>
     </message>
     <message>
         <source>Set grayscale for Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Graustufe für Blau festlegen</translation>
     </message>
     <message>
         <source>Set grayscale for Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Graustufe für Magenta festlegen</translation>
     </message>
     <message>
         <source>Red</source>
@@ -10139,15 +10149,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen speichern, &lt;ALT&gt; gedrückt halten zum Löschen der Einstellungen</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished">PDF-Hilfedokument öffnen</translation>
+        <translation>PDF-Hilfedokument öffnen</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertendialog öffnen/schließen</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -10162,11 +10172,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>MidPipWidget</name>
     <message>
         <source>Switch color mode RGB/CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodus RGB/CMY umschalten</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Source</source>
@@ -10174,11 +10184,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Source value for this channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quellwert für diesen Kanal</translation>
     </message>
     <message>
         <source>Destination value for this channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielwert für diesen Kanal</translation>
     </message>
     <message>
         <source>Destination</source>
@@ -10186,19 +10196,19 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Delete this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Punkt löschen</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
 </context>
 <context>
@@ -10209,63 +10219,63 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora-Einstellungen exportieren. Exportierte Einstellungen können im Servicedialog wieder geladen werden.</translation>
     </message>
     <message>
         <source>Set threshold options for white point</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellenwertoptionen für den Weißpunkt festlegen</translation>
     </message>
     <message>
         <source>Auto Threshold Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Schwellenwert Lichter</translation>
     </message>
     <message>
         <source>Set the value in per mil of image&apos;s brightest pixels that are ignored when automatically determining the image&apos;s white point. &apos;Levels&apos; has to be deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt in Promille fest, wie viele der hellsten Bildpixel bei der automatischen Bestimmung des Weißpunkts ignoriert werden. „Tonwerte“ muss deaktiviert sein</translation>
     </message>
     <message>
         <source>If activated pixels in range of threshold values in percentage around white point are set to white</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, werden Pixel im Bereich der prozentualen Schwellenwerte um den Weißpunkt auf Weiß gesetzt</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonwerte</translation>
     </message>
     <message>
         <source>Set threshold options for black point</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellenwertoptionen für den Schwarzpunkt festlegen</translation>
     </message>
     <message>
         <source>Auto Threshold Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Schwellenwert Tiefen</translation>
     </message>
     <message>
         <source>Set the value in per mil of image&apos;s darkest pixels that are ignored when automatically determining the image&apos;s blackt point. &apos;Levels&apos; has to be deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt in Promille fest, wie viele der dunkelsten Bildpixel bei der automatischen Bestimmung des Schwarzpunkts ignoriert werden. „Tonwerte“ muss deaktiviert sein</translation>
     </message>
     <message>
         <source>If activated pixels in range of threshold values in percentage around black point are set to black</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, werden Pixel im Bereich der prozentualen Schwellenwerte um den Schwarzpunkt auf Schwarz gesetzt</translation>
     </message>
     <message>
         <source>Set value in percentage the white point is offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert in Prozent, um den der Weißpunkt versetzt wird</translation>
     </message>
     <message>
         <source>Highlight Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatz Lichter</translation>
     </message>
     <message>
         <source>Set value in percentage the black point is offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert in Prozent, um den der Schwarzpunkt versetzt wird</translation>
     </message>
     <message>
         <source>Shadow Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatz Tiefen</translation>
     </message>
     <message>
         <source>Color Cast Removal options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen der Farbstichentfernung</translation>
     </message>
     <message>
         <source>Color Cast Removal</source>
@@ -10273,11 +10283,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set value Color Cast Removal value is set to when resetting Color Cast Removal value in histogram dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert, auf den die Farbstichentfernung beim Zurücksetzen im Histogrammdialog gesetzt wird</translation>
     </message>
     <message>
         <source>Activate/Deactivate Auto CCR as standard Auto Adjust filter. Changing takes effect after restarting Velmora </source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-CCR als Standard-Automatikfilter aktivieren/deaktivieren. Die Änderung wird nach einem Neustart von Velmora wirksam </translation>
     </message>
     <message>
         <source>active</source>
@@ -10285,59 +10295,59 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set inset as percentage of image area that is subtracted from image for calculating filter effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand in Prozent der Bildfläche, der bei der Berechnung der Filterwirkung vom Bild abgezogen wird</translation>
     </message>
     <message>
         <source>Auto Frame Inset</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Rahmeneinzug</translation>
     </message>
     <message>
         <source>Activate/Deactivate functionality of Auto Frame Inset. The changes take effect immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischen Rahmeneinzug aktivieren/deaktivieren. Die Änderungen werden sofort wirksam.</translation>
     </message>
     <message>
         <source>Mark image part used for automatic adjustments based on current frame inset settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den für automatische Anpassungen verwendeten Bildteil gemäß den aktuellen Einstellungen des Rahmeneinzugs markieren.</translation>
     </message>
     <message>
         <source>Visualize</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Dark images will be automatically brightened (by midtone curve modifications)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunkle Bilder werden automatisch aufgehellt (durch Änderung der Mitteltonkurve)</translation>
     </message>
     <message>
         <source>Auto Adjust Brighter</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik heller</translation>
     </message>
     <message>
         <source>Bright images will be automatically darkened (by midtone curve modifications)</source>
-        <translation type="unfinished"></translation>
+        <translation>Helle Bilder werden automatisch abgedunkelt (durch Änderung der Mitteltonkurve)</translation>
     </message>
     <message>
         <source>Auto Adjust Darker</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik dunkler</translation>
     </message>
     <message>
         <source>Activate/Deactivate automatic contrast optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Kontrastoptimierung aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>Auto Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Kontrast</translation>
     </message>
     <message>
         <source>Activate/Deactivate MidPip fixed target. If activated brightness is set to value, if deactivated original brightness value is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Festes MidPip-Ziel aktivieren/deaktivieren. Wenn aktiviert, wird die Helligkeit auf den Wert gesetzt; wenn deaktiviert, bleibt die ursprüngliche Helligkeit erhalten</translation>
     </message>
     <message>
         <source>MidPip Fixed Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Festes MidPip-Ziel</translation>
     </message>
     <message>
         <source>Activate/Deactivate Automatic IT8 calibration. A Quillmoor Labs IT8 target is required for Automatic IT8 calibration. If deactivated a normal IT8 calibration can be performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische IT8-Kalibrierung aktivieren/deaktivieren. Für die automatische IT8-Kalibrierung ist eine IT8-Vorlage von Quillmoor Labs erforderlich. Wenn deaktiviert, kann eine normale IT8-Kalibrierung durchgeführt werden</translation>
     </message>
     <message>
         <source>Auto IT8</source>
@@ -10345,23 +10355,23 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Activate/Deactivate possibility to enter custom name for ICC profile resulting from IT8 calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Möglichkeit aktivieren/deaktivieren, einen eigenen Namen für das ICC-Profil aus der IT8-Kalibrierung einzugeben</translation>
     </message>
     <message>
         <source>Custom ICC Profile Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigener ICC-Profilname</translation>
     </message>
     <message>
         <source>If activated a new folder for the IT8 calibration will be created on your desktop containing lots of intermediate bitmaps and measured data for further analyzing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, wird für die IT8-Kalibrierung ein neuer Ordner auf Ihrem Schreibtisch angelegt, der zahlreiche Zwischenbilder und Messdaten zur weiteren Analyse enthält.</translation>
     </message>
     <message>
         <source>Log intermediate IT8 results</source>
-        <translation type="unfinished"></translation>
+        <translation>IT8-Zwischenergebnisse protokollieren</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If activated a new folder for the IT8 calibration will be created on your desktop containing lots of intermediate bitmaps and measured data for further analyzing.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wenn aktiviert, wird für die IT8-Kalibrierung ein neuer Ordner auf Ihrem Schreibtisch angelegt, der zahlreiche Zwischenbilder und Messdaten zur weiteren Analyse enthält.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Perform Auto Frame Detection with Batch Scan</source>
@@ -10369,23 +10379,23 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Increase size of scan frames by this percentage, based on the longer image side</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanrahmen um diesen Prozentsatz vergrößern, bezogen auf die längere Bildseite</translation>
     </message>
     <message>
         <source>Find Frames: Outset</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen finden: Erweiterung</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When searching frames on filmstrip holder the size of the film data can vary. To achive better result the expected size of the image data can be specified.&lt;/p&gt;&lt;p&gt;Valid values range between 15.0 and 80.0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bei der Rahmensuche im Filmstreifenhalter kann die Größe der Bilddaten variieren. Für bessere Ergebnisse kann die erwartete Größe der Bilddaten angegeben werden.&lt;/p&gt;&lt;p&gt;Gültige Werte liegen zwischen 15,0 und 80,0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Find Frames: Filmstrip Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen finden: Bildgröße auf dem Filmstreifen</translation>
     </message>
     <message>
         <source>mm</source>
@@ -10393,27 +10403,27 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For searching frames on filmstrip holder the size gaps between the single images can vary. To achive better result the expected size of the gap width can be specified.&lt;/p&gt;&lt;p&gt;Valid values range between 0.1 and 4.0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bei der Rahmensuche im Filmstreifenhalter können die Abstände zwischen den einzelnen Bildern variieren. Für bessere Ergebnisse kann die erwartete Stegbreite angegeben werden.&lt;/p&gt;&lt;p&gt;Gültige Werte liegen zwischen 0,1 und 4,0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Find Frames: Filmstrip Gap Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen finden: Stegbreite auf dem Filmstreifen</translation>
     </message>
     <message>
         <source>Apply selected Automatic Image Optimization filter to every new scan frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewählten Filter der automatischen Bildoptimierung auf jeden neuen Scanrahmen anwenden.</translation>
     </message>
     <message>
         <source>Automatic Image Optimization by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Bildoptimierung als Standard</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Activate/Deactivate automatic USM for every scan frame, if available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Automatisches USM für jeden Scanrahmen aktivieren/deaktivieren, sofern verfügbar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Automatic USM activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische USM-Aktivierung</translation>
     </message>
 </context>
 <context>
@@ -10428,7 +10438,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora-Einstellungen exportieren. Exportierte Einstellungen können im Servicedialog wieder geladen werden.</translation>
     </message>
     <message>
         <source>Color Management</source>
@@ -10436,31 +10446,31 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a color management method to be used between scanner and internal color space</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmanagement-Methode zwischen Scanner und internem Farbraum wählen</translation>
     </message>
     <message>
         <source>Input → Working Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe → Arbeitsfarbraum</translation>
     </message>
     <message>
         <source>Color Management was disabled by Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Farbmanagement wurde durch die automatische Belichtung deaktiviert</translation>
     </message>
     <message>
         <source>Select a color management method to be used between internal color space and monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmanagement-Methode zwischen internem Farbraum und Monitor wählen</translation>
     </message>
     <message>
         <source>Working Space → Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsfarbraum → Monitor</translation>
     </message>
     <message>
         <source>Working Space → Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsfarbraum → Ausgabe</translation>
     </message>
     <message>
         <source>Select a color management method to be used between internal color space and output file</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmanagement-Methode zwischen internem Farbraum und Ausgabedatei wählen</translation>
     </message>
     <message>
         <source>Profiles</source>
@@ -10468,7 +10478,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a scanner color profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner-Farbprofil wählen</translation>
     </message>
     <message>
         <source>Input</source>
@@ -10484,7 +10494,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a gray color profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Graustufen-Farbprofil wählen</translation>
     </message>
     <message>
         <source>Gray</source>
@@ -10492,7 +10502,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select an output color space or printer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabefarbraum oder Druckerprofil wählen</translation>
     </message>
     <message>
         <source>Output/Printer</source>
@@ -10500,7 +10510,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a color rendering style</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnungsmethode wählen</translation>
     </message>
     <message>
         <source>Rendering Intent</source>
@@ -10508,15 +10518,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Embedded ICC profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebettete ICC-Profile</translation>
     </message>
     <message>
         <source>Activate/Deactivate embedding an ICC profile within the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Einbetten eines ICC-Profils in das Bild aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>Embedded Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingebettetes Profil</translation>
     </message>
     <message>
         <source>Embed ICC profile</source>
@@ -10524,7 +10534,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>ICC profile that will be embedded within the image</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Profil, das in das Bild eingebettet wird</translation>
     </message>
     <message>
         <source>Profile to embed</source>
@@ -10543,63 +10553,63 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora-Einstellungen exportieren. Exportierte Einstellungen können im Servicedialog wieder geladen werden.</translation>
     </message>
     <message>
         <source>Select a display color model</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodell der Anzeige wählen</translation>
     </message>
     <message>
         <source>Color Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodell</translation>
     </message>
     <message>
         <source>Select a unit of measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßeinheit wählen</translation>
     </message>
     <message>
         <source>Units of Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßeinheiten</translation>
     </message>
     <message>
         <source>Select a pixel radius for the densitometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixelradius des Densitometers wählen</translation>
     </message>
     <message>
         <source>Densitometer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Densitometer-Radius</translation>
     </message>
     <message>
         <source>Select settings that should be loaded as default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen wählen, die als Standardeinstellungen geladen werden sollen</translation>
     </message>
     <message>
         <source>Default Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeinstellung</translation>
     </message>
     <message>
         <source>Select a factor for high resolution prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Faktor für den hochaufgelösten Vorschau-Scan wählen</translation>
     </message>
     <message>
         <source>High Resolution Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochaufgelöster Vorschau-Scan</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use high resolution data for calculating input and output histogams. Since this requires additional calculation on huge amount of data, it may slow down the application and should be activated carefully.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Hochaufgelöste Daten zur Berechnung der Eingangs- und Ausgabehistogramme verwenden. Da dies zusätzliche Berechnungen auf sehr großen Datenmengen erfordert, kann es das Programm verlangsamen und sollte mit Bedacht aktiviert werden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use for histograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Für Histogramme verwenden</translation>
     </message>
     <message>
         <source>Set the gamma gradation value</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradationsgamma festlegen</translation>
     </message>
     <message>
         <source>Gamma Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradationsgamma</translation>
     </message>
     <message>
         <source>Set expected gamma value in RIR/Quorra files</source>
@@ -10703,7 +10713,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>9876</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">9876</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You agreed with the transfer of data for the purpose of downloading free Velmora updates.&lt;/p&gt;&lt;p&gt;Click the reset button to disable the transfer of personal update data. Velmora will ask your permission to send the necessary data when an update is available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -10878,7 +10888,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>Select an iQLR preset for this workflow</source>
@@ -10997,15 +11007,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiformat wählen</translation>
     </message>
     <message>
         <source>Opt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opt.</translation>
     </message>
     <message>
         <source>Setup format options</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatoptionen einrichten</translation>
     </message>
     <message>
         <source>Path</source>
@@ -11013,7 +11023,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set directory path</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnerpfad festlegen</translation>
     </message>
     <message>
         <source>?</source>
@@ -11021,7 +11031,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a directory to save your scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner zum Speichern Ihrer Scans wählen</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -11029,15 +11039,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a resolution preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösungsvoreinstellung wählen</translation>
     </message>
     <message>
         <source>Set resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung festlegen</translation>
     </message>
     <message>
         <source>Select resolution unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösungseinheit wählen</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -11045,11 +11055,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set output resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabeauflösung festlegen</translation>
     </message>
     <message>
         <source>Scanning resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanauflösung</translation>
     </message>
     <message>
         <source>Output size</source>
@@ -11197,7 +11207,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Free disk space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Freier Speicherplatz:</translation>
     </message>
     <message>
         <source>Available disk space at the chosen path of your hard disk.</source>
@@ -11256,7 +11266,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora-Einstellungen exportieren. Exportierte Einstellungen können im Servicedialog wieder geladen werden.</translation>
     </message>
     <message>
         <source>Activate/Deactivate performing prescans with low resolution</source>
@@ -11467,7 +11477,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora-Einstellungen exportieren. Exportierte Einstellungen können im Servicedialog wieder geladen werden.</translation>
     </message>
     <message>
         <source>Sets the speed of the mouse wheel (or mouse area) for horizontal scrolling in the thumbnail area.</source>
@@ -11672,7 +11682,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -11708,11 +11718,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>QLRx</source>
-        <translation type="unfinished"></translation>
+        <translation>QLRx</translation>
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>TORM</source>
@@ -11879,11 +11889,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">0</translation>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Experteneinstellungen</translation>
     </message>
     <message>
         <source>Color matrix</source>
@@ -11911,7 +11921,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Select Layer #1</source>
@@ -11919,7 +11929,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>Select Layer #2</source>
@@ -11927,7 +11937,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>Select Layer #3</source>
@@ -11935,7 +11945,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>Select Layer #4</source>
@@ -11951,15 +11961,15 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen speichern, &lt;ALT&gt; gedrückt halten zum Löschen der Einstellungen</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished">PDF-Hilfedokument öffnen</translation>
+        <translation>PDF-Hilfedokument öffnen</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertendialog öffnen/schließen</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -12036,7 +12046,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Activate/Deactivate Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbstichentfernung aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>CCR</source>
@@ -12075,7 +12085,7 @@ background-position: left;
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Experteneinstellungen</translation>
     </message>
     <message>
         <source>Curves</source>
@@ -12131,7 +12141,7 @@ background-position: left;
     </message>
     <message>
         <source>Select color mode: RGB/CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodus wählen: RGB/CMY</translation>
     </message>
     <message>
         <source>Shadow</source>
@@ -12151,15 +12161,15 @@ background-position: left;
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen speichern, &lt;ALT&gt; gedrückt halten zum Löschen der Einstellungen</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished">PDF-Hilfedokument öffnen</translation>
+        <translation>PDF-Hilfedokument öffnen</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertendialog öffnen/schließen</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -12681,7 +12691,7 @@ background-position: left;
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
 </context>
 <context>
@@ -12729,7 +12739,7 @@ background-position: left;
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>Ruler Settings</source>
@@ -12761,7 +12771,7 @@ background-position: left;
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Line every</source>
@@ -13215,7 +13225,7 @@ background-position: left;
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>Show iQLR dialog</source>
@@ -13223,7 +13233,7 @@ background-position: left;
     </message>
     <message>
         <source>QLRx</source>
-        <translation type="unfinished"></translation>
+        <translation>QLRx</translation>
     </message>
     <message>
         <source>Show QLR dialog</source>
@@ -13775,7 +13785,7 @@ background-position: left;
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Aktualisierungen suchen</translation>
     </message>
     <message>
         <source>Opens the update-dialog</source>
@@ -13943,7 +13953,7 @@ background-position: left;
     </message>
     <message>
         <source>Request online support</source>
-        <translation type="unfinished"></translation>
+        <translation>Online-Support anfordern</translation>
     </message>
     <message>
         <source>History</source>
