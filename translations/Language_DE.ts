@@ -10613,115 +10613,115 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Set expected gamma value in RIR/Quorra files</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwarteten Gammawert in RIR-/Quorra-Dateien festlegen</translation>
     </message>
     <message>
         <source>Gamma in 48Bit/RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma bei 48 Bit/RIR</translation>
     </message>
     <message>
         <source>Use L* Tonal Curve. Internal color space will be set to ECI_RGBv2</source>
-        <translation type="unfinished"></translation>
+        <translation>L*-Tonwertkurve verwenden. Der interne Farbraum wird auf ECI_RGBv2 gesetzt</translation>
     </message>
     <message>
         <source>L* Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>L*-Gradation</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enables the RIR RAW workflow: latest filter settings will be saved inside the image file without changing the image data.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aktiviert den RIR-RAW-Workflow: Die letzten Filtereinstellungen werden in der Bilddatei gespeichert, ohne die Bilddaten zu verändern.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>RIR RAW</source>
-        <translation type="unfinished"></translation>
+        <translation>RIR RAW</translation>
     </message>
     <message>
         <source>Show image after scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild nach dem Scan anzeigen</translation>
     </message>
     <message>
         <source>select an application to open your scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm zum Öffnen Ihrer Scans wählen</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>reset to default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>auf Standardeinstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>selected storage-directory for temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>gewählter Speicherordner für temporäre Dateien</translation>
     </message>
     <message>
         <source>Temporary files will be saved in</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporäre Dateien werden gespeichert in</translation>
     </message>
     <message>
         <source>select a directory to save temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner zum Speichern temporärer Dateien wählen</translation>
     </message>
     <message>
         <source>This is the maximally used amount of memory for bitmaps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist die maximal für Bitmaps verwendete Speichermenge.</translation>
     </message>
     <message>
         <source>RAM limit (MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM-Grenze (MB)</translation>
     </message>
     <message>
         <source>Adjust the RAM limit automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM-Grenze automatisch anpassen</translation>
     </message>
     <message>
         <source>Dialogs for the chosen preset&apos;s tools will be shown, regardless of any tool adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dialoge der Werkzeuge der gewählten Voreinstellung werden unabhängig von Werkzeuganpassungen angezeigt.</translation>
     </message>
     <message>
         <source>Persistent tool dialogs preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung dauerhafter Werkzeugdialoge</translation>
     </message>
     <message>
         <source>Please name the current tool set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte benennen Sie den aktuellen Werkzeugsatz.</translation>
     </message>
     <message>
         <source>Enter new preset name here</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Namen der Voreinstellung hier eingeben</translation>
     </message>
     <message>
         <source>Save current tool set as a new preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Werkzeugsatz als neue Voreinstellung speichern.</translation>
     </message>
     <message>
         <source>Update or save current tool preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Werkzeug-Voreinstellung aktualisieren oder speichern.</translation>
     </message>
     <message>
         <source>Delete current tool preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Werkzeug-Voreinstellung löschen</translation>
     </message>
     <message>
         <source>AutoScan address and port</source>
-        <translation type="unfinished"></translation>
+        <translation>AutoScan-Adresse und -Port</translation>
     </message>
     <message>
         <source>localhost</source>
-        <translation type="unfinished"></translation>
+        <translation>localhost</translation>
     </message>
     <message>
         <source>9876</source>
-        <translation type="unfinished">9876</translation>
+        <translation>9876</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You agreed with the transfer of data for the purpose of downloading free Velmora updates.&lt;/p&gt;&lt;p&gt;Click the reset button to disable the transfer of personal update data. Velmora will ask your permission to send the necessary data when an update is available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sie haben der Übertragung von Daten zum Herunterladen kostenloser Velmora-Aktualisierungen zugestimmt.&lt;/p&gt;&lt;p&gt;Klicken Sie auf „Zurücksetzen“, um die Übertragung persönlicher Aktualisierungsdaten abzuschalten. Velmora fragt Sie um Erlaubnis, die nötigen Daten zu senden, sobald eine Aktualisierung verfügbar ist.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Reset data transfer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Datenübertragung zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -10736,11 +10736,11 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Workflow to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu bearbeitender Workflow</translation>
     </message>
     <message>
         <source>Select type of material that is source of this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Art des Materials wählen, das die Quelle dieses Workflows ist</translation>
     </message>
     <message>
         <source>Source</source>
@@ -10748,35 +10748,35 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Select task the resulting image of this workflow is intended for</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag wählen, für den das Ergebnisbild dieses Workflows bestimmt ist</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag</translation>
     </message>
     <message>
         <source>Active filters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive Filter:</translation>
     </message>
     <message>
         <source>Predefined parameter sets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vordefinierte Parametersätze:</translation>
     </message>
     <message>
         <source>Activate/Deactivate Auto Correction for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Korrektur für diesen Workflow aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>Auto Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Korrektur</translation>
     </message>
     <message>
         <source>Select a type of Auto Correction for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Art der automatischen Korrektur für diesen Workflow wählen</translation>
     </message>
     <message>
         <source>Activate/Deactivate HIstogram for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm für diesen Workflow aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -10784,11 +10784,11 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Select a histogram preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramm-Voreinstellung für diesen Workflow wählen</translation>
     </message>
     <message>
         <source>Activate/Deactivate Gradation curves for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradationskurven für diesen Workflow aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>Gradation</source>
@@ -10796,11 +10796,11 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Select a gradation curves preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung der Gradationskurven für diesen Workflow wählen</translation>
     </message>
     <message>
         <source>Activate/Deactivate Tormalux for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tormalux für diesen Workflow aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>TORM</source>
@@ -10808,35 +10808,35 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Select a Tormalux preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tormalux-Voreinstellung für diesen Workflow wählen</translation>
     </message>
     <message>
         <source>Activate/Deactivate Global Color Correction for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale Farbkorrektur für diesen Workflow aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>Global CC</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale FK</translation>
     </message>
     <message>
         <source>Select a Global Color Correction preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung der globalen Farbkorrektur für diesen Workflow wählen</translation>
     </message>
     <message>
         <source>Activate/Deactivate Selective Color Correction for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selektive Farbkorrektur für diesen Workflow aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>Selective CC</source>
-        <translation type="unfinished"></translation>
+        <translation>Selektive FK</translation>
     </message>
     <message>
         <source>Select a Selective Color Correction preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung der selektiven Farbkorrektur für diesen Workflow wählen</translation>
     </message>
     <message>
         <source>Activate/Deactivate Plixara for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Plixara für diesen Workflow aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>PLIX</source>
@@ -10844,11 +10844,11 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Select a PLIX preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIX-Voreinstellung für diesen Workflow wählen</translation>
     </message>
     <message>
         <source>Activate/Deactivate Descreening for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrasterung für diesen Workflow aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>Descreening</source>
@@ -10856,11 +10856,11 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Select a Descreening preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrasterungs-Voreinstellung für diesen Workflow wählen</translation>
     </message>
     <message>
         <source>Activate/Deactivate Unsharp Masking for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Unscharf maskieren für diesen Workflow aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>USM</source>
@@ -10868,11 +10868,11 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Select a Unsharp Masking preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung für Unscharf maskieren für diesen Workflow wählen</translation>
     </message>
     <message>
         <source>Activate/Deactivate Quelrin for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelrin für diesen Workflow aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>QLR</source>
@@ -10880,11 +10880,11 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Select a QLR preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>QLR-Voreinstellung für diesen Workflow wählen</translation>
     </message>
     <message>
         <source>Activate/Deactivate infrared Quelrin for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarot-Quelrin für diesen Workflow aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>iQLR</source>
@@ -10892,11 +10892,11 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Select an iQLR preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR-Voreinstellung für diesen Workflow wählen</translation>
     </message>
     <message>
         <source>Activate/Deactivate Deepstack for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack für diesen Workflow aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>Deepstack</source>
@@ -10904,7 +10904,7 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Activate/Deactivate Mezwara</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezwara aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>MZWR</source>
@@ -10912,11 +10912,11 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Select a MZWR preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>MZWR-Voreinstellung für diesen Workflow wählen</translation>
     </message>
     <message>
         <source>Activate/Deactivate Tonaquist for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist für diesen Workflow aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>Tonaquist</source>
@@ -10924,23 +10924,23 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Select a Tonaquist preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist-Voreinstellung für diesen Workflow wählen</translation>
     </message>
     <message>
         <source>Select a scan dimension preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung der Scanabmessungen wählen</translation>
     </message>
     <message>
         <source>Scan Dimensions&lt;br&gt;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der&lt;br&gt;Scanabmessungen</translation>
     </message>
     <message>
         <source>Select a scan dimension preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung der Scanabmessungen für diesen Workflow wählen</translation>
     </message>
     <message>
         <source>Activate/Deactivate Neutral Pipette for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutralpipette für diesen Workflow aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>Neutral Pipette</source>
@@ -10948,7 +10948,7 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Create new custom workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen eigenen Workflow erstellen</translation>
     </message>
     <message>
         <source>New Task</source>
@@ -10956,31 +10956,31 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Clone existing workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandenen Workflow duplizieren</translation>
     </message>
     <message>
         <source>Clone Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag duplizieren</translation>
     </message>
     <message>
         <source>Destination Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zielmodus</translation>
     </message>
     <message>
         <source>Select color mode for actual workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodus für den aktuellen Workflow wählen</translation>
     </message>
     <message>
         <source>Color Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodi</translation>
     </message>
     <message>
         <source>Delete actual workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Workflow löschen</translation>
     </message>
     <message>
         <source>Delete Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag löschen</translation>
     </message>
 </context>
 <context>
@@ -10991,11 +10991,11 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This preview is read-only. Parameter changes will have no effect!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Diese Vorschau ist schreibgeschützt. Parameteränderungen haben keine Wirkung!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Copy frame settings from currently active scan frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmeneinstellungen vom aktiven Scanrahmen kopieren</translation>
     </message>
     <message>
         <source>Name</source>
@@ -11003,7 +11003,7 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Set base file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Basisdateinamen festlegen</translation>
     </message>
     <message>
         <source>Select a file format</source>
@@ -11027,7 +11027,7 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Select a directory to save your scans</source>
@@ -11063,43 +11063,43 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Output size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabegröße</translation>
     </message>
     <message>
         <source>Select a size constraint for the output size</source>
-        <translation type="unfinished"></translation>
+        <translation>Größenbeschränkung für die Ausgabegröße wählen</translation>
     </message>
     <message>
         <source>Set output size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabegröße festlegen</translation>
     </message>
     <message>
         <source>Select output size unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit der Ausgabegröße wählen</translation>
     </message>
     <message>
         <source>Scan medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanmedium</translation>
     </message>
     <message>
         <source>Select a medium to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu scannendes Medium wählen</translation>
     </message>
     <message>
         <source>Positive/Negative mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiv-/Negativmodus</translation>
     </message>
     <message>
         <source>Select a color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmodus wählen</translation>
     </message>
     <message>
         <source>Output color format and bit depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabefarbformat und Farbtiefe</translation>
     </message>
     <message>
         <source>Select a color format and bit depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbformat und Farbtiefe wählen</translation>
     </message>
     <message>
         <source>Deepstack</source>
@@ -11107,27 +11107,27 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>When activated, images are scanned with Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, werden Bilder mit Deepstack gescannt</translation>
     </message>
     <message>
         <source>Automatic frame finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Rahmenerkennung</translation>
     </message>
     <message>
         <source>Choose an algorith for automatic frame finding after prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfahren für die automatische Rahmenerkennung nach dem Vorschau-Scan wählen</translation>
     </message>
     <message>
         <source>Frame preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen-Voreinstellung</translation>
     </message>
     <message>
         <source>Choose a frame preset that shall be applied to new frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen-Voreinstellung wählen, die auf neue Rahmen angewendet werden soll</translation>
     </message>
     <message>
         <source>Choose a preset for new created frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreinstellung für neu erstellte Rahmen wählen</translation>
     </message>
     <message>
         <source>Start</source>
@@ -11135,23 +11135,23 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Enter Single Archive Command mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzelarchivmodus aufrufen</translation>
     </message>
     <message>
         <source>High-resolution prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochaufgelöster Vorschau-Scan</translation>
     </message>
     <message>
         <source>Choose a prescan factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau-Scan-Faktor wählen</translation>
     </message>
     <message>
         <source>Keep entries in database</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge in der Datenbank behalten</translation>
     </message>
     <message>
         <source>Number of days information about processed frames should be kept in the database. </source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Tage, die Informationen über verarbeitete Rahmen in der Datenbank behalten werden sollen. </translation>
     </message>
     <message>
         <source>Number of days old entries of processed files will be kept in the database.</source>
@@ -11159,51 +11159,51 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Single Archive Command password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort für den Einzelarchivbefehl</translation>
     </message>
     <message>
         <source>Enter sca password so that only the sca-administrator can enter or leave the sca-mode</source>
-        <translation type="unfinished"></translation>
+        <translation>SCA-Passwort eingeben, damit nur der SCA-Administrator den SCA-Modus aufrufen oder verlassen kann</translation>
     </message>
     <message>
         <source>Specify Single Archive Command password that is needed to enter or leave Single Archive Command mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort für den Einzelarchivbefehl festlegen, das zum Aufrufen oder Verlassen des Einzelarchivmodus nötig ist</translation>
     </message>
     <message>
         <source>Retype password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort wiederholen</translation>
     </message>
     <message>
         <source>Retype Single Archive Command password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort für den Einzelarchivbefehl wiederholen</translation>
     </message>
     <message>
         <source>Retype the sca passord</source>
-        <translation type="unfinished"></translation>
+        <translation>SCA-Passwort wiederholen</translation>
     </message>
     <message>
         <source>Confirm old password</source>
-        <translation type="unfinished"></translation>
+        <translation>Altes Passwort bestätigen</translation>
     </message>
     <message>
         <source>Old password has to be entered befor  a new password can be accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Das alte Passwort muss eingegeben werden, bevor ein neues Passwort akzeptiert wird</translation>
     </message>
     <message>
         <source>The old password has to be entered before a new password can be set</source>
-        <translation type="unfinished"></translation>
+        <translation>Das alte Passwort muss eingegeben werden, bevor ein neues Passwort festgelegt werden kann</translation>
     </message>
     <message>
         <source>Overall data volume per archive run:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtdatenmenge pro Archivlauf:</translation>
     </message>
     <message>
         <source>Estimated overall data volume of files generated during a Single Archive Command run</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschätzte Gesamtdatenmenge der Dateien, die während eines Laufs des Einzelarchivbefehls erzeugt werden</translation>
     </message>
     <message>
         <source>Size hint of the total file size that will be generated during one run of the Single Archive Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtwert der Gesamtdateigröße, die während eines Laufs des Einzelarchivbefehls erzeugt wird</translation>
     </message>
     <message>
         <source>Free disk space:</source>
@@ -11211,7 +11211,7 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Available disk space at the chosen path of your hard disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbarer Speicherplatz am gewählten Pfad Ihrer Festplatte.</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -11219,15 +11219,15 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>10600dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>10600dpi</translation>
     </message>
     <message>
         <source>120 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>120 MB</translation>
     </message>
     <message>
         <source>3 GB </source>
-        <translation type="unfinished"></translation>
+        <translation>3 GB </translation>
     </message>
     <message>
         <source>for </source>
@@ -11243,15 +11243,15 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Not Specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht angegeben</translation>
     </message>
     <message>
         <source>Longest Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Längste Kante</translation>
     </message>
     <message>
         <source>Shortest Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Kürzeste Kante</translation>
     </message>
 </context>
 <context>
@@ -11270,59 +11270,59 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Activate/Deactivate performing prescans with low resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau-Scans mit niedriger Auflösung aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>Prescan Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau-Scan Entwurf</translation>
     </message>
     <message>
         <source>Activate/Deactivate performing scans with low resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Scans mit niedriger Auflösung aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>Scan Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan Entwurf</translation>
     </message>
     <message>
         <source>Activate/Deactivate Deepstack for preview (if applicable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack für die Vorschau aktivieren/deaktivieren (falls zutreffend)</translation>
     </message>
     <message>
         <source>Deepstack Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack-Vorschau</translation>
     </message>
     <message>
         <source>Activate/Deactivate automatically performing a 100% prescan when opening filter dialogs that provide 100% zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischen 100-%-Vorschau-Scan beim Öffnen von Filterdialogen mit 100-%-Zoom aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>Automatic Prescan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Vorschau-Scan 100%</translation>
     </message>
     <message>
         <source>Activate/Deactivate automatically performing an additional infrared prescan when performing any 100% prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischen zusätzlichen Infrarot-Vorschau-Scan bei jedem 100-%-Vorschau-Scan aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>Always IR Prescan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Immer IR-Vorschau-Scan 100%</translation>
     </message>
     <message>
         <source>Perform three line scan with optical resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreizeilenscan mit optischer Auflösung ausführen</translation>
     </message>
     <message>
         <source>Activate/Deactivate color correction in gray scale mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkorrektur im Graustufenmodus aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>Color correction in gray scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkorrektur in Graustufen</translation>
     </message>
     <message>
         <source>Set the Analog gain for each color-channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Analoge Verstärkung für jeden Farbkanal einstellen</translation>
     </message>
     <message>
         <source>Analog Gain</source>
@@ -11330,99 +11330,99 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Analog Gain was disabled by Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Die analoge Verstärkung wurde durch die automatische Belichtung deaktiviert</translation>
     </message>
     <message>
         <source>Activate/Deactivate for a scan in advance of the Prescan which influences the Analog gain-values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Scan vor dem Vorschau-Scan aktivieren/deaktivieren, der die Werte der analogen Verstärkung beeinflusst.</translation>
     </message>
     <message>
         <source>Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Belichtung</translation>
     </message>
     <message>
         <source>Ask to load last saved job when starting the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Programmstart fragen, ob der zuletzt gespeicherte Auftrag geladen werden soll</translation>
     </message>
     <message>
         <source>Propose last job on start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzten Auftrag beim Start vorschlagen</translation>
     </message>
     <message>
         <source>Propose saving of current job</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern des aktuellen Auftrags vorschlagen</translation>
     </message>
     <message>
         <source>Automatically refresh thumbnails when opening overview dialog for the first time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturen beim ersten Öffnen des Übersichtsdialogs automatisch aktualisieren.</translation>
     </message>
     <message>
         <source>Auto Refresh Overview On First Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht beim ersten Anzeigen automatisch aktualisieren</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Prescan all images in a single batch after adding them from overview dialog to JobManager.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Alle Bilder in einem Durchgang im Vorschau-Scan erfassen, nachdem sie aus dem Übersichtsdialog zum Jobmanager hinzugefügt wurden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Auto prescan images from overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatischer Vorschau-Scan der Bilder aus der Übersicht</translation>
     </message>
     <message>
         <source>Use pre-set focal length instead of auto focus for scan frames found on a holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Für auf einem Filmhalter gefundene Scanrahmen voreingestellte Fokuslage statt Autofokus verwenden</translation>
     </message>
     <message>
         <source>Use Pre-set Focal Length For Holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Voreingestellte Fokuslage für Filmhalter verwenden</translation>
     </message>
     <message>
         <source>Determine the number of scans in batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Scans im Stapelmodus festlegen</translation>
     </message>
     <message>
         <source>Number of scans in batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Scans im Stapelmodus</translation>
     </message>
     <message>
         <source>Decides wether the RoDiRU should be embedded inside the TIFF if image-size is big enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt fest, ob die RoDiRU in die TIFF-Datei eingebettet wird, wenn das Bild groß genug ist.</translation>
     </message>
     <message>
         <source>Include RoDiRU</source>
-        <translation type="unfinished"></translation>
+        <translation>RoDiRU einbeziehen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Activate/Deactivate default Auto Sharpness for every scan frame.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Standardmäßige automatische Schärfe für jeden Scanrahmen aktivieren/deaktivieren.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Auto Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Schärfe</translation>
     </message>
     <message>
         <source>Sets the maximum possible offset between RGB- and IR-channel in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt den größtmöglichen Versatz zwischen RGB- und IR-Kanal in Pixeln fest.</translation>
     </message>
     <message>
         <source>Maximum offset for iQLR alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaler Versatz für die iQLR-Ausrichtung</translation>
     </message>
     <message>
         <source>Sets the maximum possible offset between regular and high-exposure-scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt den größtmöglichen Versatz zwischen normalem und hoch belichtetem Scan fest.</translation>
     </message>
     <message>
         <source>Maximum offset for Deepstack alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximaler Versatz für die Deepstack-Ausrichtung</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Sets the dock widget animation speed. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Legt die Animationsgeschwindigkeit der andockbaren Fenster fest. Der Schieberegler stellt die Animationsdauer zwischen 1 Sekunde (langsam) und 0 Sekunden (schnell, keine Animation) ein.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Dock widget animation duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Animationsdauer andockbarer Fenster</translation>
     </message>
     <message>
         <source>Sets the dock widget animation speed. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).</source>
@@ -11438,31 +11438,31 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Decides wether JobManager thumbnails are displayed quadratic or using individual aspect ratio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Legt fest, ob die Miniaturen des Jobmanagers quadratisch oder im jeweiligen Seitenverhältnis angezeigt werden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Quadratic JobManager thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratische Miniaturen im Jobmanager</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Activates simplified user interface hiding those tools, which are not relevant for Ostrel scans.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aktiviert eine vereinfachte Benutzeroberfläche, die Werkzeuge ausblendet, die für Ostrel-Scans nicht relevant sind.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ostrel mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel-Modus</translation>
     </message>
     <message>
         <source>Select a sound file, which should be played, when a batch process has been finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tondatei wählen, die nach Abschluss einer Stapelverarbeitung abgespielt werden soll.</translation>
     </message>
     <message>
         <source>Process completed sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton bei abgeschlossenem Prozess</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
@@ -11481,11 +11481,11 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Sets the speed of the mouse wheel (or mouse area) for horizontal scrolling in the thumbnail area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Legt die Geschwindigkeit des Mausrads (oder der Mausfläche) für das waagerechte Blättern im Miniaturbereich fest.</translation>
     </message>
     <message>
         <source>Mouse wheel scroll speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrollgeschwindigkeit des Mausrads</translation>
     </message>
     <message>
         <source>slow</source>
@@ -11497,19 +11497,19 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Watch currently active ZRX folder for new and deleted files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell aktiven ZRX-Ordner auf neue und gelöschte Dateien überwachen.</translation>
     </message>
     <message>
         <source>Watch folders for new and deleted files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner auf neue und gelöschte Dateien überwachen</translation>
     </message>
     <message>
         <source>When activated, the ZRX periodicallly checks, if any images of the current folder have been meanwhile changed by other programs. For folders containing more than 2000 images, this may take some computation time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn aktiviert, prüft ZRX regelmäßig, ob Bilder des aktuellen Ordners inzwischen von anderen Programmen geändert wurden. Bei Ordnern mit mehr als 2000 Bildern kann das etwas Rechenzeit kosten.</translation>
     </message>
     <message>
         <source>Watch folders for modified files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner auf geänderte Dateien überwachen</translation>
     </message>
 </context>
 <context>
@@ -11544,84 +11544,84 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>File path is %1. Please check your permissions in that folder. The application may not run correctly with such permission problems!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateipfad ist %1. Bitte prüfen Sie Ihre Berechtigungen in diesem Ordner. Bei solchen Berechtigungsproblemen läuft das Programm eventuell nicht korrekt!</translation>
     </message>
     <message>
         <source>MyComputer</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsplatz</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>German: Schließen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Submit</source>
         <extracomment>German: Übernehmen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Absenden</translation>
     </message>
     <message>
         <source>Reload</source>
         <extracomment>German: Neu laden</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neu laden</translation>
     </message>
     <message>
         <source>Database viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankbetrachter</translation>
     </message>
     <message>
         <source>The edits could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen konnten nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Custom: </source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert: </translation>
     </message>
     <message>
         <source>All scanners</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Scanner</translation>
     </message>
     <message>
         <source>Alignment</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>Mark Errors</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler markieren</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiegeln</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschneiden</translation>
     </message>
     <message>
         <source>Crop Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschneidemodus</translation>
     </message>
     <message>
         <source>Move Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuschnitt verschieben</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe ändern</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie</translation>
     </message>
     <message>
         <source>Add</source>
@@ -11633,23 +11633,23 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Add shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten hinzufügen</translation>
     </message>
     <message>
         <source>Remove shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten entfernen</translation>
     </message>
     <message>
         <source>Edit shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Schatten bearbeiten</translation>
     </message>
     <message>
         <source>Image dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildabmessungen</translation>
     </message>
     <message>
         <source>Scan dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanabmessungen</translation>
     </message>
     <message>
         <source>Error</source>
@@ -11659,18 +11659,23 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
         <source>There was a problem starting your scanner.
 Please make sure your drivers are installed correctly.
 Exiting now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Starten Ihres Scanners ist ein Problem aufgetreten.
+Bitte vergewissern Sie sich, dass die Treiber richtig installiert sind.
+Das Programm wird jetzt beendet...</translation>
     </message>
     <message>
         <source>Important folders are missing, Velmora is not installed correctly.
 Please reinstall, exiting now!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wichtige Ordner fehlen, Velmora ist nicht richtig installiert.
+Bitte installieren Sie es neu; das Programm wird jetzt beendet!</translation>
     </message>
     <message>
         <source>There was a problem starting your scanner.
 Please make sure your drivers are installed correctly.
 You can not use this scanner right now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Starten Ihres Scanners ist ein Problem aufgetreten.
+Bitte vergewissern Sie sich, dass die Treiber richtig installiert sind.
+Sie können diesen Scanner im Moment nicht verwenden...</translation>
     </message>
     <message>
         <source>Picture settings</source>
@@ -11694,11 +11699,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Global CC</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale FK</translation>
     </message>
     <message>
         <source>Selective CC</source>
-        <translation type="unfinished"></translation>
+        <translation>Selektive FK</translation>
     </message>
     <message>
         <source>MZWR</source>
@@ -11738,11 +11743,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene %1</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>brighter</source>
@@ -11750,7 +11755,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>brighter +</source>
-        <translation type="unfinished"></translation>
+        <translation>heller +</translation>
     </message>
     <message>
         <source>stronger</source>
@@ -11758,11 +11763,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>stronger +</source>
-        <translation type="unfinished"></translation>
+        <translation>stärker +</translation>
     </message>
     <message>
         <source>stronger ++</source>
-        <translation type="unfinished"></translation>
+        <translation>stärker ++</translation>
     </message>
     <message>
         <source>weaker</source>
@@ -11782,83 +11787,83 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>magenta -</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta -</translation>
     </message>
     <message>
         <source>magenta +</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta +</translation>
     </message>
     <message>
         <source>magenta ++</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta ++</translation>
     </message>
     <message>
         <source>weaker +</source>
-        <translation type="unfinished"></translation>
+        <translation>schwächer +</translation>
     </message>
     <message>
         <source>redder</source>
-        <translation type="unfinished"></translation>
+        <translation>röter</translation>
     </message>
     <message>
         <source>redder +</source>
-        <translation type="unfinished"></translation>
+        <translation>röter +</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>Orange</translation>
     </message>
     <message>
         <source>greener</source>
-        <translation type="unfinished"></translation>
+        <translation>grüner</translation>
     </message>
     <message>
         <source>greener +</source>
-        <translation type="unfinished"></translation>
+        <translation>grüner +</translation>
     </message>
     <message>
         <source>duller +</source>
-        <translation type="unfinished"></translation>
+        <translation>matter +</translation>
     </message>
     <message>
         <source>warmer +</source>
-        <translation type="unfinished"></translation>
+        <translation>wärmer +</translation>
     </message>
     <message>
         <source>colder +</source>
-        <translation type="unfinished"></translation>
+        <translation>kälter +</translation>
     </message>
     <message>
         <source>greener ++</source>
-        <translation type="unfinished"></translation>
+        <translation>grüner ++</translation>
     </message>
     <message>
         <source>blue +</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau +</translation>
     </message>
     <message>
         <source>blue ++</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau ++</translation>
     </message>
     <message>
         <source>cyan +</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan +</translation>
     </message>
     <message>
         <source>cyan ++</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan ++</translation>
     </message>
     <message>
         <source>skyblue</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmelblau</translation>
     </message>
     <message>
         <source>skyblue +</source>
-        <translation type="unfinished"></translation>
+        <translation>Himmelblau +</translation>
     </message>
     <message>
         <source>warmer ++</source>
-        <translation type="unfinished"></translation>
+        <translation>wärmer ++</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
@@ -11870,26 +11875,26 @@ You can not use this scanner right now...</source>
     <name>SACWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Einzelarchivmodus verlassen und zur normalen Velmora-Software zurückkehren.&lt;/p&gt;&lt;p&gt;Das Passwort für den Einzelarchivbefehl ist erforderlich&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SCCWidget</name>
     <message>
         <source>Automaticaly corrects saturation by using Kevalume</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrigiert die Sättigung automatisch mit Kevalume</translation>
     </message>
     <message>
         <source>Set color saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbsättigung einstellen</translation>
     </message>
     <message>
         <source>Saturation value</source>
-        <translation type="unfinished"></translation>
+        <translation>Sättigungswert</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Expert Settings</source>
@@ -11897,27 +11902,27 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Color matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmatrix</translation>
     </message>
     <message>
         <source>6 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>6 Farben</translation>
     </message>
     <message>
         <source>12 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>12 Farben</translation>
     </message>
     <message>
         <source>Select color correction for this color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbkorrektur für diese Farbe wählen</translation>
     </message>
     <message>
         <source>Add new layer (4 layers max)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Ebene hinzufügen (höchstens 4 Ebenen)</translation>
     </message>
     <message>
         <source>Move to previous layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur vorherigen Ebene</translation>
     </message>
     <message>
         <source>1</source>
@@ -11925,7 +11930,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Select Layer #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 1 wählen</translation>
     </message>
     <message>
         <source>2</source>
@@ -11933,7 +11938,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Select Layer #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 2 wählen</translation>
     </message>
     <message>
         <source>3</source>
@@ -11941,7 +11946,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Select Layer #3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 3 wählen</translation>
     </message>
     <message>
         <source>4</source>
@@ -11949,15 +11954,15 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Select Layer #4</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene 4 wählen</translation>
     </message>
     <message>
         <source>Move to next layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur nächsten Ebene</translation>
     </message>
     <message>
         <source>Delete layer (1 layer min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebene löschen (mindestens 1 Ebene)</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
@@ -11977,33 +11982,33 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Reset correction of current color (Alt key + click = reset all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektur der aktuellen Farbe zurücksetzen (Alt-Taste + Klick = alle zurücksetzen)</translation>
     </message>
 </context>
 <context>
     <name>SccCircleWidget</name>
     <message>
         <source>Drag to add color</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen, um Farbe hinzuzufügen</translation>
     </message>
     <message>
         <source>Drag to adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen, um anzupassen</translation>
     </message>
     <message>
         <source>Drag to remove color</source>
-        <translation type="unfinished"></translation>
+        <translation>Ziehen, um Farbe zu entfernen</translation>
     </message>
     <message>
         <source>Shows selected color</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die gewählte Farbe</translation>
     </message>
 </context>
 <context>
     <name>ScrollableToolbarWidget</name>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht blättern; Rechtsklick auf die Ansicht, um die Symbolgröße zu ändern oder die Textanzeige einzustellen.</translation>
     </message>
 </context>
 <context>
@@ -12018,7 +12023,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Select source of image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildquelle wählen</translation>
     </message>
     <message>
         <source>Vendor</source>
@@ -12026,7 +12031,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Select film manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmhersteller wählen</translation>
     </message>
     <message>
         <source>Type</source>
@@ -12034,15 +12039,15 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Select filmtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmtyp wählen</translation>
     </message>
     <message>
         <source>ISO/ASA</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO/ASA</translation>
     </message>
     <message>
         <source>Select film speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmempfindlichkeit wählen</translation>
     </message>
     <message>
         <source>Activate/Deactivate Color Cast Removal</source>
@@ -12054,7 +12059,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Automatic orange mask expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Erweiterung der Orangemaske</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -12066,22 +12071,25 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Set exposure level</source>
-        <translation type="unfinished"></translation>
+        <translation>Belichtungsstufe einstellen</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz</translation>
     </message>
     <message>
         <source>Set orange mask detection tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Toleranz der Orangemaskenerkennung einstellen</translation>
     </message>
     <message>
         <source>background-image: url(:/QV8_items/Buttons/expert_LR.svg);
 background-repeat: repeat-x;
 background-position: left;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>background-image: url(:/QV8_items/Buttons/expert_LR.svg);
+background-repeat: repeat-x;
+background-position: left;
+</translation>
     </message>
     <message>
         <source>Expert Settings</source>
@@ -12089,55 +12097,55 @@ background-position: left;
     </message>
     <message>
         <source>Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurven</translation>
     </message>
     <message>
         <source>Edit all curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Kurven bearbeiten</translation>
     </message>
     <message>
         <source>Edit red curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotkurve bearbeiten</translation>
     </message>
     <message>
         <source>Edit green curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Grünkurve bearbeiten</translation>
     </message>
     <message>
         <source>Edit blue curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaukurve bearbeiten</translation>
     </message>
     <message>
         <source>border: 1px solid white;</source>
-        <translation type="unfinished"></translation>
+        <translation>border: 1px solid white;</translation>
     </message>
     <message>
         <source>border: none;</source>
-        <translation type="unfinished"></translation>
+        <translation>border: none;</translation>
     </message>
     <message>
         <source>Select lightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Helligkeit wählen</translation>
     </message>
     <message>
         <source>Edit curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurven bearbeiten</translation>
     </message>
     <message>
         <source>Smooth curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurven glätten</translation>
     </message>
     <message>
         <source>Save negative curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativkurven speichern</translation>
     </message>
     <message>
         <source>Save curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurven speichern</translation>
     </message>
     <message>
         <source>Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterung</translation>
     </message>
     <message>
         <source>Select color mode: RGB/CMY</source>
@@ -12153,11 +12161,11 @@ background-position: left;
     </message>
     <message>
         <source>Shadow level</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefenstufe</translation>
     </message>
     <message>
         <source>Highlight level</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichterstufe</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
@@ -12184,7 +12192,7 @@ background-position: left;
     <name>Ui_CqvInfoDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Show Curves</source>
@@ -12192,7 +12200,7 @@ background-position: left;
     </message>
     <message>
         <source>Show/Hide gradation curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradationskurve ein-/ausblenden</translation>
     </message>
     <message>
         <source>Show CMY</source>
@@ -12200,7 +12208,7 @@ background-position: left;
     </message>
     <message>
         <source>Switch curve display (RGB/CMY)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurvenanzeige umschalten (RGB/CMY)</translation>
     </message>
     <message>
         <source>Save</source>
@@ -12208,23 +12216,23 @@ background-position: left;
     </message>
     <message>
         <source>Save this information</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Information speichern</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Close this information window</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Informationsfenster schließen</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern</translation>
     </message>
     <message>
         <source>Save image of curve above</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild der obigen Kurve speichern</translation>
     </message>
 </context>
 <context>
@@ -12235,15 +12243,15 @@ background-position: left;
     </message>
     <message>
         <source>Current archive run</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Archivlauf</translation>
     </message>
     <message>
         <source>Finished runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgeschlossene Läufe</translation>
     </message>
     <message>
         <source>Archive parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivparameter</translation>
     </message>
     <message>
         <source>Change row height for larger thumbnails</source>
@@ -12251,26 +12259,26 @@ background-position: left;
     </message>
     <message>
         <source>Delete results of the last archive run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse des letzten Archivlaufs löschen.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Einzelarchivmodus verlassen und zur normalen Velmora-Software zurückkehren.&lt;/p&gt;&lt;p&gt;Das Passwort für den Einzelarchivbefehl ist erforderlich&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>ZRXThumbnailBottomHandle</name>
     <message>
         <source>Switch to overview mode</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Übersichtsmodus wechseln</translation>
     </message>
     <message>
         <source>Switch to overview/ preview mode</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Übersichts-/Vorschaumodus wechseln</translation>
     </message>
     <message>
         <source>Switch to preview mode</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Vorschaumodus wechseln</translation>
     </message>
 </context>
 <context>
@@ -12284,29 +12292,29 @@ background-position: left;
     <name>dropboxLogIn</name>
     <message>
         <source>Please connect your Dropbox account to share your images directly from within Velmora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte verbinden Sie Ihr Dropbox-Konto, um Ihre Bilder direkt aus Velmora zu teilen.</translation>
     </message>
     <message>
         <source>Sign up for Dropbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Dropbox registrieren</translation>
     </message>
 </context>
 <context>
     <name>flickrLogIn</name>
     <message>
         <source>Please connect your flickr account to share your images directly from within Velmora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte verbinden Sie Ihr Flickr-Konto, um Ihre Bilder direkt aus Velmora zu teilen.</translation>
     </message>
     <message>
         <source>Sign up for Flickr</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Flickr registrieren</translation>
     </message>
 </context>
 <context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
-        <translation type="unfinished"></translation>
+        <translation>* Schalten Sie vor dem Drucken Ihrer Neutralvorlage unbedingt alle Farbmanagement-Funktionen im Druckertreiber aus.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -12332,11 +12340,11 @@ background-position: left;
     <name>iccProfEditWizIntroFooter</name>
     <message>
         <source>Only Velmora profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Velmora-Profile</translation>
     </message>
     <message>
         <source>Filter the output profile list by &quot;created by Velmora&quot; or show all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste der Ausgabeprofile nach „von Velmora erstellt“ filtern oder alle anzeigen.</translation>
     </message>
 </context>
 <context>
@@ -12347,7 +12355,7 @@ background-position: left;
     </message>
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Profileditor&lt;/b&gt; – Schritt 1 von 2 – Neutrale Vorlage drucken</translation>
     </message>
 </context>
 <context>
@@ -12358,11 +12366,11 @@ background-position: left;
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Masken</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
@@ -12373,7 +12381,7 @@ background-position: left;
     </message>
     <message>
         <source>Mask mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskenmodus</translation>
     </message>
     <message>
         <source>Mask</source>
@@ -12381,22 +12389,22 @@ background-position: left;
     </message>
     <message>
         <source>Select a mask to correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu korrigierende Maske wählen</translation>
     </message>
 </context>
 <context>
     <name>overviewDialog</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>Refresh thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturen aktualisieren</translation>
     </message>
     <message>
         <source>Refresh all thumbnails by scanning the inserted holder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Miniaturen durch Scannen des eingelegten Filmhalters aktualisieren.</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -12404,15 +12412,15 @@ background-position: left;
     </message>
     <message>
         <source>Stop the current overview-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Übersichtsscan stoppen</translation>
     </message>
     <message>
         <source>Add selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswahl hinzufügen</translation>
     </message>
     <message>
         <source>Add the selected images to the JobManager</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Bilder zum Jobmanager hinzufügen</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -12420,23 +12428,23 @@ background-position: left;
     </message>
     <message>
         <source>Additional settings for offset, index, range for BatchScan</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Einstellungen für Versatz, Index und Bereich beim Stapelscan</translation>
     </message>
     <message>
         <source>Adjust offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Versatz anpassen</translation>
     </message>
     <message>
         <source>Move the holder left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmhalter nach links/rechts bewegen</translation>
     </message>
     <message>
         <source>Close dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog schließen</translation>
     </message>
     <message>
         <source>Close the dialog without a prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog ohne Vorschau-Scan schließen</translation>
     </message>
     <message>
         <source>OK</source>
@@ -12444,7 +12452,7 @@ background-position: left;
     </message>
     <message>
         <source>Close dialog and prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog schließen und Vorschau-Scan ausführen</translation>
     </message>
 </context>
 <context>
@@ -12462,19 +12470,19 @@ background-position: left;
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelle</translation>
     </message>
     <message>
         <source>Fit to zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>An Zoom anpassen</translation>
     </message>
     <message>
         <source>Rotate to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Einpassen drehen</translation>
     </message>
     <message>
         <source>Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur</translation>
     </message>
     <message>
         <source>Width</source>
@@ -12482,7 +12490,7 @@ background-position: left;
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand</translation>
     </message>
 </context>
 <context>
@@ -12496,7 +12504,7 @@ background-position: left;
     <name>paginor::CustomLayout</name>
     <message>
         <source>Fit All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle einpassen</translation>
     </message>
 </context>
 <context>
@@ -12510,7 +12518,7 @@ background-position: left;
     <name>paginor::LayoutCell</name>
     <message>
         <source>Remove caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung entfernen</translation>
     </message>
 </context>
 <context>
@@ -12521,51 +12529,51 @@ background-position: left;
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Oben</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Unten</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelle</translation>
     </message>
     <message>
         <source>Height</source>
@@ -12577,22 +12585,22 @@ background-position: left;
     </message>
     <message>
         <source>Quadratize</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratisch machen</translation>
     </message>
 </context>
 <context>
     <name>paginor::MainWindow</name>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei</translation>
     </message>
     <message>
         <source>Scanning images</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder werden gescannt</translation>
     </message>
     <message>
         <source>Paginor Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginor-Druck</translation>
     </message>
     <message>
         <source>Headline</source>
@@ -12604,7 +12612,7 @@ background-position: left;
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe wählen</translation>
     </message>
 </context>
 <context>
@@ -12615,35 +12623,35 @@ background-position: left;
     </message>
     <message>
         <source>Press to show the local folder navigation panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um den Navigationsbereich für lokale Ordner anzuzeigen.</translation>
     </message>
     <message>
         <source>Show printing options panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich der Druckoptionen anzeigen.</translation>
     </message>
     <message>
         <source>Show the image &amp; layout calibartion panel with transofrm settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereich für Bild- &amp; Layout-Kalibrierung mit den Transformationseinstellungen anzeigen.</translation>
     </message>
     <message>
         <source>Colormanagement</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmanagement</translation>
     </message>
     <message>
         <source>Printer Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckerprofil:</translation>
     </message>
     <message>
         <source>Select an ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC-Profil wählen</translation>
     </message>
     <message>
         <source>Rendering Intent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnungsmethode:</translation>
     </message>
     <message>
         <source>Select a rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Umrechnungsmethode wählen</translation>
     </message>
     <message>
         <source>Switch off color management in the printer driver.</source>
@@ -12655,19 +12663,19 @@ background-position: left;
     </message>
     <message>
         <source>Select a printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker wählen</translation>
     </message>
     <message>
         <source>Resolution  </source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung  </translation>
     </message>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite einrichten</translation>
     </message>
     <message>
         <source>Click to setup paper format settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um das Papierformat einzurichten</translation>
     </message>
     <message>
         <source>Print</source>
@@ -12675,19 +12683,19 @@ background-position: left;
     </message>
     <message>
         <source>Click to start printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um den Druck zu starten</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Help</source>
@@ -12702,15 +12710,15 @@ background-position: left;
     </message>
     <message>
         <source>This is a ruler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist ein Lineal.</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;justify&quot;&gt;This is the printing preview. Zoom in and out with the &lt;b&gt;middle mouse button&lt;/b&gt; while holding the &lt;b&gt;Alt&lt;/b&gt; key. Dragging is enabled by holding the &lt;b&gt;Ctrl&lt;/b&gt; key (&lt;b&gt;Cmd&lt;/b&gt; on Mac OS).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;justify&quot;&gt;Dies ist die Druckvorschau. Vergrößern und verkleinern Sie mit der &lt;b&gt;mittleren Maustaste&lt;/b&gt;, während Sie die &lt;b&gt;Alt&lt;/b&gt;-Taste gedrückt halten. Verschieben ist mit gedrückter &lt;b&gt;Strg&lt;/b&gt;-Taste möglich (&lt;b&gt;Cmd&lt;/b&gt; unter Mac OS).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>This is the zoom percentage. You can choose a predefined zoom view percentage from the list or enter a value manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist der Zoomfaktor in Prozent. Sie können einen vordefinierten Zoomfaktor aus der Liste wählen oder einen Wert manuell eingeben.</translation>
     </message>
 </context>
 <context>
@@ -12724,18 +12732,18 @@ background-position: left;
     <name>paginor::PrinterSettingsCommand</name>
     <message>
         <source>PrinterSettings</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckereinstellungen</translation>
     </message>
 </context>
 <context>
     <name>paginor::RulerSettingsDialog</name>
     <message>
         <source>Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <source>Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimeter</translation>
     </message>
     <message>
         <source>Point</source>
@@ -12743,31 +12751,31 @@ background-position: left;
     </message>
     <message>
         <source>Ruler Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Linealeinstellungen</translation>
     </message>
     <message>
         <source>Ruler Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Linealeinheiten</translation>
     </message>
     <message>
         <source>Select unit of measurement for rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßeinheit der Lineale wählen</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Activate/Deactivate grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>Select grid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Rasterfarbe wählen</translation>
     </message>
     <message>
         <source>Color</source>
@@ -12775,49 +12783,49 @@ background-position: left;
     </message>
     <message>
         <source>Line every</source>
-        <translation type="unfinished"></translation>
+        <translation>Linie alle</translation>
     </message>
     <message>
         <source>Set spacing between grid lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstand zwischen den Rasterlinien festlegen</translation>
     </message>
     <message>
         <source>Select grid unit of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßeinheit des Rasters wählen</translation>
     </message>
     <message>
         <source>Subdivisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterteilungen</translation>
     </message>
     <message>
         <source>Set number of grid subdivisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Rasterunterteilungen festlegen</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe wählen</translation>
     </message>
 </context>
 <context>
     <name>paginor::TextSubItem</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
 </context>
 <context>
     <name>paginor::TextWidgetsForm</name>
     <message>
         <source>Font Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftfamilie</translation>
     </message>
     <message>
         <source>Font Point Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße (Punkt)</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand</translation>
     </message>
     <message>
         <source>Shadow</source>
@@ -12832,31 +12840,31 @@ background-position: left;
     <name>paginor::TransformWidget</name>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformieren</translation>
     </message>
     <message>
         <source>Select unit of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Maßeinheit wählen</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Set image frame x-axis position</source>
-        <translation type="unfinished"></translation>
+        <translation>X-Position des Bildrahmens festlegen</translation>
     </message>
     <message>
         <source>Set image frame y-axis position</source>
-        <translation type="unfinished"></translation>
+        <translation>Y-Position des Bildrahmens festlegen</translation>
     </message>
     <message>
         <source>X:</source>
-        <translation type="unfinished"></translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>Size</source>
@@ -12864,55 +12872,55 @@ background-position: left;
     </message>
     <message>
         <source>Set image frame width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite des Bildrahmens festlegen</translation>
     </message>
     <message>
         <source>Set image frame height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe des Bildrahmens festlegen</translation>
     </message>
     <message>
         <source>W:</source>
-        <translation type="unfinished"></translation>
+        <translation>B:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>H:</translation>
     </message>
     <message>
         <source>Set image frame zoom factor in percentage (100 for original size)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomfaktor des Bildrahmens in Prozent festlegen (100 für Originalgröße)</translation>
     </message>
     <message>
         <source>Set image frame rotation angle (0 for no rotation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehwinkel des Bildrahmens festlegen (0 für keine Drehung)</translation>
     </message>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel:</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan</translation>
     </message>
     <message>
         <source>100 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>100 dpi</translation>
     </message>
     <message>
         <source>Originak image resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung des Originalbilds</translation>
     </message>
     <message>
         <source>Image scale factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierungsfaktor des Bildes</translation>
     </message>
     <message>
         <source>Image resolution for printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildauflösung für den Druck</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -12920,60 +12928,60 @@ background-position: left;
     </message>
     <message>
         <source>Set image frame zoom factor (100 for original size)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomfaktor des Bildrahmens festlegen (100 für Originalgröße)</translation>
     </message>
     <message>
         <source>Scale not covered by scan resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalierung wird von der Scanauflösung nicht abgedeckt.</translation>
     </message>
     <message>
         <source>Input </source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe </translation>
     </message>
     <message>
         <source>Output </source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabe </translation>
     </message>
 </context>
 <context>
     <name>paginor::ZoomWidget</name>
     <message>
         <source>Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite einpassen</translation>
     </message>
     <message>
         <source>Fit Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe einpassen</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
     <name>pc0setup</name>
     <message>
         <source>Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker:</translation>
     </message>
     <message>
         <source>Paper:</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier:</translation>
     </message>
     <message>
         <source>Inks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tinten:</translation>
     </message>
     <message>
         <source>Settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen:</translation>
     </message>
 </context>
 <context>
     <name>qvPreviewUI_actions</name>
     <message>
         <source>Start Scan for all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan für alle Rahmen starten</translation>
     </message>
     <message>
         <source>Routewise</source>
@@ -12997,7 +13005,7 @@ background-position: left;
     </message>
     <message>
         <source>Routewise - Back to previous step</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise – Zurück zum vorherigen Schritt</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -13033,7 +13041,7 @@ background-position: left;
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Select file name and path</source>
@@ -13041,7 +13049,7 @@ background-position: left;
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan</translation>
     </message>
     <message>
         <source>Start Scan</source>
@@ -13089,7 +13097,7 @@ background-position: left;
     </message>
     <message>
         <source>Global CC</source>
-        <translation type="unfinished"></translation>
+        <translation>Globale FK</translation>
     </message>
     <message>
         <source>Show Global Color Correction dialog</source>
@@ -13097,7 +13105,7 @@ background-position: left;
     </message>
     <message>
         <source>Selective CC</source>
-        <translation type="unfinished"></translation>
+        <translation>Selektive FK</translation>
     </message>
     <message>
         <source>Show Selective Color Correction dialog</source>
@@ -13709,7 +13717,7 @@ background-position: left;
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht</translation>
     </message>
     <message>
         <source>Create thumbnail preview for all images of the inserted film holder. Based on this preview, select and add images to the JobManager for scanning.</source>
