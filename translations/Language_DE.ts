@@ -13013,7 +13013,7 @@ background-position: left;
     </message>
     <message>
         <source>Cancel Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau-Scan abbrechen</translation>
     </message>
     <message>
         <source>Prescan</source>
@@ -13021,15 +13021,15 @@ background-position: left;
     </message>
     <message>
         <source>Start Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau-Scan starten</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Open selected files from ZRX. In Routewise mode, open the file browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Dateien aus ZRX öffnen. Im Routewise-Modus den Dateibrowser öffnen.</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -13037,7 +13037,7 @@ background-position: left;
     </message>
     <message>
         <source>Select resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Auflösung wählen</translation>
     </message>
     <message>
         <source>File</source>
@@ -13045,7 +13045,7 @@ background-position: left;
     </message>
     <message>
         <source>Select file name and path</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname und Pfad wählen</translation>
     </message>
     <message>
         <source>Scan</source>
@@ -13053,7 +13053,7 @@ background-position: left;
     </message>
     <message>
         <source>Start Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan starten</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -13061,7 +13061,7 @@ background-position: left;
     </message>
     <message>
         <source>Standard Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Automatik</translation>
     </message>
     <message>
         <source>Auto CCR</source>
@@ -13069,15 +13069,15 @@ background-position: left;
     </message>
     <message>
         <source>Auto Adjust with Colorcast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik mit Farbstichentfernung</translation>
     </message>
     <message>
         <source>Reset Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik zurücksetzen</translation>
     </message>
     <message>
         <source>Reset Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik zurücksetzen</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -13085,7 +13085,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Histogram dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogrammdialog anzeigen</translation>
     </message>
     <message>
         <source>Gradation</source>
@@ -13093,7 +13093,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Gradation dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradationsdialog anzeigen</translation>
     </message>
     <message>
         <source>Global CC</source>
@@ -13101,7 +13101,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Global Color Correction dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog der globalen Farbkorrektur anzeigen</translation>
     </message>
     <message>
         <source>Selective CC</source>
@@ -13109,7 +13109,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Selective Color Correction dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog der selektiven Farbkorrektur anzeigen</translation>
     </message>
     <message>
         <source>Landscape</source>
@@ -13117,7 +13117,7 @@ background-position: left;
     </message>
     <message>
         <source>Landscape Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik Landschaft</translation>
     </message>
     <message>
         <source>TORM</source>
@@ -13125,7 +13125,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Tormalux dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Tormalux-Dialog anzeigen</translation>
     </message>
     <message>
         <source>USM</source>
@@ -13133,79 +13133,79 @@ background-position: left;
     </message>
     <message>
         <source>Show Unsharp Masking dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog „Unscharf maskieren“ anzeigen</translation>
     </message>
     <message>
         <source>Delete Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiven löschen</translation>
     </message>
     <message>
         <source>Delete current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Rahmen löschen</translation>
     </message>
     <message>
         <source>White Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt</translation>
     </message>
     <message>
         <source>Set White Point manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Weißpunkt manuell setzen</translation>
     </message>
     <message>
         <source>Neutral Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutralpunkt</translation>
     </message>
     <message>
         <source>Set Neutral Point manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutralpunkt manuell setzen</translation>
     </message>
     <message>
         <source>Black Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt</translation>
     </message>
     <message>
         <source>Set Black Point manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarzpunkt manuell setzen</translation>
     </message>
     <message>
         <source> Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation> Vergrößern</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Rotate counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegen den Uhrzeigersinn drehen</translation>
     </message>
     <message>
         <source>Rotate Preview counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau gegen den Uhrzeigersinn drehen</translation>
     </message>
     <message>
         <source>Flip horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal spiegeln</translation>
     </message>
     <message>
         <source>Flip Preview horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau horizontal spiegeln</translation>
     </message>
     <message>
         <source>Flip vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertikal spiegeln</translation>
     </message>
     <message>
         <source>Flip Preview vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau vertikal spiegeln</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Zoom back to full image</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf das ganze Bild zurückzoomen</translation>
     </message>
     <message>
         <source>Portrait</source>
@@ -13213,7 +13213,7 @@ background-position: left;
     </message>
     <message>
         <source>Portrait Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik Porträt</translation>
     </message>
     <message>
         <source>Snow</source>
@@ -13221,7 +13221,7 @@ background-position: left;
     </message>
     <message>
         <source>Snow Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik Schnee</translation>
     </message>
     <message>
         <source>PLIX</source>
@@ -13229,7 +13229,7 @@ background-position: left;
     </message>
     <message>
         <source>Show PLIX dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIX-Dialog anzeigen</translation>
     </message>
     <message>
         <source>iQLR</source>
@@ -13237,7 +13237,7 @@ background-position: left;
     </message>
     <message>
         <source>Show iQLR dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR-Dialog anzeigen</translation>
     </message>
     <message>
         <source>QLRx</source>
@@ -13245,7 +13245,7 @@ background-position: left;
     </message>
     <message>
         <source>Show QLR dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>QLR-Dialog anzeigen</translation>
     </message>
     <message>
         <source>MZWR</source>
@@ -13253,7 +13253,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Mezwara dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezwara-Dialog anzeigen</translation>
     </message>
     <message>
         <source>Tonaquist</source>
@@ -13261,23 +13261,23 @@ background-position: left;
     </message>
     <message>
         <source>Show Tonaquist dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist-Dialog anzeigen</translation>
     </message>
     <message>
         <source>Descreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrastern</translation>
     </message>
     <message>
         <source>Show Descreening dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrasterungsdialog anzeigen</translation>
     </message>
     <message>
         <source>Rotate clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Uhrzeigersinn drehen</translation>
     </message>
     <message>
         <source>Rotate Preview clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau im Uhrzeigersinn drehen</translation>
     </message>
     <message>
         <source>Info</source>
@@ -13285,7 +13285,7 @@ background-position: left;
     </message>
     <message>
         <source>Show image information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildinformationen anzeigen</translation>
     </message>
     <message>
         <source>Deepstack</source>
@@ -13293,31 +13293,31 @@ background-position: left;
     </message>
     <message>
         <source>Activate/Deactivate Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>48 → 24 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>48 → 24 Bit</translation>
     </message>
     <message>
         <source>Select output color format and bit depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgabefarbformat und Farbtiefe wählen</translation>
     </message>
     <message>
         <source>16 → 8 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 → 8 Bit</translation>
     </message>
     <message>
         <source>16 → 1 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 → 1 Bit</translation>
     </message>
     <message>
         <source>48 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>48 Bit</translation>
     </message>
     <message>
         <source>16 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Bit</translation>
     </message>
     <message>
         <source>48 Bit RIR</source>
@@ -13337,39 +13337,39 @@ background-position: left;
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiv</translation>
     </message>
     <message>
         <source>Select type of material to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Art des zu scannenden Materials wählen</translation>
     </message>
     <message>
         <source>Kodachrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodachrome</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativ</translation>
     </message>
     <message>
         <source>Select kind of original to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Art der zu scannenden Vorlage wählen</translation>
     </message>
     <message>
         <source>Reflective</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufsicht</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsicht</translation>
     </message>
     <message>
         <source>Wide Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite Durchsicht</translation>
     </message>
     <message>
         <source>BatchScan</source>
-        <translation type="unfinished"></translation>
+        <translation>Stapelscan</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -13377,7 +13377,7 @@ background-position: left;
     </message>
     <message>
         <source>Edit options for Auto, CMS, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen für Automatik, CMS usw. bearbeiten</translation>
     </message>
     <message>
         <source>Evening</source>
@@ -13385,7 +13385,7 @@ background-position: left;
     </message>
     <message>
         <source>Evening Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik Abend</translation>
     </message>
     <message>
         <source>Gold</source>
@@ -13393,7 +13393,7 @@ background-position: left;
     </message>
     <message>
         <source>Gold Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik Gold</translation>
     </message>
     <message>
         <source>H Cast</source>
@@ -13401,7 +13401,7 @@ background-position: left;
     </message>
     <message>
         <source>Highlight cast Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik Farbstich Lichter</translation>
     </message>
     <message>
         <source>HS Cast</source>
@@ -13409,7 +13409,7 @@ background-position: left;
     </message>
     <message>
         <source>Highlight and Shadow cast Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik Farbstich Lichter und Tiefen</translation>
     </message>
     <message>
         <source>Night</source>
@@ -13417,7 +13417,7 @@ background-position: left;
     </message>
     <message>
         <source>Night Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik Nacht</translation>
     </message>
     <message>
         <source>Skin</source>
@@ -13425,7 +13425,7 @@ background-position: left;
     </message>
     <message>
         <source>Skin Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik Haut</translation>
     </message>
     <message>
         <source>S Cast</source>
@@ -13433,7 +13433,7 @@ background-position: left;
     </message>
     <message>
         <source>Shadow cast Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik Farbstich Tiefen</translation>
     </message>
     <message>
         <source>Technic</source>
@@ -13441,35 +13441,35 @@ background-position: left;
     </message>
     <message>
         <source>Technic Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik Technik</translation>
     </message>
     <message>
         <source>Standard Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardkalibrierung</translation>
     </message>
     <message>
         <source>Start IT8 Calibration with standard target</source>
-        <translation type="unfinished"></translation>
+        <translation>IT8-Kalibrierung mit Standardvorlage starten</translation>
     </message>
     <message>
         <source>Advanced Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte Kalibrierung</translation>
     </message>
     <message>
         <source>Start IT8 Calibration with advanced single page target</source>
-        <translation type="unfinished"></translation>
+        <translation>IT8-Kalibrierung mit erweiterter Einzelseitenvorlage starten</translation>
     </message>
     <message>
         <source>Advanced 3-Slide Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweiterte 3-Dia-Kalibrierung</translation>
     </message>
     <message>
         <source>Start IT8 Calibration with advanced 3-slide target</source>
-        <translation type="unfinished"></translation>
+        <translation>IT8-Kalibrierung mit erweiterter 3-Dia-Vorlage starten</translation>
     </message>
     <message>
         <source>Prnt Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Druck-Kal.</translation>
     </message>
     <message>
         <source>Start Printer Calibration</source>
@@ -13481,179 +13481,179 @@ background-position: left;
     </message>
     <message>
         <source>Activate/Deactivate SoftProof</source>
-        <translation type="unfinished"></translation>
+        <translation>Softproof aktivieren/deaktivieren</translation>
     </message>
     <message>
         <source>Show Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Masken anzeigen</translation>
     </message>
     <message>
         <source>Show/Hide Masks in Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Masken in der Vorschau ein-/ausblenden</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle löschen</translation>
     </message>
     <message>
         <source>Delete all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Rahmen löschen</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumentation</translation>
     </message>
     <message>
         <source>Display general help</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Hilfe anzeigen</translation>
     </message>
     <message>
         <source>Velmora Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora-Website</translation>
     </message>
     <message>
         <source>Visit Velmora website</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora-Website besuchen</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Filme</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplizieren</translation>
     </message>
     <message>
         <source>Slide 35 mm holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Diahalter 35 mm</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm slide holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanrahmen für den 35-mm-Diahalter finden</translation>
     </message>
     <message>
         <source>Filmstrip 35 mm holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmstreifenhalter 35 mm</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm filmstrip holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanrahmen für den 35-mm-Filmstreifenhalter finden</translation>
     </message>
     <message>
         <source>Slide 4 x 5 inch holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Diahalter 4 x 5 Zoll</translation>
     </message>
     <message>
         <source>Find scanframes for 4 x 5 inch slide holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanrahmen für den 4-x-5-Zoll-Diahalter finden</translation>
     </message>
     <message>
         <source>All frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Rahmen</translation>
     </message>
     <message>
         <source>Find all scanframes</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Scanrahmen finden</translation>
     </message>
     <message>
         <source>Copy settings to all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen in alle Rahmen kopieren</translation>
     </message>
     <message>
         <source>Copy frame settings to all scanframes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmeneinstellungen in alle Scanrahmen kopieren</translation>
     </message>
     <message>
         <source>Slide 35 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia 35 mm</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanrahmen für 35-mm-Dia finden</translation>
     </message>
     <message>
         <source>Filmstrip 35 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmstreifen 35 mm</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm filmstrip</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanrahmen für 35-mm-Filmstreifen finden</translation>
     </message>
     <message>
         <source>Slide 6 x 4,5 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia 6 x 4,5 cm</translation>
     </message>
     <message>
         <source>Find scanframes for 6 x 4,5 cm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanrahmen für 6-x-4,5-cm-Dia finden</translation>
     </message>
     <message>
         <source>Slide 6 x 6 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia 6 x 6 cm</translation>
     </message>
     <message>
         <source>Find scanframes for 6 x 6 cm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanrahmen für 6-x-6-cm-Dia finden</translation>
     </message>
     <message>
         <source>Slide 6 x 7 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia 6 x 7 cm</translation>
     </message>
     <message>
         <source>Find scanframes for 6 x 7 cm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanrahmen für 6-x-7-cm-Dia finden</translation>
     </message>
     <message>
         <source>Slide 6 cm holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Diahalter 6 cm</translation>
     </message>
     <message>
         <source>Find scanframes for 6 cm slide holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanrahmen für den 6-cm-Diahalter finden</translation>
     </message>
     <message>
         <source>AF off</source>
-        <translation type="unfinished"></translation>
+        <translation>AF aus</translation>
     </message>
     <message>
         <source>Autofocus is switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Autofokus ist ausgeschaltet</translation>
     </message>
     <message>
         <source>Pick AF point</source>
-        <translation type="unfinished"></translation>
+        <translation>AF-Punkt wählen</translation>
     </message>
     <message>
         <source>Set custom Autofocus point</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenen Autofokuspunkt setzen</translation>
     </message>
     <message>
         <source>Auto AF point</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-AF-Punkt</translation>
     </message>
     <message>
         <source>Search Autofocus Point automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Autofokuspunkt automatisch suchen</translation>
     </message>
     <message>
         <source>Manual Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Manueller Fokus</translation>
     </message>
     <message>
         <source>ManF</source>
-        <translation type="unfinished"></translation>
+        <translation>ManF</translation>
     </message>
     <message>
         <source>Open manual autofocus dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog für manuellen Fokus öffnen</translation>
     </message>
     <message>
         <source>AF on</source>
-        <translation type="unfinished"></translation>
+        <translation>AF ein</translation>
     </message>
     <message>
         <source>Autofocus is switched on</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Autofokus ist eingeschaltet</translation>
     </message>
     <message>
         <source>Fix focus</source>
@@ -13661,7 +13661,7 @@ background-position: left;
     </message>
     <message>
         <source>Using a fixed focus: Clicking toggles through all modes available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fester Fokus: Ein Klick schaltet durch alle verfügbaren Modi.</translation>
     </message>
     <message>
         <source>Save Settings</source>
@@ -13669,23 +13669,23 @@ background-position: left;
     </message>
     <message>
         <source>Save image settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildeinstellungen speichern</translation>
     </message>
     <message>
         <source>Save frame set</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmensatz speichern</translation>
     </message>
     <message>
         <source>Save a set of frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Satz von Rahmen speichern</translation>
     </message>
     <message>
         <source>Reset Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen zurücksetzen</translation>
     </message>
     <message>
         <source>Reset all settings for current scanframe</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Einstellungen des aktuellen Scanrahmens zurücksetzen</translation>
     </message>
     <message>
         <source>IPTC</source>
@@ -13693,7 +13693,7 @@ background-position: left;
     </message>
     <message>
         <source>Edit IPTC metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC-Metadaten bearbeiten</translation>
     </message>
     <message>
         <source>Paginor</source>
@@ -13701,7 +13701,7 @@ background-position: left;
     </message>
     <message>
         <source>JobMan.</source>
-        <translation type="unfinished"></translation>
+        <translation>JobMan.</translation>
     </message>
     <message>
         <source>JobManager</source>
@@ -13709,11 +13709,11 @@ background-position: left;
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswerfen</translation>
     </message>
     <message>
         <source>Eject film</source>
-        <translation type="unfinished"></translation>
+        <translation>Film auswerfen</translation>
     </message>
     <message>
         <source>Overview</source>
@@ -13721,11 +13721,11 @@ background-position: left;
     </message>
     <message>
         <source>Create thumbnail preview for all images of the inserted film holder. Based on this preview, select and add images to the JobManager for scanning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturvorschau aller Bilder des eingelegten Filmhalters erstellen. Wählen Sie anhand dieser Vorschau Bilder aus und fügen Sie sie zum Scannen dem Jobmanager hinzu.</translation>
     </message>
     <message>
         <source>about</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>About</source>
@@ -13741,55 +13741,55 @@ background-position: left;
     </message>
     <message>
         <source>Load next film or slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächsten Film oder nächstes Dia laden</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Load previous film or slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherigen Film oder vorheriges Dia laden</translation>
     </message>
     <message>
         <source>Transp. 6 x 4.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchs. 6 x 4,5</translation>
     </message>
     <message>
         <source>Transp. 6 x 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchs. 6 x 6</translation>
     </message>
     <message>
         <source>Transp. 6 x 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchs. 6 x 7</translation>
     </message>
     <message>
         <source>Transp. 6 x 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchs. 6 x 8</translation>
     </message>
     <message>
         <source>Transp. 6 x 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchs. 6 x 9</translation>
     </message>
     <message>
         <source>Transp. 35mm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchs. 35-mm-Dia</translation>
     </message>
     <message>
         <source>Transp. 35mm film</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchs. 35-mm-Film</translation>
     </message>
     <message>
         <source>Calibrate lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampe kalibrieren</translation>
     </message>
     <message>
         <source>Calibrate the scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Scanner kalibrieren</translation>
     </message>
     <message>
         <source>Transp. 6 x 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchs. 6 x 12</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -13797,75 +13797,75 @@ background-position: left;
     </message>
     <message>
         <source>Opens the update-dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet den Aktualisierungsdialog</translation>
     </message>
     <message>
         <source>Maximise active frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiven Rahmen maximieren</translation>
     </message>
     <message>
         <source>Enlarges scanframe to the whole size of the PreviewArea</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößert den Scanrahmen auf die ganze Größe des Vorschaubereichs</translation>
     </message>
     <message>
         <source>Save Current Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Auftrag speichern</translation>
     </message>
     <message>
         <source>Save Current Job As</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Auftrag speichern unter</translation>
     </message>
     <message>
         <source>New Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Auftrag</translation>
     </message>
     <message>
         <source>Multi-Job ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehrfachauftrag ...</translation>
     </message>
     <message>
         <source>Opens Multi-Job Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet den Dialog für Mehrfachaufträge</translation>
     </message>
     <message>
         <source>All Windows Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Fenster sichtbar</translation>
     </message>
     <message>
         <source>Make All Windows Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Fenster sichtbar machen</translation>
     </message>
     <message>
         <source>Expand Floating Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwebende Fenster erweitern</translation>
     </message>
     <message>
         <source>Make All Windows Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Fenster erweitern</translation>
     </message>
     <message>
         <source>All Windows To Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Fenster andocken</translation>
     </message>
     <message>
         <source>Put All Windows To Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Fenster an das Dock andocken</translation>
     </message>
     <message>
         <source>Collapse Floating Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwebende Fenster einklappen</translation>
     </message>
     <message>
         <source>Collapse All Windows in Velmora Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Fenster im Velmora-Dock einklappen</translation>
     </message>
     <message>
         <source>Collapse Dock Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Angedockte Fenster einklappen</translation>
     </message>
     <message>
         <source>Expand Dock Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Angedockte Fenster erweitern</translation>
     </message>
     <message>
         <source>Share</source>
@@ -13873,15 +13873,15 @@ background-position: left;
     </message>
     <message>
         <source>Share to web services</source>
-        <translation type="unfinished"></translation>
+        <translation>In Webdiensten teilen</translation>
     </message>
     <message>
         <source>Flip orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung umkehren</translation>
     </message>
     <message>
         <source>Flips The Landscape/Portrait Orientation Of The Current Scan Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrt die Quer-/Hochformat-Ausrichtung des aktuellen Scanrahmens um</translation>
     </message>
     <message>
         <source>Document</source>
@@ -13889,15 +13889,15 @@ background-position: left;
     </message>
     <message>
         <source>Automatic Image Optimization: Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Bildoptimierung: Dokument</translation>
     </message>
     <message>
         <source>  ZRX  </source>
-        <translation type="unfinished"></translation>
+        <translation>  ZRX  </translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Toggles ZRX  mode. Double clicking in the preview area also switches to ZRX mode.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;When not in ZRX mode, &lt;ALT&gt; key + left mouse click updates the preview and &lt;SHIFT&gt; key + left mouse click opens the native file browser.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Schaltet den ZRX-Modus um. Ein Doppelklick in den Vorschaubereich wechselt ebenfalls in den ZRX-Modus.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;Außerhalb des ZRX-Modus aktualisiert &lt;ALT&gt;-Taste + linker Mausklick die Vorschau, und &lt;SHIFT&gt;-Taste + linker Mausklick öffnet den Dateibrowser des Systems.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ostrel</source>
@@ -13905,59 +13905,59 @@ background-position: left;
     </message>
     <message>
         <source>Ostrel Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik Ostrel</translation>
     </message>
     <message>
         <source>Select next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächsten Rahmen wählen</translation>
     </message>
     <message>
         <source>Selects next scan frame from frame list</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den nächsten Scanrahmen aus der Rahmenliste</translation>
     </message>
     <message>
         <source>Select previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorherigen Rahmen wählen</translation>
     </message>
     <message>
         <source>Selects previous scan frame from frame list</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt den vorherigen Scanrahmen aus der Rahmenliste</translation>
     </message>
     <message>
         <source>Kelvara</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara</translation>
     </message>
     <message>
         <source>Open Kelvara application</source>
-        <translation type="unfinished"></translation>
+        <translation>Programm Kelvara öffnen</translation>
     </message>
     <message>
         <source>Export as HotFolder preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Hotfolder-Voreinstellung exportieren</translation>
     </message>
     <message>
         <source>Export frame settings to Kelvara</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmeneinstellungen nach Kelvara exportieren</translation>
     </message>
     <message>
         <source>Velmora Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora-Support</translation>
     </message>
     <message>
         <source>Visit Velmora support page</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora-Supportseite besuchen</translation>
     </message>
     <message>
         <source>Deletes all frame sets and creates a new, default frame set</source>
-        <translation type="unfinished"></translation>
+        <translation>Löscht alle Rahmensätze und erstellt einen neuen Standard-Rahmensatz</translation>
     </message>
     <message>
         <source>Create new frame set</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Rahmensatz erstellen</translation>
     </message>
     <message>
         <source>Save current frame set as</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Rahmensatz speichern unter</translation>
     </message>
     <message>
         <source>Request online support</source>
@@ -13969,15 +13969,15 @@ background-position: left;
     </message>
     <message>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Klonen</translation>
     </message>
     <message>
         <source>Show Clone-Tool dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog des Klonwerkzeugs anzeigen</translation>
     </message>
     <message>
         <source>Create new Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuen Auftrag erstellen</translation>
     </message>
     <message>
         <source>Create new job</source>
@@ -13985,11 +13985,11 @@ background-position: left;
     </message>
     <message>
         <source>Save current Job as</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuellen Auftrag speichern unter</translation>
     </message>
     <message>
         <source>Save Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Auftrag speichern</translation>
     </message>
     <message>
         <source>Save job</source>
@@ -13997,26 +13997,26 @@ background-position: left;
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>Lights off</source>
-        <translation type="unfinished"></translation>
+        <translation>Licht aus</translation>
     </message>
     <message>
         <source>Check for outdated frameworks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach veralteten Frameworks suchen</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the window for showing outdated frameworks&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fenster mit den veralteten Frameworks öffnen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>statusWidget</name>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochladen</translation>
     </message>
 </context>
 </TS>
