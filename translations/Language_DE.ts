@@ -180,7 +180,7 @@ aufgelöste Daten ...</translation>
     </message>
     <message>
         <source>Select the color modes for the current task:</source>
-        <translation>Wählen Sie die Farbmodi für den aktuellen Auftrag:</translation>
+        <translation>Wählen Sie die Farbmodi für die aktuelle Aufgabe:</translation>
     </message>
     <message>
         <source>RGB 24</source>
@@ -227,7 +227,7 @@ aufgelöste Daten ...</translation>
     </message>
     <message>
         <source>Select the destination mode for the current task:</source>
-        <translation>Wählen Sie den Zielmodus für den aktuellen Auftrag:</translation>
+        <translation>Wählen Sie den Zielmodus für die aktuelle Aufgabe:</translation>
     </message>
 </context>
 <context>
@@ -1460,7 +1460,7 @@ der HQ-Modus aktiviert sein.</translation>
     </message>
     <message>
         <source>New Task</source>
-        <translation>Neuer Auftrag</translation>
+        <translation>Neue Aufgabe</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -1564,7 +1564,7 @@ der HQ-Modus aktiviert sein.</translation>
     </message>
     <message>
         <source>Destination mode for built-in tasks cannot be changed.</source>
-        <translation>Der Zielmodus integrierter Aufträge kann nicht geändert werden.</translation>
+        <translation>Der Zielmodus integrierter Aufgaben kann nicht geändert werden.</translation>
     </message>
     <message>
         <source>Select sound file</source>
@@ -1660,11 +1660,11 @@ der HQ-Modus aktiviert sein.</translation>
     </message>
     <message>
         <source>Task Name:</source>
-        <translation>Auftragsname:</translation>
+        <translation>Name der Aufgabe:</translation>
     </message>
     <message>
         <source>Task name </source>
-        <translation>Auftragsname </translation>
+        <translation>Aufgabenname </translation>
     </message>
     <message>
         <source> already exists! Please remove first.</source>
@@ -1672,15 +1672,15 @@ der HQ-Modus aktiviert sein.</translation>
     </message>
     <message>
         <source>Clone Current Task</source>
-        <translation>Aktuellen Auftrag duplizieren</translation>
+        <translation>Aktuelle Aufgabe duplizieren</translation>
     </message>
     <message>
         <source>Do you really want to delete the user-defined task </source>
-        <translation>Möchten Sie den benutzerdefinierten Auftrag wirklich löschen: </translation>
+        <translation>Möchten Sie die benutzerdefinierte Aufgabe wirklich löschen: </translation>
     </message>
     <message>
         <source>Built-in tasks cannot be deleted.</source>
-        <translation>Integrierte Aufträge können nicht gelöscht werden.</translation>
+        <translation>Integrierte Aufgaben können nicht gelöscht werden.</translation>
     </message>
     <message>
         <source>Scan resolution too high!</source>
@@ -7514,7 +7514,7 @@ Bitte verwenden Sie das Zeichen „%1“ nicht.</translation>
     </message>
     <message>
         <source>Select &lt;b&gt;Source&lt;/b&gt;, &lt;b&gt;Task&lt;/b&gt;, and &lt;b&gt;Color Mode&lt;/b&gt; (bit depth).</source>
-        <translation>Wählen Sie &lt;b&gt;Quelle&lt;/b&gt;, &lt;b&gt;Auftrag&lt;/b&gt; und &lt;b&gt;Farbmodus&lt;/b&gt; (Farbtiefe).</translation>
+        <translation>Wählen Sie &lt;b&gt;Quelle&lt;/b&gt;, &lt;b&gt;Aufgabe&lt;/b&gt; und &lt;b&gt;Farbmodus&lt;/b&gt; (Farbtiefe).</translation>
     </message>
     <message>
         <source>Click the &lt;b&gt;&quot;Start&quot;&lt;/b&gt; button or press &lt;b&gt;&quot;Return&quot;&lt;/b&gt; to proceed.</source>
@@ -10748,11 +10748,11 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Select task the resulting image of this workflow is intended for</source>
-        <translation>Auftrag wählen, für den das Ergebnisbild dieses Workflows bestimmt ist</translation>
+        <translation>Aufgabe wählen, für die das Ergebnisbild dieses Workflows bestimmt ist</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation>Auftrag</translation>
+        <translation>Aufgabe</translation>
     </message>
     <message>
         <source>Active filters:</source>
@@ -10952,7 +10952,7 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>New Task</source>
-        <translation>Neuer Auftrag</translation>
+        <translation>Neue Aufgabe</translation>
     </message>
     <message>
         <source>Clone existing workflow</source>
@@ -10960,7 +10960,7 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Clone Task</source>
-        <translation>Auftrag duplizieren</translation>
+        <translation>Aufgabe duplizieren</translation>
     </message>
     <message>
         <source>Destination Mode</source>
@@ -10980,7 +10980,7 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
     <message>
         <source>Delete Task</source>
-        <translation>Auftrag löschen</translation>
+        <translation>Aufgabe löschen</translation>
     </message>
 </context>
 <context>
