@@ -3361,15 +3361,15 @@ Möchten Sie die Bearbeitung wirklich beenden?</translation>
     </message>
     <message>
         <source>Error in FindFrame</source>
-        <translation>Fehler in FindFrame</translation>
+        <translation>Fehler bei der Rahmensuche</translation>
     </message>
     <message>
         <source>Error in Preview</source>
-        <translation>Fehler in Preview</translation>
+        <translation>Fehler in der Vorschau</translation>
     </message>
     <message>
         <source>Error in FindFrameIT8</source>
-        <translation>Fehler in FindFrameIT8</translation>
+        <translation>Fehler bei der Suche der IT8-Vorlage</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3405,23 +3405,23 @@ Möchten Sie die Bearbeitung wirklich beenden?</translation>
     </message>
     <message>
         <source>Error in Reference</source>
-        <translation>Fehler in Reference</translation>
+        <translation>Fehler bei der Referenz</translation>
     </message>
     <message>
         <source>Error in Chart</source>
-        <translation>Fehler in Chart</translation>
+        <translation>Fehler in der Vorlage</translation>
     </message>
     <message>
         <source>Error in Measurement</source>
-        <translation>Fehler in Measurement</translation>
+        <translation>Fehler bei der Messung</translation>
     </message>
     <message>
         <source>Error in Patch Homogeneity</source>
-        <translation>Fehler in Patch Homogeneity</translation>
+        <translation>Fehler in der Feldhomogenität</translation>
     </message>
     <message>
         <source>Error in GrayScale Linearity</source>
-        <translation>Fehler in GrayScale Linearity</translation>
+        <translation>Fehler in der Graustufenlinearität</translation>
     </message>
     <message>
         <source>Error in mean patch homogeneity</source>
@@ -3429,7 +3429,7 @@ Möchten Sie die Bearbeitung wirklich beenden?</translation>
     </message>
     <message>
         <source>Error in CreateICC</source>
-        <translation>Fehler in CreateICC</translation>
+        <translation>Fehler beim Erstellen des ICC-Profils</translation>
     </message>
     <message>
         <source>Too large Delta-E</source>
@@ -3437,11 +3437,11 @@ Möchten Sie die Bearbeitung wirklich beenden?</translation>
     </message>
     <message>
         <source>Error in SaveICC</source>
-        <translation>Fehler in SaveICC</translation>
+        <translation>Fehler beim Speichern des ICC-Profils</translation>
     </message>
     <message>
         <source>Error in ActivateICC</source>
-        <translation>Fehler in ActivateICC</translation>
+        <translation>Fehler beim Aktivieren des ICC-Profils</translation>
     </message>
 </context>
 <context>
@@ -6200,7 +6200,7 @@ Bitte schließen Sie das PrinterProfilingNavrel und vergewissern Sie sich, dass 
     </message>
     <message>
         <source>Error in FindFrame</source>
-        <translation>Fehler in FindFrame</translation>
+        <translation>Fehler bei der Rahmensuche</translation>
     </message>
     <message>
         <source>Error while getting the Preview</source>
@@ -6208,23 +6208,23 @@ Bitte schließen Sie das PrinterProfilingNavrel und vergewissern Sie sich, dass 
     </message>
     <message>
         <source>Error in FindFrame PC</source>
-        <translation>Fehler in FindFrame PC</translation>
+        <translation>Fehler bei der Rahmensuche (Druckerkalibrierung)</translation>
     </message>
     <message>
         <source>Error in Reference</source>
-        <translation>Fehler in Reference</translation>
+        <translation>Fehler bei der Referenz</translation>
     </message>
     <message>
         <source>Error in Chart</source>
-        <translation>Fehler in Chart</translation>
+        <translation>Fehler in der Vorlage</translation>
     </message>
     <message>
         <source>Error in Measurement</source>
-        <translation>Fehler in Measurement</translation>
+        <translation>Fehler bei der Messung</translation>
     </message>
     <message>
         <source>Error in Patch Homogeneity</source>
-        <translation>Fehler in Patch Homogeneity</translation>
+        <translation>Fehler in der Feldhomogenität</translation>
     </message>
     <message>
         <source>Error while creating the profile.</source>
@@ -6252,11 +6252,11 @@ Bitte schließen Sie das PrinterProfilingNavrel und vergewissern Sie sich, dass 
     </message>
     <message>
         <source>Error in ActivateICC</source>
-        <translation>Fehler in ActivateICC</translation>
+        <translation>Fehler beim Aktivieren des ICC-Profils</translation>
     </message>
     <message>
         <source>Error in SaveICC</source>
-        <translation>Fehler in SaveICC</translation>
+        <translation>Fehler beim Speichern des ICC-Profils</translation>
     </message>
     <message>
         <source>Error</source>
