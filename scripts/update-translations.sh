@@ -7,5 +7,5 @@ for entry in SC:zh_CN FR:fr_FR DE:de_DE IT:it_IT JP:ja_JP KO:ko_KR PT:pt_PT RU:r
     code=${entry%%:*}
     language=${entry##*:}
     lupdate -silent -no-obsolete -locations none -source-language en -target-language "$language" \
-        Sourcen -ts "translations/Language_$code.ts"
+        Sourcen Kelvara Orvalink -ts "translations/Language_$code.ts"
 done

@@ -1992,6 +1992,69 @@ necessary to activate HQ mode.</source>
     </message>
 </context>
 <context>
+    <name>CqvFinishedHotFolderProcessModel</name>
+    <message>
+        <source>Explorer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processed file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creation date/time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reveal in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved to folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the processed file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview image; change the size of the image with the slider on the bottom of the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To view your processed image, please click on the eye symbol and it will open in your native image viewer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size of the processed image file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date and time the file has been processed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Does the containing directory still exist? Click on the %1 symbol to open it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path to the folder the processed image has been saved to</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvFlickrExport</name>
     <message>
         <source>Problem with network connection.</source>
@@ -2029,6 +2092,13 @@ Please try again later.</source>
     </message>
     <message>
         <source>Photostream</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvFolderSelectionLineEdit</name>
+    <message>
+        <source>Select Folder:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2509,6 +2579,592 @@ Please try again later.</source>
     </message>
     <message>
         <source>The film holder based frame finding searches on a predefined area of size (%1/%2) mm. The currently visible area does not contain an area of this size and therefore can not be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolder</name>
+    <message>
+        <source>HotFolder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 folder is not specified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file named %1 does already exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No write access to folder %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name is not specified!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name &apos;%1&apos; cannot be used as a file name!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder %1 is already in use. Please choose a different folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The frame setting %1 does not exist any more!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The %1 folder %2 does not exist and could not be created</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Watching</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>low</source>
+        <comment>hot folder priority</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <comment>hot folder priority</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>high</source>
+        <comment>hot folder priority</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>urgent</source>
+        <comment>hot folder priority</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderArchiveFolderWizardPage</name>
+    <message>
+        <source>The Archive Folder is a file folder, where the HotFolder will move the original unprocessed files to.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify a folder, where the HotFolder should move the original unprocessed files to after they have been successfully processed. It is possible to have several HotFolders use the same Archive Folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please click on the folder icon to select a folder or to create a new one. You need to pick different folders as Source, Target, Archive and Error Folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderBasicsWidget</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderBasicsWizardPage</name>
+    <message>
+        <source>Basic Attributes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify some basic attributes for your new HotFolder: Please enter a HotFolder name, a description (not mandatory) and pick a priority. If you have multiple HotFolders processing simultaneously, those having a higher priority will run faster.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderController</name>
+    <message>
+        <source>The name &apos;%1&apos;&apos; is not unique!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame settings are missing:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The listed frame settings can not be removed because they are used in currently running HotFolders: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The listed frame settings are assigned to HotFolders: %1!
+Do you really want to delete them? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This frame settings can not be deleted!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete frame settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some HotFolders are not valid!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your new HotFolder has been successfully created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your HotFolder is ready to run: Click at the general start button at the bottom right of the main window to start all HotFolders. In the table view you can start individual HotFolders by clicking the entries of the Start/Stop column.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New created HotFolder is not valid!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HotFolder has not been changed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncommitted changes!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have made changes to the HotFolder %1 settings, which have not been saved. Save automatically?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>copy</source>
+        <extracomment>the suffix of a copied hot folder&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A HotFolder can only be copied if it has no current errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete HotFolders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do your really want delete the selected HotFolders?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not all HotFolders could have been started:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HotFolders are processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Some HotFolders are currently processing! Stop processing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderDestinationFolderWizardPage</name>
+    <message>
+        <source>The Destination Folder is a file folder, where the HotFolder will store the processed files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please specify a Destination Folder. This is where the HotFolder will store your processed images in. You can have several HotFolders using the same Destination Folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please click on the folder icon to select a folder or to create a new one. You need to pick different folders as Source, Target, Archive and Error Folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderErrorFolderWizardPage</name>
+    <message>
+        <source>The Error Folder is a file folder, where the HotFolder will store files that cannot get processed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify a folder, where the HotFolder should move files to, which cannot get processed without errors. It is possible to have several HotFolders use the same Error Folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please click on the folder icon to select a folder or to create a new one. You need to pick different folders as Source, Target, Archive and Error Folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFileSizeWizardPage</name>
+    <message>
+        <source>Optional: Output Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You may specify an output size restriction in pixel x pixel or an output resolution in ppi for your processed image files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The limitations will only be applied to images that exceed the given size or resolution. Images with smaller dimensions will not be resized.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFileTypeWizardPage</name>
+    <message>
+        <source>Optional: File Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFrameSettingsWizardPage</name>
+    <message>
+        <source>HotFolder Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A HotFolder preset is a set of your favorite parameters and tools, which you can export from Velmora scanner software or from Velmora RIR software using the “Export as HotFolder preset” command in the “Frame” menu. Chose a HotFolder preset from the drop-down list to have your HotFolder apply it automatically.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you haven&apos;t created your own HotFolder preset yet or if you want to create a new one, you can click on the Velmora icons below to start Velmora or Velmora RIR to prepare a new HotFolder preset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can leave this setup-navrel open and refresh the list by clicking on the “reload” button next to it after having exported the new preset.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application is already running; bringing it up to front.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application could not be started. Please check the logfile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderImageAutomaticsWizardPage</name>
+    <message>
+        <source>Automatic Image Optimization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Automatic Image Optimization will optimize your images in terms of highlights, shadows and luminosity.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can chose a general optimization preset (“Auto”) with or without Color Cast Removal (CCR) which fits most purposes or pick one of the optimization presets for typical settings from the drop-down menu below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderIntroWizardPage</name>
+    <message>
+        <source>Intro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Setup-Navrel will lead you through the configuration of a new HotFolder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In following steps you will enter a name and description for your HotFolder. You will specify four different folders, which will be used as Source Folder, as Destination Folder, as Error Folder and as Archive Folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Images that are placed in the Source Folder will be adjusted according to your settings automatically. The processed files will be moved into the Destination Folder. In addition, the original images will be moved from the Source Folder to the Archive Folder as a backup. Files that can not be processed without error will be moved to the Error Folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finally, you will choose the optimization tools and settings that you want to apply to your images.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderModel</name>
+    <message>
+        <source>Start/Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to start or stop processing files in the corresponding HotFolder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing state of the HotFolder: pausing, watching or processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the HotFolder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset of the HotFolder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority of the HotFolder; new incoming tasks are scheduled due to HotFolder priorities.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source Folder in the local file system where incoming files are watched. This attribute is mandatory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination Folder in the local file system where processed files are stored. This attribute is mandatory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Folder in the local file system where files are moved if the processing was erroneous.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive Folder in the local file system where files are moved after the processing was successful.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Missing&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HotFolder is not valid:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderSetupWizard</name>
+    <message>
+        <source>HotFolder Setup-Navrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder could not be created.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist and could not be created. Please check if you have write access to the specific folder and try again or choose a different name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderSourceFolderWizardPage</name>
+    <message>
+        <source>The Source Folder is that file folder, which the HotFolder monitors for incoming files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The HotFolder uses four %1different%2 folders. Please specify a Source Folder which the HotFolder will check for incoming images to be processed. You can have several HotFolders monitor the same source folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please click on the folder icon to select a folder or to create a new one. You need to pick different folders as Source, Target, Archive and Error Folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderTableView</name>
+    <message>
+        <source>First steps for creating a HotFolder</source>
+        <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the Setup-Navrel that will guide you setp by step creating a HotFolder or </source>
+        <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1: Press the Add-button that will create a new HotFolder entry in the table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2: Enter a HotFolder name into the &quot;Name&quot; field</source>
+        <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    3: optional: Enter a custom description into the &quot;Description&quot; field</source>
+        <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    4: optional: Press the refresh button and choose a frame setting</source>
+        <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>                     (created in Varnel) from the &quot;Frame Settings&quot; menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>                     or</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>                     Open CMS and Export tabs for further settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    5: optional: Choose a priority from the &quot;Priority&quot; menu</source>
+        <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6: Create and specify Source and Destination Folders</source>
+        <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>7: Create and specify Error and Archive Folders</source>
+        <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8: Press the save button at the bottom right corner to create your HotFolder</source>
+        <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderWizardPage</name>
+    <message>
+        <source>Info!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The minimal setup for your new HotFolder has been completed. There are two optional steps for you in case you want to change the file type or the output size. If you skip the settings, file type and output size and resolution will remain as they are. Finish the configuration of your HotFolder with the “Done” button.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4204,6 +4860,476 @@ monitoring disabled</source>
     </message>
 </context>
 <context>
+    <name>CqvMainHotFolderInterface</name>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvMainHotFolderWindow</name>
+    <message>
+        <source>Tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>About action in main menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora 8 Kelvara</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Administration</source>
+        <extracomment>Label for hot folder tab</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start all HotFolders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop all HotFolders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup-Navrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opens the Setup-Navrel, which will guide you step by step creating a new HotFolder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add new HotFolder; deselects the currently selected HotFolder and clears the HotFolder attributes for entering new values.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove selected HotFolders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy selected HotFolders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the HotFolder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description of the HotFolder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a preset, which has been created with Velmora or RIR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows a detailed description of the administrated filters that are defined by the frame setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh the list of presets, if you have created a new settings preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source Folder which the HotFolder should monitor for incoming files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destination Folder where the HotFolder should store processed files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Folder, where the HotFolder should move the original file if processing failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive Folder where the HotFolder should move the original files after processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save changed attributes to HotFolder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default input profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prefer embedded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rendering intent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Automatics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame Finding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename file to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limit file size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify output resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dpi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change row height for larger thumbnails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create, modify or delete HotFolders</source>
+        <extracomment>Tooltip in hotfolder main tab</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View currently running HotFolder processes</source>
+        <extracomment>Tooltip in hotfolder main tab</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View finished HotFolder processes</source>
+        <extracomment>Tooltip in hotfolder main tab</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change preferences for the Kelvara application</source>
+        <extracomment>Tooltip in Kelvara main tab</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not specified</source>
+        <extracomment>first entry in hot folder general attributes panel of the frame settings menu</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perceptual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rel. colorimetric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abs. colorimetric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;none&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was one new frame setting!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There were %1 new frame settings!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No new frame settings were found and no existing frame settings were deleted!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was one frame setting removed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There were %1 frame settings removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reloaded frame settings!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hides the lower part of the window t containing the detailed attributes of a selected HotFolder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the lower part of the window containing the detailed attributes of the selected HotFolder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run in background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If activated, the HotFolder will keep running even if the user interface is closed. The user interface can be reopened by clicking the HotFolder system tray icon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autostart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If activated, the HotFolder will be started automatically, when starting your computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the dock widget animation speed. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sets the animation speed for several elements of the user interface. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep old entries in database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of days old entries of processed files will be kept in the database. A value of 0 means that entries are kept forever.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>forever</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of days old entries of processed files will be kept in the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start processing files sorted by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When a HotFolder is started it analyzes its source directory. Depending on the chosen menus value the list of current image files is sorted and then processed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set application for viewing images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select an application for viewing image files, otherwise the default image viewer will be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Default Image Viewer&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a dialog for choosing an application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to open the administrated image viewer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test with image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove selected frame settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete marked frame settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creation Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US/English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simplified Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traditional Chinese</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select frame setting for deleting</source>
+        <extracomment>Tooltip of frame setting list entry</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvMaskAndLayerWidget</name>
     <message>
         <source>Mask</source>
@@ -4790,6 +5916,13 @@ monitoring disabled</source>
     </message>
     <message>
         <source> MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvOrvalink</name>
+    <message>
+        <source>Loading</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -7108,6 +8241,104 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
 </context>
 <context>
+    <name>CqvRunningHotFolderProcess</name>
+    <message>
+        <source>Waiting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detecting image borders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creating thumbnail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelling</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting: file is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvRunningHotFolderProcessModel</name>
+    <message>
+        <source>HotFolder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detected at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active HotFolders and the their contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path to the HotFolder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State of the process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current number of files in this HotFolder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size of the original image file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time when this image file has been added to the processing queue</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvSACDialog</name>
     <message>
         <source>Archive Run</source>
@@ -7615,6 +8846,14 @@ monitoring disabled</source>
     </message>
 </context>
 <context>
+    <name>CqvSmartLineEdit</name>
+    <message>
+        <source>Click button to clear text field</source>
+        <extracomment>Button to clear a text field</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvSoftwareupdateDialog</name>
     <message>
         <source>Check for updates</source>
@@ -7682,10 +8921,6 @@ monitoring disabled</source>
     </message>
     <message>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No update key is configured: the update can only be downloaded.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -7795,6 +9030,22 @@ monitoring disabled</source>
     </message>
     <message>
         <source>the installer could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No update key is configured: the update cannot be downloaded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The downloaded file %1 was not kept: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update names a file that is not saved: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: the file changed after its download.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
