@@ -192,6 +192,14 @@ struct SqvConverter
     uint16_t samples = 1;
     uint16_t photometric = 1;
     bool useTable = false;
+    // 16-bit samples still in the file's byte order, turned as they are moved (fastWords only)
+    bool swapped = false;
+
+    // Three contiguous samples a pixel moved as one word: the rows that may come unswapped.
+    bool fastWords() const
+    {
+        return !useTable && samples == 3 && photometric != PHOTOMETRIC_SEPARATED && photometric != PHOTOMETRIC_CIELAB;
+    }
     std::vector<Pixel> table;
 
     // One stored row (plane `plane` when the samples are planar, -1 for contiguous samples)
@@ -232,7 +240,7 @@ struct SqvConverter
         }
         const int n = std::min<int>(samples, 4);
         if (!separated && !lab) {
-            if (n == 3 && samples == 3) {
+            if (fastWords()) {
                 // a pixel as one word: its three samples and the first of the next, which the
                 // mask drops (the band holds spare words past its last row)
                 using Word = std::conditional_t<sizeof(SampleT) == 1, quint32, quint64>;
@@ -242,6 +250,8 @@ struct SqvConverter
                     Word word;
                     std::memcpy(&word, bytes + size_t(x) * 3 * sizeof(SampleT), sizeof(Word));
                     word &= kThree;
+                    if (sizeof(SampleT) == 2 && swapped)
+                        word = ((word & Word(0x00ff00ff00ff00ffull)) << 8) | ((word >> 8) & Word(0x00ff00ff00ff00ffull));
                     std::memcpy(out + x, &word, sizeof(Word));
                 }
                 return;
@@ -576,6 +586,11 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
     // Contiguous samples fill whole rows of the bitmap: reused rows of its store are taken as
     // they are and written over, border included, instead of being cleared first.
     const bool overwriteRows = decodePath == EqvDecodePath::Samples && !planarPass && reduction == 1;
+    // Uncompressed strips of 16-bit samples in the other byte order are read as they lie and
+    // turned while they move into the pixels: libtiff would turn the whole band first, a pass
+    // of its own that costs more than the move.
+    converter.swapped = decodePath == EqvDecodePath::Samples && uncompressed && !d.tiled && !planarPass
+        && sizeof(SampleT) == 2 && d.bits == 16 && TIFFIsByteSwapped(handle) && converter.fastWords();
     if (reduction > 1) {
         reducer.reset(new SqvBoxReducer<Pixel>(reduction, d.width, d.length));
         fullRow.assign(d.width, Pixel{});
@@ -621,8 +636,9 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
                 }
             } else {
                 const tmsize_t wanted = tmsize_t(uint64_t(scanline) * rows);
-                const tmsize_t got = TIFFReadEncodedStrip(
-                    handle, TIFFComputeStrip(handle, uint32_t(row), uint16_t(plane)), bandBytes, wanted);
+                const uint32_t strip = TIFFComputeStrip(handle, uint32_t(row), uint16_t(plane));
+                const tmsize_t got = converter.swapped ? TIFFReadRawStrip(handle, strip, bandBytes, wanted)
+                                                       : TIFFReadEncodedStrip(handle, strip, bandBytes, wanted);
                 if (got <= 0) {
                     // A band that cannot be read stays black instead of repeating the last one.
                     failedBand(got);
