@@ -281,6 +281,67 @@ void sweepInnerColumns(uchar* pixels, int width, int height, int k, int* others)
 
 constexpr int kBlurLanes = 8;
 
+// Radius 1, columns x0 .. x0 + lanes - 1 (1 <= x0, x0 + lanes < width) swept as a wavefront. In
+// the sweep, column x row y sees every pixel of column x - 1 smoothed and those of column x + 1
+// not, and of its own column the rows above it; so does the cell at step y + 2x of any order
+// that takes the steps in turn, and the cells of one step never see each other. The columns are
+// copied into a skewed block, column c (the block's columns and one on either side) moved
+// down by 2c rows, where one step is one row: a step's cells are then neighbours in memory and
+// are summed together, the three rows of each of the three columns at fixed offsets. Each column
+// carries a row above and below it that stands for its clamped neighbour row, follows that
+// row's value when it is smoothed, and so reads as the row itself would. Same sums, same
+// divisions, same bytes as the column sweep.
+void sweepSkewedColumns(uchar* pixels, int width, int height, int x0, int lanes, std::vector<uchar>& skew)
+{
+    const qint64 w = width;
+    const int columns = lanes + 2; // c = 0 is column x0 - 1, c = lanes + 1 is column x0 + lanes
+    const qint64 pitch = columns + 16;
+    const int rows = height + 2 + 2 * (columns - 1);
+    skew.assign(size_t(rows * pitch), 0);
+    uchar* sk = skew.data();
+    // cell (c, yy) with yy = y + 1 (0 and height + 1: the stand-ins) at row yy + 2c
+    for (int yy = 0; yy <= height + 1; ++yy) {
+        const uchar* from = pixels + qint64(std::clamp(yy - 1, 0, height - 1)) * w + x0 - 1;
+        for (int c = 0; c < columns; ++c) sk[(yy + 2 * c) * pitch + c] = from[c];
+    }
+    uchar value[64 + 2];
+    for (int r = 3; r <= height + 2 * lanes; ++r) {
+        const int first = std::max(1, (r - height + 1) / 2);
+        const int last = std::min(lanes, (r - 1) / 2);
+        if (first > last) continue;
+        const uchar* up3 = sk + (r - 3) * pitch - 1;
+        const uchar* up2 = sk + (r - 2) * pitch - 1;
+        const uchar* up1 = sk + (r - 1) * pitch;
+        const uchar* here = sk + r * pitch;
+        const uchar* down1 = sk + (r + 1) * pitch;
+        const uchar* down2 = sk + (r + 2) * pitch + 1;
+        const uchar* down3 = sk + (r + 3) * pitch + 1;
+        for (int c = first; c <= last; ++c) {
+            const unsigned sum = unsigned(up3[c]) + up2[c] + up1[c - 1] + up1[c] + here[c] + down1[c] + down1[c + 1]
+                + down2[c] + down3[c];
+            // sum / 9 for every sum up to 9 * 255
+            value[c] = uchar((sum * 7282u) >> 16);
+        }
+        uchar* row = sk + r * pitch;
+        for (int c = first; c <= last; ++c) row[c] = value[c];
+        // the stand-ins follow rows 0 and height - 1 once they are smoothed
+        if ((r - 1) % 2 == 0 && (r - 1) / 2 >= first && (r - 1) / 2 <= last) {
+            const int c = (r - 1) / 2;
+            sk[(r - 1) * pitch + c] = value[c];
+        }
+        if ((r - height) % 2 == 0 && (r - height) / 2 >= first && (r - height) / 2 <= last) {
+            const int c = (r - height) / 2;
+            sk[(r + 1) * pitch + c] = value[c];
+        }
+    }
+    for (int yy = 1; yy <= height; ++yy) {
+        uchar* to = pixels + qint64(yy - 1) * w + x0 - 1;
+        for (int c = 1; c <= lanes; ++c) to[c] = sk[(yy + 2 * c) * pitch + c];
+    }
+}
+
+constexpr int kSkewedLanes = 64;
+
 } // namespace
 
 void TObjectsDetection::boxblurImage(uchar* pixels, int width, int height, int kernelSize)
@@ -316,9 +377,15 @@ void TObjectsDetection::boxblurImage(uchar* pixels, int width, int height, int k
         }
     };
     for (int x = 0; x < std::min(k, width); ++x) sweepEdgeColumn(x);
-    if (k == 1)
-        sweepInnerColumns<kBlurLanes, 1>(pixels, width, height, k, others.data());
-    else
+    if (k == 1) {
+        // blocks of columns as wavefronts while whole blocks fit, the rest swept as before
+        std::vector<uchar> skew;
+        int x = 1;
+        for (; height >= 2 && x + kSkewedLanes < width; x += kSkewedLanes)
+            sweepSkewedColumns(pixels, width, height, x, kSkewedLanes, skew);
+        const CqvColumnSweep<1> sweep(pixels, width, height, 1);
+        for (; x < width - 1; ++x) sweepTogether<1>(sweep, x, others.data());
+    } else
         sweepInnerColumns<kBlurLanes, 0>(pixels, width, height, k, others.data());
     for (int x = std::max(k, width - k); x < width; ++x) sweepEdgeColumn(x);
 }
