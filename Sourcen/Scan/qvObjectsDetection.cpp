@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <emmintrin.h>
 #include <stdexcept>
 
 namespace {
@@ -291,6 +292,13 @@ constexpr int kBlurLanes = 8;
 // carries a row above and below it that stands for its clamped neighbour row, follows that
 // row's value when it is smoothed, and so reads as the row itself would. Same sums, same
 // divisions, same bytes as the column sweep.
+// count bytes one `step` apart into a row. Byte by byte: gathered into a vector, the bytes pass
+// through the stack and their vector load waits for the stores of them.
+__attribute__((optimize("no-tree-vectorize"))) void unskewRow(const uchar* from, qint64 step, uchar* to, int count)
+{
+    for (int c = 0; c < count; ++c) to[c] = from[(c + 1) * step];
+}
+
 void sweepSkewedColumns(uchar* pixels, int width, int height, int x0, int lanes, std::vector<uchar>& skew)
 {
     const qint64 w = width;
@@ -304,7 +312,11 @@ void sweepSkewedColumns(uchar* pixels, int width, int height, int x0, int lanes,
         const uchar* from = pixels + qint64(std::clamp(yy - 1, 0, height - 1)) * w + x0 - 1;
         for (int c = 0; c < columns; ++c) sk[(yy + 2 * c) * pitch + c] = from[c];
     }
-    uchar value[64 + 2];
+    // 16 lanes at a time: the last group may run past the step's cells (into the row's spare
+    // bytes), which are computed and not stored
+    alignas(16) uchar value[64 + 2 + 16];
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i ninth = _mm_set1_epi16(7282);
     for (int r = 3; r <= height + 2 * lanes; ++r) {
         const int first = std::max(1, (r - height + 1) / 2);
         const int last = std::min(lanes, (r - 1) / 2);
@@ -316,28 +328,33 @@ void sweepSkewedColumns(uchar* pixels, int width, int height, int x0, int lanes,
         const uchar* down1 = sk + (r + 1) * pitch;
         const uchar* down2 = sk + (r + 2) * pitch + 1;
         const uchar* down3 = sk + (r + 3) * pitch + 1;
-        for (int c = first; c <= last; ++c) {
-            const unsigned sum = unsigned(up3[c]) + up2[c] + up1[c - 1] + up1[c] + here[c] + down1[c] + down1[c + 1]
-                + down2[c] + down3[c];
-            // sum / 9 for every sum up to 9 * 255
-            value[c] = uchar((sum * 7282u) >> 16);
+        for (int c = first; c <= last; c += 16) {
+            const uchar* nine[9] = {up3 + c, up2 + c, up1 + c - 1, up1 + c, here + c, down1 + c, down1 + c + 1,
+                down2 + c, down3 + c};
+            __m128i low = zero;
+            __m128i high = zero;
+            for (const uchar* p : nine) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+                low = _mm_add_epi16(low, _mm_unpacklo_epi8(v, zero));
+                high = _mm_add_epi16(high, _mm_unpackhi_epi8(v, zero));
+            }
+            // sum / 9 for every sum up to 9 * 255: (sum * 7282) >> 16
+            const __m128i divided = _mm_packus_epi16(_mm_mulhi_epu16(low, ninth), _mm_mulhi_epu16(high, ninth));
+            _mm_store_si128(reinterpret_cast<__m128i*>(value + c - first), divided);
         }
         uchar* row = sk + r * pitch;
-        for (int c = first; c <= last; ++c) row[c] = value[c];
+        std::memcpy(row + first, value, size_t(last - first + 1));
         // the stand-ins follow rows 0 and height - 1 once they are smoothed
         if ((r - 1) % 2 == 0 && (r - 1) / 2 >= first && (r - 1) / 2 <= last) {
             const int c = (r - 1) / 2;
-            sk[(r - 1) * pitch + c] = value[c];
+            sk[(r - 1) * pitch + c] = value[c - first];
         }
         if ((r - height) % 2 == 0 && (r - height) / 2 >= first && (r - height) / 2 <= last) {
             const int c = (r - height) / 2;
-            sk[(r + 1) * pitch + c] = value[c];
+            sk[(r + 1) * pitch + c] = value[c - first];
         }
     }
-    for (int yy = 1; yy <= height; ++yy) {
-        uchar* to = pixels + qint64(yy - 1) * w + x0 - 1;
-        for (int c = 1; c <= lanes; ++c) to[c] = sk[(yy + 2 * c) * pitch + c];
-    }
+    for (int yy = 1; yy <= height; ++yy) unskewRow(sk + yy * pitch, pitch + pitch + 1, pixels + qint64(yy - 1) * w + x0, lanes);
 }
 
 constexpr int kSkewedLanes = 64;
