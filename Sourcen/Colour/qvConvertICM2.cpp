@@ -330,8 +330,15 @@ bool CqvConvertICM2::matchBitmap(const CqvBitmapBase* source, CqvBitmapBase* des
         return MatchBitmapQuadT<P16x4, P16x3>(source, destination);
     if (from == qvPixelTypeIdRGBA16 && to == qvPixelTypeIdRGBA16)
         return MatchBitmapQuadT<P16x4, P16x4>(source, destination);
-    if (from == qvPixelTypeIdRGB16 && to == qvPixelTypeIdRGBA16)
+    if (from == qvPixelTypeIdRGB16 && to == qvPixelTypeIdRGBA16) {
+        // into ink the rows go to the engine as they lie; records of eight words a pixel cost
+        // it twice the time
+        EqvIcmBitmapFormat sourceFormat;
+        if (mainTransform() && mOutputSpace == EqvColorMode_CMYK
+            && wordFormatOf(source->getColorMode(), sourceFormat))
+            return matchRowsToInk16(source, destination, sourceFormat);
         return MatchBitmapQuadT<P16x3, P16x4>(source, destination);
+    }
     if (from == qvPixelTypeIdRGB16 && to == qvPixelTypeIdRGB16) return matchRows16(source, destination, area);
     return false;
 }
@@ -419,6 +426,32 @@ bool CqvConvertICM2::matchRows16(
             if (sourceRow.isNull() || destinationRow.isNull()) return false;
             if (!translateBitmapBits(transform, (sourceRow.get() + skip)->data(), sourceFormat, pixels, 1,
                     stride, (destinationRow.get() + skip)->data(), destinationFormat, stride))
+                return false;
+        }
+        return true;
+    });
+    if (!converted) return false;
+    finishDestination(source, destination);
+    return true;
+}
+
+bool CqvConvertICM2::matchRowsToInk16(
+    const CqvBitmapBase* sourceBase, CqvBitmapBase* destinationBase, EqvIcmBitmapFormat sourceFormat)
+{
+    const auto* source = CqvBitmapRGB16::castFrom(sourceBase);
+    auto* destination = CqvBitmapRGBA16::castFrom(destinationBase);
+    if (!source || !destination || !sameSize(source, destination)) return false;
+    HqvIcmTransform transform = mainTransform();
+    if (!transform || !outputProfileValid()) return false;
+    // the image's rows and columns, as the records took them
+    const quint32 width = quint32(source->getWidth());
+    const bool converted = forEachRowStripUntilFailure(0, source->getHeight(), [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const auto sourceRow = source->getLineRef(y);
+            const auto destinationRow = destination->getLineRef(y);
+            if (sourceRow.isNull() || destinationRow.isNull()) return false;
+            if (!translateBitmapBits(transform, sourceRow.get()->data(), sourceFormat, width, 1, width * 6,
+                    destinationRow.get()->data(), EqvIcmBitmapFormat::Cmyk16, width * 8))
                 return false;
         }
         return true;

@@ -44,6 +44,8 @@ private:
     void convertQImageRows(int& y, int end, const CqvBitmapBase* bitmap, QImage* image);
     bool matchRows8(const CqvBitmapBase* source, CqvBitmapBase* destination, EqvConvertArea area);
     bool matchRows16(const CqvBitmapBase* source, CqvBitmapBase* destination, EqvConvertArea area);
+    bool matchRowsToInk16(
+        const CqvBitmapBase* source, CqvBitmapBase* destination, NqvIcm::EqvIcmBitmapFormat sourceFormat);
     template<class PSource, class PDestination>
     bool MatchBitmapQuadT(const CqvBitmapBase* source, CqvBitmapBase* destination);
     void finishDestination(const CqvBitmapBase* source, CqvBitmapBase* destination);

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -191,10 +192,19 @@ struct SqvConverter
     uint16_t samples = 1;
     uint16_t photometric = 1;
     bool useTable = false;
+    // 16-bit samples still in the file's byte order, turned as they are moved (fastWords only)
+    bool swapped = false;
+
+    // Three contiguous samples a pixel moved as one word: the rows that may come unswapped.
+    bool fastWords() const
+    {
+        return !useTable && samples == 3 && photometric != PHOTOMETRIC_SEPARATED && photometric != PHOTOMETRIC_CIELAB;
+    }
     std::vector<Pixel> table;
 
     // One stored row (plane `plane` when the samples are planar, -1 for contiguous samples)
-    // into the output row.
+    // into the output row. Contiguous samples fill every channel of the output pixels, those
+    // the file has not with 0, so that a row taken for overwriting needs no clearing.
     void row(const uint8_t* source, Pixel* out, int plane) const
     {
         if (useTable) {
@@ -230,21 +240,30 @@ struct SqvConverter
         }
         const int n = std::min<int>(samples, 4);
         if (!separated && !lab) {
-            if (n == 3) {
-                for (uint32_t x = 0; x < width; ++x, s += samples) {
-                    out[x][0] = s[0];
-                    out[x][1] = s[1];
-                    out[x][2] = s[2];
+            if (fastWords()) {
+                // a pixel as one word: its three samples and the first of the next, which the
+                // mask drops (the band holds spare words past its last row)
+                using Word = std::conditional_t<sizeof(SampleT) == 1, quint32, quint64>;
+                constexpr Word kThree = (Word(1) << (24 * sizeof(SampleT))) - 1;
+                const auto* bytes = reinterpret_cast<const uint8_t*>(s);
+                for (uint32_t x = 0; x < width; ++x) {
+                    Word word;
+                    std::memcpy(&word, bytes + size_t(x) * 3 * sizeof(SampleT), sizeof(Word));
+                    word &= kThree;
+                    if (sizeof(SampleT) == 2 && swapped)
+                        word = ((word & Word(0x00ff00ff00ff00ffull)) << 8) | ((word >> 8) & Word(0x00ff00ff00ff00ffull));
+                    std::memcpy(out + x, &word, sizeof(Word));
                 }
                 return;
             }
             for (uint32_t x = 0; x < width; ++x, s += samples)
-                for (int c = 0; c < n; ++c) out[x][c] = s[c];
+                for (int c = 0; c < 4; ++c) out[x][c] = c < n ? s[c] : SampleT(0);
             return;
         }
         for (uint32_t x = 0; x < width; ++x, s += samples) {
             for (int c = 0; c < n; ++c)
                 out[x][c] = separated ? SampleT(full - s[c]) : SampleT(c > 0 ? SampleT(s[c] + labOffset) : s[c]);
+            for (int c = n; c < 4; ++c) out[x][c] = 0;
         }
     }
 
@@ -564,6 +583,14 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
     uint8_t* bandBytes = reinterpret_cast<uint8_t*>(band.data());
     std::unique_ptr<SqvBoxReducer<Pixel>> reducer;
     std::vector<Pixel> fullRow;
+    // Contiguous samples fill whole rows of the bitmap: reused rows of its store are taken as
+    // they are and written over, border included, instead of being cleared first.
+    const bool overwriteRows = decodePath == EqvDecodePath::Samples && !planarPass && reduction == 1;
+    // Uncompressed strips of 16-bit samples in the other byte order are read as they lie and
+    // turned while they move into the pixels: libtiff would turn the whole band first, a pass
+    // of its own that costs more than the move.
+    converter.swapped = decodePath == EqvDecodePath::Samples && uncompressed && !d.tiled && !planarPass
+        && sizeof(SampleT) == 2 && d.bits == 16 && TIFFIsByteSwapped(handle) && converter.fastWords();
     if (reduction > 1) {
         reducer.reset(new SqvBoxReducer<Pixel>(reduction, d.width, d.length));
         fullRow.assign(d.width, Pixel{});
@@ -609,8 +636,9 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
                 }
             } else {
                 const tmsize_t wanted = tmsize_t(uint64_t(scanline) * rows);
-                const tmsize_t got = TIFFReadEncodedStrip(
-                    handle, TIFFComputeStrip(handle, uint32_t(row), uint16_t(plane)), bandBytes, wanted);
+                const uint32_t strip = TIFFComputeStrip(handle, uint32_t(row), uint16_t(plane));
+                const tmsize_t got = converter.swapped ? TIFFReadRawStrip(handle, strip, bandBytes, wanted)
+                                                       : TIFFReadEncodedStrip(handle, strip, bandBytes, wanted);
                 if (got <= 0) {
                     // A band that cannot be read stays black instead of repeating the last one.
                     failedBand(got);
@@ -624,7 +652,18 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
                 const qint64 y = row + r;
                 if (y < top) continue;
                 if (y >= bottom || isCancelled()) break;
-                Pixel* out = reducer ? fullRow.data() : bitmap->getLineRef(int(y - top)).get();
+                Pixel* out = nullptr;
+                if (reducer) {
+                    out = fullRow.data();
+                } else if (overwriteRows) {
+                    const auto line = bitmap->getLineForOverwrite(int(y - top));
+                    if (line.isNull()) continue;
+                    out = line.get() + qvBitmapBorder;
+                    std::memset(static_cast<void*>(line.get()), 0, sizeof(Pixel) * qvBitmapBorder);
+                    std::memset(static_cast<void*>(out + outWidth), 0, sizeof(Pixel) * qvBitmapBorder);
+                } else {
+                    out = bitmap->getLineRef(int(y - top)).get();
+                }
                 if (!out) continue;
                 if (decodePath == EqvDecodePath::Rgba) {
                     const uint32_t* source = raster.data() + size_t(d.width) * r;

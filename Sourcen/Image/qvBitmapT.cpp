@@ -312,6 +312,13 @@ CqvSmartPixelPointer<P> CqvBitmapT<P>::getLine(int y) const
 }
 
 template<class P>
+CqvSmartPixelPointer<P> CqvBitmapT<P>::getLineForOverwrite(int y) const
+{
+    if (isLinked() || m_memory.isNull() || !isInsideWithBorder(CqvPointT<int>(0, y))) return getLine(y);
+    return m_memory->getLineForOverwrite(y + qvBitmapBorder);
+}
+
+template<class P>
 CqvSmartPixelPointer<P> CqvBitmapT<P>::getLineRef(int y) const
 {
     const CqvSmartPixelPointer<P> row = getLine(y);

@@ -79,6 +79,10 @@ public:
     virtual CqvSmartPixelPointer<P> getLine(int y) const;
     // The same handle at column 0.
     CqvSmartPixelPointer<P> getLineRef(int y) const;
+    // getLine for a caller that writes all of the row's stored pixels (border included) before
+    // anything reads them: a reused row of a RAM store is not cleared first. A view's rows are
+    // its root's and are cleared as ever.
+    CqvSmartPixelPointer<P> getLineForOverwrite(int y) const;
     // Writes the pixel into every stored pixel, border included. The bitmap must have storage.
     void fill(const P& value);
     using CqvBitmapBase::fill;

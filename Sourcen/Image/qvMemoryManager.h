@@ -27,6 +27,9 @@ public:
     // caller keeps 0 <= storedRow < stored height; nothing tests it. A file-backed row whose
     // window cannot be mapped comes back as the null pointer.
     virtual CqvSmartPixelPointer<P> getLine(int storedRow) const = 0;
+    // The same row for a caller that writes every one of its stored pixels before anything
+    // reads it: a RAM store then skips the clearing of a reused row.
+    virtual CqvSmartPixelPointer<P> getLineForOverwrite(int storedRow) const { return getLine(storedRow); }
 
     int getStoredWidth() const { return m_storedWidth; }
     int getStoredHeight() const { return m_storedHeight; }
@@ -62,6 +65,12 @@ public:
     {
         return CqvSmartPixelPointer<P>(QSharedPointer<CqvBitmapMM_TempData>(),
             reinterpret_cast<P*>(rowAddress(storedRow)), 0, this->getStoredWidth());
+    }
+
+    CqvSmartPixelPointer<P> getLineForOverwrite(int storedRow) const override
+    {
+        return CqvSmartPixelPointer<P>(QSharedPointer<CqvBitmapMM_TempData>(),
+            reinterpret_cast<P*>(rowAddressForOverwrite(storedRow)), 0, this->getStoredWidth());
     }
 };
 

@@ -38,6 +38,20 @@ public:
         return m_rows[storedRow];
     }
 
+    // The same for a caller that writes every byte of the row before anyone reads it: a stale
+    // row from the cache is taken as it is instead of being cleared first.
+    unsigned char* rowAddressForOverwrite(int storedRow) const
+    {
+        if (m_rowStates) {
+            unsigned char expected = kRowStale;
+            // another thread clearing the row would write over what the caller writes: wait for it
+            if (!m_rowStates[storedRow].compare_exchange_strong(expected, kRowReady, std::memory_order_acq_rel)
+                && expected != kRowReady)
+                clearRow(storedRow);
+        }
+        return m_rows[storedRow];
+    }
+
 private:
     enum : unsigned char { kRowReady = 0, kRowStale = 1, kRowClearing = 2 };
 

@@ -360,6 +360,13 @@ SqvLayout bitmapLayout(EqvIcmBitmapFormat format, cmsColorSpaceSignature space)
         layout.labSampleBytes = 2;
         layout.pixelBytes = 6;
         return layout;
+    case EqvIcmBitmapFormat::Cmyk16:
+        if (channels != 4) return layout;
+        // the engine's reversed flavour reads and writes 65535 - ink as it packs the row, so the
+        // row needs no complement of its own
+        layout.format = COLORSPACE_SH(type) | CHANNELS_SH(4) | BYTES_SH(2) | FLAVOR_SH(1);
+        layout.pixelBytes = 8;
+        return layout;
     }
     return layout;
 }
@@ -390,6 +397,12 @@ SqvLayout recordLayout(EqvIcmColorType type, cmsColorSpaceSignature space)
             = COLORSPACE_SH(pixelType) | CHANNELS_SH(channels) | BYTES_SH(2) | EXTRA_SH(8 - channels);
     }
     return layout;
+}
+
+// 65535 - v of `count` words; `out` may be `in`
+void complementWords(const quint16* in, size_t count, quint16* out)
+{
+    for (size_t i = 0; i < count; ++i) out[i] = quint16(~in[i]);
 }
 
 // The system's 16-bit Lab keeps L with 65535 = 100 and a, b with 256 per unit around 32768. The
@@ -1561,10 +1574,19 @@ bool NqvIcm::translateBitmapBits(HqvIcmTransform transform, const void* source,
         if (const NqvIcmTablePath::SqvTablePath* path = tablePathOf(*transform)) {
             const auto* sourceRow = static_cast<const uchar*>(source);
             auto* destinationRow = static_cast<uchar*>(destination);
+            // our tables take ink: reversed rows are complemented on the way in and out
+            std::vector<quint16> inkRow(T_FLAVOR(in.format) ? size_t(width) * (in.pixelBytes / 2) : 0);
             for (quint32 y = 0; y < height;
-                 ++y, sourceRow += sourceStride, destinationRow += destinationStride)
-                NqvIcmTablePath::runTablePath(*path, reinterpret_cast<const quint16*>(sourceRow),
-                    in.pixelBytes / 2, reinterpret_cast<quint16*>(destinationRow), out.pixelBytes / 2, width);
+                 ++y, sourceRow += sourceStride, destinationRow += destinationStride) {
+                const auto* from = reinterpret_cast<const quint16*>(sourceRow);
+                if (!inkRow.empty()) {
+                    complementWords(from, inkRow.size(), inkRow.data());
+                    from = inkRow.data();
+                }
+                auto* to = reinterpret_cast<quint16*>(destinationRow);
+                NqvIcmTablePath::runTablePath(*path, from, in.pixelBytes / 2, to, out.pixelBytes / 2, width);
+                if (T_FLAVOR(out.format)) complementWords(to, size_t(width) * (out.pixelBytes / 2), to);
+            }
             return true;
         }
     }

@@ -56,6 +56,9 @@ enum class EqvIcmBitmapFormat
     Rgb16,
     // three 16-bit samples: L with 65535 = 100, a and b with 256 per unit and 32768 = 0
     Lab16,
+    // four 16-bit samples packed, each the light its ink lets pass (65535 - ink), as the
+    // system's CMYK bitmaps hold them
+    Cmyk16,
 };
 
 // Types of colour records; they give the number of channels used. Records of a Lab profile

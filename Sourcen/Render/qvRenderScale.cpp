@@ -2,6 +2,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Image/qvBitmapDispatch.h"
+#include "Platform/qvLargeBlocks.h"
 #include "Image/qvBitmapRows.h"
 
 #include <algorithm>
@@ -356,11 +357,12 @@ std::unique_ptr<T[]> allocate(int64_t count)
 }
 
 // count floats left uninitialised, for the intermediate whose every element is written before
-// it is read: zeroing it would cost more than a pass.
-std::unique_ptr<float[]> allocateUninitialised(int64_t count)
+// it is read: zeroing it would cost more than a pass. Large strips are mappings of their own in
+// 2 MiB pages (they arrive zeroed from the system, at a fault per 2 MiB).
+CqvLargeBlock allocateUninitialised(int64_t count)
 {
-    if (count <= 0 || uint64_t(count) > SIZE_MAX / sizeof(float)) return nullptr;
-    return std::unique_ptr<float[]>(new (std::nothrow) float[size_t(count)]);
+    if (count <= 0 || uint64_t(count) > SIZE_MAX / sizeof(float)) return CqvLargeBlock();
+    return CqvLargeBlock(size_t(count) * sizeof(float));
 }
 } // namespace
 
@@ -456,14 +458,15 @@ bool CqvRenderScale::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>& o
 
     // The intermediate holds the source rows -r to h + r - 1 resampled along the width, in one
     // block per strip of the first pass, each allocated (and first touched) by its strip's
-    // thread: blocks of a few megabytes come back from the heap on the next call instead of
-    // being faulted in page by page again. Rows further out in the border read as 0.
+    // thread in 2 MiB pages: the whole intermediate on one thread is a hundred megabytes, which
+    // the heap would map afresh and fault in 4 KiB at a time on every call. Rows further out in
+    // the border read as 0.
     const int radius = mHasSourceBlock ? 0 : source.getFilterRadius();
     const int64_t rowSamples = int64_t(outputWidth) * C;
     const int threads = stripThreadCount();
     const QList<QPair<int, int>> strips = rowStrips(-radius, sourceHeight + radius, threads);
     const int64_t stripRows = strips.isEmpty() ? 1 : strips.front().second - strips.front().first;
-    std::vector<std::unique_ptr<float[]>> blocks(size_t(strips.size()));
+    std::vector<CqvLargeBlock> blocks(size_t(strips.size()));
     std::unique_ptr<float[]> zeroRow = allocate<float>(rowSamples);
     if (!zeroRow) {
         qvDebug("CqvRenderScale::renderBitmapT : Error temporary bitmap could not be created!");
@@ -471,7 +474,7 @@ bool CqvRenderScale::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>& o
     }
     auto target = [&](int64_t y) {
         const int64_t row = y + radius;
-        return blocks[size_t(row / stripRows)].get() + (row % stripRows) * rowSamples;
+        return blocks[size_t(row / stripRows)].as<float>() + (row % stripRows) * rowSamples;
     };
     auto intermediateRow = [&](int64_t y) -> const float* {
         if (y < -radius || y >= sourceHeight + radius) return zeroRow.get();
@@ -481,7 +484,7 @@ bool CqvRenderScale::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>& o
     std::atomic<bool> unreachable {false};
     const CqvWeightTable& horizontal = *mHorizontalWeights;
     forEachRowStrip(-radius, sourceHeight + radius, threads, [&](int first, int end) {
-        std::unique_ptr<float[]>& block = blocks[size_t((first + radius) / stripRows)];
+        CqvLargeBlock& block = blocks[size_t((first + radius) / stripRows)];
         block = allocateUninitialised(int64_t(end - first) * rowSamples);
         const int storedWidth = sourceWidth + 2 * qvBitmapBorder;
         const int64_t floatsPerRow = int64_t(storedWidth) * L;

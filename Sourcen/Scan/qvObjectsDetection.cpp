@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <emmintrin.h>
 #include <stdexcept>
 
 namespace {
@@ -281,6 +282,83 @@ void sweepInnerColumns(uchar* pixels, int width, int height, int k, int* others)
 
 constexpr int kBlurLanes = 8;
 
+// Radius 1, columns x0 .. x0 + lanes - 1 (1 <= x0, x0 + lanes < width) swept as a wavefront. In
+// the sweep, column x row y sees every pixel of column x - 1 smoothed and those of column x + 1
+// not, and of its own column the rows above it; so does the cell at step y + 2x of any order
+// that takes the steps in turn, and the cells of one step never see each other. The columns are
+// copied into a skewed block, column c (the block's columns and one on either side) moved
+// down by 2c rows, where one step is one row: a step's cells are then neighbours in memory and
+// are summed together, the three rows of each of the three columns at fixed offsets. Each column
+// carries a row above and below it that stands for its clamped neighbour row, follows that
+// row's value when it is smoothed, and so reads as the row itself would. Same sums, same
+// divisions, same bytes as the column sweep.
+// count bytes one `step` apart into a row. Byte by byte: gathered into a vector, the bytes pass
+// through the stack and their vector load waits for the stores of them.
+__attribute__((optimize("no-tree-vectorize"))) void unskewRow(const uchar* from, qint64 step, uchar* to, int count)
+{
+    for (int c = 0; c < count; ++c) to[c] = from[(c + 1) * step];
+}
+
+void sweepSkewedColumns(uchar* pixels, int width, int height, int x0, int lanes, std::vector<uchar>& skew)
+{
+    const qint64 w = width;
+    const int columns = lanes + 2; // c = 0 is column x0 - 1, c = lanes + 1 is column x0 + lanes
+    const qint64 pitch = columns + 16;
+    const int rows = height + 2 + 2 * (columns - 1);
+    skew.assign(size_t(rows * pitch), 0);
+    uchar* sk = skew.data();
+    // cell (c, yy) with yy = y + 1 (0 and height + 1: the stand-ins) at row yy + 2c
+    for (int yy = 0; yy <= height + 1; ++yy) {
+        const uchar* from = pixels + qint64(std::clamp(yy - 1, 0, height - 1)) * w + x0 - 1;
+        for (int c = 0; c < columns; ++c) sk[(yy + 2 * c) * pitch + c] = from[c];
+    }
+    // 16 lanes at a time: the last group may run past the step's cells (into the row's spare
+    // bytes), which are computed and not stored
+    alignas(16) uchar value[64 + 2 + 16];
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i ninth = _mm_set1_epi16(7282);
+    for (int r = 3; r <= height + 2 * lanes; ++r) {
+        const int first = std::max(1, (r - height + 1) / 2);
+        const int last = std::min(lanes, (r - 1) / 2);
+        if (first > last) continue;
+        const uchar* up3 = sk + (r - 3) * pitch - 1;
+        const uchar* up2 = sk + (r - 2) * pitch - 1;
+        const uchar* up1 = sk + (r - 1) * pitch;
+        const uchar* here = sk + r * pitch;
+        const uchar* down1 = sk + (r + 1) * pitch;
+        const uchar* down2 = sk + (r + 2) * pitch + 1;
+        const uchar* down3 = sk + (r + 3) * pitch + 1;
+        for (int c = first; c <= last; c += 16) {
+            const uchar* nine[9] = {up3 + c, up2 + c, up1 + c - 1, up1 + c, here + c, down1 + c, down1 + c + 1,
+                down2 + c, down3 + c};
+            __m128i low = zero;
+            __m128i high = zero;
+            for (const uchar* p : nine) {
+                const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+                low = _mm_add_epi16(low, _mm_unpacklo_epi8(v, zero));
+                high = _mm_add_epi16(high, _mm_unpackhi_epi8(v, zero));
+            }
+            // sum / 9 for every sum up to 9 * 255: (sum * 7282) >> 16
+            const __m128i divided = _mm_packus_epi16(_mm_mulhi_epu16(low, ninth), _mm_mulhi_epu16(high, ninth));
+            _mm_store_si128(reinterpret_cast<__m128i*>(value + c - first), divided);
+        }
+        uchar* row = sk + r * pitch;
+        std::memcpy(row + first, value, size_t(last - first + 1));
+        // the stand-ins follow rows 0 and height - 1 once they are smoothed
+        if ((r - 1) % 2 == 0 && (r - 1) / 2 >= first && (r - 1) / 2 <= last) {
+            const int c = (r - 1) / 2;
+            sk[(r - 1) * pitch + c] = value[c - first];
+        }
+        if ((r - height) % 2 == 0 && (r - height) / 2 >= first && (r - height) / 2 <= last) {
+            const int c = (r - height) / 2;
+            sk[(r + 1) * pitch + c] = value[c - first];
+        }
+    }
+    for (int yy = 1; yy <= height; ++yy) unskewRow(sk + yy * pitch, pitch + pitch + 1, pixels + qint64(yy - 1) * w + x0, lanes);
+}
+
+constexpr int kSkewedLanes = 64;
+
 } // namespace
 
 void TObjectsDetection::boxblurImage(uchar* pixels, int width, int height, int kernelSize)
@@ -316,9 +394,15 @@ void TObjectsDetection::boxblurImage(uchar* pixels, int width, int height, int k
         }
     };
     for (int x = 0; x < std::min(k, width); ++x) sweepEdgeColumn(x);
-    if (k == 1)
-        sweepInnerColumns<kBlurLanes, 1>(pixels, width, height, k, others.data());
-    else
+    if (k == 1) {
+        // blocks of columns as wavefronts while whole blocks fit, the rest swept as before
+        std::vector<uchar> skew;
+        int x = 1;
+        for (; height >= 2 && x + kSkewedLanes < width; x += kSkewedLanes)
+            sweepSkewedColumns(pixels, width, height, x, kSkewedLanes, skew);
+        const CqvColumnSweep<1> sweep(pixels, width, height, 1);
+        for (; x < width - 1; ++x) sweepTogether<1>(sweep, x, others.data());
+    } else
         sweepInnerColumns<kBlurLanes, 0>(pixels, width, height, k, others.data());
     for (int x = std::max(k, width - k); x < width; ++x) sweepEdgeColumn(x);
 }

@@ -1025,3 +1025,70 @@ TEST(ConvertICM2, TablePathGivesTheSameBytesOnBothInstructionSetsAndAllThreadCou
     };
     EXPECT_TRUE(lit(true) == lit(false));
 }
+
+// Packed rows of four inks hold what CMYK bitmaps hold, the light each ink lets pass: into and
+// out of them, through Little CMS (sRGB's matrix and curves) and through our tables, they give
+// the complements of the colour records' words, and a 16-bit RGB bitmap converted into a CMYK
+// one gives the records' pixels.
+TEST(ConvertICM2, PackedInkRowsAgreeWithColourRecords)
+{
+    using namespace NqvIcm;
+    QTemporaryDir dir;
+    const QString rgb = dir.filePath("tables.icc");
+    const QString ink = dir.filePath("ink.icc");
+    ASSERT_TRUE(writeTableProfile(rgb));
+    ASSERT_TRUE(writeInkProfile(ink));
+    const auto photo = photoBitmap();
+    const int width = photo->getWidth();
+    const int height = photo->getHeight();
+    const auto count = quint32(width * height);
+    const std::vector<quint16> light = photoSamples(3);
+    for (const QString& from : {systemProfile("sRGB.icc"), rgb}) {
+        SCOPED_TRACE(from.toStdString());
+        HqvIcmProfile profiles[2] = {openProfileFile(from), openProfileFile(ink)};
+        // the converters' own quality and intent
+        const quint32 intents[2] = {1, 1};
+        HqvIcmTransform t = createMultiProfileTransform(profiles, 2, intents, 2, EqvIcmQuality::Normal);
+        std::swap(profiles[0], profiles[1]);
+        HqvIcmTransform fromInk = createMultiProfileTransform(profiles, 2, intents, 2, EqvIcmQuality::Normal);
+        ASSERT_NE(t, nullptr);
+        ASSERT_NE(fromInk, nullptr);
+        std::vector<SqvIcmColor> in(count), inks(count), lit(count);
+        for (quint32 i = 0; i < count; ++i)
+            for (int c = 0; c < 3; ++c) in[i].channel[c] = light[size_t(i) * 3 + size_t(c)];
+        ASSERT_TRUE(translateColors(t, in.data(), count, EqvIcmColorType::Rgb, inks.data(), EqvIcmColorType::Cmyk));
+        ASSERT_TRUE(
+            translateColors(fromInk, inks.data(), count, EqvIcmColorType::Cmyk, lit.data(), EqvIcmColorType::Rgb));
+
+        std::vector<quint16> packed(size_t(count) * 4);
+        ASSERT_TRUE(translateBitmapBits(t, light.data(), EqvIcmBitmapFormat::Rgb16, quint32(width),
+            quint32(height), quint32(width) * 6, packed.data(), EqvIcmBitmapFormat::Cmyk16, quint32(width) * 8));
+        std::vector<quint16> back16(size_t(count) * 3);
+        ASSERT_TRUE(translateBitmapBits(fromInk, packed.data(), EqvIcmBitmapFormat::Cmyk16, quint32(width),
+            quint32(height), quint32(width) * 8, back16.data(), EqvIcmBitmapFormat::Rgb16, quint32(width) * 6));
+        int inkMismatches = 0;
+        int lightMismatches = 0;
+        for (quint32 i = 0; i < count; ++i) {
+            for (int c = 0; c < 4; ++c) inkMismatches += packed[size_t(i) * 4 + size_t(c)] != 65535 - inks[i].channel[c];
+            for (int c = 0; c < 3; ++c) lightMismatches += back16[size_t(i) * 3 + size_t(c)] != lit[i].channel[c];
+        }
+        EXPECT_EQ(inkMismatches, 0);
+        EXPECT_EQ(lightMismatches, 0);
+        deleteTransform(t);
+        deleteTransform(fromInk);
+        for (HqvIcmProfile p : profiles) closeProfile(p);
+
+        auto c = converter({pathProfile(from), pathProfile(ink)});
+        CqvBitmapT<Pixel16x4> destination;
+        ASSERT_TRUE(destination.createBitmap(photo->getSize(), EqvColorMode_None, 0));
+        ASSERT_TRUE(c->matchBitmap(photo.get(), &destination));
+        EXPECT_EQ(destination.getColorMode(), EqvColorMode_CMYK);
+        int pixelMismatches = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                for (int ch = 0; ch < 4; ++ch)
+                    pixelMismatches += destination.getLineRef(y).get()[x][ch]
+                        != 65535 - inks[size_t(y) * size_t(width) + size_t(x)].channel[ch];
+        EXPECT_EQ(pixelMismatches, 0);
+    }
+}

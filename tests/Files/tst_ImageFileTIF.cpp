@@ -3,6 +3,7 @@
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
 #include "Image/qvBitmapT.h"
+#include "Options/qvFilterOptions.h"
 #include "qvTestEnv.h"
 #include "qvCappedProcess.h"
 #include "qvTiffFixtures.h"
@@ -674,3 +675,47 @@ TEST_F(TiffTest, MessagesAreLoggedOncePrivateTagsNever)
     EXPECT_EQ(second.text().count(QStringLiteral("40123")), 1) << second.text().toStdString();
 }
 } // namespace
+
+// A bitmap loaded into rows that a dropped bitmap left in the chunk cache, full of ones, reads
+// as the file's samples with the fourth channel and the whole border at zero: the loader writes
+// those rows over instead of clearing them first, and must leave nothing of the last user's.
+TEST_F(TiffTest, RowsReusedFromTheChunkCacheAreWrittenOverWhole)
+{
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const int savedLimit = options.getMMFRamLimit();
+    options.setMMFRamLimit(256);
+    SqvFixture f;
+    // rows of 2146 stored pixels of 8 bytes: chunks of 128 rows above 2 MiB, which the cache keeps
+    f.width = 2100;
+    f.height = 300;
+    f.bits = 16;
+    f.samples = 3;
+    f.photometric = PHOTOMETRIC_RGB;
+    f.sample = [](uint32_t x, uint32_t y, uint16_t s) { return (x * 1999 + y * 307 + s * 10007) & 0xFFFF; };
+    ASSERT_TRUE(writeTiff(path("reused.tif"), f, "wb"));
+    for (int round = 0; round < 2; ++round) {
+        {
+            CqvBitmapT<RGBA16> previous;
+            ASSERT_TRUE(previous.createBitmap(CqvSizeT<int>(2100, 300), EqvColorMode_RGB, 0));
+            RGBA16 ones;
+            for (int c = 0; c < 4; ++c) ones[c] = 0xFFFF;
+            previous.fill(ones);
+        }
+        auto bitmap = load(path("reused.tif"));
+        ASSERT_TRUE(bitmap);
+        const auto* rgba = CqvBitmapT<RGBA16>::castFrom(bitmap.get());
+        ASSERT_TRUE(rgba);
+        long wrong = 0;
+        for (int y = -qvBitmapBorder; y < 300 + qvBitmapBorder; ++y) {
+            const RGBA16* row = rgba->getLine(y).get();
+            for (int x = -qvBitmapBorder; x < 2100 + qvBitmapBorder; ++x) {
+                const RGBA16& p = row[x + qvBitmapBorder];
+                const bool inside = x >= 0 && x < 2100 && y >= 0 && y < 300;
+                for (uint16_t c = 0; c < 4; ++c)
+                    wrong += p[c] != (inside && c < 3 ? f.sample(uint32_t(x), uint32_t(y), c) : 0u);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << round;
+    }
+    options.setMMFRamLimit(savedLimit);
+}

@@ -167,3 +167,4 @@ TEST_F(ChunkCache, DisplayImagesInAReusedBlockShowOnlyTheirOwnPixels)
     }
     EXPECT_EQ(wrong, 0);
 }
+

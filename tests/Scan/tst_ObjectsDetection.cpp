@@ -363,7 +363,10 @@ TEST(ObjectsDetection, BoxBlurSweepsColumnsInPlaceAndHistogramCounts)
         int w, h, k;
     };
     for (const Size& z : {Size {7, 5, 1}, Size {37, 23, 1}, Size {37, 23, 2}, Size {6, 1, 2}, Size {1, 9, 1}, Size {5, 3, 3},
-             Size {70, 31, 1}, Size {41, 2, 2}, Size {53, 4, 3}, Size {30, 17, 4}}) {
+             Size {70, 31, 1}, Size {41, 2, 2}, Size {53, 4, 3}, Size {30, 17, 4},
+             // radius 1 in blocks of 64 columns as wavefronts: whole blocks and the rest, one
+             // and two rows, a block that just fits
+             Size {257, 97, 1}, Size {200, 3, 1}, Size {131, 2, 1}, Size {140, 1, 1}, Size {66, 40, 1}}) {
         std::vector<uchar> noise(size_t(z.w * z.h));
         quint32 state = 5;
         for (uchar& b : noise) {
