@@ -15,6 +15,7 @@
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvMainFloater.h"
+#include "Dialog/qvFrameEditor.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Dialog/qvWebExportLink.h"
 #include "Online/qvCurrentWebService.h"
@@ -168,6 +169,24 @@ TEST_F(PreviewUIWebExport, theShareCommandKeepsOnePanelAndAClosedPanelMakesRoomF
     ui->ui().actionShare->trigger();
     EXPECT_NE(ui->getShareDialog(), nullptr);
     EXPECT_EQ(ui->getMainFloater()->findChildren<CqvShareDialog*>().size(), 1);
+}
+
+// The service chooses the export's size: opening the panel frees both output sides; the
+// command given again while the panel is open changes nothing.
+TEST_F(PreviewUIWebExport, openingTheSharePanelReleasesBothOutputSizeLocks)
+{
+    CqvFrameEditor* editor = manager->getPreviewArea().getFrameEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->setBothOutputLocks(true, true);
+    ASSERT_TRUE(editor->isOutputWidthLocked() && editor->isOutputHeightLocked());
+    ui->ui().actionShare->trigger();
+    ASSERT_NE(ui->getShareDialog(), nullptr);
+    EXPECT_FALSE(editor->isOutputWidthLocked());
+    EXPECT_FALSE(editor->isOutputHeightLocked());
+
+    editor->setBothOutputLocks(true, false);
+    ui->ui().actionShare->trigger();
+    EXPECT_TRUE(editor->isOutputWidthLocked());
 }
 
 TEST_F(PreviewUIWebExport, onlyAnExportAbove24MillionPixelsAsksAndOkSuppressesTheQuestionForGood)
