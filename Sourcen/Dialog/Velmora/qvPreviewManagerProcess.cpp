@@ -236,7 +236,8 @@ void CqvPreviewManager::nameFramesOfRun(const std::vector<CqvScanFrame*>& range,
 
 void CqvPreviewManager::saveSettingsOfRun()
 {
-    if (!mUserInterfaceShown) return;
+    // The web export's run scans the frame at the service's values, which are not the user's.
+    if (!mUserInterfaceShown || (mPreviewUI && mPreviewUI->isProcessingForWebExport())) return;
     slotSavePreviewAreaPrefs();
     options().saveOptions();
 }

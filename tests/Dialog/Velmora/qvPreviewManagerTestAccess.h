@@ -3,7 +3,8 @@
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Image/qvBitmapHead.h"
 
-// The tests' reach into the preview manager: its exposure rule, scanner description and id.
+// The tests' reach into the preview manager: its exposure rule, scanner description and id,
+// the saving at a final scan's start.
 class CqvPreviewManagerTestAccess
 {
 public:
@@ -13,4 +14,5 @@ public:
         manager.mScannerDescription = head;
     }
     static void setScannerId(CqvPreviewManager& manager, int id) { manager.mScannerId = id; }
+    static void saveSettingsOfRun(CqvPreviewManager& manager) { manager.saveSettingsOfRun(); }
 };

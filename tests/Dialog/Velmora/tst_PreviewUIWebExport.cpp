@@ -6,6 +6,7 @@
 #include "qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
 #include "qvModalBoxAnswer.h"
+#include "qvPreviewManagerTestAccess.h"
 
 #include "Base/qvParameterSet.h"
 #include "Base/qvQString.h"
@@ -27,6 +28,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -37,6 +39,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QMessageBox>
+
 
 #include <cmath>
 #include <memory>
@@ -187,6 +190,33 @@ TEST_F(PreviewUIWebExport, openingTheSharePanelReleasesBothOutputSizeLocks)
     editor->setBothOutputLocks(true, false);
     ui->ui().actionShare->trigger();
     EXPECT_TRUE(editor->isOutputWidthLocked());
+}
+
+// A final scan's start stores the preview's frames and the options, but not for the web
+// export's own run: its frame holds the service's values, not the user's.
+TEST_F(PreviewUIWebExport, theWebExportsRunDoesNotStoreThePreviewSettings)
+{
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    const int scanMode = o.getScanMode();
+    o.setScanMode(1);
+    // The file is named after the scanner.
+    CqvBitmapHead description = manager->getScannerDescription();
+    description.parameterSet().setValue("InternalScannerNameMake", QStringLiteral("Test"));
+    description.parameterSet().setValue("InternalScannerNameModel", QStringLiteral("Scanner"));
+    CqvPreviewManagerTestAccess::setDescription(*manager, description);
+    const QString name = manager->getFileNameXML(false, true);
+    ASSERT_FALSE(name.isEmpty());
+    const QString path = stripFilePrefix(NqvSystem::getPrefsFolder()) + QLatin1Char('/') + name;
+    QFile::remove(path);
+    service.setExportInProgress(true);
+    EXPECT_TRUE(ui->isProcessingForWebExport());
+    CqvPreviewManagerTestAccess::saveSettingsOfRun(*manager);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    service.setExportInProgress(false);
+    EXPECT_FALSE(ui->isProcessingForWebExport());
+    CqvPreviewManagerTestAccess::saveSettingsOfRun(*manager);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    o.setScanMode(scanMode);
 }
 
 TEST_F(PreviewUIWebExport, onlyAnExportAbove24MillionPixelsAsksAndOkSuppressesTheQuestionForGood)
