@@ -11,6 +11,7 @@
 #include "Base/qvSystem.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvJobManagerUI.h"
+#include "Dialog/Velmora/qvJobMgrGraphicsView.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/Velmora/qvPreviewWidget.h"
@@ -686,6 +687,26 @@ TEST_F(PreviewUIJobs, thePreviewManagersRunsReachTheOpenJobManagerThroughTheWind
     manager->slotProcessSameFileBatch();
     EXPECT_TRUE(zrx->isEnabled());
     EXPECT_FALSE(jobs->isRunning());
+}
+
+// While opened files become sources the open job manager's list is locked; afterwards it is
+// usable again and the light table button is back.
+TEST_F(PreviewUIJobs, openingFilesLocksTheJobManagersListUntilTheyAreIn)
+{
+    ui->slotShowJobs(true);
+    CqvJobManagerUI* jobs = ui->getJobManagerUI();
+    ASSERT_NE(jobs, nullptr);
+    QList<bool> lockedWhileAdding;
+    QObject guard;
+    QObject::connect(&frameList(), &CqvGlobalFrameList::signalSourceListUpdated, &guard,
+        [&] { lockedWhileAdding << jobs->widgets().graphics_view->isLocked(); });
+    ui->ui().actionZRX->setEnabled(false);
+    open({QStringLiteral("a.tif"), QStringLiteral("b.tif")});
+    EXPECT_FALSE(lockedWhileAdding.isEmpty());
+    EXPECT_FALSE(lockedWhileAdding.contains(false));
+    EXPECT_FALSE(jobs->widgets().graphics_view->isLocked());
+    EXPECT_TRUE(jobs->widgets().new_PBN->isEnabled());
+    EXPECT_TRUE(ui->ui().actionZRX->isEnabled());
 }
 
 TEST_F(PreviewUIJobs, closingTheWindowAsksToSaveTheJobAndNeverSwitchesTheQuestionOff)
