@@ -62,3 +62,9 @@ QList<SqvDialogItemState> dialogStatesOfOpenDocks(const CqvDockWidgetContainer& 
     }
     return states;
 }
+
+namespace {
+// The frame files below the window layer record the open docks through the container.
+const bool openDockReaderRegistered
+    = (CqvDockWidgetContainer::registerOpenDockReader(&dialogStatesOfOpenDocks), true);
+} // namespace

@@ -66,6 +66,10 @@ public:
 
     // Stops every pending refresh, drops the panel and returns every value to its start.
     void reset();
+    // The output width and height locks, each told to the panel.
+    void setBothOutputLocks(bool lockX, bool lockY);
+    bool isOutputWidthLocked() const { return mLockOutSizeX; }
+    bool isOutputHeightLocked() const { return mLockOutSizeY; }
     // Takes the panel (owning it; a previous one is deleted) and shows the current values.
     void setUI(CqvFrameEditorUI* panel);
     QWidget* createWidget();
@@ -200,7 +204,6 @@ private:
     void applyAreaAndScale(const CqvRotatedRectD& area, const CqvSizeD& scale, int reason);
     void applyResizedArea(const CqvRotatedRectD& area, int corner, int edge, int reason);
     void setOutResFromUnits(double value, int reason);
-    void setBothOutputLocks(bool lockX, bool lockY);
 
     // Output formats.
     void setPrintFormat(const QPointF& format, int reason);

@@ -40,6 +40,7 @@ class CqvFilmHolder;
 class CqvHolderCoordinates;
 class CqvScanFrame;
 class CqvJobManagerUI;
+class CqvDensitometerUI;
 class QFileInfo;
 class CqvStatusWidget;
 class CqvWindowGeometryStore;
@@ -224,9 +225,6 @@ public:
     double getPreviewAspect() const { return mPreviewAspect; }
     void setImageFileLayout(bool on) { mImageFileLayout = on; }
     bool isImageFileLayout() const { return mImageFileLayout; }
-    // Whether the workflow wizard shows one of its infrared pages.
-    bool isRoutewiseInfraredPage() const { return mRoutewiseInfraredPage; }
-    void setRoutewiseInfraredPage(bool on) { mRoutewiseInfraredPage = on; }
 
     // ---- stored dialog geometries ----
     // False when none is stored under the name.
@@ -464,9 +462,23 @@ public slots:
     // The current frame's input profile by name in the status line, "None" without one.
     void updateInputProfileStatus();
 
-    // The job manager's window: counts of the calls that reach it.
+    // The panel of the densitometer dock, null before init; the preview manager hands it to the area.
+    CqvDensitometerUI* getDensitometer() const;
+    // The current web service is making its own export run.
+    bool isProcessingForWebExport() const;
+    // The wizard is on and removes dust and scratches with infrared as one of its steps.
+    bool isIQLRWorkflowStep() const;
+    bool isWorkflowTaskFourActive() const;
+    void showAssistantDockIfWorkflowActive();
+
+    // The job manager's window told about the preview manager's runs; nothing while it is closed.
+    void startJobManagerRun();
+    void endJobManagerRun();
+    void endJobManagerRunEnableZRX();
+    void showJobManagerPaused();
+    void cancelJobManagerRun();
+    // How often a run's end has reached the window.
     int jobManagerIdleCount() const { return mJobManagerIdleCount; }
-    void setJobManagerIdle() { ++mJobManagerIdleCount; }
 
     // ---- frame-finding commands (qvPreviewUIFrameFinding.cpp) ----
 public:
@@ -707,6 +719,7 @@ private:
     // Owned until the status dock takes it.
     std::unique_ptr<CqvStatusWidget> mOwnedStatusWidget;
     CqvStatusWidget* mStatusWidget = nullptr;
+    QPointer<CqvDensitometerUI> mDensitometer;
     QActionGroup* mScanActions = nullptr;
     bool mBusy = false;
     int mProcessingState = 0;
@@ -721,7 +734,6 @@ private:
     bool mKodachrome = false;
     double mPreviewAspect = 0.0;
     bool mImageFileLayout = false;
-    bool mRoutewiseInfraredPage = false;
     QHash<QString, QRect> mGeometries;
     ExceedAsker mExceedAsker;
     int mExceedDialogCount = 0;

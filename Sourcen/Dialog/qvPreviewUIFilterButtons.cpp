@@ -204,12 +204,18 @@ void CqvPreviewUI::slotShowFilterParameterInPreview(QString controlId, int, CqvS
         = shown.isEmpty() ? CqvParameterSet() : scanFrame->getFilterParameter(shown, -1);
 
     bool hasMask = false;
+    QString maskId;
     for (const char* key : {"SCC_MaskID", "Descratch_MaskID", "iQLR_MaskID"})
-        hasMask = hasMask || set.contains(key);
-    // The preview shows a mask by its ID once the masks come; until then only the toggle follows.
+        if (set.contains(key)) {
+            hasMask = true;
+            set.getString(key, maskId);
+            break;
+        }
     mUi.actionShowMasksToggle->setEnabled(hasMask);
     CqvPreviewArea* area = previewArea();
     if (!area) return;
+    // The preview shows the filter's mask; a mask being drawn keeps its place until it is done.
+    if (maskId != area->getMaskName(0) && !area->getCurrentMask()) area->slotRegisterFilterAction(maskId, 23);
 
     if (shown.startsWith(QLatin1String(qvQLR_))) {
         int manipulation = 0;

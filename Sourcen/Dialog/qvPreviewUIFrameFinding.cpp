@@ -127,7 +127,12 @@ bool CqvPreviewUI::startHolderSearch(const char* logLine, int holderType, int ho
             NqvSystem::isImageFileMode() && holder->coordinates()->scannerId() == kScannerWithShownAreaHolder);
     holder->setHolderType(holderType);
     setFilmHolder(holder);
-    return startFrameFinding(holderKind);
+    const bool started = startFrameFinding(holderKind);
+    if (ffOptions().getUseHolderFocusPreset()) {
+        if (CqvPreviewArea* area = previewArea()) area->applyHolderFocusPreset();
+        updateFocusButton();
+    }
+    return started;
 }
 
 void CqvPreviewUI::slotFindAllFrames()
@@ -261,9 +266,9 @@ void CqvPreviewUI::slotAllFrameFinderFinished(QVector<CqvRotatedRectD> rects, Cq
     if (!templateFrame) {
         qvDebug("CqvPreviewUI::slotAllFrameFinderFinished: no scanframe template available; no frames were created!");
     } else if (area) {
-        // Only the whole visible prescan can be cleared as yet: the frames of a zoomed part stay.
-        if (first && !rects.isEmpty() && !area->isZoomed(0.0)) {
-            area->deleteAllFrames();
+        // The new frames replace those of the part searched, the shown one; the rest stay.
+        if (first && !rects.isEmpty()) {
+            area->deleteVisibleFrames();
             QCoreApplication::processEvents();
         }
         area->createScanFramesFromFrameFinding(new QVector<CqvRotatedRectD>(rects), templateFrame);

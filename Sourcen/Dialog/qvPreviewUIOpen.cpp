@@ -6,6 +6,7 @@
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Dialog/Velmora/qvJobManagerUI.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/Velmora/qvPreviewWidget.h"
@@ -190,6 +191,8 @@ void CqvPreviewUI::slotOpenFileListHDR(QStringList filePaths)
     }
     CqvPreviewManager* manager = previewManager();
     CqvGlobalFrameList& frameList = CqvSingleton<CqvGlobalFrameList>::instance();
+    // The job list must not be dragged about or edited while its sources grow.
+    if (mJobManagerUI) mJobManagerUI->setEditingLocked(true);
     if (manager) manager->pruneOldPreferenceFiles();
 
     QWidget* previewWidget = documentPreview(previewArea(), mDocumentWindow);
@@ -240,6 +243,7 @@ void CqvPreviewUI::slotOpenFileListHDR(QStringList filePaths)
         if (manager) manager->selectSource(frameList.indexOfSource(filePaths.first()), filePaths.size());
         filterOptions().setLastOpenDirectory(QFileInfo(filePaths.first()).absolutePath());
     }
+    if (mJobManagerUI) mJobManagerUI->setEditingLocked(mScannerOperationRunning);
     mUi.actionZRX->setEnabled(true);
 }
 

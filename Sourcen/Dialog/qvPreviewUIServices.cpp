@@ -1,16 +1,22 @@
 // The small services the preview manager, the frame finders and the job list ask of the window.
 #include "Base/qvParameterSet.h"
+#include "Dialog/Velmora/qvDensitometerUI.h"
 #include "Colour/qvProfileBase.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvGlobalFrameListEntry.h"
+#include "Dialog/Velmora/qvJobManagerUI.h"
+#include "Dialog/qvDockWidget.h"
 #include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvPreviewUI.h"
+#include "Dialog/qvWebExportLink.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvLightTableLink.h"
 
 #include <QtWidgets/QAction>
+
+#include <algorithm>
 
 QWidget* CqvPreviewUI::getDialogParent() const
 {
@@ -104,4 +110,61 @@ void CqvPreviewUI::updateInputProfileStatus()
     const QString name = frame->getCurrentInputProfile().getDisplayName();
     mDocumentWindow->slotSetStatusLineInputProfile(
         name.isEmpty() ? tr("None", "<None> is the selected input profile.") : name);
+}
+
+CqvDensitometerUI* CqvPreviewUI::getDensitometer() const
+{
+    return mDensitometer.data();
+}
+
+bool CqvPreviewUI::isProcessingForWebExport() const
+{
+    const CqvWebExportLink* link = CqvWebExportLink::link();
+    return link && link->currentService() && link->isExportRunning();
+}
+
+bool CqvPreviewUI::isIQLRWorkflowStep() const
+{
+    return CqvSingleton<CqvRWSOptions>::instance().isActive()
+        && std::find(mWorkflowActions.begin(), mWorkflowActions.end(), mUi.actionFilteriQLR) != mWorkflowActions.end();
+}
+
+bool CqvPreviewUI::isWorkflowTaskFourActive() const
+{
+    return CqvSingleton<CqvRWSOptions>::instance().isActive() && mCurrentWorkflowDestMode == 4;
+}
+
+void CqvPreviewUI::showAssistantDockIfWorkflowActive()
+{
+    if (CqvSingleton<CqvRWSOptions>::instance().isActive() && mAssistantDock) mAssistantDock->show();
+}
+
+void CqvPreviewUI::startJobManagerRun()
+{
+    if (mJobManagerUI) mJobManagerUI->jobStarted();
+}
+
+void CqvPreviewUI::endJobManagerRun()
+{
+    ++mJobManagerIdleCount;
+    if (mJobManagerUI) mJobManagerUI->setRunState(false);
+}
+
+void CqvPreviewUI::endJobManagerRunEnableZRX()
+{
+    // The light table was held shut while the job manager's run went on.
+    if (mJobManagerUI) mUi.actionZRX->setEnabled(true);
+    endJobManagerRun();
+}
+
+void CqvPreviewUI::showJobManagerPaused()
+{
+    if (!mJobManagerUI) return;
+    mJobManagerUI->setPausedState();
+    mJobManagerUI->setRunState(false);
+}
+
+void CqvPreviewUI::cancelJobManagerRun()
+{
+    if (mJobManagerUI) mJobManagerUI->slotCancel();
 }

@@ -10,6 +10,7 @@
 #include "Control/qvProcessBase.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/qvDockWidget.h"
+#include "Dialog/qvFrameEditor.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvStatusWidget.h"
@@ -80,6 +81,9 @@ void CqvPreviewUI::slotDoShareDialog()
 {
     // One panel at a time.
     if (mShareDialog) return;
+    // The service chooses the export size: a locked output size would hold it.
+    if (CqvPreviewArea* area = previewArea())
+        if (CqvFrameEditor* editor = area->getFrameEditor()) editor->setBothOutputLocks(false, false);
     CqvWebExportLink* link = CqvWebExportLink::link();
     if (!link || !mMainFloater) {
         qvDebug("CqvPreviewUI::slotDoShareDialog : no web export registered or no window");

@@ -59,21 +59,20 @@ const int kFixedFocusScanner = 525968;
 
 // The densitometer's panel for its dock: the panel's controller lives as a child of the widget,
 // so closing the window takes both, and the area and its densitometers, which hold the panel
-// weakly, forget it.
-QWidget* createDensitometerPanel(CqvPreviewArea* area)
+// weakly, forget it. The preview manager hands the panel to the area once the window is set up.
+QWidget* createDensitometerPanel(CqvPreviewArea* area, CqvDensitometerUI*& created)
 {
     auto* panel = new CqvDensitometerUI;
-    area->setDensitometerUI(panel);
     CqvDensitometer* moving = area->getDensitometer();
     moving->setPanel(panel, false);
     QWidget* widget = moving->createPanelWidget();
     if (!widget) {
         moving->setPanel(nullptr, false);
-        area->setDensitometerUI(nullptr);
         delete panel;
         return nullptr;
     }
     panel->setParent(widget);
+    created = panel;
     return widget;
 }
 
@@ -197,9 +196,12 @@ void CqvPreviewUI::init(const std::vector<int>& scanModes)
     if (!workflowActive())
         syncToolBars(std::vector<QAction*>(mToolBarActions.begin(), mToolBarActions.end()), true, true);
     // The image-dimensions dock on the frame editor's panel, the densitometer's on its own.
-    if (area && area->getFrameEditor())
-        mMainFloater->createToolDocks(
-            area->getFrameEditor()->createWidget(), createDensitometerPanel(area), &area->getDialogList());
+    if (area && area->getFrameEditor()) {
+        CqvDensitometerUI* densitometer = nullptr;
+        mMainFloater->createToolDocks(area->getFrameEditor()->createWidget(),
+            createDensitometerPanel(area, densitometer), &area->getDialogList());
+        mDensitometer = densitometer;
+    }
     if (area && !area->getNavigator()) {
         auto* navigator = new CqvNavigator;
         area->setNavigator(navigator);

@@ -208,12 +208,15 @@ void CqvBaseFrameFindingController::slotBreakSearching()
 
 CqvBitmapBase* CqvBaseFrameFindingController::takeHiResPreview()
 {
-    return nullptr;
+    CqvPreviewArea* area = m_previewUI ? m_previewUI->getPreviewArea() : nullptr;
+    return area ? area->getHiResPreview() : nullptr;
 }
 
 bool CqvBaseFrameFindingController::isHiResPreviewLoading() const
 {
-    return false;
+    // The high-resolution preview grows with its prescan and is complete when that ends.
+    const CqvPreviewArea* area = m_previewUI ? m_previewUI->getPreviewArea() : nullptr;
+    return area && area->isHiResPrescanRunning();
 }
 
 void CqvBaseFrameFindingController::setUpBitmapsWhenReady()

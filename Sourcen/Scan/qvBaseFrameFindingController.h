@@ -145,9 +145,8 @@ private slots:
     void slotPollHiResPreview();
 
 protected:
-    // The high-resolution preview of the front frame, owned by the caller; null while it is not
-    // there. The preview area's high-resolution preview answers these once it exists; until then
-    // none is ever there and nothing loads.
+    // The preview area's high-resolution preview, a copy owned by the caller; null while it is
+    // not there. It is loading while the preview area's high-resolution prescan runs.
     virtual CqvBitmapBase* takeHiResPreview();
     virtual bool isHiResPreviewLoading() const;
     // Sets up the bitmaps from the high-resolution preview (taken over) or, without one, from

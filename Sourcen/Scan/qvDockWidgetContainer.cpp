@@ -3,6 +3,8 @@
 #include <QtCore/QMetaObject>
 #include <QtCore/QObject>
 
+#include <algorithm>
+
 CqvDockWidgetContainer& CqvDockWidgetContainer::operator=(const CqvDockWidgetContainer& other)
 {
     CqvDockWidgetStates::operator=(other);
@@ -10,6 +12,22 @@ CqvDockWidgetContainer& CqvDockWidgetContainer::operator=(const CqvDockWidgetCon
 }
 
 CqvDockWidgetContainer::~CqvDockWidgetContainer() = default;
+
+namespace {
+CqvDockWidgetContainer::OpenDockReader openDockReader = nullptr;
+} // namespace
+
+void CqvDockWidgetContainer::registerOpenDockReader(OpenDockReader reader)
+{
+    openDockReader = reader;
+}
+
+QList<SqvDialogItemState> CqvDockWidgetContainer::currentDialogStates() const
+{
+    const bool onScreen
+        = std::any_of(mOpenDocks.cbegin(), mOpenDocks.cend(), [](const QPointer<QObject>& dock) { return !dock.isNull(); });
+    return onScreen && openDockReader ? openDockReader(*this) : getStates();
+}
 
 void CqvDockWidgetContainer::clear()
 {

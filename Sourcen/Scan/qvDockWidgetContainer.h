@@ -37,6 +37,14 @@ public:
     bool addStateIfMissing(const SqvDialogItemState& state);
     void removeStates(const QString& dockName);
 
+    // What a file records of the dialogs: while docks of the container are on screen, the
+    // records of its open docks as they stand now; else (a frame out of the front) the stored
+    // records it would reopen. The window layer, which knows the dock widgets, hands down at
+    // load how their records are read; without it the stored records are written.
+    QList<SqvDialogItemState> currentDialogStates() const;
+    using OpenDockReader = QList<SqvDialogItemState> (*)(const CqvDockWidgetContainer& container);
+    static void registerOpenDockReader(OpenDockReader reader);
+
 private:
     QMap<QString, QPointer<QObject>> mOpenDocks;
 };

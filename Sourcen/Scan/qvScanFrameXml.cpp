@@ -81,7 +81,7 @@ void CqvScanFrame::writeXml(CqvXmlElement& frameElement, bool previewAreaForm) c
         CqvProcessItem::writeProcessList(*frameElement.addChild("ProcessList"), processes);
     }
     CqvXmlElement* dialogs = frameElement.addChild("FilterDialogList");
-    CqvDockWidgetStates::writeDialogItems(*dialogs, mDockList.getStates());
+    CqvDockWidgetStates::writeDialogItems(*dialogs, mDockList.currentDialogStates());
     auto writeIptc = [&] { frameElement.addChild("IPTC")->addParameterChildren(mIptc.toParameterSet()); };
     auto writeScroll = [&] {
         frameElement.addChildWithText("VerticalScrollbarPosition", fixedText(mDockScrollPosition));

@@ -5,6 +5,7 @@
 #include "Dialog/qvWorkFlowDockWidget.h"
 #include "Filters/qvEventFilterClients.h"
 #include "Scan/qvDockWidgetContainer.h"
+#include "Scan/qvScanFrame.h"
 #include "Widgets/qvScrollArea.h"
 
 #include <QtCore/QDir>
@@ -102,6 +103,24 @@ TEST(DockStates, openDocksOfAFrameTravelThroughFilterDialogListOntoFreshDocks)
     EXPECT_TRUE(records[1].floating);
     EXPECT_FALSE(records[1].defaultMode);
     EXPECT_EQ(records[1].geometry, floating->geometry());
+    // The frame files write what the docks on screen show; a frame whose docks are not on
+    // screen writes its stored records.
+    EXPECT_EQ(container.currentDialogStates(), records);
+    {
+        CqvScanFrame frame;
+        frame.setDialogStates(
+            {SqvDialogItemState(QStringLiteral("qvSharpen"), true, true, true, true, false, QRect(1, 2, 3, 4))});
+        frame.registerDockWidget(docked->objectName(), docked);
+        CqvXml xml;
+        frame.saveToXML(&xml.getRoot());
+        QList<SqvDialogItemState> written;
+        CqvDockWidgetStates::readDialogItems(*xml.getRoot().childByName("FilterDialogList"), written);
+        ASSERT_EQ(written.size(), 1);
+        EXPECT_EQ(written[0], records[0]);
+        CqvScanFrame behind;
+        behind.setDialogStates(frame.getDockWidgetContainer().getStates());
+        EXPECT_EQ(behind.getDockWidgetContainer().currentDialogStates(), frame.getDockWidgetContainer().getStates());
+    }
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("frame.xml"));

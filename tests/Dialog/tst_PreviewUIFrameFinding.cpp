@@ -164,6 +164,52 @@ TEST_F(PreviewUIFrameFinding, TheTenCommandsDescribeTheirHolderAndPassTheirKind)
     }
 }
 
+// With the holder focus preset on, a holder search puts every frame on manual focus at the
+// preset; a free search and a switched-off preset leave the focus alone.
+TEST_F(PreviewUIFrameFinding, AHolderSearchWithTheFocusPresetPutsEveryFrameOnTheHolderFocus)
+{
+    if (!fresh) return;
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    o.setHolderFocusValue(75.0);
+    CqvPreviewArea& area = manager->getPreviewArea();
+    area.addScanFrame(namedFrame(QStringLiteral("Second")), false);
+    const auto autofocusAll = [&area] {
+        for (size_t i = 0; i < area.getScanFrameCount(); ++i) {
+            SqvFocusInfo focus;
+            focus.doAutoFocus = 1;
+            area.getScanFrame(int(i))->setFocusInfo(focus);
+        }
+    };
+    const auto fixedCount = [&area] {
+        int fixed = 0;
+        for (size_t i = 0; i < area.getScanFrameCount(); ++i) {
+            const SqvFocusInfo& focus = area.getScanFrame(int(i))->getFocusInfo();
+            if (focus.doAutoFocus == 0 && focus.doFixedFocus == 1 && focus.fixedFocusVal == 75.0) ++fixed;
+        }
+        return fixed;
+    };
+    struct Case
+    {
+        bool preset;
+        QAction* action;
+        bool fixed;
+    };
+    const Case cases[] = {{true, ui->ui().actionFindFramesFilmstripHolder, true},
+        {false, ui->ui().actionFindFramesFilmstripHolder, false}, {true, ui->ui().actionFindFramesFilmstrip, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action->objectName().toStdString() + (c.preset ? " preset" : " no preset"));
+        o.setUseHolderFocusPreset(c.preset);
+        autofocusAll();
+        const size_t frames = area.getScanFrameCount();
+        ui->slotScanFrameChanged(area.getFrontFrame());
+        // The empty grey sheet gives no frames: the area keeps its own.
+        ASSERT_TRUE(runAction(c.action));
+        ASSERT_EQ(area.getScanFrameCount(), frames);
+        EXPECT_EQ(fixedCount(), c.fixed ? int(frames) : 0);
+    }
+    o.setUseHolderFocusPreset(false);
+}
+
 TEST_F(PreviewUIFrameFinding, TheFreeSearchCreatesAFramePerPhoto)
 {
     if (!fresh) return;
@@ -192,6 +238,28 @@ TEST_F(PreviewUIFrameFinding, TheFreeSearchCreatesAFramePerPhoto)
     label.resize(800, 600);
     QDir().mkpath(QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens"));
     EXPECT_TRUE(label.grab().save(QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens/frame-finding-free.png")));
+}
+
+// In a zoomed view the search covered only the shown part: its frames are replaced by the new
+// ones, a frame elsewhere on the sheet stays.
+TEST_F(PreviewUIFrameFinding, AZoomedSearchReplacesOnlyTheFramesOfTheShownPart)
+{
+    if (!fresh) return;
+    const QImage sheet = NqvFrameFindingTest::greySheet(400, 300, 200);
+    CqvPreviewArea& area = manager->getPreviewArea();
+    area.deleteAllFrames();
+    area.addScanFrame(namedFrame(QStringLiteral("Shown")), false);
+    area.getScanFrame(0)->setAreaInches(CqvRotatedRectD(0.5, 0.5, 1.5, 1.5, 0.0));
+    area.addScanFrame(namedFrame(QStringLiteral("Elsewhere")), false);
+    area.getScanFrame(1)->setAreaInches(CqvRotatedRectD(3.0, 2.0, 3.8, 2.8, 0.0));
+    zoomTo(sheet, 100, CqvRectD(0, 0, 2, 2));
+    ASSERT_TRUE(area.isZoomed(0.0));
+    std::unique_ptr<CqvScanFrame> templateFrame(CqvScanFrame::createCopy(*area.getScanFrame(0), false));
+
+    ui->slotAllFrameFinderFinished({CqvRotatedRectD(0.2, 0.2, 1.0, 1.0, 0.0)}, templateFrame.get(), true);
+    QStringList names;
+    for (size_t i = 0; i < area.getScanFrameCount(); ++i) names << area.getScanFrame(int(i))->getName();
+    EXPECT_EQ(names, (QStringList {QStringLiteral("Elsewhere"), QStringLiteral("Image")}));
 }
 
 TEST_F(PreviewUIFrameFinding, TheDocumentFeederFrameIsThePhotoOrAllZero)

@@ -6,6 +6,7 @@
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvPreviewUI.h"
+#include "Image/qvBitmapBase.h"
 #include "Scan/qvBaseFrameFindingController.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvHolderBasedFrameFindingSetupThread.h"
@@ -213,6 +214,36 @@ TEST(BaseFrameFindingController, HighResolutionWaitPollsFromATimer)
     }
 }
 
+
+// A controller that asks the window's preview area for its high-resolution preview.
+class CqvAreaHiResController : public CqvBaseFrameFindingController
+{
+public:
+    using CqvBaseFrameFindingController::CqvBaseFrameFindingController;
+    using CqvBaseFrameFindingController::isHiResPreviewLoading;
+    using CqvBaseFrameFindingController::takeHiResPreview;
+    void runFrameFinding() override { }
+    void startFrameFindingWithAnalysis() override { }
+    void finishFrameFinding() override { }
+};
+
+// The search waits while the preview area's high-resolution prescan runs and then takes a copy
+// of what that prescan made.
+TEST_F(FrameFindingWindow, TheHighResolutionPreviewComesFromThePreviewAreasPrescan)
+{
+    if (!fresh) return;
+    CqvPreviewArea& area = manager->getPreviewArea();
+    CqvAreaHiResController c(ui, nullptr, 0);
+    EXPECT_FALSE(c.isHiResPreviewLoading());
+    area.prescanStarted(2, QSize(80, 60));
+    EXPECT_TRUE(c.isHiResPreviewLoading());
+    std::unique_ptr<CqvBitmapBase> hiRes(c.takeHiResPreview());
+    ASSERT_NE(hiRes, nullptr);
+    EXPECT_EQ(hiRes->getWidth(), 80);
+    EXPECT_EQ(hiRes->getHeight(), 60);
+    std::unique_ptr<CqvBitmapBase> second(c.takeHiResPreview());
+    EXPECT_NE(second.get(), hiRes.get()) << "each caller owns its own copy";
+}
 
 TEST_F(FrameFindingWindow, DeliveredRectanglesBecomeFramesFromTheTemplate)
 {

@@ -464,6 +464,8 @@ public:
     // One frame over the default frame rectangle, in front, and the back frame.
     void addDefaultScanFrames();
     void deleteAllFrames();
+    // Every frame on manual focus at the options' holder focus value.
+    void applyHolderFocusPreset();
     // The front frame asks for a Deepstack preview.
     bool isDeepstackPreviewWanted() const;
     // The area's state as its preferences file holds it (the same document its save moments write).
@@ -1232,7 +1234,7 @@ public:
     // Refused for the front frame while its 100 % preview is shown.
     void deleteScanFrameAt(int index);
     void deleteAllScanFrames(bool releaseMarkers);
-    void deleteScanFramesInVisibleArea();
+    void deleteVisibleFrames();
     void reduceSourceToFirstFrame(int sourceIndex);
     // The job manager's delete; false when the area went back to its default frames.
     bool deleteGlobalFrameListEntries(QList<int> entries);

@@ -114,7 +114,7 @@ void CqvPreviewArea::deleteAllScanFrames(bool releaseMarkers)
     emit signalScanFramesDeleted();
 }
 
-void CqvPreviewArea::deleteScanFramesInVisibleArea()
+void CqvPreviewArea::deleteVisibleFrames()
 {
     bool removed = false;
     for (size_t i = mScanFrames.size(); i-- > 0;) {

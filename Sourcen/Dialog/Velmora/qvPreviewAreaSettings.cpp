@@ -191,3 +191,17 @@ void CqvPreviewArea::showCloneSourceMarker(const CqvPointD& destination, bool ci
     const QPointF shown = QImage::trueMatrix(getOrientationTransform(), output.width, output.height).map(pixel);
     mPreviewWidget->showMarker(QPoint(int(std::lround(shown.x())), int(std::lround(shown.y()))), true, circle);
 }
+
+void CqvPreviewArea::applyHolderFocusPreset()
+{
+    // A holder puts its film at one known height: every frame scans at the preset focus.
+    const double value = CqvSingleton<CqvFilterOptions>::instance().getHolderFocusValue();
+    for (CqvScanFrame* frame : mScanFrames) {
+        if (!frame) continue;
+        SqvFocusInfo focus = frame->getFocusInfo();
+        focus.doAutoFocus = 0;
+        focus.doFixedFocus = 1;
+        focus.fixedFocusVal = value;
+        frame->setFocusInfo(focus);
+    }
+}

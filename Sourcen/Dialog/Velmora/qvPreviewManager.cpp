@@ -9,6 +9,7 @@
 #include "Control/qvProcess.h"
 #include "Control/qvProcessManager.h"
 #include "Control/qvTaskwardenServer.h"
+#include "Dialog/Velmora/qvDensitometerUI.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvOverviewDialog.h"
 #include "Dialog/Velmora/qvOverviewSettingsDialog.h"
@@ -296,6 +297,7 @@ void CqvPreviewManager::showMainUserInterface(QSplashScreen* splash)
     // The windows and their mode buttons exist before the original and the film type are shown
     // on them; the scan modes come from the description just handed over.
     mPreviewUI->init(std::vector<int>());
+    mPreviewArea.setDensitometerUI(mPreviewUI->getDensitometer());
     // Working on image files the original is the file: the set-up of the first opened file
     // shows it (the button offers it only then); the description's original would also force
     // the positive mode.
@@ -305,6 +307,7 @@ void CqvPreviewManager::showMainUserInterface(QSplashScreen* splash)
     showPreviewAspect(mPreviewArea.getPreviewQuarterTurns());
     if (splash && mPreviewUI->getMainWidget()) splash->finish(mPreviewUI->getMainWidget());
     mPreviewUI->slotScanFrameChanged(mPreviewArea.getFrontFrame());
+    mPreviewUI->showAssistantDockIfWorkflowActive();
     connect(this, &CqvPreviewManager::signalUpdateDeepstackAction, mPreviewUI,
         &CqvPreviewUI::slotUpdateDeepstackAction, Qt::UniqueConnection);
     mUserInterfaceShown = true;
@@ -586,7 +589,7 @@ bool CqvPreviewManager::isInfraredWanted(const CqvScanFrame* frame, bool forPrev
         if (std::fabs(scale - 1.0) > 0.01) return false;
     }
     bool reason = frame->isFilterChangeImage(QStringLiteral("qvIQLRFilter1_1"), -1);
-    if (forPreview && mPreviewUI && mPreviewUI->isRoutewiseInfraredPage()) reason = true;
+    if (forPreview && mPreviewUI && mPreviewUI->isIQLRWorkflowStep()) reason = true;
     if (!forPreview && frame->isWithIR()) reason = true;
     if (forPreview && forFullResolution && options().getWantIRWithPrescan100()) reason = true;
     if (!reason) return false;

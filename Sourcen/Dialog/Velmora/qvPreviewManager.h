@@ -526,9 +526,6 @@ private:
     void trackEntriesOfProcesses();
     // The window's job manager, null while it is closed or without a window.
     CqvJobManagerUI* jobManagerWindow() const;
-    // The run has ended for the job manager; a paused one shows as paused.
-    void setJobManagerWindowIdle();
-    void showJobManagerPaused();
     bool isRangeRunning() const;
     QWidget* messageParent() const;
     // Both calibration starts: zoomed out, the window's calibration state and the run's own

@@ -60,7 +60,7 @@ void CqvPreviewManager::slotProcessVarnel(QAction* scanAction, bool fromJobManag
     mJobManagerStopped = false;
     if (!mJobManagerPaused && mode != 1) {
         globalFrameList().resetAllEntries();
-        if (CqvJobManagerUI* jobManager = jobManagerWindow()) jobManager->jobStarted();
+        if (mPreviewUI) mPreviewUI->startJobManagerRun();
     }
     startVarnelProcessing(mode);
 }
@@ -139,9 +139,8 @@ void CqvPreviewManager::startVarnelProcessing(int mode)
             for (size_t i = 0; i < mPreviewArea.getScanFrameCount(); ++i)
                 range.push_back(mPreviewArea.getScanFrame(int(i)));
             if (!runSaveDialog(range, false)) {
-                CqvJobManagerUI* jobManager = jobManagerWindow();
-                if (mFromJobManager && jobManager)
-                    jobManager->slotCancel();
+                if (mFromJobManager && jobManagerWindow())
+                    mPreviewUI->cancelJobManagerRun();
                 else if (mPreviewUI)
                     mPreviewUI->setProcessingState(0);
                 return;
@@ -208,7 +207,7 @@ void CqvPreviewManager::slotProcessSameFileBatch()
             mJobManagerPaused = false;
         } else {
             first = last = -1;
-            showJobManagerPaused();
+            if (mPreviewUI) mPreviewUI->showJobManagerPaused();
         }
     }
 
@@ -216,8 +215,8 @@ void CqvPreviewManager::slotProcessSameFileBatch()
         CqvAudioPlayer::instance().setSoundFile(options().getPhononFinalSound());
         disconnectBatchSignals();
         CqvTaskControl::instance().releaseFrameFindingController();
-        setJobManagerWindowIdle();
         if (mPreviewUI) {
+            mPreviewUI->endJobManagerRunEnableZRX();
             if (NqvSystem::isImageFileMode()) mPreviewUI->setRunActionEnabled(true);
             mPreviewUI->setProcessingState(0);
         }

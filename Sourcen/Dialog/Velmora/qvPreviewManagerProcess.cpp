@@ -111,7 +111,7 @@ void CqvPreviewManager::slotProcess(QAction* scanAction, bool fromJobManager)
     if (!mJobManagerPaused) {
         globalFrameList().resetAllEntries();
         if (mode != 1)
-            if (CqvJobManagerUI* jobManager = jobManagerWindow()) jobManager->jobStarted();
+            if (mPreviewUI) mPreviewUI->startJobManagerRun();
     }
     startProcessing(mode);
 }
@@ -215,7 +215,7 @@ bool CqvPreviewManager::runSaveDialog(const std::vector<CqvScanFrame*>& range, b
     if (mPreviewUI) mPreviewUI->storeGeometry(QStringLiteral("SaveAsDialog"), dialog.geometry());
     const QString folder = dialog.getFolder();
     if (checkSaveDialogResult(result, folder) != QDialog::Accepted) {
-        setJobManagerWindowIdle();
+        if (mPreviewUI) mPreviewUI->endJobManagerRun();
         return false;
     }
     mOutputFolder = folder;
@@ -236,7 +236,8 @@ void CqvPreviewManager::nameFramesOfRun(const std::vector<CqvScanFrame*>& range,
 
 void CqvPreviewManager::saveSettingsOfRun()
 {
-    if (!mUserInterfaceShown) return;
+    // The web export's run scans the frame at the service's values, which are not the user's.
+    if (!mUserInterfaceShown || (mPreviewUI && mPreviewUI->isProcessingForWebExport())) return;
     slotSavePreviewAreaPrefs();
     options().saveOptions();
 }
@@ -407,7 +408,7 @@ bool CqvPreviewManager::processParams(
 void CqvPreviewManager::slotProcessingPaused()
 {
     mPauseReached = true;
-    showJobManagerPaused();
+    if (mPreviewUI) mPreviewUI->showJobManagerPaused();
 }
 
 CqvJobManagerUI* CqvPreviewManager::jobManagerWindow() const
@@ -415,19 +416,6 @@ CqvJobManagerUI* CqvPreviewManager::jobManagerWindow() const
     return mPreviewUI ? mPreviewUI->getJobManagerUI() : nullptr;
 }
 
-void CqvPreviewManager::setJobManagerWindowIdle()
-{
-    if (mPreviewUI) mPreviewUI->setJobManagerIdle();
-    if (CqvJobManagerUI* jobManager = jobManagerWindow()) jobManager->setRunState(false);
-}
-
-void CqvPreviewManager::showJobManagerPaused()
-{
-    if (CqvJobManagerUI* jobManager = jobManagerWindow()) {
-        jobManager->setPausedState();
-        jobManager->setRunState(false);
-    }
-}
 
 // ---- the record of a frame ----
 

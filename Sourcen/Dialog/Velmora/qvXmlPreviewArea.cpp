@@ -2,12 +2,12 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvXmlElement.h"
+#include "Dialog/qvBaseDockWidget.h"
 #include "Scan/qvDockWidgetContainer.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvSliderCodec.h"
 
 #include <QtCore/QFile>
-#include <QtWidgets/QDockWidget>
 
 
 namespace {
@@ -57,20 +57,8 @@ void CqvXmlPreviewArea::writePreviewArea(const SqvPreviewRotation& rotation, con
     wizard->addChildWithText("Destination", fixedText(routewise.destination));
     wizard->addChildWithText("ColorMode", fixedText(routewise.colorMode));
 
-    // The dialogs as they are now: only those whose dock widget exists, floating and placed
-    // as the widget is.
-    QList<SqvDialogItemState> open;
-    for (const SqvDialogItemState& stored : docks.getStates()) {
-        QObject* widget = docks.getDockWidget(stored.name);
-        if (!widget) continue;
-        SqvDialogItemState state = stored;
-        if (auto* dock = qobject_cast<QDockWidget*>(widget)) {
-            state.floating = dock->isFloating();
-            state.geometry = dock->geometry();
-        }
-        open.append(state);
-    }
-    CqvDockWidgetStates::writeDialogItems(*root.addChild("GeneralDialogList"), open);
+    // The general dialogs as they are now: only those whose dock widget exists.
+    CqvDockWidgetStates::writeDialogItems(*root.addChild("GeneralDialogList"), dialogStatesOfOpenDocks(docks));
 
     root.addChild(kDrawMask)->setTextBool(drawMask);
     root.addChildWithText(kMaximumOffset, fixedText(maximumIQLROffset));

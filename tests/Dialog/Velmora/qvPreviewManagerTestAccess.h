@@ -6,7 +6,7 @@
 #include <QtCore/QMutexLocker>
 
 // The tests' reach into the preview manager: its exposure rule, scanner description and id,
-// and the overview lists.
+// the overview lists and the saving at a final scan's start.
 class CqvPreviewManagerTestAccess
 {
 public:
@@ -26,4 +26,5 @@ public:
         }
         manager.mThumbnailItems.assign(size_t(images.size()), CqvPreviewManager::SqvThumbnailItem());
     }
+    static void saveSettingsOfRun(CqvPreviewManager& manager) { manager.saveSettingsOfRun(); }
 };

@@ -29,6 +29,7 @@
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterTonaquist.h"
 #include "Dialog/qvPreviewUI.h"
+#include "Options/qvRWSOptions.h"
 #include "Dialog/qvStatusWidget.h"
 #include "Image/qvBitmapMemory.h"
 #include "Image/qvMemoryManagerFile.h"
@@ -360,10 +361,27 @@ TEST_F(PreviewManager, theNormalPrescanScansInfraredOnlyAtAZoomOfOne)
 {
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
     CqvPreviewArea& area = manager->getPreviewArea();
+    // The workflow wizard with its infrared dust removal step is a reason for infrared in a preview.
+    CqvRWSOptions& wizard = CqvSingleton<CqvRWSOptions>::instance();
+    CqvPreviewUI* ui = manager->getPreviewUI();
+    ui->setWorkflowAsker([](const QString&, const QString&) { return true; });
+    wizard.setFilterFlag(3, 3, 10, true);
+    const auto wizardWithIqlr = [ui](bool on) {
+        ui->ui().actionWorkflowActivate->setChecked(on);
+        if (!on) return;
+        QAction source;
+        source.setData(3);
+        ui->slotSetCurrentWorkflowSourceMode(&source);
+        QAction task;
+        task.setData(3);
+        ui->slotSetCurrentWorkflowDestMode(&task);
+    };
+    wizardWithIqlr(true);
+    ASSERT_TRUE(ui->isIQLRWorkflowStep());
+    // Switching the wizard on clears the preview's frames: the test frame comes after.
+    if (!area.getFrontFrame()) area.addDefaultScanFrames();
     CqvScanFrame* front = area.getFrontFrame();
     ASSERT_NE(front, nullptr);
-    // The workflow wizard's infrared page is a reason for infrared in a preview.
-    manager->getPreviewUI()->setRoutewiseInfraredPage(true);
     // The scale goes with the inverse of the output resolution: one to one is where it is 1.
     const double probe = front->getOutResDPI();
     const double oneToOne = probe * area.getZoomScaleOfVisibleArea(false);
@@ -383,13 +401,16 @@ TEST_F(PreviewManager, theNormalPrescanScansInfraredOnlyAtAZoomOfOne)
     }
     // Without a reason, or without infrared in the scanner, nothing is scanned in infrared.
     front->setOutResDPI(oneToOne, false);
-    manager->getPreviewUI()->setRoutewiseInfraredPage(false);
+    wizardWithIqlr(false);
     EXPECT_FALSE(manager->isInfraredWanted(front, true, false));
-    manager->getPreviewUI()->setRoutewiseInfraredPage(true);
+    wizardWithIqlr(true);
     CqvBitmapHead head = manager->getScannerDescription();
     head.parameterSet().setValue("ScanModeSupportsIR", false);
     CqvPreviewManagerTestAccess::setDescription(*manager, head);
     EXPECT_FALSE(manager->isInfraredWanted(front, true, false));
+    wizardWithIqlr(false);
+    wizard.setFilterFlag(3, 3, 10, false);
+    wizard.setActive(false);
 }
 
 // ---- the record of a frame ----

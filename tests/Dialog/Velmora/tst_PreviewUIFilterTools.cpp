@@ -21,6 +21,9 @@
 #include "Dialog/qvFilterInterfaceOptions.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
+#include "Base/qvSingleton.h"
+#include "Masks/qvMaskPolygon.h"
+#include "Masks/qvMaskList.h"
 #include "Options/qvRWSOptions.h"
 #include "Widgets/qvMovieButton.h"
 
@@ -781,6 +784,29 @@ TEST_F(PreviewFilterTools, showingADocksParametersArmsAndEndsThePreviewsDefectAn
     EXPECT_EQ(preview.getFilterActionType(), 0) << "leaving the clone tool ends the stamp";
     ui->slotShowFilterParameterInPreview(QStringLiteral("qvCloneTool"), 0, nullptr);
     EXPECT_EQ(preview.getFilterActionType(), 0) << "no frame, nothing";
+}
+
+// The preview shows the mask of the filter whose parameters it shows; one being drawn stays.
+TEST_F(PreviewFilterTools, showingADocksParametersShowsItsMaskUnlessOneIsBeingDrawn)
+{
+    CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
+    masks.clear();
+    masks.insertMask(QStringLiteral("mask-1"), new CqvMaskPolygon());
+    const quint32 sw = NqvFilterTypeId::fromText("tswt");
+    CqvParameterSet usm = activeSet();
+    usm.setValue("Descratch_MaskID", QStringLiteral("mask-1"));
+    CqvScanFrame* frame = frameWith({{QStringLiteral("qvUSM"), sw, usm}, {QStringLiteral("qvCloneTool"), sw, activeSet()}});
+    CqvPreviewArea& preview = area();
+    ui->slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
+    EXPECT_EQ(preview.getMaskName(0), QStringLiteral("mask-1"));
+    ui->slotShowFilterParameterInPreview(QStringLiteral("qvCloneTool"), 0, frame);
+    EXPECT_EQ(preview.getMaskName(0), QString()) << "a filter without a mask shows none";
+
+    preview.setCurrentMask(new CqvMaskPolygon());
+    ui->slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
+    EXPECT_EQ(preview.getMaskName(0), QString());
+    preview.deleteCurrentMask();
+    masks.clear();
 }
 
 TEST_F(PreviewFilterTools, switchingADefectDockToAnotherLayerKeepsExpertModeAndMovesTheMaskPanel)

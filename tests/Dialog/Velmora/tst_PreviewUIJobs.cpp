@@ -11,6 +11,7 @@
 #include "Base/qvSystem.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvJobManagerUI.h"
+#include "Dialog/Velmora/qvJobMgrGraphicsView.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/Velmora/qvPreviewWidget.h"
@@ -640,6 +641,72 @@ TEST_F(PreviewUIJobs, aStopFromTheStatusWidgetCancelsTheJobManagersRunAndAnOrdin
     statusWidget.trigger();
     EXPECT_TRUE(jobs->isCancelled());
     EXPECT_FALSE(jobs->isRunning());
+}
+
+// The preview manager tells the job manager's window about its runs only through the window:
+// each command reaches an open job manager, and a closed one is left alone.
+TEST_F(PreviewUIJobs, thePreviewManagersRunsReachTheOpenJobManagerThroughTheWindow)
+{
+    QAction* zrx = ui->ui().actionZRX;
+    // Closed: nothing to tell, and the light table stays as it is.
+    zrx->setEnabled(false);
+    ui->startJobManagerRun();
+    ui->showJobManagerPaused();
+    ui->cancelJobManagerRun();
+    ui->endJobManagerRunEnableZRX();
+    EXPECT_FALSE(zrx->isEnabled());
+
+    ui->slotShowJobs(true);
+    CqvJobManagerUI* jobs = ui->getJobManagerUI();
+    ASSERT_NE(jobs, nullptr);
+    const auto& w = jobs->widgets();
+    ui->startJobManagerRun();
+    EXPECT_TRUE(jobs->isRunning());
+    EXPECT_TRUE(w.runPause_PBN->isChecked());
+    // The pause reported by the processing: run and cancel buttons usable again.
+    w.runPause_PBN->setEnabled(false);
+    w.cancel_PBN->setEnabled(false);
+    manager->slotProcessingPaused();
+    EXPECT_TRUE(w.runPause_PBN->isEnabled());
+    EXPECT_TRUE(w.cancel_PBN->isEnabled());
+    EXPECT_FALSE(w.runPause_PBN->isChecked());
+
+    ui->startJobManagerRun();
+    const int ends = ui->jobManagerIdleCount();
+    ui->endJobManagerRun();
+    EXPECT_FALSE(jobs->isRunning());
+    EXPECT_EQ(ui->jobManagerIdleCount(), ends + 1);
+
+    ui->startJobManagerRun();
+    ui->cancelJobManagerRun();
+    EXPECT_TRUE(jobs->isCancelled());
+
+    // A same-file batch with nothing left ends the run and gives the light table back.
+    ui->startJobManagerRun();
+    zrx->setEnabled(false);
+    manager->slotProcessSameFileBatch();
+    EXPECT_TRUE(zrx->isEnabled());
+    EXPECT_FALSE(jobs->isRunning());
+}
+
+// While opened files become sources the open job manager's list is locked; afterwards it is
+// usable again and the light table button is back.
+TEST_F(PreviewUIJobs, openingFilesLocksTheJobManagersListUntilTheyAreIn)
+{
+    ui->slotShowJobs(true);
+    CqvJobManagerUI* jobs = ui->getJobManagerUI();
+    ASSERT_NE(jobs, nullptr);
+    QList<bool> lockedWhileAdding;
+    QObject guard;
+    QObject::connect(&frameList(), &CqvGlobalFrameList::signalSourceListUpdated, &guard,
+        [&] { lockedWhileAdding << jobs->widgets().graphics_view->isLocked(); });
+    ui->ui().actionZRX->setEnabled(false);
+    open({QStringLiteral("a.tif"), QStringLiteral("b.tif")});
+    EXPECT_FALSE(lockedWhileAdding.isEmpty());
+    EXPECT_FALSE(lockedWhileAdding.contains(false));
+    EXPECT_FALSE(jobs->widgets().graphics_view->isLocked());
+    EXPECT_TRUE(jobs->widgets().new_PBN->isEnabled());
+    EXPECT_TRUE(ui->ui().actionZRX->isEnabled());
 }
 
 TEST_F(PreviewUIJobs, closingTheWindowAsksToSaveTheJobAndNeverSwitchesTheQuestionOff)

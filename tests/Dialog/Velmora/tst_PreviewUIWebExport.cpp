@@ -6,6 +6,7 @@
 #include "qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
 #include "qvModalBoxAnswer.h"
+#include "qvPreviewManagerTestAccess.h"
 
 #include "Base/qvParameterSet.h"
 #include "Base/qvQString.h"
@@ -15,6 +16,7 @@
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvMainFloater.h"
+#include "Dialog/qvFrameEditor.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Dialog/qvWebExportLink.h"
 #include "Online/qvCurrentWebService.h"
@@ -26,6 +28,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -36,6 +39,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDockWidget>
 #include <QtWidgets/QMessageBox>
+
 
 #include <cmath>
 #include <memory>
@@ -168,6 +172,51 @@ TEST_F(PreviewUIWebExport, theShareCommandKeepsOnePanelAndAClosedPanelMakesRoomF
     ui->ui().actionShare->trigger();
     EXPECT_NE(ui->getShareDialog(), nullptr);
     EXPECT_EQ(ui->getMainFloater()->findChildren<CqvShareDialog*>().size(), 1);
+}
+
+// The service chooses the export's size: opening the panel frees both output sides; the
+// command given again while the panel is open changes nothing.
+TEST_F(PreviewUIWebExport, openingTheSharePanelReleasesBothOutputSizeLocks)
+{
+    CqvFrameEditor* editor = manager->getPreviewArea().getFrameEditor();
+    ASSERT_NE(editor, nullptr);
+    editor->setBothOutputLocks(true, true);
+    ASSERT_TRUE(editor->isOutputWidthLocked() && editor->isOutputHeightLocked());
+    ui->ui().actionShare->trigger();
+    ASSERT_NE(ui->getShareDialog(), nullptr);
+    EXPECT_FALSE(editor->isOutputWidthLocked());
+    EXPECT_FALSE(editor->isOutputHeightLocked());
+
+    editor->setBothOutputLocks(true, false);
+    ui->ui().actionShare->trigger();
+    EXPECT_TRUE(editor->isOutputWidthLocked());
+}
+
+// A final scan's start stores the preview's frames and the options, but not for the web
+// export's own run: its frame holds the service's values, not the user's.
+TEST_F(PreviewUIWebExport, theWebExportsRunDoesNotStoreThePreviewSettings)
+{
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    const int scanMode = o.getScanMode();
+    o.setScanMode(1);
+    // The file is named after the scanner.
+    CqvBitmapHead description = manager->getScannerDescription();
+    description.parameterSet().setValue("InternalScannerNameMake", QStringLiteral("Test"));
+    description.parameterSet().setValue("InternalScannerNameModel", QStringLiteral("Scanner"));
+    CqvPreviewManagerTestAccess::setDescription(*manager, description);
+    const QString name = manager->getFileNameXML(false, true);
+    ASSERT_FALSE(name.isEmpty());
+    const QString path = stripFilePrefix(NqvSystem::getPrefsFolder()) + QLatin1Char('/') + name;
+    QFile::remove(path);
+    service.setExportInProgress(true);
+    EXPECT_TRUE(ui->isProcessingForWebExport());
+    CqvPreviewManagerTestAccess::saveSettingsOfRun(*manager);
+    EXPECT_FALSE(QFileInfo::exists(path));
+    service.setExportInProgress(false);
+    EXPECT_FALSE(ui->isProcessingForWebExport());
+    CqvPreviewManagerTestAccess::saveSettingsOfRun(*manager);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    o.setScanMode(scanMode);
 }
 
 TEST_F(PreviewUIWebExport, onlyAnExportAbove24MillionPixelsAsksAndOkSuppressesTheQuestionForGood)

@@ -11,6 +11,7 @@
 #include "Base/qvSystem.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
+#include "Dialog/qvDockWidget.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
@@ -388,6 +389,76 @@ TEST_F(PreviewUIWorkflow, theResolutionQuestionComesOncePerChange)
     a().actionWorkflowBackwards->trigger();
     start();
     EXPECT_EQ(questions.size(), 1);
+}
+
+// What the preview manager asks of the wizard: an infrared step makes its previews scan
+// infrared (when the scanner reads it), task 4 is told only while the wizard is on.
+TEST_F(PreviewUIWorkflow, theManagerScansInfraredForTheIqlrStepAndSeesTaskFourOnlyWithTheWizardOn)
+{
+    options().setWantIRWithPrescan100(false);
+    CqvBitmapHead description;
+    description.parameterSet().setValue("ScanModeSupportsIR", true);
+    CqvPreviewManagerTestAccess::setDescription(*manager, description);
+    ASSERT_GE(wizard().getTaskCount(), 5);
+    struct Case
+    {
+        const char* what;
+        bool on;
+        int task;
+        bool iqlrStep;
+        bool infrared;
+        bool taskFour;
+    };
+    const Case cases[] = {{"wizard off", false, 4, true, false, false}, {"iQLR step", true, kPrint, true, true, false},
+        {"no iQLR step", true, kPrint, false, false, false}, {"task 4 with iQLR", true, 4, true, true, true},
+        {"task 4 alone", true, 4, false, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearAllFlags();
+        wizard().setFilterFlag(3, c.task, 10, c.iqlrStep);
+        switchOn(3, c.task);
+        a().actionWorkflowActivate->setChecked(c.on);
+        wizard().setActive(c.on);
+        const CqvScanFrame* frame = frontFrame();
+        EXPECT_EQ(ui->isIQLRWorkflowStep(), c.infrared);
+        EXPECT_EQ(manager->isInfraredWanted(frame, true, true), c.infrared);
+        EXPECT_EQ(ui->isWorkflowTaskFourActive(), c.taskFour);
+        a().actionWorkflowActivate->setChecked(false);
+        wizard().setActive(false);
+    }
+}
+
+TEST_F(PreviewUIWorkflow, theAssistantDockComesBackOnlyWhileTheWizardIsOn)
+{
+    CqvDockWidget* dock = ui->getAssistantDock();
+    ASSERT_NE(dock, nullptr);
+    dock->hide();
+    ui->showAssistantDockIfWorkflowActive();
+    EXPECT_FALSE(dock->isVisible());
+    switchOn(2, kPrint);
+    dock->hide();
+    ui->showAssistantDockIfWorkflowActive();
+    EXPECT_TRUE(dock->isVisible());
+}
+
+// The automatics button first lets the preview manager apply the motive to the front frame,
+// then the wizard takes it as its override: both see the CCR motive, 2.
+TEST_F(PreviewUIWorkflow, autoCcrReachesTheManagersAutomaticsBeforeTheWizardsOverride)
+{
+    switchOn(2, kPrint);
+    CqvScanFrame* frame = frontFrame();
+    ASSERT_NE(frame, nullptr);
+    frame->setAutoAdjustLabel(QString());
+    ASSERT_NE(wizard().getAutomaticOverride(), 2);
+    QStringList seen;
+    QObject::connect(ui, &CqvPreviewUI::signalSyncWorkflowPlane, ui, [&] {
+        seen << QStringLiteral("override %1, frame '%2'").arg(wizard().getAutomaticOverride()).arg(frame->getAutoAdjustLabel());
+    });
+    QAction* ccr = a().actionAutoCCR;
+    ASSERT_EQ(ccr->data().toInt(), 2);
+    ccr->setEnabled(true);
+    ccr->trigger();
+    EXPECT_EQ(seen, QStringList {QStringLiteral("override 2, frame '%1'").arg(ccr->text())});
 }
 
 TEST_F(PreviewUIWorkflow, aGreyNegativeAfterTheIqlrStepIsWarnedOnceAndTheOptOutIsStored)
