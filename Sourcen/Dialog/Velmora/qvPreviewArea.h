@@ -431,6 +431,8 @@ public:
     bool setPreview100AreaInches(const CqvRectD& rect);
     static CqvRect inchesRectToPixels(const CqvRectD& rect, const CqvPointD& resolution, const CqvPointD& origin);
     CqvRect inchesRectToPreviewPixels(const CqvRectD& rect) const;
+    // The same, kept inside the preview bitmap.
+    CqvRect inchesRectToPreviewPixelsClamped(const CqvRectD& rect) const;
     CqvRect inchesRectToBitmapPixels(const CqvRectD& rect, const CqvBitmapBase* bitmap) const;
     CqvRectD previewPixelsToInchesRect(const CqvRect& rect) const;
     static CqvRectD shrinkRect(const CqvRectD& rect, double dx, double dy);
@@ -440,6 +442,14 @@ public:
     // The manager hears of every finished prescan before the area announces it; null unlinks.
     void setPreviewManager(CqvPreviewManager* manager) { mPreviewManager = manager; }
     CqvPreviewManager* getPreviewManager() const { return mPreviewManager; }
+    // The job manager window shows "Paused" while the manager holds the job processing.
+    bool isJobProcessingPaused() const;
+    // Turns the preview through the manager, which tells the navigator and the window.
+    void requestPreviewRotation(int quarterTurns, bool flipH, bool flipV);
+    // Another original: the widget's picture and the back frame belong to the old one.
+    void resetForOriginalChange();
+    // The IPTC record of the scanner's image header; new frames start with it.
+    CqvIptc getScannerIptc() const;
     // The scanner geometry of the current source's description; the frame editor learns its
     // resolutions.
     void setScannerGeometry(const CqvBitmapHead& description);
@@ -464,6 +474,9 @@ public:
         const std::function<void(CqvScanFrame&)>& beforeCheck = {});
     // The editor of the front frame's dimensions; it follows the front frame.
     CqvFrameEditor* getFrameEditor() const { return mFrameEditor.get(); }
+    // The editor's output resolutions across and down, and the unit it shows dimensions in.
+    CqvSizeD getFrameEditorResolution() const;
+    int getFrameEditorUnit() const;
     // The frame the editor holds and is connected to both ways; null before the first front frame.
     CqvScanFrame* getFrameInEditor() const;
     // Corners cannot be dragged while the wizard stands on its frame step and the editor keeps
@@ -1137,7 +1150,7 @@ public:
     void zrxClosed();
     // Every frame stops working on its queue; the light table asks it while it still shows
     // the file that the scanning view is about to open.
-    void holdScanFrames();
+    void suspendAllFrames();
     // A frame of an image file was turned or mirrored: the light table keeps the file's orientation.
     static void frameOrientationChanged(const CqvScanFrame* frame);
     void historySelect(int row);
@@ -1184,6 +1197,7 @@ public:
     }
     // The first, second and third mask names: chosen, used before the tool, edited as a copy.
     QString getMaskName(int which) const { return which >= 0 && which < 3 ? mMaskNames[which] : QString(); }
+    const QString& getCurrentMaskName() const { return mMaskNames[0]; }
     bool getMarkerMode() const { return mMarkerMode; }
     int getMarkerRadius() const { return mMarkerRadius; }
     int getMarkerIntensity() const { return mMarkerIntensity; }

@@ -41,9 +41,8 @@ void CqvPreviewManager::slotOriginalChanged(QAction* originalAction)
     const int original = action->data().toInt();
     // The active original needs no new set-up.
     if (original == mScannerDescription.getOriginalScanMode()) return;
-    qvDebug("CqvPreviewManager::slotOriginalChanged: the preview area cannot discard its preview bitmaps and reset "
-            "for the new original yet");
     slotCancelPrescan();
+    mPreviewArea.resetForOriginalChange();
     originalChanged(original);
     if (mPreviewUI) {
         mPreviewUI->setScannerCaps(mScannerDescription, readScannerCaps());

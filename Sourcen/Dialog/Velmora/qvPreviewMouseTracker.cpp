@@ -78,7 +78,7 @@ void CqvPreviewMouseTracker::turnThroughEditor(
 
 QRegion CqvPreviewMouseTracker::pixelRegion(const CqvRotatedRectD& area) const
 {
-    const CqvRect r = mPreviewArea->clampRectToBitmap(mPreviewArea->inchesRectToPreviewPixels(area.boundingRect()));
+    const CqvRect r = mPreviewArea->inchesRectToPreviewPixelsClamped(area.boundingRect());
     if (r.width() < 2 || r.height() < 2) return QRegion();
     return QRegion(r.left, r.top, r.width() - 1, r.height() - 1);
 }

@@ -45,6 +45,7 @@ CqvPreviewMouseTracker_OpenNewFrame::CqvPreviewMouseTracker_OpenNewFrame(
     QString name = area->getSourceName();
     if (name.isEmpty()) name = QCoreApplication::translate("CqvPreviewArea", "Untitled");
     mFrame = area->createScanFrameFromSettingsFile(area->getDefaultRes(), CqvRotatedRectD(), name, true);
+    if (mFrame) mFrame->setIptc(area->getScannerIptc());
 }
 
 CqvPreviewMouseTracker_OpenNewFrame::~CqvPreviewMouseTracker_OpenNewFrame()
