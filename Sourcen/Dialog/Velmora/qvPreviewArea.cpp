@@ -265,12 +265,15 @@ void CqvPreviewArea::appendScanFrame(CqvScanFrame* frame, bool silent)
 
 int CqvPreviewArea::activateScanFrame(CqvScanFrame* frame, bool repaint)
 {
-    Q_UNUSED(repaint)
     const bool isFront = frame != nullptr && frame == getFrontFrame();
     if (!isFront) disconnectFrontFrame();
     if (frame) {
-        QMutexLocker locker(&mOutBitmapMutex);
-        mFrontFrameIndex = indexOfScanFrame(frame);
+        {
+            QMutexLocker locker(&mOutBitmapMutex);
+            mFrontFrameIndex = indexOfScanFrame(frame);
+        }
+        // The outline of the new front frame is drawn on top; its old place needs the picture again.
+        if (repaint) slotRepaintPreview(frame->getPixelRect(true), nullptr);
     }
     if (!isFront) connectFrontFrame(false);
     if (frame && frame->isDeepstack()) emit signalFrameWithDeepstackActivated();
@@ -312,6 +315,10 @@ void CqvPreviewArea::createScanFramesFromFrameFinding(QVector<CqvRotatedRectD>* 
 void CqvPreviewArea::connectFrontFrame(bool skipSignals)
 {
     connectBackFrameToFrontControl();
+    // The 100 % and dragged views draw through the front frame's chain.
+    mBitmapCache.setFollowedFrame(getFrontFrame());
+    // A frame added silently still shows its dimensions in the editor.
+    if (getFrontFrame()) connectFrontFrameToFrameEditor();
     if (!skipSignals && getFrontFrame()) connectFrontFrameSignals();
     if (CqvScanFrame* front = getFrontFrame()) historySetFrame(front);
 }
@@ -335,7 +342,6 @@ void CqvPreviewArea::connectFrontFrameSignals()
     front->emitProcessListAndFiltersChanged();
     updateTonaquistAction();
     updateHiResGradationAction();
-    connectFrontFrameToFrameEditor();
     emit signalFrontFrameChanged(front);
     emit signalFrontFrameChanged(mFrontFrameIndex);
     mExtremePointInformation = front->getExtremePointInformation();
@@ -380,6 +386,7 @@ void CqvPreviewArea::disconnectFrontFrame()
     disconnect(front, &CqvScanFrame::signalCloseDockWidget, this, &CqvPreviewArea::signalCloseDockWidget);
     disconnect(front, &CqvScanFrame::signalReopenDockWidget, this, &CqvPreviewArea::signalReopenDockWidget);
     disconnect(front, &CqvScanFrame::signalDeepstackChanged, this, &CqvPreviewArea::slotFrontFrameDeepstackChanged);
+    mBitmapCache.setFollowedFrame(nullptr);
     mExtremePointInformation = defaultExtremePoints();
 }
 

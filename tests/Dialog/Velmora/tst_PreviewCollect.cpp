@@ -316,3 +316,20 @@ TEST_F(PreviewRoad, withOnlyTheBackFrameTheDisplayFollowsItAlsoAfterThePrescan)
     EXPECT_TRUE(area.collectBlock(CqvRect(0, 0, 50, 50), false));
     EXPECT_EQ(collected.count(), 1);
 }
+
+// Activating the front frame again with a repaint asked for assembles the display anew.
+TEST_F(PreviewRoad, activatingWithARepaintAssemblesTheDisplayAgain)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
+    CqvScanFrame* front = chainFrame(CqvRotatedRectD(0.1, 0.1, 0.5, 0.4, 0.0), QStringLiteral("A"));
+    area.addScanFrame(front, true);
+    ASSERT_TRUE(settle(area));
+    ASSERT_TRUE(area.getCollectThread()->wait(10000));
+    QSignalSpy collected(&area, &CqvPreviewArea::signalOutBitmapBlockChanged);
+    area.activateScanFrame(front, true);
+    ASSERT_TRUE(waitUntil([&] { return collected.count() > 0; }));
+    EXPECT_EQ(area.getFrontFrame(), front);
+    ASSERT_TRUE(settle(area));
+}
