@@ -335,6 +335,13 @@ void CqvPreviewArea::connectFrontFrameSignals()
     connect(front, &CqvScanFrame::signalReopenDockWidget, this, &CqvPreviewArea::signalReopenDockWidget);
     connect(front, &CqvScanFrame::signalDeepstackChanged, this, &CqvPreviewArea::slotFrontFrameDeepstackChanged,
         Qt::UniqueConnection);
+    connect(this, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, this,
+        &CqvPreviewArea::slotFrontFrameUpdateHistogram, Qt::UniqueConnection);
+    connect(front, &CqvScanFrame::signalUpdateOutputHistogram, this, &CqvPreviewArea::slotUpdateOutputHistogram,
+        Qt::UniqueConnection);
+    // The frame finds its extreme points on its worker; the area takes them on its own thread.
+    connect(front, &CqvScanFrame::signalExtremePointInformationChanged, this,
+        &CqvPreviewArea::slotSetExtremePointInformation, Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     connectToFrontFrame();
     o.slotSetFrontFrameScanType(EqvColorMode(front->getColorMode()), front->getBitDepth(), front->getHdrMode(),
         front->isWithIR());
@@ -386,6 +393,11 @@ void CqvPreviewArea::disconnectFrontFrame()
     disconnect(front, &CqvScanFrame::signalCloseDockWidget, this, &CqvPreviewArea::signalCloseDockWidget);
     disconnect(front, &CqvScanFrame::signalReopenDockWidget, this, &CqvPreviewArea::signalReopenDockWidget);
     disconnect(front, &CqvScanFrame::signalDeepstackChanged, this, &CqvPreviewArea::slotFrontFrameDeepstackChanged);
+    disconnect(this, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, this,
+        &CqvPreviewArea::slotFrontFrameUpdateHistogram);
+    disconnect(front, &CqvScanFrame::signalUpdateOutputHistogram, this, &CqvPreviewArea::slotUpdateOutputHistogram);
+    disconnect(front, &CqvScanFrame::signalExtremePointInformationChanged, this,
+        &CqvPreviewArea::slotSetExtremePointInformation);
     mBitmapCache.setFollowedFrame(nullptr);
     mExtremePointInformation = defaultExtremePoints();
 }

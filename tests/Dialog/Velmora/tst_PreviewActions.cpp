@@ -11,7 +11,9 @@
 #include "Dialog/Velmora/qvPreviewActionList.h"
 #include "Dialog/Velmora/qvPreviewActionPixelForFilter.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
+#include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameInfo.h"
 #include "qvFrameListTestSupport.h"
 #include "qvPreviewTestSupport.h"
 #include "qvRecordingPanel.h"
@@ -564,4 +566,51 @@ TEST_F(PreviewActions, deliveryDataGoesStraightToTheFiltersPanel)
     cancelled.performAction();
     spinFor(50);
     EXPECT_EQ(recorder->requests.size(), 1u);
+}
+
+// The front frame's output reaches the gradation panel as its output histogram at once, and the
+// frame takes its extreme points; another frame's output is ignored.
+TEST_F(PreviewActions, theFrontFramesOutputHistogramReachesThePanelAtOnce)
+{
+    area->connectFrontFrame(false);
+    CqvRecordingPanel* recorder = panel();
+    ASSERT_NE(recorder, nullptr);
+    // The gradation preview the connection asked for is not waited for.
+    area->getPreviewActions().clear();
+    CqvBitmapBaseSPtr output(input->clone());
+    const CqvPolygonD polygon = CqvRotatedRectD(0.1, 0.1, 0.4, 0.3, 0.0).cornerPoints();
+    const size_t before = recorder->requests.size();
+    emit front->signalUpdateOutputHistogram(output, polygon);
+    ASSERT_EQ(recorder->requests.size(), before + 1);
+    const auto* request = dynamic_cast<const SqvFilterActionRequestFromBitmap*>(recorder->requests.back().get());
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->actionType, 21);
+    EXPECT_EQ(request->bitmap.get(), output.get());
+    EXPECT_EQ(front->getExtremePointInformation(), CqvScanFrame::computeExtremePoints(*output, polygon));
+
+    CqvScanFrame* other = frameWithChain(kChain, 1);
+    area->addScanFrame(other, true);
+    area->activateScanFrame(front, false);
+    const size_t afterFront = recorder->requests.size();
+    emit other->signalUpdateOutputHistogram(output, polygon);
+    EXPECT_EQ(recorder->requests.size(), afterFront);
+}
+
+// A chain change of a front frame whose film type the options do not show makes the options
+// follow and asks for the negative preview.
+TEST_F(PreviewActions, aFrontFrameOfAnotherFilmTypeTakesTheOptionsAlong)
+{
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    area->connectFrontFrame(false);
+    o.setPosNegMode(EqvActionPosNeg_Positive);
+    area->getPreviewActions().clear();
+    ASSERT_TRUE(front->setFilmType(CqvScanFrameInfo::kFilmNegative) || front->getFilmType() == CqvScanFrameInfo::kFilmNegative);
+    o.setPosNegMode(EqvActionPosNeg_Positive);
+    front->emitProcessListAndFiltersChanged();
+    EXPECT_EQ(int(o.getPosNegMode()), CqvScanFrameInfo::kFilmNegative);
+    bool negativePreview = false;
+    for (const CqvPreviewAction* action : area->getPreviewActions().getActions())
+        negativePreview = negativePreview || action->getActionType() == 13;
+    EXPECT_TRUE(negativePreview);
+    o.setPosNegMode(EqvActionPosNeg_Positive);
 }
