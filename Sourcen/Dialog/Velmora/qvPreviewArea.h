@@ -322,7 +322,10 @@ public:
     // the polygon (map coordinates, odd-even rule) limits the pixels when asked for.
     void descratchMarkErrors(QImage& image, const CqvBitmapBase* errorMap, const CqvBitmapBase* defectMask,
         const CqvRectT<qint64>& imageRect, const CqvRectT<qint64>& mapRect, const QList<CqvPointD>& polygon,
-        bool usePolygon);
+        bool usePolygon) const;
+    // The infrared defects the front frame's filter found, painted into the image in the pixel
+    // grid of the display bitmap; only for a 100 % preview. The caller holds the out-bitmap mutex.
+    void drawFilterErrorMarks(QImage& image) const;
     // The marker brush's mask made or given its settings; false when another kind of mask is
     // under construction.
     bool setupDefectMarkerMask(const QString& controlName, const QString& markerId, bool rubber, int radius, int intensity);
