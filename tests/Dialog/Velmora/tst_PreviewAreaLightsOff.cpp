@@ -231,6 +231,7 @@ TEST_F(PreviewLightsOff, infraredDefectsArePaintedRedIntoTheMonitorAndTheLightsO
 
     CqvPreviewArea area;
     setUpScriptedPreview(area, kWidth, kHeight);
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
     CqvScanFrame* frame = chainFrame(CqvRotatedRectD(frameInches, 0.0), QStringLiteral("A"));
     CqvProcessList list;
     CqvFilterSettingsList settings;
