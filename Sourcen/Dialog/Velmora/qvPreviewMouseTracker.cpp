@@ -94,9 +94,11 @@ void CqvPreviewMouseTracker::finishGeometryChange(
         // Shrunk inside its old place: what it no longer covers shows the frames below.
         const QRect old = oldRegion.boundingRect();
         mPreviewArea->slotRepaintPreview(CqvRect(old.left(), old.top(), old.right() + 1, old.bottom() + 1));
-        return;
+    } else {
+        frame->refreshGlobalFrameListEntry();
+        mPreviewArea->queueUpdateRequestsForRegion(newRegion);
+        frame->slotRequestUpdateOutBitmap(newRegion);
     }
-    frame->refreshGlobalFrameListEntry();
-    mPreviewArea->queueUpdateRequestsForRegion(newRegion);
-    frame->slotRequestUpdateOutBitmap(newRegion);
+    // The densitometer's orientation picture shows the frame as it now lies.
+    mPreviewArea->updateOrientationLabel();
 }

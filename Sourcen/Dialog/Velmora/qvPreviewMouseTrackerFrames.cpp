@@ -139,6 +139,8 @@ void CqvPreviewMouseTracker_MoveFrame::track(const CqvPointD& point, int finish)
     if (!front) return;
     if (isFinish(finish)) {
         if (!mCopy) front->endGeometryChange();
+        // The duplicate's automatic gradation was measured on the place it came from.
+        if (mDuplicate && front == mDuplicate) front->performAutoGradationAgain();
         finishGeometryChange(front, mStartArea, true);
         return;
     }
