@@ -50,6 +50,9 @@ QVector<QPair<double, CqvPointD>> defaultExtremePoints()
 CqvPreviewArea::CqvPreviewArea()
     : QObject(nullptr), mSourceName(tr("Untitled")), mFrameEditor(std::make_unique<CqvFrameEditor>())
 {
+    // The front frame's extreme points come queued from its worker under the frame's own name
+    // of the type.
+    qRegisterMetaType<CqvExtremePointInformation>("CqvExtremePointInformation");
     init();
     connectDensitometerSignals();
 }
@@ -317,8 +320,6 @@ void CqvPreviewArea::connectFrontFrame(bool skipSignals)
     connectBackFrameToFrontControl();
     // The 100 % and dragged views draw through the front frame's chain.
     mBitmapCache.setFollowedFrame(getFrontFrame());
-    // A frame added silently still shows its dimensions in the editor.
-    if (getFrontFrame()) connectFrontFrameToFrameEditor();
     if (!skipSignals && getFrontFrame()) connectFrontFrameSignals();
     if (CqvScanFrame* front = getFrontFrame()) historySetFrame(front);
 }
@@ -335,8 +336,7 @@ void CqvPreviewArea::connectFrontFrameSignals()
     connect(front, &CqvScanFrame::signalReopenDockWidget, this, &CqvPreviewArea::signalReopenDockWidget);
     connect(front, &CqvScanFrame::signalDeepstackChanged, this, &CqvPreviewArea::slotFrontFrameDeepstackChanged,
         Qt::UniqueConnection);
-    connect(this, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, this,
-        &CqvPreviewArea::slotFrontFrameUpdateHistogram, Qt::UniqueConnection);
+
     connect(front, &CqvScanFrame::signalUpdateOutputHistogram, this, &CqvPreviewArea::slotUpdateOutputHistogram,
         Qt::UniqueConnection);
     // The frame finds its extreme points on its worker; the area takes them on its own thread.
@@ -349,6 +349,7 @@ void CqvPreviewArea::connectFrontFrameSignals()
     front->emitProcessListAndFiltersChanged();
     updateTonaquistAction();
     updateHiResGradationAction();
+    connectFrontFrameToFrameEditor();
     emit signalFrontFrameChanged(front);
     emit signalFrontFrameChanged(mFrontFrameIndex);
     mExtremePointInformation = front->getExtremePointInformation();
@@ -393,8 +394,6 @@ void CqvPreviewArea::disconnectFrontFrame()
     disconnect(front, &CqvScanFrame::signalCloseDockWidget, this, &CqvPreviewArea::signalCloseDockWidget);
     disconnect(front, &CqvScanFrame::signalReopenDockWidget, this, &CqvPreviewArea::signalReopenDockWidget);
     disconnect(front, &CqvScanFrame::signalDeepstackChanged, this, &CqvPreviewArea::slotFrontFrameDeepstackChanged);
-    disconnect(this, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, this,
-        &CqvPreviewArea::slotFrontFrameUpdateHistogram);
     disconnect(front, &CqvScanFrame::signalUpdateOutputHistogram, this, &CqvPreviewArea::slotUpdateOutputHistogram);
     disconnect(front, &CqvScanFrame::signalExtremePointInformationChanged, this,
         &CqvPreviewArea::slotSetExtremePointInformation);

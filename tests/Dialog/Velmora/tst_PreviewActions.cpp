@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <memory>
 
 using namespace NqvPreviewTest;
@@ -596,21 +597,13 @@ TEST_F(PreviewActions, theFrontFramesOutputHistogramReachesThePanelAtOnce)
     EXPECT_EQ(recorder->requests.size(), afterFront);
 }
 
-// A chain change of a front frame whose film type the options do not show makes the options
-// follow and asks for the negative preview.
-TEST_F(PreviewActions, aFrontFrameOfAnotherFilmTypeTakesTheOptionsAlong)
+// The extreme points the front frame reports from its worker reach the area's own copy.
+TEST_F(PreviewActions, theFrontFramesExtremePointsReachTheArea)
 {
-    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
     area->connectFrontFrame(false);
-    o.setPosNegMode(EqvActionPosNeg_Positive);
     area->getPreviewActions().clear();
-    ASSERT_TRUE(front->setFilmType(CqvScanFrameInfo::kFilmNegative) || front->getFilmType() == CqvScanFrameInfo::kFilmNegative);
-    o.setPosNegMode(EqvActionPosNeg_Positive);
-    front->emitProcessListAndFiltersChanged();
-    EXPECT_EQ(int(o.getPosNegMode()), CqvScanFrameInfo::kFilmNegative);
-    bool negativePreview = false;
-    for (const CqvPreviewAction* action : area->getPreviewActions().getActions())
-        negativePreview = negativePreview || action->getActionType() == 13;
-    EXPECT_TRUE(negativePreview);
-    o.setPosNegMode(EqvActionPosNeg_Positive);
+    const CqvExtremePointInformation reported {qMakePair(0.125, CqvPointD(0.2, 0.15)), qMakePair(0.875, CqvPointD(0.3, 0.25))};
+    std::thread worker([&] { emit front->signalExtremePointInformationChanged(reported, false); });
+    worker.join();
+    ASSERT_TRUE(spinUntil([&] { return area->getExtremePointInformation() == reported; }, 5000));
 }

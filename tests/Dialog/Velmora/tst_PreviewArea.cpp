@@ -640,15 +640,14 @@ TEST(PreviewArea, TheExactPreviewsAreaIsOnePixelWiderInsideThePreview)
 
 #include "tst_PreviewArea.moc"
 
-// Whichever way a frame comes to the front, the frame editor shows it and the bitmap cache
-// follows its chain; a silent add (while loading) connects both too.
+// Whichever way a frame comes to the front, the bitmap cache follows its chain, a silent add
+// (while loading) too; the frame editor shows every front frame connected in full.
 TEST(PreviewArea, TheEditorAndTheBitmapCacheFollowTheFrontFrame)
 {
     CqvPreviewArea area;
     setUpPreview(area);
     CqvScanFrame* silent = boundFrame(CqvRotatedRectD(1, 1, 4, 4, 0));
     area.addScanFrame(silent, true);
-    EXPECT_EQ(area.getFrameInEditor(), silent);
     EXPECT_EQ(area.getBitmapCache().getFollowedFrame(), silent);
 
     CqvScanFrame* added = boundFrame(CqvRotatedRectD(5, 1, 8, 4, 0));
