@@ -89,6 +89,9 @@ public:
     double maximumResolution() const { return mResolutions.empty() ? 0.0 : mResolutions.back(); }
     CqvSizeD scale() const { return CqvSizeD(mScaleX, mScaleY); }
     EqvUnitDimension unitDimension() const { return mUnitDimension; }
+    int getUnit() const { return int(mUnitDimension); }
+    // The output resolutions across and down: the output resolution times each scale.
+    CqvSizeD getResolution() const { return CqvSizeD(mScaleX * mOutResDPI, mScaleY * mOutResDPI); }
     bool isKeepAspectRatioPresentation() const { return mKeepAspectRatioPresentation; }
 
 signals:

@@ -216,7 +216,7 @@ void CqvHDRPreviewWidget::leaveZRXMode()
         // meanwhile the frames must not redraw the old file over it.
         rescalePixmap(size());
         repaint();
-        if (CqvPreviewArea* area = getPreviewArea()) area->holdScanFrames();
+        if (CqvPreviewArea* area = getPreviewArea()) area->suspendAllFrames();
         return;
     }
     clearZRXDisplay();

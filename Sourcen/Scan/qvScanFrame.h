@@ -382,6 +382,8 @@ public:
     void copySettingsFrom(CqvScanFrame* source, SqvCopySettingsOptions options, bool copyFilters, bool keepScale);
     // Repeats the other frame's automatic gradation pipette here, when it ran one.
     void copyAutoPipetteFrom(const CqvScanFrame& source);
+    // The automatic gradation this frame's gradation parameters record, run again.
+    void performAutoGradationAgain() { copyAutoPipetteFrom(*this); }
     // Reads a "ScanFrame" element (children in any order, unknown ones skipped) and applies it;
     // a bound frame takes its lists, also empty ones. Nothing for a null element.
     void loadFromXML(const CqvXmlElement* frameElement);

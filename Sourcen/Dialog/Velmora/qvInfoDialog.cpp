@@ -228,7 +228,7 @@ void CqvInfoDialog::displayGeneralSettings()
     const CqvQString area(textOf(set, "AreaInches"));
     const double extent[2] = {double(area.toFloat(3)) - double(area.toFloat(1)),
         double(area.toFloat(2)) - double(area.toFloat(0))};
-    const int unit = mPreviewArea->getFrameEditor() ? int(mPreviewArea->getFrameEditor()->unitDimension()) : 0;
+    const int unit = mPreviewArea->getFrameEditor() ? mPreviewArea->getFrameEditorUnit() : 0;
     const CqvSizeD scale = mPreviewArea->getFrameEditor() ? mPreviewArea->getFrameEditor()->scale() : CqvSizeD(1, 1);
     static const struct
     {

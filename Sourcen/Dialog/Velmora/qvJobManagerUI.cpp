@@ -325,9 +325,9 @@ void CqvJobManagerUI::updateCancelToolTip()
 
 bool CqvJobManagerUI::isProcessingPaused() const
 {
-    const CqvPreviewManager* manager = mPreviewArea ? mPreviewArea->getPreviewManager() : nullptr;
     // Without a preview manager (a job manager on its own) the user's own pause stands in.
-    return manager ? manager->isProcessingPaused() : mPaused;
+    if (mPreviewArea && mPreviewArea->getPreviewManager()) return mPreviewArea->isJobProcessingPaused();
+    return mPaused;
 }
 
 bool CqvJobManagerUI::isLightTableShown() const

@@ -54,6 +54,9 @@ QVector<QPair<double, CqvPointD>> defaultExtremePoints()
 CqvPreviewArea::CqvPreviewArea()
     : QObject(nullptr), mSourceName(tr("Untitled")), mFrameEditor(std::make_unique<CqvFrameEditor>())
 {
+    // The front frame's extreme points come queued from its worker under the frame's own name
+    // of the type.
+    qRegisterMetaType<CqvExtremePointInformation>("CqvExtremePointInformation");
     init();
     connectDensitometerSignals();
 }
@@ -269,12 +272,15 @@ void CqvPreviewArea::appendScanFrame(CqvScanFrame* frame, bool silent)
 
 int CqvPreviewArea::activateScanFrame(CqvScanFrame* frame, bool repaint)
 {
-    Q_UNUSED(repaint)
     const bool isFront = frame != nullptr && frame == getFrontFrame();
     if (!isFront) disconnectFrontFrame();
     if (frame) {
-        QMutexLocker locker(&mOutBitmapMutex);
-        mFrontFrameIndex = indexOfScanFrame(frame);
+        {
+            QMutexLocker locker(&mOutBitmapMutex);
+            mFrontFrameIndex = indexOfScanFrame(frame);
+        }
+        // The outline of the new front frame is drawn on top; its old place needs the picture again.
+        if (repaint) slotRepaintPreview(frame->getPixelRect(true), nullptr);
     }
     if (!isFront) connectFrontFrame(false);
     if (frame && frame->isDeepstack()) emit signalFrameWithDeepstackActivated();
@@ -316,6 +322,8 @@ void CqvPreviewArea::createScanFramesFromFrameFinding(QVector<CqvRotatedRectD>* 
 void CqvPreviewArea::connectFrontFrame(bool skipSignals)
 {
     connectBackFrameToFrontControl();
+    // The 100 % and dragged views draw through the front frame's chain.
+    mBitmapCache.setFollowedFrame(getFrontFrame());
     if (!skipSignals && getFrontFrame()) connectFrontFrameSignals();
     if (CqvScanFrame* front = getFrontFrame()) historySetFrame(front);
 }
@@ -332,6 +340,12 @@ void CqvPreviewArea::connectFrontFrameSignals()
     connect(front, &CqvScanFrame::signalReopenDockWidget, this, &CqvPreviewArea::signalReopenDockWidget);
     connect(front, &CqvScanFrame::signalDeepstackChanged, this, &CqvPreviewArea::slotFrontFrameDeepstackChanged,
         Qt::UniqueConnection);
+
+    connect(front, &CqvScanFrame::signalUpdateOutputHistogram, this, &CqvPreviewArea::slotUpdateOutputHistogram,
+        Qt::UniqueConnection);
+    // The frame finds its extreme points on its worker; the area takes them on its own thread.
+    connect(front, &CqvScanFrame::signalExtremePointInformationChanged, this,
+        &CqvPreviewArea::slotSetExtremePointInformation, Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     connectToFrontFrame();
     o.slotSetFrontFrameScanType(EqvColorMode(front->getColorMode()), front->getBitDepth(), front->getHdrMode(),
         front->isWithIR());
@@ -405,6 +419,10 @@ void CqvPreviewArea::disconnectFrontFrame()
     disconnect(front, &CqvScanFrame::signalCloseDockWidget, this, &CqvPreviewArea::signalCloseDockWidget);
     disconnect(front, &CqvScanFrame::signalReopenDockWidget, this, &CqvPreviewArea::signalReopenDockWidget);
     disconnect(front, &CqvScanFrame::signalDeepstackChanged, this, &CqvPreviewArea::slotFrontFrameDeepstackChanged);
+    disconnect(front, &CqvScanFrame::signalUpdateOutputHistogram, this, &CqvPreviewArea::slotUpdateOutputHistogram);
+    disconnect(front, &CqvScanFrame::signalExtremePointInformationChanged, this,
+        &CqvPreviewArea::slotSetExtremePointInformation);
+    mBitmapCache.setFollowedFrame(nullptr);
     mExtremePointInformation = defaultExtremePoints();
 }
 

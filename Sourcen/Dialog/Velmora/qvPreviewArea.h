@@ -330,7 +330,10 @@ public:
     // the polygon (map coordinates, odd-even rule) limits the pixels when asked for.
     void descratchMarkErrors(QImage& image, const CqvBitmapBase* errorMap, const CqvBitmapBase* defectMask,
         const CqvRectT<qint64>& imageRect, const CqvRectT<qint64>& mapRect, const QList<CqvPointD>& polygon,
-        bool usePolygon);
+        bool usePolygon) const;
+    // The infrared defects the front frame's filter found, painted into the image in the pixel
+    // grid of the display bitmap; only for a 100 % preview. The caller holds the out-bitmap mutex.
+    void drawFilterErrorMarks(QImage& image) const;
     // The marker brush's mask made or given its settings; false when another kind of mask is
     // under construction.
     bool setupDefectMarkerMask(const QString& controlName, const QString& markerId, bool rubber, int radius, int intensity);
@@ -439,6 +442,8 @@ public:
     bool setPreview100AreaInches(const CqvRectD& rect);
     static CqvRect inchesRectToPixels(const CqvRectD& rect, const CqvPointD& resolution, const CqvPointD& origin);
     CqvRect inchesRectToPreviewPixels(const CqvRectD& rect) const;
+    // The same, kept inside the preview bitmap.
+    CqvRect inchesRectToPreviewPixelsClamped(const CqvRectD& rect) const;
     CqvRect inchesRectToBitmapPixels(const CqvRectD& rect, const CqvBitmapBase* bitmap) const;
     CqvRectD previewPixelsToInchesRect(const CqvRect& rect) const;
     static CqvRectD shrinkRect(const CqvRectD& rect, double dx, double dy);
@@ -451,6 +456,14 @@ public:
     // anything but a status widget are ignored).
     void connectStatusWidget(QObject* widget);
     CqvPreviewManager* getPreviewManager() const { return mPreviewManager; }
+    // The job manager window shows "Paused" while the manager holds the job processing.
+    bool isJobProcessingPaused() const;
+    // Turns the preview through the manager, which tells the navigator and the window.
+    void requestPreviewRotation(int quarterTurns, bool flipH, bool flipV);
+    // Another original: the widget's picture and the back frame belong to the old one.
+    void resetForOriginalChange();
+    // The IPTC record of the scanner's image header; new frames start with it.
+    CqvIptc getScannerIptc() const;
     // The scanner geometry of the current source's description; the frame editor learns its
     // resolutions.
     void setScannerGeometry(const CqvBitmapHead& description);
@@ -477,6 +490,9 @@ public:
         const std::function<void(CqvScanFrame&)>& beforeCheck = {});
     // The editor of the front frame's dimensions; it follows the front frame.
     CqvFrameEditor* getFrameEditor() const { return mFrameEditor.get(); }
+    // The editor's output resolutions across and down, and the unit it shows dimensions in.
+    CqvSizeD getFrameEditorResolution() const;
+    int getFrameEditorUnit() const;
     // The frame the editor holds and is connected to both ways; null before the first front frame.
     CqvScanFrame* getFrameInEditor() const;
     // Corners cannot be dragged while the wizard stands on its frame step and the editor keeps
@@ -744,6 +760,9 @@ public slots:
     void slotSetExtremePointInformation(QVector<QPair<double, CqvPointD>> information, bool repaint = true);
     // Marks or unmarks the brightest (true) or the darkest (false) point.
     void slotWantExtremePointMarked(bool entry, bool want);
+    // The front frame's processed output: the gradation panel gets its output histogram and
+    // the frame its extreme points at once. Other senders are ignored.
+    void slotUpdateOutputHistogram(CqvBitmapBaseSPtr bitmap, CqvPolygonD polygon);
 
 private:
     // Fill the display bitmap from the 100 % sources while the 100 % preview is shown or
@@ -1152,7 +1171,7 @@ public:
     void zrxClosed();
     // Every frame stops working on its queue; the light table asks it while it still shows
     // the file that the scanning view is about to open.
-    void holdScanFrames();
+    void suspendAllFrames();
     // A frame of an image file was turned or mirrored: the light table keeps the file's orientation.
     static void frameOrientationChanged(const CqvScanFrame* frame);
     void historySelect(int row);
@@ -1206,6 +1225,7 @@ public:
     }
     // The first, second and third mask names: chosen, used before the tool, edited as a copy.
     QString getMaskName(int which) const { return which >= 0 && which < 3 ? mMaskNames[which] : QString(); }
+    const QString& getCurrentMaskName() const { return mMaskNames[0]; }
     bool getMarkerMode() const { return mMarkerMode; }
     int getMarkerRadius() const { return mMarkerRadius; }
     int getMarkerIntensity() const { return mMarkerIntensity; }

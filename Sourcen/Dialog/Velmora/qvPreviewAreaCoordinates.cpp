@@ -306,6 +306,11 @@ CqvRect CqvPreviewArea::inchesRectToPreviewPixels(const CqvRectD& rect) const
     return inchesRectToPixels(rect, getPixelsPerInch(), CqvPointD(mVisibleAreaInches.left, mVisibleAreaInches.top));
 }
 
+CqvRect CqvPreviewArea::inchesRectToPreviewPixelsClamped(const CqvRectD& rect) const
+{
+    return clampRectToBitmap(inchesRectToPreviewPixels(rect));
+}
+
 CqvRect CqvPreviewArea::inchesRectToBitmapPixels(const CqvRectD& rect, const CqvBitmapBase* bitmap) const
 {
     if (!bitmap) return CqvRect();

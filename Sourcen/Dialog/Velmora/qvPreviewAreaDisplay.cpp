@@ -76,6 +76,7 @@ void CqvPreviewArea::updateOutBitmapDisplay(const CqvRect& rect, bool redrawFlag
                 painter.drawImage(QPoint(rect.left, rect.top), blockImage);
             }
         }
+        if (!monitor.isNull()) drawFilterErrorMarks(monitor);
     }
     updateDisplayImage(rect, false, redrawFlag);
 }
@@ -207,5 +208,6 @@ void CqvPreviewArea::collectDraggedPreviewBlock()
     QMutexLocker monitorLocker(&mMonitorMutex);
     QMutexLocker imageLocker(&mImageMutex);
     mImages[0] = displayOptions().toRGBMonitorQImage(mOutBitmap.get());
+    drawFilterErrorMarks(mImages[0]);
     mImages[1] = QImage();
 }

@@ -2,6 +2,8 @@
 #include "Base/qvXml.h"
 #include "Base/qvXmlElement.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/Velmora/qvPreviewManager.h"
+#include "Dialog/Velmora/qvPreviewWidget.h"
 #include "Dialog/Velmora/qvXmlPreviewArea.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Options/qvFilterOptions.h"
@@ -20,6 +22,39 @@ namespace {
 // The preview's longer side in pixels at most: a prescan of the whole bed stays a quick scan.
 constexpr double kPreviewLongSidePixels = 1000.0;
 } // namespace
+
+// ---- manager forwards and editor values ----
+
+bool CqvPreviewArea::isJobProcessingPaused() const
+{
+    return mPreviewManager && mPreviewManager->isProcessingPaused();
+}
+
+void CqvPreviewArea::requestPreviewRotation(int quarterTurns, bool flipH, bool flipV)
+{
+    if (mPreviewManager) mPreviewManager->applyOrientation(quarterTurns, flipH, flipV, true);
+}
+
+void CqvPreviewArea::resetForOriginalChange()
+{
+    if (mPreviewWidget) mPreviewWidget->clear();
+    deleteBackFrame();
+}
+
+CqvIptc CqvPreviewArea::getScannerIptc() const
+{
+    return mScannerHelper.getScannerHead().getIptc();
+}
+
+CqvSizeD CqvPreviewArea::getFrameEditorResolution() const
+{
+    return mFrameEditor->getResolution();
+}
+
+int CqvPreviewArea::getFrameEditorUnit() const
+{
+    return mFrameEditor->getUnit();
+}
 
 // ---- scanner geometry and scan area ----
 

@@ -204,7 +204,7 @@ CqvBitmapBase* CqvPreviewArea::takeWidgetHiResBitmap(const QString& path)
     return mPreviewWidget->takeHiResBitmap(path);
 }
 
-void CqvPreviewArea::holdScanFrames()
+void CqvPreviewArea::suspendAllFrames()
 {
     for (const auto& frame : mScanFrames)
         if (frame) frame->setHold(true);

@@ -81,7 +81,10 @@ QImage CqvPreviewArea::getLighsOffImage() const
             if (mImages[0].width() == mOutBitmap->getWidth() && mImages[0].height() == mOutBitmap->getHeight())
                 image = mImages[0];
         }
-        if (image.isNull()) image = CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(mOutBitmap.get());
+        if (image.isNull()) {
+            image = CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(mOutBitmap.get());
+            drawFilterErrorMarks(image);
+        }
     }
     image = image.convertToFormat(QImage::Format_RGB32);
     if (!blackOutsidePolygon(image, polygon)) return QImage();

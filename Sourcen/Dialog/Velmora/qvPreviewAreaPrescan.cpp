@@ -287,8 +287,10 @@ void CqvPreviewArea::slotDeepstackedBmpAvailable()
         setInBitmapDeepstack(bitmap);
         saveInBitmapDeepstackPreview(false);
     }
-    // The front frame's previews are computed again from the new bitmap.
+    // The front frame's previews are computed again from the new bitmap, and an automatic
+    // gradation made on the single exposure is made again on the merged one.
     updatePreviewActions();
+    runPendingGradationAction();
 }
 
 void CqvPreviewArea::slotPrescanComplete()

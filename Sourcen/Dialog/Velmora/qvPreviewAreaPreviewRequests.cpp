@@ -5,6 +5,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
+#include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Dialog/Velmora/qvPreviewActionBitmapForFilter.h"
 #include "Dialog/Velmora/qvPreviewActionList.h"
@@ -143,6 +144,16 @@ void CqvPreviewArea::updatePreviewActions()
 {
     updateTonaquistAction();
     if (!updateTonaquistAutoAction()) updateGradationHistogramAction();
+}
+
+void CqvPreviewArea::slotUpdateOutputHistogram(CqvBitmapBaseSPtr bitmap, CqvPolygonD polygon)
+{
+    auto* frame = qobject_cast<CqvScanFrame*>(sender());
+    if (!frame || frame != getFrontFrame()) return;
+    CqvControl* control = frame->getControl();
+    CqvPreviewActionBitmapForFilter action(this, gradation(), 21);
+    action.setDeliveryData(bitmap, polygon, control ? control->getFilter(gradation()) : nullptr);
+    action.performAction();
 }
 
 void CqvPreviewArea::updatePerformedAutoPip()

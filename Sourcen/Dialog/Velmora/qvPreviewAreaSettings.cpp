@@ -142,7 +142,7 @@ void CqvPreviewArea::createDefaultScanFrame(std::list<CqvScanFrame*>& frames)
     // The frame takes the options' default focus settings as it is made.
     CqvScanFrame* frame = CqvScanFrame::createFromSettingsFile(getDefaultRes(), area, tr("Untitled"), info, false);
     if (!frame) return;
-    frame->setIptc(mScannerHelper.getScannerHead().getIptc());
+    frame->setIptc(getScannerIptc());
     // Only an image file is a source the frame can name; a scanner source leaves it empty.
     if (mSourceDirectory.startsWith(QLatin1String("file:"))) frame->setInputFileName(mSourceDirectory);
     frame->setPreviewArea(this);

@@ -43,6 +43,7 @@ void CqvPreviewManager::slotOriginalChanged(QAction* originalAction)
     if (original == mScannerDescription.getOriginalScanMode()) return;
     mPreviewArea.discardPreviewBitmaps();
     slotCancelPrescan();
+    mPreviewArea.resetForOriginalChange();
     originalChanged(original);
     if (mPreviewUI) {
         mPreviewUI->setScannerCaps(mScannerDescription, readScannerCaps());

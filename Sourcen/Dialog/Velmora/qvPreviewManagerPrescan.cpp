@@ -144,8 +144,10 @@ void CqvPreviewManager::slotStartPrescan()
     CqvScanFrame* front = mPreviewArea.getFrontFrame();
     parameters.infraredScan = mCalibrationRunning ? false : isInfraredWanted(front, true, false);
     parameters.it8CalibrationScan = mCalibrationRunning;
-    if (!mCalibrationRunning && mPreviewArea.isDeepstackPreviewWanted())
+    if (!mCalibrationRunning && mPreviewArea.isDeepstackPreviewWanted()) {
         parameters.deepstackFactor = deepstackExposure("slotStartPrescan");
+        mPreviewArea.updatePerformedAutoPip();
+    }
     parameters.it8MinimumCalibrationZoomResolution = options().getIT8MinimumCalibrationZoomScanResolution();
     bool hiRes = false;
     mScannerDescription.getParameterSet().getValue("HasRoDiRU", hiRes);
@@ -227,7 +229,10 @@ void CqvPreviewManager::slotStartPrescan100(bool wantToSkipExpOne)
     bool withoutRgb = false;
     mScannerDescription.getParameterSet().getValue("canScanIRWithoutRGB", withoutRgb);
     parameters.skipFirstExposure = parameters.infraredScan && withoutRgb && wantToSkipExpOne;
-    if (mPreviewArea.isDeepstackPreviewWanted()) parameters.deepstackFactor = deepstackExposure("slotStartPrescan100");
+    if (mPreviewArea.isDeepstackPreviewWanted()) {
+        parameters.deepstackFactor = deepstackExposure("slotStartPrescan100");
+        mPreviewArea.updatePerformedAutoPip();
+    }
     if (!isScannable(parameters.scanArea, parameters.wantedWidth, parameters.wantedHeight)) return;
     if (mPreviewUI && !CqvSingleton<CqvRWSOptions>::instance().isActive())
         mPreviewUI->showStatusDock(tr("Scanner Status"));

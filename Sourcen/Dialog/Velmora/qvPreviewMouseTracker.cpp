@@ -78,7 +78,7 @@ void CqvPreviewMouseTracker::turnThroughEditor(
 
 QRegion CqvPreviewMouseTracker::pixelRegion(const CqvRotatedRectD& area) const
 {
-    const CqvRect r = mPreviewArea->clampRectToBitmap(mPreviewArea->inchesRectToPreviewPixels(area.boundingRect()));
+    const CqvRect r = mPreviewArea->inchesRectToPreviewPixelsClamped(area.boundingRect());
     if (r.width() < 2 || r.height() < 2) return QRegion();
     return QRegion(r.left, r.top, r.width() - 1, r.height() - 1);
 }
@@ -94,9 +94,11 @@ void CqvPreviewMouseTracker::finishGeometryChange(
         // Shrunk inside its old place: what it no longer covers shows the frames below.
         const QRect old = oldRegion.boundingRect();
         mPreviewArea->slotRepaintPreview(CqvRect(old.left(), old.top(), old.right() + 1, old.bottom() + 1));
-        return;
+    } else {
+        frame->refreshGlobalFrameListEntry();
+        mPreviewArea->queueUpdateRequestsForRegion(newRegion);
+        frame->slotRequestUpdateOutBitmap(newRegion);
     }
-    frame->refreshGlobalFrameListEntry();
-    mPreviewArea->queueUpdateRequestsForRegion(newRegion);
-    frame->slotRequestUpdateOutBitmap(newRegion);
+    // The densitometer's orientation picture shows the frame as it now lies.
+    mPreviewArea->updateOrientationLabel();
 }

@@ -45,6 +45,7 @@ CqvPreviewMouseTracker_OpenNewFrame::CqvPreviewMouseTracker_OpenNewFrame(
     QString name = area->getSourceName();
     if (name.isEmpty()) name = QCoreApplication::translate("CqvPreviewArea", "Untitled");
     mFrame = area->createScanFrameFromSettingsFile(area->getDefaultRes(), CqvRotatedRectD(), name, true);
+    if (mFrame) mFrame->setIptc(area->getScannerIptc());
 }
 
 CqvPreviewMouseTracker_OpenNewFrame::~CqvPreviewMouseTracker_OpenNewFrame()
@@ -138,6 +139,8 @@ void CqvPreviewMouseTracker_MoveFrame::track(const CqvPointD& point, int finish)
     if (!front) return;
     if (isFinish(finish)) {
         if (!mCopy) front->endGeometryChange();
+        // The duplicate's automatic gradation was measured on the place it came from.
+        if (mDuplicate && front == mDuplicate) front->performAutoGradationAgain();
         finishGeometryChange(front, mStartArea, true);
         return;
     }

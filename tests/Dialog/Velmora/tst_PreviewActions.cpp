@@ -11,7 +11,9 @@
 #include "Dialog/Velmora/qvPreviewActionList.h"
 #include "Dialog/Velmora/qvPreviewActionPixelForFilter.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
+#include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameInfo.h"
 #include "qvFrameListTestSupport.h"
 #include "qvPreviewTestSupport.h"
 #include "qvRecordingPanel.h"
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <memory>
 
 using namespace NqvPreviewTest;
@@ -564,4 +567,43 @@ TEST_F(PreviewActions, deliveryDataGoesStraightToTheFiltersPanel)
     cancelled.performAction();
     spinFor(50);
     EXPECT_EQ(recorder->requests.size(), 1u);
+}
+
+// The front frame's output reaches the gradation panel as its output histogram at once, and the
+// frame takes its extreme points; another frame's output is ignored.
+TEST_F(PreviewActions, theFrontFramesOutputHistogramReachesThePanelAtOnce)
+{
+    area->connectFrontFrame(false);
+    CqvRecordingPanel* recorder = panel();
+    ASSERT_NE(recorder, nullptr);
+    // The gradation preview the connection asked for is not waited for.
+    area->getPreviewActions().clear();
+    CqvBitmapBaseSPtr output(input->clone());
+    const CqvPolygonD polygon = CqvRotatedRectD(0.1, 0.1, 0.4, 0.3, 0.0).cornerPoints();
+    const size_t before = recorder->requests.size();
+    emit front->signalUpdateOutputHistogram(output, polygon);
+    ASSERT_EQ(recorder->requests.size(), before + 1);
+    const auto* request = dynamic_cast<const SqvFilterActionRequestFromBitmap*>(recorder->requests.back().get());
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->actionType, 21);
+    EXPECT_EQ(request->bitmap.get(), output.get());
+    EXPECT_EQ(front->getExtremePointInformation(), CqvScanFrame::computeExtremePoints(*output, polygon));
+
+    CqvScanFrame* other = frameWithChain(kChain, 1);
+    area->addScanFrame(other, true);
+    area->activateScanFrame(front, false);
+    const size_t afterFront = recorder->requests.size();
+    emit other->signalUpdateOutputHistogram(output, polygon);
+    EXPECT_EQ(recorder->requests.size(), afterFront);
+}
+
+// The extreme points the front frame reports from its worker reach the area's own copy.
+TEST_F(PreviewActions, theFrontFramesExtremePointsReachTheArea)
+{
+    area->connectFrontFrame(false);
+    area->getPreviewActions().clear();
+    const CqvExtremePointInformation reported {qMakePair(0.125, CqvPointD(0.2, 0.15)), qMakePair(0.875, CqvPointD(0.3, 0.25))};
+    std::thread worker([&] { emit front->signalExtremePointInformationChanged(reported, false); });
+    worker.join();
+    ASSERT_TRUE(spinUntil([&] { return area->getExtremePointInformation() == reported; }, 5000));
 }

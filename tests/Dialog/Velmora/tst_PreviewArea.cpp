@@ -639,3 +639,28 @@ TEST(PreviewArea, TheExactPreviewsAreaIsOnePixelWiderInsideThePreview)
 }
 
 #include "tst_PreviewArea.moc"
+
+// Whichever way a frame comes to the front, the bitmap cache follows its chain, a silent add
+// (while loading) too; the frame editor shows every front frame connected in full.
+TEST(PreviewArea, TheEditorAndTheBitmapCacheFollowTheFrontFrame)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    CqvScanFrame* silent = boundFrame(CqvRotatedRectD(1, 1, 4, 4, 0));
+    area.addScanFrame(silent, true);
+    EXPECT_EQ(area.getBitmapCache().getFollowedFrame(), silent);
+
+    CqvScanFrame* added = boundFrame(CqvRotatedRectD(5, 1, 8, 4, 0));
+    area.addScanFrame(added, false);
+    EXPECT_EQ(area.getFrameInEditor(), added);
+    EXPECT_EQ(area.getBitmapCache().getFollowedFrame(), added);
+
+    area.activateScanFrame(silent, false);
+    EXPECT_EQ(area.getFrameInEditor(), silent);
+    EXPECT_EQ(area.getBitmapCache().getFollowedFrame(), silent);
+
+    // No front frame: the cache follows none.
+    std::unique_ptr<CqvScanFrame> stranger(plainFrame(CqvRotatedRectD(1, 1, 2, 2, 0)));
+    area.activateScanFrame(stranger.get(), false);
+    EXPECT_EQ(area.getBitmapCache().getFollowedFrame(), nullptr);
+}

@@ -1,4 +1,5 @@
 #include "../../Control/qvPixelTestFilters.h"
+#include "../../Control/qvProcessTestSupport.h"
 #include "../qvMessageBoxCloser.h"
 #include "Dialog/Velmora/qvPreviewActionList.h"
 #include "Dialog/Velmora/qvPreviewActionPixelForFilter.h"
@@ -343,4 +344,21 @@ TEST_F(PreviewAreaInput, theFocusToolPicksThePointOnTheFrontFrameAndMovesKeepItI
     EXPECT_FALSE(frame->isManualFocusPointChosen());
     EXPECT_NEAR(focusPoint().x, frame->getAreaInches().center().x, 1e-12);
     EXPECT_NEAR(focusPoint().y, frame->getAreaInches().center().y, 1e-12);
+}
+
+// A frame drawn anew starts with the IPTC record of the scanner's image header.
+TEST_F(PreviewAreaInput, aDrawnFrameStartsWithTheScannersIptcRecord)
+{
+    CqvBitmapHead head = NqvProcessTest::scannerHead();
+    CqvParameterSet caption;
+    caption.setValue("IPTCCaption", QStringLiteral("Harbour at dawn"));
+    CqvIptc iptc;
+    iptc.setFromParameterSet(caption);
+    head.setIptc(iptc);
+    area.setScannerGeometry(head);
+    ASSERT_TRUE(area.getScannerIptc() == iptc);
+
+    drag(at(0.3, 0.3), at(0.7, 0.7));
+    ASSERT_EQ(area.getScanFrameCount(), 1u);
+    EXPECT_TRUE(area.getFrontFrame()->getIptc() == iptc);
 }

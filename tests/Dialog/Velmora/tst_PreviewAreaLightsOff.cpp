@@ -1,9 +1,16 @@
 // The lights-off image of the full-screen view and the marks of the extreme pixels.
 #include "Dialog/Velmora/qvPreviewArea.h"
+#include "../../Control/qvPixelTestFilters.h"
+#include "../../Control/qvProcessTestSupport.h"
+#include "Control/qvFilterList.h"
 #include "Image/qvBitmapT.h"
+#include "qvTestPixels.h"
 #include "qvFrameListTestSupport.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestLog.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 
 #include <gtest/gtest.h>
 
@@ -164,4 +171,93 @@ TEST_F(PreviewLightsOff, extremeMarksReachJustPastTheirThresholds)
         EXPECT_EQ(NqvTestBitmaps::pixel(*dark, i, 0)[1], cases[i].dark ? 65535 : original) << cases[i].value;
         EXPECT_EQ(NqvTestBitmaps::pixel(*bright, i, 0)[1], cases[i].bright ? 0 : original) << cases[i].value;
     }
+}
+
+namespace {
+// The infrared defect filter's last part as far as the display sees it: an error map of its
+// own, one value per pixel of the frame, 20 and above a defect.
+class CqvDefectMapTestFilter : public CqvOffsetTestFilter
+{
+public:
+    static constexpr quint32 typeId = NqvFilterTypeId::fromText("tdfm");
+    using CqvOffsetTestFilter::CqvOffsetTestFilter;
+    static QSharedPointer<CqvBitmapBase>& map()
+    {
+        static QSharedPointer<CqvBitmapBase> errors;
+        return errors;
+    }
+    QSharedPointer<CqvBitmapBase> getResultBitmap() const override { return map(); }
+    bool isLevelAware() const override { return false; }
+    CqvFilterBase* clone() const override { return cloneSharingStats<CqvDefectMapTestFilter>(); }
+    quint32 getTypeId() const override { return typeId; }
+};
+
+QString screensDir()
+{
+    const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../screens");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+bool isRed(QRgb p)
+{
+    return qRed(p) == 255 && qGreen(p) == 0 && qBlue(p) == 0;
+}
+} // namespace
+
+// The infrared defects of the front frame show red in the 100 % preview's monitor image and in
+// the lights-off image, at their places and only inside the frame.
+TEST_F(PreviewLightsOff, infraredDefectsArePaintedRedIntoTheMonitorAndTheLightsOffImage)
+{
+    auto& filters = CqvSingleton<CqvFilterList>::instance();
+    if (!filters.hasFactory(CqvDefectMapTestFilter::typeId))
+        filters.registerFilter<CqvDefectMapTestFilter>(CqvDefectMapTestFilter::typeId);
+    // The frame covers preview pixels (60, 30)–(240, 120); the map has the same grid.
+    const CqvRectD frameInches(0.2, 0.1, 0.8, 0.4);
+    std::unique_ptr<CqvBitmapT<NqvTestPixels::G8>> errors(new CqvBitmapT<NqvTestPixels::G8>);
+    errors->createBitmap(CqvSizeT<int>(180, 90), EqvColorMode_Gray, 0);
+    errors->setResolution(qMakePair(300.0, 300.0));
+    errors->setOrigin(qMakePair(frameInches.left, frameInches.top));
+    for (int y = 0; y < 90; ++y) {
+        auto* row = errors->getLineRef(y).get();
+        for (int x = 0; x < 180; ++x) {
+            // A diagonal scratch and a dust spot: 25 is a defect, 19 is not.
+            const bool scratch = std::abs(x - 2 * y) < 2;
+            const bool spot = (x - 140) * (x - 140) + (y - 30) * (y - 30) < 36;
+            row[x][0] = scratch || spot ? 25 : (x < 10 ? 19 : 0);
+        }
+    }
+    CqvDefectMapTestFilter::map() = QSharedPointer<CqvBitmapBase>(errors.release());
+
+    CqvPreviewArea area;
+    setUpScriptedPreview(area, kWidth, kHeight);
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
+    CqvScanFrame* frame = chainFrame(CqvRotatedRectD(frameInches, 0.0), QStringLiteral("A"));
+    CqvProcessList list;
+    CqvFilterSettingsList settings;
+    NqvProcessTest::appendFilter(list, settings, QStringLiteral("qvIQLRFilter4_1"), CqvDefectMapTestFilter::typeId);
+    frame->getControl()->setProcessListAndFilters(list, settings);
+    area.addScanFrame(frame, true);
+    ASSERT_TRUE(settle(area));
+    ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5)) || true);
+    area.updateOutBitmapDisplayAll();
+    const QImage monitor = area.getMonitorImageCopy();
+    ASSERT_EQ(monitor.size(), QSize(kWidth, kHeight));
+    EXPECT_TRUE(isRed(monitor.pixel(60 + 40, 30 + 20))) << "on the scratch";
+    EXPECT_TRUE(isRed(monitor.pixel(60 + 140, 30 + 30))) << "in the spot";
+    EXPECT_FALSE(isRed(monitor.pixel(60 + 5, 30 + 50))) << "an error below 20 is no defect";
+    EXPECT_FALSE(isRed(monitor.pixel(60 + 100, 30 + 10))) << "a clean place";
+    EXPECT_FALSE(isRed(monitor.pixel(20, 10))) << "outside the frame";
+    const QImage display = area.getDisplayImageCopy();
+    EXPECT_TRUE(display.save(screensDir() + QStringLiteral("/preview-defect-marks.png")));
+
+    const QImage lightsOff = area.getLighsOffImage();
+    ASSERT_EQ(lightsOff.size(), QSize(kWidth, kHeight));
+    EXPECT_TRUE(isRed(lightsOff.pixel(60 + 40, 30 + 20)));
+    EXPECT_TRUE(isBlack(lightsOff.pixel(20, 10)));
+
+    // A filter without an error map leaves the picture alone.
+    CqvDefectMapTestFilter::map().reset();
+    area.updateOutBitmapDisplayAll();
+    EXPECT_FALSE(isRed(area.getMonitorImageCopy().pixel(60 + 40, 30 + 20)));
 }

@@ -5,6 +5,9 @@
 #include "Control/qvPrescan.h"
 #include "Dialog/Velmora/qvCollectBitmapThread.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
+#include "Control/qvControl.h"
+#include "Control/qvControlId.h"
+#include "Scan/qvScanFrame.h"
 #include "qvFrameListTestSupport.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestLog.h"
@@ -315,4 +318,53 @@ TEST_F(PreviewRoad, withOnlyTheBackFrameTheDisplayFollowsItAlsoAfterThePrescan)
     QSignalSpy collected(&area, &CqvPreviewArea::signalOutBitmapBlockChanged);
     EXPECT_TRUE(area.collectBlock(CqvRect(0, 0, 50, 50), false));
     EXPECT_EQ(collected.count(), 1);
+}
+
+// Activating the front frame again with a repaint asked for assembles the display anew.
+TEST_F(PreviewRoad, activatingWithARepaintAssemblesTheDisplayAgain)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
+    CqvScanFrame* front = chainFrame(CqvRotatedRectD(0.1, 0.1, 0.5, 0.4, 0.0), QStringLiteral("A"));
+    area.addScanFrame(front, true);
+    ASSERT_TRUE(settle(area));
+    ASSERT_TRUE(area.getCollectThread()->wait(10000));
+    QSignalSpy collected(&area, &CqvPreviewArea::signalOutBitmapBlockChanged);
+    area.activateScanFrame(front, true);
+    ASSERT_TRUE(waitUntil([&] { return collected.count() > 0; }));
+    EXPECT_EQ(area.getFrontFrame(), front);
+    ASSERT_TRUE(settle(area));
+}
+
+// An automatic gradation made before a Deepstack prescan is made again once the merged bitmap
+// has come; it is carried out once.
+TEST_F(PreviewRoad, aPendingGradationRunsWhenTheDeepstackBitmapArrives)
+{
+    NqvProcessTest::CqvScriptedScannerFactory::script().stripHeight = 64;
+    CqvPreviewArea area;
+    setUpPreview(area);
+    const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
+    CqvScanFrame* front = CqvScanFrame::createFromSettingsFile(
+        300.0, CqvRotatedRectD(0.1, 0.1, 0.5, 0.4, 0.0), QStringLiteral("A"), info, false);
+    ASSERT_TRUE(front && front->getControl() && front->hasFilter(QLatin1String(NqvControlId::qvGradation)));
+    area.addScanFrame(front, true);
+    CqvParameterSet set;
+    set.setValue("PerformedAutoPip", 1);
+    front->getControl()->setFilterParameter(QLatin1String(NqvControlId::qvGradation), set);
+    area.updatePerformedAutoPip();
+    ASSERT_EQ(area.getPerformedAutoPip(), 1);
+    QSignalSpy gradationDialog(&area, &CqvPreviewArea::signalDoGradationDialog);
+    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
+
+    SqvPrescanParameters parameters = NqvProcessTest::scanParameters<SqvPrescanParameters>();
+    parameters.deepstackFactor = 2.0;
+    area.prescanStarted(1, QSize(kWidth, kHeight));
+    CqvPrescan prescan(parameters, &area, QString());
+    ASSERT_TRUE(prescan.isInitialised());
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1 && area.hasInBitmapDeepstack(); }));
+    EXPECT_EQ(area.getPerformedAutoPip(), 0);
+    // Types 1 and 2 start the image automatics, which open the gradation panel first.
+    EXPECT_EQ(gradationDialog.count(), 1);
+    ASSERT_TRUE(settle(area));
 }

@@ -43,6 +43,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
@@ -1249,6 +1250,47 @@ TEST_F(PreviewManager, theActiveOriginalTypeChangesNothing)
     EXPECT_EQ(manager->getPrescan(), running);
     EXPECT_EQ(manager->getPreviewUI()->getOriginal(), -1);
     manager->slotCancelPrescan();
+}
+
+// Another original drops what belongs to the old one: the widget's picture and the back frame.
+TEST_F(PreviewManager, anotherOriginalClearsTheWidgetAndDropsTheBackFrame)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    if (!area.getBackFrame()) area.createBackFrame();
+    const QPointer<CqvScanFrame> oldBackFrame = area.getBackFrame();
+    ASSERT_NE(oldBackFrame, nullptr);
+    CqvPreviewWidget* widget = area.getPreviewWidget();
+    ASSERT_NE(widget, nullptr);
+    QPixmap picture(40, 30);
+    picture.fill(Qt::red);
+    widget->setPixmap(picture);
+    ASSERT_FALSE(widget->pixmap().isNull());
+
+    QAction other;
+    other.setData(manager->getScannerDescription().getOriginalScanMode() == 1 ? 2 : 1);
+    manager->slotOriginalChanged(&other);
+    EXPECT_TRUE(widget->pixmap().isNull());
+    // The frames made anew for the new original get a back frame of their own.
+    EXPECT_TRUE(oldBackFrame.isNull());
+}
+
+// The area answers the manager's pause and passes a rotation on to it.
+TEST_F(PreviewManager, theAreaAnswersThePauseAndPassesRotationsToTheManager)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    EXPECT_FALSE(area.isJobProcessingPaused());
+    manager->slotJobMgrProcessingPaused();
+    EXPECT_EQ(area.isJobProcessingPaused(), manager->isProcessingPaused());
+    EXPECT_TRUE(area.isJobProcessingPaused());
+
+    QSignalSpy oriented(&area, &CqvPreviewArea::signalOrientationChanged);
+    area.requestPreviewRotation(1, true, false);
+    EXPECT_EQ(area.getPreviewQuarterTurns(), 1);
+    EXPECT_TRUE(area.isPreviewFlippedH());
+    EXPECT_FALSE(area.isPreviewFlippedV());
+    EXPECT_GE(oriented.count(), 1);
 }
 
 TEST_F(PreviewManager, aFilmWithoutAValidInputProfileAsksForOneFromItsList)

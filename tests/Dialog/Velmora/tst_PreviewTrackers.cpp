@@ -1,3 +1,4 @@
+#include "Control/qvControl.h"
 #include "Dialog/Velmora/qvPreviewMouseAction.h"
 #include "Dialog/Velmora/qvPreviewMouseTracker.h"
 #include "qvPreviewWidgetTestSupport.h"
@@ -275,4 +276,38 @@ TEST_F(PreviewTrackers, removingFramesDuringADragDropsTheTracker)
     area.slotDeleteFrontScanFrame();
     EXPECT_EQ(area.getMouseTracker(), nullptr);
     release(at(0.5, 0.5));
+}
+
+// The duplicate of an Alt-drag runs the automatic gradation its original had made again at its
+// new place; a plain move does not, and every release renews the densitometer's orientation label.
+TEST_F(PreviewTrackers, anAltDuplicateRunsTheRecordedAutomaticGradationAgain)
+{
+    CqvScanFrame* pressed = addFrame(CqvRotatedRectD(0.1, 0.1, 0.4, 0.4, 0.0));
+    ASSERT_TRUE(pressed->getControl() && pressed->hasFilter(QStringLiteral("qvGradation")));
+    CqvParameterSet recorded;
+    recorded.setValue("PerformedAutoPip", 2);
+    recorded.setValue("Motive", 5);
+    recorded.setValue("IsImageAutomaticsUsed", false);
+    pressed->getControl()->setFilterParameter(QStringLiteral("qvGradation"), recorded);
+    const auto automaticsUsed = [](const CqvScanFrame* frame) {
+        bool used = false;
+        frame->getFilterParameter(QStringLiteral("qvGradation"), -1).getValue("IsImageAutomaticsUsed", used);
+        return used;
+    };
+    QSignalSpy labels(&area, &CqvPreviewArea::signalSetDensiORLabel);
+
+    drag(at(0.25, 0.25), at(0.35, 0.25));
+    EXPECT_FALSE(automaticsUsed(pressed)) << "a plain move keeps the gradation";
+    EXPECT_EQ(labels.count(), 1);
+
+    drag(at(0.35, 0.25), at(0.65, 0.55), Qt::AltModifier);
+    ASSERT_EQ(area.getScanFrameCount(), 2u);
+    CqvScanFrame* duplicate = area.getFrontFrame();
+    ASSERT_NE(duplicate, pressed);
+    EXPECT_TRUE(automaticsUsed(duplicate));
+    EXPECT_FALSE(automaticsUsed(pressed));
+    int motive = 0;
+    duplicate->getFilterParameter(QStringLiteral("qvGradation"), -1).getValue("Motive", motive);
+    EXPECT_EQ(motive, 5);
+    EXPECT_GE(labels.count(), 2);
 }
