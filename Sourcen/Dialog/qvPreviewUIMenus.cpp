@@ -170,9 +170,10 @@ void CqvPreviewUI::setOriginal(int originalType)
         qvDebug("CqvPreviewUI::setOriginal : Error: mOriginalToolButton is not defined!");
         return;
     }
+    // 0: no original recorded yet (the first source's set-up shows it); the rest follows all the same.
     if (QAction* action = findActionByData(mOriginalToolButton->actions(), originalType))
         mOriginalToolButton->setDefaultAction(action);
-    else
+    else if (originalType != 0)
         qvDebug("CqvPreviewUI::setOriginal : Error: Failed to find suitable Action for scanMode!");
 
     fillFrameSetMenus();
@@ -227,8 +228,7 @@ void CqvPreviewUI::syncOstrelColorModes()
 
 void CqvPreviewUI::applyRecordedModes()
 {
-    // Nothing recorded yet (0): the first source's set-up shows its original.
-    if (mOriginal != 0) setOriginal(mOriginal);
+    setOriginal(mOriginal);
     setPosNeg(mNegative, mKodachrome);
     if (const CqvScanFrame* frame = getFrontFrame()) {
         const int channels = frame->getColorMode() == EqvColorMode_Gray || frame->getColorMode() == EqvColorMode_GrayIR ? 1 : 3;
