@@ -22,6 +22,20 @@ bool isWritableName(const QString& name)
     }
     return true;
 }
+
+// A decoded text without the control characters at its ends that the writer leaves unescaped:
+// written, they would stand at the ends of the raw text, where the reader skips them, so the
+// text would not read back as it was read (a control character before a byte 0, where the
+// text is cut, for one).
+QString withoutUnkeptEnds(const QString& text)
+{
+    const auto unkept = [](QChar c) { return c.unicode() < 0x20 && c != QLatin1Char('\n'); };
+    int first = 0;
+    int last = text.size();
+    while (first < last && unkept(text.at(first))) ++first;
+    while (last > first && unkept(text.at(last - 1))) --last;
+    return first == 0 && last == text.size() ? text : text.mid(first, last - first);
+}
 } // namespace
 
 CqvXml::CqvXml()
@@ -135,7 +149,8 @@ bool CqvXml::parse(const CqvQString& textIn)
         if (!current || current->hasText()) continue;
         int textEnd = i;
         while (textEnd > textStart && text.at(textEnd - 1).unicode() < 0x20) --textEnd;
-        current->setText(CqvQString(text.mid(textStart, textEnd - textStart)).toUrlDecoded());
+        current->setText(CqvQString(
+            withoutUnkeptEnds(CqvQString(text.mid(textStart, textEnd - textStart)).toUrlDecoded().toQString())));
     }
     return true;
 }

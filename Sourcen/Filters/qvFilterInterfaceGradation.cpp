@@ -61,6 +61,13 @@ SqvGradationValues sliderValues(const SqvGradationSettings& s, int channel)
     return v;
 }
 
+// Half away from zero, as every value the panel shows; saturated, since a stored curve may
+// hold any number (not a number shows as 0).
+int roundShown(double v)
+{
+    return truncateToInt(std::round(v));
+}
+
 float adjustWith(const SqvGradationValues& v, int i, float x, float y)
 {
     return adjustCurvePoint(quint64(i), x, y, v.brightness, v.contrast, v.logMidtone, v.midtone, v.highlight,
@@ -190,7 +197,7 @@ void CqvFilterInterfaceGradation::showGlobalValueLabels()
                 v = adjustCurvePoint(quint64(i), x, y, 0.0f, 0.0f, s.isLogMidtone, 0.0f, 0.0f, 0.0f,
                     s.globalGear * ch.globalShad, s.globalGear * ch.globalMid, s.globalGear * ch.globalHigh);
             }
-            const int shown = mGradCMYMode ? qRound((1.0f - v) * 100.0f) : qRound(v * 255.0f);
+            const int shown = mGradCMYMode ? roundShown((1.0 - v) * 100.0) : roundShown(v * 255.0);
             texts[p][c] = QString::number(shown);
         }
     }
@@ -230,13 +237,6 @@ const EditSlot editSlots[9] = {&CqvFilterInterfaceGradation::slotEar0SEValueEdit
     &CqvFilterInterfaceGradation::slotEar3SEValueEdited, &CqvFilterInterfaceGradation::slotEar4SEValueEdited,
     &CqvFilterInterfaceGradation::slotEar5SEValueEdited, &CqvFilterInterfaceGradation::slotEar6SEValueEdited,
     &CqvFilterInterfaceGradation::slotEar7SEValueEdited, &CqvFilterInterfaceGradation::slotEar8SEValueEdited};
-
-// Half away from zero, as every value the panel shows; saturated, since a stored curve may
-// hold any number (not a number shows as 0).
-int roundShown(double v)
-{
-    return truncateToInt(std::round(v));
-}
 
 const QString buttons = QStringLiteral(":/QV8_items/Buttons/");
 } // namespace

@@ -7,6 +7,7 @@
 #include "Filters/ui_qvMidPipWidget.h"
 #include "Render/qvCursors.h"
 #include "Widgets/qvIntValidator.h"
+#include "Widgets/qvSliderCodec.h"
 #include "Widgets/qvSliderEdit.h"
 
 #include <QtGui/QFontMetrics>
@@ -156,7 +157,8 @@ bool CqvFilterInterfaceGradation::showMidPoints()
         for (int k = 0; k < 6; ++k) {
             const double v = shown[pair][k];
             visible = visible || v != 0.0;
-            emit(this->*midpSignals[pair][k])(int(std::round(mMidpCMYMode ? (1.0 - v) * 100.0 : v * 255.0)));
+            // saturated: a stored mid point may hold any number
+            emit(this->*midpSignals[pair][k])(truncateToInt(std::round(mMidpCMYMode ? (1.0 - v) * 100.0 : v * 255.0)));
         }
         emit(this->*midpVisible[pair])(visible);
         anyVisible = anyVisible || visible;

@@ -117,6 +117,10 @@ TEST(Xml, ParsingTable)
             QString::fromUtf8("a=\xd0\x96\xd1\x83\xd0\xba()")},
         {QString::fromUtf8("<a>\xe4\xb8\xad%20x</a>"), true, QString::fromUtf8("a=\xe4\xb8\xad x()")},
         {"<a>%20</a>", true, "a=()"},
+        // Control characters the writer leaves as they are do not end or start a decoded text:
+        // written, they would be skipped when read back.
+        {QString("<a>n") + QChar(1) + QChar(0) + "k</a>", true, "a=n()"},
+        {"<a>%01n%09</a>", true, "a=n()"},
     };
     std::function<QString(const CqvXmlElement&)> describe = [&](const CqvXmlElement& e) {
         QString s = e.getName().toQString();
