@@ -87,8 +87,11 @@ TEST_F(ScanRoadCheckpoint, afterTheFinalScanOfAnImageFileTheWindowsCommandsAreEn
     ui->init(std::vector<int>());
     ASSERT_NE(ui->getMainFloater(), nullptr);
     setUpFrontFrame(*mManager, {CqvRotatedRectD(0.0, 0.0, 3.0, 2.0, 0.0), 300.0, 1.0, 16, QStringLiteral("whole")});
+    // What the opening's prescan still has queued for the window arrives first.
+    QCoreApplication::processEvents();
     ui->adaptForRunningOperation(false, false);
-    ASSERT_EQ(greyCommands(*ui), QStringList());
+    ASSERT_TRUE(waitUntil([&] { return greyCommands(*ui).isEmpty(); }, 30000))
+        << greyCommands(*ui).join(QLatin1Char(' ')).toStdString();
 
     // "Process" as the tool bar's button gives it.
     const int finishedBefore = ui->jobsFinishedCount();
