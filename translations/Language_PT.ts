@@ -5,48 +5,48 @@
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca do Kelvara</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
     <message>
         <source>Buildnumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de compilação</translation>
     </message>
     <message>
         <source>About Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca do Velmora</translation>
     </message>
     <message>
         <source>VersionRevision</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisão da versão</translation>
     </message>
     <message>
         <source>Build number: NOTDEF</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de compilação: NOTDEF</translation>
     </message>
     <message>
         <source>This is the current and unique buildnumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Este é o número de compilação atual e único</translation>
     </message>
     <message>
         <source>ScannerName</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do scanner</translation>
     </message>
     <message>
         <source>Third-party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenças de terceiros</translation>
     </message>
     <message>
         <source>&lt;p&gt;Copyright &amp;copy; %1. All rights reserved. Velmora and Kelvara are trademarks of %1.&lt;/p&gt;&lt;p&gt;Protected by the following patents of %1: %2.&lt;/p&gt;&lt;table border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Head office telephone:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Head office fax:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Branch office fax:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Homepage:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%6&quot;&gt;%6&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;&lt;b&gt;JPEG&lt;/b&gt;&lt;br&gt;This software is based in part on the work of the Independent JPEG Group.&lt;br&gt;&lt;b&gt;Adobe Software Developer&apos;s Kit&lt;/b&gt;&lt;br&gt;The image-editor plug-in of this software is built with the Adobe Software Developer&apos;s Kit.&lt;br&gt;&lt;b&gt;Flickr and Dropbox&lt;/b&gt;&lt;br&gt;This product uses the Flickr API but is not endorsed or certified by Flickr. This product uses the Dropbox API but is not endorsed or certified by Dropbox.&lt;/p&gt;</source>
         <extracomment>The about box&apos;s notes: %1 maker, %2 patents, %3 telephone, %4 fax, %5 branch fax, %6 home page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Copyright &amp;copy; %1. Todos os direitos reservados. Velmora e Kelvara são marcas comerciais de %1.&lt;/p&gt;&lt;p&gt;Protegido pelas seguintes patentes de %1: %2.&lt;/p&gt;&lt;table border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Telefone da sede:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Fax da sede:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Fax da filial:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Página Web:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%6&quot;&gt;%6&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;&lt;b&gt;JPEG&lt;/b&gt;&lt;br&gt;Este software baseia-se em parte no trabalho do Independent JPEG Group.&lt;br&gt;&lt;b&gt;Adobe Software Developer&apos;s Kit&lt;/b&gt;&lt;br&gt;O plug-in de edição de imagem deste software foi criado com o Adobe Software Developer&apos;s Kit.&lt;br&gt;&lt;b&gt;Flickr e Dropbox&lt;/b&gt;&lt;br&gt;Este produto utiliza a API do Flickr, mas não é apoiado nem certificado pelo Flickr. Este produto utiliza a API do Dropbox, mas não é apoiado nem certificado pelo Dropbox.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>   Ok   </source>
-        <translation type="unfinished"></translation>
+        <translation>   OK   </translation>
     </message>
 </context>
 <context>
@@ -54,11 +54,11 @@
     <message>
         <source>Analog Gain</source>
         <comment>Analog Gain Dialog Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ganho analógico</translation>
     </message>
     <message>
         <source>Reset values to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor os valores predefinidos</translation>
     </message>
 </context>
 <context>
@@ -66,48 +66,49 @@
     <message>
         <source>Finding frames ...</source>
         <comment>Label in dialog that shows frame finding animated gif</comment>
-        <translation type="unfinished"></translation>
+        <translation>A procurar quadros...</translation>
     </message>
     <message>
         <source>Applying user specified &quot;Find Frames: Outset&quot; settings has led to an unusable scan frame. Therefore, the outset setting has been adjusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>A aplicação das definições do utilizador &quot;Localizar quadros: margem&quot; resultou num quadro de digitalização inutilizável. Por isso, a margem foi ajustada.</translation>
     </message>
     <message>
         <source>Creating frames ...</source>
         <comment>Label in dialog that shows frame finding animated gif</comment>
-        <translation type="unfinished"></translation>
+        <translation>A criar quadros...</translation>
     </message>
     <message>
         <source>Waiting for high
 resolution data ...</source>
-        <translation type="unfinished"></translation>
+        <translation>A aguardar dados de alta
+resolução...</translation>
     </message>
     <message>
         <source>Preparing ...</source>
-        <translation type="unfinished"></translation>
+        <translation>A preparar...</translation>
     </message>
     <message>
         <source>Preparing Analysis Window...</source>
-        <translation type="unfinished"></translation>
+        <translation>A preparar a janela de análise...</translation>
     </message>
 </context>
 <context>
     <name>CqvDatabaseViewerModel</name>
     <message>
         <source>The rows of this table cannot be told apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível distinguir as linhas desta tabela.</translation>
     </message>
     <message>
         <source>Row %1 is no longer in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>A linha %1 já não está na tabela.</translation>
     </message>
     <message>
         <source>Rows cannot be added here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível adicionar linhas aqui.</translation>
     </message>
     <message>
         <source>Rows cannot be removed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível remover linhas aqui.</translation>
     </message>
 </context>
 <context>
@@ -115,155 +116,155 @@ resolution data ...</source>
     <message>
         <source>Color Calibration Target</source>
         <comment>type of it8 target used in DeltaE-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alvo de calibração de cor</translation>
     </message>
     <message>
         <source>Advanced Color Calibration Target</source>
         <comment>type of it8 target used in DeltaE-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alvo de calibração de cor avançado</translation>
     </message>
     <message>
         <source>Calibration successfully completed!</source>
         <comment>Intro for calibration success</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calibração concluída com êxito!</translation>
     </message>
     <message>
         <source>The profiling with your %1 succeeded with an average deltaE value of %2. %3 patches were used for this calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>A criação do perfil com o seu %1 foi bem-sucedida, com um valor deltaE médio de %2. Foram utilizados %3 campos neste cálculo.</translation>
     </message>
     <message>
         <source>Velmora will now set up an individual color profile for your scanner for improved color accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Velmora vai agora criar um perfil de cor individual para o seu scanner, para uma maior fidelidade de cor.</translation>
     </message>
     <message>
         <source>Enjoy accurate colors!</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfrute de cores fiéis!</translation>
     </message>
     <message>
         <source>We recommend to repeat the calibration at regular intervals and after temperature fluctuations in particular. For a deeper understanding of what an average deltaE value is, please find more information </source>
         <comment>Leerstelle am Ende beibehalten beim Uebesetzen; Es folgt der Link als here (bzw. die jeweilige Ueberesetzung von here).</comment>
-        <translation type="unfinished"></translation>
+        <translation>Recomendamos repetir a calibração a intervalos regulares e, em particular, após variações de temperatura. Para saber melhor o que é um valor deltaE médio, encontre mais informações </translation>
     </message>
     <message>
         <source>here!</source>
-        <translation type="unfinished"></translation>
+        <translation>aqui!</translation>
     </message>
 </context>
 <context>
     <name>CqvDensitometerUI</name>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Píxel</translation>
     </message>
 </context>
 <context>
     <name>CqvDialogMaskDelete</name>
     <message>
         <source>Delete Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar máscaras</translation>
     </message>
     <message>
         <source>Select the masks to delete:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione as máscaras a eliminar:</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
 </context>
 <context>
     <name>CqvDialogSelectColorModes</name>
     <message>
         <source>Select Color Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar modos de cor</translation>
     </message>
     <message>
         <source>Select the color modes for the current task:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione os modos de cor para a tarefa atual:</translation>
     </message>
     <message>
         <source>RGB 24</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB 24</translation>
     </message>
     <message>
         <source>RGB 48</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB 48</translation>
     </message>
     <message>
         <source>RGB 48 RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB 48 RIR</translation>
     </message>
     <message>
         <source>RGB 64 Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB 64 Quorra</translation>
     </message>
     <message>
         <source>Gray 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinzento 8</translation>
     </message>
     <message>
         <source>Gray 16</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinzento 16</translation>
     </message>
     <message>
         <source>Gray 16 RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinzento 16 RIR</translation>
     </message>
     <message>
         <source>Gray 32 Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinzento 32 Quorra</translation>
     </message>
     <message>
         <source>BW 1</source>
-        <translation type="unfinished"></translation>
+        <translation>P/B 1</translation>
     </message>
 </context>
 <context>
     <name>CqvDialogSelectDestMode</name>
     <message>
         <source>Select Destination Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar modo de destino</translation>
     </message>
     <message>
         <source>Select the destination mode for the current task:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o modo de destino para a tarefa atual:</translation>
     </message>
 </context>
 <context>
     <name>CqvDialogTonaquistProfileDelete</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Delete Tonaquist Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar perfis Tonaquist</translation>
     </message>
 </context>
 <context>
     <name>CqvDisclaimer</name>
     <message>
         <source>Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
     <name>CqvDisclaimerDialog</name>
     <message>
         <source>the installed Velmora version and its build identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>a versão instalada do Velmora e o seu identificador de compilação</translation>
     </message>
     <message>
         <source>the language of the user interface</source>
-        <translation type="unfinished"></translation>
+        <translation>o idioma da interface do utilizador</translation>
     </message>
     <message>
         <source>the name of the operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>o nome do sistema operativo</translation>
     </message>
     <message>
         <source>the product identifier of the connected scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>o identificador de produto do scanner ligado</translation>
     </message>
 </context>
 <context>
@@ -271,775 +272,776 @@ resolution data ...</source>
     <message>
         <source>Expand dialog</source>
         <comment>Expand Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Expandir a caixa de diálogo</translation>
     </message>
     <message>
         <source>Collapse dialog</source>
         <comment>Collapse Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Recolher a caixa de diálogo</translation>
     </message>
     <message>
         <source>Float dialog</source>
         <comment>Makes Dock Window Floating Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desafixar a caixa de diálogo</translation>
     </message>
     <message>
         <source>Dock dialog</source>
         <comment>Makes Dock Window Dock Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fixar a caixa de diálogo</translation>
     </message>
     <message>
         <source>Deactivate this tool and close dialog</source>
         <comment>Closes Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desativar esta ferramenta e fechar a caixa de diálogo</translation>
     </message>
     <message>
         <source>Deactivate this tool</source>
         <comment>Deactivate Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desativar esta ferramenta</translation>
     </message>
     <message>
         <source>Activate this tool</source>
         <comment>Activate Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ativar esta ferramenta</translation>
     </message>
 </context>
 <context>
     <name>CqvDocumentWindow</name>
     <message>
         <source>Input Profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de entrada: %1</translation>
     </message>
 </context>
 <context>
     <name>CqvDropboxExport</name>
     <message>
         <source>Show the uploaded image in Dropbox directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a imagem carregada na pasta do Dropbox</translation>
     </message>
     <message>
         <source>Dropbox account:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta Dropbox:</translation>
     </message>
     <message>
         <source>Share to Dropbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Partilhar no Dropbox</translation>
     </message>
     <message>
         <source>Share to Dropbox failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao partilhar no Dropbox</translation>
     </message>
     <message>
         <source>There was a problem connecting to Dropbox.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um problema ao ligar ao Dropbox.
+Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>Please allow Velmora access to your Dropbox account by clicking &quot;Allow&quot; in the web page that has just opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Permita que o Velmora aceda à sua conta Dropbox clicando em &quot;Allow&quot; na página Web que acabou de abrir.</translation>
     </message>
     <message>
         <source>Enter the authorization code provided to you by Dropbox here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza aqui o código de autorização fornecido pelo Dropbox.</translation>
     </message>
 </context>
 <context>
     <name>CqvExif</name>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Normal program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa normal</translation>
     </message>
     <message>
         <source>Aperture priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridade à abertura</translation>
     </message>
     <message>
         <source>Shutter priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridade ao obturador</translation>
     </message>
     <message>
         <source>Creative program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa criativo</translation>
     </message>
     <message>
         <source>Action program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa de ação</translation>
     </message>
     <message>
         <source>Portrait mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo retrato</translation>
     </message>
     <message>
         <source>Landscape mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo paisagem</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>Center weighted average</source>
-        <translation type="unfinished"></translation>
+        <translation>Média ponderada ao centro</translation>
     </message>
     <message>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontual</translation>
     </message>
     <message>
         <source>Multispot</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiponto</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcial</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz do dia</translation>
     </message>
     <message>
         <source>Fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescente</translation>
     </message>
     <message>
         <source>Tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>Tungsténio</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash</translation>
     </message>
     <message>
         <source>Fine weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Bom tempo</translation>
     </message>
     <message>
         <source>Cloudy weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo nublado</translation>
     </message>
     <message>
         <source>Shade</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombra</translation>
     </message>
     <message>
         <source>Daylight fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescente luz do dia</translation>
     </message>
     <message>
         <source>Day white fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescente branco diurno</translation>
     </message>
     <message>
         <source>Cool white fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescente branco frio</translation>
     </message>
     <message>
         <source>White fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescente branco</translation>
     </message>
     <message>
         <source>Standard light A</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz padrão A</translation>
     </message>
     <message>
         <source>Standard light B</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz padrão B</translation>
     </message>
     <message>
         <source>Standard light C</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz padrão C</translation>
     </message>
     <message>
         <source>D55</source>
-        <translation type="unfinished"></translation>
+        <translation>D55</translation>
     </message>
     <message>
         <source>D65</source>
-        <translation type="unfinished"></translation>
+        <translation>D65</translation>
     </message>
     <message>
         <source>D75</source>
-        <translation type="unfinished"></translation>
+        <translation>D75</translation>
     </message>
     <message>
         <source>D50</source>
-        <translation type="unfinished"></translation>
+        <translation>D50</translation>
     </message>
     <message>
         <source>ISO studio tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>Tungsténio de estúdio ISO</translation>
     </message>
     <message>
         <source>Other light source</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra fonte de luz</translation>
     </message>
     <message>
         <source>Flash did not fire.</source>
-        <translation type="unfinished"></translation>
+        <translation>O flash não disparou.</translation>
     </message>
     <message>
         <source>Flash fired.</source>
-        <translation type="unfinished"></translation>
+        <translation>O flash disparou.</translation>
     </message>
     <message>
         <source>Strobe return light not detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz de retorno do estroboscópio não detetada.</translation>
     </message>
     <message>
         <source>Strobe return light detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luz de retorno do estroboscópio detetada.</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash disparado, modo de flash obrigatório</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, return light not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash disparado, modo de flash obrigatório, luz de retorno não detetada</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, return light detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash disparado, modo de flash obrigatório, luz de retorno detetada</translation>
     </message>
     <message>
         <source>Flash did not fire, compulsory flash mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash não disparado, modo de flash obrigatório</translation>
     </message>
     <message>
         <source>Flash did not fire, auto mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash não disparado, modo automático</translation>
     </message>
     <message>
         <source>Flash fired, auto mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash disparado, modo automático</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, return light not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash disparado, modo automático, luz de retorno não detetada</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, return light detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash disparado, modo automático, luz de retorno detetada</translation>
     </message>
     <message>
         <source>No flash function</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem função de flash</translation>
     </message>
     <message>
         <source>Flash fired, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash disparado, modo de redução de olhos vermelhos</translation>
     </message>
     <message>
         <source>Flash fired, red-eye reduction mode, return light not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash disparado, modo de redução de olhos vermelhos, luz de retorno não detetada</translation>
     </message>
     <message>
         <source>Flash fired, red-eye reduction mode, return light detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash disparado, modo de redução de olhos vermelhos, luz de retorno detetada</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash disparado, modo de flash obrigatório, modo de redução de olhos vermelhos</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, red-eye reduction mode, return light not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash disparado, modo de flash obrigatório, modo de redução de olhos vermelhos, luz de retorno não detetada</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, red-eye reduction mode, return light detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash disparado, modo de flash obrigatório, modo de redução de olhos vermelhos, luz de retorno detetada</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash disparado, modo automático, modo de redução de olhos vermelhos</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, return light not detected, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash disparado, modo automático, luz de retorno não detetada, modo de redução de olhos vermelhos</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, return light detected, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash disparado, modo automático, luz de retorno detetada, modo de redução de olhos vermelhos</translation>
     </message>
     <message>
         <source>Auto exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposição automática</translation>
     </message>
     <message>
         <source>Manual exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposição manual</translation>
     </message>
     <message>
         <source>Auto bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracketing automático</translation>
     </message>
     <message>
         <source>Auto white balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilíbrio de brancos automático</translation>
     </message>
     <message>
         <source>Manual white balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilíbrio de brancos manual</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Padrão</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paisagem</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrato</translation>
     </message>
     <message>
         <source>Night scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Cena noturna</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Close view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista próxima</translation>
     </message>
     <message>
         <source>Distant view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista distante</translation>
     </message>
     <message>
         <source> inch</source>
-        <translation type="unfinished"></translation>
+        <translation> pol.</translation>
     </message>
     <message>
         <source> m</source>
-        <translation type="unfinished"></translation>
+        <translation> m</translation>
     </message>
     <message>
         <source> cm</source>
-        <translation type="unfinished"></translation>
+        <translation> cm</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source> ym</source>
-        <translation type="unfinished"></translation>
+        <translation> ym</translation>
     </message>
     <message>
         <source>Undefined</source>
         <comment>nicht benennbar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Indefinido</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Não disponível</translation>
     </message>
     <message>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho da imagem</translation>
     </message>
     <message>
         <source> pixel</source>
-        <translation type="unfinished"></translation>
+        <translation> píxeis</translation>
     </message>
     <message>
         <source>Bits per sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits por amostra</translation>
     </message>
     <message>
         <source> bits</source>
-        <translation type="unfinished"></translation>
+        <translation> bits</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressão</translation>
     </message>
     <message>
         <source>Document name</source>
         <comment>Dokumentname</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome do documento</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricante</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo</translation>
     </message>
     <message>
         <source>Samples per pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostras por píxel</translation>
     </message>
     <message>
         <source> samples</source>
-        <translation type="unfinished"></translation>
+        <translation> amostras</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Date time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e hora</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Exposure time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo de exposição</translation>
     </message>
     <message>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> segundos</translation>
     </message>
     <message>
         <source>FNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Número f</translation>
     </message>
     <message>
         <source>Exposure program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa de exposição</translation>
     </message>
     <message>
         <source>ISO speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidade ISO</translation>
     </message>
     <message>
         <source>Film Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações da película</translation>
     </message>
     <message>
         <source>Date time shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e hora da captura</translation>
     </message>
     <message>
         <source>Date time digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e hora da digitalização</translation>
     </message>
     <message>
         <source>Shutter speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade do obturador</translation>
     </message>
     <message>
         <source>Aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Abertura</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho</translation>
     </message>
     <message>
         <source>Exposure bias</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensação da exposição</translation>
     </message>
     <message>
         <source>Max aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Abertura máxima</translation>
     </message>
     <message>
         <source>Subject distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância do motivo</translation>
     </message>
     <message>
         <source> meter</source>
-        <translation type="unfinished"></translation>
+        <translation> metros</translation>
     </message>
     <message>
         <source>Metering mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de medição</translation>
     </message>
     <message>
         <source>Light source</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonte de luz</translation>
     </message>
     <message>
         <source>Focal length</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância focal</translation>
     </message>
     <message>
         <source>Focal plane resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução do plano focal</translation>
     </message>
     <message>
         <source>User comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Comentário do utilizador</translation>
     </message>
     <message>
         <source>Flash energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia do flash</translation>
     </message>
     <message>
         <source>Exposure mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de exposição</translation>
     </message>
     <message>
         <source>White balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Equilíbrio de brancos</translation>
     </message>
     <message>
         <source>Digital zoom ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator de zoom digital</translation>
     </message>
     <message>
         <source>Focal length in 35mm film</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância focal equivalente em 35 mm</translation>
     </message>
     <message>
         <source>Scene capture type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de captura de cena</translation>
     </message>
     <message>
         <source>Gain control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlo de ganho</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturação</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez</translation>
     </message>
     <message>
         <source>Subject distance range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de distância do motivo</translation>
     </message>
     <message>
         <source>Unique image id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID único da imagem</translation>
     </message>
     <message>
         <source>Image name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da imagem</translation>
     </message>
     <message>
         <source>Image title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título da imagem</translation>
     </message>
     <message>
         <source>Image path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho da imagem</translation>
     </message>
     <message>
         <source>Image format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato da imagem</translation>
     </message>
     <message>
         <source>Facebook user</source>
         <comment>Facebook-Benutzer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utilizador do Facebook</translation>
     </message>
     <message>
         <source>Flickr user</source>
         <comment>Flickr-Benutzer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utilizador do Flickr</translation>
     </message>
     <message>
         <source>Picasa user</source>
         <comment>Picasa-Benutzer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utilizador do Picasa</translation>
     </message>
     <message>
         <source>Color temperature</source>
         <comment>Farbtemperatur</comment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura de cor</translation>
     </message>
 </context>
 <context>
     <name>CqvFFAnalyseForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Input image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de entrada</translation>
     </message>
     <message>
         <source>Used holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte utilizado</translation>
     </message>
     <message>
         <source>Holder positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Posições do suporte</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Start frame finding after value change</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar a deteção de quadros após alterar um valor</translation>
     </message>
     <message>
         <source>Run frame finding immediately after a change in the algorithm settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Executar a deteção de quadros imediatamente após uma alteração nas definições do algoritmo</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Atividade</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source> gamma </source>
-        <translation type="unfinished"></translation>
+        <translation> gama </translation>
     </message>
     <message>
         <source> box filters</source>
-        <translation type="unfinished"></translation>
+        <translation> filtros de caixa</translation>
     </message>
     <message>
         <source>Horizontal Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha horizontal</translation>
     </message>
     <message>
         <source>Vertical Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha vertical</translation>
     </message>
     <message>
         <source>Diagonal Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha diagonal</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Retângulo</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copy the selected measurement object&lt;/p&gt;&lt;p&gt;STRG+V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copiar o objeto de medição selecionado&lt;/p&gt;&lt;p&gt;CTRL+V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Delete the selected measurement object&lt;/p&gt;&lt;p&gt;DEL&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Eliminar o objeto de medição selecionado&lt;/p&gt;&lt;p&gt;DEL&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Start adding a measurement object, depending on the active tab&lt;/p&gt;&lt;p&gt;STRG+PLUS&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Começar a adicionar um objeto de medição, conforme o separador ativo&lt;/p&gt;&lt;p&gt;CTRL+MAIS&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ctrl++, Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++, Ctrl+S</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Cancel current frame finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar a deteção de quadros em curso</translation>
     </message>
 </context>
 <context>
     <name>CqvFFAnalyseWindow</name>
     <message>
         <source>HolderBasedFrameFindingAnalyser</source>
-        <translation type="unfinished"></translation>
+        <translation>HolderBasedFrameFindingAnalyser</translation>
     </message>
 </context>
 <context>
     <name>CqvFileDialog</name>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Processar</translation>
     </message>
 </context>
 <context>
     <name>CqvFilePathDB</name>
     <message>
         <source>Pasted images database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de dados de imagens coladas</translation>
     </message>
 </context>
 <context>
     <name>CqvFilePathRecent</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontem</translation>
     </message>
 </context>
 <context>
     <name>CqvFilePathRecentThread</name>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontem</translation>
     </message>
 </context>
 <context>
@@ -1047,7 +1049,7 @@ Please try again later.</source>
     <message>
         <source>CMS</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>CMS</translation>
     </message>
 </context>
 <context>
@@ -1055,7 +1057,7 @@ Please try again later.</source>
     <message>
         <source>Descreening</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Remoção de retícula</translation>
     </message>
 </context>
 <context>
@@ -1063,7 +1065,7 @@ Please try again later.</source>
     <message>
         <source>Gamma</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gama</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1073,7 @@ Please try again later.</source>
     <message>
         <source>Gradation</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gradação</translation>
     </message>
 </context>
 <context>
@@ -1079,7 +1081,7 @@ Please try again later.</source>
     <message>
         <source>iQLR Part 1</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR parte 1</translation>
     </message>
 </context>
 <context>
@@ -1087,7 +1089,7 @@ Please try again later.</source>
     <message>
         <source>iQLR Part 2</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR parte 2</translation>
     </message>
 </context>
 <context>
@@ -1095,7 +1097,7 @@ Please try again later.</source>
     <message>
         <source>iQLR Part 3</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR parte 3</translation>
     </message>
 </context>
 <context>
@@ -1103,7 +1105,7 @@ Please try again later.</source>
     <message>
         <source>iQLR Part 4</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR parte 4</translation>
     </message>
 </context>
 <context>
@@ -1111,72 +1113,72 @@ Please try again later.</source>
     <message>
         <source>Colormode not known yet</source>
         <comment>Farbmodus noch unbekannt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modo de cor ainda desconhecido</translation>
     </message>
     <message>
         <source>colormode</source>
         <comment>Farbmodus</comment>
-        <translation type="unfinished"></translation>
+        <translation>modo de cor</translation>
     </message>
     <message>
         <source>CMS settings</source>
         <comment>Farbmanagement-Einstellungen, CMS = Colormanagmentsystem</comment>
-        <translation type="unfinished"></translation>
+        <translation>Definições de CMS</translation>
     </message>
     <message>
         <source>Image colormode</source>
         <comment>Farbmodus des Bildes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modo de cor da imagem</translation>
     </message>
     <message>
         <source>Input profile</source>
         <comment>Eingabeprofil</comment>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de entrada</translation>
     </message>
     <message>
         <source>No embedded profile</source>
         <comment>Kein eingebettetes Profil</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sem perfil incorporado</translation>
     </message>
     <message>
         <source>Embedded profile</source>
         <comment>Eingebettetes Profil</comment>
-        <translation type="unfinished"></translation>
+        <translation>Perfil incorporado</translation>
     </message>
     <message>
         <source>Prefer embedded profile.</source>
         <comment>Eingebettetes Profil bevorzugen.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preferir o perfil incorporado.</translation>
     </message>
     <message>
         <source>Not set</source>
         <comment>Nicht gesetzt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Não definido</translation>
     </message>
     <message>
         <source>Output profile</source>
         <comment>Ausgabeprofil</comment>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de saída</translation>
     </message>
     <message>
         <source>No profile</source>
         <comment>Kein Profil</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sem perfil</translation>
     </message>
     <message>
         <source>Input profiles</source>
         <comment>Eingabeprofile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Perfis de entrada</translation>
     </message>
     <message>
         <source>Bidirectional profiles</source>
         <comment>Bidirektionale Profile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Perfis bidirecionais</translation>
     </message>
     <message>
         <source>Output profiles</source>
         <comment>Ausgabe Profile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Perfis de saída</translation>
     </message>
 </context>
 <context>
@@ -1184,7 +1186,7 @@ Please try again later.</source>
     <message>
         <source>Camera settings</source>
         <comment>Kameraeinstellungen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Definições da câmara</translation>
     </message>
 </context>
 <context>
@@ -1192,20 +1194,21 @@ Please try again later.</source>
     <message>
         <source>Preparing exact preview.</source>
         <comment>Preview vorbereiten</comment>
-        <translation type="unfinished"></translation>
+        <translation>A preparar a pré-visualização exata.</translation>
     </message>
     <message>
         <source>To use the Clone-Tool, it is
 necessary to activate HQ mode.</source>
         <comment>HQ Modus aktivieren um das Clone-Tool nutzen zu koennen. Text bitte schmal halten, bzw. mit Zeilenumbruechen arbeiten!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Para utilizar a ferramenta de clonagem,
+é necessário ativar o modo HQ.</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceDescreening</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalização automática 100%</translation>
     </message>
 </context>
 <context>
@@ -1213,66 +1216,66 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Shadow</source>
         <comment>Text at Edit field beneath Histogram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sombras</translation>
     </message>
     <message>
         <source>Highlight</source>
         <comment>Text at Edit field beneath Histogram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Altas luzes</translation>
     </message>
     <message>
         <source>separate</source>
         <comment>ComboBox entry for separate Histogram Display</comment>
-        <translation type="unfinished"></translation>
+        <translation>separado</translation>
     </message>
     <message>
         <source>transparent</source>
         <comment>ComboBox entry for transparent Histogram Display</comment>
-        <translation type="unfinished"></translation>
+        <translation>transparente</translation>
     </message>
     <message>
         <source>additive</source>
         <comment>ComboBox entry for additive Histogram Display</comment>
-        <translation type="unfinished"></translation>
+        <translation>aditivo</translation>
     </message>
     <message>
         <source>Full size image is currently being loaded and processed to compute the histogram. Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem em tamanho real está a ser carregada e processada para calcular o histograma. Aguarde.</translation>
     </message>
     <message>
         <source>The input histogram currently represents a downscaled image preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>O histograma de entrada representa atualmente uma pré-visualização reduzida da imagem.</translation>
     </message>
     <message>
         <source>Clicking this button will prepare and display the full size image histogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique neste botão para preparar e mostrar o histograma da imagem em tamanho real.</translation>
     </message>
     <message>
         <source>Greyscales:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinzentos:</translation>
     </message>
     <message>
         <source>Red: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho: </translation>
     </message>
     <message>
         <source>Green: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verde: </translation>
     </message>
     <message>
         <source>Blue: </source>
-        <translation type="unfinished"></translation>
+        <translation>Azul: </translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceIQLR</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalização automática 100%</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use the eraser to prevent certain areas from being corrected. Press the alt-key to invert the behaviour of this tool.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Utilize a borracha para impedir que determinadas áreas sejam corrigidas. Prima a tecla Alt para inverter o comportamento desta ferramenta.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1280,456 +1283,456 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Typesetter (600 ppi)</source>
         <comment>Typesetter (600 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fotocomposição (600 ppi)</translation>
     </message>
     <message>
         <source>Photo Quality 1 (300 ppi)</source>
         <comment>High Quality 1 (300 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade fotográfica 1 (300 ppi)</translation>
     </message>
     <message>
         <source>Photo Quality 2 (225 ppi)</source>
         <comment>High Quality 2 (225 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qualidade fotográfica 2 (225 ppi)</translation>
     </message>
     <message>
         <source>Draft (150 ppi)</source>
         <comment>Draft (150 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rascunho (150 ppi)</translation>
     </message>
     <message>
         <source>Web (72 ppi)</source>
         <comment>Web (72 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Web (72 ppi)</translation>
     </message>
     <message>
         <source>Custom</source>
         <comment>Custom</comment>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>inch</source>
         <comment>Zoll</comment>
-        <translation type="unfinished"></translation>
+        <translation>polegadas</translation>
     </message>
     <message>
         <source>cm</source>
         <comment>cm</comment>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>mm</source>
         <comment>mm</comment>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>pica</source>
         <comment>Pica</comment>
-        <translation type="unfinished"></translation>
+        <translation>paica</translation>
     </message>
     <message>
         <source>point</source>
         <comment>Punkt</comment>
-        <translation type="unfinished"></translation>
+        <translation>ponto</translation>
     </message>
     <message>
         <source>pixel</source>
         <comment>Pixel</comment>
-        <translation type="unfinished"></translation>
+        <translation>píxel</translation>
     </message>
     <message>
         <source>ppi</source>
         <comment>ppi</comment>
-        <translation type="unfinished"></translation>
+        <translation>ppi</translation>
     </message>
     <message>
         <source>lpcm</source>
         <comment>lpcm</comment>
-        <translation type="unfinished"></translation>
+        <translation>lpcm</translation>
     </message>
     <message>
         <source>No frame finding</source>
         <comment>Entry in frame finding menu of single archive command tab in prefs dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sem deteção de quadros</translation>
     </message>
     <message>
         <source>No frame settings</source>
         <comment>Entry in frame settings menu of single archive command tab in prefs dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sem definições de quadro</translation>
     </message>
     <message>
         <source>Perform Auto Frame Detection with Batch Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Detetar quadros automaticamente na digitalização em lote</translation>
     </message>
     <message>
         <source>Scan area will be automatically adjusted when an image is previewed for the first time or during the batch scan if no preview was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>A área de digitalização é ajustada automaticamente quando uma imagem é pré-visualizada pela primeira vez ou durante a digitalização em lote, se não tiver sido feita pré-visualização.</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum</translation>
     </message>
     <message>
         <source>Analog Gain is disabled in Negative mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ganho analógico está desativado no modo negativo.</translation>
     </message>
     <message>
         <source>Set the Analog Gain for each color-channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina o ganho analógico para cada canal de cor.</translation>
     </message>
     <message>
         <source>&lt;none&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;nenhum&gt;</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>CMS</source>
-        <translation type="unfinished"></translation>
+        <translation>CMS</translation>
     </message>
     <message>
         <source>Special</source>
-        <translation type="unfinished"></translation>
+        <translation>Especial</translation>
     </message>
     <message>
         <source>ZRX</source>
-        <translation type="unfinished"></translation>
+        <translation>ZRX</translation>
     </message>
     <message>
         <source>Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise</translation>
     </message>
     <message>
         <source>Pixel</source>
         <comment>Pixel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Píxel</translation>
     </message>
     <message>
         <source>Factory Default</source>
         <comment>first entry in Option&apos;s Default setting popup</comment>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição de fábrica</translation>
     </message>
     <message>
         <source>not active</source>
-        <translation type="unfinished"></translation>
+        <translation>inativo</translation>
     </message>
     <message>
         <source>The ICC Profile embedded in the currently selected image is buffered as</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil ICC incorporado na imagem selecionada fica guardado como</translation>
     </message>
     <message>
         <source>Previously chosen input profile is ignored because of Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil de entrada escolhido anteriormente é ignorado por causa do Tonaquist</translation>
     </message>
     <message>
         <source>Input profile selection is deactivated. Please choose a color management engine for &quot;Input -&gt; Working Space&quot; conversion first.</source>
-        <translation type="unfinished"></translation>
+        <translation>A seleção do perfil de entrada está desativada. Escolha primeiro um motor de gestão de cor para a conversão &quot;Entrada -&gt; Espaço de trabalho&quot;.</translation>
     </message>
     <message>
         <source>Perceptual</source>
-        <translation type="unfinished"></translation>
+        <translation>Percetual</translation>
     </message>
     <message>
         <source>Rel. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorimétrico rel.</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturação</translation>
     </message>
     <message>
         <source>Abs. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorimétrico abs.</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ficheiro</translation>
     </message>
     <message>
         <source>Select Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar pasta:</translation>
     </message>
     <message>
         <source>New Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova tarefa</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
     </message>
     <message>
         <source>Auto CCR</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto CCR</translation>
     </message>
     <message>
         <source>Landscape</source>
         <comment>translate this as Landschaft!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paisagem</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrato</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Dourado</translation>
     </message>
     <message>
         <source>Technic</source>
-        <translation type="unfinished"></translation>
+        <translation>Técnico</translation>
     </message>
     <message>
         <source>Evening</source>
-        <translation type="unfinished"></translation>
+        <translation>Entardecer</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Neve</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Noite</translation>
     </message>
     <message>
         <source>HS Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante HS</translation>
     </message>
     <message>
         <source>H Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante H</translation>
     </message>
     <message>
         <source>S Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante S</translation>
     </message>
     <message>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Pele</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <source>Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel</translation>
     </message>
     <message>
         <source>Export</source>
         <comment>Export</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>DNG</source>
         <comment>DNG</comment>
-        <translation type="unfinished"></translation>
+        <translation>DNG</translation>
     </message>
     <message>
         <source>TIFF</source>
         <comment>TIFF</comment>
-        <translation type="unfinished"></translation>
+        <translation>TIFF</translation>
     </message>
     <message>
         <source>PSD</source>
         <comment>PSD</comment>
-        <translation type="unfinished"></translation>
+        <translation>PSD</translation>
     </message>
     <message>
         <source>JPEG</source>
         <comment>JPEG</comment>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>JP2</source>
         <comment>JP2</comment>
-        <translation type="unfinished"></translation>
+        <translation>JP2</translation>
     </message>
     <message>
         <source>PDF</source>
         <comment>PDF</comment>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Destination mode for built-in tasks cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>O modo de destino das tarefas incorporadas não pode ser alterado.</translation>
     </message>
     <message>
         <source>Select sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar ficheiro de som</translation>
     </message>
     <message>
         <source>Audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros de áudio</translation>
     </message>
     <message>
         <source>Non-valid file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro selecionado inválido</translation>
     </message>
     <message>
         <source>Velmora cannot play the selected audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Velmora não consegue reproduzir o ficheiro de áudio selecionado.</translation>
     </message>
     <message>
         <source>Select internal color space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o espaço de cor interno.</translation>
     </message>
     <message>
         <source>Activated Input profile will interfere with Auto Exposure.&lt;br&gt;Thus the Auto Exposure-option is deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil de entrada ativado interfere com a exposição automática.&lt;br&gt;Por isso, a opção de exposição automática foi desativada.</translation>
     </message>
     <message>
         <source>Attention!</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenção!</translation>
     </message>
     <message>
         <source>Internal color space has been set to ECI RGB v2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O espaço de cor interno foi definido como ECI RGB v2.</translation>
     </message>
     <message>
         <source>Internal color space has been set to Adobe RGB.</source>
-        <translation type="unfinished"></translation>
+        <translation>O espaço de cor interno foi definido como Adobe RGB.</translation>
     </message>
     <message>
         <source>Auto Exposure would interfere with color management - thus the input profiles are deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>A exposição automática interferiria com a gestão de cor, por isso os perfis de entrada foram desativados.</translation>
     </message>
     <message>
         <source>Activation can slow down the application!</source>
-        <translation type="unfinished"></translation>
+        <translation>A ativação pode tornar a aplicação mais lenta!</translation>
     </message>
     <message>
         <source>Additional calculations on huge amount of data will be needed! This can slow down the application and should be activated carefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serão necessários cálculos adicionais sobre uma enorme quantidade de dados! Isto pode tornar a aplicação mais lenta e deve ser ativado com cuidado.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>For all scan frames, the selected tool dialog preset will change tool dialog positions and states of all dialogs included with the preset. Any activated tools not included with the preset, will be reset and closed. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Em todos os quadros de digitalização, a predefinição de ferramentas selecionada vai alterar as posições e os estados de todas as caixas de diálogo incluídas na predefinição. As ferramentas ativas não incluídas na predefinição serão repostas e fechadas. Pretende continuar?</translation>
     </message>
     <message>
         <source>Apply tool preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar predefinição de ferramentas</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>A preset with the given name already exists. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe uma predefinição com este nome. Substituir?</translation>
     </message>
     <message>
         <source>The tool preset could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar a predefinição de ferramentas.</translation>
     </message>
     <message>
         <source>The tool preset could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível eliminar a predefinição de ferramentas.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor</translation>
     </message>
     <message>
         <source>Reset successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Reposição concluída!</translation>
     </message>
     <message>
         <source>Velmora will ask your permission before sending personal update data.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Velmora pedirá a sua autorização antes de enviar dados pessoais de atualização.</translation>
     </message>
     <message>
         <source>Task Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da tarefa:</translation>
     </message>
     <message>
         <source>Task name </source>
-        <translation type="unfinished"></translation>
+        <translation>O nome de tarefa </translation>
     </message>
     <message>
         <source> already exists! Please remove first.</source>
-        <translation type="unfinished"></translation>
+        <translation> já existe! Remova-o primeiro.</translation>
     </message>
     <message>
         <source>Clone Current Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Clonar a tarefa atual</translation>
     </message>
     <message>
         <source>Do you really want to delete the user-defined task </source>
-        <translation type="unfinished"></translation>
+        <translation>Pretende mesmo eliminar a tarefa definida pelo utilizador </translation>
     </message>
     <message>
         <source>Built-in tasks cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>As tarefas incorporadas não podem ser eliminadas.</translation>
     </message>
     <message>
         <source>Scan resolution too high!</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução de digitalização demasiado alta!</translation>
     </message>
     <message>
         <source>Your current settings would exceed the maximum optical resolution of the scanner.</source>
-        <translation type="unfinished"></translation>
+        <translation>As definições atuais excederiam a resolução ótica máxima do scanner.</translation>
     </message>
     <message>
         <source>Low disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouco espaço em disco</translation>
     </message>
     <message>
         <source>Your current settings allow only %1 further archive runs before your disk space will be exceeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>As definições atuais só permitem mais %1 execuções de arquivo antes de o espaço em disco se esgotar.</translation>
     </message>
     <message>
         <source>The chosen frame setting %1 is not compatible with the selected scan medium and can not be used!</source>
-        <translation type="unfinished"></translation>
+        <translation>A definição de quadro escolhida %1 não é compatível com o suporte de digitalização selecionado e não pode ser utilizada!</translation>
     </message>
     <message>
         <source>The chosen frame setting %1 is not compatible with the selected output color format and can not be used!</source>
-        <translation type="unfinished"></translation>
+        <translation>A definição de quadro escolhida %1 não é compatível com o formato de cor de saída selecionado e não pode ser utilizada!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Password changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-passe alterada</translation>
     </message>
     <message>
         <source>The password has been changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra-passe foi alterada!</translation>
     </message>
     <message>
         <source>No password has been set!</source>
         <comment>Error description before starting SingleArchiveMode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Não foi definida nenhuma palavra-passe!</translation>
     </message>
     <message>
         <source>Could not start the Single Archive Mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o modo de arquivo único!</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalização automática 100%</translation>
     </message>
 </context>
 <context>
@@ -1737,37 +1740,37 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Exact preview enabled.</source>
         <comment>Preview on mode, calculate just the visible area</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização exata ativada.</translation>
     </message>
     <message>
         <source>Exact preview for full area enabled.</source>
         <comment>Preview on mode, calculation on the whole area of the scan frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização exata da área completa ativada.</translation>
     </message>
     <message>
         <source>Exact preview disabled.</source>
         <comment>Preview off mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização exata desativada.</translation>
     </message>
     <message>
         <source>Preparing exact preview.</source>
         <comment>Preview vorbereiten</comment>
-        <translation type="unfinished"></translation>
+        <translation>A preparar a pré-visualização exata.</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceQLR</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalização automática 100%</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use the marker to fine-tune the detection intensity in selected image areas.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Utilize o marcador para afinar a intensidade de deteção em áreas selecionadas da imagem.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use the eraser to prevent certain areas from being corrected.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Utilize a borracha para impedir que determinadas áreas sejam corrigidas.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1775,22 +1778,22 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Save Preset</source>
         <comment>Save Preset Menu Item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar predefinição</translation>
     </message>
     <message>
         <source>Reset Color</source>
         <comment>Reset Color Menu Item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Repor cor</translation>
     </message>
     <message>
         <source>New Preset</source>
         <comment>Title of save preset Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nova predefinição</translation>
     </message>
     <message>
         <source>Preset title:</source>
         <comment>Save Preset label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Título da predefinição:</translation>
     </message>
 </context>
 <context>
@@ -1798,38 +1801,38 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Scaling settings</source>
         <comment>Skalierungseinstellungen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Definições de escala</translation>
     </message>
     <message>
         <source>Interpolation algorithm</source>
         <comment>Interpolationsalgorithmus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo de interpolação</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceTonaquist</name>
     <message>
         <source>Cannot save Tonaquist profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível guardar o perfil Tonaquist</translation>
     </message>
     <message>
         <source>Profile already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>O perfil já existe!</translation>
     </message>
     <message>
         <source>Save Profile As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar perfil como</translation>
     </message>
     <message>
         <source>Film Name (Vendor Brand Type):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da película (fabricante, marca, tipo):</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceUSM</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalização automática 100%</translation>
     </message>
 </context>
 <context>
@@ -1837,7 +1840,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>MZWR</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>MZWR</translation>
     </message>
 </context>
 <context>
@@ -1845,78 +1848,78 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Archive</source>
         <comment>default file name for single archive command</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Archive</source>
         <comment>default folder name underneath the pictures folder for single archive command</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Nenhum&gt;</translation>
     </message>
     <message>
         <source>Not available</source>
         <comment>Label in SingleArchivePrefs-tab, showing that the total file size in one </comment>
-        <translation type="unfinished"></translation>
+        <translation>Não disponível</translation>
     </message>
     <message>
         <source>Name not specified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome não especificado!</translation>
     </message>
     <message>
         <source>Path not specified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho não especificado!</translation>
     </message>
     <message>
         <source>Specified path does not exist and could not be created!</source>
-        <translation type="unfinished"></translation>
+        <translation>O caminho especificado não existe e não foi possível criá-lo!</translation>
     </message>
     <message>
         <source>Specified path is not a folder!</source>
-        <translation type="unfinished"></translation>
+        <translation>O caminho especificado não é uma pasta!</translation>
     </message>
     <message>
         <source>Selected output color format and frame setting are not compatible!</source>
-        <translation type="unfinished"></translation>
+        <translation>O formato de cor de saída e a definição de quadro selecionados não são compatíveis!</translation>
     </message>
     <message>
         <source>Selected scan medium and frame setting are not compatible!</source>
-        <translation type="unfinished"></translation>
+        <translation>O suporte de digitalização e a definição de quadro selecionados não são compatíveis!</translation>
     </message>
     <message>
         <source>The output size is not specified!</source>
-        <translation type="unfinished"></translation>
+        <translation>O tamanho de saída não está especificado!</translation>
     </message>
     <message>
         <source>None</source>
         <comment>&lt;None&gt; is the selected input profile.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>No frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem definições de quadro</translation>
     </message>
     <message>
         <source>Passwords do not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>As palavras-passe não coincidem!</translation>
     </message>
     <message>
         <source>Old password is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra-passe antiga não está correta!</translation>
     </message>
     <message>
         <source>Save Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar preferências</translation>
     </message>
     <message>
         <source>QV Preferences (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências QV (*.zip)</translation>
     </message>
     <message>
         <source>Preferences could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar as preferências.</translation>
     </message>
 </context>
 <context>
@@ -1924,7 +1927,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>PLIX</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
 </context>
 <context>
@@ -1932,7 +1935,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>QLR</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>QLR</translation>
     </message>
 </context>
 <context>
@@ -1940,7 +1943,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Rotation</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rotação</translation>
     </message>
 </context>
 <context>
@@ -1948,7 +1951,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>SCC</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>SCC</translation>
     </message>
 </context>
 <context>
@@ -1956,7 +1959,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Saturation</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saturação</translation>
     </message>
 </context>
 <context>
@@ -1964,7 +1967,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Scale</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Escala</translation>
     </message>
 </context>
 <context>
@@ -1972,7 +1975,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>TORM</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
 </context>
 <context>
@@ -1980,7 +1983,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Tonaquist</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
 </context>
 <context>
@@ -1988,503 +1991,504 @@ necessary to activate HQ mode.</source>
     <message>
         <source>USM</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
 </context>
 <context>
     <name>CqvFinishedHotFolderProcessModel</name>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorer</translation>
     </message>
     <message>
         <source>Processed file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro processado</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do ficheiro</translation>
     </message>
     <message>
         <source>Creation date/time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data/hora de criação</translation>
     </message>
     <message>
         <source>Reveal in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar em %1</translation>
     </message>
     <message>
         <source>Saved to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardado na pasta</translation>
     </message>
     <message>
         <source>Name of the processed file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do ficheiro processado</translation>
     </message>
     <message>
         <source>Preview image; change the size of the image with the slider on the bottom of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem de pré-visualização; altere o tamanho da imagem com o cursor na parte inferior da tabela</translation>
     </message>
     <message>
         <source>To view your processed image, please click on the eye symbol and it will open in your native image viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para ver a imagem processada, clique no símbolo do olho e esta abrirá no visualizador de imagens do sistema.</translation>
     </message>
     <message>
         <source>Size of the processed image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do ficheiro de imagem processado</translation>
     </message>
     <message>
         <source>Date and time the file has been processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e hora em que o ficheiro foi processado</translation>
     </message>
     <message>
         <source>Does the containing directory still exist? Click on the %1 symbol to open it</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta que o contém ainda existe? Clique no símbolo %1 para a abrir</translation>
     </message>
     <message>
         <source>Path to the folder the processed image has been saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho da pasta onde a imagem processada foi guardada</translation>
     </message>
 </context>
 <context>
     <name>CqvFlickrExport</name>
     <message>
         <source>Problem with network connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema na ligação de rede.</translation>
     </message>
     <message>
         <source>Show the uploaded image in flickr Photostream</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a imagem carregada no Photostream do Flickr</translation>
     </message>
     <message>
         <source>Flickr account:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta Flickr:</translation>
     </message>
     <message>
         <source>New Set</source>
         <comment>new photoset in flickr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Novo álbum</translation>
     </message>
     <message>
         <source>There was a problem connecting to Flickr.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um problema ao ligar ao Flickr.
+Tente novamente mais tarde.</translation>
     </message>
     <message>
         <source>Share to Flickr failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao partilhar no Flickr</translation>
     </message>
     <message>
         <source>Share to Flickr</source>
-        <translation type="unfinished"></translation>
+        <translation>Partilhar no Flickr</translation>
     </message>
     <message>
         <source>Please press the OK button, once you have completed authorization through your web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima o botão OK depois de concluir a autorização no navegador Web.</translation>
     </message>
     <message>
         <source>Photostream</source>
-        <translation type="unfinished"></translation>
+        <translation>Photostream</translation>
     </message>
 </context>
 <context>
     <name>CqvFolderSelectionLineEdit</name>
     <message>
         <source>Select Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar pasta:</translation>
     </message>
 </context>
 <context>
     <name>CqvFrameEditor</name>
     <message>
         <source>Select Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar pasta:</translation>
     </message>
 </context>
 <context>
     <name>CqvFrameEditorUI</name>
     <message>
         <source>kB</source>
-        <translation type="unfinished"></translation>
+        <translation>kB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Custom</source>
         <comment>Custom</comment>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>inch</source>
         <comment>Zoll</comment>
-        <translation type="unfinished"></translation>
+        <translation>polegadas</translation>
     </message>
     <message>
         <source>cm</source>
         <comment>cm</comment>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>mm</source>
         <comment>mm</comment>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>pica</source>
         <comment>Pica</comment>
-        <translation type="unfinished"></translation>
+        <translation>paica</translation>
     </message>
     <message>
         <source>point</source>
         <comment>Punkt</comment>
-        <translation type="unfinished"></translation>
+        <translation>ponto</translation>
     </message>
     <message>
         <source>pixel</source>
         <comment>Pixel</comment>
-        <translation type="unfinished"></translation>
+        <translation>píxel</translation>
     </message>
     <message>
         <source>A4</source>
         <comment>A4</comment>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>A5</source>
         <comment>A5</comment>
-        <translation type="unfinished"></translation>
+        <translation>A5</translation>
     </message>
     <message>
         <source>10 cm x 15 cm</source>
         <comment>10 x 15 cm</comment>
-        <translation type="unfinished"></translation>
+        <translation>10 cm x 15 cm</translation>
     </message>
     <message>
         <source>9 cm x 13 cm</source>
         <comment>9 x 13 cm</comment>
-        <translation type="unfinished"></translation>
+        <translation>9 cm x 13 cm</translation>
     </message>
     <message>
         <source>US Legal</source>
         <comment>US Legal</comment>
-        <translation type="unfinished"></translation>
+        <translation>US Legal</translation>
     </message>
     <message>
         <source>US Letter</source>
         <comment>US Letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>US Letter</translation>
     </message>
     <message>
         <source>resolution</source>
         <comment>second part of &apos;1/2 resolution&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>resolução</translation>
     </message>
     <message>
         <source>Full resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução total</translation>
     </message>
     <message>
         <source>Show example file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar ficheiro de exemplo</translation>
     </message>
     <message>
         <source>Cannot find example file </source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível encontrar o ficheiro de exemplo </translation>
     </message>
     <message>
         <source>Cannot generate preview html file </source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gerar o ficheiro HTML de pré-visualização </translation>
     </message>
     <message>
         <source>The maximum image size</source>
         <comment>Maximum image size warning, first part</comment>
-        <translation type="unfinished"></translation>
+        <translation>O tamanho máximo de imagem</translation>
     </message>
     <message>
         <source>has been exceeded</source>
         <comment>Maximum image size warning, second part</comment>
-        <translation type="unfinished"></translation>
+        <translation>foi excedido</translation>
     </message>
     <message>
         <source>TIFF 6.0 supports only</source>
         <comment>TIFF file size warning, first part</comment>
-        <translation type="unfinished"></translation>
+        <translation>O TIFF 6.0 só suporta</translation>
     </message>
     <message>
         <source>file sizes up to 4 GB</source>
         <comment>TIFF file size warning, second part</comment>
-        <translation type="unfinished"></translation>
+        <translation>ficheiros até 4 GB</translation>
     </message>
     <message>
         <source>JPEG supports areas up</source>
         <comment>JPEG area warning, first part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>O JPEG suporta áreas</translation>
     </message>
     <message>
         <source>to 65535x65535 pixels</source>
         <comment>JPEG area warning, second part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>até 65535x65535 píxeis</translation>
     </message>
     <message>
         <source>JPEG2000 supports up</source>
         <comment>JPEG 2000 area warning, first part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>O JPEG2000 suporta</translation>
     </message>
     <message>
         <source>to 65535x65535 pixels</source>
         <comment>JPEG 2000 area warning, second part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>até 65535x65535 píxeis</translation>
     </message>
     <message>
         <source>PSD supports areas up</source>
         <comment>PSD area warning, first part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>O PSD suporta áreas</translation>
     </message>
     <message>
         <source>to 30000x30000 pixels</source>
         <comment>PSD area warning, second part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>até 30000x30000 píxeis</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Polegadas</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Pica</source>
-        <translation type="unfinished"></translation>
+        <translation>Paica</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Píxeis</translation>
     </message>
     <message>
         <source>Very small</source>
-        <translation type="unfinished"></translation>
+        <translation>Muito pequeno</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Pequeno</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Médio</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Very large</source>
-        <translation type="unfinished"></translation>
+        <translation>Muito grande</translation>
     </message>
     <message>
         <source>13x18 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>13x18 cm</translation>
     </message>
     <message>
         <source>18x24 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>18x24 cm</translation>
     </message>
     <message>
         <source>18x43 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>18x43 cm</translation>
     </message>
     <message>
         <source>20x40 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>20x40 cm</translation>
     </message>
     <message>
         <source>24x30 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>24x30 cm</translation>
     </message>
     <message>
         <source>30x40 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>30x40 cm</translation>
     </message>
     <message>
         <source>35x35 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>35x35 cm</translation>
     </message>
     <message>
         <source>35x43 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>35x43 cm</translation>
     </message>
     <message>
         <source>8x10 Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>8x10 polegadas</translation>
     </message>
     <message>
         <source>10x12 Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>10x12 polegadas</translation>
     </message>
     <message>
         <source>2x3 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>2x3 cm</translation>
     </message>
     <message>
         <source>3x4 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>3x4 cm</translation>
     </message>
     <message>
         <source>4x5 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>4x5 cm</translation>
     </message>
     <message>
         <source>6x8 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>6x8 cm</translation>
     </message>
     <message>
         <source>2,5x5 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>2,5x5 cm</translation>
     </message>
     <message>
         <source>Standard TV</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>TV padrão</translation>
     </message>
     <message>
         <source>HD ready</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>HD ready</translation>
     </message>
     <message>
         <source>Full HD</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Full HD</translation>
     </message>
     <message>
         <source>DCI 4k native</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>DCI 4k native</translation>
     </message>
     <message>
         <source>DCI 4k CinemaScope</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>DCI 4k CinemaScope</translation>
     </message>
     <message>
         <source>4K UHD</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>4K UHD</translation>
     </message>
     <message>
         <source>High (600 ppi)</source>
         <comment>Ostrel&apos;s scan quality preset</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alta (600 ppi)</translation>
     </message>
     <message>
         <source>Standard (300 ppi)</source>
         <comment>Ostrel&apos;s scan quality preset</comment>
-        <translation type="unfinished"></translation>
+        <translation>Padrão (300 ppi)</translation>
     </message>
     <message>
         <source>Low (150 ppi)</source>
         <comment>Ostrel&apos;s scan quality preset</comment>
-        <translation type="unfinished"></translation>
+        <translation>Baixa (150 ppi)</translation>
     </message>
 </context>
 <context>
     <name>CqvFullscreenMode</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Preto</translation>
     </message>
     <message>
         <source>Dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinzento-escuro</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinzento</translation>
     </message>
     <message>
         <source>Light grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinzento-claro</translation>
     </message>
     <message>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Definido pelo utilizador</translation>
     </message>
     <message>
         <source>Choose own color</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher cor própria</translation>
     </message>
     <message>
         <source>Prepare fullscreen mode...</source>
-        <translation type="unfinished"></translation>
+        <translation>A preparar o modo de ecrã inteiro...</translation>
     </message>
     <message>
         <source>Press ESC to exit “Lights off” view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima ESC para sair da vista “Luzes apagadas”.</translation>
     </message>
     <message>
         <source>Press ESC to exit full screen view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima ESC para sair do ecrã inteiro.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The active scan frame is outside the visible area.</source>
-        <translation type="unfinished"></translation>
+        <translation>O quadro de digitalização ativo está fora da área visível.</translation>
     </message>
     <message>
         <source>The “Lights off” view can only be used, if the active scan frame is visible in the preview area.</source>
-        <translation type="unfinished"></translation>
+        <translation>A vista “Luzes apagadas” só pode ser utilizada se o quadro de digitalização ativo estiver visível na área de pré-visualização.</translation>
     </message>
 </context>
 <context>
     <name>CqvGlobalFrameList</name>
     <message>
         <source>Expected checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Soma de verificação esperada</translation>
     </message>
     <message>
         <source>Real checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Soma de verificação real</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Attention! Raw image data has been modified since its creation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenção! Os dados em bruto da imagem foram modificados desde a sua criação.</translation>
     </message>
 </context>
 <context>
@@ -2492,597 +2496,598 @@ Please try again later.</source>
     <message>
         <source>Cancel</source>
         <comment>Cancel entry in jobManager after processing the whole list started</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Open image file</source>
         <comment>Open image file after successful processing in Job manager</comment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ficheiro de imagem</translation>
     </message>
     <message>
         <source>Copy and paste settings from one frame to one or more frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar e colar definições de um quadro para um ou mais quadros</translation>
     </message>
     <message>
         <source>Source</source>
         <comment>Source file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Origem</translation>
     </message>
     <message>
         <source>Output</source>
         <comment>Name of the processed file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saída</translation>
     </message>
     <message>
         <source>ppi</source>
-        <translation type="unfinished"></translation>
+        <translation>ppi</translation>
     </message>
 </context>
 <context>
     <name>CqvHelpButton</name>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o documento de ajuda em PDF</translation>
     </message>
 </context>
 <context>
     <name>CqvHistoryItem</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
 </context>
 <context>
     <name>CqvHistoryWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>CqvHolderBasedFrameFindingController</name>
     <message>
         <source>A holder is not properly placed in position on the flatbed. Please adjust.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um suporte não está corretamente posicionado no vidro do scanner. Ajuste-o.</translation>
     </message>
     <message>
         <source>Please assure a properly placed holder to improve the Auto Frame Detection results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certifique-se de que o suporte está bem posicionado para melhorar os resultados da deteção automática de quadros.</translation>
     </message>
     <message>
         <source>Frame finding requires a prescan. Please use frame finding after a prescan.</source>
-        <translation type="unfinished"></translation>
+        <translation>A deteção de quadros requer uma pré-digitalização. Utilize a deteção de quadros após uma pré-digitalização.</translation>
     </message>
     <message>
         <source>Should Velmora do an automatic prescan now?</source>
-        <translation type="unfinished"></translation>
+        <translation>O Velmora deve fazer agora uma pré-digitalização automática?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
     <message>
         <source>Visible area too small!</source>
-        <translation type="unfinished"></translation>
+        <translation>Área visível demasiado pequena!</translation>
     </message>
     <message>
         <source>The film holder based frame finding searches on a predefined area of size (%1/%2) mm. The size of the currently visible area is only (%3/%4) mm and therefore can not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>A deteção de quadros baseada no suporte de película procura numa área predefinida de (%1/%2) mm. A área visível atual tem apenas (%3/%4) mm e, por isso, não pode ser utilizada.</translation>
     </message>
     <message>
         <source>Visible area contains no valid data!</source>
-        <translation type="unfinished"></translation>
+        <translation>A área visível não contém dados válidos!</translation>
     </message>
     <message>
         <source>The film holder based frame finding searches on a predefined area of size (%1/%2) mm. The currently visible area does not contain an area of this size and therefore can not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>A deteção de quadros baseada no suporte de película procura numa área predefinida de (%1/%2) mm. A área visível atual não contém uma área deste tamanho e, por isso, não pode ser utilizada.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolder</name>
     <message>
         <source>HotFolder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta ativa: %1</translation>
     </message>
     <message>
         <source>%1 folder is not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta %1 não está especificada</translation>
     </message>
     <message>
         <source>A file named %1 does already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um ficheiro com o nome %1</translation>
     </message>
     <message>
         <source>No write access to folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem acesso de escrita à pasta %1</translation>
     </message>
     <message>
         <source>Name is not specified!</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome não está especificado!</translation>
     </message>
     <message>
         <source>The name &apos;%1&apos; cannot be used as a file name!</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome &apos;%1&apos; não pode ser utilizado como nome de ficheiro!</translation>
     </message>
     <message>
         <source>Folder %1 is already in use. Please choose a different folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta %1 já está a ser utilizada. Escolha outra pasta.</translation>
     </message>
     <message>
         <source>The frame setting %1 does not exist any more!</source>
-        <translation type="unfinished"></translation>
+        <translation>A definição de quadro %1 já não existe!</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origem</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>The %1 folder %2 does not exist and could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de %1 %2 não existe e não foi possível criá-la</translation>
     </message>
     <message>
         <source>Pausing</source>
-        <translation type="unfinished"></translation>
+        <translation>Em pausa</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>A processar</translation>
     </message>
     <message>
         <source>Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>A monitorizar</translation>
     </message>
     <message>
         <source>low</source>
         <comment>hot folder priority</comment>
-        <translation type="unfinished"></translation>
+        <translation>baixa</translation>
     </message>
     <message>
         <source>normal</source>
         <comment>hot folder priority</comment>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>high</source>
         <comment>hot folder priority</comment>
-        <translation type="unfinished"></translation>
+        <translation>alta</translation>
     </message>
     <message>
         <source>urgent</source>
         <comment>hot folder priority</comment>
-        <translation type="unfinished"></translation>
+        <translation>urgente</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
     <message>
         <source>The Archive Folder is a file folder, where the HotFolder will move the original unprocessed files to.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de arquivo é uma pasta para onde a pasta ativa move os ficheiros originais não processados.</translation>
     </message>
     <message>
         <source>Archive Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de arquivo</translation>
     </message>
     <message>
         <source>Specify a folder, where the HotFolder should move the original unprocessed files to after they have been successfully processed. It is possible to have several HotFolders use the same Archive Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Especifique uma pasta para onde a pasta ativa deve mover os ficheiros originais não processados depois de serem processados com êxito. Várias pastas ativas podem utilizar a mesma pasta de arquivo.</translation>
     </message>
     <message>
         <source>Please click on the folder icon to select a folder or to create a new one. You need to pick different folders as Source, Target, Archive and Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique no ícone da pasta para selecionar uma pasta ou criar uma nova. Tem de escolher pastas diferentes como pasta de origem, de destino, de arquivo e de erros.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridade</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderBasicsWizardPage</name>
     <message>
         <source>Basic Attributes</source>
-        <translation type="unfinished"></translation>
+        <translation>Atributos básicos</translation>
     </message>
     <message>
         <source>Specify some basic attributes for your new HotFolder: Please enter a HotFolder name, a description (not mandatory) and pick a priority. If you have multiple HotFolders processing simultaneously, those having a higher priority will run faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Especifique alguns atributos básicos da nova pasta ativa: introduza um nome, uma descrição (opcional) e escolha uma prioridade. Se tiver várias pastas ativas a processar em simultâneo, as de prioridade mais alta serão mais rápidas.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderController</name>
     <message>
         <source>The name &apos;%1&apos;&apos; is not unique!</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome &apos;%1&apos;&apos; não é único!</translation>
     </message>
     <message>
         <source>Frame settings are missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltam definições de quadro:</translation>
     </message>
     <message>
         <source>The listed frame settings can not be removed because they are used in currently running HotFolders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>As definições de quadro indicadas não podem ser removidas porque são utilizadas por pastas ativas em execução: %1</translation>
     </message>
     <message>
         <source>The listed frame settings are assigned to HotFolders: %1!
 Do you really want to delete them? </source>
-        <translation type="unfinished"></translation>
+        <translation>As definições de quadro indicadas estão atribuídas a pastas ativas: %1!
+Pretende mesmo eliminá-las? </translation>
     </message>
     <message>
         <source>This frame settings can not be deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas definições de quadro não podem ser eliminadas!</translation>
     </message>
     <message>
         <source>Delete frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar definições de quadro</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Some HotFolders are not valid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Algumas pastas ativas não são válidas!</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Your new HotFolder has been successfully created.</source>
-        <translation type="unfinished"></translation>
+        <translation>A nova pasta ativa foi criada com êxito.</translation>
     </message>
     <message>
         <source>Your HotFolder is ready to run: Click at the general start button at the bottom right of the main window to start all HotFolders. In the table view you can start individual HotFolders by clicking the entries of the Start/Stop column.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta ativa está pronta: clique no botão geral de início, no canto inferior direito da janela principal, para iniciar todas as pastas ativas. Na vista de tabela pode iniciar pastas ativas individuais clicando nas entradas da coluna Iniciar/Parar.</translation>
     </message>
     <message>
         <source>New created HotFolder is not valid!</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta ativa criada não é válida!</translation>
     </message>
     <message>
         <source>HotFolder has not been changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta ativa não foi alterada!</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso!</translation>
     </message>
     <message>
         <source>Uncommitted changes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterações não guardadas!</translation>
     </message>
     <message>
         <source>You have made changes to the HotFolder %1 settings, which have not been saved. Save automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fez alterações às definições da pasta ativa %1 que não foram guardadas. Guardar automaticamente?</translation>
     </message>
     <message>
         <source>copy</source>
         <extracomment>the suffix of a copied hot folder&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cópia</translation>
     </message>
     <message>
         <source>A HotFolder can only be copied if it has no current errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma pasta ativa só pode ser copiada se não tiver erros atuais</translation>
     </message>
     <message>
         <source>Error description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição do erro:</translation>
     </message>
     <message>
         <source>Delete HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar pastas ativas</translation>
     </message>
     <message>
         <source>Do your really want delete the selected HotFolders?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretende mesmo eliminar as pastas ativas selecionadas?</translation>
     </message>
     <message>
         <source>Not all HotFolders could have been started:</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar todas as pastas ativas:</translation>
     </message>
     <message>
         <source>HotFolders are processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Há pastas ativas a processar</translation>
     </message>
     <message>
         <source>Some HotFolders are currently processing! Stop processing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Algumas pastas ativas estão a processar! Parar o processamento?</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderDestinationFolderWizardPage</name>
     <message>
         <source>The Destination Folder is a file folder, where the HotFolder will store the processed files.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de destino é uma pasta onde a pasta ativa guarda os ficheiros processados.</translation>
     </message>
     <message>
         <source>Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de destino</translation>
     </message>
     <message>
         <source>Please specify a Destination Folder. This is where the HotFolder will store your processed images in. You can have several HotFolders using the same Destination Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Especifique uma pasta de destino. É aí que a pasta ativa guardará as imagens processadas. Várias pastas ativas podem utilizar a mesma pasta de destino.</translation>
     </message>
     <message>
         <source>Please click on the folder icon to select a folder or to create a new one. You need to pick different folders as Source, Target, Archive and Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique no ícone da pasta para selecionar uma pasta ou criar uma nova. Tem de escolher pastas diferentes como pasta de origem, de destino, de arquivo e de erros.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderErrorFolderWizardPage</name>
     <message>
         <source>The Error Folder is a file folder, where the HotFolder will store files that cannot get processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de erros é uma pasta onde a pasta ativa guarda os ficheiros que não podem ser processados.</translation>
     </message>
     <message>
         <source>Error Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de erros</translation>
     </message>
     <message>
         <source>Specify a folder, where the HotFolder should move files to, which cannot get processed without errors. It is possible to have several HotFolders use the same Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Especifique uma pasta para onde a pasta ativa deve mover os ficheiros que não podem ser processados sem erros. Várias pastas ativas podem utilizar a mesma pasta de erros.</translation>
     </message>
     <message>
         <source>Please click on the folder icon to select a folder or to create a new one. You need to pick different folders as Source, Target, Archive and Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique no ícone da pasta para selecionar uma pasta ou criar uma nova. Tem de escolher pastas diferentes como pasta de origem, de destino, de arquivo e de erros.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional: tamanho de saída</translation>
     </message>
     <message>
         <source>You may specify an output size restriction in pixel x pixel or an output resolution in ppi for your processed image files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pode especificar uma restrição do tamanho de saída em píxeis x píxeis ou uma resolução de saída em ppi para os ficheiros de imagem processados.</translation>
     </message>
     <message>
         <source>The limitations will only be applied to images that exceed the given size or resolution. Images with smaller dimensions will not be resized.</source>
-        <translation type="unfinished"></translation>
+        <translation>As limitações só são aplicadas às imagens que excedam o tamanho ou a resolução indicados. As imagens com dimensões menores não são redimensionadas.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional: tipo de ficheiro</translation>
     </message>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione no menu pendente um tipo de ficheiro para os ficheiros processados. Se escolher .jpg ou .jpg2, pode também especificar a qualidade da imagem e, com ela, a taxa de compressão. Uma qualidade mais baixa significa um ficheiro mais pequeno. Para certos tipos de ficheiro pode também escolher entre dados de imagem de 8 bits e 16 bits.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderFrameSettingsWizardPage</name>
     <message>
         <source>HotFolder Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição da pasta ativa</translation>
     </message>
     <message>
         <source>A HotFolder preset is a set of your favorite parameters and tools, which you can export from Velmora scanner software or from Velmora RIR software using the “Export as HotFolder preset” command in the “Frame” menu. Chose a HotFolder preset from the drop-down list to have your HotFolder apply it automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma predefinição da pasta ativa é um conjunto dos seus parâmetros e ferramentas preferidos, que pode exportar do software de digitalização Velmora ou do software Velmora RIR com o comando “Exportar como predefinição da pasta ativa” do menu “Quadro”. Escolha uma predefinição na lista pendente para que a pasta ativa a aplique automaticamente.</translation>
     </message>
     <message>
         <source>If you haven&apos;t created your own HotFolder preset yet or if you want to create a new one, you can click on the Velmora icons below to start Velmora or Velmora RIR to prepare a new HotFolder preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ainda não criou a sua própria predefinição da pasta ativa ou se pretende criar uma nova, clique nos ícones do Velmora abaixo para iniciar o Velmora ou o Velmora RIR e preparar uma nova predefinição.</translation>
     </message>
     <message>
         <source>You can leave this setup-navrel open and refresh the list by clicking on the “reload” button next to it after having exported the new preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pode deixar este Setup-Navrel aberto e atualizar a lista clicando no botão “recarregar” ao lado, depois de ter exportado a nova predefinição.</translation>
     </message>
     <message>
         <source>Application is already running; bringing it up to front.</source>
-        <translation type="unfinished"></translation>
+        <translation>A aplicação já está em execução; a trazê-la para a frente.</translation>
     </message>
     <message>
         <source>Application started</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicação iniciada</translation>
     </message>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar a aplicação. Consulte o ficheiro de registo.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderImageAutomaticsWizardPage</name>
     <message>
         <source>Automatic Image Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimização automática da imagem</translation>
     </message>
     <message>
         <source>The Automatic Image Optimization will optimize your images in terms of highlights, shadows and luminosity.</source>
-        <translation type="unfinished"></translation>
+        <translation>A otimização automática da imagem otimiza as suas imagens quanto a altas luzes, sombras e luminosidade.</translation>
     </message>
     <message>
         <source>You can chose a general optimization preset (“Auto”) with or without Color Cast Removal (CCR) which fits most purposes or pick one of the optimization presets for typical settings from the drop-down menu below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pode escolher uma predefinição de otimização geral (“Auto”), com ou sem remoção da dominante de cor (CCR), adequada à maioria das utilizações, ou escolher no menu pendente abaixo uma das predefinições de otimização para situações típicas.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderIntroWizardPage</name>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Introdução</translation>
     </message>
     <message>
         <source>This Setup-Navrel will lead you through the configuration of a new HotFolder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este Setup-Navrel guia-o na configuração de uma nova pasta ativa.</translation>
     </message>
     <message>
         <source>In following steps you will enter a name and description for your HotFolder. You will specify four different folders, which will be used as Source Folder, as Destination Folder, as Error Folder and as Archive Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nos passos seguintes vai introduzir um nome e uma descrição para a pasta ativa. Vai especificar quatro pastas diferentes, que serão utilizadas como pasta de origem, pasta de destino, pasta de erros e pasta de arquivo.</translation>
     </message>
     <message>
         <source>Images that are placed in the Source Folder will be adjusted according to your settings automatically. The processed files will be moved into the Destination Folder. In addition, the original images will be moved from the Source Folder to the Archive Folder as a backup. Files that can not be processed without error will be moved to the Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>As imagens colocadas na pasta de origem são ajustadas automaticamente de acordo com as suas definições. Os ficheiros processados são movidos para a pasta de destino. Além disso, as imagens originais são movidas da pasta de origem para a pasta de arquivo como cópia de segurança. Os ficheiros que não possam ser processados sem erros são movidos para a pasta de erros.</translation>
     </message>
     <message>
         <source>Finally, you will choose the optimization tools and settings that you want to apply to your images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por fim, vai escolher as ferramentas e definições de otimização que pretende aplicar às imagens.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderModel</name>
     <message>
         <source>Start/Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar/Parar</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Atividade</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridade</translation>
     </message>
     <message>
         <source>Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de origem</translation>
     </message>
     <message>
         <source>Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de destino</translation>
     </message>
     <message>
         <source>Error Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de erros</translation>
     </message>
     <message>
         <source>Archive Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de arquivo</translation>
     </message>
     <message>
         <source>Click to start or stop processing files in the corresponding HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para iniciar ou parar o processamento de ficheiros na pasta ativa correspondente</translation>
     </message>
     <message>
         <source>Processing state of the HotFolder: pausing, watching or processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de processamento da pasta ativa: em pausa, a monitorizar ou a processar</translation>
     </message>
     <message>
         <source>Name of the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da pasta ativa</translation>
     </message>
     <message>
         <source>Preset of the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição da pasta ativa</translation>
     </message>
     <message>
         <source>Priority of the HotFolder; new incoming tasks are scheduled due to HotFolder priorities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridade da pasta ativa; as novas tarefas recebidas são agendadas de acordo com as prioridades das pastas ativas.</translation>
     </message>
     <message>
         <source>Source Folder in the local file system where incoming files are watched. This attribute is mandatory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de origem no sistema de ficheiros local onde os ficheiros recebidos são monitorizados. Este atributo é obrigatório.</translation>
     </message>
     <message>
         <source>Destination Folder in the local file system where processed files are stored. This attribute is mandatory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de destino no sistema de ficheiros local onde os ficheiros processados são guardados. Este atributo é obrigatório.</translation>
     </message>
     <message>
         <source>Error Folder in the local file system where files are moved if the processing was erroneous.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de erros no sistema de ficheiros local para onde os ficheiros são movidos se o processamento falhar.</translation>
     </message>
     <message>
         <source>Archive Folder in the local file system where files are moved after the processing was successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de arquivo no sistema de ficheiros local para onde os ficheiros são movidos após um processamento com êxito.</translation>
     </message>
     <message>
         <source>&lt;Missing&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Ausente&gt;</translation>
     </message>
     <message>
         <source>HotFolder is not valid:</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta ativa não é válida:</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem título</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderSetupWizard</name>
     <message>
         <source>HotFolder Setup-Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup-Navrel da pasta ativa</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível criar a pasta.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist and could not be created. Please check if you have write access to the specific folder and try again or choose a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta %1 não existe e não foi possível criá-la. Verifique se tem acesso de escrita à pasta e tente novamente, ou escolha outro nome.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderSourceFolderWizardPage</name>
     <message>
         <source>The Source Folder is that file folder, which the HotFolder monitors for incoming files.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta de origem é a pasta que a pasta ativa monitoriza à procura de ficheiros recebidos.</translation>
     </message>
     <message>
         <source>Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de origem</translation>
     </message>
     <message>
         <source>The HotFolder uses four %1different%2 folders. Please specify a Source Folder which the HotFolder will check for incoming images to be processed. You can have several HotFolders monitor the same source folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta ativa utiliza quatro pastas %1diferentes%2. Especifique uma pasta de origem que a pasta ativa vai verificar à procura de imagens a processar. Várias pastas ativas podem monitorizar a mesma pasta de origem.</translation>
     </message>
     <message>
         <source>Please click on the folder icon to select a folder or to create a new one. You need to pick different folders as Source, Target, Archive and Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique no ícone da pasta para selecionar uma pasta ou criar uma nova. Tem de escolher pastas diferentes como pasta de origem, de destino, de arquivo e de erros.</translation>
     </message>
 </context>
 <context>
@@ -3090,191 +3095,191 @@ Do you really want to delete them? </source>
     <message>
         <source>First steps for creating a HotFolder</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Primeiros passos para criar uma pasta ativa</translation>
     </message>
     <message>
         <source>Use the Setup-Navrel that will guide you setp by step creating a HotFolder or </source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilize o Setup-Navrel, que o guia passo a passo na criação de uma pasta ativa, ou </translation>
     </message>
     <message>
         <source>1: Press the Add-button that will create a new HotFolder entry in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>1: Prima o botão Adicionar para criar uma nova entrada de pasta ativa na tabela</translation>
     </message>
     <message>
         <source>2: Enter a HotFolder name into the &quot;Name&quot; field</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2: Introduza um nome para a pasta ativa no campo &quot;Nome&quot;</translation>
     </message>
     <message>
         <source>    3: optional: Enter a custom description into the &quot;Description&quot; field</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    3: opcional: Introduza uma descrição no campo &quot;Descrição&quot;</translation>
     </message>
     <message>
         <source>    4: optional: Press the refresh button and choose a frame setting</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    4: opcional: Prima o botão de atualizar e escolha uma definição de quadro</translation>
     </message>
     <message>
         <source>                     (created in Varnel) from the &quot;Frame Settings&quot; menu</source>
-        <translation type="unfinished"></translation>
+        <translation>                     (criada no Varnel) no menu &quot;Definições de quadro&quot;</translation>
     </message>
     <message>
         <source>                     or</source>
-        <translation type="unfinished"></translation>
+        <translation>                     ou</translation>
     </message>
     <message>
         <source>                     Open CMS and Export tabs for further settings</source>
-        <translation type="unfinished"></translation>
+        <translation>                     Abra os separadores CMS e Exportar para mais definições</translation>
     </message>
     <message>
         <source>    5: optional: Choose a priority from the &quot;Priority&quot; menu</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    5: opcional: Escolha uma prioridade no menu &quot;Prioridade&quot;</translation>
     </message>
     <message>
         <source>6: Create and specify Source and Destination Folders</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>6: Crie e especifique as pastas de origem e de destino</translation>
     </message>
     <message>
         <source>7: Create and specify Error and Archive Folders</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>7: Crie e especifique as pastas de erros e de arquivo</translation>
     </message>
     <message>
         <source>8: Press the save button at the bottom right corner to create your HotFolder</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>8: Prima o botão Guardar no canto inferior direito para criar a pasta ativa</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderWizardPage</name>
     <message>
         <source>Info!</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação!</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro!</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>erro desconhecido</translation>
     </message>
     <message>
         <source>The minimal setup for your new HotFolder has been completed. There are two optional steps for you in case you want to change the file type or the output size. If you skip the settings, file type and output size and resolution will remain as they are. Finish the configuration of your HotFolder with the “Done” button.</source>
-        <translation type="unfinished"></translation>
+        <translation>A configuração mínima da nova pasta ativa está concluída. Há dois passos opcionais caso pretenda alterar o tipo de ficheiro ou o tamanho de saída. Se ignorar estas definições, o tipo de ficheiro, o tamanho de saída e a resolução mantêm-se. Termine a configuração da pasta ativa com o botão “Concluído”.</translation>
     </message>
 </context>
 <context>
     <name>CqvICCProfEditWizChart</name>
     <message>
         <source>Profile editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de perfis</translation>
     </message>
     <message>
         <source>Step 1 of 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 1 de 2</translation>
     </message>
     <message>
         <source>Printing Neutral Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir alvo neutro</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>All targets (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os alvos (predefinição)</translation>
     </message>
     <message>
         <source>Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombras</translation>
     </message>
     <message>
         <source>Midtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Meios-tons</translation>
     </message>
     <message>
         <source>Highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Altas luzes</translation>
     </message>
 </context>
 <context>
     <name>CqvICCProfEditWizEdit</name>
     <message>
         <source>Profile editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de perfis</translation>
     </message>
     <message>
         <source>Step 2 of 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Passo 2 de 2</translation>
     </message>
     <message>
         <source>Adjust profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar perfil</translation>
     </message>
     <message>
         <source>Open sample image</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir imagem de exemplo</translation>
     </message>
 </context>
 <context>
     <name>CqvICCProfEditWizIntro</name>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de perfis</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
     </message>
     <message>
         <source>Profile names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes dos perfis</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>ativo</translation>
     </message>
     <message>
         <source>inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>inativo</translation>
     </message>
     <message>
         <source>Disable profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Desativar perfil</translation>
     </message>
     <message>
         <source>Enable profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar perfil</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected ICC profiles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretende mesmo eliminar os perfis ICC selecionados?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Some of the selected profiles could not be deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível eliminar alguns dos perfis selecionados!</translation>
     </message>
 </context>
 <context>
@@ -3282,1501 +3287,1509 @@ Do you really want to delete them? </source>
     <message>
         <source>Test Chart</source>
         <comment>Testchart</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carta de teste</translation>
     </message>
     <message>
         <source>Shadow</source>
         <comment>Schatten</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sombras</translation>
     </message>
     <message>
         <source>Midtone</source>
         <comment>Mitten</comment>
-        <translation type="unfinished"></translation>
+        <translation>Meio-tom</translation>
     </message>
     <message>
         <source>Highlight</source>
         <comment>Lichter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Altas luzes</translation>
     </message>
     <message>
         <source>Profile editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de perfis</translation>
     </message>
     <message>
         <source>Step size:</source>
         <comment>Schrittweite:</comment>
-        <translation type="unfinished"></translation>
+        <translation>Incremento:</translation>
     </message>
     <message>
         <source>edited</source>
-        <translation type="unfinished"></translation>
+        <translation>editado</translation>
     </message>
     <message>
         <source>Save Edited ICC Profile</source>
         <comment>Editiertes ICC-Profil speichern</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar perfil ICC editado</translation>
     </message>
     <message>
         <source>Profiles</source>
         <comment>Profile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Perfis</translation>
     </message>
     <message>
         <source>Warning</source>
         <comment>Warnung</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The edited profile could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar o perfil editado.</translation>
     </message>
     <message>
         <source>The profile has not been changed.
 Do you really want to quit editing?</source>
         <comment>Das editierte Profil wurde noch nicht verändert.
 Möchten Sie das Editieren wirklich beenden?</comment>
-        <translation type="unfinished"></translation>
+        <translation>O perfil não foi alterado.
+Pretende mesmo sair da edição?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
 </context>
 <context>
     <name>CqvIT8AutoMgr</name>
     <message>
         <source>Cancelled by User</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado pelo utilizador</translation>
     </message>
     <message>
         <source>Error in FindFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro em FindFrame</translation>
     </message>
     <message>
         <source>Error in Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro na pré-visualização</translation>
     </message>
     <message>
         <source>Error in FindFrameIT8</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro em FindFrameIT8</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>No bar code available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum código de barras disponível</translation>
     </message>
     <message>
         <source>Wrong target type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de alvo errado</translation>
     </message>
     <message>
         <source>Wrong IT8 target type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de alvo IT8 errado!</translation>
     </message>
     <message>
         <source>Detected bar code does not match the chosen target type. Please restart the calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>O código de barras detetado não corresponde ao tipo de alvo escolhido. Reinicie a calibração.</translation>
     </message>
     <message>
         <source>Different target types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipos de alvo diferentes</translation>
     </message>
     <message>
         <source>Different IT8 target type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de alvo IT8 diferente!</translation>
     </message>
     <message>
         <source>Detected bar code differs! Please restart the calibration using targets with same bar code.</source>
-        <translation type="unfinished"></translation>
+        <translation>O código de barras detetado é diferente! Reinicie a calibração com alvos com o mesmo código de barras.</translation>
     </message>
     <message>
         <source>Error in Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro na referência</translation>
     </message>
     <message>
         <source>Error in Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro na carta</translation>
     </message>
     <message>
         <source>Error in Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro na medição</translation>
     </message>
     <message>
         <source>Error in Patch Homogeneity</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro na homogeneidade dos campos</translation>
     </message>
     <message>
         <source>Error in GrayScale Linearity</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro na linearidade da escala de cinzentos</translation>
     </message>
     <message>
         <source>Error in mean patch homogeneity</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro na homogeneidade média dos campos</translation>
     </message>
     <message>
         <source>Error in CreateICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro em CreateICC</translation>
     </message>
     <message>
         <source>Too large Delta-E</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta-E demasiado grande</translation>
     </message>
     <message>
         <source>Error in SaveICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro em SaveICC</translation>
     </message>
     <message>
         <source>Error in ActivateICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro em ActivateICC</translation>
     </message>
 </context>
 <context>
     <name>CqvIT8Calibration</name>
     <message>
         <source>Save ICC profile as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar perfil ICC como:</translation>
     </message>
     <message>
         <source>All Profiles (*.icc *.icm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os perfis (*.icc *.icm)</translation>
     </message>
     <message>
         <source>Invalid input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada inválida</translation>
     </message>
     <message>
         <source>Some characters of input &quot;%1&quot; were replaced.
 The result would be &quot;%2&quot;.
 Do you agree?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alguns caracteres da entrada &quot;%1&quot; foram substituídos.
+O resultado seria &quot;%2&quot;.
+Concorda?</translation>
     </message>
     <message>
         <source>Allowed characters include: regular letters in both cases, digits, _, ., +, -, &apos;space&apos;, ( and ).</source>
-        <translation type="unfinished"></translation>
+        <translation>Os caracteres permitidos são: letras normais maiúsculas e minúsculas, algarismos, _, ., +, -, &apos;espaço&apos;, ( e ).</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>ICC profile name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do perfil ICC demasiado longo</translation>
     </message>
     <message>
         <source>Please chose a filename with a maximum length of 40 characters.
 The chosen name &quot;%1&quot; has a length of %2 characters (including the suffix).</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um nome de ficheiro com um máximo de 40 caracteres.
+O nome escolhido &quot;%1&quot; tem %2 caracteres (incluindo a extensão).</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>This ICC profile already exists!
 Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Este perfil ICC já existe!
+Pretende substituí-lo?</translation>
     </message>
 </context>
 <context>
     <name>CqvIT8Dialog</name>
     <message>
         <source>Auto IT8</source>
-        <translation type="unfinished"></translation>
+        <translation>IT8 automático</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
     </message>
     <message>
         <source>IT8 Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração IT8</translation>
     </message>
     <message>
         <source>or</source>
         <extracomment>part of page 1 or 2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ou</translation>
     </message>
     <message>
         <source>Please click the &quot;Start&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique no botão &quot;Iniciar&quot;.</translation>
     </message>
     <message>
         <source>Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-digitalização</translation>
     </message>
     <message>
         <source>Find IT8 Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar carta IT8</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>first</source>
         <extracomment>Part of complex info in it8 dialog likee &apos;Zoom first slide&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>primeiro</translation>
     </message>
     <message>
         <source>second</source>
         <extracomment>Part of complex info in it8 dialog like &apos;Zoom second slide&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>segundo</translation>
     </message>
     <message>
         <source>third</source>
         <extracomment>Part of complex info in it8 dialog like &apos;Zoom third slide&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>terceiro</translation>
     </message>
     <message>
         <source>Zoom %1 slide</source>
         <extracomment>%1 will be filled with &apos;first&apos;, &apos;second&apos; or &apos;third&apos;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zoom do %1 diapositivo</translation>
     </message>
     <message>
         <source>Click on button &apos;Start&apos; for a retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique no botão &apos;Iniciar&apos; para tentar novamente.</translation>
     </message>
     <message>
         <source>Please adjust the scan frame as shown.
 Afterwards, click the &quot;Start&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste o quadro de digitalização como mostrado.
+Depois, clique no botão &quot;Iniciar&quot;.</translation>
     </message>
     <message>
         <source>Find IT8 Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar orientação IT8</translation>
     </message>
     <message>
         <source>Reading Bar Code</source>
-        <translation type="unfinished"></translation>
+        <translation>A ler código de barras</translation>
     </message>
     <message>
         <source>Searching reference file</source>
-        <translation type="unfinished"></translation>
+        <translation>A procurar ficheiro de referência</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Medição</translation>
     </message>
     <message>
         <source>Please replace current calibration target page with slide %1 and click the &quot;Start&quot; button.</source>
         <extracomment>%1 will be replaced by a number, so in translations please write %1 again!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Substitua a página atual do alvo de calibração pelo diapositivo %1 e clique no botão &quot;Iniciar&quot;.</translation>
     </message>
     <message>
         <source>Create ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar perfil ICC</translation>
     </message>
     <message>
         <source>Succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído com êxito</translation>
     </message>
 </context>
 <context>
     <name>CqvInfoDialog</name>
     <message>
         <source>&amp;#60;None&amp;#62;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;#60;Nenhum&amp;#62;</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Hide Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar curvas</translation>
     </message>
     <message>
         <source>Show Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar curvas</translation>
     </message>
     <message>
         <source>Show RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar RGB</translation>
     </message>
     <message>
         <source>Show CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar CMY</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho</translation>
     </message>
     <message>
         <source>File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de ficheiro</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>inch</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>polegadas</translation>
     </message>
     <message>
         <source>cm</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>mm</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>pica</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>paica</translation>
     </message>
     <message>
         <source>point</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>ponto</translation>
     </message>
     <message>
         <source>pixel</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>píxel</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de cor</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profundidade</translation>
     </message>
     <message>
         <source>RIR Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo RIR</translation>
     </message>
     <message>
         <source>Kodachrome Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo Kodachrome</translation>
     </message>
     <message>
         <source>Negative Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo negativo</translation>
     </message>
     <message>
         <source>Infrared</source>
-        <translation type="unfinished"></translation>
+        <translation>Infravermelho</translation>
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Image Color Matching (ICM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image Color Matching (ICM)</translation>
     </message>
     <message>
         <source>Input &lt;html&gt;&amp;#8594;&lt;/html&gt; Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada &lt;html&gt;&amp;#8594;&lt;/html&gt; Interno</translation>
     </message>
     <message>
         <source>Internal &lt;html&gt;&amp;#8594;&lt;/html&gt; Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Interno &lt;html&gt;&amp;#8594;&lt;/html&gt; Monitor</translation>
     </message>
     <message>
         <source>Internal &lt;html&gt;&amp;#8594;&lt;/html&gt; Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Interno &lt;html&gt;&amp;#8594;&lt;/html&gt; Saída</translation>
     </message>
     <message>
         <source>&amp;#60;RGB&amp;#62;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;#60;RGB&amp;#62;</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfis</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Path to Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho da entrada</translation>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Interno</translation>
     </message>
     <message>
         <source>Path to Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do interno</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinzento</translation>
     </message>
     <message>
         <source>Path to Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do cinzento</translation>
     </message>
     <message>
         <source>Output/Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída/impressora</translation>
     </message>
     <message>
         <source>Path to Output/Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho da saída/impressora</translation>
     </message>
     <message>
         <source>Perceptual</source>
-        <translation type="unfinished"></translation>
+        <translation>Percetual</translation>
     </message>
     <message>
         <source>Rel. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorimétrico rel.</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturação</translation>
     </message>
     <message>
         <source>Abs. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorimétrico abs.</translation>
     </message>
     <message>
         <source>Rendering Intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenção de conversão</translation>
     </message>
     <message>
         <source>Embed ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorporar perfil ICC</translation>
     </message>
     <message>
         <source>Profile to embed</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil a incorporar</translation>
     </message>
     <message>
         <source>Path to profile to embed</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho do perfil a incorporar</translation>
     </message>
     <message>
         <source>Color Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestão de cor</translation>
     </message>
     <message>
         <source>Picture settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições da imagem</translation>
     </message>
     <message>
         <source>Midtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Meio-tom</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histograma</translation>
     </message>
     <message>
         <source>Limit Black - Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de preto - vermelho</translation>
     </message>
     <message>
         <source>Limit Black - Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de preto - verde</translation>
     </message>
     <message>
         <source>Limit Black - Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de preto - azul</translation>
     </message>
     <message>
         <source>Limit Black - Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de preto - ciano</translation>
     </message>
     <message>
         <source>Limit Black - Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de preto - magenta</translation>
     </message>
     <message>
         <source>Limit Black - Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de preto - amarelo</translation>
     </message>
     <message>
         <source>Limit White - Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de branco - vermelho</translation>
     </message>
     <message>
         <source>Limit White - Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de branco - verde</translation>
     </message>
     <message>
         <source>Limit White - Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de branco - azul</translation>
     </message>
     <message>
         <source>Limit White - Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de branco - ciano</translation>
     </message>
     <message>
         <source>Limit White - Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de branco - magenta</translation>
     </message>
     <message>
         <source>Limit White - Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de branco - amarelo</translation>
     </message>
     <message>
         <source>Min Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín. vermelho</translation>
     </message>
     <message>
         <source>Min Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín. verde</translation>
     </message>
     <message>
         <source>Min Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín. azul</translation>
     </message>
     <message>
         <source>Min Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín. ciano</translation>
     </message>
     <message>
         <source>Min Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín. magenta</translation>
     </message>
     <message>
         <source>Min Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín. amarelo</translation>
     </message>
     <message>
         <source>Max Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. vermelho</translation>
     </message>
     <message>
         <source>Max Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. verde</translation>
     </message>
     <message>
         <source>Max Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. azul</translation>
     </message>
     <message>
         <source>Max Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. ciano</translation>
     </message>
     <message>
         <source>Max Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. magenta</translation>
     </message>
     <message>
         <source>Max Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx. amarelo</translation>
     </message>
     <message>
         <source>Color Space Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressão do espaço de cor</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombras</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Altas luzes</translation>
     </message>
     <message>
         <source>Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Remoção da dominante de cor</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nenhum</translation>
     </message>
     <message>
         <source>brighter</source>
-        <translation type="unfinished"></translation>
+        <translation>mais claro</translation>
     </message>
     <message>
         <source>stronger</source>
-        <translation type="unfinished"></translation>
+        <translation>mais forte</translation>
     </message>
     <message>
         <source>weaker</source>
-        <translation type="unfinished"></translation>
+        <translation>mais fraco</translation>
     </message>
     <message>
         <source>duller</source>
-        <translation type="unfinished"></translation>
+        <translation>mais baço</translation>
     </message>
     <message>
         <source>warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>mais quente</translation>
     </message>
     <message>
         <source>colder</source>
-        <translation type="unfinished"></translation>
+        <translation>mais frio</translation>
     </message>
     <message>
         <source>less magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>menos magenta</translation>
     </message>
     <message>
         <source>more magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>mais magenta</translation>
     </message>
     <message>
         <source>more red</source>
-        <translation type="unfinished"></translation>
+        <translation>mais vermelho</translation>
     </message>
     <message>
         <source>more cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>mais ciano</translation>
     </message>
     <message>
         <source>more skyblue</source>
-        <translation type="unfinished"></translation>
+        <translation>mais azul-celeste</translation>
     </message>
     <message>
         <source>more green</source>
-        <translation type="unfinished"></translation>
+        <translation>mais verde</translation>
     </message>
     <message>
         <source>more blue</source>
-        <translation type="unfinished"></translation>
+        <translation>mais azul</translation>
     </message>
     <message>
         <source>more orange</source>
-        <translation type="unfinished"></translation>
+        <translation>mais laranja</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Amarelo</translation>
     </message>
     <message>
         <source>Radius Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível do raio</translation>
     </message>
     <message>
         <source>Shadow Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura das sombras</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensidade</translation>
     </message>
     <message>
         <source>Dark Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite escuro</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potência</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio</translation>
     </message>
     <message>
         <source>Oversharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sobrenitidez</translation>
     </message>
     <message>
         <source>Sharp Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez escura</translation>
     </message>
     <message>
         <source>Sharp Bright</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez clara</translation>
     </message>
     <message>
         <source>Correction Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de correção</translation>
     </message>
     <message>
         <source>Defect Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do defeito</translation>
     </message>
     <message>
         <source>Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteção</translation>
     </message>
     <message>
         <source>Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Extensão</translation>
     </message>
     <message>
         <source>Raster (lpi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retícula (lpi)</translation>
     </message>
     <message>
         <source>Softness</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavidade</translation>
     </message>
     <message>
         <source>Retain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter texto</translation>
     </message>
     <message>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricante</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>CCR</source>
-        <translation type="unfinished"></translation>
+        <translation>CCR</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Gamma Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama de saída</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho</translation>
     </message>
     <message>
         <source>Brightness Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho vermelho</translation>
     </message>
     <message>
         <source>Brightness Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho verde</translation>
     </message>
     <message>
         <source>Brightness Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho azul</translation>
     </message>
     <message>
         <source>Contrast Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste vermelho</translation>
     </message>
     <message>
         <source>Contrast Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste verde</translation>
     </message>
     <message>
         <source>Contrast Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste azul</translation>
     </message>
     <message>
         <source>Highlight Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Altas luzes vermelho</translation>
     </message>
     <message>
         <source>Highlight Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Altas luzes verde</translation>
     </message>
     <message>
         <source>Highlight Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Altas luzes azul</translation>
     </message>
     <message>
         <source>Midtone Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Meios-tons vermelho</translation>
     </message>
     <message>
         <source>Midtone Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Meios-tons verde</translation>
     </message>
     <message>
         <source>Midtone Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Meios-tons azul</translation>
     </message>
     <message>
         <source>Shadow Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombras vermelho</translation>
     </message>
     <message>
         <source>Shadow Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombras verde</translation>
     </message>
     <message>
         <source>Shadow Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombras azul</translation>
     </message>
     <message>
         <source>Can&apos;t get process- and filterlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível obter a lista de processos e filtros</translation>
     </message>
     <message>
         <source>Mezwara</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezwara</translation>
     </message>
     <message>
         <source>SCC (Layer %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>SCC (camada %1)</translation>
     </message>
     <message>
         <source>QLR (Layer %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>QLR (camada %1)</translation>
     </message>
     <message>
         <source>iQLR (Layer %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR (camada %1)</translation>
     </message>
     <message>
         <source>Soft Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombras suaves</translation>
     </message>
     <message>
         <source>Defect Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de defeito</translation>
     </message>
     <message>
         <source>&apos;Process all defects&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Processar todos os defeitos&apos;</translation>
     </message>
     <message>
         <source>&apos;Process black defects&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Processar defeitos pretos&apos;</translation>
     </message>
     <message>
         <source>&apos;Process white defects&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Processar defeitos brancos&apos;</translation>
     </message>
     <message>
         <source>KVL</source>
-        <translation type="unfinished"></translation>
+        <translation>KVL</translation>
     </message>
     <message>
         <source>Color Matrix 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz de cor 12</translation>
     </message>
     <message>
         <source>Color Matrix 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz de cor 6</translation>
     </message>
     <message>
         <source>Luminance Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de luminância</translation>
     </message>
     <message>
         <source>Weight Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso do azul</translation>
     </message>
     <message>
         <source>Weight Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso do verde</translation>
     </message>
     <message>
         <source>Weight Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso do vermelho</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposição</translation>
     </message>
     <message>
         <source>Base Points Red (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos de base vermelho (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Green (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos de base verde (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Blue (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos de base azul (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Cyan (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos de base ciano (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Magenta (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos de base magenta (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Yellow (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos de base amarelo (X/Y)</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativo</translation>
     </message>
     <message>
         <source>Base Points neutral (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos de base neutros (X/Y)</translation>
     </message>
     <message>
         <source>Base Points (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pontos de base (X/Y)</translation>
     </message>
     <message>
         <source>Save... </source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar... </translation>
     </message>
     <message>
         <source>Unable to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível abrir o ficheiro</translation>
     </message>
     <message>
         <source>The PDF could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível escrever o PDF.</translation>
     </message>
     <message>
         <source>Save as image... </source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagem... </translation>
     </message>
 </context>
 <context>
     <name>CqvIntroVideoHandler</name>
     <message>
         <source>Could not retrieve movie URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível obter o URL do vídeo</translation>
     </message>
     <message>
         <source>Velmora could not retrieve the correct URL for the start-up movie.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>O Velmora não conseguiu obter o URL correto do vídeo de arranque.
+</translation>
     </message>
     <message>
         <source>You can watch the movie on:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pode ver o vídeo em:
+</translation>
     </message>
 </context>
 <context>
     <name>CqvIptc</name>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de ficheiro</translation>
     </message>
     <message>
         <source>File format version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do formato de ficheiro</translation>
     </message>
     <message>
         <source>Service identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador do serviço</translation>
     </message>
     <message>
         <source>Envelope number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número do envelope</translation>
     </message>
     <message>
         <source>Product ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID do produto</translation>
     </message>
     <message>
         <source>Envelope priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridade do envelope</translation>
     </message>
     <message>
         <source>Date sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de envio</translation>
     </message>
     <message>
         <source>Time sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de envio</translation>
     </message>
     <message>
         <source>UNO</source>
-        <translation type="unfinished"></translation>
+        <translation>UNO</translation>
     </message>
     <message>
         <source>ARM identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador ARM</translation>
     </message>
     <message>
         <source>ARM Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão ARM</translation>
     </message>
     <message>
         <source>Object type reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referência do tipo de objeto</translation>
     </message>
     <message>
         <source>Object attribute reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referência do atributo do objeto</translation>
     </message>
     <message>
         <source>Object name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do objeto</translation>
     </message>
     <message>
         <source>Edit status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de edição</translation>
     </message>
     <message>
         <source>Editorial update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização editorial</translation>
     </message>
     <message>
         <source>Urgency</source>
-        <translation type="unfinished"></translation>
+        <translation>Urgência</translation>
     </message>
     <message>
         <source>Subject reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referência do assunto</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Sublemental category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria suplementar</translation>
     </message>
     <message>
         <source>Fixture identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador fixo</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavras-chave</translation>
     </message>
     <message>
         <source>Content location code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código do local do conteúdo</translation>
     </message>
     <message>
         <source>Content location name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do local do conteúdo</translation>
     </message>
     <message>
         <source>Release date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de publicação</translation>
     </message>
     <message>
         <source>Release time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de publicação</translation>
     </message>
     <message>
         <source>Expiration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de expiração</translation>
     </message>
     <message>
         <source>Expiration time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de expiração</translation>
     </message>
     <message>
         <source>Special instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instruções especiais</translation>
     </message>
     <message>
         <source>Action adviced</source>
-        <translation type="unfinished"></translation>
+        <translation>Ação recomendada</translation>
     </message>
     <message>
         <source>Reference service</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviço de referência</translation>
     </message>
     <message>
         <source>Reference date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de referência</translation>
     </message>
     <message>
         <source>Reference number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de referência</translation>
     </message>
     <message>
         <source>Date created</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de criação</translation>
     </message>
     <message>
         <source>Time created</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de criação</translation>
     </message>
     <message>
         <source>Digital creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de criação digital</translation>
     </message>
     <message>
         <source>Digital creation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora de criação digital</translation>
     </message>
     <message>
         <source>Originating program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa de origem</translation>
     </message>
     <message>
         <source>Program version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do programa</translation>
     </message>
     <message>
         <source>Object cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo do objeto</translation>
     </message>
     <message>
         <source>By-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoria</translation>
     </message>
     <message>
         <source>By-line title</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargo do autor</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Cidade</translation>
     </message>
     <message>
         <source>Sub-location</source>
-        <translation type="unfinished"></translation>
+        <translation>Sublocalização</translation>
     </message>
     <message>
         <source>Province/state</source>
-        <translation type="unfinished"></translation>
+        <translation>Distrito/estado</translation>
     </message>
     <message>
         <source>Country code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código do país</translation>
     </message>
     <message>
         <source>Country name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do país</translation>
     </message>
     <message>
         <source>Original transmission reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Referência da transmissão original</translation>
     </message>
     <message>
         <source>Headline</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Credit</source>
-        <translation type="unfinished"></translation>
+        <translation>Crédito</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origem</translation>
     </message>
     <message>
         <source>Copyright notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso de direitos de autor</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacto</translation>
     </message>
     <message>
         <source>Caption abstract</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumo da legenda</translation>
     </message>
     <message>
         <source>Writer editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Redator</translation>
     </message>
     <message>
         <source>Rasterized caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Legenda rasterizada</translation>
     </message>
     <message>
         <source>Image type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de imagem</translation>
     </message>
     <message>
         <source>Image orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientação da imagem</translation>
     </message>
     <message>
         <source>Language identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificador do idioma</translation>
     </message>
 </context>
 <context>
     <name>CqvJobManagerUI</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>JobManager</source>
         <comment>title of JobManager Window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de trabalhos</translation>
     </message>
     <message>
         <source>Job actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ações do trabalho</translation>
     </message>
     <message>
         <source>Open job</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir trabalho</translation>
     </message>
     <message>
         <source>Create new job</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar novo trabalho</translation>
     </message>
     <message>
         <source>Save job</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar trabalho</translation>
     </message>
     <message>
         <source>Reset settings of current job</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor as definições do trabalho atual</translation>
     </message>
     <message>
         <source>Delete selected entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar as entradas selecionadas</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>List of currently loaded  jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista dos trabalhos carregados</translation>
     </message>
     <message>
         <source>Cancel current Job processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar o processamento do trabalho atual</translation>
     </message>
     <message>
         <source>Cancel Job loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar o carregamento do trabalho</translation>
     </message>
     <message>
         <source>Cancel Job saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar a gravação do trabalho</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Em pausa</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>A carregar</translation>
     </message>
     <message>
         <source>For deactivating this tool and closing its dialog, please wait until the current Job has been finished or cancel it.</source>
         <comment>Closes Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Para desativar esta ferramenta e fechar a caixa de diálogo, aguarde até o trabalho atual terminar ou cancele-o.</translation>
     </message>
     <message>
         <source>Deactivate this tool and close dialog</source>
         <comment>Closes Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desativar esta ferramenta e fechar a caixa de diálogo</translation>
     </message>
     <message>
         <source>Load a Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar um trabalho</translation>
     </message>
     <message>
         <source>No Jobs to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há trabalhos para carregar</translation>
     </message>
     <message>
         <source>Analyzing</source>
-        <translation type="unfinished"></translation>
+        <translation>A analisar</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>A guardar</translation>
     </message>
     <message>
         <source>Current Job:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalho atual:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Velmora can not find the file!</source>
-        <translation type="unfinished"></translation>
+        <translation>O Velmora não encontra o ficheiro!</translation>
     </message>
     <message>
         <source>Velmora can not find all your files!</source>
-        <translation type="unfinished"></translation>
+        <translation>O Velmora não encontra todos os seus ficheiros!</translation>
     </message>
     <message>
         <source>Do not remove or rename files after adding the to the JobManager. If you have renamed or removed files please revert your changes and retry or start over again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não remova nem mude o nome dos ficheiros depois de os adicionar ao gestor de trabalhos. Se mudou o nome ou removeu ficheiros, reverta as alterações e tente novamente, ou recomece.</translation>
     </message>
     <message>
         <source>All filter settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as definições de filtros</translation>
     </message>
     <message>
         <source>Apply image automatics</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar automatismos de imagem</translation>
     </message>
     <message>
         <source>Copy scan dimension settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar as definições de dimensão da digitalização</translation>
     </message>
     <message>
         <source>Include output path</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir caminho de saída</translation>
     </message>
     <message>
         <source>Include output file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir nome do ficheiro de saída</translation>
     </message>
     <message>
         <source>Include resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir resolução</translation>
     </message>
     <message>
         <source>Frame finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteção de quadros</translation>
     </message>
     <message>
         <source>Include image orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir orientação da imagem</translation>
     </message>
     <message>
         <source>Color format and bit depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de cor e profundidade de bits</translation>
     </message>
     <message>
         <source>Extract %1 Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrair %1 Aplicar</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>A aguardar</translation>
     </message>
     <message>
         <source>Select and apply settings</source>
         <comment>title of JobManagers copy+paste window.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar e aplicar definições</translation>
     </message>
     <message>
         <source>If activated, this filter setting will be copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ativado, esta definição de filtro será copiada</translation>
     </message>
     <message>
         <source>No filters available</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há filtros disponíveis</translation>
     </message>
     <message>
         <source>If activated, all filters will be copied</source>
         <comment>Check box all filter settings in copy/paste dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se ativado, todos os filtros serão copiados</translation>
     </message>
     <message>
         <source>Kodachrome mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo Kodachrome</translation>
     </message>
     <message>
         <source>Negative mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo negativo</translation>
     </message>
     <message>
         <source>Positive mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo positivo</translation>
     </message>
     <message>
         <source>If activated, type of photographic material will be copied</source>
         <comment>Check box all positive/negative/kodachrome in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se ativado, o tipo de material fotográfico será copiado</translation>
     </message>
     <message>
         <source>If activated, color format and bit depth will be copied</source>
         <comment>Check box Include Color Mode And BitDetp in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se ativado, o formato de cor e a profundidade de bits serão copiados</translation>
     </message>
     <message>
         <source>If activated, frame finding will be applied after loading the image</source>
         <comment>Check box find frames in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se ativado, a deteção de quadros será aplicada depois de carregar a imagem</translation>
     </message>
     <message>
         <source>If activated, image automatics will be applied after loading/scanning the image</source>
         <comment>Check box image automatics in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se ativado, os automatismos de imagem serão aplicados depois de carregar/digitalizar a imagem</translation>
     </message>
     <message>
         <source>If activated, image orientation will be copied</source>
         <comment>Check box include image orientation in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se ativado, a orientação da imagem será copiada</translation>
     </message>
     <message>
         <source>If activated, scan dimension settings will be copied</source>
         <comment>Check box Scan Dimension in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se ativado, as definições de dimensão da digitalização serão copiadas</translation>
     </message>
     <message>
         <source>If activated, scan resolution settings will be copied</source>
         <comment>Check box Include Resolution in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se ativado, as definições de resolução de digitalização serão copiadas</translation>
     </message>
     <message>
         <source>If activated, output path will be copied</source>
@@ -4802,7 +4815,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>A processar</translation>
     </message>
     <message>
         <source>Taskwarden connected:
@@ -4828,7 +4841,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -4888,7 +4901,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>A processar</translation>
     </message>
     <message>
         <source>Processed</source>
@@ -4940,27 +4953,27 @@ monitoring disabled</source>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>CMS</source>
-        <translation type="unfinished"></translation>
+        <translation>CMS</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Name of the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da pasta ativa</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrição</translation>
     </message>
     <message>
         <source>Description of the HotFolder</source>
@@ -4968,7 +4981,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Choose a preset, which has been created with Velmora or RIR</source>
@@ -4984,7 +4997,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridade</translation>
     </message>
     <message>
         <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
@@ -4992,7 +5005,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de origem</translation>
     </message>
     <message>
         <source>Source Folder which the HotFolder should monitor for incoming files</source>
@@ -5000,7 +5013,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de destino</translation>
     </message>
     <message>
         <source>Destination Folder where the HotFolder should store processed files</source>
@@ -5008,7 +5021,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Error Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de erros</translation>
     </message>
     <message>
         <source>Error Folder, where the HotFolder should move the original file if processing failed</source>
@@ -5016,7 +5029,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Archive Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta de arquivo</translation>
     </message>
     <message>
         <source>Archive Folder where the HotFolder should move the original files after processing</source>
@@ -5044,7 +5057,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Output profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil de saída</translation>
     </message>
     <message>
         <source>Rendering intent</source>
@@ -5121,23 +5134,23 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Perceptual</source>
-        <translation type="unfinished"></translation>
+        <translation>Percetual</translation>
     </message>
     <message>
         <source>Rel. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorimétrico rel.</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturação</translation>
     </message>
     <message>
         <source>Abs. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorimétrico abs.</translation>
     </message>
     <message>
         <source>&lt;none&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;nenhum&gt;</translation>
     </message>
     <message>
         <source>8 bit</source>
@@ -5169,7 +5182,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Reloaded frame settings!</source>
@@ -5357,7 +5370,7 @@ monitoring disabled</source>
     <name>CqvMaskWidget</name>
     <message>
         <source>&lt;None&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Nenhum&gt;</translation>
     </message>
     <message>
         <source>&lt;New Polygon Mask&gt;</source>
@@ -5404,7 +5417,7 @@ monitoring disabled</source>
     <name>CqvMovieButton</name>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
     </message>
 </context>
 <context>
@@ -5434,7 +5447,7 @@ monitoring disabled</source>
     <message>
         <source>Deactivate this tool and close dialog</source>
         <comment>Closes Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Desativar esta ferramenta e fechar a caixa de diálogo</translation>
     </message>
 </context>
 <context>
@@ -5689,7 +5702,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavras-chave</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -5701,11 +5714,11 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoje</translation>
     </message>
     <message>
         <source>Select &apos;today&apos; as the date of creation</source>
@@ -5737,7 +5750,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Delete a selected keyword</source>
@@ -5773,7 +5786,7 @@ monitoring disabled</source>
     <name>CqvOptionsJPG</name>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -5848,7 +5861,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressão</translation>
     </message>
     <message>
         <source>Select the type of compressionr</source>
@@ -5900,7 +5913,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>kB</source>
-        <translation type="unfinished"></translation>
+        <translation>kB</translation>
     </message>
     <message>
         <source>Estimated file size</source>
@@ -5923,7 +5936,7 @@ monitoring disabled</source>
     <name>CqvOrvalink</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>A carregar</translation>
     </message>
 </context>
 <context>
@@ -5996,7 +6009,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
 </context>
 <context>
@@ -6065,16 +6078,17 @@ Click on &quot;Ignore&quot; to keep your current settings.</source>
     </message>
     <message>
         <source>Please click the &quot;Start&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique no botão &quot;Iniciar&quot;.</translation>
     </message>
     <message>
         <source>Please adjust the scan frame as shown.
 Afterwards, click the &quot;Start&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste o quadro de digitalização como mostrado.
+Depois, clique no botão &quot;Iniciar&quot;.</translation>
     </message>
     <message>
         <source>Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-digitalização</translation>
     </message>
     <message>
         <source>Find Calibration Chart</source>
@@ -6082,7 +6096,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Retrieving the preview image</source>
@@ -6094,7 +6108,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Searching reference file</source>
-        <translation type="unfinished"></translation>
+        <translation>A procurar ficheiro de referência</translation>
     </message>
     <message>
         <source>Measuring the patches</source>
@@ -6106,7 +6120,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Create ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar perfil ICC</translation>
     </message>
     <message>
         <source>Profile creation has been finished, profile is getting saved.</source>
@@ -6114,7 +6128,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído com êxito</translation>
     </message>
     <message>
         <source>Profiling target not found! Please place a valid Profiling Target on the flatbed!</source>
@@ -6142,11 +6156,11 @@ Please click &quot;Finish&quot; to exit this dialogue.</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
 </context>
 <context>
@@ -6166,7 +6180,7 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     </message>
     <message>
         <source>Error in FindFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro em FindFrame</translation>
     </message>
     <message>
         <source>Error while getting the Preview</source>
@@ -6178,19 +6192,19 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     </message>
     <message>
         <source>Error in Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro na referência</translation>
     </message>
     <message>
         <source>Error in Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro na carta</translation>
     </message>
     <message>
         <source>Error in Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro na medição</translation>
     </message>
     <message>
         <source>Error in Patch Homogeneity</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro na homogeneidade dos campos</translation>
     </message>
     <message>
         <source>Error while creating the profile.</source>
@@ -6218,15 +6232,15 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     </message>
     <message>
         <source>Error in ActivateICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro em ActivateICC</translation>
     </message>
     <message>
         <source>Error in SaveICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro em SaveICC</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>A pre-check of the measured color patches does not comply with the expected result.
@@ -6239,18 +6253,18 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CqvPCWizard</name>
     <message>
         <source>Profile editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor de perfis</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
     </message>
     <message>
         <source>Printer Profiling Navrel</source>
@@ -6273,19 +6287,19 @@ Please place one or more blank sheets of the paper you used to print the target,
     <name>CqvPaginorAdapter</name>
     <message>
         <source>Perceptual</source>
-        <translation type="unfinished"></translation>
+        <translation>Percetual</translation>
     </message>
     <message>
         <source>Rel. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorimétrico rel.</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturação</translation>
     </message>
     <message>
         <source>Abs. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorimétrico abs.</translation>
     </message>
     <message>
         <source>Switch off color management in the printer driver.</source>
@@ -6335,7 +6349,7 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>is protected by Velmora and can not be overwritten. Please choose another name.</source>
@@ -6351,11 +6365,11 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Do you really want to remove this setting?</source>
@@ -6423,7 +6437,7 @@ Are you sure?</source>
     <name>CqvPrescan</name>
     <message>
         <source>Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-digitalização</translation>
     </message>
     <message>
         <source>Scanning Image</source>
@@ -6442,7 +6456,7 @@ Are you sure?</source>
     <name>CqvPreviewArea</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem título</translation>
     </message>
     <message>
         <source>RotCW</source>
@@ -6478,7 +6492,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Save As</source>
@@ -6515,30 +6529,30 @@ Overwrite</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
 </context>
 <context>
     <name>CqvPreviewManager</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Velmora can not find the file!</source>
-        <translation type="unfinished"></translation>
+        <translation>O Velmora não encontra o ficheiro!</translation>
     </message>
     <message>
         <source>Velmora can not find all your files!</source>
-        <translation type="unfinished"></translation>
+        <translation>O Velmora não encontra todos os seus ficheiros!</translation>
     </message>
     <message>
         <source>Do not remove or rename files after adding the to the JobManager. If you have renamed or removed files please revert your changes and retry or start over again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não remova nem mude o nome dos ficheiros depois de os adicionar ao gestor de trabalhos. Se mudou o nome ou removeu ficheiros, reverta as alterações e tente novamente, ou recomece.</translation>
     </message>
     <message>
         <source>Do not remove or rename files after adding to the preview area. If you have renamed or removed files please revert your changes and try again.</source>
@@ -6554,11 +6568,11 @@ Overwrite</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -6598,7 +6612,7 @@ Do you want to start a new prescan now?</source>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso!</translation>
     </message>
     <message>
         <source>Directory not found.</source>
@@ -6622,7 +6636,7 @@ Do you want to start a new prescan now?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Process Status</source>
@@ -6698,7 +6712,7 @@ Film was not found.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Open preferences</source>
@@ -6788,23 +6802,35 @@ Velmora 8 will restart now.</source>
         <source>Do you want to start a new prescan now?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Current preview is too small to achieve optimal results!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please consider zooming in and re-applying the image automatics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please insert valid media and retry setting the material again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>
     <message>
         <source>Tonaquist</source>
         <comment>Title of Tonaquist window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Gradation</source>
         <comment>Title of Gradation window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gradação</translation>
     </message>
     <message>
         <source>Histogram</source>
         <comment>Title of Histogram window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Histograma</translation>
     </message>
     <message>
         <source>Global Color Correction</source>
@@ -6819,7 +6845,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Mezwara</source>
         <comment>Title of Mezwara window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mezwara</translation>
     </message>
     <message>
         <source>Selective Color Correction</source>
@@ -6839,7 +6865,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Descreening</source>
         <comment>Title of Descreening window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Remoção de retícula</translation>
     </message>
     <message>
         <source>Tormalux</source>
@@ -6849,12 +6875,12 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Saturation</source>
         <comment>Title of Saturation window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saturação</translation>
     </message>
     <message>
         <source>Picture settings</source>
         <comment>Title of Picture Settings window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Definições da imagem</translation>
     </message>
     <message>
         <source>QLRx - Dust and Scratch Removal</source>
@@ -6906,11 +6932,11 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
@@ -6954,7 +6980,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Zoom</source>
         <comment>Label of Zoom Menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Filters</source>
@@ -7025,7 +7051,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Delete frame settings</source>
         <comment>Delete image Settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar definições de quadro</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -7040,7 +7066,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>None</source>
         <comment>&lt;None&gt; is the selected input profile.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Neutral Pipette</source>
@@ -7084,7 +7110,7 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização</translation>
     </message>
     <message>
         <source>Start preview</source>
@@ -7092,7 +7118,7 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Processar</translation>
     </message>
     <message>
         <source>Start processing</source>
@@ -7146,11 +7172,11 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>APS film</source>
@@ -7179,7 +7205,7 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>RAW</source>
@@ -7408,7 +7434,7 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado</translation>
     </message>
     <message>
         <source>Ostrel Navrel</source>
@@ -7432,7 +7458,7 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Start Ostrel Navrel</source>
@@ -7492,7 +7518,7 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Ostrel Navrel - Continue with next step</source>
@@ -7535,7 +7561,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
     <message>
         <source>Infrared light can&apos;t pass B/W films with a large amount of silverhalegonide. iQLR is not working in that case. Read more:</source>
@@ -7807,42 +7833,42 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Could not start the Single Archive Mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o modo de arquivo único!</translation>
     </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Preto</translation>
     </message>
     <message>
         <source>Dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinzento-escuro</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinzento</translation>
     </message>
     <message>
         <source>Light grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinzento-claro</translation>
     </message>
     <message>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Definido pelo utilizador</translation>
     </message>
     <message>
         <source>Choose own color</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher cor própria</translation>
     </message>
     <message>
         <source>Please move the mouse over the</source>
@@ -7904,7 +7930,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>A guardar</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -7923,15 +7949,15 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <name>CqvProcessItemTableView</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização</translation>
     </message>
     <message>
         <source>Reveal in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar em %1</translation>
     </message>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorer</translation>
     </message>
 </context>
 <context>
@@ -7981,7 +8007,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Outro</translation>
     </message>
     <message>
         <source>Profiles:</source>
@@ -7989,7 +8015,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>&lt;None&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Nenhum&gt;</translation>
     </message>
 </context>
 <context>
@@ -7997,7 +8023,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Archive</source>
         <comment>Name of RWS task &apos;Archive&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Raw Scan</source>
@@ -8202,7 +8228,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>None</source>
         <comment>No RWS task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum</translation>
     </message>
     <message>
         <source>Edit: Edit fast</source>
@@ -8245,7 +8271,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <name>CqvRunningHotFolderProcess</name>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>A aguardar</translation>
     </message>
     <message>
         <source>Preparing</source>
@@ -8257,11 +8283,11 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>A processar</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>A guardar</translation>
     </message>
     <message>
         <source>Copying</source>
@@ -8296,11 +8322,11 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origem</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Tasks</source>
@@ -8308,7 +8334,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do ficheiro</translation>
     </message>
     <message>
         <source>Detected at</source>
@@ -8419,7 +8445,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The last %1 created file(s) will be deleted! Continue?</source>
@@ -8439,7 +8465,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>Entered password is not correct!</source>
@@ -8466,7 +8492,7 @@ monitoring disabled</source>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorer</translation>
     </message>
     <message>
         <source>Date/Time</source>
@@ -8481,7 +8507,7 @@ monitoring disabled</source>
     <message>
         <source>State</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
@@ -8491,7 +8517,7 @@ monitoring disabled</source>
     <message>
         <source>Preview</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização</translation>
     </message>
     <message>
         <source>Change preview image size using the slider at the bottom</source>
@@ -8501,7 +8527,7 @@ monitoring disabled</source>
     <message>
         <source>Name</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>File name of the processed image file</source>
@@ -8516,12 +8542,12 @@ monitoring disabled</source>
     <message>
         <source>Size of the processed image file</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do ficheiro de imagem processado</translation>
     </message>
     <message>
         <source>Reveal in %1</source>
         <comment>Column in single archive dialogs table view; %1 will be replaced by finder/explorer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar em %1</translation>
     </message>
     <message>
         <source>Click on the %1 symbol to open it. You may also right-click on a list entry and select the corresponding menu item.</source>
@@ -8531,12 +8557,12 @@ monitoring disabled</source>
     <message>
         <source>Path</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Caminho</translation>
     </message>
     <message>
         <source>Path to the folder the processed image has been saved to</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Caminho da pasta onde a imagem processada foi guardada</translation>
     </message>
 </context>
 <context>
@@ -8554,7 +8580,7 @@ monitoring disabled</source>
     <message>
         <source>State</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>State of the action. To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
@@ -8564,7 +8590,7 @@ monitoring disabled</source>
     <message>
         <source>Information</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
     <message>
         <source>Detailed information about the action</source>
@@ -8586,27 +8612,27 @@ monitoring disabled</source>
     <name>CqvScanFrame</name>
     <message>
         <source>TORM</source>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
     <message>
         <source>Descreening</source>
-        <translation type="unfinished"></translation>
+        <translation>Remoção de retícula</translation>
     </message>
     <message>
         <source>PLIX</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
     <message>
         <source>USM</source>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
     <message>
         <source>Mezwara</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezwara</translation>
     </message>
     <message>
         <source>SCC</source>
-        <translation type="unfinished"></translation>
+        <translation>SCC</translation>
     </message>
     <message>
         <source>QLRx</source>
@@ -8622,15 +8648,15 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturação</translation>
     </message>
     <message>
         <source>Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradação</translation>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histograma</translation>
     </message>
     <message>
         <source>Global Color Correction</source>
@@ -8642,11 +8668,11 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
@@ -8665,7 +8691,7 @@ monitoring disabled</source>
     <name>CqvScannerFocusPreviewDialog</name>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Point</source>
@@ -8685,7 +8711,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Start Auto Focus procedure in scanner (may take several seconds)</source>
@@ -8733,7 +8759,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
     <message>
         <source>Scanner is searching for optimal focal length</source>
@@ -8878,7 +8904,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8958,7 +8984,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Select Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar pasta:</translation>
     </message>
     <message>
         <source>Question</source>
@@ -8982,7 +9008,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informação</translation>
     </message>
     <message>
         <source>Note: Multiple file download!</source>
@@ -9003,7 +9029,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>The downloaded file %1 does not match its published checksum and was not kept.</source>
@@ -9058,7 +9084,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Open image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ficheiro de imagem</translation>
     </message>
     <message>
         <source>Finished Uploading</source>
@@ -9112,14 +9138,14 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CqvVideoPlayer</name>
     <message>
         <source>Could not retrieve movie URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível obter o URL do vídeo</translation>
     </message>
     <message>
         <source>Velmora could not retrieve the correct URL
@@ -9147,7 +9173,8 @@ monitoring disabled</source>
     <message>
         <source>You can watch the movie on:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pode ver o vídeo em:
+</translation>
     </message>
 </context>
 <context>
@@ -9234,7 +9261,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>QV Preferences (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferências QV (*.zip)</translation>
     </message>
 </context>
 <context>
@@ -9336,7 +9363,7 @@ Start</source>
     <message>
         <source>F2</source>
         <comment>Key shortcut for renmaming files in zrx</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">F2</translation>
     </message>
     <message>
         <source>Add selected images to JobManager</source>
@@ -9357,12 +9384,12 @@ Start</source>
     <name>CqvZRXThumbnailModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Type</source>
         <comment>Filetype like jpg, png ...</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>RIR type</source>
@@ -9407,7 +9434,7 @@ Start</source>
     <name>CqvZRXThumbnailWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Filetype</source>
@@ -9454,7 +9481,7 @@ Start</source>
     </message>
     <message>
         <source>Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise</translation>
     </message>
     <message>
         <source>Filters</source>
@@ -9469,11 +9496,11 @@ Start</source>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Set file name</source>
@@ -9493,7 +9520,7 @@ Start</source>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho</translation>
     </message>
     <message>
         <source>Set directory path</source>
@@ -9529,11 +9556,11 @@ Start</source>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Select a resolution preset</source>
@@ -9549,7 +9576,7 @@ Start</source>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Res.</source>
@@ -9573,7 +9600,7 @@ Start</source>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do ficheiro</translation>
     </message>
     <message>
         <source>Opens an example in your web browser</source>
@@ -9589,15 +9616,15 @@ Start</source>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Set input width</source>
@@ -9645,7 +9672,7 @@ Start</source>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o documento de ajuda em PDF</translation>
     </message>
     <message>
         <source>Open/Close dimension settings dialog</source>
@@ -9653,7 +9680,7 @@ Start</source>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
     </message>
     <message>
         <source>Reset values to default (Shift key + click = delete all frames)</source>
@@ -9704,7 +9731,7 @@ Start</source>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o documento de ajuda em PDF</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
@@ -9712,7 +9739,7 @@ Start</source>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
     </message>
     <message>
         <source>Reset correction of current tone(s) (Alt key + click = reset all)</source>
@@ -9798,7 +9825,7 @@ Start</source>
     </message>
     <message>
         <source>Midtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Meio-tom</translation>
     </message>
     <message>
         <source>Midtone : (N) normal or (L) logarithmic</source>
@@ -9810,7 +9837,7 @@ Start</source>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Expert Settings</source>
@@ -9822,7 +9849,7 @@ Start</source>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Altas luzes</translation>
     </message>
     <message>
         <source>Set shadows (75-100%)</source>
@@ -9830,7 +9857,7 @@ Start</source>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombras</translation>
     </message>
     <message>
         <source>Set brightness</source>
@@ -9838,7 +9865,7 @@ Start</source>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Brilho</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
@@ -9846,7 +9873,7 @@ Start</source>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o documento de ajuda em PDF</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
@@ -9854,7 +9881,7 @@ Start</source>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
     </message>
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
@@ -9889,7 +9916,7 @@ Start</source>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histograma</translation>
     </message>
     <message>
         <source>The input histogram currently represents a downscaled image preview.
@@ -9930,11 +9957,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Maximal value</source>
@@ -9954,7 +9981,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Color Space Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressão do espaço de cor</translation>
     </message>
     <message>
         <source>Maximal Color Space Compression</source>
@@ -9966,7 +9993,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Remoção da dominante de cor</translation>
     </message>
     <message>
         <source>Degree of Color Cast Removal (triggers Image Auto-adjust function)</source>
@@ -9982,7 +10009,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o documento de ajuda em PDF</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
@@ -9990,7 +10017,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
     </message>
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
@@ -10001,14 +10028,14 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>JobManagerCopyPasteWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>JobManagerWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>JobName</source>
@@ -10016,7 +10043,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
 </context>
 <context>
@@ -10035,7 +10062,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
 </context>
 <context>
@@ -10066,15 +10093,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Vermelho</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Azul</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
@@ -10082,7 +10109,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o documento de ajuda em PDF</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
@@ -10090,11 +10117,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
     </message>
     <message>
         <source>Reset values to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor os valores predefinidos</translation>
     </message>
 </context>
 <context>
@@ -10109,7 +10136,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origem</translation>
     </message>
     <message>
         <source>Source value for this channel</source>
@@ -10121,7 +10148,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destino</translation>
     </message>
     <message>
         <source>Delete this point</source>
@@ -10144,7 +10171,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionAutoWidget</name>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
@@ -10208,7 +10235,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Remoção da dominante de cor</translation>
     </message>
     <message>
         <source>Set value Color Cast Removal value is set to when resetting Color Cast Removal value in histogram dialog</source>
@@ -10220,7 +10247,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>ativo</translation>
     </message>
     <message>
         <source>Set inset as percentage of image area that is subtracted from image for calculating filter effects</source>
@@ -10280,7 +10307,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Auto IT8</source>
-        <translation type="unfinished"></translation>
+        <translation>IT8 automático</translation>
     </message>
     <message>
         <source>Activate/Deactivate possibility to enter custom name for ICC profile resulting from IT8 calibration</source>
@@ -10304,7 +10331,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Perform Auto Frame Detection with Batch Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Detetar quadros automaticamente na digitalização em lote</translation>
     </message>
     <message>
         <source>Increase size of scan frames by this percentage, based on the longer image side</source>
@@ -10328,7 +10355,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For searching frames on filmstrip holder the size gaps between the single images can vary. To achive better result the expected size of the gap width can be specified.&lt;/p&gt;&lt;p&gt;Valid values range between 0.1 and 4.0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -10359,11 +10386,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionCMSWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
@@ -10371,7 +10398,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Color Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestão de cor</translation>
     </message>
     <message>
         <source>Select a color management method to be used between scanner and internal color space</source>
@@ -10403,7 +10430,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfis</translation>
     </message>
     <message>
         <source>Select a scanner color profile</source>
@@ -10411,15 +10438,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada</translation>
     </message>
     <message>
         <source>Select internal color space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o espaço de cor interno.</translation>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Interno</translation>
     </message>
     <message>
         <source>Select a gray color profile</source>
@@ -10427,7 +10454,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinzento</translation>
     </message>
     <message>
         <source>Select an output color space or printer profile</source>
@@ -10435,7 +10462,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Output/Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Saída/impressora</translation>
     </message>
     <message>
         <source>Select a color rendering style</source>
@@ -10443,7 +10470,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Rendering Intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenção de conversão</translation>
     </message>
     <message>
         <source>Embedded ICC profiles</source>
@@ -10459,7 +10486,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Embed ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorporar perfil ICC</translation>
     </message>
     <message>
         <source>ICC profile that will be embedded within the image</source>
@@ -10467,18 +10494,18 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Profile to embed</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil a incorporar</translation>
     </message>
 </context>
 <context>
     <name>OptionGeneralWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
@@ -10657,11 +10684,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionRoutewiseWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
     </message>
     <message>
         <source>Workflow to edit</source>
@@ -10673,7 +10700,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origem</translation>
     </message>
     <message>
         <source>Select task the resulting image of this workflow is intended for</source>
@@ -10709,7 +10736,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histograma</translation>
     </message>
     <message>
         <source>Select a histogram preset for this workflow</source>
@@ -10721,7 +10748,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradação</translation>
     </message>
     <message>
         <source>Select a gradation curves preset for this workflow</source>
@@ -10733,7 +10760,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>TORM</source>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
     <message>
         <source>Select a Tormalux preset for this workflow</source>
@@ -10769,7 +10796,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>PLIX</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
     <message>
         <source>Select a PLIX preset for this workflow</source>
@@ -10781,7 +10808,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Descreening</source>
-        <translation type="unfinished"></translation>
+        <translation>Remoção de retícula</translation>
     </message>
     <message>
         <source>Select a Descreening preset for this workflow</source>
@@ -10793,7 +10820,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>USM</source>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
     <message>
         <source>Select a Unsharp Masking preset for this workflow</source>
@@ -10805,7 +10832,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>QLR</source>
-        <translation type="unfinished"></translation>
+        <translation>QLR</translation>
     </message>
     <message>
         <source>Select a QLR preset for this workflow</source>
@@ -10829,7 +10856,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>Activate/Deactivate Mezwara</source>
@@ -10837,7 +10864,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>MZWR</source>
-        <translation type="unfinished"></translation>
+        <translation>MZWR</translation>
     </message>
     <message>
         <source>Select a MZWR preset for this workflow</source>
@@ -10849,7 +10876,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Select a Tonaquist preset for this workflow</source>
@@ -10881,7 +10908,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>New Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova tarefa</translation>
     </message>
     <message>
         <source>Clone existing workflow</source>
@@ -10916,7 +10943,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionSACWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This preview is read-only. Parameter changes will have no effect!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -10928,7 +10955,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Set base file name</source>
@@ -10948,7 +10975,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho</translation>
     </message>
     <message>
         <source>Set directory path</source>
@@ -10964,7 +10991,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição</translation>
     </message>
     <message>
         <source>Select a resolution preset</source>
@@ -10980,7 +11007,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução</translation>
     </message>
     <message>
         <source>Set output resolution</source>
@@ -11032,7 +11059,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>When activated, images are scanned with Deepstack</source>
@@ -11060,7 +11087,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Enter Single Archive Command mode</source>
@@ -11144,7 +11171,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
     </message>
     <message>
         <source>10600dpi</source>
@@ -11187,11 +11214,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionSpecialWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
@@ -11255,7 +11282,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Analog Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganho analógico</translation>
     </message>
     <message>
         <source>Analog Gain was disabled by Auto Exposure</source>
@@ -11398,11 +11425,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionZRXWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
@@ -11457,7 +11484,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>Do not show this message again.</source>
@@ -11465,7 +11492,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Attention! The logfile could not be opened.</source>
@@ -11558,7 +11585,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Add shadow</source>
@@ -11582,7 +11609,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro</translation>
     </message>
     <message>
         <source>There was a problem starting your scanner.
@@ -11603,11 +11630,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Picture settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições da imagem</translation>
     </message>
     <message>
         <source>Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -11615,11 +11642,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histograma</translation>
     </message>
     <message>
         <source>Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradação</translation>
     </message>
     <message>
         <source>Global CC</source>
@@ -11631,7 +11658,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>MZWR</source>
-        <translation type="unfinished"></translation>
+        <translation>MZWR</translation>
     </message>
     <message>
         <source>Pipette</source>
@@ -11639,7 +11666,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>USM</source>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
@@ -11655,15 +11682,15 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>TORM</source>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
     <message>
         <source>PLIX</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
     <message>
         <source>Descreening</source>
-        <translation type="unfinished"></translation>
+        <translation>Remoção de retícula</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -11675,7 +11702,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>brighter</source>
-        <translation type="unfinished"></translation>
+        <translation>mais claro</translation>
     </message>
     <message>
         <source>brighter +</source>
@@ -11683,7 +11710,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>stronger</source>
-        <translation type="unfinished"></translation>
+        <translation>mais forte</translation>
     </message>
     <message>
         <source>stronger +</source>
@@ -11695,19 +11722,19 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>weaker</source>
-        <translation type="unfinished"></translation>
+        <translation>mais fraco</translation>
     </message>
     <message>
         <source>duller</source>
-        <translation type="unfinished"></translation>
+        <translation>mais baço</translation>
     </message>
     <message>
         <source>warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>mais quente</translation>
     </message>
     <message>
         <source>colder</source>
-        <translation type="unfinished"></translation>
+        <translation>mais frio</translation>
     </message>
     <message>
         <source>magenta -</source>
@@ -11894,7 +11921,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o documento de ajuda em PDF</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
@@ -11902,7 +11929,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
     </message>
     <message>
         <source>Reset correction of current color (Alt key + click = reset all)</source>
@@ -11939,11 +11966,11 @@ You can not use this scanner right now...</source>
     <name>TonaquistWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origem</translation>
     </message>
     <message>
         <source>Select source of image</source>
@@ -11951,7 +11978,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricante</translation>
     </message>
     <message>
         <source>Select film manufacturer</source>
@@ -11959,7 +11986,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Select filmtype</source>
@@ -11979,7 +12006,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>CCR</source>
-        <translation type="unfinished"></translation>
+        <translation>CCR</translation>
     </message>
     <message>
         <source>Automatic orange mask expansion</source>
@@ -11987,11 +12014,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposição</translation>
     </message>
     <message>
         <source>Set exposure level</source>
@@ -12074,11 +12101,11 @@ background-position: left;
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombras</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Altas luzes</translation>
     </message>
     <message>
         <source>Shadow level</source>
@@ -12094,7 +12121,7 @@ background-position: left;
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o documento de ajuda em PDF</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
@@ -12102,11 +12129,11 @@ background-position: left;
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
     </message>
     <message>
         <source>Reset values to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor os valores predefinidos</translation>
     </message>
 </context>
 <context>
@@ -12117,7 +12144,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar curvas</translation>
     </message>
     <message>
         <source>Show/Hide gradation curve</source>
@@ -12125,7 +12152,7 @@ background-position: left;
     </message>
     <message>
         <source>Show CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar CMY</translation>
     </message>
     <message>
         <source>Switch curve display (RGB/CMY)</source>
@@ -12160,7 +12187,7 @@ background-position: left;
     <name>Ui_SACWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Current archive run</source>
@@ -12206,7 +12233,7 @@ background-position: left;
     <name>ZRXZoomWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -12246,15 +12273,15 @@ background-position: left;
     <name>iccProfEditWizIntroContent</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Profile names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomes dos perfis</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado</translation>
     </message>
 </context>
 <context>
@@ -12272,7 +12299,7 @@ background-position: left;
     <name>iccProfEditWizPageTemplate</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
@@ -12283,7 +12310,7 @@ background-position: left;
     <name>maskAndLayerWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Masks</source>
@@ -12298,7 +12325,7 @@ background-position: left;
     <name>mask_expert_WDG</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Mask mode</source>
@@ -12329,7 +12356,7 @@ background-position: left;
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar</translation>
     </message>
     <message>
         <source>Stop the current overview-scan</source>
@@ -12380,14 +12407,14 @@ background-position: left;
     <name>paginor::CalibratePanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>paginor::CellConfigWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Cell</source>
@@ -12407,7 +12434,7 @@ background-position: left;
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Border</source>
@@ -12418,7 +12445,7 @@ background-position: left;
     <name>paginor::ConfigPanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -12432,7 +12459,7 @@ background-position: left;
     <name>paginor::EditPanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -12446,7 +12473,7 @@ background-position: left;
     <name>paginor::LayoutConfigWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Border</source>
@@ -12498,11 +12525,11 @@ background-position: left;
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altura</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largura</translation>
     </message>
     <message>
         <source>Quadratize</source>
@@ -12525,11 +12552,11 @@ background-position: left;
     </message>
     <message>
         <source>Headline</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Select Color</source>
@@ -12627,7 +12654,7 @@ background-position: left;
     <name>paginor::Preview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização</translation>
     </message>
     <message>
         <source>This is a ruler.</source>
@@ -12646,7 +12673,7 @@ background-position: left;
     <name>paginor::PrintPanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -12750,11 +12777,11 @@ background-position: left;
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombras</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -12845,7 +12872,7 @@ background-position: left;
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Set image frame zoom factor (100 for original size)</source>
@@ -12906,7 +12933,7 @@ background-position: left;
     </message>
     <message>
         <source>Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise</translation>
     </message>
     <message>
         <source>Routewise inactive. Click here to activate</source>
@@ -12914,7 +12941,7 @@ background-position: left;
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Start Routewise</source>
@@ -12930,7 +12957,7 @@ background-position: left;
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cancel Prescan</source>
@@ -12938,7 +12965,7 @@ background-position: left;
     </message>
     <message>
         <source>Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-digitalização</translation>
     </message>
     <message>
         <source>Start Prescan</source>
@@ -12954,7 +12981,7 @@ background-position: left;
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução</translation>
     </message>
     <message>
         <source>Select resolution</source>
@@ -12978,7 +13005,7 @@ background-position: left;
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Standard Auto Adjust</source>
@@ -12986,7 +13013,7 @@ background-position: left;
     </message>
     <message>
         <source>Auto CCR</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto CCR</translation>
     </message>
     <message>
         <source>Auto Adjust with Colorcast Removal</source>
@@ -13002,7 +13029,7 @@ background-position: left;
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histograma</translation>
     </message>
     <message>
         <source>Show Histogram dialog</source>
@@ -13010,7 +13037,7 @@ background-position: left;
     </message>
     <message>
         <source>Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradação</translation>
     </message>
     <message>
         <source>Show Gradation dialog</source>
@@ -13034,7 +13061,7 @@ background-position: left;
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paisagem</translation>
     </message>
     <message>
         <source>Landscape Auto Adjust</source>
@@ -13042,7 +13069,7 @@ background-position: left;
     </message>
     <message>
         <source>TORM</source>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
     <message>
         <source>Show Tormalux dialog</source>
@@ -13050,7 +13077,7 @@ background-position: left;
     </message>
     <message>
         <source>USM</source>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
     <message>
         <source>Show Unsharp Masking dialog</source>
@@ -13130,7 +13157,7 @@ background-position: left;
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Retrato</translation>
     </message>
     <message>
         <source>Portrait Auto Adjust</source>
@@ -13138,7 +13165,7 @@ background-position: left;
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Neve</translation>
     </message>
     <message>
         <source>Snow Auto Adjust</source>
@@ -13146,7 +13173,7 @@ background-position: left;
     </message>
     <message>
         <source>PLIX</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
     <message>
         <source>Show PLIX dialog</source>
@@ -13170,7 +13197,7 @@ background-position: left;
     </message>
     <message>
         <source>MZWR</source>
-        <translation type="unfinished"></translation>
+        <translation>MZWR</translation>
     </message>
     <message>
         <source>Show Mezwara dialog</source>
@@ -13178,7 +13205,7 @@ background-position: left;
     </message>
     <message>
         <source>Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Show Tonaquist dialog</source>
@@ -13202,7 +13229,7 @@ background-position: left;
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Show image information</source>
@@ -13210,7 +13237,7 @@ background-position: left;
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>Activate/Deactivate Deepstack</source>
@@ -13302,7 +13329,7 @@ background-position: left;
     </message>
     <message>
         <source>Evening</source>
-        <translation type="unfinished"></translation>
+        <translation>Entardecer</translation>
     </message>
     <message>
         <source>Evening Auto Adjust</source>
@@ -13310,7 +13337,7 @@ background-position: left;
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Dourado</translation>
     </message>
     <message>
         <source>Gold Auto Adjust</source>
@@ -13318,7 +13345,7 @@ background-position: left;
     </message>
     <message>
         <source>H Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante H</translation>
     </message>
     <message>
         <source>Highlight cast Auto Adjust</source>
@@ -13326,7 +13353,7 @@ background-position: left;
     </message>
     <message>
         <source>HS Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante HS</translation>
     </message>
     <message>
         <source>Highlight and Shadow cast Auto Adjust</source>
@@ -13334,7 +13361,7 @@ background-position: left;
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Noite</translation>
     </message>
     <message>
         <source>Night Auto Adjust</source>
@@ -13342,7 +13369,7 @@ background-position: left;
     </message>
     <message>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Pele</translation>
     </message>
     <message>
         <source>Skin Auto Adjust</source>
@@ -13350,7 +13377,7 @@ background-position: left;
     </message>
     <message>
         <source>S Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante S</translation>
     </message>
     <message>
         <source>Shadow cast Auto Adjust</source>
@@ -13358,7 +13385,7 @@ background-position: left;
     </message>
     <message>
         <source>Technic</source>
-        <translation type="unfinished"></translation>
+        <translation>Técnico</translation>
     </message>
     <message>
         <source>Technic Auto Adjust</source>
@@ -13626,7 +13653,7 @@ background-position: left;
     </message>
     <message>
         <source>JobManager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestor de trabalhos</translation>
     </message>
     <message>
         <source>Eject</source>
@@ -13806,7 +13833,7 @@ background-position: left;
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <source>Automatic Image Optimization: Document</source>
@@ -13822,7 +13849,7 @@ background-position: left;
     </message>
     <message>
         <source>Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel</translation>
     </message>
     <message>
         <source>Ostrel Auto Adjust</source>
@@ -13886,7 +13913,7 @@ background-position: left;
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>Clone</source>
@@ -13902,7 +13929,7 @@ background-position: left;
     </message>
     <message>
         <source>Create new job</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar novo trabalho</translation>
     </message>
     <message>
         <source>Save current Job as</source>
@@ -13914,7 +13941,7 @@ background-position: left;
     </message>
     <message>
         <source>Save job</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar trabalho</translation>
     </message>
     <message>
         <source>Fullscreen</source>
