@@ -8146,67 +8146,67 @@ Pretende verificar os parâmetros com uma pré-visualização 1:1?</translation>
     <message>
         <source>Repair: Remove dust &amp; scratches</source>
         <comment>Name of RWS task &apos;Repair: Remove dust &amp; scratches&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reparação: remover pó &amp; riscos</translation>
     </message>
     <message>
         <source>Repair: Remove grain and noise</source>
         <comment>Name of RWS task &apos;Repair: Remove grain and noise&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reparação: remover grão e ruído</translation>
     </message>
     <message>
         <source>Color: Color restauration</source>
         <comment>Name of RWS task &apos;Color: Color restauration&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cor: restauro da cor</translation>
     </message>
     <message>
         <source>Color: Color to black and white</source>
         <comment>Name of RWS task &apos;Color: Color to black and white&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cor: cor para preto e branco</translation>
     </message>
     <message>
         <source>Black and white</source>
         <comment>Name of RWS task &apos;Black and white&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preto e branco</translation>
     </message>
     <message>
         <source>Color: Intensity</source>
         <comment>Name of RWS task &apos;Color: Intensity&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cor: intensidade</translation>
     </message>
     <message>
         <source>B&amp;W: Red filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Red filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;B: filtro vermelho</translation>
     </message>
     <message>
         <source>B&amp;W: Green filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Green filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;B: filtro verde</translation>
     </message>
     <message>
         <source>B&amp;W: Blue filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Blue filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;B: filtro azul</translation>
     </message>
     <message>
         <source>B&amp;W: Yellow filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Yellow filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;B: filtro amarelo</translation>
     </message>
     <message>
         <source>B&amp;W: Orange filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Orange filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;B: filtro laranja</translation>
     </message>
     <message>
         <source>Ostrel scans</source>
         <comment>Name of RWS task &apos;Ostrel scans&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Digitalizações Ostrel</translation>
     </message>
     <message>
         <source>Photoshop</source>
         <comment>Name of RWS task &apos;Photoshop&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Photoshop</translation>
     </message>
     <message>
         <source>No Automatic</source>
@@ -8216,57 +8216,57 @@ Pretende verificar os parâmetros com uma pré-visualização 1:1?</translation>
     <message>
         <source>Presentation: Standard TV</source>
         <comment>Name of RWS task &apos;Presentation: Standard TV&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apresentação: TV padrão</translation>
     </message>
     <message>
         <source>Presentation: HD ready</source>
         <comment>Name of RWS task &apos;Presentation: HD ready&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apresentação: HD ready</translation>
     </message>
     <message>
         <source>Presentation: Full HD</source>
         <comment>Name of RWS task &apos;Presentation: Full HD&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apresentação: Full HD</translation>
     </message>
     <message>
         <source>Email: Very small size</source>
         <comment>Name of RWS task &apos;Email: Very small size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: tamanho muito pequeno</translation>
     </message>
     <message>
         <source>Email: Small size</source>
         <comment>Name of RWS task &apos;Email: Small size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: tamanho pequeno</translation>
     </message>
     <message>
         <source>Email: Medium size</source>
         <comment>Name of RWS task &apos;Email: Medium size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: tamanho médio</translation>
     </message>
     <message>
         <source>Email: Large size</source>
         <comment>Name of RWS task &apos;Email: Large size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: tamanho grande</translation>
     </message>
     <message>
         <source>Email: Very large size</source>
         <comment>Name of RWS task &apos;Email: Very large size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: tamanho muito grande</translation>
     </message>
     <message>
         <source>Descreen: Newspaper</source>
         <comment>Name of RWS task &apos;Descreen: Newspaper&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Remover retícula: jornal</translation>
     </message>
     <message>
         <source>Descreen: Magazine</source>
         <comment>Name of RWS task &apos;Descreen: Magazine&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Remover retícula: revista</translation>
     </message>
     <message>
         <source>Descreen: Fine art print</source>
         <comment>Name of RWS task &apos;Descreen: Fine art print&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Remover retícula: impressão artística</translation>
     </message>
     <message>
         <source>None</source>
@@ -8276,38 +8276,38 @@ Pretende verificar os parâmetros com uma pré-visualização 1:1?</translation>
     <message>
         <source>Edit: Edit fast</source>
         <comment>Name of RWS task &apos;Edit fast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Editar: edição rápida</translation>
     </message>
     <message>
         <source>Edit: Edit extensive</source>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Editar: edição extensa</translation>
     </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
     <message>
         <source>Select Reference File</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar ficheiro de referência</translation>
     </message>
     <message>
         <source>Reference files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiros de referência</translation>
     </message>
 </context>
 <context>
     <name>CqvRenameScheme</name>
     <message>
         <source>The given renameType value (%1) is out of bound (0..3)</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor de renameType indicado (%1) está fora dos limites (0..3)</translation>
     </message>
     <message>
         <source>The given startIndex value (%1) is out of bound (0..)</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor de startIndex indicado (%1) está fora dos limites (0..)</translation>
     </message>
     <message>
         <source>The given baseName value (%1) is not a valid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>O valor de baseName indicado (%1) não é um nome de ficheiro válido</translation>
     </message>
 </context>
 <context>
@@ -8318,7 +8318,7 @@ Pretende verificar os parâmetros com uma pré-visualização 1:1?</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>A preparar</translation>
     </message>
     <message>
         <source>Detecting image borders</source>
@@ -8334,11 +8334,11 @@ Pretende verificar os parâmetros com uma pré-visualização 1:1?</translation>
     </message>
     <message>
         <source>Copying</source>
-        <translation type="unfinished"></translation>
+        <translation>A copiar</translation>
     </message>
     <message>
         <source>Creating thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>A criar miniatura</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8346,22 +8346,22 @@ Pretende verificar os parâmetros com uma pré-visualização 1:1?</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falhou</translation>
     </message>
     <message>
         <source>Cancelling</source>
-        <translation type="unfinished"></translation>
+        <translation>A cancelar</translation>
     </message>
     <message>
         <source>Waiting: file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>A aguardar: o ficheiro está vazio</translation>
     </message>
 </context>
 <context>
     <name>CqvRunningHotFolderProcessModel</name>
     <message>
         <source>HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta ativa</translation>
     </message>
     <message>
         <source>Source</source>
@@ -8381,42 +8381,42 @@ Pretende verificar os parâmetros com uma pré-visualização 1:1?</translation>
     </message>
     <message>
         <source>Detected at</source>
-        <translation type="unfinished"></translation>
+        <translation>Detetado às</translation>
     </message>
     <message>
         <source>Active HotFolders and the their contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Pastas ativas e respetivo conteúdo</translation>
     </message>
     <message>
         <source>Path to the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Caminho da pasta ativa</translation>
     </message>
     <message>
         <source>State of the process</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado do processo</translation>
     </message>
     <message>
         <source>Current number of files in this HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Número atual de ficheiros nesta pasta ativa</translation>
     </message>
     <message>
         <source>Size of the original image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho do ficheiro de imagem original</translation>
     </message>
     <message>
         <source>Time when this image file has been added to the processing queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora em que este ficheiro de imagem foi adicionado à fila de processamento</translation>
     </message>
 </context>
 <context>
     <name>CqvSACDialog</name>
     <message>
         <source>Archive Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Execução de arquivo</translation>
     </message>
     <message>
         <source>Single Archive Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de arquivo único</translation>
     </message>
     <message>
         <source>Taskwarden connected:
@@ -8438,56 +8438,56 @@ desativada</translation>
     </message>
     <message>
         <source>Free disk space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço livre em disco:</translation>
     </message>
     <message>
         <source>Possible archive runs:</source>
         <comment>label in sac dialog of how many archive runs will be possible until disk space is exceeded</comment>
-        <translation type="unfinished"></translation>
+        <translation>Execuções de arquivo possíveis:</translation>
     </message>
     <message>
         <source>Start the next archive run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar a próxima execução de arquivo.</translation>
     </message>
     <message>
         <source>Stop the current archive run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar a execução de arquivo atual.</translation>
     </message>
     <message>
         <source>Archive run stopped by user!</source>
-        <translation type="unfinished"></translation>
+        <translation>Execução de arquivo parada pelo utilizador!</translation>
     </message>
     <message>
         <source>Archive run cancelled due to an external error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Execução de arquivo cancelada devido a um erro externo.</translation>
     </message>
     <message>
         <source>Archive run finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Execução de arquivo concluída.</translation>
     </message>
     <message>
         <source>Starting %1x Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>A iniciar %1x pré-digitalização</translation>
     </message>
     <message>
         <source>Waiting for high resolution prescan data to be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>A aguardar que os dados de pré-digitalização em alta resolução sejam guardados.</translation>
     </message>
     <message>
         <source>Start frame finding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar a deteção de quadros:</translation>
     </message>
     <message>
         <source>Start creation of %1 frame(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar a criação de %1 quadro(s)</translation>
     </message>
     <message>
         <source>Found frames: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadros encontrados: %1</translation>
     </message>
     <message>
         <source>Scan and process frame %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalizar e processar o quadro %1</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -8495,19 +8495,19 @@ desativada</translation>
     </message>
     <message>
         <source>The last %1 created file(s) will be deleted! Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>O(s) último(s) %1 ficheiro(s) criado(s) será(ão) eliminado(s)! Continuar?</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-passe</translation>
     </message>
     <message>
         <source>Type password + ENTER or ESC</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreva a palavra-passe + ENTER ou ESC</translation>
     </message>
     <message>
         <source>Enter password and press ENTER to confirm or press ESC to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza a palavra-passe e prima ENTER para confirmar ou prima ESC para cancelar</translation>
     </message>
     <message>
         <source>Error</source>
@@ -8515,23 +8515,23 @@ desativada</translation>
     </message>
     <message>
         <source>Entered password is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra-passe introduzida não está correta!</translation>
     </message>
     <message>
         <source>Current archive job is running!</source>
-        <translation type="unfinished"></translation>
+        <translation>O trabalho de arquivo atual está em execução!</translation>
     </message>
     <message>
         <source>Please stop the current archive run before exiting the application!</source>
-        <translation type="unfinished"></translation>
+        <translation>Pare a execução de arquivo atual antes de sair da aplicação!</translation>
     </message>
     <message>
         <source>Not all processes of the current archive run are finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nem todos os processos da execução de arquivo atual terminaram!</translation>
     </message>
     <message>
         <source>Please wait until it will be finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguarde até terminar!</translation>
     </message>
 </context>
 <context>
@@ -8543,12 +8543,12 @@ desativada</translation>
     <message>
         <source>Date/Time</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Data/hora</translation>
     </message>
     <message>
         <source>Timestamp when image was finally created</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Data e hora em que a imagem foi finalmente criada</translation>
     </message>
     <message>
         <source>State</source>
@@ -8558,7 +8558,7 @@ desativada</translation>
     <message>
         <source>To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Para ver a imagem processada, clique no símbolo do olho e esta abrirá no visualizador de imagens do sistema. Também pode clicar com o botão direito numa entrada da lista e selecionar o item de menu correspondente.</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -8568,7 +8568,7 @@ desativada</translation>
     <message>
         <source>Change preview image size using the slider at the bottom</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Altere o tamanho da imagem de pré-visualização com o cursor na parte inferior</translation>
     </message>
     <message>
         <source>Name</source>
@@ -8578,7 +8578,7 @@ desativada</translation>
     <message>
         <source>File name of the processed image file</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome do ficheiro de imagem processado</translation>
     </message>
     <message>
         <source>Size</source>
@@ -8598,7 +8598,7 @@ desativada</translation>
     <message>
         <source>Click on the %1 symbol to open it. You may also right-click on a list entry and select the corresponding menu item.</source>
         <comment>Tooltip in finished sac table; %1 will be replaced by finder/explorer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Clique no símbolo %1 para a abrir. Também pode clicar com o botão direito numa entrada da lista e selecionar o item de menu correspondente.</translation>
     </message>
     <message>
         <source>Path</source>
@@ -8616,12 +8616,12 @@ desativada</translation>
     <message>
         <source>Date/Time</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Data/hora</translation>
     </message>
     <message>
         <source>Timestamp when action was started</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Data e hora em que a ação foi iniciada</translation>
     </message>
     <message>
         <source>State</source>
@@ -8631,7 +8631,7 @@ desativada</translation>
     <message>
         <source>State of the action. To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estado da ação. Para ver a imagem processada, clique no símbolo do olho e esta abrirá no visualizador de imagens do sistema. Também pode clicar com o botão direito numa entrada da lista e selecionar o item de menu correspondente.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -8641,17 +8641,17 @@ desativada</translation>
     <message>
         <source>Detailed information about the action</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Informações detalhadas sobre a ação</translation>
     </message>
     <message>
         <source>Progress</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Progresso</translation>
     </message>
     <message>
         <source>Progress information about the action</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Informações sobre o progresso da ação</translation>
     </message>
 </context>
 <context>
@@ -8682,15 +8682,15 @@ desativada</translation>
     </message>
     <message>
         <source>QLRx</source>
-        <translation type="unfinished"></translation>
+        <translation>QLRx</translation>
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>Gradation MZWR</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradação MZWR</translation>
     </message>
     <message>
         <source>Saturation</source>
@@ -8726,11 +8726,11 @@ desativada</translation>
     </message>
     <message>
         <source>Unknown filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro desconhecido</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
 </context>
 <context>
@@ -8741,19 +8741,19 @@ desativada</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto</translation>
     </message>
     <message>
         <source>Set point to focus on (click into large preview)</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o ponto de focagem (clique na pré-visualização grande)</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar</translation>
     </message>
     <message>
         <source>Update preview for current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar a pré-visualização para o valor de focagem atual</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -8761,47 +8761,47 @@ desativada</translation>
     </message>
     <message>
         <source>Start Auto Focus procedure in scanner (may take several seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar o procedimento de focagem automática no scanner (pode demorar alguns segundos)</translation>
     </message>
     <message>
         <source>Keep changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter alterações</translation>
     </message>
     <message>
         <source>Leave dialog without changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair da caixa de diálogo sem alterações</translation>
     </message>
     <message>
         <source>Focus Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização da focagem</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes</translation>
     </message>
     <message>
         <source>Preview for previous focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização do valor de focagem anterior</translation>
     </message>
     <message>
         <source>Previous focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de focagem anterior</translation>
     </message>
     <message>
         <source>Adjust current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar o valor de focagem atual</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois</translation>
     </message>
     <message>
         <source>Preview for current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização do valor de focagem atual</translation>
     </message>
     <message>
         <source>Current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de focagem atual</translation>
     </message>
     <message>
         <source>Status</source>
@@ -8809,61 +8809,61 @@ desativada</translation>
     </message>
     <message>
         <source>Scanner is searching for optimal focal length</source>
-        <translation type="unfinished"></translation>
+        <translation>O scanner está a procurar a distância focal ideal</translation>
     </message>
 </context>
 <context>
     <name>CqvSccHSL</name>
     <message>
         <source>Set Hue value</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o valor da tonalidade</translation>
     </message>
     <message>
         <source>Set Saturation value</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o valor da saturação</translation>
     </message>
     <message>
         <source>Set Luminance value</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o valor da luminância</translation>
     </message>
 </context>
 <context>
     <name>CqvServiceDialogForm</name>
     <message>
         <source>You can check for Software Updates after pressing this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Depois de premir este botão, pode procurar atualizações do software.</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações</translation>
     </message>
     <message>
         <source>Resets all general preferences, your changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Repõe todas as preferências gerais; as suas alterações serão perdidas.</translation>
     </message>
     <message>
         <source> Software reset </source>
-        <translation type="unfinished"></translation>
+        <translation> Reposição do software </translation>
     </message>
     <message>
         <source>Warning, resets the software and deletes your preferences including saved settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviso: repõe o software e elimina as suas preferências, incluindo as definições guardadas</translation>
     </message>
     <message>
         <source>If you check this Option, your scanner specific preferences will be deleted when you continue to work with your scanner. Your changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se marcar esta opção, as preferências específicas do scanner serão eliminadas quando continuar a trabalhar com o scanner. As suas alterações serão perdidas.</translation>
     </message>
     <message>
         <source>Remove scanner preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover as preferências do scanner</translation>
     </message>
     <message>
         <source>Check to reset to factory preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque para repor as preferências de fábrica</translation>
     </message>
     <message>
         <source>Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>As preferências exportadas podem ser recarregadas na caixa de diálogo de serviço.</translation>
     </message>
     <message>
         <source>Load Preferences</source>
@@ -8871,23 +8871,23 @@ desativada</translation>
     </message>
     <message>
         <source>Activate to make your Velmora software visible to Taskwarden apps in the same Wi-Fi network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative para tornar o software Velmora visível para as aplicações Taskwarden na mesma rede Wi-Fi.</translation>
     </message>
     <message>
         <source>PIN code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código PIN</translation>
     </message>
     <message>
         <source>Enter a four-digit PIN code. Please use numeral characters only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza um código PIN de quatro algarismos. Utilize apenas algarismos.</translation>
     </message>
     <message>
         <source>View log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver o ficheiro de registo.</translation>
     </message>
     <message>
         <source>Open log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o ficheiro de registo</translation>
     </message>
 </context>
 <context>
@@ -8898,24 +8898,24 @@ desativada</translation>
     </message>
     <message>
         <source>Select jobs to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar os trabalhos a carregar</translation>
     </message>
     <message>
         <source>Select all jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar todos os trabalhos</translation>
     </message>
     <message>
         <source>No saved jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum trabalho guardado</translation>
     </message>
     <message>
         <source>Activate check box to load session. Drag item to change the order of sessions to be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque a caixa de verificação para carregar a sessão. Arraste um item para alterar a ordem das sessões a carregar.</translation>
     </message>
     <message>
         <source>Delete selected jobs</source>
         <extracomment>Context menu in load-session-dialog. All sessions that are checked will be deleted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar os trabalhos selecionados</translation>
     </message>
 </context>
 <context>
@@ -8923,30 +8923,30 @@ desativada</translation>
     <message>
         <source>Click button to clear text field</source>
         <extracomment>Button to clear a text field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Clique no botão para limpar o campo de texto</translation>
     </message>
 </context>
 <context>
     <name>CqvSoftwareupdateDialog</name>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações</translation>
     </message>
     <message>
         <source>Choose your update method for this version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha o método de atualização para esta versão:</translation>
     </message>
     <message>
         <source>Install update automatically </source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar a atualização automaticamente </translation>
     </message>
     <message>
         <source>Download update for me, but let me choose when to install them</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferir as atualizações, mas deixar-me escolher quando as instalar</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar pasta</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8958,75 +8958,75 @@ desativada</translation>
     </message>
     <message>
         <source>Dear Velmora user, </source>
-        <translation type="unfinished"></translation>
+        <translation>Caro utilizador do Velmora, </translation>
     </message>
     <message>
         <source>Currently loading content from the internet...</source>
-        <translation type="unfinished"></translation>
+        <translation>A carregar conteúdo da Internet...</translation>
     </message>
     <message>
         <source>If this message remains there is a problem with the internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Se esta mensagem se mantiver, há um problema com a ligação</translation>
     </message>
     <message>
         <source>connection and/or firewall setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>à Internet e/ou com as definições da firewall.</translation>
     </message>
     <message>
         <source>Check automatically for new updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar novas atualizações automaticamente</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>on each start</source>
-        <translation type="unfinished"></translation>
+        <translation>em cada arranque</translation>
     </message>
     <message>
         <source>daily</source>
-        <translation type="unfinished"></translation>
+        <translation>diariamente</translation>
     </message>
     <message>
         <source>weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>semanalmente</translation>
     </message>
     <message>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>mensalmente</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE html&gt; &lt;html&gt; &lt;head&gt; &lt;title&gt;Release notes&lt;/title&gt;&lt;/head&gt;&lt;body&gt;Release notes are loading. Please wait ...&lt;/body&gt; &lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE html&gt; &lt;html&gt; &lt;head&gt; &lt;title&gt;Notas de versão&lt;/title&gt;&lt;/head&gt;&lt;body&gt;A carregar as notas de versão. Aguarde...&lt;/body&gt; &lt;/html&gt;</translation>
     </message>
     <message>
         <source>Release notes could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível carregar as notas de versão.</translation>
     </message>
     <message>
         <source>A new version of Velmora is available for free!</source>
-        <translation type="unfinished"></translation>
+        <translation>Está disponível gratuitamente uma nova versão do Velmora!</translation>
     </message>
     <message>
         <source>Update sizes for %1 files: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanhos da atualização para %1 ficheiros: </translation>
     </message>
     <message>
         <source>Currently installed version: &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão instalada atualmente: &lt;b&gt;</translation>
     </message>
     <message>
         <source>New version: &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova versão: &lt;b&gt;</translation>
     </message>
     <message>
         <source>Release date: &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de lançamento: &lt;b&gt;</translation>
     </message>
     <message>
         <source>There are no updates available at the moment!</source>
-        <translation type="unfinished"></translation>
+        <translation>De momento não há atualizações disponíveis!</translation>
     </message>
     <message>
         <source>Select Folder:</source>
@@ -9038,19 +9038,19 @@ desativada</translation>
     </message>
     <message>
         <source>The Kelvara is currently running; the automatic update will fail, if Kelvara is not stopped! Should it be stoppted automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>O Kelvara está em execução; a atualização automática falhará se o Kelvara não for parado! Pretende pará-lo automaticamente?</translation>
     </message>
     <message>
         <source>Shutdown Kelvara ...</source>
-        <translation type="unfinished"></translation>
+        <translation>A encerrar o Kelvara...</translation>
     </message>
     <message>
         <source>All %1 installers will be executed automatically after downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os %1 instaladores serão executados automaticamente após a transferência.</translation>
     </message>
     <message>
         <source>Please execute all %1 installers manually, once the download has completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Execute manualmente todos os %1 instaladores depois de a transferência terminar.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -9058,20 +9058,21 @@ desativada</translation>
     </message>
     <message>
         <source>Note: Multiple file download!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: transferência de vários ficheiros!</translation>
     </message>
     <message>
         <source>For updating Velmora it is required to download individual update installers for connected scanners of different scanner model classes.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Para atualizar o Velmora é necessário transferir instaladores de atualização individuais para scanners ligados de diferentes classes de modelo.
+</translation>
     </message>
     <message>
         <source>the download folder is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>a pasta de transferência não existe</translation>
     </message>
     <message>
         <source>Downloading %1 %2 of %3 (%4 %5).</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferir %1 %2 de %3 (%4 %5).</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -9079,54 +9080,54 @@ desativada</translation>
     </message>
     <message>
         <source>The downloaded file %1 does not match its published checksum and was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro transferido %1 não corresponde à soma de verificação publicada e não foi mantido.</translation>
     </message>
     <message>
         <source>Could not open %1 for writing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível abrir %1 para escrever %2</translation>
     </message>
     <message>
         <source>The update was not installed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização não foi instalada: %1</translation>
     </message>
     <message>
         <source>no update key is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>não está configurada nenhuma chave de atualização.</translation>
     </message>
     <message>
         <source>: its parameters hold a control character.</source>
-        <translation type="unfinished"></translation>
+        <translation>: os seus parâmetros contêm um carácter de controlo.</translation>
     </message>
     <message>
         <source>no installer was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi transferido nenhum instalador.</translation>
     </message>
     <message>
         <source>the installer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível iniciar o instalador.</translation>
     </message>
     <message>
         <source>No update key is configured: the update cannot be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não está configurada nenhuma chave de atualização: não é possível transferir a atualização.</translation>
     </message>
     <message>
         <source>The downloaded file %1 was not kept: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O ficheiro transferido %1 não foi mantido: %2.</translation>
     </message>
     <message>
         <source>The update names a file that is not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A atualização refere um ficheiro que não está guardado: %1</translation>
     </message>
     <message>
         <source>: the file changed after its download.</source>
-        <translation type="unfinished"></translation>
+        <translation>: o ficheiro foi alterado após a transferência.</translation>
     </message>
 </context>
 <context>
     <name>CqvStatusWidget</name>
     <message>
         <source>Cancel. Hold &lt;ALT&gt; to cancel all pending scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar. Mantenha &lt;ALT&gt; premido para cancelar todas as digitalizações pendentes</translation>
     </message>
     <message>
         <source>Open image file</source>
@@ -9134,53 +9135,53 @@ desativada</translation>
     </message>
     <message>
         <source>Finished Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregamento concluído</translation>
     </message>
     <message>
         <source>Processing Filter</source>
         <comment>Label for status widget when processing filters in 1:1-preview that takes long time</comment>
-        <translation type="unfinished"></translation>
+        <translation>A processar o filtro</translation>
     </message>
 </context>
 <context>
     <name>CqvTaskwardenServer</name>
     <message>
         <source>The Velmora JobManager was canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>O gestor de trabalhos do Velmora foi cancelado.</translation>
     </message>
     <message>
         <source>The Velmora JobManager has completed all tasks. Duration: %1h %2m %3s.</source>
-        <translation type="unfinished"></translation>
+        <translation>O gestor de trabalhos do Velmora concluiu todas as tarefas. Duração: %1h %2m %3s.</translation>
     </message>
 </context>
 <context>
     <name>CqvToolbarGraphicsView</name>
     <message>
         <source>Normal icon size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícones de tamanho normal</translation>
     </message>
     <message>
         <source>Middle icon size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícones de tamanho médio</translation>
     </message>
     <message>
         <source>Small icon size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ícones pequenos</translation>
     </message>
     <message>
         <source>Text is visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto visível</translation>
     </message>
     <message>
         <source>Text is not visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto não visível</translation>
     </message>
 </context>
 <context>
     <name>CqvTransferProgress</name>
     <message>
         <source>Transferring data...</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferir dados...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9196,25 +9197,28 @@ desativada</translation>
     <message>
         <source>Velmora could not retrieve the correct URL
 </source>
-        <translation type="unfinished"></translation>
+        <translation>O Velmora não conseguiu obter o URL correto
+</translation>
     </message>
     <message>
         <source>for the start-up video.</source>
-        <translation type="unfinished"></translation>
+        <translation>do vídeo de arranque.</translation>
     </message>
     <message>
         <source>Error playing Velmora start-up movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro ao reproduzir o vídeo de arranque do Velmora</translation>
     </message>
     <message>
         <source>Velmora was unable to play the start-up movie.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>O Velmora não conseguiu reproduzir o vídeo de arranque.
+</translation>
     </message>
     <message>
         <source>This can have several reasons. Maybe the connection to the movie server failed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Isto pode ter várias causas. Talvez a ligação ao servidor de vídeo tenha falhado.
+</translation>
     </message>
     <message>
         <source>You can watch the movie on:
@@ -9227,11 +9231,11 @@ desativada</translation>
     <name>CqvWebService</name>
     <message>
         <source>Switch user account</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar de conta de utilizador</translation>
     </message>
     <message>
         <source>Reset current account settings and log in using different user data</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor as definições da conta atual e iniciar sessão com outros dados de utilizador</translation>
     </message>
     <message>
         <source>Web</source>
@@ -9239,34 +9243,34 @@ desativada</translation>
     </message>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimizado</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho real</translation>
     </message>
     <message>
         <source>The image will be scaled to 1024px.</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem será redimensionada para 1024 px.</translation>
     </message>
     <message>
         <source>The image will be scaled to 1920px.</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem será redimensionada para 1920 px.</translation>
     </message>
     <message>
         <source>The image will be uploaded with its actual size, you have set in the &quot;Image dimensions&quot; dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>A imagem será carregada no tamanho real definido na caixa de diálogo &quot;Dimensões da imagem&quot;.</translation>
     </message>
 </context>
 <context>
     <name>CqvWelcomeWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Request online support</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedir suporte online</translation>
     </message>
     <message>
         <source>Not connected to server</source>
@@ -9275,31 +9279,32 @@ desativada</translation>
     <message>
         <source>Online support is disabled. Please contact your system administrator.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>O suporte online está desativado. Contacte o administrador do sistema.
+</translation>
     </message>
     <message>
         <source>Velmora Online Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte online do Velmora</translation>
     </message>
     <message>
         <source>Patents</source>
-        <translation type="unfinished"></translation>
+        <translation>Patentes</translation>
     </message>
     <message>
         <source>Taskwarden settings: Enables monitoring the JobManager on your iOS device (Taskwarden app required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições do Taskwarden: permite monitorizar o gestor de trabalhos no seu dispositivo iOS (requer a aplicação Taskwarden).</translation>
     </message>
     <message>
         <source> For security purposes you can set a four-digit PIN code.</source>
-        <translation type="unfinished"></translation>
+        <translation> Por motivos de segurança, pode definir um código PIN de quatro algarismos.</translation>
     </message>
     <message>
         <source>Bonjour is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>O Bonjour não está instalado</translation>
     </message>
     <message>
         <source>Bonjour is not installed on this machine. Please install Bonjour to use the Taskwarden.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Bonjour não está instalado neste computador. Instale o Bonjour para utilizar o Taskwarden.</translation>
     </message>
     <message>
         <source>Load Preferences</source>
@@ -9318,55 +9323,55 @@ desativada</translation>
     </message>
     <message>
         <source>Welcome to Velmora 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Bem-vindo ao Velmora 8</translation>
     </message>
     <message>
         <source>Routewise Concept</source>
-        <translation type="unfinished"></translation>
+        <translation>Conceito Routewise</translation>
     </message>
     <message>
         <source>Routewise concept</source>
-        <translation type="unfinished"></translation>
+        <translation>Conceito Routewise</translation>
     </message>
     <message>
         <source>Service Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de diálogo de serviço</translation>
     </message>
     <message>
         <source>Velmora exclusive features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funções exclusivas do Velmora</translation>
     </message>
     <message>
         <source>Play Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir vídeo</translation>
     </message>
     <message>
         <source>Play Velmora 8 introduction movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir o vídeo de introdução do Velmora 8</translation>
     </message>
     <message>
         <source>Routewise guides every scan from the first prescan to the archived file: it suggests the settings for each frame, keeps them with the frame and applies them again in every later run, so a whole film gets the same care as its first picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Routewise guia cada digitalização desde a primeira pré-digitalização até ao ficheiro arquivado: sugere as definições de cada quadro, guarda-as com o quadro e volta a aplicá-las em cada execução posterior, para que um rolo inteiro receba o mesmo cuidado que a primeira fotografia.</translation>
     </message>
     <message>
         <source>Play Velmora 8 Routewise introduction movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir o vídeo de introdução do Velmora 8 Routewise</translation>
     </message>
     <message>
         <source>Image Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origem da imagem</translation>
     </message>
     <message>
         <source>Select image source</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a origem da imagem</translation>
     </message>
     <message>
         <source>Language Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleção de idioma</translation>
     </message>
     <message>
         <source>Select language</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar idioma</translation>
     </message>
     <message>
         <source>
@@ -9374,56 +9379,60 @@ desativada</translation>
 
 
 Start</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+
+
+Iniciar</translation>
     </message>
     <message>
         <source>Start Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar o Velmora</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXDirectoryBackComboBox</name>
     <message>
         <source>Current directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta atual</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXThumbnailController</name>
     <message>
         <source>Select a directory to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma pasta a adicionar</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXThumbnailGraphicsView</name>
     <message>
         <source>Recreate selected thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Recriar as miniaturas selecionadas</translation>
     </message>
     <message>
         <source>Rename selected file</source>
         <comment>Menu enry in zrxs context menu.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mudar o nome do ficheiro selecionado</translation>
     </message>
     <message>
         <source>F2</source>
         <comment>Key shortcut for renmaming files in zrx</comment>
-        <translation type="unfinished">F2</translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Add selected images to JobManager</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar as imagens selecionadas ao gestor de trabalhos</translation>
     </message>
     <message>
         <source>Reset Quorra RAW data</source>
         <comment>menu-entry for the ZRX-thumbnail-menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Repor os dados RAW Quorra</translation>
     </message>
     <message>
         <source>Reset RIR RAW data</source>
         <comment>menu-entry for the ZRX-thumbnail-menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Repor os dados RAW RIR</translation>
     </message>
 </context>
 <context>
@@ -9440,7 +9449,7 @@ Start</source>
     <message>
         <source>RIR type</source>
         <comment>RIR/Quorra/RIR RAW/Quorra RAW</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo RIR</translation>
     </message>
     <message>
         <source>Size</source>
@@ -9449,31 +9458,31 @@ Start</source>
     <message>
         <source>Rating / Label</source>
         <comment>Label is meant here as a color in ZRX</comment>
-        <translation type="unfinished"></translation>
+        <translation>Classificação / etiqueta</translation>
     </message>
     <message>
         <source>Creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de criação</translation>
     </message>
     <message>
         <source>Modification date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data de modificação</translation>
     </message>
     <message>
         <source>Dimensions</source>
         <comment>Dimensions of an image e.g. 120 x 80</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dimensões</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXThumbnailObj</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1.%2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.%2 MB</translation>
     </message>
 </context>
 <context>
@@ -9485,34 +9494,34 @@ Start</source>
     <message>
         <source>Filetype</source>
         <comment>Filetype like jpg, tiff, psd ...</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de ficheiro</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Classificação</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>RIR type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo RIR</translation>
     </message>
     <message>
         <source>Number of files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de ficheiros: %1</translation>
     </message>
 </context>
 <context>
     <name>DeltaEWidget</name>
     <message>
         <source>IT8 Calibration finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração IT8 concluída</translation>
     </message>
     <message>
         <source>Click to close dialog and save ICC profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para fechar a caixa de diálogo e guardar o perfil ICC.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9523,7 +9532,7 @@ Start</source>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela principal</translation>
     </message>
     <message>
         <source>Routewise</source>
@@ -9538,7 +9547,7 @@ Start</source>
     <name>FrameEditWidget</name>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições avançadas</translation>
     </message>
     <message>
         <source>Form</source>
@@ -9550,19 +9559,19 @@ Start</source>
     </message>
     <message>
         <source>Set file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o nome do ficheiro</translation>
     </message>
     <message>
         <source>Select a file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar um formato de ficheiro</translation>
     </message>
     <message>
         <source>Setup format options</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar as opções do formato</translation>
     </message>
     <message>
         <source>Opt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opt.</translation>
     </message>
     <message>
         <source>Path</source>
@@ -9570,15 +9579,15 @@ Start</source>
     </message>
     <message>
         <source>Set directory path</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o caminho da pasta</translation>
     </message>
     <message>
         <source>Select a directory to save your scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma pasta para guardar as digitalizações</translation>
     </message>
     <message>
         <source>Edit IPTC info</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar as informações IPTC</translation>
     </message>
     <message>
         <source>IPTC</source>
@@ -9590,15 +9599,15 @@ Start</source>
     </message>
     <message>
         <source>Select an output format</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar um formato de saída</translation>
     </message>
     <message>
         <source>Select portrait format</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o formato vertical</translation>
     </message>
     <message>
         <source>Select landscape format</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o formato horizontal</translation>
     </message>
     <message>
         <source>Input</source>
@@ -9610,15 +9619,15 @@ Start</source>
     </message>
     <message>
         <source>Select a resolution preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar uma predefinição de resolução</translation>
     </message>
     <message>
         <source>Set resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir a resolução</translation>
     </message>
     <message>
         <source>Select resolution unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a unidade de resolução</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -9626,23 +9635,23 @@ Start</source>
     </message>
     <message>
         <source>Res.</source>
-        <translation type="unfinished"></translation>
+        <translation>Res.</translation>
     </message>
     <message>
         <source>Set output resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir a resolução de saída</translation>
     </message>
     <message>
         <source>Lock output size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear o tamanho de saída</translation>
     </message>
     <message>
         <source>Scanning resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução de digitalização</translation>
     </message>
     <message>
         <source>Output scanning resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução de digitalização de saída</translation>
     </message>
     <message>
         <source>File size</source>
@@ -9650,15 +9659,15 @@ Start</source>
     </message>
     <message>
         <source>Opens an example in your web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre um exemplo no navegador Web</translation>
     </message>
     <message>
         <source>  Show example in web browser  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Mostrar exemplo no navegador Web  </translation>
     </message>
     <message>
         <source>Fix scan frame to selected output format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar o quadro de digitalização ao formato de saída selecionado</translation>
     </message>
     <message>
         <source>Output</source>
@@ -9674,47 +9683,47 @@ Start</source>
     </message>
     <message>
         <source>Set input width</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir a largura de entrada</translation>
     </message>
     <message>
         <source>Set input height</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir a altura de entrada</translation>
     </message>
     <message>
         <source>Set width zoom factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o fator de zoom da largura</translation>
     </message>
     <message>
         <source>Set height zoom factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o fator de zoom da altura</translation>
     </message>
     <message>
         <source>Maintain square pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter píxeis quadrados</translation>
     </message>
     <message>
         <source>Lock output width</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear a largura de saída</translation>
     </message>
     <message>
         <source>Lock output height</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear a altura de saída</translation>
     </message>
     <message>
         <source>Set output width</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir a largura de saída</translation>
     </message>
     <message>
         <source>Set output height</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir a altura de saída</translation>
     </message>
     <message>
         <source>Select width unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a unidade da largura</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar definições; mantenha &lt;ALT&gt; premido para eliminar definições</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -9722,7 +9731,7 @@ Start</source>
     </message>
     <message>
         <source>Open/Close dimension settings dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir/fechar a caixa de diálogo das dimensões</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -9737,43 +9746,43 @@ Start</source>
     <name>GlobalCorrectionWidget</name>
     <message>
         <source>Correct all tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigir todos os tons</translation>
     </message>
     <message>
         <source>Correct 1/4-tones (from 12.5 to 50 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigir 1/4 de tom (de 12,5 a 50 %)</translation>
     </message>
     <message>
         <source>Correct 1/2-tones (from 25 to 75 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigir meios-tons (de 25 a 75 %)</translation>
     </message>
     <message>
         <source>Correct 3/4-tones (from 50 to 87.5 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrigir 3/4 de tom (de 50 a 87,5 %)</translation>
     </message>
     <message>
         <source>Move the black dot to set Global Color Correction. For careful corrections click one of the colors on the outer circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mova o ponto preto para definir a correção global de cor. Para correções cuidadosas, clique numa das cores do círculo exterior</translation>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições avançadas</translation>
     </message>
     <message>
         <source>Cyan &lt;---&gt; Red axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixo ciano &lt;---&gt; vermelho</translation>
     </message>
     <message>
         <source>Magenta &lt;---&gt; Green axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixo magenta &lt;---&gt; verde</translation>
     </message>
     <message>
         <source>Yellow &lt;---&gt; Blue axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Eixo amarelo &lt;---&gt; azul</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar definições; mantenha &lt;ALT&gt; premido para eliminar definições</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -9781,7 +9790,7 @@ Start</source>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir/fechar a caixa de diálogo avançada</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -9789,7 +9798,7 @@ Start</source>
     </message>
     <message>
         <source>Reset correction of current tone(s) (Alt key + click = reset all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor a correção do(s) tom(ns) atual(ais) (tecla Alt + clique = repor tudo)</translation>
     </message>
 </context>
 <context>
@@ -9800,74 +9809,74 @@ Start</source>
     </message>
     <message>
         <source>Show/Hide Output Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar o histograma de saída</translation>
     </message>
     <message>
         <source>Select type of histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o tipo de histograma</translation>
     </message>
     <message>
         <source>Output Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histograma de saída</translation>
     </message>
 </context>
 <context>
     <name>GradationWidget</name>
     <message>
         <source>Color Mode: RGB / CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de cor: RGB / CMY</translation>
     </message>
     <message>
         <source>All channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os canais</translation>
     </message>
     <message>
         <source>This channel only</source>
-        <translation type="unfinished"></translation>
+        <translation>Apenas este canal</translation>
     </message>
     <message>
         <source>Adjust curve moving the filled points</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste a curva movendo os pontos preenchidos</translation>
     </message>
     <message>
         <source>Input field for 0 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de entrada para o valor de 0 %</translation>
     </message>
     <message>
         <source>Input field for 12.5 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de entrada para o valor de 12,5 %</translation>
     </message>
     <message>
         <source>Input field for 25 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de entrada para o valor de 25 %</translation>
     </message>
     <message>
         <source>Input field for 37.5 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de entrada para o valor de 37,5 %</translation>
     </message>
     <message>
         <source>Input field for 50 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de entrada para o valor de 50 %</translation>
     </message>
     <message>
         <source>Input field for 62.5 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de entrada para o valor de 62,5 %</translation>
     </message>
     <message>
         <source>Input field for 75 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de entrada para o valor de 75 %</translation>
     </message>
     <message>
         <source>Input field for 87.5 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de entrada para o valor de 87,5 %</translation>
     </message>
     <message>
         <source>Input field for 100 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo de entrada para o valor de 100 %</translation>
     </message>
     <message>
         <source>Set midtone values (effective brightness)</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir os valores dos meios-tons (brilho efetivo)</translation>
     </message>
     <message>
         <source>Midtone</source>
@@ -9875,11 +9884,11 @@ Start</source>
     </message>
     <message>
         <source>Midtone : (N) normal or (L) logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>Meios-tons: (N) normal ou (L) logarítmico</translation>
     </message>
     <message>
         <source>Set contrast value</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o valor do contraste</translation>
     </message>
     <message>
         <source>Contrast</source>
@@ -9887,11 +9896,11 @@ Start</source>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições avançadas</translation>
     </message>
     <message>
         <source>Set highlights (0-25%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir as altas luzes (0-25%)</translation>
     </message>
     <message>
         <source>Highlight</source>
@@ -9899,7 +9908,7 @@ Start</source>
     </message>
     <message>
         <source>Set shadows (75-100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir as sombras (75-100%)</translation>
     </message>
     <message>
         <source>Shadow</source>
@@ -9907,7 +9916,7 @@ Start</source>
     </message>
     <message>
         <source>Set brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o brilho</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -9915,7 +9924,7 @@ Start</source>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar definições; mantenha &lt;ALT&gt; premido para eliminar definições</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -9923,7 +9932,7 @@ Start</source>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir/fechar a caixa de diálogo avançada</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -9931,34 +9940,34 @@ Start</source>
     </message>
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor a correção do(s) canal(ais) atual(ais) (tecla Alt + clique = repor tudo)</translation>
     </message>
 </context>
 <context>
     <name>HistogramWidget</name>
     <message>
         <source>Toggle between Input and Output Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar entre o histograma de entrada e o de saída</translation>
     </message>
     <message>
         <source>Select color mode: RGB/CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o modo de cor: RGB/CMY</translation>
     </message>
     <message>
         <source>All channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os canais</translation>
     </message>
     <message>
         <source>This channel only</source>
-        <translation type="unfinished"></translation>
+        <translation>Apenas este canal</translation>
     </message>
     <message>
         <source>Select type of histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o tipo de histograma</translation>
     </message>
     <message>
         <source>Histogram zoom factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator de zoom do histograma</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -9967,39 +9976,40 @@ Start</source>
     <message>
         <source>The input histogram currently represents a downscaled image preview.
 Clicking this button will prepare and display the full size image histogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>O histograma de entrada representa atualmente uma pré-visualização reduzida da imagem.
+Clique neste botão para preparar e mostrar o histograma da imagem em tamanho real.</translation>
     </message>
     <message>
         <source>Set shadows, midtones and highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir sombras, meios-tons e altas luzes</translation>
     </message>
     <message>
         <source>Display : (N) normal or (L) logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualização: (N) normal ou (L) logarítmica</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Gray value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de cinzento</translation>
     </message>
     <message>
         <source>Midtone: (N) normal or (L) logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>Meios-tons: (N) normal ou (L) logarítmico</translation>
     </message>
     <message>
         <source>Midtone value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor dos meios-tons</translation>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições avançadas</translation>
     </message>
     <message>
         <source>Minimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor mínimo</translation>
     </message>
     <message>
         <source>Min</source>
@@ -10011,19 +10021,19 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Maximal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor máximo</translation>
     </message>
     <message>
         <source>Adjust minimal and maximal highlight and shadow values</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar os valores mínimos e máximos das altas luzes e das sombras</translation>
     </message>
     <message>
         <source>Adjust minimal and maximal color space compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a compressão mínima e máxima do espaço de cor</translation>
     </message>
     <message>
         <source>Minimal Color Space Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressão mínima do espaço de cor</translation>
     </message>
     <message>
         <source>Color Space Compression</source>
@@ -10031,11 +10041,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Maximal Color Space Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressão máxima do espaço de cor</translation>
     </message>
     <message>
         <source>Activate/Deactivate Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar a remoção da dominante de cor</translation>
     </message>
     <message>
         <source>Color Cast Removal</source>
@@ -10043,15 +10053,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Degree of Color Cast Removal (triggers Image Auto-adjust function)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau de remoção da dominante de cor (aciona a função de ajuste automático da imagem)</translation>
     </message>
     <message>
         <source>Degree of Color Cast Removal in percent (only if Image Auto Adjust function has been used)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grau de remoção da dominante de cor em percentagem (apenas se a função de ajuste automático da imagem tiver sido utilizada)</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar definições; mantenha &lt;ALT&gt; premido para eliminar definições</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -10059,7 +10069,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir/fechar a caixa de diálogo avançada</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -10067,7 +10077,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor a correção do(s) canal(ais) atual(ais) (tecla Alt + clique = repor tudo)</translation>
     </message>
 </context>
 <context>
@@ -10085,7 +10095,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>JobName</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do trabalho</translation>
     </message>
     <message>
         <source>Status</source>
@@ -10100,7 +10110,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Med</source>
-        <translation type="unfinished"></translation>
+        <translation>Méd.</translation>
     </message>
     <message>
         <source>High</source>
@@ -10115,27 +10125,27 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>MZWRWidget</name>
     <message>
         <source>Set grayscale for Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o cinzento para o vermelho</translation>
     </message>
     <message>
         <source>Set grayscale for Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o cinzento para o amarelo</translation>
     </message>
     <message>
         <source>Set grayscale for Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o cinzento para o verde</translation>
     </message>
     <message>
         <source>Set grayscale for Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o cinzento para o ciano</translation>
     </message>
     <message>
         <source>Set grayscale for Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o cinzento para o azul</translation>
     </message>
     <message>
         <source>Set grayscale for Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o cinzento para o magenta</translation>
     </message>
     <message>
         <source>Red</source>
@@ -10151,7 +10161,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar definições; mantenha &lt;ALT&gt; premido para eliminar definições</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -10159,7 +10169,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir/fechar a caixa de diálogo avançada</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -10174,11 +10184,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>MidPipWidget</name>
     <message>
         <source>Switch color mode RGB/CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar o modo de cor RGB/CMY</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Source</source>
@@ -10186,11 +10196,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Source value for this channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de origem para este canal</translation>
     </message>
     <message>
         <source>Destination value for this channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de destino para este canal</translation>
     </message>
     <message>
         <source>Destination</source>
@@ -10198,19 +10208,19 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Delete this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar este ponto</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
 </context>
 <context>
@@ -10221,63 +10231,63 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar as preferências do Velmora. As preferências exportadas podem ser recarregadas na caixa de diálogo de serviço.</translation>
     </message>
     <message>
         <source>Set threshold options for white point</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir as opções de limiar para o ponto branco</translation>
     </message>
     <message>
         <source>Auto Threshold Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar automático das altas luzes</translation>
     </message>
     <message>
         <source>Set the value in per mil of image&apos;s brightest pixels that are ignored when automatically determining the image&apos;s white point. &apos;Levels&apos; has to be deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina o valor, em permilagem, dos píxeis mais claros da imagem que são ignorados ao determinar automaticamente o ponto branco da imagem. &apos;Níveis&apos; tem de estar desativado</translation>
     </message>
     <message>
         <source>If activated pixels in range of threshold values in percentage around white point are set to white</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ativado, os píxeis dentro do intervalo de valores de limiar, em percentagem, à volta do ponto branco são definidos como brancos</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Níveis</translation>
     </message>
     <message>
         <source>Set threshold options for black point</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir as opções de limiar para o ponto preto</translation>
     </message>
     <message>
         <source>Auto Threshold Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiar automático das sombras</translation>
     </message>
     <message>
         <source>Set the value in per mil of image&apos;s darkest pixels that are ignored when automatically determining the image&apos;s blackt point. &apos;Levels&apos; has to be deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina o valor, em permilagem, dos píxeis mais escuros da imagem que são ignorados ao determinar automaticamente o ponto preto da imagem. &apos;Níveis&apos; tem de estar desativado</translation>
     </message>
     <message>
         <source>If activated pixels in range of threshold values in percentage around black point are set to black</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ativado, os píxeis dentro do intervalo de valores de limiar, em percentagem, à volta do ponto preto são definidos como pretos</translation>
     </message>
     <message>
         <source>Set value in percentage the white point is offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o valor, em percentagem, do desvio do ponto branco</translation>
     </message>
     <message>
         <source>Highlight Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio das altas luzes</translation>
     </message>
     <message>
         <source>Set value in percentage the black point is offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o valor, em percentagem, do desvio do ponto preto</translation>
     </message>
     <message>
         <source>Shadow Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio das sombras</translation>
     </message>
     <message>
         <source>Color Cast Removal options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções de remoção da dominante de cor</translation>
     </message>
     <message>
         <source>Color Cast Removal</source>
@@ -10285,11 +10295,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set value Color Cast Removal value is set to when resetting Color Cast Removal value in histogram dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina o valor que a remoção da dominante de cor assume quando é reposta na caixa de diálogo do histograma</translation>
     </message>
     <message>
         <source>Activate/Deactivate Auto CCR as standard Auto Adjust filter. Changing takes effect after restarting Velmora </source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar a CCR automática como filtro de ajuste automático padrão. A alteração tem efeito após reiniciar o Velmora </translation>
     </message>
     <message>
         <source>active</source>
@@ -10297,59 +10307,59 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set inset as percentage of image area that is subtracted from image for calculating filter effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Defina a margem interior, em percentagem da área da imagem, subtraída da imagem para calcular os efeitos dos filtros</translation>
     </message>
     <message>
         <source>Auto Frame Inset</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem interior automática do quadro</translation>
     </message>
     <message>
         <source>Activate/Deactivate functionality of Auto Frame Inset. The changes take effect immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar a margem interior automática do quadro. As alterações têm efeito imediato.</translation>
     </message>
     <message>
         <source>Mark image part used for automatic adjustments based on current frame inset settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar a parte da imagem utilizada nos ajustes automáticos com base nas definições atuais da margem interior do quadro.</translation>
     </message>
     <message>
         <source>Visualize</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizar</translation>
     </message>
     <message>
         <source>Dark images will be automatically brightened (by midtone curve modifications)</source>
-        <translation type="unfinished"></translation>
+        <translation>As imagens escuras serão clareadas automaticamente (através de modificações da curva dos meios-tons)</translation>
     </message>
     <message>
         <source>Auto Adjust Brighter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste automático mais claro</translation>
     </message>
     <message>
         <source>Bright images will be automatically darkened (by midtone curve modifications)</source>
-        <translation type="unfinished"></translation>
+        <translation>As imagens claras serão escurecidas automaticamente (através de modificações da curva dos meios-tons)</translation>
     </message>
     <message>
         <source>Auto Adjust Darker</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste automático mais escuro</translation>
     </message>
     <message>
         <source>Activate/Deactivate automatic contrast optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar a otimização automática do contraste</translation>
     </message>
     <message>
         <source>Auto Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste automático</translation>
     </message>
     <message>
         <source>Activate/Deactivate MidPip fixed target. If activated brightness is set to value, if deactivated original brightness value is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar o alvo fixo MidPip. Se ativado, o brilho é definido para o valor; se desativado, o valor de brilho original é mantido</translation>
     </message>
     <message>
         <source>MidPip Fixed Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Alvo fixo MidPip</translation>
     </message>
     <message>
         <source>Activate/Deactivate Automatic IT8 calibration. A Quillmoor Labs IT8 target is required for Automatic IT8 calibration. If deactivated a normal IT8 calibration can be performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar a calibração IT8 automática. É necessário um alvo IT8 da Quillmoor Labs para a calibração IT8 automática. Se desativado, pode ser feita uma calibração IT8 normal</translation>
     </message>
     <message>
         <source>Auto IT8</source>
@@ -10357,23 +10367,23 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Activate/Deactivate possibility to enter custom name for ICC profile resulting from IT8 calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar a possibilidade de introduzir um nome personalizado para o perfil ICC resultante da calibração IT8</translation>
     </message>
     <message>
         <source>Custom ICC Profile Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome personalizado do perfil ICC</translation>
     </message>
     <message>
         <source>If activated a new folder for the IT8 calibration will be created on your desktop containing lots of intermediate bitmaps and measured data for further analyzing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ativado, será criada no ambiente de trabalho uma nova pasta para a calibração IT8, com muitos bitmaps intermédios e dados medidos para análise posterior.</translation>
     </message>
     <message>
         <source>Log intermediate IT8 results</source>
-        <translation type="unfinished"></translation>
+        <translation>Registar resultados IT8 intermédios</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If activated a new folder for the IT8 calibration will be created on your desktop containing lots of intermediate bitmaps and measured data for further analyzing.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Se ativado, será criada no ambiente de trabalho uma nova pasta para a calibração IT8, com muitos bitmaps intermédios e dados medidos para análise posterior.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Perform Auto Frame Detection with Batch Scan</source>
@@ -10381,23 +10391,23 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Increase size of scan frames by this percentage, based on the longer image side</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar o tamanho dos quadros de digitalização nesta percentagem, com base no lado maior da imagem</translation>
     </message>
     <message>
         <source>Find Frames: Outset</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar quadros: margem</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When searching frames on filmstrip holder the size of the film data can vary. To achive better result the expected size of the image data can be specified.&lt;/p&gt;&lt;p&gt;Valid values range between 15.0 and 80.0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ao procurar quadros no suporte de tiras de película, o tamanho dos dados da película pode variar. Para obter melhores resultados, pode especificar o tamanho esperado dos dados da imagem.&lt;/p&gt;&lt;p&gt;Os valores válidos vão de 15,0 a 80,0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Find Frames: Filmstrip Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar quadros: tamanho da imagem na tira</translation>
     </message>
     <message>
         <source>mm</source>
@@ -10405,27 +10415,27 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For searching frames on filmstrip holder the size gaps between the single images can vary. To achive better result the expected size of the gap width can be specified.&lt;/p&gt;&lt;p&gt;Valid values range between 0.1 and 4.0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ao procurar quadros no suporte de tiras de película, o tamanho dos intervalos entre as imagens pode variar. Para obter melhores resultados, pode especificar a largura esperada do intervalo.&lt;/p&gt;&lt;p&gt;Os valores válidos vão de 0,1 a 4,0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Find Frames: Filmstrip Gap Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar quadros: intervalo na tira</translation>
     </message>
     <message>
         <source>Apply selected Automatic Image Optimization filter to every new scan frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar o filtro de otimização automática da imagem selecionado a cada novo quadro de digitalização.</translation>
     </message>
     <message>
         <source>Automatic Image Optimization by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimização automática da imagem por predefinição</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Activate/Deactivate automatic USM for every scan frame, if available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ativar/desativar a USM automática em cada quadro de digitalização, se disponível.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Automatic USM activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativação automática da USM</translation>
     </message>
 </context>
 <context>
@@ -10440,7 +10450,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar as preferências do Velmora. As preferências exportadas podem ser recarregadas na caixa de diálogo de serviço.</translation>
     </message>
     <message>
         <source>Color Management</source>
@@ -10448,31 +10458,31 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a color management method to be used between scanner and internal color space</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um método de gestão de cor a utilizar entre o scanner e o espaço de cor interno</translation>
     </message>
     <message>
         <source>Input → Working Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada → Espaço de trabalho</translation>
     </message>
     <message>
         <source>Color Management was disabled by Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>A gestão de cor foi desativada pela exposição automática</translation>
     </message>
     <message>
         <source>Select a color management method to be used between internal color space and monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um método de gestão de cor a utilizar entre o espaço de cor interno e o monitor</translation>
     </message>
     <message>
         <source>Working Space → Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço de trabalho → Monitor</translation>
     </message>
     <message>
         <source>Working Space → Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço de trabalho → Saída</translation>
     </message>
     <message>
         <source>Select a color management method to be used between internal color space and output file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um método de gestão de cor a utilizar entre o espaço de cor interno e o ficheiro de saída</translation>
     </message>
     <message>
         <source>Profiles</source>
@@ -10480,7 +10490,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a scanner color profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um perfil de cor do scanner</translation>
     </message>
     <message>
         <source>Input</source>
@@ -10496,7 +10506,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a gray color profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um perfil de cor de cinzentos</translation>
     </message>
     <message>
         <source>Gray</source>
@@ -10504,7 +10514,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select an output color space or printer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um espaço de cor de saída ou um perfil de impressora</translation>
     </message>
     <message>
         <source>Output/Printer</source>
@@ -10512,7 +10522,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a color rendering style</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um estilo de conversão de cor</translation>
     </message>
     <message>
         <source>Rendering Intent</source>
@@ -10520,15 +10530,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Embedded ICC profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfis ICC incorporados</translation>
     </message>
     <message>
         <source>Activate/Deactivate embedding an ICC profile within the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar a incorporação de um perfil ICC na imagem</translation>
     </message>
     <message>
         <source>Embedded Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil incorporado</translation>
     </message>
     <message>
         <source>Embed ICC profile</source>
@@ -10536,7 +10546,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>ICC profile that will be embedded within the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil ICC que será incorporado na imagem</translation>
     </message>
     <message>
         <source>Profile to embed</source>
@@ -10555,175 +10565,175 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar as preferências do Velmora. As preferências exportadas podem ser recarregadas na caixa de diálogo de serviço.</translation>
     </message>
     <message>
         <source>Select a display color model</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um modelo de cor de visualização</translation>
     </message>
     <message>
         <source>Color Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo de cor</translation>
     </message>
     <message>
         <source>Select a unit of measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma unidade de medida</translation>
     </message>
     <message>
         <source>Units of Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades de medida</translation>
     </message>
     <message>
         <source>Select a pixel radius for the densitometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um raio em píxeis para o densitómetro</translation>
     </message>
     <message>
         <source>Densitometer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raio do densitómetro</translation>
     </message>
     <message>
         <source>Select settings that should be loaded as default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione as definições a carregar como predefinidas</translation>
     </message>
     <message>
         <source>Default Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Definição predefinida</translation>
     </message>
     <message>
         <source>Select a factor for high resolution prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um fator para a pré-digitalização em alta resolução</translation>
     </message>
     <message>
         <source>High Resolution Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-digitalização em alta resolução</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use high resolution data for calculating input and output histogams. Since this requires additional calculation on huge amount of data, it may slow down the application and should be activated carefully.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Utilizar dados de alta resolução para calcular os histogramas de entrada e de saída. Como isto requer cálculos adicionais sobre uma enorme quantidade de dados, pode tornar a aplicação mais lenta e deve ser ativado com cuidado.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use for histograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizar nos histogramas</translation>
     </message>
     <message>
         <source>Set the gamma gradation value</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o valor de gradação gama</translation>
     </message>
     <message>
         <source>Gamma Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradação gama</translation>
     </message>
     <message>
         <source>Set expected gamma value in RIR/Quorra files</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o valor gama esperado nos ficheiros RIR/Quorra</translation>
     </message>
     <message>
         <source>Gamma in 48Bit/RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>Gama em 48 bits/RIR</translation>
     </message>
     <message>
         <source>Use L* Tonal Curve. Internal color space will be set to ECI_RGBv2</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizar a curva tonal L*. O espaço de cor interno será definido como ECI_RGBv2</translation>
     </message>
     <message>
         <source>L* Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradação L*</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enables the RIR RAW workflow: latest filter settings will be saved inside the image file without changing the image data.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ativa o fluxo de trabalho RIR RAW: as últimas definições de filtros são guardadas no ficheiro de imagem sem alterar os dados da imagem.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>RIR RAW</source>
-        <translation type="unfinished"></translation>
+        <translation>RIR RAW</translation>
     </message>
     <message>
         <source>Show image after scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a imagem após a digitalização</translation>
     </message>
     <message>
         <source>select an application to open your scans</source>
-        <translation type="unfinished"></translation>
+        <translation>selecione uma aplicação para abrir as digitalizações</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>reset to default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>repor as predefinições</translation>
     </message>
     <message>
         <source>selected storage-directory for temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>pasta de armazenamento selecionada para ficheiros temporários</translation>
     </message>
     <message>
         <source>Temporary files will be saved in</source>
-        <translation type="unfinished"></translation>
+        <translation>Os ficheiros temporários serão guardados em</translation>
     </message>
     <message>
         <source>select a directory to save temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>selecione uma pasta para guardar os ficheiros temporários</translation>
     </message>
     <message>
         <source>This is the maximally used amount of memory for bitmaps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta é a quantidade máxima de memória utilizada para bitmaps.</translation>
     </message>
     <message>
         <source>RAM limit (MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de RAM (MB)</translation>
     </message>
     <message>
         <source>Adjust the RAM limit automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar o limite de RAM automaticamente</translation>
     </message>
     <message>
         <source>Dialogs for the chosen preset&apos;s tools will be shown, regardless of any tool adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>As caixas de diálogo das ferramentas da predefinição escolhida serão mostradas, independentemente dos ajustes das ferramentas.</translation>
     </message>
     <message>
         <source>Persistent tool dialogs preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição de caixas de diálogo persistentes</translation>
     </message>
     <message>
         <source>Please name the current tool set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dê um nome ao conjunto de ferramentas atual.</translation>
     </message>
     <message>
         <source>Enter new preset name here</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza aqui o nome da nova predefinição</translation>
     </message>
     <message>
         <source>Save current tool set as a new preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar o conjunto de ferramentas atual como nova predefinição.</translation>
     </message>
     <message>
         <source>Update or save current tool preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar ou guardar a predefinição de ferramentas atual.</translation>
     </message>
     <message>
         <source>Delete current tool preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar a predefinição de ferramentas atual</translation>
     </message>
     <message>
         <source>AutoScan address and port</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço e porta do AutoScan</translation>
     </message>
     <message>
         <source>localhost</source>
-        <translation type="unfinished"></translation>
+        <translation>localhost</translation>
     </message>
     <message>
         <source>9876</source>
-        <translation type="unfinished"></translation>
+        <translation>9876</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You agreed with the transfer of data for the purpose of downloading free Velmora updates.&lt;/p&gt;&lt;p&gt;Click the reset button to disable the transfer of personal update data. Velmora will ask your permission to send the necessary data when an update is available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Concordou com a transferência de dados para transferir atualizações gratuitas do Velmora.&lt;/p&gt;&lt;p&gt;Clique no botão de reposição para desativar a transferência de dados pessoais de atualização. O Velmora pedirá a sua autorização para enviar os dados necessários quando houver uma atualização disponível.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Reset data transfer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor as definições de transferência de dados</translation>
     </message>
 </context>
 <context>
@@ -10738,11 +10748,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Workflow to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluxo de trabalho a editar</translation>
     </message>
     <message>
         <source>Select type of material that is source of this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o tipo de material de origem deste fluxo de trabalho</translation>
     </message>
     <message>
         <source>Source</source>
@@ -10750,35 +10760,35 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select task the resulting image of this workflow is intended for</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione a tarefa a que se destina a imagem resultante deste fluxo de trabalho</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarefa</translation>
     </message>
     <message>
         <source>Active filters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros ativos:</translation>
     </message>
     <message>
         <source>Predefined parameter sets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conjuntos de parâmetros predefinidos:</translation>
     </message>
     <message>
         <source>Activate/Deactivate Auto Correction for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar a correção automática neste fluxo de trabalho</translation>
     </message>
     <message>
         <source>Auto Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção automática</translation>
     </message>
     <message>
         <source>Select a type of Auto Correction for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um tipo de correção automática para este fluxo de trabalho</translation>
     </message>
     <message>
         <source>Activate/Deactivate HIstogram for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar o histograma neste fluxo de trabalho</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -10786,11 +10796,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a histogram preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma predefinição de histograma para este fluxo de trabalho</translation>
     </message>
     <message>
         <source>Activate/Deactivate Gradation curves for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar as curvas de gradação neste fluxo de trabalho</translation>
     </message>
     <message>
         <source>Gradation</source>
@@ -10798,11 +10808,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a gradation curves preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma predefinição de curvas de gradação para este fluxo de trabalho</translation>
     </message>
     <message>
         <source>Activate/Deactivate Tormalux for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar o Tormalux neste fluxo de trabalho</translation>
     </message>
     <message>
         <source>TORM</source>
@@ -10810,35 +10820,35 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a Tormalux preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma predefinição Tormalux para este fluxo de trabalho</translation>
     </message>
     <message>
         <source>Activate/Deactivate Global Color Correction for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar a correção global de cor neste fluxo de trabalho</translation>
     </message>
     <message>
         <source>Global CC</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção global</translation>
     </message>
     <message>
         <source>Select a Global Color Correction preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma predefinição de correção global de cor para este fluxo de trabalho</translation>
     </message>
     <message>
         <source>Activate/Deactivate Selective Color Correction for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar a correção seletiva de cor neste fluxo de trabalho</translation>
     </message>
     <message>
         <source>Selective CC</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção seletiva</translation>
     </message>
     <message>
         <source>Select a Selective Color Correction preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma predefinição de correção seletiva de cor para este fluxo de trabalho</translation>
     </message>
     <message>
         <source>Activate/Deactivate Plixara for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar o Plixara neste fluxo de trabalho</translation>
     </message>
     <message>
         <source>PLIX</source>
@@ -10846,11 +10856,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a PLIX preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma predefinição PLIX para este fluxo de trabalho</translation>
     </message>
     <message>
         <source>Activate/Deactivate Descreening for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar a remoção de retícula neste fluxo de trabalho</translation>
     </message>
     <message>
         <source>Descreening</source>
@@ -10858,11 +10868,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a Descreening preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma predefinição de remoção de retícula para este fluxo de trabalho</translation>
     </message>
     <message>
         <source>Activate/Deactivate Unsharp Masking for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar a máscara de nitidez neste fluxo de trabalho</translation>
     </message>
     <message>
         <source>USM</source>
@@ -10870,11 +10880,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a Unsharp Masking preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma predefinição de máscara de nitidez para este fluxo de trabalho</translation>
     </message>
     <message>
         <source>Activate/Deactivate Quelrin for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar o Quelrin neste fluxo de trabalho</translation>
     </message>
     <message>
         <source>QLR</source>
@@ -10882,23 +10892,23 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a QLR preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma predefinição QLR para este fluxo de trabalho</translation>
     </message>
     <message>
         <source>Activate/Deactivate infrared Quelrin for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar o Quelrin infravermelho neste fluxo de trabalho</translation>
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>Select an iQLR preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma predefinição iQLR para este fluxo de trabalho</translation>
     </message>
     <message>
         <source>Activate/Deactivate Deepstack for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar o Deepstack neste fluxo de trabalho</translation>
     </message>
     <message>
         <source>Deepstack</source>
@@ -10906,7 +10916,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Activate/Deactivate Mezwara</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar o Mezwara</translation>
     </message>
     <message>
         <source>MZWR</source>
@@ -10914,11 +10924,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a MZWR preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma predefinição MZWR para este fluxo de trabalho</translation>
     </message>
     <message>
         <source>Activate/Deactivate Tonaquist for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar o Tonaquist neste fluxo de trabalho</translation>
     </message>
     <message>
         <source>Tonaquist</source>
@@ -10926,23 +10936,23 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a Tonaquist preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma predefinição Tonaquist para este fluxo de trabalho</translation>
     </message>
     <message>
         <source>Select a scan dimension preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma predefinição de dimensões de digitalização</translation>
     </message>
     <message>
         <source>Scan Dimensions&lt;br&gt;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições das&lt;br&gt;dimensões de digitalização</translation>
     </message>
     <message>
         <source>Select a scan dimension preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma predefinição de dimensões de digitalização para este fluxo de trabalho</translation>
     </message>
     <message>
         <source>Activate/Deactivate Neutral Pipette for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar a pipeta neutra neste fluxo de trabalho</translation>
     </message>
     <message>
         <source>Neutral Pipette</source>
@@ -10950,7 +10960,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Create new custom workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar um novo fluxo de trabalho personalizado</translation>
     </message>
     <message>
         <source>New Task</source>
@@ -10958,31 +10968,31 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Clone existing workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Clonar um fluxo de trabalho existente</translation>
     </message>
     <message>
         <source>Clone Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Clonar tarefa</translation>
     </message>
     <message>
         <source>Destination Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de destino</translation>
     </message>
     <message>
         <source>Select color mode for actual workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione o modo de cor do fluxo de trabalho atual</translation>
     </message>
     <message>
         <source>Color Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modos de cor</translation>
     </message>
     <message>
         <source>Delete actual workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar o fluxo de trabalho atual</translation>
     </message>
     <message>
         <source>Delete Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar tarefa</translation>
     </message>
 </context>
 <context>
@@ -10993,11 +11003,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This preview is read-only. Parameter changes will have no effect!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Esta pré-visualização é só de leitura. As alterações de parâmetros não terão efeito!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Copy frame settings from currently active scan frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar as definições de quadro do quadro de digitalização ativo</translation>
     </message>
     <message>
         <source>Name</source>
@@ -11005,19 +11015,19 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set base file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o nome de ficheiro base</translation>
     </message>
     <message>
         <source>Select a file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar um formato de ficheiro</translation>
     </message>
     <message>
         <source>Opt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opt.</translation>
     </message>
     <message>
         <source>Setup format options</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar as opções do formato</translation>
     </message>
     <message>
         <source>Path</source>
@@ -11025,15 +11035,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set directory path</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o caminho da pasta</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Select a directory to save your scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma pasta para guardar as digitalizações</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -11041,15 +11051,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a resolution preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar uma predefinição de resolução</translation>
     </message>
     <message>
         <source>Set resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir a resolução</translation>
     </message>
     <message>
         <source>Select resolution unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a unidade de resolução</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -11057,51 +11067,51 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set output resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir a resolução de saída</translation>
     </message>
     <message>
         <source>Scanning resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução de digitalização</translation>
     </message>
     <message>
         <source>Output size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho de saída</translation>
     </message>
     <message>
         <source>Select a size constraint for the output size</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma restrição para o tamanho de saída</translation>
     </message>
     <message>
         <source>Set output size</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o tamanho de saída</translation>
     </message>
     <message>
         <source>Select output size unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione a unidade do tamanho de saída</translation>
     </message>
     <message>
         <source>Scan medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Material a digitalizar</translation>
     </message>
     <message>
         <source>Select a medium to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um material a digitalizar</translation>
     </message>
     <message>
         <source>Positive/Negative mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo positivo/negativo</translation>
     </message>
     <message>
         <source>Select a color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um modo de cor</translation>
     </message>
     <message>
         <source>Output color format and bit depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de cor de saída e profundidade de bits</translation>
     </message>
     <message>
         <source>Select a color format and bit depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um formato de cor e uma profundidade de bits</translation>
     </message>
     <message>
         <source>Deepstack</source>
@@ -11109,27 +11119,27 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>When activated, images are scanned with Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ativado, as imagens são digitalizadas com Deepstack</translation>
     </message>
     <message>
         <source>Automatic frame finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Deteção automática de quadros</translation>
     </message>
     <message>
         <source>Choose an algorith for automatic frame finding after prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um algoritmo para a deteção automática de quadros após a pré-digitalização</translation>
     </message>
     <message>
         <source>Frame preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinição de quadro</translation>
     </message>
     <message>
         <source>Choose a frame preset that shall be applied to new frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma predefinição de quadro a aplicar aos novos quadros</translation>
     </message>
     <message>
         <source>Choose a preset for new created frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma predefinição para os quadros criados</translation>
     </message>
     <message>
         <source>Start</source>
@@ -11137,23 +11147,23 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Enter Single Archive Command mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar no modo de comando de arquivo único</translation>
     </message>
     <message>
         <source>High-resolution prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-digitalização em alta resolução</translation>
     </message>
     <message>
         <source>Choose a prescan factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um fator de pré-digitalização</translation>
     </message>
     <message>
         <source>Keep entries in database</source>
-        <translation type="unfinished"></translation>
+        <translation>Manter entradas na base de dados</translation>
     </message>
     <message>
         <source>Number of days information about processed frames should be kept in the database. </source>
-        <translation type="unfinished"></translation>
+        <translation>Número de dias durante os quais as informações sobre os quadros processados devem ser mantidas na base de dados. </translation>
     </message>
     <message>
         <source>Number of days old entries of processed files will be kept in the database.</source>
@@ -11161,59 +11171,59 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Single Archive Command password</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavra-passe do comando de arquivo único</translation>
     </message>
     <message>
         <source>Enter sca password so that only the sca-administrator can enter or leave the sca-mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduza a palavra-passe SCA para que apenas o administrador SCA possa entrar ou sair do modo SCA</translation>
     </message>
     <message>
         <source>Specify Single Archive Command password that is needed to enter or leave Single Archive Command mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Especifique a palavra-passe do comando de arquivo único necessária para entrar ou sair do modo de comando de arquivo único</translation>
     </message>
     <message>
         <source>Retype password</source>
-        <translation type="unfinished"></translation>
+        <translation>Repetir a palavra-passe</translation>
     </message>
     <message>
         <source>Retype Single Archive Command password</source>
-        <translation type="unfinished"></translation>
+        <translation>Repita a palavra-passe do comando de arquivo único</translation>
     </message>
     <message>
         <source>Retype the sca passord</source>
-        <translation type="unfinished"></translation>
+        <translation>Repita a palavra-passe SCA</translation>
     </message>
     <message>
         <source>Confirm old password</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar a palavra-passe antiga</translation>
     </message>
     <message>
         <source>Old password has to be entered befor  a new password can be accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra-passe antiga tem de ser introduzida antes de uma nova poder ser aceite</translation>
     </message>
     <message>
         <source>The old password has to be entered before a new password can be set</source>
-        <translation type="unfinished"></translation>
+        <translation>A palavra-passe antiga tem de ser introduzida antes de poder definir uma nova</translation>
     </message>
     <message>
         <source>Overall data volume per archive run:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume total de dados por execução de arquivo:</translation>
     </message>
     <message>
         <source>Estimated overall data volume of files generated during a Single Archive Command run</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume total estimado dos ficheiros gerados durante uma execução do comando de arquivo único</translation>
     </message>
     <message>
         <source>Size hint of the total file size that will be generated during one run of the Single Archive Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicação do tamanho total dos ficheiros que serão gerados durante uma execução do comando de arquivo único</translation>
     </message>
     <message>
         <source>Free disk space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço livre em disco:</translation>
     </message>
     <message>
         <source>Available disk space at the chosen path of your hard disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço disponível no caminho escolhido do disco rígido.</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -11221,15 +11231,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>10600dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>10600dpi</translation>
     </message>
     <message>
         <source>120 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>120 MB</translation>
     </message>
     <message>
         <source>3 GB </source>
-        <translation type="unfinished"></translation>
+        <translation>3 GB </translation>
     </message>
     <message>
         <source>for </source>
@@ -11245,15 +11255,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Not Specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Não especificado</translation>
     </message>
     <message>
         <source>Longest Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado mais longo</translation>
     </message>
     <message>
         <source>Shortest Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado mais curto</translation>
     </message>
 </context>
 <context>
@@ -11268,63 +11278,63 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar as preferências do Velmora. As preferências exportadas podem ser recarregadas na caixa de diálogo de serviço.</translation>
     </message>
     <message>
         <source>Activate/Deactivate performing prescans with low resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar pré-digitalizações em baixa resolução</translation>
     </message>
     <message>
         <source>Prescan Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-digitalização rápida</translation>
     </message>
     <message>
         <source>Activate/Deactivate performing scans with low resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar digitalizações em baixa resolução</translation>
     </message>
     <message>
         <source>Scan Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalização rápida</translation>
     </message>
     <message>
         <source>Activate/Deactivate Deepstack for preview (if applicable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar o Deepstack na pré-visualização (se aplicável)</translation>
     </message>
     <message>
         <source>Deepstack Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-visualização Deepstack</translation>
     </message>
     <message>
         <source>Activate/Deactivate automatically performing a 100% prescan when opening filter dialogs that provide 100% zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar a pré-digitalização automática a 100% ao abrir caixas de diálogo de filtros com zoom a 100%</translation>
     </message>
     <message>
         <source>Automatic Prescan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-digitalização automática 100%</translation>
     </message>
     <message>
         <source>Activate/Deactivate automatically performing an additional infrared prescan when performing any 100% prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar uma pré-digitalização adicional de infravermelhos em cada pré-digitalização a 100%</translation>
     </message>
     <message>
         <source>Always IR Prescan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre pré-digitalização IV 100%</translation>
     </message>
     <message>
         <source>Perform three line scan with optical resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer digitalização de três linhas com resolução ótica</translation>
     </message>
     <message>
         <source>Activate/Deactivate color correction in gray scale mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar a correção de cor no modo de escala de cinzentos</translation>
     </message>
     <message>
         <source>Color correction in gray scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção de cor em escala de cinzentos</translation>
     </message>
     <message>
         <source>Set the Analog gain for each color-channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o ganho analógico para cada canal de cor</translation>
     </message>
     <message>
         <source>Analog Gain</source>
@@ -11332,99 +11342,99 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Analog Gain was disabled by Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>O ganho analógico foi desativado pela exposição automática</translation>
     </message>
     <message>
         <source>Activate/Deactivate for a scan in advance of the Prescan which influences the Analog gain-values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar uma digitalização anterior à pré-digitalização que influencia os valores do ganho analógico.</translation>
     </message>
     <message>
         <source>Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposição automática</translation>
     </message>
     <message>
         <source>Ask to load last saved job when starting the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Perguntar se deve carregar o último trabalho guardado ao iniciar a aplicação</translation>
     </message>
     <message>
         <source>Propose last job on start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Propor o último trabalho no arranque</translation>
     </message>
     <message>
         <source>Propose saving of current job</source>
-        <translation type="unfinished"></translation>
+        <translation>Propor guardar o trabalho atual</translation>
     </message>
     <message>
         <source>Automatically refresh thumbnails when opening overview dialog for the first time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar automaticamente as miniaturas ao abrir a caixa de diálogo de visão geral pela primeira vez.</translation>
     </message>
     <message>
         <source>Auto Refresh Overview On First Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar a visão geral na primeira abertura</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Prescan all images in a single batch after adding them from overview dialog to JobManager.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Pré-digitalizar todas as imagens num único lote depois de as adicionar da visão geral ao gestor de trabalhos.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Auto prescan images from overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-digitalizar automaticamente as imagens da visão geral</translation>
     </message>
     <message>
         <source>Use pre-set focal length instead of auto focus for scan frames found on a holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilizar a distância focal predefinida em vez da focagem automática nos quadros de digitalização encontrados num suporte</translation>
     </message>
     <message>
         <source>Use Pre-set Focal Length For Holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância focal predefinida para o suporte</translation>
     </message>
     <message>
         <source>Determine the number of scans in batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Determinar o número de digitalizações no modo de lote</translation>
     </message>
     <message>
         <source>Number of scans in batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de digitalizações no modo de lote</translation>
     </message>
     <message>
         <source>Decides wether the RoDiRU should be embedded inside the TIFF if image-size is big enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decide se o RoDiRU deve ser incorporado no TIFF se o tamanho da imagem for suficiente.</translation>
     </message>
     <message>
         <source>Include RoDiRU</source>
-        <translation type="unfinished"></translation>
+        <translation>Incluir RoDiRU</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Activate/Deactivate default Auto Sharpness for every scan frame.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ativar/desativar a nitidez automática predefinida em cada quadro de digitalização.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Auto Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez automática</translation>
     </message>
     <message>
         <source>Sets the maximum possible offset between RGB- and IR-channel in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Define o desvio máximo possível, em píxeis, entre o canal RGB e o canal de infravermelhos.</translation>
     </message>
     <message>
         <source>Maximum offset for iQLR alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio máximo no alinhamento iQLR</translation>
     </message>
     <message>
         <source>Sets the maximum possible offset between regular and high-exposure-scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Define o desvio máximo possível entre a digitalização normal e a de exposição longa.</translation>
     </message>
     <message>
         <source>Maximum offset for Deepstack alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio máximo no alinhamento Deepstack</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Sets the dock widget animation speed. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Define a velocidade de animação dos painéis. O cursor ajusta a duração da animação entre 1 segundo (lenta) e 0 segundos (rápida, sem animação).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Dock widget animation duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duração da animação dos painéis</translation>
     </message>
     <message>
         <source>Sets the dock widget animation speed. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).</source>
@@ -11440,31 +11450,31 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Decides wether JobManager thumbnails are displayed quadratic or using individual aspect ratio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Decide se as miniaturas do gestor de trabalhos são mostradas quadradas ou com a proporção própria.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Quadratic JobManager thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniaturas quadradas no gestor de trabalhos</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Activates simplified user interface hiding those tools, which are not relevant for Ostrel scans.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ativa a interface simplificada, que oculta as ferramentas não relevantes para digitalizações Ostrel.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ostrel mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo Ostrel</translation>
     </message>
     <message>
         <source>Select a sound file, which should be played, when a batch process has been finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um ficheiro de som a reproduzir quando um processamento em lote terminar.</translation>
     </message>
     <message>
         <source>Process completed sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Som de processo concluído</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
@@ -11479,15 +11489,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar as preferências do Velmora. As preferências exportadas podem ser recarregadas na caixa de diálogo de serviço.</translation>
     </message>
     <message>
         <source>Sets the speed of the mouse wheel (or mouse area) for horizontal scrolling in the thumbnail area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Define a velocidade da roda do rato (ou da área do rato) para o deslocamento horizontal na área das miniaturas.</translation>
     </message>
     <message>
         <source>Mouse wheel scroll speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade de deslocamento da roda do rato</translation>
     </message>
     <message>
         <source>slow</source>
@@ -11499,19 +11509,19 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Watch currently active ZRX folder for new and deleted files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorizar a pasta ZRX ativa à procura de ficheiros novos e eliminados.</translation>
     </message>
     <message>
         <source>Watch folders for new and deleted files</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorizar pastas à procura de ficheiros novos e eliminados</translation>
     </message>
     <message>
         <source>When activated, the ZRX periodicallly checks, if any images of the current folder have been meanwhile changed by other programs. For folders containing more than 2000 images, this may take some computation time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ativado, o ZRX verifica periodicamente se alguma imagem da pasta atual foi entretanto alterada por outros programas. Em pastas com mais de 2000 imagens, isto pode demorar algum tempo de cálculo.</translation>
     </message>
     <message>
         <source>Watch folders for modified files</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorizar pastas à procura de ficheiros modificados</translation>
     </message>
 </context>
 <context>
@@ -11522,11 +11532,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Do not show warnings again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não voltar a mostrar avisos.</translation>
     </message>
     <message>
         <source>No</source>
@@ -11534,7 +11544,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Do not show this message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não voltar a mostrar esta mensagem.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -11542,88 +11552,88 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Attention! The logfile could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atenção! Não foi possível abrir o ficheiro de registo.</translation>
     </message>
     <message>
         <source>File path is %1. Please check your permissions in that folder. The application may not run correctly with such permission problems!</source>
-        <translation type="unfinished"></translation>
+        <translation>O caminho do ficheiro é %1. Verifique as suas permissões nessa pasta. A aplicação pode não funcionar corretamente com estes problemas de permissões!</translation>
     </message>
     <message>
         <source>MyComputer</source>
-        <translation type="unfinished"></translation>
+        <translation>O meu computador</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>German: Schließen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Submit</source>
         <extracomment>German: Übernehmen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Submeter</translation>
     </message>
     <message>
         <source>Reload</source>
         <extracomment>German: Neu laden</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Recarregar</translation>
     </message>
     <message>
         <source>Database viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizador da base de dados</translation>
     </message>
     <message>
         <source>The edits could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar as edições.</translation>
     </message>
     <message>
         <source>Custom: </source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizado: </translation>
     </message>
     <message>
         <source>All scanners</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os scanners</translation>
     </message>
     <message>
         <source>Alignment</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alinhamento</translation>
     </message>
     <message>
         <source>Mark Errors</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marcar erros</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Recortar</translation>
     </message>
     <message>
         <source>Crop Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de recorte</translation>
     </message>
     <message>
         <source>Move Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover recorte</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionar</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodar</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria</translation>
     </message>
     <message>
         <source>Add</source>
@@ -11635,23 +11645,23 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Add shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar sombra</translation>
     </message>
     <message>
         <source>Remove shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover sombra</translation>
     </message>
     <message>
         <source>Edit shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar sombra</translation>
     </message>
     <message>
         <source>Image dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensões da imagem</translation>
     </message>
     <message>
         <source>Scan dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensões da digitalização</translation>
     </message>
     <message>
         <source>Error</source>
@@ -11661,18 +11671,23 @@ Clicking this button will prepare and display the full size image histogram.</so
         <source>There was a problem starting your scanner.
 Please make sure your drivers are installed correctly.
 Exiting now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um problema ao iniciar o scanner.
+Certifique-se de que os controladores estão corretamente instalados.
+A sair...</translation>
     </message>
     <message>
         <source>Important folders are missing, Velmora is not installed correctly.
 Please reinstall, exiting now!</source>
-        <translation type="unfinished"></translation>
+        <translation>Faltam pastas importantes; o Velmora não está corretamente instalado.
+Reinstale-o; a sair!</translation>
     </message>
     <message>
         <source>There was a problem starting your scanner.
 Please make sure your drivers are installed correctly.
 You can not use this scanner right now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocorreu um problema ao iniciar o scanner.
+Certifique-se de que os controladores estão corretamente instalados.
+De momento não pode utilizar este scanner...</translation>
     </message>
     <message>
         <source>Picture settings</source>
@@ -11684,7 +11699,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -11696,11 +11711,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Global CC</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção global</translation>
     </message>
     <message>
         <source>Selective CC</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção seletiva</translation>
     </message>
     <message>
         <source>MZWR</source>
@@ -11720,11 +11735,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>QLRx</source>
-        <translation type="unfinished"></translation>
+        <translation>QLRx</translation>
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>TORM</source>
@@ -11740,11 +11755,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Camada %1</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientação</translation>
     </message>
     <message>
         <source>brighter</source>
@@ -11752,7 +11767,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>brighter +</source>
-        <translation type="unfinished"></translation>
+        <translation>mais claro +</translation>
     </message>
     <message>
         <source>stronger</source>
@@ -11760,11 +11775,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>stronger +</source>
-        <translation type="unfinished"></translation>
+        <translation>mais forte +</translation>
     </message>
     <message>
         <source>stronger ++</source>
-        <translation type="unfinished"></translation>
+        <translation>mais forte ++</translation>
     </message>
     <message>
         <source>weaker</source>
@@ -11784,63 +11799,63 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>magenta -</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta -</translation>
     </message>
     <message>
         <source>magenta +</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta +</translation>
     </message>
     <message>
         <source>magenta ++</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta ++</translation>
     </message>
     <message>
         <source>weaker +</source>
-        <translation type="unfinished"></translation>
+        <translation>mais fraco +</translation>
     </message>
     <message>
         <source>redder</source>
-        <translation type="unfinished"></translation>
+        <translation>mais vermelho</translation>
     </message>
     <message>
         <source>redder +</source>
-        <translation type="unfinished"></translation>
+        <translation>mais vermelho +</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>laranja</translation>
     </message>
     <message>
         <source>greener</source>
-        <translation type="unfinished"></translation>
+        <translation>mais verde</translation>
     </message>
     <message>
         <source>greener +</source>
-        <translation type="unfinished"></translation>
+        <translation>mais verde +</translation>
     </message>
     <message>
         <source>duller +</source>
-        <translation type="unfinished"></translation>
+        <translation>mais baço +</translation>
     </message>
     <message>
         <source>warmer +</source>
-        <translation type="unfinished"></translation>
+        <translation>mais quente +</translation>
     </message>
     <message>
         <source>colder +</source>
-        <translation type="unfinished"></translation>
+        <translation>mais frio +</translation>
     </message>
     <message>
         <source>greener ++</source>
-        <translation type="unfinished"></translation>
+        <translation>mais verde ++</translation>
     </message>
     <message>
         <source>blue +</source>
-        <translation type="unfinished"></translation>
+        <translation>azul +</translation>
     </message>
     <message>
         <source>blue ++</source>
-        <translation type="unfinished"></translation>
+        <translation>azul ++</translation>
     </message>
     <message>
         <source>cyan +</source>
@@ -11891,11 +11906,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">0</translation>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições avançadas</translation>
     </message>
     <message>
         <source>Color matrix</source>
@@ -11923,7 +11938,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Select Layer #1</source>
@@ -11931,7 +11946,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>Select Layer #2</source>
@@ -11939,7 +11954,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>Select Layer #3</source>
@@ -11947,7 +11962,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>Select Layer #4</source>
@@ -11963,7 +11978,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar definições; mantenha &lt;ALT&gt; premido para eliminar definições</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -11971,7 +11986,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir/fechar a caixa de diálogo avançada</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -12048,7 +12063,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Activate/Deactivate Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar a remoção da dominante de cor</translation>
     </message>
     <message>
         <source>CCR</source>
@@ -12087,7 +12102,7 @@ background-position: left;
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições avançadas</translation>
     </message>
     <message>
         <source>Curves</source>
@@ -12143,7 +12158,7 @@ background-position: left;
     </message>
     <message>
         <source>Select color mode: RGB/CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o modo de cor: RGB/CMY</translation>
     </message>
     <message>
         <source>Shadow</source>
@@ -12163,7 +12178,7 @@ background-position: left;
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar definições; mantenha &lt;ALT&gt; premido para eliminar definições</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -12171,7 +12186,7 @@ background-position: left;
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir/fechar a caixa de diálogo avançada</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -12214,7 +12229,7 @@ background-position: left;
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Close this information window</source>
@@ -12364,7 +12379,7 @@ background-position: left;
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
@@ -12693,7 +12708,7 @@ background-position: left;
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
 </context>
 <context>
@@ -12741,7 +12756,7 @@ background-position: left;
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto</translation>
     </message>
     <message>
         <source>Ruler Settings</source>
@@ -12773,7 +12788,7 @@ background-position: left;
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor</translation>
     </message>
     <message>
         <source>Line every</source>
@@ -13091,7 +13106,7 @@ background-position: left;
     </message>
     <message>
         <source>Global CC</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção global</translation>
     </message>
     <message>
         <source>Show Global Color Correction dialog</source>
@@ -13099,7 +13114,7 @@ background-position: left;
     </message>
     <message>
         <source>Selective CC</source>
-        <translation type="unfinished"></translation>
+        <translation>Correção seletiva</translation>
     </message>
     <message>
         <source>Show Selective Color Correction dialog</source>
@@ -13227,7 +13242,7 @@ background-position: left;
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>Show iQLR dialog</source>
@@ -13235,7 +13250,7 @@ background-position: left;
     </message>
     <message>
         <source>QLRx</source>
-        <translation type="unfinished"></translation>
+        <translation>QLRx</translation>
     </message>
     <message>
         <source>Show QLR dialog</source>
@@ -13787,7 +13802,7 @@ background-position: left;
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar atualizações</translation>
     </message>
     <message>
         <source>Opens the update-dialog</source>
@@ -13955,7 +13970,7 @@ background-position: left;
     </message>
     <message>
         <source>Request online support</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedir suporte online</translation>
     </message>
     <message>
         <source>History</source>
