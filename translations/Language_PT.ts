@@ -6842,15 +6842,15 @@ O Velmora 8 vai reiniciar agora.</translation>
     </message>
     <message>
         <source>Current preview is too small to achieve optimal results!</source>
-        <translation type="unfinished"></translation>
+        <translation>A pré-visualização atual é demasiado pequena para obter resultados ótimos!</translation>
     </message>
     <message>
         <source>Please consider zooming in and re-applying the image automatics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Considere ampliar e voltar a aplicar os automatismos de imagem.</translation>
     </message>
     <message>
         <source>Please insert valid media and retry setting the material again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira um material válido e tente definir o material novamente.</translation>
     </message>
 </context>
 <context>
@@ -11859,23 +11859,23 @@ De momento não pode utilizar este scanner...</translation>
     </message>
     <message>
         <source>cyan +</source>
-        <translation type="unfinished"></translation>
+        <translation>ciano +</translation>
     </message>
     <message>
         <source>cyan ++</source>
-        <translation type="unfinished"></translation>
+        <translation>ciano ++</translation>
     </message>
     <message>
         <source>skyblue</source>
-        <translation type="unfinished"></translation>
+        <translation>azul-celeste</translation>
     </message>
     <message>
         <source>skyblue +</source>
-        <translation type="unfinished"></translation>
+        <translation>azul-celeste +</translation>
     </message>
     <message>
         <source>warmer ++</source>
-        <translation type="unfinished"></translation>
+        <translation>mais quente ++</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
@@ -11887,26 +11887,26 @@ De momento não pode utilizar este scanner...</translation>
     <name>SACWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sair do modo de arquivo único e voltar ao software Velmora normal.&lt;/p&gt;&lt;p&gt;É necessária a palavra-passe do comando de arquivo único&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SCCWidget</name>
     <message>
         <source>Automaticaly corrects saturation by using Kevalume</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige automaticamente a saturação com o Kevalume</translation>
     </message>
     <message>
         <source>Set color saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir a saturação de cor</translation>
     </message>
     <message>
         <source>Saturation value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor da saturação</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Expert Settings</source>
@@ -11914,27 +11914,27 @@ De momento não pode utilizar este scanner...</translation>
     </message>
     <message>
         <source>Color matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz de cor</translation>
     </message>
     <message>
         <source>6 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>6 cores</translation>
     </message>
     <message>
         <source>12 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>12 cores</translation>
     </message>
     <message>
         <source>Select color correction for this color</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a correção de cor para esta cor</translation>
     </message>
     <message>
         <source>Add new layer (4 layers max)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar nova camada (máx. 4 camadas)</translation>
     </message>
     <message>
         <source>Move to previous layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a camada anterior</translation>
     </message>
     <message>
         <source>1</source>
@@ -11942,7 +11942,7 @@ De momento não pode utilizar este scanner...</translation>
     </message>
     <message>
         <source>Select Layer #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a camada n.º 1</translation>
     </message>
     <message>
         <source>2</source>
@@ -11950,7 +11950,7 @@ De momento não pode utilizar este scanner...</translation>
     </message>
     <message>
         <source>Select Layer #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a camada n.º 2</translation>
     </message>
     <message>
         <source>3</source>
@@ -11958,7 +11958,7 @@ De momento não pode utilizar este scanner...</translation>
     </message>
     <message>
         <source>Select Layer #3</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a camada n.º 3</translation>
     </message>
     <message>
         <source>4</source>
@@ -11966,15 +11966,15 @@ De momento não pode utilizar este scanner...</translation>
     </message>
     <message>
         <source>Select Layer #4</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a camada n.º 4</translation>
     </message>
     <message>
         <source>Move to next layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a camada seguinte</translation>
     </message>
     <message>
         <source>Delete layer (1 layer min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar camada (mín. 1 camada)</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
@@ -11994,33 +11994,33 @@ De momento não pode utilizar este scanner...</translation>
     </message>
     <message>
         <source>Reset correction of current color (Alt key + click = reset all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor a correção da cor atual (tecla Alt + clique = repor tudo)</translation>
     </message>
 </context>
 <context>
     <name>SccCircleWidget</name>
     <message>
         <source>Drag to add color</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastar para adicionar cor</translation>
     </message>
     <message>
         <source>Drag to adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastar para ajustar</translation>
     </message>
     <message>
         <source>Drag to remove color</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastar para remover cor</translation>
     </message>
     <message>
         <source>Shows selected color</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra a cor selecionada</translation>
     </message>
 </context>
 <context>
     <name>ScrollableToolbarWidget</name>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deslocar a vista; clique com o botão direito na vista para alterar o tamanho dos ícones ou a visibilidade do texto.</translation>
     </message>
 </context>
 <context>
@@ -12035,7 +12035,7 @@ De momento não pode utilizar este scanner...</translation>
     </message>
     <message>
         <source>Select source of image</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a origem da imagem</translation>
     </message>
     <message>
         <source>Vendor</source>
@@ -12043,7 +12043,7 @@ De momento não pode utilizar este scanner...</translation>
     </message>
     <message>
         <source>Select film manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o fabricante da película</translation>
     </message>
     <message>
         <source>Type</source>
@@ -12051,15 +12051,15 @@ De momento não pode utilizar este scanner...</translation>
     </message>
     <message>
         <source>Select filmtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o tipo de película</translation>
     </message>
     <message>
         <source>ISO/ASA</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO/ASA</translation>
     </message>
     <message>
         <source>Select film speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a sensibilidade da película</translation>
     </message>
     <message>
         <source>Activate/Deactivate Color Cast Removal</source>
@@ -12071,7 +12071,7 @@ De momento não pode utilizar este scanner...</translation>
     </message>
     <message>
         <source>Automatic orange mask expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Expansão automática da máscara laranja</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -12083,22 +12083,25 @@ De momento não pode utilizar este scanner...</translation>
     </message>
     <message>
         <source>Set exposure level</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o nível de exposição</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolerância</translation>
     </message>
     <message>
         <source>Set orange mask detection tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir a tolerância de deteção da máscara laranja</translation>
     </message>
     <message>
         <source>background-image: url(:/QV8_items/Buttons/expert_LR.svg);
 background-repeat: repeat-x;
 background-position: left;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>background-image: url(:/QV8_items/Buttons/expert_LR.svg);
+background-repeat: repeat-x;
+background-position: left;
+</translation>
     </message>
     <message>
         <source>Expert Settings</source>
@@ -12106,55 +12109,55 @@ background-position: left;
     </message>
     <message>
         <source>Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas</translation>
     </message>
     <message>
         <source>Edit all curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar todas as curvas</translation>
     </message>
     <message>
         <source>Edit red curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar a curva do vermelho</translation>
     </message>
     <message>
         <source>Edit green curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar a curva do verde</translation>
     </message>
     <message>
         <source>Edit blue curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar a curva do azul</translation>
     </message>
     <message>
         <source>border: 1px solid white;</source>
-        <translation type="unfinished"></translation>
+        <translation>border: 1px solid white;</translation>
     </message>
     <message>
         <source>border: none;</source>
-        <translation type="unfinished"></translation>
+        <translation>border: none;</translation>
     </message>
     <message>
         <source>Select lightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a luminosidade</translation>
     </message>
     <message>
         <source>Edit curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar curvas</translation>
     </message>
     <message>
         <source>Smooth curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Suavizar curvas</translation>
     </message>
     <message>
         <source>Save negative curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar curvas de negativo</translation>
     </message>
     <message>
         <source>Save curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar curvas</translation>
     </message>
     <message>
         <source>Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Expansão</translation>
     </message>
     <message>
         <source>Select color mode: RGB/CMY</source>
@@ -12170,11 +12173,11 @@ background-position: left;
     </message>
     <message>
         <source>Shadow level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível das sombras</translation>
     </message>
     <message>
         <source>Highlight level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível das altas luzes</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
@@ -12201,7 +12204,7 @@ background-position: left;
     <name>Ui_CqvInfoDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Caixa de diálogo</translation>
     </message>
     <message>
         <source>Show Curves</source>
@@ -12209,7 +12212,7 @@ background-position: left;
     </message>
     <message>
         <source>Show/Hide gradation curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar a curva de gradação</translation>
     </message>
     <message>
         <source>Show CMY</source>
@@ -12217,7 +12220,7 @@ background-position: left;
     </message>
     <message>
         <source>Switch curve display (RGB/CMY)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternar a visualização da curva (RGB/CMY)</translation>
     </message>
     <message>
         <source>Save</source>
@@ -12225,7 +12228,7 @@ background-position: left;
     </message>
     <message>
         <source>Save this information</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar estas informações</translation>
     </message>
     <message>
         <source>Close</source>
@@ -12233,15 +12236,15 @@ background-position: left;
     </message>
     <message>
         <source>Close this information window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar esta janela de informações</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagem</translation>
     </message>
     <message>
         <source>Save image of curve above</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar a imagem da curva acima</translation>
     </message>
 </context>
 <context>
@@ -12252,15 +12255,15 @@ background-position: left;
     </message>
     <message>
         <source>Current archive run</source>
-        <translation type="unfinished"></translation>
+        <translation>Execução de arquivo atual</translation>
     </message>
     <message>
         <source>Finished runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Execuções concluídas</translation>
     </message>
     <message>
         <source>Archive parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parâmetros de arquivo</translation>
     </message>
     <message>
         <source>Change row height for larger thumbnails</source>
@@ -12268,26 +12271,26 @@ background-position: left;
     </message>
     <message>
         <source>Delete results of the last archive run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar os resultados da última execução de arquivo.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sair do modo de arquivo único e voltar ao software Velmora normal.&lt;/p&gt;&lt;p&gt;É necessária a palavra-passe do comando de arquivo único&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>ZRXThumbnailBottomHandle</name>
     <message>
         <source>Switch to overview mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar para o modo de visão geral</translation>
     </message>
     <message>
         <source>Switch to overview/ preview mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar para o modo de visão geral/pré-visualização</translation>
     </message>
     <message>
         <source>Switch to preview mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar para o modo de pré-visualização</translation>
     </message>
 </context>
 <context>
@@ -12301,29 +12304,29 @@ background-position: left;
     <name>dropboxLogIn</name>
     <message>
         <source>Please connect your Dropbox account to share your images directly from within Velmora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligue a sua conta Dropbox para partilhar as imagens diretamente a partir do Velmora.</translation>
     </message>
     <message>
         <source>Sign up for Dropbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Registar-se no Dropbox</translation>
     </message>
 </context>
 <context>
     <name>flickrLogIn</name>
     <message>
         <source>Please connect your flickr account to share your images directly from within Velmora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligue a sua conta Flickr para partilhar as imagens diretamente a partir do Velmora.</translation>
     </message>
     <message>
         <source>Sign up for Flickr</source>
-        <translation type="unfinished"></translation>
+        <translation>Registar-se no Flickr</translation>
     </message>
 </context>
 <context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
-        <translation type="unfinished"></translation>
+        <translation>* Desative todas as funções de gestão de cor no controlador da impressora antes de imprimir o alvo neutro.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -12349,11 +12352,11 @@ background-position: left;
     <name>iccProfEditWizIntroFooter</name>
     <message>
         <source>Only Velmora profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Apenas perfis do Velmora</translation>
     </message>
     <message>
         <source>Filter the output profile list by &quot;created by Velmora&quot; or show all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar a lista de perfis de saída por &quot;criado pelo Velmora&quot; ou mostrar todos.</translation>
     </message>
 </context>
 <context>
@@ -12364,7 +12367,7 @@ background-position: left;
     </message>
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Editor de perfis&lt;/b&gt; - Passo 1 de 2 - Imprimir alvo neutro</translation>
     </message>
 </context>
 <context>
@@ -12375,7 +12378,7 @@ background-position: left;
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Máscaras</translation>
     </message>
     <message>
         <source>...</source>
@@ -12390,7 +12393,7 @@ background-position: left;
     </message>
     <message>
         <source>Mask mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo de máscara</translation>
     </message>
     <message>
         <source>Mask</source>
@@ -12398,22 +12401,22 @@ background-position: left;
     </message>
     <message>
         <source>Select a mask to correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma máscara a corrigir</translation>
     </message>
 </context>
 <context>
     <name>overviewDialog</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visão geral</translation>
     </message>
     <message>
         <source>Refresh thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar miniaturas</translation>
     </message>
     <message>
         <source>Refresh all thumbnails by scanning the inserted holder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizar todas as miniaturas digitalizando o suporte inserido.</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -12421,15 +12424,15 @@ background-position: left;
     </message>
     <message>
         <source>Stop the current overview-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar a digitalização de visão geral atual</translation>
     </message>
     <message>
         <source>Add selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar seleção</translation>
     </message>
     <message>
         <source>Add the selected images to the JobManager</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar as imagens selecionadas ao gestor de trabalhos</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -12437,23 +12440,23 @@ background-position: left;
     </message>
     <message>
         <source>Additional settings for offset, index, range for BatchScan</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições adicionais de deslocamento, índice e intervalo para a digitalização em lote</translation>
     </message>
     <message>
         <source>Adjust offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar o deslocamento</translation>
     </message>
     <message>
         <source>Move the holder left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover o suporte para a esquerda/direita</translation>
     </message>
     <message>
         <source>Close dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a caixa de diálogo</translation>
     </message>
     <message>
         <source>Close the dialog without a prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar a caixa de diálogo sem pré-digitalização</translation>
     </message>
     <message>
         <source>OK</source>
@@ -12461,7 +12464,7 @@ background-position: left;
     </message>
     <message>
         <source>Close dialog and prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar e pré-digitalizar</translation>
     </message>
 </context>
 <context>
@@ -12479,19 +12482,19 @@ background-position: left;
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Célula</translation>
     </message>
     <message>
         <source>Fit to zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar ao zoom</translation>
     </message>
     <message>
         <source>Rotate to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodar para ajustar</translation>
     </message>
     <message>
         <source>Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>Width</source>
@@ -12499,7 +12502,7 @@ background-position: left;
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem</translation>
     </message>
 </context>
 <context>
@@ -12513,7 +12516,7 @@ background-position: left;
     <name>paginor::CustomLayout</name>
     <message>
         <source>Fit All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar tudo</translation>
     </message>
 </context>
 <context>
@@ -12527,7 +12530,7 @@ background-position: left;
     <name>paginor::LayoutCell</name>
     <message>
         <source>Remove caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover legenda</translation>
     </message>
 </context>
 <context>
@@ -12538,51 +12541,51 @@ background-position: left;
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Topo</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Direita</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Fundo</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Esquerda</translation>
     </message>
     <message>
         <source>Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Grelha</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Linhas</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colunas</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaçamento</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Célula</translation>
     </message>
     <message>
         <source>Height</source>
@@ -12594,22 +12597,22 @@ background-position: left;
     </message>
     <message>
         <source>Quadratize</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrar</translation>
     </message>
 </context>
 <context>
     <name>paginor::MainWindow</name>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro PDF</translation>
     </message>
     <message>
         <source>Scanning images</source>
-        <translation type="unfinished"></translation>
+        <translation>A digitalizar imagens</translation>
     </message>
     <message>
         <source>Paginor Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressão Paginor</translation>
     </message>
     <message>
         <source>Headline</source>
@@ -12621,7 +12624,7 @@ background-position: left;
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar cor</translation>
     </message>
 </context>
 <context>
@@ -12632,35 +12635,35 @@ background-position: left;
     </message>
     <message>
         <source>Press to show the local folder navigation panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima para mostrar o painel de navegação das pastas locais.</translation>
     </message>
     <message>
         <source>Show printing options panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o painel de opções de impressão.</translation>
     </message>
     <message>
         <source>Show the image &amp; layout calibartion panel with transofrm settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o painel de calibração da imagem &amp; do esquema com as definições de transformação.</translation>
     </message>
     <message>
         <source>Colormanagement</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestão de cor</translation>
     </message>
     <message>
         <source>Printer Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil da impressora:</translation>
     </message>
     <message>
         <source>Select an ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione um perfil ICC</translation>
     </message>
     <message>
         <source>Rendering Intent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intenção de conversão:</translation>
     </message>
     <message>
         <source>Select a rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma intenção de conversão</translation>
     </message>
     <message>
         <source>Switch off color management in the printer driver.</source>
@@ -12672,19 +12675,19 @@ background-position: left;
     </message>
     <message>
         <source>Select a printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione uma impressora</translation>
     </message>
     <message>
         <source>Resolution  </source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução  </translation>
     </message>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar página</translation>
     </message>
     <message>
         <source>Click to setup paper format settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para configurar o formato do papel</translation>
     </message>
     <message>
         <source>Print</source>
@@ -12692,19 +12695,19 @@ background-position: left;
     </message>
     <message>
         <source>Click to start printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para iniciar a impressão</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Help</source>
@@ -12719,15 +12722,15 @@ background-position: left;
     </message>
     <message>
         <source>This is a ruler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Isto é uma régua.</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;justify&quot;&gt;This is the printing preview. Zoom in and out with the &lt;b&gt;middle mouse button&lt;/b&gt; while holding the &lt;b&gt;Alt&lt;/b&gt; key. Dragging is enabled by holding the &lt;b&gt;Ctrl&lt;/b&gt; key (&lt;b&gt;Cmd&lt;/b&gt; on Mac OS).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;justify&quot;&gt;Esta é a pré-visualização de impressão. Aumente e reduza o zoom com o &lt;b&gt;botão do meio do rato&lt;/b&gt; mantendo premida a tecla &lt;b&gt;Alt&lt;/b&gt;. Para arrastar, mantenha premida a tecla &lt;b&gt;Ctrl&lt;/b&gt; (&lt;b&gt;Cmd&lt;/b&gt; no Mac OS).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>This is the zoom percentage. You can choose a predefined zoom view percentage from the list or enter a value manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta é a percentagem de zoom. Pode escolher na lista uma percentagem de zoom predefinida ou introduzir um valor manualmente.</translation>
     </message>
 </context>
 <context>
@@ -12741,18 +12744,18 @@ background-position: left;
     <name>paginor::PrinterSettingsCommand</name>
     <message>
         <source>PrinterSettings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições da impressora</translation>
     </message>
 </context>
 <context>
     <name>paginor::RulerSettingsDialog</name>
     <message>
         <source>Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Polegada</translation>
     </message>
     <message>
         <source>Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Milímetro</translation>
     </message>
     <message>
         <source>Point</source>
@@ -12760,31 +12763,31 @@ background-position: left;
     </message>
     <message>
         <source>Ruler Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições da régua</translation>
     </message>
     <message>
         <source>Ruler Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidades da régua</translation>
     </message>
     <message>
         <source>Select unit of measurement for rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione a unidade de medida das réguas</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grelha</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Activate/Deactivate grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar a grelha</translation>
     </message>
     <message>
         <source>Select grid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione a cor da grelha</translation>
     </message>
     <message>
         <source>Color</source>
@@ -12792,49 +12795,49 @@ background-position: left;
     </message>
     <message>
         <source>Line every</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha a cada</translation>
     </message>
     <message>
         <source>Set spacing between grid lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o espaçamento entre as linhas da grelha</translation>
     </message>
     <message>
         <source>Select grid unit of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione a unidade de medida da grelha</translation>
     </message>
     <message>
         <source>Subdivisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Subdivisões</translation>
     </message>
     <message>
         <source>Set number of grid subdivisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o número de subdivisões da grelha</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar cor</translation>
     </message>
 </context>
 <context>
     <name>paginor::TextSubItem</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
 </context>
 <context>
     <name>paginor::TextWidgetsForm</name>
     <message>
         <source>Font Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de letra</translation>
     </message>
     <message>
         <source>Font Point Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho em pontos</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margem</translation>
     </message>
     <message>
         <source>Shadow</source>
@@ -12849,31 +12852,31 @@ background-position: left;
     <name>paginor::TransformWidget</name>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformar</translation>
     </message>
     <message>
         <source>Select unit of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione a unidade de medida</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição</translation>
     </message>
     <message>
         <source>Set image frame x-axis position</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir a posição no eixo x do quadro da imagem</translation>
     </message>
     <message>
         <source>Set image frame y-axis position</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir a posição no eixo y do quadro da imagem</translation>
     </message>
     <message>
         <source>X:</source>
-        <translation type="unfinished"></translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>Size</source>
@@ -12881,55 +12884,55 @@ background-position: left;
     </message>
     <message>
         <source>Set image frame width</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir a largura do quadro da imagem</translation>
     </message>
     <message>
         <source>Set image frame height</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir a altura do quadro da imagem</translation>
     </message>
     <message>
         <source>W:</source>
-        <translation type="unfinished"></translation>
+        <translation>L:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>A:</translation>
     </message>
     <message>
         <source>Set image frame zoom factor in percentage (100 for original size)</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o fator de zoom do quadro da imagem em percentagem (100 para o tamanho original)</translation>
     </message>
     <message>
         <source>Set image frame rotation angle (0 for no rotation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o ângulo de rotação do quadro da imagem (0 para sem rotação)</translation>
     </message>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ângulo:</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalização</translation>
     </message>
     <message>
         <source>100 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>100 dpi</translation>
     </message>
     <message>
         <source>Originak image resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução original da imagem</translation>
     </message>
     <message>
         <source>Image scale factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fator de escala da imagem</translation>
     </message>
     <message>
         <source>Image resolution for printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolução da imagem para impressão</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -12937,60 +12940,60 @@ background-position: left;
     </message>
     <message>
         <source>Set image frame zoom factor (100 for original size)</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o fator de zoom do quadro da imagem (100 para o tamanho original)</translation>
     </message>
     <message>
         <source>Scale not covered by scan resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala não coberta pela resolução de digitalização.</translation>
     </message>
     <message>
         <source>Input </source>
-        <translation type="unfinished"></translation>
+        <translation>Entrada </translation>
     </message>
     <message>
         <source>Output </source>
-        <translation type="unfinished"></translation>
+        <translation>Saída </translation>
     </message>
 </context>
 <context>
     <name>paginor::ZoomWidget</name>
     <message>
         <source>Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar à largura</translation>
     </message>
     <message>
         <source>Fit Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar à altura</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
     <name>pc0setup</name>
     <message>
         <source>Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impressora:</translation>
     </message>
     <message>
         <source>Paper:</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel:</translation>
     </message>
     <message>
         <source>Inks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tintas:</translation>
     </message>
     <message>
         <source>Settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Definições:</translation>
     </message>
 </context>
 <context>
     <name>qvPreviewUI_actions</name>
     <message>
         <source>Start Scan for all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalizar todos os quadros</translation>
     </message>
     <message>
         <source>Routewise</source>
@@ -13014,7 +13017,7 @@ background-position: left;
     </message>
     <message>
         <source>Routewise - Back to previous step</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise - Voltar ao passo anterior</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -13022,7 +13025,7 @@ background-position: left;
     </message>
     <message>
         <source>Cancel Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar pré-digitalização</translation>
     </message>
     <message>
         <source>Prescan</source>
@@ -13030,15 +13033,15 @@ background-position: left;
     </message>
     <message>
         <source>Start Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar pré-digitalização</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Open selected files from ZRX. In Routewise mode, open the file browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir os ficheiros selecionados no ZRX. No modo Routewise, abre o explorador de ficheiros.</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -13046,23 +13049,23 @@ background-position: left;
     </message>
     <message>
         <source>Select resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar a resolução</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficheiro</translation>
     </message>
     <message>
         <source>Select file name and path</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o nome e o caminho do ficheiro</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalização</translation>
     </message>
     <message>
         <source>Start Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar digitalização</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -13070,7 +13073,7 @@ background-position: left;
     </message>
     <message>
         <source>Standard Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste automático padrão</translation>
     </message>
     <message>
         <source>Auto CCR</source>
@@ -13078,15 +13081,15 @@ background-position: left;
     </message>
     <message>
         <source>Auto Adjust with Colorcast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste automático com remoção da dominante de cor</translation>
     </message>
     <message>
         <source>Reset Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor automático</translation>
     </message>
     <message>
         <source>Reset Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor o ajuste automático</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -13094,7 +13097,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Histogram dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a caixa de diálogo do histograma</translation>
     </message>
     <message>
         <source>Gradation</source>
@@ -13102,7 +13105,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Gradation dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a caixa de diálogo da gradação</translation>
     </message>
     <message>
         <source>Global CC</source>
@@ -13110,7 +13113,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Global Color Correction dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a caixa de diálogo da correção global de cor</translation>
     </message>
     <message>
         <source>Selective CC</source>
@@ -13118,7 +13121,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Selective Color Correction dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a caixa de diálogo da correção seletiva de cor</translation>
     </message>
     <message>
         <source>Landscape</source>
@@ -13126,7 +13129,7 @@ background-position: left;
     </message>
     <message>
         <source>Landscape Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste automático paisagem</translation>
     </message>
     <message>
         <source>TORM</source>
@@ -13134,7 +13137,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Tormalux dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a caixa de diálogo do Tormalux</translation>
     </message>
     <message>
         <source>USM</source>
@@ -13142,79 +13145,79 @@ background-position: left;
     </message>
     <message>
         <source>Show Unsharp Masking dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a caixa de diálogo da máscara de nitidez</translation>
     </message>
     <message>
         <source>Delete Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar ativo</translation>
     </message>
     <message>
         <source>Delete current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar o quadro atual</translation>
     </message>
     <message>
         <source>White Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto branco</translation>
     </message>
     <message>
         <source>Set White Point manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o ponto branco manualmente</translation>
     </message>
     <message>
         <source>Neutral Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto neutro</translation>
     </message>
     <message>
         <source>Set Neutral Point manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o ponto neutro manualmente</translation>
     </message>
     <message>
         <source>Black Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto preto</translation>
     </message>
     <message>
         <source>Set Black Point manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir o ponto preto manualmente</translation>
     </message>
     <message>
         <source> Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation> Ampliar</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Rotate counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodar para a esquerda</translation>
     </message>
     <message>
         <source>Rotate Preview counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodar a pré-visualização para a esquerda</translation>
     </message>
     <message>
         <source>Flip horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter na horizontal</translation>
     </message>
     <message>
         <source>Flip Preview horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter a pré-visualização na horizontal</translation>
     </message>
     <message>
         <source>Flip vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter na vertical</translation>
     </message>
     <message>
         <source>Flip Preview vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter a pré-visualização na vertical</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir</translation>
     </message>
     <message>
         <source>Zoom back to full image</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar à imagem completa</translation>
     </message>
     <message>
         <source>Portrait</source>
@@ -13222,7 +13225,7 @@ background-position: left;
     </message>
     <message>
         <source>Portrait Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste automático retrato</translation>
     </message>
     <message>
         <source>Snow</source>
@@ -13230,7 +13233,7 @@ background-position: left;
     </message>
     <message>
         <source>Snow Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste automático neve</translation>
     </message>
     <message>
         <source>PLIX</source>
@@ -13238,7 +13241,7 @@ background-position: left;
     </message>
     <message>
         <source>Show PLIX dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a caixa de diálogo PLIX</translation>
     </message>
     <message>
         <source>iQLR</source>
@@ -13246,7 +13249,7 @@ background-position: left;
     </message>
     <message>
         <source>Show iQLR dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a caixa de diálogo iQLR</translation>
     </message>
     <message>
         <source>QLRx</source>
@@ -13254,7 +13257,7 @@ background-position: left;
     </message>
     <message>
         <source>Show QLR dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a caixa de diálogo QLR</translation>
     </message>
     <message>
         <source>MZWR</source>
@@ -13262,7 +13265,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Mezwara dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a caixa de diálogo do Mezwara</translation>
     </message>
     <message>
         <source>Tonaquist</source>
@@ -13270,23 +13273,23 @@ background-position: left;
     </message>
     <message>
         <source>Show Tonaquist dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a caixa de diálogo do Tonaquist</translation>
     </message>
     <message>
         <source>Descreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover retícula</translation>
     </message>
     <message>
         <source>Show Descreening dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a caixa de diálogo da remoção de retícula</translation>
     </message>
     <message>
         <source>Rotate clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodar para a direita</translation>
     </message>
     <message>
         <source>Rotate Preview clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rodar a pré-visualização para a direita</translation>
     </message>
     <message>
         <source>Info</source>
@@ -13294,7 +13297,7 @@ background-position: left;
     </message>
     <message>
         <source>Show image information</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar as informações da imagem</translation>
     </message>
     <message>
         <source>Deepstack</source>
@@ -13302,31 +13305,31 @@ background-position: left;
     </message>
     <message>
         <source>Activate/Deactivate Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar o Deepstack</translation>
     </message>
     <message>
         <source>48 → 24 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>48 → 24 bits</translation>
     </message>
     <message>
         <source>Select output color format and bit depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o formato de cor de saída e a profundidade de bits</translation>
     </message>
     <message>
         <source>16 → 8 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 → 8 bits</translation>
     </message>
     <message>
         <source>16 → 1 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 → 1 bit</translation>
     </message>
     <message>
         <source>48 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>48 bits</translation>
     </message>
     <message>
         <source>16 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 bits</translation>
     </message>
     <message>
         <source>48 Bit RIR</source>
@@ -13346,39 +13349,39 @@ background-position: left;
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positivo</translation>
     </message>
     <message>
         <source>Select type of material to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o tipo de material a digitalizar</translation>
     </message>
     <message>
         <source>Kodachrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodachrome</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativo</translation>
     </message>
     <message>
         <source>Select kind of original to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o tipo de original a digitalizar</translation>
     </message>
     <message>
         <source>Reflective</source>
-        <translation type="unfinished"></translation>
+        <translation>Opaco</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparência</translation>
     </message>
     <message>
         <source>Wide Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparência larga</translation>
     </message>
     <message>
         <source>BatchScan</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitalização em lote</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -13386,7 +13389,7 @@ background-position: left;
     </message>
     <message>
         <source>Edit options for Auto, CMS, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar as opções de automático, CMS, etc.</translation>
     </message>
     <message>
         <source>Evening</source>
@@ -13394,7 +13397,7 @@ background-position: left;
     </message>
     <message>
         <source>Evening Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste automático entardecer</translation>
     </message>
     <message>
         <source>Gold</source>
@@ -13402,7 +13405,7 @@ background-position: left;
     </message>
     <message>
         <source>Gold Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste automático dourado</translation>
     </message>
     <message>
         <source>H Cast</source>
@@ -13410,7 +13413,7 @@ background-position: left;
     </message>
     <message>
         <source>Highlight cast Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste automático dominante nas altas luzes</translation>
     </message>
     <message>
         <source>HS Cast</source>
@@ -13418,7 +13421,7 @@ background-position: left;
     </message>
     <message>
         <source>Highlight and Shadow cast Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste automático dominante nas altas luzes e sombras</translation>
     </message>
     <message>
         <source>Night</source>
@@ -13426,7 +13429,7 @@ background-position: left;
     </message>
     <message>
         <source>Night Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste automático noite</translation>
     </message>
     <message>
         <source>Skin</source>
@@ -13434,7 +13437,7 @@ background-position: left;
     </message>
     <message>
         <source>Skin Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste automático pele</translation>
     </message>
     <message>
         <source>S Cast</source>
@@ -13442,7 +13445,7 @@ background-position: left;
     </message>
     <message>
         <source>Shadow cast Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste automático dominante nas sombras</translation>
     </message>
     <message>
         <source>Technic</source>
@@ -13450,35 +13453,35 @@ background-position: left;
     </message>
     <message>
         <source>Technic Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste automático técnico</translation>
     </message>
     <message>
         <source>Standard Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração padrão</translation>
     </message>
     <message>
         <source>Start IT8 Calibration with standard target</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar a calibração IT8 com o alvo padrão</translation>
     </message>
     <message>
         <source>Advanced Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração avançada</translation>
     </message>
     <message>
         <source>Start IT8 Calibration with advanced single page target</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar a calibração IT8 com o alvo avançado de página única</translation>
     </message>
     <message>
         <source>Advanced 3-Slide Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibração avançada de 3 diapositivos</translation>
     </message>
     <message>
         <source>Start IT8 Calibration with advanced 3-slide target</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar a calibração IT8 com o alvo avançado de 3 diapositivos</translation>
     </message>
     <message>
         <source>Prnt Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cal. impr.</translation>
     </message>
     <message>
         <source>Start Printer Calibration</source>
@@ -13490,179 +13493,179 @@ background-position: left;
     </message>
     <message>
         <source>Activate/Deactivate SoftProof</source>
-        <translation type="unfinished"></translation>
+        <translation>Ativar/desativar o SoftProof</translation>
     </message>
     <message>
         <source>Show Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar máscaras</translation>
     </message>
     <message>
         <source>Show/Hide Masks in Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar as máscaras na pré-visualização</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar tudo</translation>
     </message>
     <message>
         <source>Delete all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todos os quadros</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentação</translation>
     </message>
     <message>
         <source>Display general help</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a ajuda geral</translation>
     </message>
     <message>
         <source>Velmora Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site do Velmora</translation>
     </message>
     <message>
         <source>Visit Velmora website</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar o site do Velmora</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeos</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicar</translation>
     </message>
     <message>
         <source>Slide 35 mm holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte de diapositivos 35 mm</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm slide holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar quadros no suporte de diapositivos 35 mm</translation>
     </message>
     <message>
         <source>Filmstrip 35 mm holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte de tiras 35 mm</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm filmstrip holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar quadros no suporte de tiras de película 35 mm</translation>
     </message>
     <message>
         <source>Slide 4 x 5 inch holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte de diapositivos 4 x 5 pol.</translation>
     </message>
     <message>
         <source>Find scanframes for 4 x 5 inch slide holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar quadros no suporte de diapositivos 4 x 5 polegadas</translation>
     </message>
     <message>
         <source>All frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os quadros</translation>
     </message>
     <message>
         <source>Find all scanframes</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar todos os quadros</translation>
     </message>
     <message>
         <source>Copy settings to all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar definições para todos os quadros</translation>
     </message>
     <message>
         <source>Copy frame settings to all scanframes</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar as definições de quadro para todos os quadros de digitalização</translation>
     </message>
     <message>
         <source>Slide 35 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositivo 35 mm</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar quadros para diapositivo 35 mm</translation>
     </message>
     <message>
         <source>Filmstrip 35 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Tira de película 35 mm</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm filmstrip</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar quadros para tira de película 35 mm</translation>
     </message>
     <message>
         <source>Slide 6 x 4,5 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositivo 6 x 4,5 cm</translation>
     </message>
     <message>
         <source>Find scanframes for 6 x 4,5 cm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar quadros para diapositivo 6 x 4,5 cm</translation>
     </message>
     <message>
         <source>Slide 6 x 6 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositivo 6 x 6 cm</translation>
     </message>
     <message>
         <source>Find scanframes for 6 x 6 cm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar quadros para diapositivo 6 x 6 cm</translation>
     </message>
     <message>
         <source>Slide 6 x 7 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositivo 6 x 7 cm</translation>
     </message>
     <message>
         <source>Find scanframes for 6 x 7 cm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar quadros para diapositivo 6 x 7 cm</translation>
     </message>
     <message>
         <source>Slide 6 cm holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte de diapositivos 6 cm</translation>
     </message>
     <message>
         <source>Find scanframes for 6 cm slide holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Localizar quadros no suporte de diapositivos 6 cm</translation>
     </message>
     <message>
         <source>AF off</source>
-        <translation type="unfinished"></translation>
+        <translation>AF desligado</translation>
     </message>
     <message>
         <source>Autofocus is switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>A focagem automática está desligada</translation>
     </message>
     <message>
         <source>Pick AF point</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher ponto AF</translation>
     </message>
     <message>
         <source>Set custom Autofocus point</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir um ponto de focagem automática personalizado</translation>
     </message>
     <message>
         <source>Auto AF point</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponto AF automático</translation>
     </message>
     <message>
         <source>Search Autofocus Point automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar o ponto de focagem automática automaticamente</translation>
     </message>
     <message>
         <source>Manual Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Focagem manual</translation>
     </message>
     <message>
         <source>ManF</source>
-        <translation type="unfinished"></translation>
+        <translation>ManF</translation>
     </message>
     <message>
         <source>Open manual autofocus dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a caixa de diálogo de focagem manual</translation>
     </message>
     <message>
         <source>AF on</source>
-        <translation type="unfinished"></translation>
+        <translation>AF ligado</translation>
     </message>
     <message>
         <source>Autofocus is switched on</source>
-        <translation type="unfinished"></translation>
+        <translation>A focagem automática está ligada</translation>
     </message>
     <message>
         <source>Fix focus</source>
@@ -13670,7 +13673,7 @@ background-position: left;
     </message>
     <message>
         <source>Using a fixed focus: Clicking toggles through all modes available.</source>
-        <translation type="unfinished"></translation>
+        <translation>A utilizar uma focagem fixa: cada clique percorre todos os modos disponíveis.</translation>
     </message>
     <message>
         <source>Save Settings</source>
@@ -13678,23 +13681,23 @@ background-position: left;
     </message>
     <message>
         <source>Save image settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar definições da imagem</translation>
     </message>
     <message>
         <source>Save frame set</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar conjunto de quadros</translation>
     </message>
     <message>
         <source>Save a set of frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar um conjunto de quadros</translation>
     </message>
     <message>
         <source>Reset Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor quadro</translation>
     </message>
     <message>
         <source>Reset all settings for current scanframe</source>
-        <translation type="unfinished"></translation>
+        <translation>Repor todas as definições do quadro de digitalização atual</translation>
     </message>
     <message>
         <source>IPTC</source>
@@ -13702,7 +13705,7 @@ background-position: left;
     </message>
     <message>
         <source>Edit IPTC metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar metadados IPTC</translation>
     </message>
     <message>
         <source>Paginor</source>
@@ -13710,7 +13713,7 @@ background-position: left;
     </message>
     <message>
         <source>JobMan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalhos</translation>
     </message>
     <message>
         <source>JobManager</source>
@@ -13718,23 +13721,23 @@ background-position: left;
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejetar</translation>
     </message>
     <message>
         <source>Eject film</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejetar a película</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Visão geral</translation>
     </message>
     <message>
         <source>Create thumbnail preview for all images of the inserted film holder. Based on this preview, select and add images to the JobManager for scanning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar uma pré-visualização em miniatura de todas as imagens do suporte de película inserido. Com base nela, selecione e adicione imagens ao gestor de trabalhos para digitalizar.</translation>
     </message>
     <message>
         <source>about</source>
-        <translation type="unfinished"></translation>
+        <translation>acerca de</translation>
     </message>
     <message>
         <source>About</source>
@@ -13750,55 +13753,55 @@ background-position: left;
     </message>
     <message>
         <source>Load next film or slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar a película ou o diapositivo seguinte</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anterior</translation>
     </message>
     <message>
         <source>Load previous film or slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregar a película ou o diapositivo anterior</translation>
     </message>
     <message>
         <source>Transp. 6 x 4.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Transp. 6 x 4,5</translation>
     </message>
     <message>
         <source>Transp. 6 x 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Transp. 6 x 6</translation>
     </message>
     <message>
         <source>Transp. 6 x 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Transp. 6 x 7</translation>
     </message>
     <message>
         <source>Transp. 6 x 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Transp. 6 x 8</translation>
     </message>
     <message>
         <source>Transp. 6 x 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Transp. 6 x 9</translation>
     </message>
     <message>
         <source>Transp. 35mm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Transp. diapositivo 35mm</translation>
     </message>
     <message>
         <source>Transp. 35mm film</source>
-        <translation type="unfinished"></translation>
+        <translation>Transp. película 35mm</translation>
     </message>
     <message>
         <source>Calibrate lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar a lâmpada</translation>
     </message>
     <message>
         <source>Calibrate the scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar o scanner</translation>
     </message>
     <message>
         <source>Transp. 6 x 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Transp. 6 x 12</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -13806,75 +13809,75 @@ background-position: left;
     </message>
     <message>
         <source>Opens the update-dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre a caixa de diálogo de atualização</translation>
     </message>
     <message>
         <source>Maximise active frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar o quadro ativo</translation>
     </message>
     <message>
         <source>Enlarges scanframe to the whole size of the PreviewArea</source>
-        <translation type="unfinished"></translation>
+        <translation>Amplia o quadro de digitalização a toda a área de pré-visualização</translation>
     </message>
     <message>
         <source>Save Current Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar o trabalho atual</translation>
     </message>
     <message>
         <source>Save Current Job As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar o trabalho atual como</translation>
     </message>
     <message>
         <source>New Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Novo trabalho</translation>
     </message>
     <message>
         <source>Multi-Job ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vários trabalhos...</translation>
     </message>
     <message>
         <source>Opens Multi-Job Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre a caixa de diálogo de vários trabalhos</translation>
     </message>
     <message>
         <source>All Windows Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as janelas visíveis</translation>
     </message>
     <message>
         <source>Make All Windows Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Tornar todas as janelas visíveis</translation>
     </message>
     <message>
         <source>Expand Floating Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir janelas flutuantes</translation>
     </message>
     <message>
         <source>Make All Windows Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir todas as janelas</translation>
     </message>
     <message>
         <source>All Windows To Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as janelas para o painel</translation>
     </message>
     <message>
         <source>Put All Windows To Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocar todas as janelas no painel</translation>
     </message>
     <message>
         <source>Collapse Floating Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolher janelas flutuantes</translation>
     </message>
     <message>
         <source>Collapse All Windows in Velmora Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolher todas as janelas no painel do Velmora</translation>
     </message>
     <message>
         <source>Collapse Dock Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Recolher janelas do painel</translation>
     </message>
     <message>
         <source>Expand Dock Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Expandir janelas do painel</translation>
     </message>
     <message>
         <source>Share</source>
@@ -13882,15 +13885,15 @@ background-position: left;
     </message>
     <message>
         <source>Share to web services</source>
-        <translation type="unfinished"></translation>
+        <translation>Partilhar em serviços Web</translation>
     </message>
     <message>
         <source>Flip orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverter orientação</translation>
     </message>
     <message>
         <source>Flips The Landscape/Portrait Orientation Of The Current Scan Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterna a orientação horizontal/vertical do quadro de digitalização atual</translation>
     </message>
     <message>
         <source>Document</source>
@@ -13898,15 +13901,15 @@ background-position: left;
     </message>
     <message>
         <source>Automatic Image Optimization: Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Otimização automática da imagem: documento</translation>
     </message>
     <message>
         <source>  ZRX  </source>
-        <translation type="unfinished"></translation>
+        <translation>  ZRX  </translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Toggles ZRX  mode. Double clicking in the preview area also switches to ZRX mode.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;When not in ZRX mode, &lt;ALT&gt; key + left mouse click updates the preview and &lt;SHIFT&gt; key + left mouse click opens the native file browser.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Liga/desliga o modo ZRX. Um duplo clique na área de pré-visualização também muda para o modo ZRX.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;Fora do modo ZRX, a tecla &lt;ALT&gt; + clique esquerdo atualiza a pré-visualização e a tecla &lt;SHIFT&gt; + clique esquerdo abre o explorador de ficheiros do sistema.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ostrel</source>
@@ -13914,59 +13917,59 @@ background-position: left;
     </message>
     <message>
         <source>Ostrel Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste automático Ostrel</translation>
     </message>
     <message>
         <source>Select next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o quadro seguinte</translation>
     </message>
     <message>
         <source>Selects next scan frame from frame list</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleciona o quadro de digitalização seguinte da lista de quadros</translation>
     </message>
     <message>
         <source>Select previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar o quadro anterior</translation>
     </message>
     <message>
         <source>Selects previous scan frame from frame list</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleciona o quadro de digitalização anterior da lista de quadros</translation>
     </message>
     <message>
         <source>Kelvara</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara</translation>
     </message>
     <message>
         <source>Open Kelvara application</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir a aplicação Kelvara</translation>
     </message>
     <message>
         <source>Export as HotFolder preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como predefinição da pasta ativa</translation>
     </message>
     <message>
         <source>Export frame settings to Kelvara</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar as definições de quadro para o Kelvara</translation>
     </message>
     <message>
         <source>Velmora Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte do Velmora</translation>
     </message>
     <message>
         <source>Visit Velmora support page</source>
-        <translation type="unfinished"></translation>
+        <translation>Visitar a página de suporte do Velmora</translation>
     </message>
     <message>
         <source>Deletes all frame sets and creates a new, default frame set</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina todos os conjuntos de quadros e cria um novo conjunto de quadros predefinido</translation>
     </message>
     <message>
         <source>Create new frame set</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar novo conjunto de quadros</translation>
     </message>
     <message>
         <source>Save current frame set as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar o conjunto de quadros atual como</translation>
     </message>
     <message>
         <source>Request online support</source>
@@ -13978,15 +13981,15 @@ background-position: left;
     </message>
     <message>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Clonar</translation>
     </message>
     <message>
         <source>Show Clone-Tool dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar a caixa de diálogo da ferramenta de clonagem</translation>
     </message>
     <message>
         <source>Create new Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Criar novo trabalho</translation>
     </message>
     <message>
         <source>Create new job</source>
@@ -13994,11 +13997,11 @@ background-position: left;
     </message>
     <message>
         <source>Save current Job as</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar o trabalho atual como</translation>
     </message>
     <message>
         <source>Save Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar trabalho</translation>
     </message>
     <message>
         <source>Save job</source>
@@ -14006,26 +14009,26 @@ background-position: left;
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecrã inteiro</translation>
     </message>
     <message>
         <source>Lights off</source>
-        <translation type="unfinished"></translation>
+        <translation>Luzes apagadas</translation>
     </message>
     <message>
         <source>Check for outdated frameworks</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar frameworks desatualizadas</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the window for showing outdated frameworks&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Abrir a janela que mostra as frameworks desatualizadas&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>statusWidget</name>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>A carregar</translation>
     </message>
 </context>
 </TS>
