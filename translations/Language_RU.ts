@@ -4794,24 +4794,24 @@ Afterwards, click the &quot;Start&quot; button.</source>
     <message>
         <source>If activated, output path will be copied</source>
         <comment>Check box Include Output Path in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Если включено, будет скопирован путь вывода</translation>
     </message>
     <message>
         <source>If activated, output file name will be copied</source>
         <comment>Check box Include Output FileName in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Если включено, будет скопировано имя выходного файла</translation>
     </message>
     <message>
         <source>Paste Job parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить параметры задания</translation>
     </message>
     <message>
         <source>Select at least one Job entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите хотя бы одну запись задания.</translation>
     </message>
     <message>
         <source>Frame #</source>
-        <translation type="unfinished"></translation>
+        <translation>Кадр №</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -4820,24 +4820,27 @@ Afterwards, click the &quot;Start&quot; button.</source>
     <message>
         <source>Taskwarden connected:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwarden подключён:
+</translation>
     </message>
     <message>
         <source>No Taskwarden
 connection established</source>
-        <translation type="unfinished"></translation>
+        <translation>Соединение с Taskwarden
+не установлено</translation>
     </message>
     <message>
         <source>JobManager iOS
 monitoring disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Мониторинг диспетчера заданий в iOS
+отключён</translation>
     </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
     <message>
         <source>Loading Tonaquist Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка профилей Tonaquist</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4849,55 +4852,55 @@ monitoring disabled</source>
     <message>
         <source>Image Dimensions</source>
         <comment>Image Geometry and resolution Settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Размеры изображения</translation>
     </message>
     <message>
         <source>Densitometer</source>
         <comment>Densitometer Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Денситометр</translation>
     </message>
     <message>
         <source> Preview</source>
         <comment>Title of the preview window</comment>
-        <translation type="unfinished"></translation>
+        <translation> Предпросмотр</translation>
     </message>
     <message>
         <source> Settings</source>
         <comment>Title of the settings window</comment>
-        <translation type="unfinished"></translation>
+        <translation> Настройки</translation>
     </message>
     <message>
         <source>Navigator</source>
         <comment>title of Navigator Window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Навигатор</translation>
     </message>
 </context>
 <context>
     <name>CqvMainHotFolderInterface</name>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
 </context>
 <context>
     <name>CqvMainHotFolderWindow</name>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Задачи</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>About action in main menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Velmora 8 Kelvara</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8 Kelvara</translation>
     </message>
     <message>
         <source>Administration</source>
         <extracomment>Label for hot folder tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Администрирование</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -4905,51 +4908,51 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработано</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Start all HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить все горячие папки</translation>
     </message>
     <message>
         <source>Stop all HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить все горячие папки</translation>
     </message>
     <message>
         <source>Setup-Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup-Navrel</translation>
     </message>
     <message>
         <source>Opens the Setup-Navrel, which will guide you step by step creating a new HotFolder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Открывает Setup-Navrel, который пошагово проведёт вас через создание новой горячей папки.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Add new HotFolder; deselects the currently selected HotFolder and clears the HotFolder attributes for entering new values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить новую горячую папку; снимает выделение с текущей горячей папки и очищает её атрибуты для ввода новых значений.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Remove selected HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранные горячие папки</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <source>Copy selected HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать выбранные горячие папки</translation>
     </message>
     <message>
         <source>General</source>
@@ -4977,7 +4980,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Description of the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание горячей папки</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -4985,15 +4988,15 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Choose a preset, which has been created with Velmora or RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите предустановку, созданную в Velmora или RIR</translation>
     </message>
     <message>
         <source>Shows a detailed description of the administrated filters that are defined by the frame setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает подробное описание управляемых фильтров, заданных настройкой кадра.</translation>
     </message>
     <message>
         <source>Refresh the list of presets, if you have created a new settings preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновите список предустановок, если вы создали новую предустановку настроек</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -5001,7 +5004,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Приоритет горячей папки; папки с более высоким приоритетом обрабатываются раньше папок с более низким приоритетом</translation>
     </message>
     <message>
         <source>Source Folder</source>
@@ -5009,7 +5012,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Source Folder which the HotFolder should monitor for incoming files</source>
-        <translation type="unfinished"></translation>
+        <translation>Исходная папка, в которой горячая папка должна отслеживать входящие файлы</translation>
     </message>
     <message>
         <source>Destination Folder</source>
@@ -5017,7 +5020,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Destination Folder where the HotFolder should store processed files</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка назначения, в которой горячая папка должна сохранять обработанные файлы</translation>
     </message>
     <message>
         <source>Error Folder</source>
@@ -5025,7 +5028,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Error Folder, where the HotFolder should move the original file if processing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка ошибок, в которую горячая папка должна перемещать исходный файл при ошибке обработки</translation>
     </message>
     <message>
         <source>Archive Folder</source>
@@ -5033,27 +5036,27 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Archive Folder where the HotFolder should move the original files after processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка архива, в которую горячая папка должна перемещать исходные файлы после обработки</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Save changed attributes to HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменённые атрибуты горячей папки</translation>
     </message>
     <message>
         <source>Default input profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Входной профиль по умолчанию</translation>
     </message>
     <message>
         <source>Prefer embedded</source>
-        <translation type="unfinished"></translation>
+        <translation>Предпочитать встроенный</translation>
     </message>
     <message>
         <source>Working space</source>
-        <translation type="unfinished"></translation>
+        <translation>Рабочее пространство</translation>
     </message>
     <message>
         <source>Output profile</source>
@@ -5061,76 +5064,76 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Метод рендеринга</translation>
     </message>
     <message>
         <source>Image Automatics</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматика изображения</translation>
     </message>
     <message>
         <source>Frame Finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск кадров</translation>
     </message>
     <message>
         <source>Rename file to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Переименовать файл в:</translation>
     </message>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип файла</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество</translation>
     </message>
     <message>
         <source>Limit file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничить размер файла</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>пикселей</translation>
     </message>
     <message>
         <source>Specify output resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать выходное разрешение</translation>
     </message>
     <message>
         <source>dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>dpi</translation>
     </message>
     <message>
         <source>Change row height for larger thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить высоту строк для более крупных миниатюр</translation>
     </message>
     <message>
         <source>Create, modify or delete HotFolders</source>
         <extracomment>Tooltip in hotfolder main tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Создание, изменение и удаление горячих папок</translation>
     </message>
     <message>
         <source>View currently running HotFolder processes</source>
         <extracomment>Tooltip in hotfolder main tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр выполняющихся процессов горячих папок</translation>
     </message>
     <message>
         <source>View finished HotFolder processes</source>
         <extracomment>Tooltip in hotfolder main tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Просмотр завершённых процессов горячих папок</translation>
     </message>
     <message>
         <source>Change preferences for the Kelvara application</source>
         <extracomment>Tooltip in Kelvara main tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Изменение параметров программы Kelvara</translation>
     </message>
     <message>
         <source>not specified</source>
         <extracomment>first entry in hot folder general attributes panel of the frame settings menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>не указано</translation>
     </message>
     <message>
         <source>Perceptual</source>
@@ -5154,31 +5157,31 @@ monitoring disabled</source>
     </message>
     <message>
         <source>8 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>8 бит</translation>
     </message>
     <message>
         <source>16 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 бит</translation>
     </message>
     <message>
         <source>There was one new frame setting!</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдена одна новая настройка кадра!</translation>
     </message>
     <message>
         <source>There were %1 new frame settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Найдено новых настроек кадра: %1!</translation>
     </message>
     <message>
         <source>No new frame settings were found and no existing frame settings were deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Новых настроек кадра не найдено, существующие настройки не удалены!</translation>
     </message>
     <message>
         <source>There was one frame setting removed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалена одна настройка кадра!</translation>
     </message>
     <message>
         <source>There were %1 frame settings removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалено настроек кадра: %1.</translation>
     </message>
     <message>
         <source>Info</source>
@@ -5186,176 +5189,176 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Reloaded frame settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки кадра перезагружены!</translation>
     </message>
     <message>
         <source>Hide Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть подробности</translation>
     </message>
     <message>
         <source>Hides the lower part of the window t containing the detailed attributes of a selected HotFolder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрывает нижнюю часть окна с подробными атрибутами выбранной горячей папки.</translation>
     </message>
     <message>
         <source>Show Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать подробности</translation>
     </message>
     <message>
         <source>Shows the lower part of the window containing the detailed attributes of the selected HotFolder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает нижнюю часть окна с подробными атрибутами выбранной горячей папки.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Select a language</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите язык</translation>
     </message>
     <message>
         <source>Run in background</source>
-        <translation type="unfinished"></translation>
+        <translation>Работать в фоне</translation>
     </message>
     <message>
         <source>If activated, the HotFolder will keep running even if the user interface is closed. The user interface can be reopened by clicking the HotFolder system tray icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если включено, горячая папка продолжает работать даже после закрытия интерфейса. Интерфейс можно снова открыть, нажав на значок горячей папки в области уведомлений.</translation>
     </message>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Автозапуск</translation>
     </message>
     <message>
         <source>If activated, the HotFolder will be started automatically, when starting your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Если включено, горячая папка запускается автоматически при включении компьютера</translation>
     </message>
     <message>
         <source>Animation duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Длительность анимации</translation>
     </message>
     <message>
         <source>Sets the dock widget animation speed. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).</source>
-        <translation type="unfinished"></translation>
+        <translation>Задаёт скорость анимации закрепляемых панелей. Ползунок регулирует длительность анимации от 1 секунды (медленно) до 0 секунд (быстро, без анимации).</translation>
     </message>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>медленно</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>быстро</translation>
     </message>
     <message>
         <source>Sets the animation speed for several elements of the user interface. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).</source>
-        <translation type="unfinished"></translation>
+        <translation>Задаёт скорость анимации различных элементов интерфейса. Ползунок регулирует длительность анимации от 1 секунды (медленно) до 0 секунд (быстро, без анимации).</translation>
     </message>
     <message>
         <source>Keep old entries in database</source>
-        <translation type="unfinished"></translation>
+        <translation>Хранить старые записи в базе данных</translation>
     </message>
     <message>
         <source>Number of days old entries of processed files will be kept in the database. A value of 0 means that entries are kept forever.</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество дней, в течение которых старые записи об обработанных файлах хранятся в базе данных. Значение 0 означает бессрочное хранение.</translation>
     </message>
     <message>
         <source>for </source>
-        <translation type="unfinished"></translation>
+        <translation>в течение </translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> дн.</translation>
     </message>
     <message>
         <source>forever</source>
-        <translation type="unfinished"></translation>
+        <translation>бессрочно</translation>
     </message>
     <message>
         <source>Number of days old entries of processed files will be kept in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество дней, в течение которых старые записи об обработанных файлах хранятся в базе данных.</translation>
     </message>
     <message>
         <source>Start processing files sorted by</source>
-        <translation type="unfinished"></translation>
+        <translation>Начинать обработку файлов, отсортированных по</translation>
     </message>
     <message>
         <source>When a HotFolder is started it analyzes its source directory. Depending on the chosen menus value the list of current image files is sorted and then processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>При запуске горячая папка анализирует свою исходную папку. В зависимости от выбранного в меню значения список текущих файлов изображений сортируется и затем обрабатывается.</translation>
     </message>
     <message>
         <source>Set application for viewing images</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа для просмотра изображений</translation>
     </message>
     <message>
         <source>Please select an application for viewing image files, otherwise the default image viewer will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите программу для просмотра файлов изображений, иначе будет использоваться программа просмотра по умолчанию.</translation>
     </message>
     <message>
         <source>&lt;Default Image Viewer&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Программа просмотра по умолчанию&gt;</translation>
     </message>
     <message>
         <source>Open a dialog for choosing an application</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть окно выбора программы</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить</translation>
     </message>
     <message>
         <source>Click to open the administrated image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите, чтобы открыть назначенную программу просмотра</translation>
     </message>
     <message>
         <source>Test with image</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить с изображением</translation>
     </message>
     <message>
         <source>Remove selected frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранные настройки кадра</translation>
     </message>
     <message>
         <source>Delete marked frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить отмеченные настройки кадра</translation>
     </message>
     <message>
         <source>Creation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата создания</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>US/English</source>
-        <translation type="unfinished"></translation>
+        <translation>США/английский</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайский (упрощённый)</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Китайский (традиционный)</translation>
     </message>
     <message>
         <source>Select frame setting for deleting</source>
         <extracomment>Tooltip of frame setting list entry</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выберите настройку кадра для удаления</translation>
     </message>
 </context>
 <context>
     <name>CqvMaskAndLayerWidget</name>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска</translation>
     </message>
     <message>
         <source>Ctrl+Shift+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+E</translation>
     </message>
     <message>
         <source>...mask in progress </source>
         <comment>is shown within the mask-widget of qlr/iQlr while a new mask is in progress (followed by a number)</comment>
-        <translation type="unfinished"></translation>
+        <translation>...создание маски </translation>
     </message>
 </context>
 <context>
@@ -5363,7 +5366,7 @@ monitoring disabled</source>
     <message>
         <source>Mask_</source>
         <comment>Default mask name prefix</comment>
-        <translation type="unfinished"></translation>
+        <translation>Маска_</translation>
     </message>
 </context>
 <context>
@@ -5374,43 +5377,43 @@ monitoring disabled</source>
     </message>
     <message>
         <source>&lt;New Polygon Mask&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Новая многоугольная маска&gt;</translation>
     </message>
     <message>
         <source>&lt;New Path Mask&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Новая маска-контур&gt;</translation>
     </message>
     <message>
         <source>&lt;New Brush Mask&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Новая маска кистью&gt;</translation>
     </message>
     <message>
         <source>&lt;Edit&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Правка&gt;</translation>
     </message>
     <message>
         <source>&lt;Invert&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Инвертировать&gt;</translation>
     </message>
     <message>
         <source>&lt;Move&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Переместить&gt;</translation>
     </message>
     <message>
         <source>&lt;Add&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Добавить&gt;</translation>
     </message>
     <message>
         <source>&lt;Subtract&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Вычесть&gt;</translation>
     </message>
     <message>
         <source>&lt;Delete&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Удалить&gt;</translation>
     </message>
     <message>
         <source>&lt;No Action&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Нет действия&gt;</translation>
     </message>
 </context>
 <context>
@@ -5424,12 +5427,13 @@ monitoring disabled</source>
     <name>CqvMovieHandler</name>
     <message>
         <source>Not connected to server</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет соединения с сервером</translation>
     </message>
     <message>
         <source>Cannot open movie. The movie file could not be located on disk. Velmora is not permitted to download the file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть видео. Видеофайл не найден на диске. Velmora не разрешено загружать этот файл.
+</translation>
     </message>
 </context>
 <context>
@@ -5437,12 +5441,12 @@ monitoring disabled</source>
     <message>
         <source>Minimize this tool to show just one entry</source>
         <comment>Minimize Jobmanager Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Свернуть инструмент до одной строки</translation>
     </message>
     <message>
         <source>Resize this tool&apos;s dialog window to its size before minimizing</source>
         <comment>Restore Jobmanager Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вернуть окну инструмента размер до сворачивания</translation>
     </message>
     <message>
         <source>Deactivate this tool and close dialog</source>
@@ -5454,251 +5458,256 @@ monitoring disabled</source>
     <name>CqvOnlineSupport</name>
     <message>
         <source>Velmora Support Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрос в службу поддержки Velmora</translation>
     </message>
     <message>
         <source>&lt;p&gt;Please enter a brief description of your issue and click on &quot;Send request&quot;.&lt;/p&gt;&lt;p&gt;Your preferences and log data are attached for the support analysis. All data are transmitted over an encrypted connection.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Кратко опишите проблему и нажмите «Отправить запрос».&lt;/p&gt;&lt;p&gt;Ваши параметры и данные журнала прилагаются для анализа службой поддержки. Все данные передаются по зашифрованному соединению.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Language selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор языка:</translation>
     </message>
     <message>
         <source>Email address: </source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес эл. почты: </translation>
     </message>
     <message>
         <source>Confirm Email address: </source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердите адрес эл. почты: </translation>
     </message>
     <message>
         <source>Ticket number (optionally): </source>
-        <translation type="unfinished"></translation>
+        <translation>Номер заявки (необязательно): </translation>
     </message>
     <message>
         <source>Describe your problem here: </source>
-        <translation type="unfinished"></translation>
+        <translation>Опишите проблему: </translation>
     </message>
     <message>
         <source>Reset preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбросить параметры</translation>
     </message>
     <message>
         <source>Send request</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить запрос</translation>
     </message>
     <message>
         <source>Failed to transfer data</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось передать данные</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите действительный адрес эл. почты.</translation>
     </message>
     <message>
         <source>Please confirm your email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтвердите адрес эл. почты.</translation>
     </message>
     <message>
         <source>Please enter a valid ticket number or describe your problem in the corresponding text field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите действительный номер заявки или опишите проблему в соответствующем текстовом поле.</translation>
     </message>
     <message>
         <source>Please enter a valid ticket number or leave this field blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите действительный номер заявки или оставьте поле пустым.</translation>
     </message>
     <message>
         <source>Failed to find log and preferences files! Please contact our support staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не найдены файлы журнала и параметров! Обратитесь в нашу службу поддержки.</translation>
     </message>
     <message>
         <source>Velmora failed to open the preferences archive file. Please contact our support staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora не удалось открыть архивный файл параметров. Обратитесь в нашу службу поддержки.</translation>
     </message>
     <message>
         <source>Velmora failed to transfer the required data.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora не удалось передать необходимые данные.
+</translation>
     </message>
     <message>
         <source>Please contact our support staff, if this error message shows up again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если это сообщение об ошибке появится снова, обратитесь в нашу службу поддержки.</translation>
     </message>
     <message>
         <source>Data successfully transmitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Данные успешно переданы</translation>
     </message>
     <message>
         <source>Velmora has successfully transmitted the required data.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora успешно передала необходимые данные.
+</translation>
     </message>
     <message>
         <source>This dialog can be closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это окно можно закрыть.</translation>
     </message>
     <message>
         <source>An SSL error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Произошла ошибка SSL</translation>
     </message>
     <message>
         <source>Velmora failed to establish a secure connection
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora не удалось установить защищённое соединение
+</translation>
     </message>
     <message>
         <source>to the server. The following SSL errors
 </source>
-        <translation type="unfinished"></translation>
+        <translation>с сервером. Произошли следующие
+</translation>
     </message>
     <message>
         <source>occurred:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ошибки SSL:
+</translation>
     </message>
 </context>
 <context>
     <name>CqvOptionsIPTC</name>
     <message>
         <source>Caption:</source>
-        <translation type="unfinished"></translation>
+        <translation>Подпись:</translation>
     </message>
     <message>
         <source>Text field for image description</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовое поле для описания изображения</translation>
     </message>
     <message>
         <source>Caption Writer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Автор подписи:</translation>
     </message>
     <message>
         <source>Text field for IPTC data author&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовое поле для имени автора данных IPTC</translation>
     </message>
     <message>
         <source>Headline:</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок:</translation>
     </message>
     <message>
         <source>Text field for image headline</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовое поле для заголовка изображения</translation>
     </message>
     <message>
         <source>Special Instructions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Особые указания:</translation>
     </message>
     <message>
         <source>Text field for special instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовое поле для особых указаний</translation>
     </message>
     <message>
         <source>Byline:</source>
-        <translation type="unfinished"></translation>
+        <translation>Автор:</translation>
     </message>
     <message>
         <source>Text field for the image author&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовое поле для имени автора изображения</translation>
     </message>
     <message>
         <source>Byline Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Должность автора:</translation>
     </message>
     <message>
         <source>Text field for the title the image&apos;s author has given to his image</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовое поле для названия, которое автор дал своему изображению</translation>
     </message>
     <message>
         <source>Credits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Благодарности:</translation>
     </message>
     <message>
         <source>Text field for credits, usually photographer and photo agency</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовое поле для благодарностей, обычно фотограф и фотоагентство</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник:</translation>
     </message>
     <message>
         <source>Text field for this image&apos;s first publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовое поле для первого издателя изображения</translation>
     </message>
     <message>
         <source>Object Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя объекта:</translation>
     </message>
     <message>
         <source>Text field for this image&apos;s formal name, often file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовое поле для официального названия изображения, часто имени файла</translation>
     </message>
     <message>
         <source>Date Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Дата создания:</translation>
     </message>
     <message>
         <source>Select date of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите дату создания</translation>
     </message>
     <message>
         <source>City:</source>
-        <translation type="unfinished"></translation>
+        <translation>Город:</translation>
     </message>
     <message>
         <source>Text field for city of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовое поле для города создания</translation>
     </message>
     <message>
         <source>Province-State:</source>
-        <translation type="unfinished"></translation>
+        <translation>Область/штат:</translation>
     </message>
     <message>
         <source>Text field for province or state of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовое поле для области или штата создания</translation>
     </message>
     <message>
         <source>Country Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Страна:</translation>
     </message>
     <message>
         <source>Text field for country of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовое поле для страны создания</translation>
     </message>
     <message>
         <source>Original Transmission Reference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка на исходную передачу:</translation>
     </message>
     <message>
         <source>Text field for the location from which the image was originally transmitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовое поле для места, откуда изображение было первоначально передано</translation>
     </message>
     <message>
         <source>Copyright Notice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомление об авторском праве:</translation>
     </message>
     <message>
         <source>Text field for copyright notices such as year, fully or partially protected, name of copyright holder, etc</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовое поле для уведомлений об авторском праве: год, полная или частичная защита, имя правообладателя и т. д.</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить файл</translation>
     </message>
     <message>
         <source>Load File</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить файл</translation>
     </message>
     <message>
         <source>IPTC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC</translation>
     </message>
     <message>
         <source>Image description</source>
-        <translation type="unfinished"></translation>
+        <translation>Описание изображения</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Подпись</translation>
     </message>
     <message>
         <source>Keywords</source>
@@ -5706,11 +5715,11 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Благодарности</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Происхождение</translation>
     </message>
     <message>
         <source>Copyright</source>
@@ -5722,31 +5731,31 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Select &apos;today&apos; as the date of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбрать «сегодня» в качестве даты создания</translation>
     </message>
     <message>
         <source>Type in keywords or key phrases and press enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите ключевые слова или фразы и нажмите Enter</translation>
     </message>
     <message>
         <source>List of keywords describing this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Список ключевых слов, описывающих изображение</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Add new keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить новое ключевое слово</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Заменить</translation>
     </message>
     <message>
         <source>Select a keyword, type in a new keyword and click this button to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите ключевое слово, введите новое и нажмите эту кнопку, чтобы заменить его</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -5754,32 +5763,32 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Delete a selected keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить выбранное ключевое слово</translation>
     </message>
     <message>
         <source>Load</source>
         <comment>Load IPTC file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>Max. length reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Достигнута максимальная длина</translation>
     </message>
     <message>
         <source>The IPTC values could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить значения IPTC.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать файл.</translation>
     </message>
     <message>
         <source>The file is too large for IPTC values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл слишком велик для значений IPTC.</translation>
     </message>
     <message>
         <source>The file holds no IPTC values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не содержит значений IPTC.</translation>
     </message>
 </context>
 <context>
@@ -5790,74 +5799,74 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкое</translation>
     </message>
     <message>
         <source>Set image quality, higher quality results in larger file</source>
-        <translation type="unfinished"></translation>
+        <translation>Задайте качество изображения; чем выше качество, тем больше файл</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокое</translation>
     </message>
     <message>
         <source>Select a preset quality factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите заданный коэффициент качества</translation>
     </message>
     <message>
         <source>85 %</source>
-        <translation type="unfinished"></translation>
+        <translation>85 %</translation>
     </message>
     <message>
         <source>Quality factor in percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент качества в процентах</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат</translation>
     </message>
     <message>
         <source>Baseline (Standard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baseline (стандартный)</translation>
     </message>
     <message>
         <source>Standard JPEG compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартное сжатие JPEG</translation>
     </message>
     <message>
         <source>Baseline (Optimized)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baseline (оптимизированный)</translation>
     </message>
     <message>
         <source>Optimize compression for small file size, may result in file slightly slower to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимизировать сжатие для меньшего размера файла; файл может открываться чуть медленнее</translation>
     </message>
     <message>
         <source>Progressive</source>
-        <translation type="unfinished"></translation>
+        <translation>Прогрессивный</translation>
     </message>
     <message>
         <source>Optimize compression for web use, may result in slightly larger file</source>
-        <translation type="unfinished"></translation>
+        <translation>Оптимизировать сжатие для веба; файл может получиться чуть больше</translation>
     </message>
 </context>
 <context>
     <name>CqvOptionsJPG2000</name>
     <message>
         <source>Lossy</source>
-        <translation type="unfinished"></translation>
+        <translation>С потерями</translation>
     </message>
     <message>
         <source>Lossless</source>
-        <translation type="unfinished"></translation>
+        <translation>Без потерь</translation>
     </message>
     <message>
         <source>JPEG2000</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG2000</translation>
     </message>
     <message>
         <source>Compression</source>
@@ -5865,51 +5874,51 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Select the type of compressionr</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите тип сжатия</translation>
     </message>
     <message>
         <source>Select the type of compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите тип сжатия</translation>
     </message>
     <message>
         <source>Set image compression by quality, higher quality results in larger file</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать сжатие изображения через качество; чем выше качество, тем больше файл</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Качество</translation>
     </message>
     <message>
         <source>Select a preset quality factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите заданный коэффициент качества</translation>
     </message>
     <message>
         <source>80 %</source>
-        <translation type="unfinished"></translation>
+        <translation>80 %</translation>
     </message>
     <message>
         <source>Quality factor in percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент качества в процентах</translation>
     </message>
     <message>
         <source>Set image compression by compression ratio, smaller ratio results in larger file</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать сжатие изображения через коэффициент сжатия; чем меньше коэффициент, тем больше файл</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициент</translation>
     </message>
     <message>
         <source>:1</source>
-        <translation type="unfinished"></translation>
+        <translation>:1</translation>
     </message>
     <message>
         <source>Set image compression by file size, smaller file size results in less image quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Задать сжатие изображения через размер файла; чем меньше файл, тем ниже качество изображения</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>kB</source>
@@ -5917,19 +5926,19 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Estimated file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидаемый размер файла</translation>
     </message>
     <message>
         <source>File Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер файла:</translation>
     </message>
     <message>
         <source>0 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 КБ</translation>
     </message>
     <message>
         <source> MB</source>
-        <translation type="unfinished"></translation>
+        <translation> МБ</translation>
     </message>
 </context>
 <context>
@@ -5943,69 +5952,69 @@ monitoring disabled</source>
     <name>CqvOverviewSettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Magazine settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки магазина</translation>
     </message>
     <message>
         <source>Current position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущая позиция:</translation>
     </message>
     <message>
         <source>Maximum number of slides:</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальное число слайдов:</translation>
     </message>
     <message>
         <source>Rotary magazine</source>
-        <translation type="unfinished"></translation>
+        <translation>Круглый магазин</translation>
     </message>
     <message>
         <source>Slides to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Слайды для сканирования</translation>
     </message>
     <message>
         <source>Scan numbers of slides from the current position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканировать указанное число слайдов с текущей позиции:</translation>
     </message>
     <message>
         <source>Scan from position until end of magazine:</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканировать с позиции до конца магазина:</translation>
     </message>
     <message>
         <source>Scan a selection of slides (e.g. 1,3,5-12):</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканировать выбранные слайды (напр. 1,3,5-12):</translation>
     </message>
 </context>
 <context>
     <name>CqvOverviewThread</name>
     <message>
         <source>Overview scan finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Обзорное сканирование завершено</translation>
     </message>
 </context>
 <context>
     <name>CqvPC1Print</name>
     <message>
         <source>Printed by</source>
-        <translation type="unfinished"></translation>
+        <translation>Напечатано</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтер</translation>
     </message>
     <message>
         <source>Inks</source>
-        <translation type="unfinished"></translation>
+        <translation>Чернила</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Бумага</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Date</source>
@@ -6017,64 +6026,73 @@ monitoring disabled</source>
     <message>
         <source>* ColorManagement for &quot;Input -&gt; Internal&quot; is disabled!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* Управление цветом для «Вход -&gt; Внутреннее» отключено!
+</translation>
     </message>
     <message>
         <source>* Input profile is not set.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* Входной профиль не задан.
+</translation>
     </message>
     <message>
         <source>* You are using the standard input profile. Optimize the result with an individual IT8 scanner calibration.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* Используется стандартный входной профиль. Улучшите результат индивидуальной калибровкой сканера по IT8.
+</translation>
     </message>
     <message>
         <source>* Internal profile is not set.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* Внутренний профиль не задан.
+</translation>
     </message>
     <message>
         <source>* Internal profile should be set to AdobeRGB (1998).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* Внутренним профилем должен быть AdobeRGB (1998).
+</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание</translation>
     </message>
     <message>
         <source>It seems your Color Management settings are not ideal for a printer calibration.
 Please run an IT8 scanner calibration and use the Velmora IT8 target for reflective material for optimal results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Похоже, ваши настройки управления цветом не оптимальны для калибровки принтера.
+Для лучших результатов выполните калибровку сканера по IT8 с мишенью IT8 Velmora для отражающих оригиналов.</translation>
     </message>
     <message>
         <source>Please check &quot;Preferences &gt; CMS&quot;: input profile, internal profile and ColorMatching.
 Detailed error-message:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте «Параметры &gt; CMS»: входной профиль, внутренний профиль и ColorMatching.
+Подробное сообщение об ошибке:
+</translation>
     </message>
     <message>
         <source>Run an IT8 scanner calibration now or check your CMS settings if you have already calibrated your scanner.
 Click on &quot;Ignore&quot; to keep your current settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполните калибровку сканера по IT8 сейчас или проверьте настройки CMS, если сканер уже откалиброван.
+Нажмите «Пропустить», чтобы сохранить текущие настройки.</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Пропустить</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить</translation>
     </message>
     <message>
         <source>Calibrate scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровать сканер</translation>
     </message>
     <message>
         <source>Re-scan?</source>
         <comment>offer the ability to rescan the target</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сканировать повторно?</translation>
     </message>
     <message>
         <source>Please click the &quot;Start&quot; button.</source>
@@ -6092,7 +6110,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Find Calibration Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти калибровочную шкалу</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -6100,11 +6118,11 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Retrieving the preview image</source>
-        <translation type="unfinished"></translation>
+        <translation>Получение изображения предпросмотра</translation>
     </message>
     <message>
         <source>Find Calibration Chart Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Определение ориентации калибровочной шкалы</translation>
     </message>
     <message>
         <source>Searching reference file</source>
@@ -6112,11 +6130,11 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Measuring the patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение полей</translation>
     </message>
     <message>
         <source>Scan &amp; pre-processing succeeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканирование &amp; предобработка выполнены.</translation>
     </message>
     <message>
         <source>Create ICC Profile</source>
@@ -6124,7 +6142,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Profile creation has been finished, profile is getting saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание профиля завершено, профиль сохраняется.</translation>
     </message>
     <message>
         <source>Succeeded</source>
@@ -6132,27 +6150,28 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Profiling target not found! Please place a valid Profiling Target on the flatbed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Мишень для профилирования не найдена! Положите действительную мишень для профилирования на стекло сканера!</translation>
     </message>
 </context>
 <context>
     <name>CqvPC3Process</name>
     <message>
         <source>The new ICC printer profile has been created and saved succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый профиль ICC принтера успешно создан и сохранён.</translation>
     </message>
     <message>
         <source>The created profile was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Созданный профиль не сохранён.</translation>
     </message>
     <message>
         <source>
 Please click &quot;Finish&quot; to exit this dialogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Нажмите «Готово», чтобы закрыть это окно.</translation>
     </message>
     <message>
         <source>The scanned and measured data has not been processed, yet. Do you really want to quit without creating an ICC profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсканированные и измеренные данные ещё не обработаны. Вы действительно хотите выйти без создания профиля ICC?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6167,16 +6186,17 @@ Please click &quot;Finish&quot; to exit this dialogue.</source>
     <name>CqvPCAutoMgr</name>
     <message>
         <source>Target not found and user cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мишень не найдена, отменено пользователем.</translation>
     </message>
     <message>
         <source>Measurement does not comply with the expected result. Please check any transparency unit cover and the scanner lid, then retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Измерение не соответствует ожидаемому результату. Проверьте крышку слайд-модуля и крышку сканера и повторите попытку.</translation>
     </message>
     <message>
         <source>Error during prescan.
 Please close the PrinterProfilingNavrel and make sure your scanner is connected correctly before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка предварительного сканирования.
+Закройте PrinterProfilingNavrel и убедитесь, что сканер правильно подключён, прежде чем повторить попытку.</translation>
     </message>
     <message>
         <source>Error in FindFrame</source>
@@ -6184,11 +6204,11 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     </message>
     <message>
         <source>Error while getting the Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка получения предпросмотра</translation>
     </message>
     <message>
         <source>Error in FindFrame PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка в FindFrame PC</translation>
     </message>
     <message>
         <source>Error in Reference</source>
@@ -6208,27 +6228,27 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     </message>
     <message>
         <source>Error while creating the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка при создании профиля.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Успешно</translation>
     </message>
     <message>
         <source>The Printer Calibration succeeded with an average DeltaE of </source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка принтера выполнена успешно, среднее DeltaE: </translation>
     </message>
     <message>
         <source> and a maximum DeltaE of </source>
-        <translation type="unfinished"></translation>
+        <translation>, максимальное DeltaE: </translation>
     </message>
     <message>
         <source>DeltaE was too large or negative (average or maximum).</source>
-        <translation type="unfinished"></translation>
+        <translation>DeltaE слишком велико или отрицательно (среднее или максимальное).</translation>
     </message>
     <message>
         <source>Saving ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранение профиля ICC</translation>
     </message>
     <message>
         <source>Error in ActivateICC</source>
@@ -6245,11 +6265,12 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     <message>
         <source>A pre-check of the measured color patches does not comply with the expected result.
 Please place one or more blank sheets of the paper you used to print the target, on the flatbed behind the printer target to ensure an enlarged white background and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Предварительная проверка измеренных цветовых полей не соответствует ожидаемому результату.
+Положите на стекло сканера за мишень принтера один или несколько чистых листов бумаги, на которой печаталась мишень, чтобы получить более широкий белый фон, и повторите попытку.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6268,19 +6289,19 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Printer Profiling Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Navrel профилирования принтера</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
 </context>
 <context>
@@ -6303,49 +6324,49 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Switch off color management in the printer driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключите управление цветом в драйвере принтера.</translation>
     </message>
     <message>
         <source>Switch on color management in the printer driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включите управление цветом в драйвере принтера.</translation>
     </message>
     <message>
         <source>Sending job to printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправка задания на принтер</translation>
     </message>
     <message>
         <source>Print cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать отменена</translation>
     </message>
 </context>
 <context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить настройки</translation>
     </message>
     <message>
         <source>Delete settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить настройки</translation>
     </message>
     <message>
         <source>Save Settings</source>
         <comment>Save Settings Menu Item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить настройки</translation>
     </message>
     <message>
         <source>RwS Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Предустановки RwS</translation>
     </message>
     <message>
         <source>Save current settings</source>
         <comment>Title of save current settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущие настройки</translation>
     </message>
     <message>
         <source>Settings title:</source>
         <comment>Save settings label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Название настроек:</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -6353,15 +6374,15 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>is protected by Velmora and can not be overwritten. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>защищено Velmora и не может быть перезаписано. Выберите другое имя.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
         <source>A parameter set with the selected name already exists. Overwrite ? </source>
-        <translation type="unfinished"></translation>
+        <translation>Набор параметров с выбранным именем уже существует. Перезаписать? </translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6373,25 +6394,25 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Do you really want to remove this setting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите удалить эту настройку?</translation>
     </message>
     <message>
         <source>Removing parameter set</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление набора параметров</translation>
     </message>
     <message>
         <source>Parameter set cannot be removed because it is used in Routewise options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Набор параметров нельзя удалить, так как он используется в параметрах Routewise.</translation>
     </message>
 </context>
 <context>
     <name>CqvPasswordTryLimiter</name>
     <message numerus="yes">
         <source>Too many wrong passwords. The next try is possible in %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Слишком много неверных паролей. Следующая попытка возможна через %n секунду.</numerusform>
+            <numerusform>Слишком много неверных паролей. Следующая попытка возможна через %n секунды.</numerusform>
+            <numerusform>Слишком много неверных паролей. Следующая попытка возможна через %n секунд.</numerusform>
         </translation>
     </message>
 </context>
@@ -6399,39 +6420,40 @@ Please place one or more blank sheets of the paper you used to print the target,
     <name>CqvPreferenceFileRemover</name>
     <message>
         <source>Software reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Сброс программы</translation>
     </message>
     <message>
         <source>All QV8 settings files have been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все файлы настроек QV8 удалены.</translation>
     </message>
     <message>
         <source>Some QV8 setting files could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить некоторые файлы настроек QV8.</translation>
     </message>
 </context>
 <context>
     <name>CqvPreferencesLoader</name>
     <message>
         <source>Load Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить параметры</translation>
     </message>
     <message>
         <source>Your current preferences will be overwritten.
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущие параметры будут перезаписаны.
+Вы уверены?</translation>
     </message>
     <message>
         <source>Preferences could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось загрузить параметры.</translation>
     </message>
     <message>
         <source>This preferences are not supported for this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эти параметры не поддерживаются данной версией.</translation>
     </message>
     <message>
         <source>Preferences loaded successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры успешно загружены.</translation>
     </message>
 </context>
 <context>
@@ -6442,15 +6464,15 @@ Are you sure?</source>
     </message>
     <message>
         <source>Scanning Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканирование изображения</translation>
     </message>
     <message>
         <source>Scanning Deepstack Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканирование изображения Deepstack</translation>
     </message>
     <message>
         <source>Scanning Infrared</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканирование инфракрасного канала</translation>
     </message>
 </context>
 <context>
@@ -6461,35 +6483,35 @@ Are you sure?</source>
     </message>
     <message>
         <source>RotCW</source>
-        <translation type="unfinished"></translation>
+        <translation>RotCW</translation>
     </message>
     <message>
         <source>FlipH</source>
-        <translation type="unfinished"></translation>
+        <translation>FlipH</translation>
     </message>
     <message>
         <source>FlipV</source>
-        <translation type="unfinished"></translation>
+        <translation>FlipV</translation>
     </message>
     <message>
         <source>Before starting to use the Clone-Tool, please determine a source area by holding down the </source>
-        <translation type="unfinished"></translation>
+        <translation>Прежде чем использовать инструмент клонирования, задайте исходную область: удерживая клавишу </translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source> key and clicking inside the preview-window.</source>
-        <translation type="unfinished"></translation>
+        <translation>, щёлкните в окне предпросмотра.</translation>
     </message>
     <message>
         <source>No source for cloning selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник клонирования не выбран</translation>
     </message>
     <message>
         <source>Please choose another name for this mask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите другое имя для этой маски.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -6497,36 +6519,41 @@ Are you sure?</source>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как</translation>
     </message>
     <message>
         <source>Mask Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя маски:</translation>
     </message>
     <message>
         <source>The entered name is no valid mask name.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Введённое имя не является допустимым именем маски.
+</translation>
     </message>
     <message>
         <source>The selected name belongs to an QLRx mask and can not be overwritten.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранное имя принадлежит маске QLRx и не может быть перезаписано.
+</translation>
     </message>
     <message>
         <source>The selected name belongs to an iQLR mask and can not be overwritten.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Выбранное имя принадлежит маске iQLR и не может быть перезаписано.
+</translation>
     </message>
     <message>
         <source>The entered name is already in use by another tool&apos;s mask.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Введённое имя уже используется маской другого инструмента.
+</translation>
     </message>
     <message>
         <source>Mask name already exists!
 Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска с таким именем уже существует!
+Перезаписать</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6557,15 +6584,15 @@ Overwrite</source>
     </message>
     <message>
         <source>Do not remove or rename files after adding to the preview area. If you have renamed or removed files please revert your changes and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаляйте и не переименовывайте файлы после добавления их в область предпросмотра. Если вы переименовали или удалили файлы, отмените изменения и повторите попытку.</translation>
     </message>
     <message>
         <source>Load last saved Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить последнее сохранённое задание?</translation>
     </message>
     <message>
         <source>Do you want to load last saved Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить последнее сохранённое задание?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6578,38 +6605,41 @@ Overwrite</source>
     <message>
         <source>%1 of %2</source>
         <extracomment>Info for prescan like 2 of 6: the %1 and %2 will be filled by numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 из %2</translation>
     </message>
     <message>
         <source>Scanner Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние сканера</translation>
     </message>
     <message>
         <source>Deepstack preview is requested
 but has not enough input images.
 
 Do you want to start a new prescan now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрошен предпросмотр Deepstack,
+но входных изображений недостаточно.
+
+Начать новое предварительное сканирование сейчас?</translation>
     </message>
     <message>
         <source>The scan frame you are about to scan will exceed the recommended file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рамка сканирования, которую вы собираетесь сканировать, превысит рекомендуемый размер файла.</translation>
     </message>
     <message>
         <source>At least one of the scan frames you are about to scan will exceed the recommended file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Хотя бы одна из рамок сканирования, которые вы собираетесь сканировать, превысит рекомендуемый размер файла.</translation>
     </message>
     <message>
         <source>Continue scan process</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить сканирование</translation>
     </message>
     <message>
         <source>Do you want to continue scanning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить сканирование?</translation>
     </message>
     <message>
         <source>This action may cause memory problems which could crash Velmora and host application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это действие может вызвать нехватку памяти и аварийное завершение Velmora и основной программы.</translation>
     </message>
     <message>
         <source>Warning!</source>
@@ -6617,23 +6647,23 @@ Do you want to start a new prescan now?</source>
     </message>
     <message>
         <source>Directory not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка не найдена.</translation>
     </message>
     <message>
         <source>Please check the directory name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте имя папки!</translation>
     </message>
     <message>
         <source>Warning: Directory </source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение: папка </translation>
     </message>
     <message>
         <source> is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation> недопустима</translation>
     </message>
     <message>
         <source>Warning: Filename </source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение: имя файла </translation>
     </message>
     <message>
         <source>Warning</source>
@@ -6641,75 +6671,79 @@ Do you want to start a new prescan now?</source>
     </message>
     <message>
         <source>Process Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние процесса</translation>
     </message>
     <message>
         <source>The connection to your scanner has been lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Соединение со сканером потеряно.</translation>
     </message>
     <message>
         <source>Please check data cable and power supply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверьте кабель данных и питание.</translation>
     </message>
     <message>
         <source>Scanner must be calibrated.
 Please place the calibration ruler on your scanner and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканер необходимо откалибровать.
+Положите на сканер калибровочную линейку и начните заново.</translation>
     </message>
     <message>
         <source>Connection to scanner failed.
 Please check USB cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось подключиться к сканеру.
+Проверьте кабель USB.</translation>
     </message>
     <message>
         <source>Please remove the white cover from the lid of the scanner in order to scan slides or filmstrips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Снимите белую подложку с крышки сканера, чтобы сканировать слайды или полоски плёнки.</translation>
     </message>
     <message>
         <source>Initially, please insert the frame holder. Press the scan or preview button then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сначала вставьте держатель кадров. Затем нажмите кнопку сканирования или предпросмотра.</translation>
     </message>
     <message>
         <source>Please insert holder and start again by pressing prescan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставьте держатель и начните заново, запустив предварительное сканирование.</translation>
     </message>
     <message>
         <source>Holder is missing!
 When scanning in transparent mode: use one of the holders coming with the scanner, please.</source>
-        <translation type="unfinished"></translation>
+        <translation>Держатель отсутствует!
+При сканировании в режиме на просвет используйте один из держателей, входящих в комплект сканера.</translation>
     </message>
     <message>
         <source>Error: Failed to check status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: не удалось проверить состояние.</translation>
     </message>
     <message>
         <source>Error: Failed to calibrate scanner because of timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: не удалось откалибровать сканер из-за истечения времени ожидания.</translation>
     </message>
     <message>
         <source>BatchScan successfully completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетное сканирование успешно завершено.</translation>
     </message>
     <message>
         <source>Scan failed.
 Film was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой сканирования.
+Плёнка не найдена.</translation>
     </message>
     <message>
         <source>Scan failed. Please check film holder and media, then retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой сканирования. Проверьте держатель плёнки и носитель и повторите попытку.</translation>
     </message>
     <message>
         <source>Please remove film carrier for scanner calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлеките держатель плёнки для калибровки сканера.</translation>
     </message>
     <message>
         <source>SoftProof</source>
-        <translation type="unfinished"></translation>
+        <translation>SoftProof</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Velmora requires certain CMS-conditions for valid soft-proofing. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;Please set the following information within the preferences to achieve a SoftProof for your image:&lt;/p&gt;&lt;p&gt;* Input → Working Space&lt;/p&gt;&lt;p&gt;* Working Space → Monitor&lt;/p&gt;&lt;p&gt;* Working Space → Output&lt;/p&gt;&lt;p&gt;* Input profile&lt;/p&gt;&lt;p&gt;* Output profile&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Для корректной экранной цветопробы Velmora требует определённых условий CMS. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;Задайте в параметрах следующие сведения, чтобы получить SoftProof изображения:&lt;/p&gt;&lt;p&gt;* Вход → Рабочее пространство&lt;/p&gt;&lt;p&gt;* Рабочее пространство → Монитор&lt;/p&gt;&lt;p&gt;* Рабочее пространство → Вывод&lt;/p&gt;&lt;p&gt;* Входной профиль&lt;/p&gt;&lt;p&gt;* Выходной профиль&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6717,91 +6751,95 @@ Film was not found.</source>
     </message>
     <message>
         <source>Open preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть параметры</translation>
     </message>
     <message>
         <source>Activated automatic Auto Exposure will render the used IT8-profiling invalid.&lt;br&gt;Also the color management between &quot;Input -&gt; Working Space&quot; will be deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включённая автоэкспозиция сделает используемый профиль IT8 недействительным.&lt;br&gt;Кроме того, управление цветом «Вход -&gt; Рабочее пространство» будет отключено.</translation>
     </message>
     <message>
         <source>Adjust image offset to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвинуть изображение влево</translation>
     </message>
     <message>
         <source>Adjust image offset to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Сдвинуть изображение вправо</translation>
     </message>
     <message>
         <source>Scan failed.
 Either Film was not found or film-strip is too long (maximum size is 6 x 35mm images).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой сканирования.
+Плёнка не найдена, или полоска плёнки слишком длинная (максимум 6 кадров 35 мм).</translation>
     </message>
     <message>
         <source>Scan failed.
 Either film was not found or the rear flap is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой сканирования.
+Плёнка не найдена, или задняя заслонка закрыта.</translation>
     </message>
     <message>
         <source>There was an error while retrieving the scanner-status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка при получении состояния сканера.</translation>
     </message>
     <message>
         <source>Canceling overview scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена обзорного сканирования</translation>
     </message>
     <message>
         <source>CCD calibration: Removal of existing file 120WhiteCaliData.raw failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка ПЗС: не удалось удалить существующий файл 120WhiteCaliData.raw.</translation>
     </message>
     <message>
         <source>Please remove the file </source>
-        <translation type="unfinished"></translation>
+        <translation>Удалите файл </translation>
     </message>
     <message>
         <source> manually.</source>
-        <translation type="unfinished"></translation>
+        <translation> вручную.</translation>
     </message>
     <message>
         <source>Scanner calibration was not successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровка сканера не удалась!</translation>
     </message>
     <message>
         <source>Please remove the film holder and rerun the calibration (&quot;Tools &gt; Calibrate CCD...&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлеките держатель плёнки и повторите калибровку («Инструменты &gt; Калибровать ПЗС...»).</translation>
     </message>
     <message>
         <source>The attached scanner requires a calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подключённому сканеру требуется калибровка.</translation>
     </message>
     <message>
         <source>Please remove the film holder and click the OK button to start calibrating automatically.
 You can manually trigger the calibration via &quot;Tools &gt; Calibrate CCD...&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Извлеките держатель плёнки и нажмите кнопку ОК, чтобы начать автоматическую калибровку.
+Калибровку можно запустить вручную через «Инструменты &gt; Калибровать ПЗС...».</translation>
     </message>
     <message>
         <source>Loading holder.
 Velmora 8 will restart now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузка держателя.
+Velmora 8 сейчас перезапустится.</translation>
     </message>
     <message>
         <source>Analog Gain was</source>
-        <translation type="unfinished"></translation>
+        <translation>Аналоговое усиление было</translation>
     </message>
     <message>
         <source>deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>отключено.</translation>
     </message>
     <message>
         <source>activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>включено.</translation>
     </message>
     <message>
         <source>Your changes will be correctly reflected in the&lt;br&gt;preview after the next prescan, only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменения будут правильно отражены в&lt;br&gt;предпросмотре только после следующего предварительного сканирования.</translation>
     </message>
     <message>
         <source>Do you want to start a new prescan now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать новое предварительное сканирование сейчас?</translation>
     </message>
     <message>
         <source>Current preview is too small to achieve optimal results!</source>
@@ -6836,12 +6874,12 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Global Color Correction</source>
         <comment>Title of Global Color Correction window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Общая цветокоррекция</translation>
     </message>
     <message>
         <source>Neutral Pipette</source>
         <comment>Title of Neutral Pipette window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Нейтральная пипетка</translation>
     </message>
     <message>
         <source>Mezwara</source>
@@ -6851,17 +6889,17 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Selective Color Correction</source>
         <comment>Title of Selective Color Correction window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Выборочная цветокоррекция</translation>
     </message>
     <message>
         <source>Unsharp Masking</source>
         <comment>Title of Unsharp Masking window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Нерезкое маскирование</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
         <comment>Title of Clone-Tool window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Инструмент клонирования</translation>
     </message>
     <message>
         <source>Descreening</source>
@@ -6871,7 +6909,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Tormalux</source>
         <comment>Title of Tormalux window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tormalux</translation>
     </message>
     <message>
         <source>Saturation</source>
@@ -6886,50 +6924,50 @@ Velmora 8 will restart now.</source>
     <message>
         <source>QLRx - Dust and Scratch Removal</source>
         <comment>Title of QLRx window</comment>
-        <translation type="unfinished"></translation>
+        <translation>QLRx — удаление пыли и царапин</translation>
     </message>
     <message>
         <source>iQLR - Dust and Scratch Removal</source>
         <comment>Title of iQLR window</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR — удаление пыли и царапин</translation>
     </message>
     <message>
         <source>Plixara</source>
         <comment>Title of Plixara window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plixara</translation>
     </message>
     <message>
         <source>Share</source>
         <comment>Title of Share window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Поделиться</translation>
     </message>
     <message>
         <source>Start Scan of active Frame on all Images of the current Feeder</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканировать активный кадр на всех изображениях текущего податчика</translation>
     </message>
     <message>
         <source>Start processing for all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать обработку всех кадров</translation>
     </message>
     <message>
         <source>Scan could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать сканирование.</translation>
     </message>
     <message>
         <source>One or more scan frames exceed the scanner&apos;s capabilites and will be skipped for scanning unless you reduce size or scan resolution of those frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Одна или несколько рамок сканирования превышают возможности сканера и будут пропущены, если не уменьшить их размер или разрешение сканирования.</translation>
     </message>
     <message>
         <source>The scan frame exceeds the scanner&apos;s capabilites and cannot be scanned unless you reduce its size or scan resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рамка сканирования превышает возможности сканера и не может быть отсканирована, если не уменьшить её размер или разрешение сканирования.</translation>
     </message>
     <message>
         <source>Use scan frame limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Ограничивать рамки сканирования</translation>
     </message>
     <message>
         <source>If activated, scan frames cannot be drawn any larger as the scanner can handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если включено, рамки сканирования нельзя нарисовать больше, чем может обработать сканер.</translation>
     </message>
     <message>
         <source>Proceed</source>
@@ -6941,42 +6979,42 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Recent</source>
         <comment>Label recent files, zuletzt geoeffnet</comment>
-        <translation type="unfinished"></translation>
+        <translation>Недавние</translation>
     </message>
     <message>
         <source>Scanmode</source>
         <comment>Label of Scanmode Type Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Режим сканирования</translation>
     </message>
     <message>
         <source>Image Type</source>
         <comment>Label of Image Type Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Тип изображения</translation>
     </message>
     <message>
         <source>Color Depth</source>
         <comment>Label of Color Depth Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Глубина цвета</translation>
     </message>
     <message>
         <source>Rot/Flip</source>
         <comment>Label of Orientation Menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Поворот/отражение</translation>
     </message>
     <message>
         <source>Auto Adjust</source>
         <comment>Label of Auto Adjust Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Автокоррекция</translation>
     </message>
     <message>
         <source>Pipette</source>
         <comment>Label of Manual Pipette Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Пипетка</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -6986,68 +7024,68 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Filters</source>
         <comment>Apply Filters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Фильтры</translation>
     </message>
     <message>
         <source>Scanner</source>
         <comment>Scanner</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сканер</translation>
     </message>
     <message>
         <source>For using the Printer Calibration feature, please switch to reflective scan mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы использовать калибровку принтера, переключитесь в режим сканирования на отражение.</translation>
     </message>
     <message>
         <source>Start Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать калибровку принтера</translation>
     </message>
     <message>
         <source>Calibrate CCD...</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровать ПЗС...</translation>
     </message>
     <message>
         <source>Frame set</source>
         <comment>Menu to manipulate sets of Frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Набор кадров</translation>
     </message>
     <message>
         <source>Load frame set</source>
         <comment>Load a set of frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить набор кадров</translation>
     </message>
     <message>
         <source>Delete frame set</source>
         <comment>Delete a set of frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Удалить набор кадров</translation>
     </message>
     <message>
         <source>Jobs</source>
         <comment>Menu to manipulate jobs of Frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Задания</translation>
     </message>
     <message>
         <source>Load Job</source>
         <comment>Load a Job of frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить задание</translation>
     </message>
     <message>
         <source>Delete Job</source>
         <comment>Delete a Job of frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Удалить задание</translation>
     </message>
     <message>
         <source>Frame settings</source>
         <comment>Menu to manipulate image Settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Настройки кадра</translation>
     </message>
     <message>
         <source>Save frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить настройки кадра</translation>
     </message>
     <message>
         <source>Load frame settings</source>
         <comment>Load image Settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить настройки кадра</translation>
     </message>
     <message>
         <source>Delete frame settings</source>
@@ -7057,12 +7095,12 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Frame</source>
         <comment>Label of Frame Tool Menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Кадр</translation>
     </message>
     <message>
         <source>Find Frames</source>
         <comment>Menu to find Scanframes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Найти кадры</translation>
     </message>
     <message>
         <source>None</source>
@@ -7072,42 +7110,42 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Neutral Pipette</source>
         <comment>Tooltip for Neutral Pipette Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Нейтральная пипетка</translation>
     </message>
     <message>
         <source>Pipette</source>
         <comment>Label for Pipette Tool Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Пипетка</translation>
     </message>
     <message>
         <source>Flip, mirror or rotate preview</source>
         <comment>Tooltip for Orientation Tool Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Отразить, зеркалировать или повернуть предпросмотр</translation>
     </message>
     <message>
         <source>Rot/Flip</source>
         <comment>Label for Orientation Tool Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Поворот/отражение</translation>
     </message>
     <message>
         <source>IT8 cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибр. IT8</translation>
     </message>
     <message>
         <source>Velmora 8 - Image files</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8 — файлы изображений</translation>
     </message>
     <message>
         <source>Velmora 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8</translation>
     </message>
     <message>
         <source>Select type of image material to process</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите тип обрабатываемого материала</translation>
     </message>
     <message>
         <source>Fix focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Зафиксировать фокус</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -7115,7 +7153,7 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Start preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать предпросмотр</translation>
     </message>
     <message>
         <source>Process</source>
@@ -7123,53 +7161,53 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Start processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать обработку</translation>
     </message>
     <message>
         <source>Batch process</source>
-        <translation type="unfinished"></translation>
+        <translation>Пакетная обработка</translation>
     </message>
     <message>
         <source>Process Status</source>
         <comment>title of Process Status Window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Состояние процесса</translation>
     </message>
     <message>
         <source>Scanner Status</source>
         <comment>title of Scanner Status Window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Состояние сканера</translation>
     </message>
     <message>
         <source>Scanner Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние сканера</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Calibrate lamp...</source>
-        <translation type="unfinished"></translation>
+        <translation>Калибровать лампу...</translation>
     </message>
     <message>
         <source>Preparing a rough scan for Auto Exposure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подготовка грубого сканирования для автоэкспозиции.</translation>
     </message>
     <message>
         <source>Rough scan done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Грубое сканирование выполнено.</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Внимание</translation>
     </message>
     <message>
         <source>Hint for manual focus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Совет по ручной фокусировке:</translation>
     </message>
     <message>
         <source>Please make sure to select a focus point with sufficient image details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбирайте точку фокусировки с достаточным количеством деталей изображения.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -7182,27 +7220,27 @@ Velmora 8 will restart now.</source>
     <message>
         <source>APS film</source>
         <comment>Menu string for frame finding for APS films</comment>
-        <translation type="unfinished"></translation>
+        <translation>Плёнка APS</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображения</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть изображение</translation>
     </message>
     <message>
         <source>Reading image information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение сведений об изображении:</translation>
     </message>
     <message>
         <source>The following images could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть следующие изображения:</translation>
     </message>
     <message>
         <source>Raw DNG images and linear DNG images with lossy compression are not supported. Please convert them to lossless linear DNG format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Необработанные изображения DNG и линейные DNG со сжатием с потерями не поддерживаются. Преобразуйте их в линейный формат DNG без потерь.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -7211,227 +7249,229 @@ Velmora 8 will restart now.</source>
     <message>
         <source>RAW</source>
         <comment>Extension for output color formats if RIR RAW is activated; added to normal hdr-menu entry strings</comment>
-        <translation type="unfinished"></translation>
+        <translation>RAW</translation>
     </message>
     <message>
         <source>16 Bit RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>16 бит RIR</translation>
     </message>
     <message>
         <source>32 Bit Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>32 бит Quorra</translation>
     </message>
     <message>
         <source>48 Bit RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>48 бит RIR</translation>
     </message>
     <message>
         <source>64 Bit Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>64 бит Quorra</translation>
     </message>
     <message>
         <source>Refreshing preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обновление предпросмотра...</translation>
     </message>
     <message>
         <source>Reset values to default (Shift key + click = delete all frames)</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить значения по умолчанию (Shift + щелчок = удалить все кадры)</translation>
     </message>
     <message>
         <source>Save current frame set</source>
         <comment>Title of save current frame set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущий набор кадров</translation>
     </message>
     <message>
         <source>Frame set title:</source>
         <comment>Save frame set label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Название набора кадров:</translation>
     </message>
     <message>
         <source>A frame set with this name does already exist. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Набор кадров с таким именем уже существует. Перезаписать?</translation>
     </message>
     <message>
         <source>Save current Job</source>
         <comment>Title of save current Job</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущее задание</translation>
     </message>
     <message>
         <source>Please enter a name for the current Job:</source>
         <comment>Save Job label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя текущего задания:</translation>
     </message>
     <message>
         <source>A Job with this name does already exist. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Задание с таким именем уже существует. Перезаписать?</translation>
     </message>
     <message>
         <source>Save current frame settings</source>
         <comment>Title of save current frame setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущие настройки кадра</translation>
     </message>
     <message>
         <source>Frame setting title:</source>
         <comment>Save frame settings label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Название настройки кадра:</translation>
     </message>
     <message>
         <source>Frame settings with this name do already exist. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки кадра с таким именем уже существуют. Перезаписать?</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
         <source>This is not a valid name.
 Please use only A-Z, a-z, 0-9 and _.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя.
+Используйте только A-Z, a-z, 0-9 и _.</translation>
     </message>
     <message>
         <source>Delete frame set?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить набор кадров?</translation>
     </message>
     <message>
         <source>Delete Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить задание?</translation>
     </message>
     <message>
         <source>Do you really want to delete this frame set?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите удалить этот набор кадров?</translation>
     </message>
     <message>
         <source>Do you really want to delete this Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите удалить это задание?</translation>
     </message>
     <message>
         <source>Save current frame set?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущий набор кадров?</translation>
     </message>
     <message>
         <source>Save current Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущее задание?</translation>
     </message>
     <message>
         <source>Do you want to save the current frame set?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущий набор кадров?</translation>
     </message>
     <message>
         <source>Do you want to save current Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущее задание?</translation>
     </message>
     <message>
         <source>Export current frame setting as HotFolder preset</source>
         <comment>Title of save current frame setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Экспортировать текущую настройку кадра как предустановку горячей папки</translation>
     </message>
     <message>
         <source>HotFolder preset name:</source>
         <comment>Save hot folder settings label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Имя предустановки горячей папки:</translation>
     </message>
     <message>
         <source>Kelvara settings with this name do already exist. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки Kelvara с таким именем уже существуют. Перезаписать?</translation>
     </message>
     <message>
         <source>Failed to remove file</source>
         <comment>Removing a file from local file system failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось удалить файл</translation>
     </message>
     <message>
         <source>Removing the existing file %1 failed with error message: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаление существующего файла %1 завершилось ошибкой: %2</translation>
     </message>
     <message>
         <source>The Job is empty and will not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Задание пустое и не будет сохранено</translation>
     </message>
     <message>
         <source>Job</source>
         <comment>Menu to manipulate jobs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Задание</translation>
     </message>
     <message>
         <source>Load Job</source>
         <comment>Menu that lists jobs available for loading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить задание</translation>
     </message>
     <message>
         <source>Delete Job</source>
         <comment>Menu that lists jobs available for deleting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Удалить задание</translation>
     </message>
     <message>
         <source>Delete all jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все задания</translation>
     </message>
     <message>
         <source>This name is not a valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя.</translation>
     </message>
     <message>
         <source>This name is not a valid.
 Please do not use the &apos;%1&apos; character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимое имя.
+Не используйте символ «%1».</translation>
     </message>
     <message>
         <source>Save current job</source>
         <comment>Title of save job dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущее задание</translation>
     </message>
     <message>
         <source>Please enter a name for the current Job:</source>
         <comment>Save job label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя текущего задания:</translation>
     </message>
     <message>
         <source>Job file with the given name already exists! Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл задания с таким именем уже существует! Перезаписать?</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Сбой</translation>
     </message>
     <message>
         <source>Job file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить файл задания</translation>
     </message>
     <message>
         <source>Delete ALL jobs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить ВСЕ задания?</translation>
     </message>
     <message>
         <source>Do you really want to delete ALL saved jobs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите удалить ВСЕ сохранённые задания?</translation>
     </message>
     <message>
         <source>Do you want to save current Job before exiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущее задание перед выходом?</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Никогда</translation>
     </message>
     <message>
         <source>The estimated file size in jpeg format is bigger than 5 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидаемый размер файла в формате JPEG превышает 5 МБ.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Продолжить?</translation>
     </message>
     <message>
         <source>Do you want to save current Job before switching to Routewise?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить текущее задание перед переключением на Routewise?</translation>
     </message>
     <message>
         <source>Switch to Routewise?</source>
-        <translation type="unfinished"></translation>
+        <translation>Переключиться на Routewise?</translation>
     </message>
     <message>
         <source>Did you set the correct film holder and select an image from the overview?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы выбрали правильный держатель плёнки и изображение в обзоре?</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -7439,23 +7479,23 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Ostrel Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel</translation>
     </message>
     <message>
         <source>Ostrel Navrel active. Click here to deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel активен. Нажмите, чтобы отключить</translation>
     </message>
     <message>
         <source>Ostrel Navrel inactive. Click here to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel неактивен. Нажмите, чтобы включить</translation>
     </message>
     <message>
         <source>Routewise active. Click here to deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise активен. Нажмите, чтобы отключить</translation>
     </message>
     <message>
         <source>Routewise inactive. Click here to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise неактивен. Нажмите, чтобы включить</translation>
     </message>
     <message>
         <source>Start</source>
@@ -7463,59 +7503,59 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Start Ostrel Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить Ostrel Navrel</translation>
     </message>
     <message>
         <source>Start Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить Routewise</translation>
     </message>
     <message>
         <source>Ostrel Navrel - Back to previous step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel — назад к предыдущему шагу</translation>
     </message>
     <message>
         <source>&lt;b&gt;Ostrel Navrel active&lt;/b&gt;, it will guide you through the image acquisition process.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ostrel Navrel активен&lt;/b&gt; и проведёт вас через процесс получения изображения.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Routewise active&lt;/b&gt;, it will guide you through the image acquisition process.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Routewise активен&lt;/b&gt; и проведёт вас через процесс получения изображения.</translation>
     </message>
     <message>
         <source>Select &lt;b&gt;Color Mode&lt;/b&gt; (bit depth).</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите &lt;b&gt;цветовой режим&lt;/b&gt; (глубину цвета).</translation>
     </message>
     <message>
         <source>Select &lt;b&gt;Source&lt;/b&gt;, &lt;b&gt;Task&lt;/b&gt;, and &lt;b&gt;Color Mode&lt;/b&gt; (bit depth).</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите &lt;b&gt;источник&lt;/b&gt;, &lt;b&gt;задачу&lt;/b&gt; и &lt;b&gt;цветовой режим&lt;/b&gt; (глубину цвета).</translation>
     </message>
     <message>
         <source>Click the &lt;b&gt;&quot;Start&quot;&lt;/b&gt; button or press &lt;b&gt;&quot;Return&quot;&lt;/b&gt; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нажмите кнопку &lt;b&gt;«Пуск»&lt;/b&gt; или клавишу &lt;b&gt;«Enter»&lt;/b&gt;, чтобы продолжить.</translation>
     </message>
     <message>
         <source>To exit Ostrel Navrel mode, simply click the blue &lt;b&gt;&quot;Ostrel Navrel&quot;&lt;/b&gt; icon in the top left corner. This would switch to regular user interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы выйти из режима Ostrel Navrel, нажмите синий значок &lt;b&gt;«Ostrel Navrel»&lt;/b&gt; в левом верхнем углу. Откроется обычный интерфейс.</translation>
     </message>
     <message>
         <source>To exit Routewise mode, simply click the blue &lt;b&gt;&quot;Routewise&quot;&lt;/b&gt; icon in the top left corner. This would switch to regular user interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы выйти из режима Routewise, нажмите синий значок &lt;b&gt;«Routewise»&lt;/b&gt; в левом верхнем углу. Откроется обычный интерфейс.</translation>
     </message>
     <message>
         <source>Movie tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Видеоурок</translation>
     </message>
     <message>
         <source>Ostrel Navrel Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Помощник Ostrel Navrel</translation>
     </message>
     <message>
         <source>Routewise Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Помощник Routewise</translation>
     </message>
     <message>
         <source>No Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Без автоматики</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -7523,42 +7563,45 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Ostrel Navrel - Continue with next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel — перейти к следующему шагу</translation>
     </message>
     <message>
         <source>Routewise - Continue with next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise — перейти к следующему шагу</translation>
     </message>
     <message>
         <source>Make a new prescan?</source>
-        <translation type="unfinished"></translation>
+        <translation>Выполнить новое предварительное сканирование?</translation>
     </message>
     <message>
         <source>You have changed the scan frame geometry after using some subsequent filter tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы изменили геометрию рамки сканирования после применения последующих фильтров.</translation>
     </message>
     <message>
         <source>
 Do you want to reset the subsequent filter tools?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Сбросить последующие фильтры?</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Finish Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершить Routewise</translation>
     </message>
     <message>
         <source>As you have changed the scan resolution, you might need to change the filter parameters for the current step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы изменили разрешение сканирования, поэтому может потребоваться изменить параметры фильтров для текущего шага.</translation>
     </message>
     <message>
         <source>
 
 Do you want to verify the parameters by invoking a 1:1 preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Проверить параметры с помощью предпросмотра 1:1?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -7566,271 +7609,271 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Infrared light can&apos;t pass B/W films with a large amount of silverhalegonide. iQLR is not working in that case. Read more:</source>
-        <translation type="unfinished"></translation>
+        <translation>Инфракрасный свет не проходит через Ч/Б плёнки с большим содержанием галогенида серебра. В этом случае iQLR не работает. Подробнее:</translation>
     </message>
     <message>
         <source>OK (don&apos;t warn again)</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК (больше не предупреждать)</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Undo changes using the &lt;b&gt;&quot;Reset&quot;&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;Отмените изменения кнопкой &lt;b&gt;«Сбросить»&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Select a segment of the image by zooming to &lt;b&gt;100%&lt;/b&gt; to visualize the strength of the filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Выберите фрагмент изображения, увеличив масштаб до &lt;b&gt;100%&lt;/b&gt;, чтобы увидеть силу фильтра.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Click &lt;b&gt;&quot;Continue&quot;&lt;/b&gt; or press &lt;b&gt;&quot;Return&quot;&lt;/b&gt; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;Нажмите &lt;b&gt;«Продолжить»&lt;/b&gt; или клавишу &lt;b&gt;«Enter»&lt;/b&gt;, чтобы перейти дальше.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Preview&lt;/b&gt; started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Предпросмотр&lt;/b&gt; запущен.&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Prescan&lt;/b&gt; started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Предварительное сканирование&lt;/b&gt; запущено.&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Final Processing&lt;/b&gt; started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Окончательная обработка&lt;/b&gt; запущена.&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Final Scan&lt;/b&gt; process started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Окончательное сканирование&lt;/b&gt; запущено.&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Resolution&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Разрешение&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Drag the borders or corners of the red scan frame to adjust its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Перетаскивайте стороны или углы красной рамки сканирования, чтобы изменить её размер.</translation>
     </message>
     <message>
         <source>&lt;big&gt; Select the scan resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; Выберите разрешение сканирования.</translation>
     </message>
     <message>
         <source>&lt;big&gt; Select the output format.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; Выберите выходной формат.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Tonaquist&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Tonaquist&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Select film vendor, type, and speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;Выберите производителя, тип и светочувствительность плёнки.</translation>
     </message>
     <message>
         <source>&lt;big&gt; CCR (Color Cast Removal) is active, uncheck to deactivate it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; CCR (удаление цветового оттенка) включено; снимите флажок, чтобы отключить.</translation>
     </message>
     <message>
         <source>&lt;big&gt; Adjust exposure and tolerance (orange mask treshold) values with the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; Настройте ползунками экспозицию и допуск (порог оранжевой маски).</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Neutral Pipette&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Нейтральная пипетка&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; Neutral Pipette image correction has already been applied. Click its tool button to apply it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; Коррекция нейтральной пипеткой уже применена. Нажмите кнопку инструмента, чтобы применить её снова.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; After zoom has been set to the selected scan frame, Neutral Pipette is going to be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; После установки масштаба по выбранной рамке сканирования будет применена нейтральная пипетка.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;  Select the Neutral Pipette tool and click on an image area which shows a color cast but should be neutral grey.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;  Выберите инструмент «Нейтральная пипетка» и щёлкните по области изображения, которая имеет цветовой оттенок, но должна быть нейтрально-серой.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Automatic correction&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Автоматическая коррекция&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; Automatic image correction has already been applied. Click its tool button to apply it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; Автоматическая коррекция изображения уже применена. Нажмите кнопку инструмента, чтобы применить её снова.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; After zoom has been set to the selected scan frame, automatic image correction is going to be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; После установки масштаба по выбранной рамке сканирования будет применена автоматическая коррекция изображения.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; Automatic image correction was applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; Автоматическая коррекция изображения применена.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Histogram&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Гистограмма&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; After zoom has been set to the selected scan frame, set shadow, highlight, and midtone points using the slider below the graph.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; После установки масштаба по выбранной рамке сканирования задайте точки теней, светов и средних тонов ползунком под графиком.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Set shadow, highlight, and midtone points using the slider below the graph.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Задайте точки теней, светов и средних тонов ползунком под графиком.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Gradation&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Градация&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;The black dots in the graph can be moved to modify the curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Чёрные точки на графике можно перемещать, чтобы изменить кривую.</translation>
     </message>
     <message>
         <source> &lt;big&gt;The sliders can be used to modify midtone and contrast.</source>
-        <translation type="unfinished"></translation>
+        <translation> &lt;big&gt;Ползунками можно изменить средние тона и контраст.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Warning:&lt;/b&gt; adjustments should be made carefully. Sudden moves can dramatically affect the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Предупреждение:&lt;/b&gt; выполняйте настройки осторожно. Резкие движения могут сильно изменить изображение.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Global Color Correction (GCC)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Общая цветокоррекция (GCC)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Move the black dot in the color circle, or click any of the color fields outside the color circle to perform global color corrections.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Перемещайте чёрную точку в цветовом круге или нажимайте цветовые поля вне круга, чтобы выполнить общую цветокоррекцию.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Selective Color Correction (SCC)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Выборочная цветокоррекция (SCC)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Restore color intensity on the entire image using the KVL button or the slider below.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Восстановите интенсивность цвета во всём изображении кнопкой KVL или ползунком ниже.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt; Replace, saturate or desaturate individual colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt; Заменяйте, усиливайте или ослабляйте насыщенность отдельных цветов.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Desaturate colors outside the circle by moving them inward.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Уменьшите насыщенность цветов вне круга, перемещая их внутрь.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Saturate or replace any color by clicking it on the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Усильте или замените любой цвет, щёлкнув по нему на изображении.</translation>
     </message>
     <message>
         <source> &lt;big&gt; Move the color from the center of the circle towards the desired color outside the circle.</source>
-        <translation type="unfinished"></translation>
+        <translation> &lt;big&gt; Перемещайте цвет из центра круга к нужному цвету вне круга.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt; Control hue, saturation, and lightness with the vertical sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt; Управляйте цветовым тоном, насыщенностью и яркостью вертикальными ползунками.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Mezwara (MZWR)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Mezwara (MZWR)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Adjust the lightness of any desired color (or its shade of gray) using the respective vertical slider.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Настройте яркость любого цвета (или его оттенка серого) соответствующим вертикальным ползунком.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Tormalux (TORM)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Tormalux (TORM)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt; Reveals more details in dark areas while maintaining highlight details.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt; Проявляет больше деталей в тёмных областях, сохраняя детали в светах.</translation>
     </message>
     <message>
         <source>&lt;big&gt; Control the strength and size of the effect with the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; Управляйте силой и размером эффекта ползунками.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Unsharp Masking (USM)&lt;/b&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Нерезкое маскирование (USM)&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt; Use the sliders to adjust sharpness power, radius, and treshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt; Настройте ползунками силу, радиус и порог резкости.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Descreening&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Удаление растра&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Descreening recognizes and eliminates the screen used for printing the image or document.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Удаление растра распознаёт и устраняет растр, использованный при печати изображения или документа.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Activate to eliminate the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Включите, чтобы устранить растр.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Deactivate to preserve the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Отключите, чтобы сохранить растр.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Deepstack (Deepstack)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Deepstack (Deepstack)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Expands the dynamic range of the scanner and diminishes digital image noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Расширяет динамический диапазон сканера и снижает цифровой шум изображения.</translation>
     </message>
     <message>
         <source>&lt;br&gt;This tool is automatically &lt;b&gt;on&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Этот инструмент &lt;b&gt;включён&lt;/b&gt; автоматически.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Deactivate Deepstack by clicking the button located on the toolbar above the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Чтобы отключить Deepstack, нажмите кнопку на панели инструментов над изображением.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Infrared Quelrin (iQLR)&lt;/b&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Инфракрасный Quelrin (iQLR)&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Select an option from the drop down menu and use the respective slider to set the adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Выберите вариант в раскрывающемся меню и настройте его соответствующим ползунком.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Quelrin (QLR)&lt;/b&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Quelrin (QLR)&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Select an option from the drop down menu and use the respective slider to set the adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Выберите вариант в раскрывающемся меню и настройте его соответствующим ползунком.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;File&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Файл&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Select the format for the resulting file from the drop down menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;Выберите в раскрывающемся меню формат итогового файла.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Assign a name and select the path for it to be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Задайте имя и выберите путь для сохранения.</translation>
     </message>
     <message>
         <source>Paginor</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginor</translation>
     </message>
     <message>
         <source>No default printer found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтер по умолчанию не найден.</translation>
     </message>
     <message>
         <source>No IPTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет IPTC</translation>
     </message>
     <message>
         <source>Sorry, no IPTC tags for this file format possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>К сожалению, для этого формата файла теги IPTC невозможны.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -7873,61 +7916,61 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Please move the mouse over the</source>
-        <translation type="unfinished"></translation>
+        <translation>Наведите указатель мыши на</translation>
     </message>
     <message>
         <source>preview area to select the</source>
-        <translation type="unfinished"></translation>
+        <translation>область предпросмотра, чтобы выбрать</translation>
     </message>
     <message>
         <source>area to zoom into or press the</source>
-        <translation type="unfinished"></translation>
+        <translation>область увеличения, или нажмите</translation>
     </message>
     <message>
         <source>&quot;Escape&quot; key to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>клавишу «Escape» для отмены.</translation>
     </message>
 </context>
 <context>
     <name>CqvProcess</name>
     <message>
         <source>Detecting image borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Определение границ изображения</translation>
     </message>
     <message>
         <source>scanning for print</source>
-        <translation type="unfinished"></translation>
+        <translation>сканирование для печати</translation>
     </message>
 </context>
 <context>
     <name>CqvProcessBase</name>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>В очереди</translation>
     </message>
     <message>
         <source>Dequeued</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалено из очереди</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтение</translation>
     </message>
     <message>
         <source>I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка ввода-вывода</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменено</translation>
     </message>
     <message>
         <source>Filter error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка фильтра</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Обработка...</translation>
     </message>
     <message>
         <source>Saving</source>
@@ -7935,15 +7978,15 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершено</translation>
     </message>
     <message>
         <source>Not saved successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Не сохранено</translation>
     </message>
     <message>
         <source>Status unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние неизвестно</translation>
     </message>
 </context>
 <context>
@@ -7965,11 +8008,11 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <name>CqvProcessManager</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестная ошибка</translation>
     </message>
     <message>
         <source>Error from</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка от</translation>
     </message>
 </context>
 <context>
@@ -7977,34 +8020,34 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Unnamed (maybe broken)</source>
         <comment>Unbenannt (vielleicht beschaedigt)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Без имени (возможно, повреждён)</translation>
     </message>
 </context>
 <context>
     <name>CqvProfileSelection</name>
     <message>
         <source>Kodachrome mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим Kodachrome:</translation>
     </message>
     <message>
         <source>Positive mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим позитива:</translation>
     </message>
     <message>
         <source>Profile Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Выбор профиля</translation>
     </message>
     <message>
         <source>No embedded profile found. Select one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Встроенный профиль не найден. Выберите профиль.</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Источник:</translation>
     </message>
     <message>
         <source>Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Сканер</translation>
     </message>
     <message>
         <source>Other</source>
@@ -8012,7 +8055,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Profiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Профили:</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
@@ -8029,77 +8072,77 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Raw Scan</source>
         <comment>Name of RWS task &apos;Raw Scan&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Необработанное сканирование</translation>
     </message>
     <message>
         <source>Web</source>
         <comment>Name of RWS task &apos;Web&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Веб</translation>
     </message>
     <message>
         <source>Print</source>
         <comment>Name of RWS task &apos;Print&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Presentation</source>
         <comment>Name of RWS task &apos;Presentation&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Презентация</translation>
     </message>
     <message>
         <source>Presentation: User defined</source>
         <comment>Name of RWS task &apos;Presentation: User defined&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Презентация: пользовательская</translation>
     </message>
     <message>
         <source>Quick fix: Auto enhance</source>
         <comment>Name of RWS task &apos;Quick fix: Auto enhance&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Быстрое исправление: автоулучшение</translation>
     </message>
     <message>
         <source>Quick fix: Exposure +1</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure +1&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Быстрое исправление: экспозиция +1</translation>
     </message>
     <message>
         <source>Quick fix: Exposure +2</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure +2&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Быстрое исправление: экспозиция +2</translation>
     </message>
     <message>
         <source>Quick fix: Exposure -1</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure -1&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Быстрое исправление: экспозиция -1</translation>
     </message>
     <message>
         <source>Quick fix: Exposure -2</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure -2&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Быстрое исправление: экспозиция -2</translation>
     </message>
     <message>
         <source>Quick fix: Protect highlights</source>
         <comment>Name of RWS task &apos;Quick fix: Protect highlights&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Быстрое исправление: защита светов</translation>
     </message>
     <message>
         <source>Quick fix: Shadow details</source>
         <comment>Name of RWS task &apos;Quick fix: Shadow details&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Быстрое исправление: детали в тенях</translation>
     </message>
     <message>
         <source>Repair: Dark photo</source>
         <comment>Name of RWS task &apos;Repair: Dark photo&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Восстановление: тёмное фото</translation>
     </message>
     <message>
         <source>Repair: Remove color cast</source>
         <comment>Name of RWS task &apos;Repair: Remove color cast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Восстановление: удалить цветовой оттенок</translation>
     </message>
     <message>
         <source>Repair: Remove heavy color cast</source>
         <comment>Name of RWS task &apos;Repair: Remove heavy color cast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Восстановление: удалить сильный цветовой оттенок</translation>
     </message>
     <message>
         <source>Repair: Remove dust &amp; scratches</source>
@@ -8169,7 +8212,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>No Automatic</source>
         <comment>Name of RWS task &apos;No Automatic&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Без автоматики</translation>
     </message>
     <message>
         <source>Presentation: Standard TV</source>
@@ -8280,7 +8323,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Detecting image borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Определение границ изображения</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -8300,7 +8343,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -8331,7 +8374,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Задачи</translation>
     </message>
     <message>
         <source>File size</source>
@@ -8379,17 +8422,20 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Taskwarden connected:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwarden подключён:
+</translation>
     </message>
     <message>
         <source>No Taskwarden
 connection established</source>
-        <translation type="unfinished"></translation>
+        <translation>Соединение с Taskwarden
+не установлено</translation>
     </message>
     <message>
         <source>JobManager iOS
 monitoring disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Мониторинг диспетчера заданий в iOS
+отключён</translation>
     </message>
     <message>
         <source>Free disk space:</source>
@@ -8538,7 +8584,7 @@ monitoring disabled</source>
     <message>
         <source>Size</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Size of the processed image file</source>
@@ -8661,11 +8707,11 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Global Color Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Общая цветокоррекция</translation>
     </message>
     <message>
         <source>Neutral Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Нейтральная пипетка</translation>
     </message>
     <message>
         <source>Tonaquist</source>
@@ -8677,7 +8723,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Clone-Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструмент клонирования</translation>
     </message>
     <message>
         <source>Unknown filter</source>
@@ -8822,7 +8868,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Load Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить параметры</translation>
     </message>
     <message>
         <source>Activate to make your Velmora software visible to Taskwarden apps in the same Wi-Fi network.</source>
@@ -8849,7 +8895,7 @@ monitoring disabled</source>
     <name>CqvSessionLoadDialog</name>
     <message>
         <source>Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Задания</translation>
     </message>
     <message>
         <source>Select jobs to load</source>
@@ -8909,7 +8955,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Dear Velmora user, </source>
@@ -8989,7 +9035,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Вопрос</translation>
     </message>
     <message>
         <source>The Kelvara is currently running; the automatic update will fail, if Kelvara is not stopped! Should it be stoppted automatically?</source>
@@ -9190,7 +9236,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Веб</translation>
     </message>
     <message>
         <source>Optimized</source>
@@ -9225,7 +9271,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Not connected to server</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет соединения с сервером</translation>
     </message>
     <message>
         <source>Online support is disabled. Please contact your system administrator.
@@ -9258,7 +9304,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Load Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить параметры</translation>
     </message>
     <message>
         <source>QV Preferences (*.zip)</source>
@@ -9269,7 +9315,7 @@ monitoring disabled</source>
     <name>CqvWelcomeWindowForm</name>
     <message>
         <source>Velmora 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8</translation>
     </message>
     <message>
         <source>Welcome to Velmora 8</source>
@@ -9399,7 +9445,7 @@ Start</source>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Rating / Label</source>
@@ -9471,7 +9517,7 @@ Start</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
 </context>
 <context>
@@ -9486,7 +9532,7 @@ Start</source>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Фильтры</translation>
     </message>
 </context>
 <context>
@@ -9537,11 +9583,11 @@ Start</source>
     </message>
     <message>
         <source>IPTC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Формат</translation>
     </message>
     <message>
         <source>Select an output format</source>
@@ -9685,7 +9731,7 @@ Start</source>
     </message>
     <message>
         <source>Reset values to default (Shift key + click = delete all frames)</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить значения по умолчанию (Shift + щелчок = удалить все кадры)</translation>
     </message>
 </context>
 <context>
@@ -9751,7 +9797,7 @@ Start</source>
     <name>GradationPicSetWidget</name>
     <message>
         <source>Reset values to default (Shift key + click = delete all frames)</source>
-        <translation type="unfinished"></translation>
+        <translation>Восстановить значения по умолчанию (Shift + щелчок = удалить все кадры)</translation>
     </message>
     <message>
         <source>Show/Hide Output Histogram</source>
@@ -10051,7 +10097,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>JpegQualityPresets</name>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Низкое</translation>
     </message>
     <message>
         <source>Med</source>
@@ -10059,7 +10105,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Высокое</translation>
     </message>
     <message>
         <source>Max</source>
@@ -10901,7 +10947,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Neutral Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Нейтральная пипетка</translation>
     </message>
     <message>
         <source>Create new custom workflow</source>
@@ -11112,7 +11158,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Number of days old entries of processed files will be kept in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Количество дней, в течение которых старые записи об обработанных файлах хранятся в базе данных.</translation>
     </message>
     <message>
         <source>Single Archive Command password</source>
@@ -11188,15 +11234,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>for </source>
-        <translation type="unfinished"></translation>
+        <translation>в течение </translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> дн.</translation>
     </message>
     <message>
         <source>forever</source>
-        <translation type="unfinished"></translation>
+        <translation>бессрочно</translation>
     </message>
     <message>
         <source>Not Specified</source>
@@ -11383,15 +11429,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Sets the dock widget animation speed. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).</source>
-        <translation type="unfinished"></translation>
+        <translation>Задаёт скорость анимации закрепляемых панелей. Ползунок регулирует длительность анимации от 1 секунды (медленно) до 0 секунд (быстро, без анимации).</translation>
     </message>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>медленно</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>быстро</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Decides wether JobManager thumbnails are displayed quadratic or using individual aspect ratio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -11446,11 +11492,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>медленно</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>быстро</translation>
     </message>
     <message>
         <source>Watch currently active ZRX folder for new and deleted files.</source>
@@ -11473,7 +11519,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК (больше не предупреждать)</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -11582,7 +11628,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -11663,7 +11709,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Пипетка</translation>
     </message>
     <message>
         <source>USM</source>
@@ -11671,7 +11717,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Clone-Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Инструмент клонирования</translation>
     </message>
     <message>
         <source>QLRx</source>
@@ -11820,7 +11866,7 @@ You can not use this scanner right now...</source>
     <message>
         <source>Clone-Tool</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Инструмент клонирования</translation>
     </message>
 </context>
 <context>
@@ -12161,7 +12207,7 @@ background-position: left;
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Save this information</source>
@@ -12204,7 +12250,7 @@ background-position: left;
     </message>
     <message>
         <source>Change row height for larger thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить высоту строк для более крупных миниатюр</translation>
     </message>
     <message>
         <source>Delete results of the last archive run.</source>
@@ -12267,7 +12313,7 @@ background-position: left;
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Далее</translation>
     </message>
 </context>
 <context>
@@ -12334,7 +12380,7 @@ background-position: left;
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Маска</translation>
     </message>
     <message>
         <source>Select a mask to correct</source>
@@ -12373,7 +12419,7 @@ background-position: left;
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Additional settings for offset, index, range for BatchScan</source>
@@ -12397,7 +12443,7 @@ background-position: left;
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ОК</translation>
     </message>
     <message>
         <source>Close dialog and prescan</source>
@@ -12568,7 +12614,7 @@ background-position: left;
     <name>paginor::MainWindowForm</name>
     <message>
         <source>Paginor</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginor</translation>
     </message>
     <message>
         <source>Press to show the local folder navigation panel.</source>
@@ -12604,11 +12650,11 @@ background-position: left;
     </message>
     <message>
         <source>Switch off color management in the printer driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Отключите управление цветом в драйвере принтера.</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Принтер</translation>
     </message>
     <message>
         <source>Select a printer</source>
@@ -12628,7 +12674,7 @@ background-position: left;
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать</translation>
     </message>
     <message>
         <source>Click to start printing</source>
@@ -12817,7 +12863,7 @@ background-position: left;
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер</translation>
     </message>
     <message>
         <source>Set image frame width</source>
@@ -12938,7 +12984,7 @@ background-position: left;
     </message>
     <message>
         <source>Routewise inactive. Click here to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise неактивен. Нажмите, чтобы включить</translation>
     </message>
     <message>
         <source>Start</source>
@@ -12946,11 +12992,11 @@ background-position: left;
     </message>
     <message>
         <source>Start Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Запустить Routewise</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад</translation>
     </message>
     <message>
         <source>Routewise - Back to previous step</source>
@@ -13270,19 +13316,19 @@ background-position: left;
     </message>
     <message>
         <source>48 Bit RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>48 бит RIR</translation>
     </message>
     <message>
         <source>16 Bit RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>16 бит RIR</translation>
     </message>
     <message>
         <source>64 Bit Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>64 бит Quorra</translation>
     </message>
     <message>
         <source>32 Bit Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>32 бит Quorra</translation>
     </message>
     <message>
         <source>Positive</source>
@@ -13322,7 +13368,7 @@ background-position: left;
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <source>Edit options for Auto, CMS, etc.</source>
@@ -13422,11 +13468,11 @@ background-position: left;
     </message>
     <message>
         <source>Start Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Начать калибровку принтера</translation>
     </message>
     <message>
         <source>SoftProof</source>
-        <translation type="unfinished"></translation>
+        <translation>SoftProof</translation>
     </message>
     <message>
         <source>Activate/Deactivate SoftProof</source>
@@ -13606,7 +13652,7 @@ background-position: left;
     </message>
     <message>
         <source>Fix focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Зафиксировать фокус</translation>
     </message>
     <message>
         <source>Using a fixed focus: Clicking toggles through all modes available.</source>
@@ -13614,7 +13660,7 @@ background-position: left;
     </message>
     <message>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить настройки</translation>
     </message>
     <message>
         <source>Save image settings</source>
@@ -13638,7 +13684,7 @@ background-position: left;
     </message>
     <message>
         <source>IPTC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC</translation>
     </message>
     <message>
         <source>Edit IPTC metadata</source>
@@ -13646,7 +13692,7 @@ background-position: left;
     </message>
     <message>
         <source>Paginor</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginor</translation>
     </message>
     <message>
         <source>JobMan.</source>
@@ -13678,15 +13724,15 @@ background-position: left;
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Загрузить</translation>
     </message>
     <message>
         <source>Load next film or slide</source>
@@ -13818,7 +13864,7 @@ background-position: left;
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Поделиться</translation>
     </message>
     <message>
         <source>Share to web services</source>
