@@ -5366,7 +5366,7 @@ desativada</translation>
     <message>
         <source>Mask_</source>
         <comment>Default mask name prefix</comment>
-        <translation>Mascara_</translation>
+        <translation>Máscara_</translation>
     </message>
 </context>
 <context>
@@ -6674,7 +6674,7 @@ Pretende iniciar agora uma nova pré-digitalização?</translation>
     </message>
     <message>
         <source>The connection to your scanner has been lost.</source>
-        <translation>A ligação ao scanner perdeu-se.</translation>
+        <translation>Perdeu-se a ligação ao scanner.</translation>
     </message>
     <message>
         <source>Please check data cable and power supply.</source>
@@ -12452,7 +12452,7 @@ background-position: left;
     </message>
     <message>
         <source>Close dialog</source>
-        <translation>Fechar a caixa de diálogo</translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Close the dialog without a prescan</source>
@@ -13097,7 +13097,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Histogram dialog</source>
-        <translation>Mostrar a caixa de diálogo do histograma</translation>
+        <translation>Mostrar o diálogo do histograma</translation>
     </message>
     <message>
         <source>Gradation</source>
@@ -13105,7 +13105,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Gradation dialog</source>
-        <translation>Mostrar a caixa de diálogo da gradação</translation>
+        <translation>Mostrar o diálogo da gradação</translation>
     </message>
     <message>
         <source>Global CC</source>
@@ -13113,7 +13113,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Global Color Correction dialog</source>
-        <translation>Mostrar a caixa de diálogo da correção global de cor</translation>
+        <translation>Mostrar o diálogo da correção global de cor</translation>
     </message>
     <message>
         <source>Selective CC</source>
@@ -13121,7 +13121,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Selective Color Correction dialog</source>
-        <translation>Mostrar a caixa de diálogo da correção seletiva de cor</translation>
+        <translation>Mostrar o diálogo da correção seletiva de cor</translation>
     </message>
     <message>
         <source>Landscape</source>
@@ -13137,7 +13137,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Tormalux dialog</source>
-        <translation>Mostrar a caixa de diálogo do Tormalux</translation>
+        <translation>Mostrar o diálogo do Tormalux</translation>
     </message>
     <message>
         <source>USM</source>
@@ -13145,7 +13145,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Unsharp Masking dialog</source>
-        <translation>Mostrar a caixa de diálogo da máscara de nitidez</translation>
+        <translation>Mostrar o diálogo da máscara de nitidez</translation>
     </message>
     <message>
         <source>Delete Active</source>
@@ -13241,7 +13241,7 @@ background-position: left;
     </message>
     <message>
         <source>Show PLIX dialog</source>
-        <translation>Mostrar a caixa de diálogo PLIX</translation>
+        <translation>Mostrar o diálogo PLIX</translation>
     </message>
     <message>
         <source>iQLR</source>
@@ -13249,7 +13249,7 @@ background-position: left;
     </message>
     <message>
         <source>Show iQLR dialog</source>
-        <translation>Mostrar a caixa de diálogo iQLR</translation>
+        <translation>Mostrar o diálogo iQLR</translation>
     </message>
     <message>
         <source>QLRx</source>
@@ -13257,7 +13257,7 @@ background-position: left;
     </message>
     <message>
         <source>Show QLR dialog</source>
-        <translation>Mostrar a caixa de diálogo QLR</translation>
+        <translation>Mostrar o diálogo QLR</translation>
     </message>
     <message>
         <source>MZWR</source>
@@ -13265,7 +13265,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Mezwara dialog</source>
-        <translation>Mostrar a caixa de diálogo do Mezwara</translation>
+        <translation>Mostrar o diálogo do Mezwara</translation>
     </message>
     <message>
         <source>Tonaquist</source>
@@ -13273,7 +13273,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Tonaquist dialog</source>
-        <translation>Mostrar a caixa de diálogo do Tonaquist</translation>
+        <translation>Mostrar o diálogo do Tonaquist</translation>
     </message>
     <message>
         <source>Descreen</source>
@@ -13281,7 +13281,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Descreening dialog</source>
-        <translation>Mostrar a caixa de diálogo da remoção de retícula</translation>
+        <translation>Mostrar o diálogo da remoção de retícula</translation>
     </message>
     <message>
         <source>Rotate clockwise</source>
@@ -13985,7 +13985,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Clone-Tool dialog</source>
-        <translation>Mostrar a caixa de diálogo da ferramenta de clonagem</translation>
+        <translation>Mostrar o diálogo da ferramenta de clonagem</translation>
     </message>
     <message>
         <source>Create new Job</source>
