@@ -3532,7 +3532,7 @@ Do you want to overwrite it?</source>
     </message>
     <message>
         <source>Prescan</source>
-        <translation>Предварительное сканирование</translation>
+        <translation>Предскан</translation>
     </message>
     <message>
         <source>Find IT8 Chart</source>
@@ -4044,7 +4044,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Power</source>
-        <translation>Мощность</translation>
+        <translation>Интенсивность</translation>
     </message>
     <message>
         <source>Threshold</source>
@@ -6106,7 +6106,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Prescan</source>
-        <translation>Предварительное сканирование</translation>
+        <translation>Предскан</translation>
     </message>
     <message>
         <source>Find Calibration Chart</source>
@@ -6460,7 +6460,7 @@ Are you sure?</source>
     <name>CqvPrescan</name>
     <message>
         <source>Prescan</source>
-        <translation>Предварительное сканирование</translation>
+        <translation>Предскан</translation>
     </message>
     <message>
         <source>Scanning Image</source>
@@ -6472,7 +6472,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Scanning Infrared</source>
-        <translation>Сканирование инфракрасного канала</translation>
+        <translation>Сканирование ИК-канала</translation>
     </message>
 </context>
 <context>
@@ -6899,7 +6899,7 @@ Velmora 8 сейчас перезапустится.</translation>
     <message>
         <source>Clone-Tool</source>
         <comment>Title of Clone-Tool window</comment>
-        <translation>Инструмент клонирования</translation>
+        <translation>Клонирование</translation>
     </message>
     <message>
         <source>Descreening</source>
@@ -8072,7 +8072,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Raw Scan</source>
         <comment>Name of RWS task &apos;Raw Scan&apos;</comment>
-        <translation>Необработанное сканирование</translation>
+        <translation>Скан RAW</translation>
     </message>
     <message>
         <source>Web</source>
@@ -8723,7 +8723,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Clone-Tool</source>
-        <translation>Инструмент клонирования</translation>
+        <translation>Клонирование</translation>
     </message>
     <message>
         <source>Unknown filter</source>
@@ -11287,7 +11287,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Prescan Draft</source>
-        <translation>Черновое предварительное сканирование</translation>
+        <translation>Черновой предскан</translation>
     </message>
     <message>
         <source>Activate/Deactivate performing scans with low resolution</source>
@@ -11311,7 +11311,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Automatic Prescan 100%</source>
-        <translation>Автоматическое предварительное сканирование 100%</translation>
+        <translation>Автопредскан 100%</translation>
     </message>
     <message>
         <source>Activate/Deactivate automatically performing an additional infrared prescan when performing any 100% prescan</source>
@@ -11732,7 +11732,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Clone-Tool</source>
-        <translation>Инструмент клонирования</translation>
+        <translation>Клонирование</translation>
     </message>
     <message>
         <source>QLRx</source>
@@ -11881,7 +11881,7 @@ You can not use this scanner right now...</source>
     <message>
         <source>Clone-Tool</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation>Инструмент клонирования</translation>
+        <translation>Клонирование</translation>
     </message>
 </context>
 <context>
@@ -13026,15 +13026,15 @@ background-position: left;
     </message>
     <message>
         <source>Cancel Prescan</source>
-        <translation>Отменить предварительное сканирование</translation>
+        <translation>Отменить предскан</translation>
     </message>
     <message>
         <source>Prescan</source>
-        <translation>Предварительное сканирование</translation>
+        <translation>Предскан</translation>
     </message>
     <message>
         <source>Start Prescan</source>
-        <translation>Начать предварительное сканирование</translation>
+        <translation>Начать предскан</translation>
     </message>
     <message>
         <source>Open</source>
