@@ -7252,19 +7252,19 @@ O Velmora 8 vai reiniciar agora.</translation>
     </message>
     <message>
         <source>16 Bit RIR</source>
-        <translation>16 Bit RIR</translation>
+        <translation>16 bits RIR</translation>
     </message>
     <message>
         <source>32 Bit Quorra</source>
-        <translation>32 Bit Quorra</translation>
+        <translation>32 bits Quorra</translation>
     </message>
     <message>
         <source>48 Bit RIR</source>
-        <translation>48 Bit RIR</translation>
+        <translation>48 bits RIR</translation>
     </message>
     <message>
         <source>64 Bit Quorra</source>
-        <translation>64 Bit Quorra</translation>
+        <translation>64 bits Quorra</translation>
     </message>
     <message>
         <source>Refreshing preview...</source>
@@ -9482,7 +9482,7 @@ Iniciar</translation>
     </message>
     <message>
         <source>%1.%2 MB</source>
-        <translation>%1.%2 MB</translation>
+        <translation>%1,%2 MB</translation>
     </message>
 </context>
 <context>
@@ -9571,7 +9571,7 @@ Iniciar</translation>
     </message>
     <message>
         <source>Opt.</source>
-        <translation>Opt.</translation>
+        <translation>Opç.</translation>
     </message>
     <message>
         <source>Path</source>
@@ -11023,7 +11023,7 @@ Clique neste botão para preparar e mostrar o histograma da imagem em tamanho re
     </message>
     <message>
         <source>Opt.</source>
-        <translation>Opt.</translation>
+        <translation>Opç.</translation>
     </message>
     <message>
         <source>Setup format options</source>
@@ -13333,19 +13333,19 @@ background-position: left;
     </message>
     <message>
         <source>48 Bit RIR</source>
-        <translation>48 Bit RIR</translation>
+        <translation>48 bits RIR</translation>
     </message>
     <message>
         <source>16 Bit RIR</source>
-        <translation>16 Bit RIR</translation>
+        <translation>16 bits RIR</translation>
     </message>
     <message>
         <source>64 Bit Quorra</source>
-        <translation>64 Bit Quorra</translation>
+        <translation>64 bits Quorra</translation>
     </message>
     <message>
         <source>32 Bit Quorra</source>
-        <translation>32 Bit Quorra</translation>
+        <translation>32 bits Quorra</translation>
     </message>
     <message>
         <source>Positive</source>
