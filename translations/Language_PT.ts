@@ -6654,15 +6654,15 @@ Pretende iniciar agora uma nova pré-digitalização?</translation>
     </message>
     <message>
         <source>Warning: Directory </source>
-        <translation>Aviso: a pasta </translation>
+        <translation>Aviso: o caminho da pasta </translation>
     </message>
     <message>
         <source> is invalid</source>
-        <translation> é inválida</translation>
+        <translation> é inválido</translation>
     </message>
     <message>
         <source>Warning: Filename </source>
-        <translation>Aviso: nome de ficheiro </translation>
+        <translation>Aviso: o nome de ficheiro </translation>
     </message>
     <message>
         <source>Warning</source>
@@ -12502,7 +12502,7 @@ background-position: left;
     </message>
     <message>
         <source>Border</source>
-        <translation>Margem</translation>
+        <translation>Moldura</translation>
     </message>
 </context>
 <context>
@@ -12541,11 +12541,11 @@ background-position: left;
     </message>
     <message>
         <source>Border</source>
-        <translation>Margem</translation>
+        <translation>Moldura</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation>Topo</translation>
+        <translation>Superior</translation>
     </message>
     <message>
         <source>Right</source>
@@ -12553,7 +12553,7 @@ background-position: left;
     </message>
     <message>
         <source>Bottom</source>
-        <translation>Fundo</translation>
+        <translation>Inferior</translation>
     </message>
     <message>
         <source>Left</source>

@@ -6659,7 +6659,7 @@ Do you want to start a new prescan now?</source>
     </message>
     <message>
         <source> is invalid</source>
-        <translation> недопустима</translation>
+        <translation> — недопустимое значение</translation>
     </message>
     <message>
         <source>Warning: Filename </source>
