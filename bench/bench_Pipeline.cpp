@@ -1,4 +1,4 @@
-// The whole road of an edit: a 6000 x 4000 16-bit RGB TIFF file loaded, cropped to 5000 x 3500,
+// The whole road of an edit: a 6000 x 4000 16-bit RGB TIFF file read cropped to 5000 x 3500,
 // scaled to 50 % (Lanczos 3), sharpened (unsharp mask), converted from sRGB into the
 // Adobe-compatible profile and saved as an uncompressed TIFF file. Ours goes through the
 // image-file list and one control with the scaling, unsharp-mask and colour-conversion steps;
@@ -80,11 +80,14 @@ bool runOurs(const QString& in, const QString& out)
 {
     QElapsedTimer stage;
     stage.start();
-    std::unique_ptr<CqvBitmapBase> loaded(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + in));
-    if (!loaded) return false;
-    std::unique_ptr<CqvBitmapBase> cropped(loaded->getBlock(CqvRectT<int>(0, 0, kCropWidth, kCropHeight), 0));
-    loaded.reset();
-    if (!cropped) return false;
+    // As the plug-in reads a frame: the file's reader is given the frame and reads what it covers.
+    CqvImageFileList& files = CqvImageFileList::instance();
+    const QString path = QStringLiteral("file:") + in;
+    std::unique_ptr<CqvImageFileBase> file(files.createImageFile(files.getImageFileType(path, 0)));
+    if (!file) return false;
+    file->setCropRect(CqvRectT<int>(0, 0, kCropWidth, kCropHeight));
+    std::unique_ptr<CqvBitmapBase> cropped(file->loadBitmap(path, 0));
+    if (!cropped || cropped->getWidth() != kCropWidth || cropped->getHeight() != kCropHeight) return false;
     reportStage("load", stage);
 
     CqvProcessList list;

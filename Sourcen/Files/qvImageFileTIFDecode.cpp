@@ -188,6 +188,8 @@ struct SqvConverter
     static constexpr SampleT labOffset = SampleT(sizeof(SampleT) == 1 ? 128 : 32768);
 
     uint32_t width = 0;
+    // The first stored column moved: a crop reads only its own columns.
+    uint32_t first = 0;
     uint16_t bits = 8;
     uint16_t samples = 1;
     uint16_t photometric = 1;
@@ -207,6 +209,8 @@ struct SqvConverter
     // the file has not with 0, so that a row taken for overwriting needs no clearing.
     void row(const uint8_t* source, Pixel* out, int plane) const
     {
+        // Whole samples only (a cut of packed rows is never asked for).
+        source += size_t(first) * (plane >= 0 ? 1 : samples) * sizeof(SampleT);
         if (useTable) {
             if (sizeof(SampleT) == 1 && bits < 8) {
                 // Packed samples from the most significant bit down; every row starts on a byte.
@@ -482,14 +486,23 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
     const uint32_t reduction = cropGiven ? 1 : boxReductionFactor(d.width, d.length, mReducedCover);
     // the reduced bitmap is the whole image already: nothing is to be cut from it afterwards
     if (reduction > 1) mCropRect = CqvRectT<int>();
-    const qint64 outWidth = (qint64(d.width) + reduction - 1) / reduction;
+    // A crop inside the image's width is read column for column: the columns of the band outside
+    // it never reach the bitmap, so no band of the whole width is held beside the crop. Packed
+    // samples are cut afterwards as before.
+    const bool cutColumns = cropGiven && reduction == 1 && d.bits == 8 * sizeof(SampleT) && mCropRect.left >= 0
+        && mCropRect.left < mCropRect.right && qint64(mCropRect.right) <= qint64(d.width)
+        && mCropRect.right - mCropRect.left < qint64(d.width);
+    const uint32_t firstColumn = cutColumns ? uint32_t(mCropRect.left) : 0;
+    const qint64 outWidth = cutColumns ? qint64(mCropRect.right - mCropRect.left)
+                                       : (qint64(d.width) + reduction - 1) / reduction;
     const qint64 outHeight = (bottom - top + reduction - 1) / reduction;
     if (!checkDecodedSize(path, outWidth, outHeight, 4, sampleBits, uncompressed ? clientFileSize(handle) : -1,
             uncompressed ? 4 * sampleBits + 1 : 0))
         return nullptr;
 
     Converter converter;
-    converter.width = d.width;
+    converter.width = uint32_t(reduction == 1 ? outWidth : qint64(d.width));
+    converter.first = firstColumn;
     converter.bits = d.bits;
     converter.samples = d.samples;
     converter.photometric = photometric;
@@ -666,8 +679,8 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
                 }
                 if (!out) continue;
                 if (decodePath == EqvDecodePath::Rgba) {
-                    const uint32_t* source = raster.data() + size_t(d.width) * r;
-                    for (uint32_t x = 0; x < d.width; ++x) {
+                    const uint32_t* source = raster.data() + size_t(d.width) * r + firstColumn;
+                    for (uint32_t x = 0; x < converter.width; ++x) {
                         out[x][0] = SampleT(TIFFGetR(source[x]));
                         out[x][1] = SampleT(TIFFGetG(source[x]));
                         out[x][2] = SampleT(TIFFGetB(source[x]));

@@ -2,7 +2,6 @@
 
 #include "Base/qvLogFile.h"
 #include "Image/qvBitmapDispatch.h"
-#include "Platform/qvLargeBlocks.h"
 #include "Image/qvBitmapRows.h"
 
 #include <algorithm>
@@ -356,14 +355,6 @@ std::unique_ptr<T[]> allocate(int64_t count)
     return std::unique_ptr<T[]>(new (std::nothrow) T[size_t(count)]());
 }
 
-// count floats left uninitialised, for the intermediate whose every element is written before
-// it is read: zeroing it would cost more than a pass. Large strips are mappings of their own in
-// 2 MiB pages (they arrive zeroed from the system, at a fault per 2 MiB).
-CqvLargeBlock allocateUninitialised(int64_t count)
-{
-    if (count <= 0 || uint64_t(count) > SIZE_MAX / sizeof(float)) return CqvLargeBlock();
-    return CqvLargeBlock(size_t(count) * sizeof(float));
-}
 } // namespace
 
 CqvRenderScale::CqvRenderScale()
@@ -456,103 +447,88 @@ bool CqvRenderScale::renderBitmapT(const CqvBitmapT<P>& source, CqvBitmapT<P>& o
     sourceRows.width = sourceWidth;
     sourceRows.border = mHasSourceBlock ? 0 : qvBitmapBorder;
 
-    // The intermediate holds the source rows -r to h + r - 1 resampled along the width, in one
-    // block per strip of the first pass, each allocated (and first touched) by its strip's
-    // thread in 2 MiB pages: the whole intermediate on one thread is a hundred megabytes, which
-    // the heap would map afresh and fault in 4 KiB at a time on every call. Rows further out in
-    // the border read as 0.
+    // Each strip of output rows keeps the source rows it needs, resampled along the width, in a
+    // ring of its own: a row lands in slot row mod size and stays while later output rows of
+    // the strip still read it. The ring holds the most rows one output row spans and the three
+    // that a batch of four reads ahead, so a row fetched for an output row is never overwritten
+    // before that row is summed. A few rows at each strip's top are resampled twice; in return
+    // no intermediate of the whole picture (a hundred megabytes for a photo) is ever held.
+    // Rows further out in the border than the bitmap's filter radius read as 0.
     const int radius = mHasSourceBlock ? 0 : source.getFilterRadius();
     const int64_t rowSamples = int64_t(outputWidth) * C;
-    const int threads = stripThreadCount();
-    const QList<QPair<int, int>> strips = rowStrips(-radius, sourceHeight + radius, threads);
-    const int64_t stripRows = strips.isEmpty() ? 1 : strips.front().second - strips.front().first;
-    std::vector<CqvLargeBlock> blocks(size_t(strips.size()));
-    std::unique_ptr<float[]> zeroRow = allocate<float>(rowSamples);
-    if (!zeroRow) {
-        qvDebug("CqvRenderScale::renderBitmapT : Error temporary bitmap could not be created!");
-        return false;
-    }
-    auto target = [&](int64_t y) {
-        const int64_t row = y + radius;
-        return blocks[size_t(row / stripRows)].as<float>() + (row % stripRows) * rowSamples;
-    };
-    auto intermediateRow = [&](int64_t y) -> const float* {
-        if (y < -radius || y >= sourceHeight + radius) return zeroRow.get();
-        return target(y);
-    };
-    std::atomic<bool> failed {false};
-    std::atomic<bool> unreachable {false};
     const CqvWeightTable& horizontal = *mHorizontalWeights;
-    forEachRowStrip(-radius, sourceHeight + radius, threads, [&](int first, int end) {
-        CqvLargeBlock& block = blocks[size_t((first + radius) / stripRows)];
-        block = allocateUninitialised(int64_t(end - first) * rowSamples);
-        const int storedWidth = sourceWidth + 2 * qvBitmapBorder;
-        const int64_t floatsPerRow = int64_t(storedWidth) * L;
-        std::unique_ptr<float[]> floats = allocate<float>(4 * floatsPerRow);
-        if (!floats || !block) {
-            failed = true;
-            return;
-        }
-        for (int y = first; y < end && !isStopped();) {
-            if constexpr (L == 4) {
-                if (y + 4 <= end) {
-                    const float* sources[4];
-                    float* outs[4];
-                    for (int i = 0; i < 4; ++i) {
-                        if (!sourceRowToFloats(source, sourceRows, y + i, floats.get() + i * floatsPerRow)) {
-                            unreachable = true;
-                            return;
-                        }
-                        sources[i] = floats.get() + i * floatsPerRow;
-                        outs[i] = target(y + i);
-                    }
-                    horizontalRows4<C>(sources, horizontal, outs);
-                    y += 4;
-                    continue;
-                }
-            }
-            if (!sourceRowToFloats(source, sourceRows, y, floats.get())) {
-                unreachable = true;
-                return;
-            }
-            horizontalRow<C>(floats.get(), horizontal, target(y));
-            ++y;
-        }
-    });
-    if (failed) {
-        qvDebug("CqvRenderScale::renderBitmapT : Error temporary bitmap could not be created!");
-        return false;
-    }
-    if (unreachable) {
-        qvDebug("CqvRenderScale::renderBitmapT : Error: a source row could not be reached!");
-        return false;
-    }
-    // A stop in the first pass leaves the output untouched.
-    if (isStopped()) return false;
-
     const CqvWeightTable& vertical = *mVerticalWeights;
     const int outputOffset = output.getTotalLinkOffset();
     const int64_t sourceOffset = mHasSourceBlock ? 0 : source.getTotalLinkOffset();
     uint32_t longest = 0;
     int64_t widest = 0;
     verticalExtent(vertical, outputOffset, outputHeight, longest, widest);
-    forEachRowStrip(0, outputHeight, threads, [&](int first, int end) {
+    constexpr int64_t kBatch = L == 4 ? 4 : 1;
+    const int64_t ringRows = std::max<int64_t>(widest, 1) + kBatch - 1;
+    const int storedWidth = sourceWidth + 2 * qvBitmapBorder;
+    const int64_t floatsPerRow = int64_t(storedWidth) * L;
+    std::unique_ptr<float[]> zeroRow = allocate<float>(rowSamples);
+    if (!zeroRow) {
+        qvDebug("CqvRenderScale::renderBitmapT : Error temporary bitmap could not be created!");
+        return false;
+    }
+    std::atomic<bool> failed {false};
+    std::atomic<bool> unreachable {false};
+    forEachRowStrip(0, outputHeight, stripThreadCount(), [&](int first, int end) {
+        std::unique_ptr<float[]> ring = allocate<float>(ringRows * rowSamples);
+        std::unique_ptr<int64_t[]> ringTags = allocate<int64_t>(ringRows);
+        std::unique_ptr<float[]> floats = allocate<float>(kBatch * floatsPerRow);
         std::unique_ptr<const float*[]> rows = allocate<const float*>(std::max<uint32_t>(longest, 1));
         std::unique_ptr<float[]> weights = allocate<float>(std::max<uint32_t>(longest, 1));
-        if (!rows || !weights) {
+        if (!ring || !ringTags || !floats || !rows || !weights) {
             failed = true;
             return;
         }
+        std::fill(ringTags.get(), ringTags.get() + ringRows, INT64_MIN);
+        bool missing = false;
+        auto slotOf = [&](int64_t y) { return ((y % ringRows) + ringRows) % ringRows; };
+        auto intermediateRow = [&](int64_t y) -> const float* {
+            if (y < -radius || y >= sourceHeight + radius) return zeroRow.get();
+            const int64_t slot = slotOf(y);
+            float* kept = ring.get() + slot * rowSamples;
+            if (ringTags[slot] == y) return kept;
+            if constexpr (kBatch == 4) {
+                if (y + 4 <= sourceHeight + radius) {
+                    const float* sources[4];
+                    float* outs[4];
+                    for (int i = 0; i < 4; ++i) {
+                        float* floatRow = floats.get() + i * floatsPerRow;
+                        if (!sourceRowToFloats(source, sourceRows, int(y) + i, floatRow)) {
+                            missing = true;
+                            return zeroRow.get();
+                        }
+                        sources[i] = floatRow;
+                        outs[i] = ring.get() + slotOf(y + i) * rowSamples;
+                    }
+                    horizontalRows4<C>(sources, horizontal, outs);
+                    for (int i = 0; i < 4; ++i) ringTags[slotOf(y + i)] = y + i;
+                    return kept;
+                }
+            }
+            if (!sourceRowToFloats(source, sourceRows, int(y), floats.get())) {
+                missing = true;
+                return zeroRow.get();
+            }
+            horizontalRow<C>(floats.get(), horizontal, kept);
+            ringTags[slot] = y;
+            return kept;
+        };
         for (int y = first; y < end && !isStopped(); ++y) {
-            if (!verticalOutputRow(output, y, vertical[size_t(outputOffset + y)], sourceOffset,
-                    intermediateRow, rows.get(), weights.get(), rowSamples)) {
+            if (!verticalOutputRow(output, y, vertical[size_t(outputOffset + y)], sourceOffset, intermediateRow,
+                    rows.get(), weights.get(), rowSamples)
+                || missing) {
                 unreachable = true;
                 return;
             }
         }
     });
     if (failed) qvDebug("CqvRenderScale::renderBitmapT : Error temporary bitmap could not be created!");
-    if (unreachable) qvDebug("CqvRenderScale::renderBitmapT : Error: an output row could not be reached!");
+    if (unreachable) qvDebug("CqvRenderScale::renderBitmapT : Error: a row could not be reached!");
     return !failed && !unreachable && !isStopped();
 }
 

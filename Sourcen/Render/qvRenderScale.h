@@ -23,8 +23,9 @@ public:
 
     // No tables, no stop flag.
     void reset() override;
-    // Resamples the first input into the output through a single-precision intermediate: the
-    // rows first, then the columns, both in parallel strips. Equal sizes copy.
+    // Resamples the first input into the output in parallel strips of output rows, each through
+    // a small single-precision ring of the source rows it needs, resampled along the width.
+    // Equal sizes copy.
     bool renderBitmap(const std::vector<const CqvBitmapBase*>& inputs, CqvBitmapBase* output) override;
     // The low-memory form, on the calling thread: rows are resampled into the pixel type as they
     // are needed and kept only while later output rows still need them. The destination must

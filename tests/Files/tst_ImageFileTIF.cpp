@@ -340,6 +340,63 @@ TEST_F(TiffTest, CropRectangleDecodesOnlyItsRows)
     EXPECT_EQ(whole.getCropRect().bottom, 400);
 }
 
+// A crop inside the width is read column for column where whole samples allow it; every
+// layout must give the pixels that cutting the whole image gives.
+TEST_F(TiffTest, ACropGivesThePixelsOfTheWholeImageInEveryLayout)
+{
+    struct
+    {
+        const char* name;
+        uint16_t bits, samples, photometric, planar, compression;
+        uint32_t tile;
+        const char* mode;
+    } cases[] = {
+        {"rgb8", 8, 3, PHOTOMETRIC_RGB, PLANARCONFIG_CONTIG, COMPRESSION_NONE, 0, "wb"},
+        {"rgb16 other byte order", 16, 3, PHOTOMETRIC_RGB, PLANARCONFIG_CONTIG, COMPRESSION_NONE, 0, "wb"},
+        {"rgb16 own byte order", 16, 3, PHOTOMETRIC_RGB, PLANARCONFIG_CONTIG, COMPRESSION_NONE, 0, "wl"},
+        {"rgb16 planar", 16, 3, PHOTOMETRIC_RGB, PLANARCONFIG_SEPARATE, COMPRESSION_NONE, 0, "wl"},
+        {"rgb8 tiled lzw", 8, 3, PHOTOMETRIC_RGB, PLANARCONFIG_CONTIG, COMPRESSION_LZW, 16, "wl"},
+        {"cmyk8", 8, 4, PHOTOMETRIC_SEPARATED, PLANARCONFIG_CONTIG, COMPRESSION_NONE, 0, "wl"},
+        {"grey16", 16, 1, PHOTOMETRIC_MINISBLACK, PLANARCONFIG_CONTIG, COMPRESSION_NONE, 0, "wl"},
+        {"grey8 inverted", 8, 1, PHOTOMETRIC_MINISWHITE, PLANARCONFIG_CONTIG, COMPRESSION_NONE, 0, "wl"},
+        {"grey4 packed", 4, 1, PHOTOMETRIC_MINISBLACK, PLANARCONFIG_CONTIG, COMPRESSION_NONE, 0, "wl"},
+        {"jpeg ycbcr", 8, 3, PHOTOMETRIC_YCBCR, PLANARCONFIG_CONTIG, COMPRESSION_JPEG, 0, "wl"},
+    };
+    const CqvRectT<int> crop(7, 5, 30, 27);
+    for (const auto& c : cases) {
+        SqvFixture f;
+        f.width = 41;
+        f.height = 33;
+        f.bits = c.bits;
+        f.samples = c.samples;
+        f.photometric = c.photometric;
+        f.planar = c.planar;
+        f.compression = c.compression;
+        f.tile = c.tile;
+        f.rowsPerStrip = 8;
+        const uint32_t top = (1u << c.bits) - 1;
+        f.sample = [top](uint32_t x, uint32_t y, uint16_t s) { return (x * 2039 + y * 977 + s * 10007) & top; };
+        if (c.compression == COMPRESSION_JPEG) {
+            f.rowsPerStrip = 16;
+            f.extraTags = [](TIFF* tiff) {
+                TIFFSetField(tiff, TIFFTAG_YCBCRSUBSAMPLING, 2, 2);
+                TIFFSetField(tiff, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
+            };
+        }
+        ASSERT_TRUE(writeTiff(path("layout.tif"), f, c.mode)) << c.name;
+        auto whole = load(path("layout.tif"));
+        ASSERT_TRUE(whole) << c.name;
+        std::unique_ptr<CqvBitmapBase> expected(whole->getBlock(crop, 0));
+        CqvImageFileTIF tif;
+        tif.setCropRect(crop);
+        std::unique_ptr<CqvBitmapBase> cropped(tif.loadBitmap(fileUrl(path("layout.tif")), 0));
+        ASSERT_TRUE(expected && cropped) << c.name;
+        ASSERT_EQ(cropped->getWidth(), crop.width()) << c.name;
+        ASSERT_EQ(cropped->getHeight(), crop.height()) << c.name;
+        EXPECT_EQ(cropped->getMD5Hash(), expected->getMD5Hash()) << c.name;
+    }
+}
+
 TEST_F(TiffTest, CancelledLoadGivesNothing)
 {
     SqvFixture f;
