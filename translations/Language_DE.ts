@@ -6840,6 +6840,18 @@ Velmora 8 wird jetzt neu gestartet.</translation>
         <source>Do you want to start a new prescan now?</source>
         <translation>Möchten Sie jetzt einen neuen Vorschau-Scan starten?</translation>
     </message>
+    <message>
+        <source>Current preview is too small to achieve optimal results!</source>
+        <translation>Die aktuelle Vorschau ist zu klein, um optimale Ergebnisse zu erzielen!</translation>
+    </message>
+    <message>
+        <source>Please consider zooming in and re-applying the image automatics.</source>
+        <translation>Bitte vergrößern Sie die Ansicht und wenden Sie die Bildautomatik erneut an.</translation>
+    </message>
+    <message>
+        <source>Please insert valid media and retry setting the material again.</source>
+        <translation>Bitte legen Sie ein gültiges Medium ein und stellen Sie das Material erneut ein.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>
