@@ -6134,7 +6134,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Scan &amp; pre-processing succeeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン &amp; 前処理が完了しました。</translation>
     </message>
     <message>
         <source>Create ICC Profile</source>
@@ -7374,20 +7374,20 @@ A-Z、a-z、0-9、_ のみを使用してください。</translation>
     <message>
         <source>Failed to remove file</source>
         <comment>Removing a file from local file system failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを削除できませんでした</translation>
     </message>
     <message>
         <source>Removing the existing file %1 failed with error message: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>既存のファイル %1 の削除に失敗しました。エラーメッセージ: %2</translation>
     </message>
     <message>
         <source>The Job is empty and will not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブが空のため保存されません</translation>
     </message>
     <message>
         <source>Job</source>
         <comment>Menu to manipulate jobs</comment>
-        <translation type="unfinished"></translation>
+        <translation>ジョブ</translation>
     </message>
     <message>
         <source>Load Job</source>
@@ -7401,21 +7401,22 @@ A-Z、a-z、0-9、_ のみを使用してください。</translation>
     </message>
     <message>
         <source>Delete all jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのジョブを削除</translation>
     </message>
     <message>
         <source>This name is not a valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>この名前は無効です。</translation>
     </message>
     <message>
         <source>This name is not a valid.
 Please do not use the &apos;%1&apos; character.</source>
-        <translation type="unfinished"></translation>
+        <translation>この名前は無効です。
+文字「%1」は使用しないでください。</translation>
     </message>
     <message>
         <source>Save current job</source>
         <comment>Title of save job dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>現在のジョブを保存</translation>
     </message>
     <message>
         <source>Please enter a name for the current Job:</source>
@@ -7424,51 +7425,51 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Job file with the given name already exists! Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>同じ名前のジョブファイルが既に存在します。上書きしますか?</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Job file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブファイルを保存できませんでした</translation>
     </message>
     <message>
         <source>Delete ALL jobs?</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのジョブを削除しますか?</translation>
     </message>
     <message>
         <source>Do you really want to delete ALL saved jobs?</source>
-        <translation type="unfinished"></translation>
+        <translation>保存されているすべてのジョブを本当に削除しますか?</translation>
     </message>
     <message>
         <source>Do you want to save current Job before exiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>終了する前に現在のジョブを保存しますか?</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>しない</translation>
     </message>
     <message>
         <source>The estimated file size in jpeg format is bigger than 5 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 形式での推定ファイルサイズが 5 MB を超えています。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>続行しますか?</translation>
     </message>
     <message>
         <source>Do you want to save current Job before switching to Routewise?</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise に切り替える前に現在のジョブを保存しますか?</translation>
     </message>
     <message>
         <source>Switch to Routewise?</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise に切り替えますか?</translation>
     </message>
     <message>
         <source>Did you set the correct film holder and select an image from the overview?</source>
-        <translation type="unfinished"></translation>
+        <translation>正しいフィルムホルダーを設定し、概要から画像を選択しましたか?</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -7476,23 +7477,23 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Ostrel Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel</translation>
     </message>
     <message>
         <source>Ostrel Navrel active. Click here to deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel は有効です。クリックすると無効にします</translation>
     </message>
     <message>
         <source>Ostrel Navrel inactive. Click here to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel は無効です。クリックすると有効にします</translation>
     </message>
     <message>
         <source>Routewise active. Click here to deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise は有効です。クリックすると無効にします</translation>
     </message>
     <message>
         <source>Routewise inactive. Click here to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise は無効です。クリックすると有効にします</translation>
     </message>
     <message>
         <source>Start</source>
@@ -7500,59 +7501,59 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Start Ostrel Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel を開始</translation>
     </message>
     <message>
         <source>Start Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise を開始</translation>
     </message>
     <message>
         <source>Ostrel Navrel - Back to previous step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel - 前の手順に戻る</translation>
     </message>
     <message>
         <source>&lt;b&gt;Ostrel Navrel active&lt;/b&gt;, it will guide you through the image acquisition process.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ostrel Navrel が有効です&lt;/b&gt;。画像取り込みの手順を案内します。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Routewise active&lt;/b&gt;, it will guide you through the image acquisition process.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Routewise が有効です&lt;/b&gt;。画像取り込みの手順を案内します。</translation>
     </message>
     <message>
         <source>Select &lt;b&gt;Color Mode&lt;/b&gt; (bit depth).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;カラーモード&lt;/b&gt; (ビット深度) を選択してください。</translation>
     </message>
     <message>
         <source>Select &lt;b&gt;Source&lt;/b&gt;, &lt;b&gt;Task&lt;/b&gt;, and &lt;b&gt;Color Mode&lt;/b&gt; (bit depth).</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;ソース&lt;/b&gt;、&lt;b&gt;タスク&lt;/b&gt;、&lt;b&gt;カラーモード&lt;/b&gt; (ビット深度) を選択してください。</translation>
     </message>
     <message>
         <source>Click the &lt;b&gt;&quot;Start&quot;&lt;/b&gt; button or press &lt;b&gt;&quot;Return&quot;&lt;/b&gt; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>続行するには &lt;b&gt;「開始」&lt;/b&gt; ボタンをクリックするか &lt;b&gt;「Return」&lt;/b&gt; キーを押してください。</translation>
     </message>
     <message>
         <source>To exit Ostrel Navrel mode, simply click the blue &lt;b&gt;&quot;Ostrel Navrel&quot;&lt;/b&gt; icon in the top left corner. This would switch to regular user interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel モードを終了するには、左上の青い &lt;b&gt;「Ostrel Navrel」&lt;/b&gt; アイコンをクリックしてください。通常のユーザーインターフェースに切り替わります。</translation>
     </message>
     <message>
         <source>To exit Routewise mode, simply click the blue &lt;b&gt;&quot;Routewise&quot;&lt;/b&gt; icon in the top left corner. This would switch to regular user interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise モードを終了するには、左上の青い &lt;b&gt;「Routewise」&lt;/b&gt; アイコンをクリックしてください。通常のユーザーインターフェースに切り替わります。</translation>
     </message>
     <message>
         <source>Movie tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>ムービーチュートリアル</translation>
     </message>
     <message>
         <source>Ostrel Navrel Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel アシスタント</translation>
     </message>
     <message>
         <source>Routewise Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise アシスタント</translation>
     </message>
     <message>
         <source>No Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動補正なし</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -7560,24 +7561,25 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Ostrel Navrel - Continue with next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel - 次の手順に進む</translation>
     </message>
     <message>
         <source>Routewise - Continue with next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise - 次の手順に進む</translation>
     </message>
     <message>
         <source>Make a new prescan?</source>
-        <translation type="unfinished"></translation>
+        <translation>新しくプレスキャンしますか?</translation>
     </message>
     <message>
         <source>You have changed the scan frame geometry after using some subsequent filter tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>後続のフィルターツールを使用した後に、スキャンフレームの形状を変更しました。</translation>
     </message>
     <message>
         <source>
 Do you want to reset the subsequent filter tools?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+後続のフィルターツールをリセットしますか?</translation>
     </message>
     <message>
         <source>Finish</source>
@@ -7585,17 +7587,19 @@ Do you want to reset the subsequent filter tools?</source>
     </message>
     <message>
         <source>Finish Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise を終了</translation>
     </message>
     <message>
         <source>As you have changed the scan resolution, you might need to change the filter parameters for the current step.</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン解像度を変更したため、現在の手順のフィルターパラメーターを変更する必要がある場合があります。</translation>
     </message>
     <message>
         <source>
 
 Do you want to verify the parameters by invoking a 1:1 preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+1:1 プレビューを表示してパラメーターを確認しますか?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -7603,271 +7607,271 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Infrared light can&apos;t pass B/W films with a large amount of silverhalegonide. iQLR is not working in that case. Read more:</source>
-        <translation type="unfinished"></translation>
+        <translation>ハロゲン化銀を多く含む白黒フィルムは赤外線を通しません。その場合 iQLR は機能しません。詳しくはこちら:</translation>
     </message>
     <message>
         <source>OK (don&apos;t warn again)</source>
-        <translation type="unfinished"></translation>
+        <translation>OK (今後警告しない)</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Undo changes using the &lt;b&gt;&quot;Reset&quot;&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;「リセット」&lt;/b&gt;ボタンで変更を元に戻せます。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Select a segment of the image by zooming to &lt;b&gt;100%&lt;/b&gt; to visualize the strength of the filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;&lt;b&gt;100%&lt;/b&gt; にズームして画像の一部を選択すると、フィルターの強さを確認できます。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Click &lt;b&gt;&quot;Continue&quot;&lt;/b&gt; or press &lt;b&gt;&quot;Return&quot;&lt;/b&gt; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;続行するには &lt;b&gt;「続行」&lt;/b&gt;をクリックするか &lt;b&gt;「Return」&lt;/b&gt; キーを押してください。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Preview&lt;/b&gt; started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;プレビュー&lt;/b&gt;を開始しました。&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Prescan&lt;/b&gt; started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;プレスキャン&lt;/b&gt;を開始しました。&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Final Processing&lt;/b&gt; started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;最終処理&lt;/b&gt;を開始しました。&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Final Scan&lt;/b&gt; process started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;本スキャン&lt;/b&gt;処理を開始しました。&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Resolution&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;解像度&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Drag the borders or corners of the red scan frame to adjust its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;赤いスキャンフレームの辺または角をドラッグしてサイズを調整します。</translation>
     </message>
     <message>
         <source>&lt;big&gt; Select the scan resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; スキャン解像度を選択します。</translation>
     </message>
     <message>
         <source>&lt;big&gt; Select the output format.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; 出力形式を選択します。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Tonaquist&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Tonaquist&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Select film vendor, type, and speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;フィルムのメーカー、種類、感度を選択します。</translation>
     </message>
     <message>
         <source>&lt;big&gt; CCR (Color Cast Removal) is active, uncheck to deactivate it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; CCR (色かぶり補正) は有効です。無効にするにはチェックを外してください。</translation>
     </message>
     <message>
         <source>&lt;big&gt; Adjust exposure and tolerance (orange mask treshold) values with the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; スライダーで露光と許容値 (オレンジマスクのしきい値) を調整します。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Neutral Pipette&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;ニュートラルスポイト&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; Neutral Pipette image correction has already been applied. Click its tool button to apply it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; ニュートラルスポイトによる画像補正は既に適用されています。もう一度適用するには、ツールボタンをクリックしてください。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; After zoom has been set to the selected scan frame, Neutral Pipette is going to be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; 選択したスキャンフレームにズームを合わせた後、ニュートラルスポイトが適用されます。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;  Select the Neutral Pipette tool and click on an image area which shows a color cast but should be neutral grey.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;  ニュートラルスポイトツールを選択し、色かぶりしているが本来ニュートラルグレーであるべき画像の部分をクリックします。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Automatic correction&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;自動補正&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; Automatic image correction has already been applied. Click its tool button to apply it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; 自動画像補正は既に適用されています。もう一度適用するには、ツールボタンをクリックしてください。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; After zoom has been set to the selected scan frame, automatic image correction is going to be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; 選択したスキャンフレームにズームを合わせた後、自動画像補正が適用されます。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; Automatic image correction was applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; 自動画像補正を適用しました。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Histogram&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;ヒストグラム&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; After zoom has been set to the selected scan frame, set shadow, highlight, and midtone points using the slider below the graph.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; 選択したスキャンフレームにズームを合わせた後、グラフの下のスライダーでシャドウ、ハイライト、中間調のポイントを設定します。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Set shadow, highlight, and midtone points using the slider below the graph.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;グラフの下のスライダーでシャドウ、ハイライト、中間調のポイントを設定します。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Gradation&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;階調&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;The black dots in the graph can be moved to modify the curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;グラフ内の黒い点を動かすとカーブを変更できます。</translation>
     </message>
     <message>
         <source> &lt;big&gt;The sliders can be used to modify midtone and contrast.</source>
-        <translation type="unfinished"></translation>
+        <translation> &lt;big&gt;スライダーで中間調とコントラストを変更できます。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Warning:&lt;/b&gt; adjustments should be made carefully. Sudden moves can dramatically affect the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;警告:&lt;/b&gt; 調整は慎重に行ってください。急激に動かすと画像が大きく変わることがあります。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Global Color Correction (GCC)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;全体の色補正 (GCC)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Move the black dot in the color circle, or click any of the color fields outside the color circle to perform global color corrections.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;カラーサークル内の黒い点を動かすか、カラーサークルの外側のカラーフィールドをクリックして、全体の色補正を行います。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Selective Color Correction (SCC)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;特定色の補正 (SCC)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Restore color intensity on the entire image using the KVL button or the slider below.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;KVL ボタンまたは下のスライダーで、画像全体の色の濃さを回復します。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt; Replace, saturate or desaturate individual colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt; 個々の色を置き換えたり、彩度を上げたり下げたりします。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Desaturate colors outside the circle by moving them inward.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;サークルの外側の色を内側に動かすと彩度が下がります。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Saturate or replace any color by clicking it on the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;画像上の色をクリックすると、その色の彩度を上げたり置き換えたりできます。</translation>
     </message>
     <message>
         <source> &lt;big&gt; Move the color from the center of the circle towards the desired color outside the circle.</source>
-        <translation type="unfinished"></translation>
+        <translation> &lt;big&gt; サークルの中心から外側の目的の色に向かって色を動かします。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt; Control hue, saturation, and lightness with the vertical sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt; 縦のスライダーで色相、彩度、明度を調整します。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Mezwara (MZWR)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Mezwara (MZWR)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Adjust the lightness of any desired color (or its shade of gray) using the respective vertical slider.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;目的の色 (またはそのグレーの濃淡) の明度を、対応する縦のスライダーで調整します。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Tormalux (TORM)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Tormalux (TORM)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt; Reveals more details in dark areas while maintaining highlight details.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt; ハイライトのディテールを保ちながら、暗い部分のディテールを引き出します。</translation>
     </message>
     <message>
         <source>&lt;big&gt; Control the strength and size of the effect with the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; スライダーで効果の強さと大きさを調整します。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Unsharp Masking (USM)&lt;/b&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;アンシャープマスク (USM)&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt; Use the sliders to adjust sharpness power, radius, and treshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt; スライダーでシャープの強さ、半径、しきい値を調整します。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Descreening&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;モアレ除去&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Descreening recognizes and eliminates the screen used for printing the image or document.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;モアレ除去は、画像や文書の印刷に使われた網点を認識して除去します。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Activate to eliminate the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;有効にすると網点を除去します。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Deactivate to preserve the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;無効にすると網点を保持します。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Deepstack (Deepstack)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Deepstack (Deepstack)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Expands the dynamic range of the scanner and diminishes digital image noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;スキャナーのダイナミックレンジを広げ、デジタル画像のノイズを減らします。</translation>
     </message>
     <message>
         <source>&lt;br&gt;This tool is automatically &lt;b&gt;on&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;このツールは自動的に&lt;b&gt;オン&lt;/b&gt;になります。</translation>
     </message>
     <message>
         <source>&lt;br&gt;Deactivate Deepstack by clicking the button located on the toolbar above the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Deepstack を無効にするには、画像の上のツールバーにあるボタンをクリックします。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Infrared Quelrin (iQLR)&lt;/b&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;赤外線 Quelrin (iQLR)&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Select an option from the drop down menu and use the respective slider to set the adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;ドロップダウンメニューからオプションを選択し、対応するスライダーで調整を設定します。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Quelrin (QLR)&lt;/b&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Quelrin (QLR)&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Select an option from the drop down menu and use the respective slider to set the adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;ドロップダウンメニューからオプションを選択し、対応するスライダーで調整を設定します。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;File&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;ファイル&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Select the format for the resulting file from the drop down menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;ドロップダウンメニューから出力ファイルの形式を選択します。</translation>
     </message>
     <message>
         <source>&lt;br&gt;Assign a name and select the path for it to be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;名前を付け、保存先のパスを選択します。</translation>
     </message>
     <message>
         <source>Paginor</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginor</translation>
     </message>
     <message>
         <source>No default printer found.</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトのプリンターが見つかりません。</translation>
     </message>
     <message>
         <source>No IPTC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC なし</translation>
     </message>
     <message>
         <source>Sorry, no IPTC tags for this file format possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>申し訳ありませんが、このファイル形式では IPTC タグを使用できません。</translation>
     </message>
     <message>
         <source>Error</source>
@@ -7910,61 +7914,61 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Please move the mouse over the</source>
-        <translation type="unfinished"></translation>
+        <translation>ズームする領域を選択するには、</translation>
     </message>
     <message>
         <source>preview area to select the</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビュー領域の上にマウスを</translation>
     </message>
     <message>
         <source>area to zoom into or press the</source>
-        <translation type="unfinished"></translation>
+        <translation>移動してください。キャンセルするには</translation>
     </message>
     <message>
         <source>&quot;Escape&quot; key to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>「Escape」キーを押してください。</translation>
     </message>
 </context>
 <context>
     <name>CqvProcess</name>
     <message>
         <source>Detecting image borders</source>
-        <translation type="unfinished"></translation>
+        <translation>画像の境界を検出中</translation>
     </message>
     <message>
         <source>scanning for print</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷用にスキャン中</translation>
     </message>
 </context>
 <context>
     <name>CqvProcessBase</name>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>キュー登録済み</translation>
     </message>
     <message>
         <source>Dequeued</source>
-        <translation type="unfinished"></translation>
+        <translation>キューから削除済み</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込み中</translation>
     </message>
     <message>
         <source>I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation>入出力エラー</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルしました</translation>
     </message>
     <message>
         <source>Filter error</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルターエラー</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>処理中...</translation>
     </message>
     <message>
         <source>Saving</source>
@@ -7972,15 +7976,15 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Not saved successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>正常に保存されませんでした</translation>
     </message>
     <message>
         <source>Status unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>状態不明</translation>
     </message>
 </context>
 <context>
@@ -8002,11 +8006,11 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <name>CqvProcessManager</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なエラー</translation>
     </message>
     <message>
         <source>Error from</source>
-        <translation type="unfinished"></translation>
+        <translation>エラーの発生元</translation>
     </message>
 </context>
 <context>
@@ -8014,26 +8018,26 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Unnamed (maybe broken)</source>
         <comment>Unbenannt (vielleicht beschaedigt)</comment>
-        <translation type="unfinished"></translation>
+        <translation>名前なし (破損している可能性があります)</translation>
     </message>
 </context>
 <context>
     <name>CqvProfileSelection</name>
     <message>
         <source>Kodachrome mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodachrome モード:</translation>
     </message>
     <message>
         <source>Positive mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>ポジモード:</translation>
     </message>
     <message>
         <source>Profile Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイルの選択</translation>
     </message>
     <message>
         <source>No embedded profile found. Select one.</source>
-        <translation type="unfinished"></translation>
+        <translation>埋め込みプロファイルが見つかりません。プロファイルを選択してください。</translation>
     </message>
     <message>
         <source>Source:</source>
@@ -8049,7 +8053,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Profiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>プロファイル:</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
@@ -8066,77 +8070,77 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Raw Scan</source>
         <comment>Name of RWS task &apos;Raw Scan&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>RAW スキャン</translation>
     </message>
     <message>
         <source>Web</source>
         <comment>Name of RWS task &apos;Web&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Print</source>
         <comment>Name of RWS task &apos;Print&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <source>Presentation</source>
         <comment>Name of RWS task &apos;Presentation&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>プレゼンテーション</translation>
     </message>
     <message>
         <source>Presentation: User defined</source>
         <comment>Name of RWS task &apos;Presentation: User defined&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>プレゼンテーション: ユーザー定義</translation>
     </message>
     <message>
         <source>Quick fix: Auto enhance</source>
         <comment>Name of RWS task &apos;Quick fix: Auto enhance&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>クイック補正: 自動補正</translation>
     </message>
     <message>
         <source>Quick fix: Exposure +1</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure +1&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>クイック補正: 露光 +1</translation>
     </message>
     <message>
         <source>Quick fix: Exposure +2</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure +2&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>クイック補正: 露光 +2</translation>
     </message>
     <message>
         <source>Quick fix: Exposure -1</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure -1&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>クイック補正: 露光 -1</translation>
     </message>
     <message>
         <source>Quick fix: Exposure -2</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure -2&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>クイック補正: 露光 -2</translation>
     </message>
     <message>
         <source>Quick fix: Protect highlights</source>
         <comment>Name of RWS task &apos;Quick fix: Protect highlights&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>クイック補正: ハイライトを保護</translation>
     </message>
     <message>
         <source>Quick fix: Shadow details</source>
         <comment>Name of RWS task &apos;Quick fix: Shadow details&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>クイック補正: シャドウのディテール</translation>
     </message>
     <message>
         <source>Repair: Dark photo</source>
         <comment>Name of RWS task &apos;Repair: Dark photo&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>修復: 暗い写真</translation>
     </message>
     <message>
         <source>Repair: Remove color cast</source>
         <comment>Name of RWS task &apos;Repair: Remove color cast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>修復: 色かぶりを除去</translation>
     </message>
     <message>
         <source>Repair: Remove heavy color cast</source>
         <comment>Name of RWS task &apos;Repair: Remove heavy color cast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>修復: 強い色かぶりを除去</translation>
     </message>
     <message>
         <source>Repair: Remove dust &amp; scratches</source>
@@ -8146,27 +8150,27 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Repair: Remove grain and noise</source>
         <comment>Name of RWS task &apos;Repair: Remove grain and noise&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>修復: 粒子とノイズを除去</translation>
     </message>
     <message>
         <source>Color: Color restauration</source>
         <comment>Name of RWS task &apos;Color: Color restauration&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>カラー: 色の復元</translation>
     </message>
     <message>
         <source>Color: Color to black and white</source>
         <comment>Name of RWS task &apos;Color: Color to black and white&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>カラー: カラーから白黒へ</translation>
     </message>
     <message>
         <source>Black and white</source>
         <comment>Name of RWS task &apos;Black and white&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>白黒</translation>
     </message>
     <message>
         <source>Color: Intensity</source>
         <comment>Name of RWS task &apos;Color: Intensity&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>カラー: 色の濃さ</translation>
     </message>
     <message>
         <source>B&amp;W: Red filter</source>
@@ -8196,72 +8200,72 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Ostrel scans</source>
         <comment>Name of RWS task &apos;Ostrel scans&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel スキャン</translation>
     </message>
     <message>
         <source>Photoshop</source>
         <comment>Name of RWS task &apos;Photoshop&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Photoshop</translation>
     </message>
     <message>
         <source>No Automatic</source>
         <comment>Name of RWS task &apos;No Automatic&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>自動補正なし</translation>
     </message>
     <message>
         <source>Presentation: Standard TV</source>
         <comment>Name of RWS task &apos;Presentation: Standard TV&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>プレゼンテーション: 標準テレビ</translation>
     </message>
     <message>
         <source>Presentation: HD ready</source>
         <comment>Name of RWS task &apos;Presentation: HD ready&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>プレゼンテーション: HD ready</translation>
     </message>
     <message>
         <source>Presentation: Full HD</source>
         <comment>Name of RWS task &apos;Presentation: Full HD&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>プレゼンテーション: Full HD</translation>
     </message>
     <message>
         <source>Email: Very small size</source>
         <comment>Name of RWS task &apos;Email: Very small size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>メール: 極小サイズ</translation>
     </message>
     <message>
         <source>Email: Small size</source>
         <comment>Name of RWS task &apos;Email: Small size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>メール: 小サイズ</translation>
     </message>
     <message>
         <source>Email: Medium size</source>
         <comment>Name of RWS task &apos;Email: Medium size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>メール: 中サイズ</translation>
     </message>
     <message>
         <source>Email: Large size</source>
         <comment>Name of RWS task &apos;Email: Large size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>メール: 大サイズ</translation>
     </message>
     <message>
         <source>Email: Very large size</source>
         <comment>Name of RWS task &apos;Email: Very large size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>メール: 特大サイズ</translation>
     </message>
     <message>
         <source>Descreen: Newspaper</source>
         <comment>Name of RWS task &apos;Descreen: Newspaper&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>モアレ除去: 新聞</translation>
     </message>
     <message>
         <source>Descreen: Magazine</source>
         <comment>Name of RWS task &apos;Descreen: Magazine&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>モアレ除去: 雑誌</translation>
     </message>
     <message>
         <source>Descreen: Fine art print</source>
         <comment>Name of RWS task &apos;Descreen: Fine art print&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>モアレ除去: 美術印刷</translation>
     </message>
     <message>
         <source>None</source>
@@ -8271,38 +8275,38 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Edit: Edit fast</source>
         <comment>Name of RWS task &apos;Edit fast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>編集: 簡易編集</translation>
     </message>
     <message>
         <source>Edit: Edit extensive</source>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>編集: 詳細編集</translation>
     </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
     <message>
         <source>Select Reference File</source>
-        <translation type="unfinished"></translation>
+        <translation>リファレンスファイルを選択</translation>
     </message>
     <message>
         <source>Reference files</source>
-        <translation type="unfinished"></translation>
+        <translation>リファレンスファイル</translation>
     </message>
 </context>
 <context>
     <name>CqvRenameScheme</name>
     <message>
         <source>The given renameType value (%1) is out of bound (0..3)</source>
-        <translation type="unfinished"></translation>
+        <translation>指定された renameType の値 (%1) が範囲外です (0..3)</translation>
     </message>
     <message>
         <source>The given startIndex value (%1) is out of bound (0..)</source>
-        <translation type="unfinished"></translation>
+        <translation>指定された startIndex の値 (%1) が範囲外です (0..)</translation>
     </message>
     <message>
         <source>The given baseName value (%1) is not a valid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>指定された baseName の値 (%1) は有効なファイル名ではありません</translation>
     </message>
 </context>
 <context>
@@ -8313,11 +8317,11 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>準備中</translation>
     </message>
     <message>
         <source>Detecting image borders</source>
-        <translation type="unfinished"></translation>
+        <translation>画像の境界を検出中</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -8329,11 +8333,11 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Copying</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー中</translation>
     </message>
     <message>
         <source>Creating thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>サムネイルを作成中</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8341,22 +8345,22 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗</translation>
     </message>
     <message>
         <source>Cancelling</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル中</translation>
     </message>
     <message>
         <source>Waiting: file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>待機中: ファイルが空です</translation>
     </message>
 </context>
 <context>
     <name>CqvRunningHotFolderProcessModel</name>
     <message>
         <source>HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>ホットフォルダー</translation>
     </message>
     <message>
         <source>Source</source>
@@ -8376,42 +8380,42 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Detected at</source>
-        <translation type="unfinished"></translation>
+        <translation>検出日時</translation>
     </message>
     <message>
         <source>Active HotFolders and the their contents</source>
-        <translation type="unfinished"></translation>
+        <translation>有効なホットフォルダーとその内容</translation>
     </message>
     <message>
         <source>Path to the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>ホットフォルダーのパス</translation>
     </message>
     <message>
         <source>State of the process</source>
-        <translation type="unfinished"></translation>
+        <translation>処理の状態</translation>
     </message>
     <message>
         <source>Current number of files in this HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>このホットフォルダー内の現在のファイル数</translation>
     </message>
     <message>
         <source>Size of the original image file</source>
-        <translation type="unfinished"></translation>
+        <translation>元の画像ファイルのサイズ</translation>
     </message>
     <message>
         <source>Time when this image file has been added to the processing queue</source>
-        <translation type="unfinished"></translation>
+        <translation>この画像ファイルが処理キューに追加された時刻</translation>
     </message>
 </context>
 <context>
     <name>CqvSACDialog</name>
     <message>
         <source>Archive Run</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブ実行</translation>
     </message>
     <message>
         <source>Single Archive Command</source>
-        <translation type="unfinished"></translation>
+        <translation>シングルアーカイブコマンド</translation>
     </message>
     <message>
         <source>Taskwarden connected:
@@ -8433,56 +8437,56 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Free disk space:</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクの空き容量:</translation>
     </message>
     <message>
         <source>Possible archive runs:</source>
         <comment>label in sac dialog of how many archive runs will be possible until disk space is exceeded</comment>
-        <translation type="unfinished"></translation>
+        <translation>可能なアーカイブ実行回数:</translation>
     </message>
     <message>
         <source>Start the next archive run.</source>
-        <translation type="unfinished"></translation>
+        <translation>次のアーカイブ実行を開始します。</translation>
     </message>
     <message>
         <source>Stop the current archive run.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のアーカイブ実行を停止します。</translation>
     </message>
     <message>
         <source>Archive run stopped by user!</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブ実行はユーザーにより停止されました。</translation>
     </message>
     <message>
         <source>Archive run cancelled due to an external error.</source>
-        <translation type="unfinished"></translation>
+        <translation>外部エラーのため、アーカイブ実行はキャンセルされました。</translation>
     </message>
     <message>
         <source>Archive run finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブ実行が終了しました。</translation>
     </message>
     <message>
         <source>Starting %1x Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>%1x プレスキャンを開始中</translation>
     </message>
     <message>
         <source>Waiting for high resolution prescan data to be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>高解像度プレスキャンデータの保存を待っています。</translation>
     </message>
     <message>
         <source>Start frame finding:</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーム検出を開始:</translation>
     </message>
     <message>
         <source>Start creation of %1 frame(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のフレームの作成を開始</translation>
     </message>
     <message>
         <source>Found frames: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>検出したフレーム: %1</translation>
     </message>
     <message>
         <source>Scan and process frame %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーム %1 をスキャンして処理</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -8490,19 +8494,19 @@ monitoring disabled</source>
     </message>
     <message>
         <source>The last %1 created file(s) will be deleted! Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>最後に作成した %1 個のファイルが削除されます。続行しますか?</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワード</translation>
     </message>
     <message>
         <source>Type password + ENTER or ESC</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを入力 + ENTER または ESC</translation>
     </message>
     <message>
         <source>Enter password and press ENTER to confirm or press ESC to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを入力し、ENTER キーで確定するか ESC キーでキャンセルしてください</translation>
     </message>
     <message>
         <source>Error</source>
@@ -8510,23 +8514,23 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Entered password is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>入力したパスワードが正しくありません。</translation>
     </message>
     <message>
         <source>Current archive job is running!</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のアーカイブジョブが実行中です。</translation>
     </message>
     <message>
         <source>Please stop the current archive run before exiting the application!</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションを終了する前に、現在のアーカイブ実行を停止してください。</translation>
     </message>
     <message>
         <source>Not all processes of the current archive run are finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のアーカイブ実行の処理がすべて終了していません。</translation>
     </message>
     <message>
         <source>Please wait until it will be finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>終了するまでお待ちください。</translation>
     </message>
 </context>
 <context>
@@ -8538,12 +8542,12 @@ monitoring disabled</source>
     <message>
         <source>Date/Time</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>日時</translation>
     </message>
     <message>
         <source>Timestamp when image was finally created</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>画像が最終的に作成された時刻</translation>
     </message>
     <message>
         <source>State</source>
@@ -8553,7 +8557,7 @@ monitoring disabled</source>
     <message>
         <source>To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>処理済みの画像を表示するには、目のアイコンをクリックしてください。標準の画像ビューアーで開きます。一覧の項目を右クリックして、対応するメニュー項目を選択することもできます。</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -8563,7 +8567,7 @@ monitoring disabled</source>
     <message>
         <source>Change preview image size using the slider at the bottom</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>下部のスライダーでプレビュー画像のサイズを変更します</translation>
     </message>
     <message>
         <source>Name</source>
@@ -8573,7 +8577,7 @@ monitoring disabled</source>
     <message>
         <source>File name of the processed image file</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>処理済み画像ファイルのファイル名</translation>
     </message>
     <message>
         <source>Size</source>
@@ -8593,7 +8597,7 @@ monitoring disabled</source>
     <message>
         <source>Click on the %1 symbol to open it. You may also right-click on a list entry and select the corresponding menu item.</source>
         <comment>Tooltip in finished sac table; %1 will be replaced by finder/explorer</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 アイコンをクリックすると開きます。一覧の項目を右クリックして、対応するメニュー項目を選択することもできます。</translation>
     </message>
     <message>
         <source>Path</source>
@@ -8611,12 +8615,12 @@ monitoring disabled</source>
     <message>
         <source>Date/Time</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>日時</translation>
     </message>
     <message>
         <source>Timestamp when action was started</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>操作が開始された時刻</translation>
     </message>
     <message>
         <source>State</source>
@@ -8626,7 +8630,7 @@ monitoring disabled</source>
     <message>
         <source>State of the action. To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>操作の状態。処理済みの画像を表示するには、目のアイコンをクリックしてください。標準の画像ビューアーで開きます。一覧の項目を右クリックして、対応するメニュー項目を選択することもできます。</translation>
     </message>
     <message>
         <source>Information</source>
@@ -8636,17 +8640,17 @@ monitoring disabled</source>
     <message>
         <source>Detailed information about the action</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>操作に関する詳しい情報</translation>
     </message>
     <message>
         <source>Progress</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>進行状況</translation>
     </message>
     <message>
         <source>Progress information about the action</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>操作の進行状況に関する情報</translation>
     </message>
 </context>
 <context>
@@ -8677,15 +8681,15 @@ monitoring disabled</source>
     </message>
     <message>
         <source>QLRx</source>
-        <translation type="unfinished"></translation>
+        <translation>QLRx</translation>
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>Gradation MZWR</source>
-        <translation type="unfinished"></translation>
+        <translation>階調 MZWR</translation>
     </message>
     <message>
         <source>Saturation</source>
@@ -8721,11 +8725,11 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Unknown filter</source>
-        <translation type="unfinished"></translation>
+        <translation>不明なフィルター</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
 </context>
 <context>
@@ -8736,19 +8740,19 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>ポイント</translation>
     </message>
     <message>
         <source>Set point to focus on (click into large preview)</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーカスを合わせるポイントを設定 (大きいプレビュー内をクリック)</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Update preview for current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のフォーカス値でプレビューを更新</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -8756,47 +8760,47 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Start Auto Focus procedure in scanner (may take several seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャナーのオートフォーカスを開始 (数秒かかる場合があります)</translation>
     </message>
     <message>
         <source>Keep changes</source>
-        <translation type="unfinished"></translation>
+        <translation>変更を保持</translation>
     </message>
     <message>
         <source>Leave dialog without changes</source>
-        <translation type="unfinished"></translation>
+        <translation>変更せずにダイアログを閉じる</translation>
     </message>
     <message>
         <source>Focus Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーカスプレビュー</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>前</translation>
     </message>
     <message>
         <source>Preview for previous focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のフォーカス値でのプレビュー</translation>
     </message>
     <message>
         <source>Previous focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のフォーカス値</translation>
     </message>
     <message>
         <source>Adjust current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のフォーカス値を調整</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished"></translation>
+        <translation>後</translation>
     </message>
     <message>
         <source>Preview for current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のフォーカス値でのプレビュー</translation>
     </message>
     <message>
         <source>Current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のフォーカス値</translation>
     </message>
     <message>
         <source>Status</source>
@@ -8804,61 +8808,61 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Scanner is searching for optimal focal length</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャナーが最適な焦点距離を検索しています</translation>
     </message>
 </context>
 <context>
     <name>CqvSccHSL</name>
     <message>
         <source>Set Hue value</source>
-        <translation type="unfinished"></translation>
+        <translation>色相の値を設定</translation>
     </message>
     <message>
         <source>Set Saturation value</source>
-        <translation type="unfinished"></translation>
+        <translation>彩度の値を設定</translation>
     </message>
     <message>
         <source>Set Luminance value</source>
-        <translation type="unfinished"></translation>
+        <translation>輝度の値を設定</translation>
     </message>
 </context>
 <context>
     <name>CqvServiceDialogForm</name>
     <message>
         <source>You can check for Software Updates after pressing this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>このボタンを押すと、ソフトウェアアップデートを確認できます。</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認</translation>
     </message>
     <message>
         <source>Resets all general preferences, your changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>一般の環境設定をすべてリセットします。変更内容は失われます。</translation>
     </message>
     <message>
         <source> Software reset </source>
-        <translation type="unfinished"></translation>
+        <translation> ソフトウェアのリセット </translation>
     </message>
     <message>
         <source>Warning, resets the software and deletes your preferences including saved settings</source>
-        <translation type="unfinished"></translation>
+        <translation>警告: ソフトウェアをリセットし、保存した設定を含む環境設定を削除します</translation>
     </message>
     <message>
         <source>If you check this Option, your scanner specific preferences will be deleted when you continue to work with your scanner. Your changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>このオプションをオンにすると、スキャナーでの作業を続けたときに、スキャナー固有の環境設定が削除されます。変更内容は失われます。</translation>
     </message>
     <message>
         <source>Remove scanner preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャナーの環境設定を削除</translation>
     </message>
     <message>
         <source>Check to reset to factory preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>オンにすると工場出荷時の環境設定にリセットします</translation>
     </message>
     <message>
         <source>Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>書き出した環境設定は、サービスダイアログで再読み込みできます。</translation>
     </message>
     <message>
         <source>Load Preferences</source>
@@ -8866,23 +8870,23 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Activate to make your Velmora software visible to Taskwarden apps in the same Wi-Fi network.</source>
-        <translation type="unfinished"></translation>
+        <translation>有効にすると、同じ Wi-Fi ネットワーク内の Taskwarden アプリから Velmora ソフトウェアが見えるようになります。</translation>
     </message>
     <message>
         <source>PIN code</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN コード</translation>
     </message>
     <message>
         <source>Enter a four-digit PIN code. Please use numeral characters only.</source>
-        <translation type="unfinished"></translation>
+        <translation>4 桁の PIN コードを入力してください。数字のみを使用してください。</translation>
     </message>
     <message>
         <source>View log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログファイルを表示します。</translation>
     </message>
     <message>
         <source>Open log file</source>
-        <translation type="unfinished"></translation>
+        <translation>ログファイルを開く</translation>
     </message>
 </context>
 <context>
@@ -8893,24 +8897,24 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Select jobs to load</source>
-        <translation type="unfinished"></translation>
+        <translation>読み込むジョブを選択</translation>
     </message>
     <message>
         <source>Select all jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのジョブを選択</translation>
     </message>
     <message>
         <source>No saved jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>保存されたジョブはありません</translation>
     </message>
     <message>
         <source>Activate check box to load session. Drag item to change the order of sessions to be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>チェックボックスをオンにするとセッションを読み込みます。項目をドラッグすると、読み込むセッションの順序を変更できます。</translation>
     </message>
     <message>
         <source>Delete selected jobs</source>
         <extracomment>Context menu in load-session-dialog. All sessions that are checked will be deleted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>選択したジョブを削除</translation>
     </message>
 </context>
 <context>
@@ -8918,30 +8922,30 @@ monitoring disabled</source>
     <message>
         <source>Click button to clear text field</source>
         <extracomment>Button to clear a text field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ボタンをクリックするとテキスト欄をクリアします</translation>
     </message>
 </context>
 <context>
     <name>CqvSoftwareupdateDialog</name>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認</translation>
     </message>
     <message>
         <source>Choose your update method for this version:</source>
-        <translation type="unfinished"></translation>
+        <translation>このバージョンのアップデート方法を選択してください:</translation>
     </message>
     <message>
         <source>Install update automatically </source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを自動的にインストール </translation>
     </message>
     <message>
         <source>Download update for me, but let me choose when to install them</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートをダウンロードし、インストールのタイミングは自分で選ぶ</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーを選択</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8953,75 +8957,75 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Dear Velmora user, </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora ユーザーの皆様 </translation>
     </message>
     <message>
         <source>Currently loading content from the internet...</source>
-        <translation type="unfinished"></translation>
+        <translation>インターネットからコンテンツを読み込んでいます...</translation>
     </message>
     <message>
         <source>If this message remains there is a problem with the internet</source>
-        <translation type="unfinished"></translation>
+        <translation>このメッセージが消えない場合は、インターネット</translation>
     </message>
     <message>
         <source>connection and/or firewall setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>接続またはファイアウォールの設定に問題があります。</translation>
     </message>
     <message>
         <source>Check automatically for new updates</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいアップデートを自動的に確認</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔</translation>
     </message>
     <message>
         <source>on each start</source>
-        <translation type="unfinished"></translation>
+        <translation>起動するたび</translation>
     </message>
     <message>
         <source>daily</source>
-        <translation type="unfinished"></translation>
+        <translation>毎日</translation>
     </message>
     <message>
         <source>weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>毎週</translation>
     </message>
     <message>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>毎月</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE html&gt; &lt;html&gt; &lt;head&gt; &lt;title&gt;Release notes&lt;/title&gt;&lt;/head&gt;&lt;body&gt;Release notes are loading. Please wait ...&lt;/body&gt; &lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE html&gt; &lt;html&gt; &lt;head&gt; &lt;title&gt;リリースノート&lt;/title&gt;&lt;/head&gt;&lt;body&gt;リリースノートを読み込んでいます。お待ちください...&lt;/body&gt; &lt;/html&gt;</translation>
     </message>
     <message>
         <source>Release notes could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>リリースノートを読み込めませんでした。</translation>
     </message>
     <message>
         <source>A new version of Velmora is available for free!</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora の新しいバージョンを無料でご利用いただけます。</translation>
     </message>
     <message>
         <source>Update sizes for %1 files: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 個のファイルのアップデートサイズ: </translation>
     </message>
     <message>
         <source>Currently installed version: &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>現在インストールされているバージョン: &lt;b&gt;</translation>
     </message>
     <message>
         <source>New version: &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいバージョン: &lt;b&gt;</translation>
     </message>
     <message>
         <source>Release date: &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>リリース日: &lt;b&gt;</translation>
     </message>
     <message>
         <source>There are no updates available at the moment!</source>
-        <translation type="unfinished"></translation>
+        <translation>現在利用できるアップデートはありません。</translation>
     </message>
     <message>
         <source>Select Folder:</source>
@@ -9033,19 +9037,19 @@ monitoring disabled</source>
     </message>
     <message>
         <source>The Kelvara is currently running; the automatic update will fail, if Kelvara is not stopped! Should it be stoppted automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara が実行中です。Kelvara を停止しないと自動アップデートは失敗します。自動的に停止しますか?</translation>
     </message>
     <message>
         <source>Shutdown Kelvara ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara をシャットダウン中...</translation>
     </message>
     <message>
         <source>All %1 installers will be executed automatically after downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード後、%1 個のインストーラーがすべて自動的に実行されます。</translation>
     </message>
     <message>
         <source>Please execute all %1 installers manually, once the download has completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードが完了したら、%1 個のインストーラーをすべて手動で実行してください。</translation>
     </message>
     <message>
         <source>Information</source>
@@ -9053,20 +9057,21 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Note: Multiple file download!</source>
-        <translation type="unfinished"></translation>
+        <translation>注意: 複数のファイルをダウンロードします。</translation>
     </message>
     <message>
         <source>For updating Velmora it is required to download individual update installers for connected scanners of different scanner model classes.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora をアップデートするには、接続されている異なるモデルクラスのスキャナーごとに、個別のアップデートインストーラーをダウンロードする必要があります。
+</translation>
     </message>
     <message>
         <source>the download folder is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードフォルダーがありません</translation>
     </message>
     <message>
         <source>Downloading %1 %2 of %3 (%4 %5).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2/%3 をダウンロード中 (%4 %5)。</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -9074,54 +9079,54 @@ monitoring disabled</source>
     </message>
     <message>
         <source>The downloaded file %1 does not match its published checksum and was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたファイル %1 は公開されているチェックサムと一致しないため、保持されませんでした。</translation>
     </message>
     <message>
         <source>Could not open %1 for writing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を書き込み用に開けませんでした %2</translation>
     </message>
     <message>
         <source>The update was not installed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートはインストールされませんでした: %1</translation>
     </message>
     <message>
         <source>no update key is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートキーが設定されていません。</translation>
     </message>
     <message>
         <source>: its parameters hold a control character.</source>
-        <translation type="unfinished"></translation>
+        <translation>: パラメーターに制御文字が含まれています。</translation>
     </message>
     <message>
         <source>no installer was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストーラーはダウンロードされませんでした。</translation>
     </message>
     <message>
         <source>the installer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストーラーを起動できませんでした。</translation>
     </message>
     <message>
         <source>No update key is configured: the update cannot be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートキーが設定されていないため、アップデートをダウンロードできません。</translation>
     </message>
     <message>
         <source>The downloaded file %1 was not kept: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードしたファイル %1 は保持されませんでした: %2。</translation>
     </message>
     <message>
         <source>The update names a file that is not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートが保存されていないファイルを指定しています: %1</translation>
     </message>
     <message>
         <source>: the file changed after its download.</source>
-        <translation type="unfinished"></translation>
+        <translation>: ダウンロード後にファイルが変更されました。</translation>
     </message>
 </context>
 <context>
     <name>CqvStatusWidget</name>
     <message>
         <source>Cancel. Hold &lt;ALT&gt; to cancel all pending scans</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル。&lt;ALT&gt; を押したままにすると、保留中のすべてのスキャンをキャンセルします</translation>
     </message>
     <message>
         <source>Open image file</source>
@@ -9129,53 +9134,53 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Finished Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>アップロードが完了しました</translation>
     </message>
     <message>
         <source>Processing Filter</source>
         <comment>Label for status widget when processing filters in 1:1-preview that takes long time</comment>
-        <translation type="unfinished"></translation>
+        <translation>フィルターを処理中</translation>
     </message>
 </context>
 <context>
     <name>CqvTaskwardenServer</name>
     <message>
         <source>The Velmora JobManager was canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora ジョブマネージャーはキャンセルされました。</translation>
     </message>
     <message>
         <source>The Velmora JobManager has completed all tasks. Duration: %1h %2m %3s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora ジョブマネージャーはすべてのタスクを完了しました。所要時間: %1時間 %2分 %3秒。</translation>
     </message>
 </context>
 <context>
     <name>CqvToolbarGraphicsView</name>
     <message>
         <source>Normal icon size</source>
-        <translation type="unfinished"></translation>
+        <translation>標準のアイコンサイズ</translation>
     </message>
     <message>
         <source>Middle icon size</source>
-        <translation type="unfinished"></translation>
+        <translation>中サイズのアイコン</translation>
     </message>
     <message>
         <source>Small icon size</source>
-        <translation type="unfinished"></translation>
+        <translation>小サイズのアイコン</translation>
     </message>
     <message>
         <source>Text is visible</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストを表示</translation>
     </message>
     <message>
         <source>Text is not visible</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストを非表示</translation>
     </message>
 </context>
 <context>
     <name>CqvTransferProgress</name>
     <message>
         <source>Transferring data...</source>
-        <translation type="unfinished"></translation>
+        <translation>データを転送しています...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9191,25 +9196,28 @@ monitoring disabled</source>
     <message>
         <source>Velmora could not retrieve the correct URL
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora は起動時ビデオの正しい URL を
+</translation>
     </message>
     <message>
         <source>for the start-up video.</source>
-        <translation type="unfinished"></translation>
+        <translation>取得できませんでした。</translation>
     </message>
     <message>
         <source>Error playing Velmora start-up movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora の起動時ムービーの再生中にエラーが発生しました</translation>
     </message>
     <message>
         <source>Velmora was unable to play the start-up movie.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora は起動時ムービーを再生できませんでした。
+</translation>
     </message>
     <message>
         <source>This can have several reasons. Maybe the connection to the movie server failed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>これにはいくつかの原因が考えられます。ムービーサーバーへの接続に失敗した可能性があります。
+</translation>
     </message>
     <message>
         <source>You can watch the movie on:
@@ -9222,46 +9230,46 @@ monitoring disabled</source>
     <name>CqvWebService</name>
     <message>
         <source>Switch user account</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザーアカウントを切り替え</translation>
     </message>
     <message>
         <source>Reset current account settings and log in using different user data</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のアカウント設定をリセットし、別のユーザー情報でログイン</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>最適化</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>実際のサイズ</translation>
     </message>
     <message>
         <source>The image will be scaled to 1024px.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像は 1024px に拡大・縮小されます。</translation>
     </message>
     <message>
         <source>The image will be scaled to 1920px.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像は 1920px に拡大・縮小されます。</translation>
     </message>
     <message>
         <source>The image will be uploaded with its actual size, you have set in the &quot;Image dimensions&quot; dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像は「画像の寸法」ダイアログで設定した実際のサイズでアップロードされます。</translation>
     </message>
 </context>
 <context>
     <name>CqvWelcomeWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Request online support</source>
-        <translation type="unfinished"></translation>
+        <translation>オンラインサポートをリクエスト</translation>
     </message>
     <message>
         <source>Not connected to server</source>
@@ -9270,31 +9278,32 @@ monitoring disabled</source>
     <message>
         <source>Online support is disabled. Please contact your system administrator.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>オンラインサポートは無効です。システム管理者にお問い合わせください。
+</translation>
     </message>
     <message>
         <source>Velmora Online Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora オンラインサポート</translation>
     </message>
     <message>
         <source>Patents</source>
-        <translation type="unfinished"></translation>
+        <translation>特許</translation>
     </message>
     <message>
         <source>Taskwarden settings: Enables monitoring the JobManager on your iOS device (Taskwarden app required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwarden の設定: iOS デバイスでジョブマネージャーを監視できるようにします (Taskwarden アプリが必要です)。</translation>
     </message>
     <message>
         <source> For security purposes you can set a four-digit PIN code.</source>
-        <translation type="unfinished"></translation>
+        <translation> セキュリティのため、4 桁の PIN コードを設定できます。</translation>
     </message>
     <message>
         <source>Bonjour is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour がインストールされていません</translation>
     </message>
     <message>
         <source>Bonjour is not installed on this machine. Please install Bonjour to use the Taskwarden.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターには Bonjour がインストールされていません。Taskwarden を使用するには Bonjour をインストールしてください。</translation>
     </message>
     <message>
         <source>Load Preferences</source>
@@ -9313,55 +9322,55 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Welcome to Velmora 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8 へようこそ</translation>
     </message>
     <message>
         <source>Routewise Concept</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise コンセプト</translation>
     </message>
     <message>
         <source>Routewise concept</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise コンセプト</translation>
     </message>
     <message>
         <source>Service Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>サービスダイアログ</translation>
     </message>
     <message>
         <source>Velmora exclusive features</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 独自の機能</translation>
     </message>
     <message>
         <source>Play Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>ムービーを再生</translation>
     </message>
     <message>
         <source>Play Velmora 8 introduction movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8 の紹介ムービーを再生</translation>
     </message>
     <message>
         <source>Routewise guides every scan from the first prescan to the archived file: it suggests the settings for each frame, keeps them with the frame and applies them again in every later run, so a whole film gets the same care as its first picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise は、最初のプレスキャンからアーカイブされたファイルまで、すべてのスキャンを案内します。フレームごとに設定を提案し、その設定をフレームと一緒に保持して、以後の実行のたびに再び適用します。そのため、フィルム 1 本全体が最初の 1 コマと同じように丁寧に扱われます。</translation>
     </message>
     <message>
         <source>Play Velmora 8 Routewise introduction movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8 Routewise の紹介ムービーを再生</translation>
     </message>
     <message>
         <source>Image Source</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ソース</translation>
     </message>
     <message>
         <source>Select image source</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ソースを選択</translation>
     </message>
     <message>
         <source>Language Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>言語の選択</translation>
     </message>
     <message>
         <source>Select language</source>
-        <translation type="unfinished"></translation>
+        <translation>言語を選択</translation>
     </message>
     <message>
         <source>
@@ -9369,56 +9378,60 @@ monitoring disabled</source>
 
 
 Start</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+
+
+開始</translation>
     </message>
     <message>
         <source>Start Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora を起動</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXDirectoryBackComboBox</name>
     <message>
         <source>Current directory</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のフォルダー</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXThumbnailController</name>
     <message>
         <source>Select a directory to add</source>
-        <translation type="unfinished"></translation>
+        <translation>追加するフォルダーを選択</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXThumbnailGraphicsView</name>
     <message>
         <source>Recreate selected thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したサムネイルを再作成</translation>
     </message>
     <message>
         <source>Rename selected file</source>
         <comment>Menu enry in zrxs context menu.</comment>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルの名前を変更</translation>
     </message>
     <message>
         <source>F2</source>
         <comment>Key shortcut for renmaming files in zrx</comment>
-        <translation type="unfinished">F2</translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Add selected images to JobManager</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した画像をジョブマネージャーに追加</translation>
     </message>
     <message>
         <source>Reset Quorra RAW data</source>
         <comment>menu-entry for the ZRX-thumbnail-menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quorra RAW データをリセット</translation>
     </message>
     <message>
         <source>Reset RIR RAW data</source>
         <comment>menu-entry for the ZRX-thumbnail-menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>RIR RAW データをリセット</translation>
     </message>
 </context>
 <context>
@@ -9435,7 +9448,7 @@ Start</source>
     <message>
         <source>RIR type</source>
         <comment>RIR/Quorra/RIR RAW/Quorra RAW</comment>
-        <translation type="unfinished"></translation>
+        <translation>RIR の種類</translation>
     </message>
     <message>
         <source>Size</source>
@@ -9444,31 +9457,31 @@ Start</source>
     <message>
         <source>Rating / Label</source>
         <comment>Label is meant here as a color in ZRX</comment>
-        <translation type="unfinished"></translation>
+        <translation>評価 / ラベル</translation>
     </message>
     <message>
         <source>Creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>作成日</translation>
     </message>
     <message>
         <source>Modification date</source>
-        <translation type="unfinished"></translation>
+        <translation>更新日</translation>
     </message>
     <message>
         <source>Dimensions</source>
         <comment>Dimensions of an image e.g. 120 x 80</comment>
-        <translation type="unfinished"></translation>
+        <translation>寸法</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXThumbnailObj</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1.%2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.%2 MB</translation>
     </message>
 </context>
 <context>
@@ -9480,34 +9493,34 @@ Start</source>
     <message>
         <source>Filetype</source>
         <comment>Filetype like jpg, tiff, psd ...</comment>
-        <translation type="unfinished"></translation>
+        <translation>ファイル形式</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>評価</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>カラー</translation>
     </message>
     <message>
         <source>RIR type</source>
-        <translation type="unfinished"></translation>
+        <translation>RIR の種類</translation>
     </message>
     <message>
         <source>Number of files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル数: %1</translation>
     </message>
 </context>
 <context>
     <name>DeltaEWidget</name>
     <message>
         <source>IT8 Calibration finished</source>
-        <translation type="unfinished"></translation>
+        <translation>IT8 キャリブレーションが完了しました</translation>
     </message>
     <message>
         <source>Click to close dialog and save ICC profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックするとダイアログを閉じて ICC プロファイルを保存します。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -9518,7 +9531,7 @@ Start</source>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>メインウィンドウ</translation>
     </message>
     <message>
         <source>Routewise</source>
@@ -9533,7 +9546,7 @@ Start</source>
     <name>FrameEditWidget</name>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパート設定</translation>
     </message>
     <message>
         <source>Form</source>
@@ -9545,19 +9558,19 @@ Start</source>
     </message>
     <message>
         <source>Set file name</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名を設定</translation>
     </message>
     <message>
         <source>Select a file format</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル形式を選択</translation>
     </message>
     <message>
         <source>Setup format options</source>
-        <translation type="unfinished"></translation>
+        <translation>形式のオプションを設定</translation>
     </message>
     <message>
         <source>Opt.</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>Path</source>
@@ -9565,15 +9578,15 @@ Start</source>
     </message>
     <message>
         <source>Set directory path</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーのパスを設定</translation>
     </message>
     <message>
         <source>Select a directory to save your scans</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン画像を保存するフォルダーを選択</translation>
     </message>
     <message>
         <source>Edit IPTC info</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC 情報を編集</translation>
     </message>
     <message>
         <source>IPTC</source>
@@ -9585,15 +9598,15 @@ Start</source>
     </message>
     <message>
         <source>Select an output format</source>
-        <translation type="unfinished"></translation>
+        <translation>出力形式を選択</translation>
     </message>
     <message>
         <source>Select portrait format</source>
-        <translation type="unfinished"></translation>
+        <translation>縦長の形式を選択</translation>
     </message>
     <message>
         <source>Select landscape format</source>
-        <translation type="unfinished"></translation>
+        <translation>横長の形式を選択</translation>
     </message>
     <message>
         <source>Input</source>
@@ -9605,15 +9618,15 @@ Start</source>
     </message>
     <message>
         <source>Select a resolution preset</source>
-        <translation type="unfinished"></translation>
+        <translation>解像度プリセットを選択</translation>
     </message>
     <message>
         <source>Set resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>解像度を設定</translation>
     </message>
     <message>
         <source>Select resolution unit</source>
-        <translation type="unfinished"></translation>
+        <translation>解像度の単位を選択</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -9621,23 +9634,23 @@ Start</source>
     </message>
     <message>
         <source>Res.</source>
-        <translation type="unfinished"></translation>
+        <translation>解像度</translation>
     </message>
     <message>
         <source>Set output resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>出力解像度を設定</translation>
     </message>
     <message>
         <source>Lock output size</source>
-        <translation type="unfinished"></translation>
+        <translation>出力サイズを固定</translation>
     </message>
     <message>
         <source>Scanning resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン解像度</translation>
     </message>
     <message>
         <source>Output scanning resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>出力スキャン解像度</translation>
     </message>
     <message>
         <source>File size</source>
@@ -9645,15 +9658,15 @@ Start</source>
     </message>
     <message>
         <source>Opens an example in your web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Web ブラウザーでサンプルを開きます</translation>
     </message>
     <message>
         <source>  Show example in web browser  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Web ブラウザーでサンプルを表示  </translation>
     </message>
     <message>
         <source>Fix scan frame to selected output format</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャンフレームを選択した出力形式に固定</translation>
     </message>
     <message>
         <source>Output</source>
@@ -9669,47 +9682,47 @@ Start</source>
     </message>
     <message>
         <source>Set input width</source>
-        <translation type="unfinished"></translation>
+        <translation>入力の幅を設定</translation>
     </message>
     <message>
         <source>Set input height</source>
-        <translation type="unfinished"></translation>
+        <translation>入力の高さを設定</translation>
     </message>
     <message>
         <source>Set width zoom factor</source>
-        <translation type="unfinished"></translation>
+        <translation>幅の倍率を設定</translation>
     </message>
     <message>
         <source>Set height zoom factor</source>
-        <translation type="unfinished"></translation>
+        <translation>高さの倍率を設定</translation>
     </message>
     <message>
         <source>Maintain square pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>正方形ピクセルを維持</translation>
     </message>
     <message>
         <source>Lock output width</source>
-        <translation type="unfinished"></translation>
+        <translation>出力の幅を固定</translation>
     </message>
     <message>
         <source>Lock output height</source>
-        <translation type="unfinished"></translation>
+        <translation>出力の高さを固定</translation>
     </message>
     <message>
         <source>Set output width</source>
-        <translation type="unfinished"></translation>
+        <translation>出力の幅を設定</translation>
     </message>
     <message>
         <source>Set output height</source>
-        <translation type="unfinished"></translation>
+        <translation>出力の高さを設定</translation>
     </message>
     <message>
         <source>Select width unit</source>
-        <translation type="unfinished"></translation>
+        <translation>幅の単位を選択</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存 (&lt;ALT&gt; を押したままにすると設定を削除)</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -9717,7 +9730,7 @@ Start</source>
     </message>
     <message>
         <source>Open/Close dimension settings dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>寸法設定ダイアログを開く/閉じる</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -9732,43 +9745,43 @@ Start</source>
     <name>GlobalCorrectionWidget</name>
     <message>
         <source>Correct all tones</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての階調を補正</translation>
     </message>
     <message>
         <source>Correct 1/4-tones (from 12.5 to 50 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>1/4 階調を補正 (12.5 ～ 50 %)</translation>
     </message>
     <message>
         <source>Correct 1/2-tones (from 25 to 75 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>1/2 階調を補正 (25 ～ 75 %)</translation>
     </message>
     <message>
         <source>Correct 3/4-tones (from 50 to 87.5 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>3/4 階調を補正 (50 ～ 87.5 %)</translation>
     </message>
     <message>
         <source>Move the black dot to set Global Color Correction. For careful corrections click one of the colors on the outer circle</source>
-        <translation type="unfinished"></translation>
+        <translation>黒い点を動かして全体の色補正を設定します。細かく補正するには、外側のサークルの色をクリックしてください</translation>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパート設定</translation>
     </message>
     <message>
         <source>Cyan &lt;---&gt; Red axis</source>
-        <translation type="unfinished"></translation>
+        <translation>シアン &lt;---&gt; レッド軸</translation>
     </message>
     <message>
         <source>Magenta &lt;---&gt; Green axis</source>
-        <translation type="unfinished"></translation>
+        <translation>マゼンタ &lt;---&gt; グリーン軸</translation>
     </message>
     <message>
         <source>Yellow &lt;---&gt; Blue axis</source>
-        <translation type="unfinished"></translation>
+        <translation>イエロー &lt;---&gt; ブルー軸</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存 (&lt;ALT&gt; を押したままにすると設定を削除)</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -9776,7 +9789,7 @@ Start</source>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパートダイアログを開く/閉じる</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -9784,7 +9797,7 @@ Start</source>
     </message>
     <message>
         <source>Reset correction of current tone(s) (Alt key + click = reset all)</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の階調の補正をリセット (Alt キー + クリック = すべてリセット)</translation>
     </message>
 </context>
 <context>
@@ -9795,74 +9808,74 @@ Start</source>
     </message>
     <message>
         <source>Show/Hide Output Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ヒストグラムの表示/非表示</translation>
     </message>
     <message>
         <source>Select type of histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒストグラムの種類を選択</translation>
     </message>
     <message>
         <source>Output Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>出力ヒストグラム</translation>
     </message>
 </context>
 <context>
     <name>GradationWidget</name>
     <message>
         <source>Color Mode: RGB / CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>カラーモード: RGB / CMY</translation>
     </message>
     <message>
         <source>All channels</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのチャンネル</translation>
     </message>
     <message>
         <source>This channel only</source>
-        <translation type="unfinished"></translation>
+        <translation>このチャンネルのみ</translation>
     </message>
     <message>
         <source>Adjust curve moving the filled points</source>
-        <translation type="unfinished"></translation>
+        <translation>塗りつぶされたポイントを動かしてカーブを調整</translation>
     </message>
     <message>
         <source>Input field for 0 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>0 % の値の入力欄</translation>
     </message>
     <message>
         <source>Input field for 12.5 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>12.5 % の値の入力欄</translation>
     </message>
     <message>
         <source>Input field for 25 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>25 % の値の入力欄</translation>
     </message>
     <message>
         <source>Input field for 37.5 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>37.5 % の値の入力欄</translation>
     </message>
     <message>
         <source>Input field for 50 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>50 % の値の入力欄</translation>
     </message>
     <message>
         <source>Input field for 62.5 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>62.5 % の値の入力欄</translation>
     </message>
     <message>
         <source>Input field for 75 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>75 % の値の入力欄</translation>
     </message>
     <message>
         <source>Input field for 87.5 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>87.5 % の値の入力欄</translation>
     </message>
     <message>
         <source>Input field for 100 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>100 % の値の入力欄</translation>
     </message>
     <message>
         <source>Set midtone values (effective brightness)</source>
-        <translation type="unfinished"></translation>
+        <translation>中間調の値を設定 (実効的な明るさ)</translation>
     </message>
     <message>
         <source>Midtone</source>
@@ -9870,11 +9883,11 @@ Start</source>
     </message>
     <message>
         <source>Midtone : (N) normal or (L) logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>中間調: (N) 標準 または (L) 対数</translation>
     </message>
     <message>
         <source>Set contrast value</source>
-        <translation type="unfinished"></translation>
+        <translation>コントラストの値を設定</translation>
     </message>
     <message>
         <source>Contrast</source>
@@ -9882,11 +9895,11 @@ Start</source>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパート設定</translation>
     </message>
     <message>
         <source>Set highlights (0-25%)</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイライトを設定 (0-25%)</translation>
     </message>
     <message>
         <source>Highlight</source>
@@ -9894,7 +9907,7 @@ Start</source>
     </message>
     <message>
         <source>Set shadows (75-100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>シャドウを設定 (75-100%)</translation>
     </message>
     <message>
         <source>Shadow</source>
@@ -9902,7 +9915,7 @@ Start</source>
     </message>
     <message>
         <source>Set brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>明るさを設定</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -9910,7 +9923,7 @@ Start</source>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存 (&lt;ALT&gt; を押したままにすると設定を削除)</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -9918,7 +9931,7 @@ Start</source>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパートダイアログを開く/閉じる</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -9926,34 +9939,34 @@ Start</source>
     </message>
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のチャンネルの補正をリセット (Alt キー + クリック = すべてリセット)</translation>
     </message>
 </context>
 <context>
     <name>HistogramWidget</name>
     <message>
         <source>Toggle between Input and Output Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>入力ヒストグラムと出力ヒストグラムを切り替え</translation>
     </message>
     <message>
         <source>Select color mode: RGB/CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>カラーモードを選択: RGB/CMY</translation>
     </message>
     <message>
         <source>All channels</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのチャンネル</translation>
     </message>
     <message>
         <source>This channel only</source>
-        <translation type="unfinished"></translation>
+        <translation>このチャンネルのみ</translation>
     </message>
     <message>
         <source>Select type of histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒストグラムの種類を選択</translation>
     </message>
     <message>
         <source>Histogram zoom factor</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒストグラムの倍率</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -9962,39 +9975,40 @@ Start</source>
     <message>
         <source>The input histogram currently represents a downscaled image preview.
 Clicking this button will prepare and display the full size image histogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力ヒストグラムは現在、縮小したプレビュー画像を表しています。
+このボタンをクリックすると、フルサイズ画像のヒストグラムを準備して表示します。</translation>
     </message>
     <message>
         <source>Set shadows, midtones and highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>シャドウ、中間調、ハイライトを設定</translation>
     </message>
     <message>
         <source>Display : (N) normal or (L) logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>表示: (N) 標準 または (L) 対数</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Gray value</source>
-        <translation type="unfinished"></translation>
+        <translation>グレー値</translation>
     </message>
     <message>
         <source>Midtone: (N) normal or (L) logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>中間調: (N) 標準 または (L) 対数</translation>
     </message>
     <message>
         <source>Midtone value</source>
-        <translation type="unfinished"></translation>
+        <translation>中間調の値</translation>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパート設定</translation>
     </message>
     <message>
         <source>Minimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>最小値</translation>
     </message>
     <message>
         <source>Min</source>
@@ -10006,19 +10020,19 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Maximal value</source>
-        <translation type="unfinished"></translation>
+        <translation>最大値</translation>
     </message>
     <message>
         <source>Adjust minimal and maximal highlight and shadow values</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイライトとシャドウの最小値と最大値を調整</translation>
     </message>
     <message>
         <source>Adjust minimal and maximal color space compression</source>
-        <translation type="unfinished"></translation>
+        <translation>色空間の圧縮の最小値と最大値を調整</translation>
     </message>
     <message>
         <source>Minimal Color Space Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>色空間の最小圧縮</translation>
     </message>
     <message>
         <source>Color Space Compression</source>
@@ -10026,11 +10040,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Maximal Color Space Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>色空間の最大圧縮</translation>
     </message>
     <message>
         <source>Activate/Deactivate Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>色かぶり補正の有効/無効</translation>
     </message>
     <message>
         <source>Color Cast Removal</source>
@@ -10038,15 +10052,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Degree of Color Cast Removal (triggers Image Auto-adjust function)</source>
-        <translation type="unfinished"></translation>
+        <translation>色かぶり補正の度合い (自動画像補正機能を実行します)</translation>
     </message>
     <message>
         <source>Degree of Color Cast Removal in percent (only if Image Auto Adjust function has been used)</source>
-        <translation type="unfinished"></translation>
+        <translation>色かぶり補正の度合い (パーセント、自動画像補正機能を使用した場合のみ)</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存 (&lt;ALT&gt; を押したままにすると設定を削除)</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -10054,7 +10068,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパートダイアログを開く/閉じる</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -10062,7 +10076,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のチャンネルの補正をリセット (Alt キー + クリック = すべてリセット)</translation>
     </message>
 </context>
 <context>
@@ -10080,7 +10094,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>JobName</source>
-        <translation type="unfinished"></translation>
+        <translation>ジョブ名</translation>
     </message>
     <message>
         <source>Status</source>
@@ -10095,7 +10109,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Med</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>High</source>
@@ -10110,27 +10124,27 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>MZWRWidget</name>
     <message>
         <source>Set grayscale for Red</source>
-        <translation type="unfinished"></translation>
+        <translation>レッドのグレースケールを設定</translation>
     </message>
     <message>
         <source>Set grayscale for Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>イエローのグレースケールを設定</translation>
     </message>
     <message>
         <source>Set grayscale for Green</source>
-        <translation type="unfinished"></translation>
+        <translation>グリーンのグレースケールを設定</translation>
     </message>
     <message>
         <source>Set grayscale for Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>シアンのグレースケールを設定</translation>
     </message>
     <message>
         <source>Set grayscale for Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>ブルーのグレースケールを設定</translation>
     </message>
     <message>
         <source>Set grayscale for Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>マゼンタのグレースケールを設定</translation>
     </message>
     <message>
         <source>Red</source>
@@ -10146,7 +10160,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存 (&lt;ALT&gt; を押したままにすると設定を削除)</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -10154,7 +10168,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパートダイアログを開く/閉じる</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -10169,11 +10183,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>MidPipWidget</name>
     <message>
         <source>Switch color mode RGB/CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>カラーモードを切り替え RGB/CMY</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Source</source>
@@ -10181,11 +10195,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Source value for this channel</source>
-        <translation type="unfinished"></translation>
+        <translation>このチャンネルの元の値</translation>
     </message>
     <message>
         <source>Destination value for this channel</source>
-        <translation type="unfinished"></translation>
+        <translation>このチャンネルの目標値</translation>
     </message>
     <message>
         <source>Destination</source>
@@ -10193,19 +10207,19 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Delete this point</source>
-        <translation type="unfinished"></translation>
+        <translation>このポイントを削除</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
 </context>
 <context>
@@ -10216,63 +10230,63 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora の環境設定を書き出します。書き出した環境設定は、サービスダイアログで再読み込みできます。</translation>
     </message>
     <message>
         <source>Set threshold options for white point</source>
-        <translation type="unfinished"></translation>
+        <translation>ホワイトポイントのしきい値オプションを設定</translation>
     </message>
     <message>
         <source>Auto Threshold Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイライトの自動しきい値</translation>
     </message>
     <message>
         <source>Set the value in per mil of image&apos;s brightest pixels that are ignored when automatically determining the image&apos;s white point. &apos;Levels&apos; has to be deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>画像のホワイトポイントを自動的に決定するときに無視する、画像の最も明るいピクセルの割合をパーミルで設定します。「レベル」を無効にする必要があります</translation>
     </message>
     <message>
         <source>If activated pixels in range of threshold values in percentage around white point are set to white</source>
-        <translation type="unfinished"></translation>
+        <translation>有効にすると、ホワイトポイントの周囲のしきい値 (パーセント) の範囲にあるピクセルが白に設定されます</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル</translation>
     </message>
     <message>
         <source>Set threshold options for black point</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラックポイントのしきい値オプションを設定</translation>
     </message>
     <message>
         <source>Auto Threshold Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>シャドウの自動しきい値</translation>
     </message>
     <message>
         <source>Set the value in per mil of image&apos;s darkest pixels that are ignored when automatically determining the image&apos;s blackt point. &apos;Levels&apos; has to be deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>画像のブラックポイントを自動的に決定するときに無視する、画像の最も暗いピクセルの割合をパーミルで設定します。「レベル」を無効にする必要があります</translation>
     </message>
     <message>
         <source>If activated pixels in range of threshold values in percentage around black point are set to black</source>
-        <translation type="unfinished"></translation>
+        <translation>有効にすると、ブラックポイントの周囲のしきい値 (パーセント) の範囲にあるピクセルが黒に設定されます</translation>
     </message>
     <message>
         <source>Set value in percentage the white point is offset</source>
-        <translation type="unfinished"></translation>
+        <translation>ホワイトポイントのオフセットをパーセントで設定</translation>
     </message>
     <message>
         <source>Highlight Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>ハイライトのオフセット</translation>
     </message>
     <message>
         <source>Set value in percentage the black point is offset</source>
-        <translation type="unfinished"></translation>
+        <translation>ブラックポイントのオフセットをパーセントで設定</translation>
     </message>
     <message>
         <source>Shadow Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>シャドウのオフセット</translation>
     </message>
     <message>
         <source>Color Cast Removal options</source>
-        <translation type="unfinished"></translation>
+        <translation>色かぶり補正のオプション</translation>
     </message>
     <message>
         <source>Color Cast Removal</source>
@@ -10280,11 +10294,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set value Color Cast Removal value is set to when resetting Color Cast Removal value in histogram dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒストグラムダイアログで色かぶり補正の値をリセットしたときに設定される値を設定します</translation>
     </message>
     <message>
         <source>Activate/Deactivate Auto CCR as standard Auto Adjust filter. Changing takes effect after restarting Velmora </source>
-        <translation type="unfinished"></translation>
+        <translation>標準の自動補正フィルターとしての自動 CCR の有効/無効。変更は Velmora の再起動後に有効になります </translation>
     </message>
     <message>
         <source>active</source>
@@ -10292,59 +10306,59 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set inset as percentage of image area that is subtracted from image for calculating filter effects</source>
-        <translation type="unfinished"></translation>
+        <translation>フィルター効果の計算時に画像から除外する内側余白を、画像領域に対するパーセントで設定します</translation>
     </message>
     <message>
         <source>Auto Frame Inset</source>
-        <translation type="unfinished"></translation>
+        <translation>自動フレーム内側余白</translation>
     </message>
     <message>
         <source>Activate/Deactivate functionality of Auto Frame Inset. The changes take effect immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>自動フレーム内側余白機能の有効/無効。変更はすぐに反映されます。</translation>
     </message>
     <message>
         <source>Mark image part used for automatic adjustments based on current frame inset settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のフレーム内側余白の設定に基づいて、自動補正に使用する画像部分をマークします。</translation>
     </message>
     <message>
         <source>Visualize</source>
-        <translation type="unfinished"></translation>
+        <translation>可視化</translation>
     </message>
     <message>
         <source>Dark images will be automatically brightened (by midtone curve modifications)</source>
-        <translation type="unfinished"></translation>
+        <translation>暗い画像を自動的に明るくします (中間調カーブの変更による)</translation>
     </message>
     <message>
         <source>Auto Adjust Brighter</source>
-        <translation type="unfinished"></translation>
+        <translation>自動補正で明るく</translation>
     </message>
     <message>
         <source>Bright images will be automatically darkened (by midtone curve modifications)</source>
-        <translation type="unfinished"></translation>
+        <translation>明るい画像を自動的に暗くします (中間調カーブの変更による)</translation>
     </message>
     <message>
         <source>Auto Adjust Darker</source>
-        <translation type="unfinished"></translation>
+        <translation>自動補正で暗く</translation>
     </message>
     <message>
         <source>Activate/Deactivate automatic contrast optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>自動コントラスト最適化の有効/無効</translation>
     </message>
     <message>
         <source>Auto Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>自動コントラスト</translation>
     </message>
     <message>
         <source>Activate/Deactivate MidPip fixed target. If activated brightness is set to value, if deactivated original brightness value is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>MidPip 固定ターゲットの有効/無効。有効にすると明るさが設定値になり、無効にすると元の明るさが維持されます</translation>
     </message>
     <message>
         <source>MidPip Fixed Target</source>
-        <translation type="unfinished"></translation>
+        <translation>MidPip 固定ターゲット</translation>
     </message>
     <message>
         <source>Activate/Deactivate Automatic IT8 calibration. A Quillmoor Labs IT8 target is required for Automatic IT8 calibration. If deactivated a normal IT8 calibration can be performed</source>
-        <translation type="unfinished"></translation>
+        <translation>自動 IT8 キャリブレーションの有効/無効。自動 IT8 キャリブレーションには Quillmoor Labs IT8 ターゲットが必要です。無効にすると通常の IT8 キャリブレーションを実行できます</translation>
     </message>
     <message>
         <source>Auto IT8</source>
@@ -10352,23 +10366,23 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Activate/Deactivate possibility to enter custom name for ICC profile resulting from IT8 calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>IT8 キャリブレーションで作成される ICC プロファイルに独自の名前を入力できるようにするかどうか</translation>
     </message>
     <message>
         <source>Custom ICC Profile Name</source>
-        <translation type="unfinished"></translation>
+        <translation>独自の ICC プロファイル名</translation>
     </message>
     <message>
         <source>If activated a new folder for the IT8 calibration will be created on your desktop containing lots of intermediate bitmaps and measured data for further analyzing.</source>
-        <translation type="unfinished"></translation>
+        <translation>有効にすると、IT8 キャリブレーション用の新しいフォルダーがデスクトップに作成され、詳しい解析のための多数の中間ビットマップと測定データが保存されます。</translation>
     </message>
     <message>
         <source>Log intermediate IT8 results</source>
-        <translation type="unfinished"></translation>
+        <translation>IT8 の中間結果を記録</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If activated a new folder for the IT8 calibration will be created on your desktop containing lots of intermediate bitmaps and measured data for further analyzing.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;有効にすると、IT8 キャリブレーション用の新しいフォルダーがデスクトップに作成され、詳しい解析のための多数の中間ビットマップと測定データが保存されます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Perform Auto Frame Detection with Batch Scan</source>
@@ -10376,23 +10390,23 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Increase size of scan frames by this percentage, based on the longer image side</source>
-        <translation type="unfinished"></translation>
+        <translation>画像の長辺を基準に、スキャンフレームをこの割合だけ大きくします</translation>
     </message>
     <message>
         <source>Find Frames: Outset</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーム検出: 外側余白</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When searching frames on filmstrip holder the size of the film data can vary. To achive better result the expected size of the image data can be specified.&lt;/p&gt;&lt;p&gt;Valid values range between 15.0 and 80.0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ストリップフィルムホルダーでフレームを検出する場合、フィルムのデータのサイズは異なることがあります。より良い結果を得るため、画像データの想定サイズを指定できます。&lt;/p&gt;&lt;p&gt;有効な値の範囲は 15.0 ～ 80.0 mm です。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Find Frames: Filmstrip Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーム検出: ストリップフィルムの画像サイズ</translation>
     </message>
     <message>
         <source>mm</source>
@@ -10400,27 +10414,27 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For searching frames on filmstrip holder the size gaps between the single images can vary. To achive better result the expected size of the gap width can be specified.&lt;/p&gt;&lt;p&gt;Valid values range between 0.1 and 4.0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ストリップフィルムホルダーでフレームを検出する場合、各コマの間隔は異なることがあります。より良い結果を得るため、間隔の想定幅を指定できます。&lt;/p&gt;&lt;p&gt;有効な値の範囲は 0.1 ～ 4.0 mm です。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Find Frames: Filmstrip Gap Size</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーム検出: ストリップフィルムのコマ間隔</translation>
     </message>
     <message>
         <source>Apply selected Automatic Image Optimization filter to every new scan frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した自動画像最適化フィルターを新しいスキャンフレームすべてに適用します。</translation>
     </message>
     <message>
         <source>Automatic Image Optimization by default</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルトで自動画像最適化</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Activate/Deactivate automatic USM for every scan frame, if available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;利用可能な場合、すべてのスキャンフレームで USM を自動的に有効にするかどうかを設定します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Automatic USM activation</source>
-        <translation type="unfinished"></translation>
+        <translation>USM を自動的に有効化</translation>
     </message>
 </context>
 <context>
@@ -10435,7 +10449,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora の環境設定を書き出します。書き出した環境設定は、サービスダイアログで再読み込みできます。</translation>
     </message>
     <message>
         <source>Color Management</source>
@@ -10443,31 +10457,31 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a color management method to be used between scanner and internal color space</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャナーと内部色空間の間で使用するカラーマネジメント方式を選択</translation>
     </message>
     <message>
         <source>Input → Working Space</source>
-        <translation type="unfinished"></translation>
+        <translation>入力 → 作業用色空間</translation>
     </message>
     <message>
         <source>Color Management was disabled by Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>自動露光によりカラーマネジメントが無効になりました</translation>
     </message>
     <message>
         <source>Select a color management method to be used between internal color space and monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>内部色空間とモニターの間で使用するカラーマネジメント方式を選択</translation>
     </message>
     <message>
         <source>Working Space → Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>作業用色空間 → モニター</translation>
     </message>
     <message>
         <source>Working Space → Output</source>
-        <translation type="unfinished"></translation>
+        <translation>作業用色空間 → 出力</translation>
     </message>
     <message>
         <source>Select a color management method to be used between internal color space and output file</source>
-        <translation type="unfinished"></translation>
+        <translation>内部色空間と出力ファイルの間で使用するカラーマネジメント方式を選択</translation>
     </message>
     <message>
         <source>Profiles</source>
@@ -10475,7 +10489,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a scanner color profile</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャナーのカラープロファイルを選択</translation>
     </message>
     <message>
         <source>Input</source>
@@ -10491,7 +10505,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a gray color profile</source>
-        <translation type="unfinished"></translation>
+        <translation>グレーのカラープロファイルを選択</translation>
     </message>
     <message>
         <source>Gray</source>
@@ -10499,7 +10513,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select an output color space or printer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>出力色空間またはプリンタープロファイルを選択</translation>
     </message>
     <message>
         <source>Output/Printer</source>
@@ -10507,7 +10521,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a color rendering style</source>
-        <translation type="unfinished"></translation>
+        <translation>カラーレンダリングのスタイルを選択</translation>
     </message>
     <message>
         <source>Rendering Intent</source>
@@ -10515,15 +10529,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Embedded ICC profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>埋め込み ICC プロファイル</translation>
     </message>
     <message>
         <source>Activate/Deactivate embedding an ICC profile within the image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像への ICC プロファイルの埋め込みの有効/無効</translation>
     </message>
     <message>
         <source>Embedded Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>埋め込みプロファイル</translation>
     </message>
     <message>
         <source>Embed ICC profile</source>
@@ -10531,7 +10545,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>ICC profile that will be embedded within the image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像に埋め込まれる ICC プロファイル</translation>
     </message>
     <message>
         <source>Profile to embed</source>
@@ -10550,175 +10564,175 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora の環境設定を書き出します。書き出した環境設定は、サービスダイアログで再読み込みできます。</translation>
     </message>
     <message>
         <source>Select a display color model</source>
-        <translation type="unfinished"></translation>
+        <translation>表示のカラーモデルを選択</translation>
     </message>
     <message>
         <source>Color Model</source>
-        <translation type="unfinished"></translation>
+        <translation>カラーモデル</translation>
     </message>
     <message>
         <source>Select a unit of measure</source>
-        <translation type="unfinished"></translation>
+        <translation>測定単位を選択</translation>
     </message>
     <message>
         <source>Units of Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>測定単位</translation>
     </message>
     <message>
         <source>Select a pixel radius for the densitometer</source>
-        <translation type="unfinished"></translation>
+        <translation>濃度計のピクセル半径を選択</translation>
     </message>
     <message>
         <source>Densitometer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>濃度計の半径</translation>
     </message>
     <message>
         <source>Select settings that should be loaded as default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルト設定として読み込む設定を選択</translation>
     </message>
     <message>
         <source>Default Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルト設定</translation>
     </message>
     <message>
         <source>Select a factor for high resolution prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>高解像度プレスキャンの倍率を選択</translation>
     </message>
     <message>
         <source>High Resolution Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>高解像度プレスキャン</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use high resolution data for calculating input and output histogams. Since this requires additional calculation on huge amount of data, it may slow down the application and should be activated carefully.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;入力ヒストグラムと出力ヒストグラムの計算に高解像度データを使用します。大量のデータに対して追加の計算が必要になるため、アプリケーションの動作が遅くなる場合があります。慎重に有効にしてください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use for histograms</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒストグラムに使用</translation>
     </message>
     <message>
         <source>Set the gamma gradation value</source>
-        <translation type="unfinished"></translation>
+        <translation>ガンマ階調の値を設定</translation>
     </message>
     <message>
         <source>Gamma Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>ガンマ階調</translation>
     </message>
     <message>
         <source>Set expected gamma value in RIR/Quorra files</source>
-        <translation type="unfinished"></translation>
+        <translation>RIR/Quorra ファイルで想定するガンマ値を設定</translation>
     </message>
     <message>
         <source>Gamma in 48Bit/RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>48Bit/RIR のガンマ</translation>
     </message>
     <message>
         <source>Use L* Tonal Curve. Internal color space will be set to ECI_RGBv2</source>
-        <translation type="unfinished"></translation>
+        <translation>L* トーンカーブを使用します。内部色空間は ECI_RGBv2 に設定されます</translation>
     </message>
     <message>
         <source>L* Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>L* 階調</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enables the RIR RAW workflow: latest filter settings will be saved inside the image file without changing the image data.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;RIR RAW ワークフローを有効にします。最新のフィルター設定は、画像データを変更せずに画像ファイル内に保存されます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>RIR RAW</source>
-        <translation type="unfinished"></translation>
+        <translation>RIR RAW</translation>
     </message>
     <message>
         <source>Show image after scan</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン後に画像を表示</translation>
     </message>
     <message>
         <source>select an application to open your scans</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン画像を開くアプリケーションを選択</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>reset to default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>デフォルト設定にリセット</translation>
     </message>
     <message>
         <source>selected storage-directory for temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>一時ファイル用に選択した保存フォルダー</translation>
     </message>
     <message>
         <source>Temporary files will be saved in</source>
-        <translation type="unfinished"></translation>
+        <translation>一時ファイルの保存先</translation>
     </message>
     <message>
         <source>select a directory to save temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>一時ファイルを保存するフォルダーを選択</translation>
     </message>
     <message>
         <source>This is the maximally used amount of memory for bitmaps.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビットマップに使用するメモリの最大量です。</translation>
     </message>
     <message>
         <source>RAM limit (MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM の上限 (MB)</translation>
     </message>
     <message>
         <source>Adjust the RAM limit automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM の上限を自動的に調整</translation>
     </message>
     <message>
         <source>Dialogs for the chosen preset&apos;s tools will be shown, regardless of any tool adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>ツールの調整内容にかかわらず、選択したプリセットのツールのダイアログが表示されます。</translation>
     </message>
     <message>
         <source>Persistent tool dialogs preset</source>
-        <translation type="unfinished"></translation>
+        <translation>固定のツールダイアログプリセット</translation>
     </message>
     <message>
         <source>Please name the current tool set.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のツールセットに名前を付けてください。</translation>
     </message>
     <message>
         <source>Enter new preset name here</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいプリセット名をここに入力</translation>
     </message>
     <message>
         <source>Save current tool set as a new preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のツールセットを新しいプリセットとして保存します。</translation>
     </message>
     <message>
         <source>Update or save current tool preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のツールプリセットを更新または保存します。</translation>
     </message>
     <message>
         <source>Delete current tool preset</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のツールプリセットを削除</translation>
     </message>
     <message>
         <source>AutoScan address and port</source>
-        <translation type="unfinished"></translation>
+        <translation>AutoScan のアドレスとポート</translation>
     </message>
     <message>
         <source>localhost</source>
-        <translation type="unfinished"></translation>
+        <translation>localhost</translation>
     </message>
     <message>
         <source>9876</source>
-        <translation type="unfinished"></translation>
+        <translation>9876</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You agreed with the transfer of data for the purpose of downloading free Velmora updates.&lt;/p&gt;&lt;p&gt;Click the reset button to disable the transfer of personal update data. Velmora will ask your permission to send the necessary data when an update is available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;無料の Velmora アップデートをダウンロードする目的でのデータ転送に同意しました。&lt;/p&gt;&lt;p&gt;個人の更新データの転送を無効にするには、リセットボタンをクリックしてください。アップデートが利用可能になると、Velmora は必要なデータを送信する許可を求めます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Reset data transfer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>データ転送の設定をリセット</translation>
     </message>
 </context>
 <context>
@@ -10733,11 +10747,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Workflow to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>編集するワークフロー</translation>
     </message>
     <message>
         <source>Select type of material that is source of this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローのソースとなる原稿の種類を選択</translation>
     </message>
     <message>
         <source>Source</source>
@@ -10745,35 +10759,35 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select task the resulting image of this workflow is intended for</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローで作成する画像の用途となるタスクを選択</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>タスク</translation>
     </message>
     <message>
         <source>Active filters:</source>
-        <translation type="unfinished"></translation>
+        <translation>有効なフィルター:</translation>
     </message>
     <message>
         <source>Predefined parameter sets:</source>
-        <translation type="unfinished"></translation>
+        <translation>定義済みのパラメーターセット:</translation>
     </message>
     <message>
         <source>Activate/Deactivate Auto Correction for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローの自動補正の有効/無効</translation>
     </message>
     <message>
         <source>Auto Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>自動補正</translation>
     </message>
     <message>
         <source>Select a type of Auto Correction for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローの自動補正の種類を選択</translation>
     </message>
     <message>
         <source>Activate/Deactivate HIstogram for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローのヒストグラムの有効/無効</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -10781,11 +10795,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a histogram preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローのヒストグラムプリセットを選択</translation>
     </message>
     <message>
         <source>Activate/Deactivate Gradation curves for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローの階調カーブの有効/無効</translation>
     </message>
     <message>
         <source>Gradation</source>
@@ -10793,11 +10807,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a gradation curves preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローの階調カーブプリセットを選択</translation>
     </message>
     <message>
         <source>Activate/Deactivate Tormalux for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローの Tormalux の有効/無効</translation>
     </message>
     <message>
         <source>TORM</source>
@@ -10805,35 +10819,35 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a Tormalux preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローの Tormalux プリセットを選択</translation>
     </message>
     <message>
         <source>Activate/Deactivate Global Color Correction for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローの全体の色補正の有効/無効</translation>
     </message>
     <message>
         <source>Global CC</source>
-        <translation type="unfinished"></translation>
+        <translation>全体の色補正</translation>
     </message>
     <message>
         <source>Select a Global Color Correction preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローの全体の色補正プリセットを選択</translation>
     </message>
     <message>
         <source>Activate/Deactivate Selective Color Correction for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローの特定色の補正の有効/無効</translation>
     </message>
     <message>
         <source>Selective CC</source>
-        <translation type="unfinished"></translation>
+        <translation>特定色の補正</translation>
     </message>
     <message>
         <source>Select a Selective Color Correction preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローの特定色の補正プリセットを選択</translation>
     </message>
     <message>
         <source>Activate/Deactivate Plixara for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローの Plixara の有効/無効</translation>
     </message>
     <message>
         <source>PLIX</source>
@@ -10841,11 +10855,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a PLIX preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローの PLIX プリセットを選択</translation>
     </message>
     <message>
         <source>Activate/Deactivate Descreening for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローのモアレ除去の有効/無効</translation>
     </message>
     <message>
         <source>Descreening</source>
@@ -10853,11 +10867,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a Descreening preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローのモアレ除去プリセットを選択</translation>
     </message>
     <message>
         <source>Activate/Deactivate Unsharp Masking for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローのアンシャープマスクの有効/無効</translation>
     </message>
     <message>
         <source>USM</source>
@@ -10865,11 +10879,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a Unsharp Masking preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローのアンシャープマスクプリセットを選択</translation>
     </message>
     <message>
         <source>Activate/Deactivate Quelrin for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローの Quelrin の有効/無効</translation>
     </message>
     <message>
         <source>QLR</source>
@@ -10877,23 +10891,23 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a QLR preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローの QLR プリセットを選択</translation>
     </message>
     <message>
         <source>Activate/Deactivate infrared Quelrin for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローの赤外線 Quelrin の有効/無効</translation>
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>Select an iQLR preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローの iQLR プリセットを選択</translation>
     </message>
     <message>
         <source>Activate/Deactivate Deepstack for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローの Deepstack の有効/無効</translation>
     </message>
     <message>
         <source>Deepstack</source>
@@ -10901,7 +10915,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Activate/Deactivate Mezwara</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezwara の有効/無効</translation>
     </message>
     <message>
         <source>MZWR</source>
@@ -10909,11 +10923,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a MZWR preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローの MZWR プリセットを選択</translation>
     </message>
     <message>
         <source>Activate/Deactivate Tonaquist for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローの Tonaquist の有効/無効</translation>
     </message>
     <message>
         <source>Tonaquist</source>
@@ -10921,23 +10935,23 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a Tonaquist preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローの Tonaquist プリセットを選択</translation>
     </message>
     <message>
         <source>Select a scan dimension preset</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン寸法のプリセットを選択</translation>
     </message>
     <message>
         <source>Scan Dimensions&lt;br&gt;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン寸法&lt;br&gt;設定</translation>
     </message>
     <message>
         <source>Select a scan dimension preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローのスキャン寸法プリセットを選択</translation>
     </message>
     <message>
         <source>Activate/Deactivate Neutral Pipette for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>このワークフローのニュートラルスポイトの有効/無効</translation>
     </message>
     <message>
         <source>Neutral Pipette</source>
@@ -10945,7 +10959,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Create new custom workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいカスタムワークフローを作成</translation>
     </message>
     <message>
         <source>New Task</source>
@@ -10953,27 +10967,27 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Clone existing workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>既存のワークフローを複製</translation>
     </message>
     <message>
         <source>Clone Task</source>
-        <translation type="unfinished"></translation>
+        <translation>タスクを複製</translation>
     </message>
     <message>
         <source>Destination Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>保存先モード</translation>
     </message>
     <message>
         <source>Select color mode for actual workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のワークフローのカラーモードを選択</translation>
     </message>
     <message>
         <source>Color Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>カラーモード</translation>
     </message>
     <message>
         <source>Delete actual workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のワークフローを削除</translation>
     </message>
     <message>
         <source>Delete Task</source>
@@ -11004,15 +11018,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a file format</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル形式を選択</translation>
     </message>
     <message>
         <source>Opt.</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>Setup format options</source>
-        <translation type="unfinished"></translation>
+        <translation>形式のオプションを設定</translation>
     </message>
     <message>
         <source>Path</source>
@@ -11020,7 +11034,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set directory path</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーのパスを設定</translation>
     </message>
     <message>
         <source>?</source>
@@ -11028,7 +11042,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a directory to save your scans</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン画像を保存するフォルダーを選択</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -11036,15 +11050,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a resolution preset</source>
-        <translation type="unfinished"></translation>
+        <translation>解像度プリセットを選択</translation>
     </message>
     <message>
         <source>Set resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>解像度を設定</translation>
     </message>
     <message>
         <source>Select resolution unit</source>
-        <translation type="unfinished"></translation>
+        <translation>解像度の単位を選択</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -11052,11 +11066,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set output resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>出力解像度を設定</translation>
     </message>
     <message>
         <source>Scanning resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャン解像度</translation>
     </message>
     <message>
         <source>Output size</source>
@@ -11204,7 +11218,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Free disk space:</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスクの空き容量:</translation>
     </message>
     <message>
         <source>Available disk space at the chosen path of your hard disk.</source>
@@ -11263,7 +11277,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora の環境設定を書き出します。書き出した環境設定は、サービスダイアログで再読み込みできます。</translation>
     </message>
     <message>
         <source>Activate/Deactivate performing prescans with low resolution</source>
@@ -11459,7 +11473,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
@@ -11474,7 +11488,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora の環境設定を書き出します。書き出した環境設定は、サービスダイアログで再読み込みできます。</translation>
     </message>
     <message>
         <source>Sets the speed of the mouse wheel (or mouse area) for horizontal scrolling in the thumbnail area.</source>
@@ -11513,7 +11527,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
-        <translation type="unfinished"></translation>
+        <translation>OK (今後警告しない)</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -11679,7 +11693,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自動</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -11691,11 +11705,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Global CC</source>
-        <translation type="unfinished"></translation>
+        <translation>全体の色補正</translation>
     </message>
     <message>
         <source>Selective CC</source>
-        <translation type="unfinished"></translation>
+        <translation>特定色の補正</translation>
     </message>
     <message>
         <source>MZWR</source>
@@ -11715,11 +11729,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>QLRx</source>
-        <translation type="unfinished"></translation>
+        <translation>QLRx</translation>
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>TORM</source>
@@ -11886,11 +11900,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">0</translation>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパート設定</translation>
     </message>
     <message>
         <source>Color matrix</source>
@@ -11918,7 +11932,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Select Layer #1</source>
@@ -11926,7 +11940,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>Select Layer #2</source>
@@ -11934,7 +11948,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>Select Layer #3</source>
@@ -11942,7 +11956,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>Select Layer #4</source>
@@ -11958,7 +11972,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存 (&lt;ALT&gt; を押したままにすると設定を削除)</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -11966,7 +11980,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパートダイアログを開く/閉じる</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -12043,7 +12057,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Activate/Deactivate Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>色かぶり補正の有効/無効</translation>
     </message>
     <message>
         <source>CCR</source>
@@ -12082,7 +12096,7 @@ background-position: left;
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパート設定</translation>
     </message>
     <message>
         <source>Curves</source>
@@ -12138,7 +12152,7 @@ background-position: left;
     </message>
     <message>
         <source>Select color mode: RGB/CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>カラーモードを選択: RGB/CMY</translation>
     </message>
     <message>
         <source>Shadow</source>
@@ -12158,7 +12172,7 @@ background-position: left;
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存 (&lt;ALT&gt; を押したままにすると設定を削除)</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -12166,7 +12180,7 @@ background-position: left;
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパートダイアログを開く/閉じる</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -12359,7 +12373,7 @@ background-position: left;
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
@@ -12608,7 +12622,7 @@ background-position: left;
     <name>paginor::MainWindowForm</name>
     <message>
         <source>Paginor</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginor</translation>
     </message>
     <message>
         <source>Press to show the local folder navigation panel.</source>
@@ -12668,7 +12682,7 @@ background-position: left;
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>印刷</translation>
     </message>
     <message>
         <source>Click to start printing</source>
@@ -12688,7 +12702,7 @@ background-position: left;
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
 </context>
 <context>
@@ -12736,7 +12750,7 @@ background-position: left;
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>ポイント</translation>
     </message>
     <message>
         <source>Ruler Settings</source>
@@ -12768,7 +12782,7 @@ background-position: left;
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>カラー</translation>
     </message>
     <message>
         <source>Line every</source>
@@ -12978,7 +12992,7 @@ background-position: left;
     </message>
     <message>
         <source>Routewise inactive. Click here to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise は無効です。クリックすると有効にします</translation>
     </message>
     <message>
         <source>Start</source>
@@ -12986,7 +13000,7 @@ background-position: left;
     </message>
     <message>
         <source>Start Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise を開始</translation>
     </message>
     <message>
         <source>Back</source>
@@ -13086,7 +13100,7 @@ background-position: left;
     </message>
     <message>
         <source>Global CC</source>
-        <translation type="unfinished"></translation>
+        <translation>全体の色補正</translation>
     </message>
     <message>
         <source>Show Global Color Correction dialog</source>
@@ -13094,7 +13108,7 @@ background-position: left;
     </message>
     <message>
         <source>Selective CC</source>
-        <translation type="unfinished"></translation>
+        <translation>特定色の補正</translation>
     </message>
     <message>
         <source>Show Selective Color Correction dialog</source>
@@ -13222,7 +13236,7 @@ background-position: left;
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>Show iQLR dialog</source>
@@ -13230,7 +13244,7 @@ background-position: left;
     </message>
     <message>
         <source>QLRx</source>
-        <translation type="unfinished"></translation>
+        <translation>QLRx</translation>
     </message>
     <message>
         <source>Show QLR dialog</source>
@@ -13686,7 +13700,7 @@ background-position: left;
     </message>
     <message>
         <source>Paginor</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginor</translation>
     </message>
     <message>
         <source>JobMan.</source>
@@ -13782,7 +13796,7 @@ background-position: left;
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認</translation>
     </message>
     <message>
         <source>Opens the update-dialog</source>
@@ -13950,7 +13964,7 @@ background-position: left;
     </message>
     <message>
         <source>Request online support</source>
-        <translation type="unfinished"></translation>
+        <translation>オンラインサポートをリクエスト</translation>
     </message>
     <message>
         <source>History</source>
