@@ -2722,7 +2722,7 @@ Please try again later.</source>
     <name>CqvHotFolderController</name>
     <message>
         <source>The name &apos;%1&apos;&apos; is not unique!</source>
-        <translation>名前「%1&apos;」は一意ではありません。</translation>
+        <translation>名前「%1」は一意ではありません。</translation>
     </message>
     <message>
         <source>Frame settings are missing:</source>
