@@ -9083,7 +9083,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Could not open %1 for writing %2</source>
-        <translation>%1 を書き込み用に開けませんでした %2</translation>
+        <translation>%1 を書き込み用に開けませんでした: %2</translation>
     </message>
     <message>
         <source>The update was not installed: %1</source>
