@@ -6753,7 +6753,7 @@ Film was not found.</source>
     </message>
     <message>
         <source>Activated automatic Auto Exposure will render the used IT8-profiling invalid.&lt;br&gt;Also the color management between &quot;Input -&gt; Working Space&quot; will be deactivated.</source>
-        <translation>自動露光を自動で有効にすると、使用中の IT8 プロファイルが無効になります。&lt;br&gt;また、「入力 -&gt; 作業用色空間」のカラーマネジメントも無効になります。</translation>
+        <translation>自動露光を有効にすると、使用中の IT8 プロファイルは無効になります。&lt;br&gt;また、「入力 -&gt; 作業用色空間」のカラーマネジメントも無効になります。</translation>
     </message>
     <message>
         <source>Adjust image offset to the left</source>
