@@ -18,7 +18,8 @@ const QString kTranslationsDir = QStringLiteral(QV_TEST_DATA_DIR "/../../transla
 
 // The languages whose file is translated throughout; a language joins the list once its last
 // message is done, and from then on a new untranslated text fails the build's tests.
-const QStringList kCompleteLanguages = {QStringLiteral("DE"), QStringLiteral("PT"), QStringLiteral("RU")};
+const QStringList kCompleteLanguages = {QStringLiteral("DE"), QStringLiteral("JP"), QStringLiteral("KO"),
+    QStringLiteral("PT"), QStringLiteral("RU")};
 
 struct SqvTsMessage
 {
@@ -30,7 +31,7 @@ struct SqvTsMessage
 };
 
 // The messages of a .ts file; obsolete and vanished ones are not shown and are left out.
-QList<SqvTsMessage> readTsFile(const QString& path, QString* error)
+QList<SqvTsMessage> readTsFile(const QString& path, QString* language, QString* error)
 {
     QList<SqvTsMessage> messages;
     QFile file(path);
@@ -46,7 +47,9 @@ QList<SqvTsMessage> readTsFile(const QString& path, QString* error)
         xml.readNext();
         if (xml.isStartElement()) {
             const auto name = xml.name();
-            if (name == QLatin1String("name")) {
+            if (name == QLatin1String("TS")) {
+                *language = xml.attributes().value(QLatin1String("language")).toString();
+            } else if (name == QLatin1String("name")) {
                 context = xml.readElementText();
             } else if (name == QLatin1String("message")) {
                 message = SqvTsMessage();
@@ -69,6 +72,15 @@ QList<SqvTsMessage> readTsFile(const QString& path, QString* error)
     }
     if (xml.hasError()) *error = xml.errorString();
     return messages;
+}
+
+// How many plural forms a translation into the language holds (Qt's rules for the program's
+// languages): Japanese, Korean and Chinese have one, Russian three, the others two.
+int pluralForms(const QString& language)
+{
+    const QString code = language.section(QLatin1Char('_'), 0, 0);
+    if (code == QLatin1String("ja") || code == QLatin1String("ko") || code == QLatin1String("zh")) return 1;
+    return code == QLatin1String("ru") ? 3 : 2;
 }
 
 // %1 … %99, %L1 and %n: what QString::arg and tr's plural argument replace.
@@ -130,12 +142,14 @@ struct SqvFileReport
 SqvFileReport checkTsFile(const QString& path, bool complete)
 {
     SqvFileReport report;
+    QString language;
     QString error;
-    const QList<SqvTsMessage> messages = readTsFile(path, &error);
+    const QList<SqvTsMessage> messages = readTsFile(path, &language, &error);
+    const int forms = pluralForms(language);
     if (!error.isEmpty()) report.faults << QStringLiteral("cannot be read: %1").arg(error);
     for (const SqvTsMessage& message : messages) {
         const QString where = message.context + QStringLiteral(" \"") + message.source.left(60) + QStringLiteral("\": ");
-        bool empty = message.forms.isEmpty() || (message.numerus && message.forms.size() < 2);
+        bool empty = message.forms.isEmpty() || (message.numerus && message.forms.size() < forms);
         for (const QString& form : message.forms) empty = empty || (form.isEmpty() && !message.source.isEmpty());
         if (message.unfinished || empty) {
             ++report.unfinished;
@@ -150,13 +164,13 @@ SqvFileReport checkTsFile(const QString& path, bool complete)
     return report;
 }
 
-QString writeTs(const QTemporaryDir& dir, const QString& messages)
+QString writeTs(const QTemporaryDir& dir, const QString& messages, const char* language = "de_DE")
 {
     const QString path = dir.filePath(QStringLiteral("Language_XX.ts"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QString();
     QTextStream(&file) << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
-                          "<TS version=\"2.1\" language=\"de_DE\"><context><name>Ctx</name>"
+                          "<TS version=\"2.1\" language=\"" << language << "\"><context><name>Ctx</name>"
                        << messages << "</context></TS>\n";
     return path;
 }
@@ -217,6 +231,29 @@ TEST(TranslationFiles, TheCheckFindsEachKindOfFault)
             EXPECT_TRUE(report.faults.first().contains(QLatin1String(c.fault))) << c.what << ": "
                                                                                << report.faults.first().toStdString();
         }
+    }
+}
+
+// A plural message holds as many forms as its language has: one in Japanese is complete, two in
+// Russian leave its third form missing.
+TEST(TranslationFiles, ThePluralFormsFollowTheLanguage)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString one = QStringLiteral("<numerusform>%n</numerusform>");
+    const struct
+    {
+        const char* language;
+        int forms;
+        bool faulty;
+    } cases[] = {{"ja_JP", 1, false}, {"ko_KR", 1, false}, {"zh_TW", 1, false}, {"ru_RU", 2, true},
+                 {"ru_RU", 3, false}, {"fr_FR", 1, true}};
+    for (const auto& c : cases) {
+        const QString messages = QStringLiteral("<message numerus=\"yes\"><source>%n file(s)</source><translation>")
+                                 + one.repeated(c.forms) + QStringLiteral("</translation></message>");
+        const SqvFileReport report = checkTsFile(writeTs(dir, messages, c.language), true);
+        EXPECT_EQ(report.faults.size(), c.faulty ? 1 : 0) << c.language << " with " << c.forms << " forms: "
+                                                          << report.faults.join('\n').toStdString();
     }
 }
 
