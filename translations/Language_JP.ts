@@ -6851,18 +6851,6 @@ Velmora 8 を再起動します。</translation>
         <source>Please insert valid media and retry setting the material again.</source>
         <translation>有効な原稿を挿入して、原稿の種類をもう一度設定してください。</translation>
     </message>
-    <message>
-        <source>Current preview is too small to achieve optimal results!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please consider zooming in and re-applying the image automatics.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please insert valid media and retry setting the material again.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>

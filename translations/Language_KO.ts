@@ -6851,18 +6851,6 @@ Velmora 8이 다시 시작됩니다.</translation>
         <source>Please insert valid media and retry setting the material again.</source>
         <translation>올바른 매체를 넣고 원고 유형을 다시 설정하십시오.</translation>
     </message>
-    <message>
-        <source>Current preview is too small to achieve optimal results!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please consider zooming in and re-applying the image automatics.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please insert valid media and retry setting the material again.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>

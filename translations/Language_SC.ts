@@ -5,48 +5,48 @@
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Kelvara</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>版本</translation>
     </message>
     <message>
         <source>Buildnumber</source>
-        <translation type="unfinished"></translation>
+        <translation>内部版本号</translation>
     </message>
     <message>
         <source>About Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Velmora</translation>
     </message>
     <message>
         <source>VersionRevision</source>
-        <translation type="unfinished"></translation>
+        <translation>版本修订号</translation>
     </message>
     <message>
         <source>Build number: NOTDEF</source>
-        <translation type="unfinished"></translation>
+        <translation>内部版本号：NOTDEF</translation>
     </message>
     <message>
         <source>This is the current and unique buildnumber</source>
-        <translation type="unfinished"></translation>
+        <translation>这是当前唯一的内部版本号</translation>
     </message>
     <message>
         <source>ScannerName</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描仪名称</translation>
     </message>
     <message>
         <source>Third-party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>第三方许可证</translation>
     </message>
     <message>
         <source>&lt;p&gt;Copyright &amp;copy; %1. All rights reserved. Velmora and Kelvara are trademarks of %1.&lt;/p&gt;&lt;p&gt;Protected by the following patents of %1: %2.&lt;/p&gt;&lt;table border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Head office telephone:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Head office fax:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Branch office fax:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Homepage:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%6&quot;&gt;%6&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;&lt;b&gt;JPEG&lt;/b&gt;&lt;br&gt;This software is based in part on the work of the Independent JPEG Group.&lt;br&gt;&lt;b&gt;Adobe Software Developer&apos;s Kit&lt;/b&gt;&lt;br&gt;The image-editor plug-in of this software is built with the Adobe Software Developer&apos;s Kit.&lt;br&gt;&lt;b&gt;Flickr and Dropbox&lt;/b&gt;&lt;br&gt;This product uses the Flickr API but is not endorsed or certified by Flickr. This product uses the Dropbox API but is not endorsed or certified by Dropbox.&lt;/p&gt;</source>
         <extracomment>The about box&apos;s notes: %1 maker, %2 patents, %3 telephone, %4 fax, %5 branch fax, %6 home page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Copyright &amp;copy; %1。保留所有权利。Velmora 和 Kelvara 是 %1 的商标。&lt;/p&gt;&lt;p&gt;受 %1 以下专利保护：%2。&lt;/p&gt;&lt;table border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;总部电话：&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;总部传真：&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;分公司传真：&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;主页：&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%6&quot;&gt;%6&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;&lt;b&gt;JPEG&lt;/b&gt;&lt;br&gt;本软件部分基于 Independent JPEG Group 的成果。&lt;br&gt;&lt;b&gt;Adobe Software Developer&apos;s Kit&lt;/b&gt;&lt;br&gt;本软件的图像编辑器插件使用 Adobe Software Developer&apos;s Kit 构建。&lt;br&gt;&lt;b&gt;Flickr 和 Dropbox&lt;/b&gt;&lt;br&gt;本产品使用 Flickr API，但未获 Flickr 认可或认证。本产品使用 Dropbox API，但未获 Dropbox 认可或认证。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>   Ok   </source>
-        <translation type="unfinished"></translation>
+        <translation>   确定   </translation>
     </message>
 </context>
 <context>
@@ -54,11 +54,11 @@
     <message>
         <source>Analog Gain</source>
         <comment>Analog Gain Dialog Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>模拟增益</translation>
     </message>
     <message>
         <source>Reset values to default</source>
-        <translation type="unfinished"></translation>
+        <translation>将数值恢复为默认值</translation>
     </message>
 </context>
 <context>
@@ -66,48 +66,49 @@
     <message>
         <source>Finding frames ...</source>
         <comment>Label in dialog that shows frame finding animated gif</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在识别扫描框...</translation>
     </message>
     <message>
         <source>Applying user specified &quot;Find Frames: Outset&quot; settings has led to an unusable scan frame. Therefore, the outset setting has been adjusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用用户指定的“识别扫描框：外扩”设置后得到的扫描框不可用，因此已调整外扩设置。</translation>
     </message>
     <message>
         <source>Creating frames ...</source>
         <comment>Label in dialog that shows frame finding animated gif</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在创建扫描框...</translation>
     </message>
     <message>
         <source>Waiting for high
 resolution data ...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待高
+分辨率数据...</translation>
     </message>
     <message>
         <source>Preparing ...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备...</translation>
     </message>
     <message>
         <source>Preparing Analysis Window...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备分析窗口...</translation>
     </message>
 </context>
 <context>
     <name>CqvDatabaseViewerModel</name>
     <message>
         <source>The rows of this table cannot be told apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法区分此表中的各行。</translation>
     </message>
     <message>
         <source>Row %1 is no longer in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行已不在表中。</translation>
     </message>
     <message>
         <source>Rows cannot be added here.</source>
-        <translation type="unfinished"></translation>
+        <translation>此处无法添加行。</translation>
     </message>
     <message>
         <source>Rows cannot be removed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>此处无法删除行。</translation>
     </message>
 </context>
 <context>
@@ -115,155 +116,155 @@ resolution data ...</source>
     <message>
         <source>Color Calibration Target</source>
         <comment>type of it8 target used in DeltaE-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>色彩校准色标</translation>
     </message>
     <message>
         <source>Advanced Color Calibration Target</source>
         <comment>type of it8 target used in DeltaE-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>高级色彩校准色标</translation>
     </message>
     <message>
         <source>Calibration successfully completed!</source>
         <comment>Intro for calibration success</comment>
-        <translation type="unfinished"></translation>
+        <translation>校准成功完成！</translation>
     </message>
     <message>
         <source>The profiling with your %1 succeeded with an average deltaE value of %2. %3 patches were used for this calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用您的 %1 进行特性化成功，平均 deltaE 值为 %2。此次计算共使用了 %3 个色块。</translation>
     </message>
     <message>
         <source>Velmora will now set up an individual color profile for your scanner for improved color accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 现在将为您的扫描仪建立专属的色彩配置文件，以提高色彩准确度。</translation>
     </message>
     <message>
         <source>Enjoy accurate colors!</source>
-        <translation type="unfinished"></translation>
+        <translation>尽享准确的色彩！</translation>
     </message>
     <message>
         <source>We recommend to repeat the calibration at regular intervals and after temperature fluctuations in particular. For a deeper understanding of what an average deltaE value is, please find more information </source>
         <comment>Leerstelle am Ende beibehalten beim Uebesetzen; Es folgt der Link als here (bzw. die jeweilige Ueberesetzung von here).</comment>
-        <translation type="unfinished"></translation>
+        <translation>建议定期重复校准，尤其是在温度波动之后。要深入了解平均 deltaE 值的含义，更多信息请见</translation>
     </message>
     <message>
         <source>here!</source>
-        <translation type="unfinished"></translation>
+        <translation>此处！</translation>
     </message>
 </context>
 <context>
     <name>CqvDensitometerUI</name>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>像素</translation>
     </message>
 </context>
 <context>
     <name>CqvDialogMaskDelete</name>
     <message>
         <source>Delete Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>删除蒙版</translation>
     </message>
     <message>
         <source>Select the masks to delete:</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要删除的蒙版：</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
     <name>CqvDialogSelectColorModes</name>
     <message>
         <source>Select Color Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>选择色彩模式</translation>
     </message>
     <message>
         <source>Select the color modes for the current task:</source>
-        <translation type="unfinished"></translation>
+        <translation>选择当前任务的色彩模式：</translation>
     </message>
     <message>
         <source>RGB 24</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB 24</translation>
     </message>
     <message>
         <source>RGB 48</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB 48</translation>
     </message>
     <message>
         <source>RGB 48 RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB 48 RIR</translation>
     </message>
     <message>
         <source>RGB 64 Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB 64 Quorra</translation>
     </message>
     <message>
         <source>Gray 8</source>
-        <translation type="unfinished"></translation>
+        <translation>灰度 8</translation>
     </message>
     <message>
         <source>Gray 16</source>
-        <translation type="unfinished"></translation>
+        <translation>灰度 16</translation>
     </message>
     <message>
         <source>Gray 16 RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>灰度 16 RIR</translation>
     </message>
     <message>
         <source>Gray 32 Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>灰度 32 Quorra</translation>
     </message>
     <message>
         <source>BW 1</source>
-        <translation type="unfinished"></translation>
+        <translation>黑白 1</translation>
     </message>
 </context>
 <context>
     <name>CqvDialogSelectDestMode</name>
     <message>
         <source>Select Destination Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>选择目标模式</translation>
     </message>
     <message>
         <source>Select the destination mode for the current task:</source>
-        <translation type="unfinished"></translation>
+        <translation>选择当前任务的目标模式：</translation>
     </message>
 </context>
 <context>
     <name>CqvDialogTonaquistProfileDelete</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Delete Tonaquist Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>删除 Tonaquist 配置文件</translation>
     </message>
 </context>
 <context>
     <name>CqvDisclaimer</name>
     <message>
         <source>Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
 </context>
 <context>
     <name>CqvDisclaimerDialog</name>
     <message>
         <source>the installed Velmora version and its build identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>已安装的 Velmora 版本及其内部版本标识</translation>
     </message>
     <message>
         <source>the language of the user interface</source>
-        <translation type="unfinished"></translation>
+        <translation>用户界面语言</translation>
     </message>
     <message>
         <source>the name of the operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>操作系统名称</translation>
     </message>
     <message>
         <source>the product identifier of the connected scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>所连接扫描仪的产品标识</translation>
     </message>
 </context>
 <context>
@@ -271,775 +272,776 @@ resolution data ...</source>
     <message>
         <source>Expand dialog</source>
         <comment>Expand Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>展开对话框</translation>
     </message>
     <message>
         <source>Collapse dialog</source>
         <comment>Collapse Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>折叠对话框</translation>
     </message>
     <message>
         <source>Float dialog</source>
         <comment>Makes Dock Window Floating Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>浮动对话框</translation>
     </message>
     <message>
         <source>Dock dialog</source>
         <comment>Makes Dock Window Dock Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>停靠对话框</translation>
     </message>
     <message>
         <source>Deactivate this tool and close dialog</source>
         <comment>Closes Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>停用此工具并关闭对话框</translation>
     </message>
     <message>
         <source>Deactivate this tool</source>
         <comment>Deactivate Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>停用此工具</translation>
     </message>
     <message>
         <source>Activate this tool</source>
         <comment>Activate Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>激活此工具</translation>
     </message>
 </context>
 <context>
     <name>CqvDocumentWindow</name>
     <message>
         <source>Input Profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>输入配置文件：%1</translation>
     </message>
 </context>
 <context>
     <name>CqvDropboxExport</name>
     <message>
         <source>Show the uploaded image in Dropbox directory</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Dropbox 目录中显示已上传的图像</translation>
     </message>
     <message>
         <source>Dropbox account:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dropbox 帐户：</translation>
     </message>
     <message>
         <source>Share to Dropbox</source>
-        <translation type="unfinished"></translation>
+        <translation>分享到 Dropbox</translation>
     </message>
     <message>
         <source>Share to Dropbox failed</source>
-        <translation type="unfinished"></translation>
+        <translation>分享到 Dropbox 失败</translation>
     </message>
     <message>
         <source>There was a problem connecting to Dropbox.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接 Dropbox 时出现问题。
+请稍后再试。</translation>
     </message>
     <message>
         <source>Please allow Velmora access to your Dropbox account by clicking &quot;Allow&quot; in the web page that has just opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在刚刚打开的网页中点击“允许”，授权 Velmora 访问您的 Dropbox 帐户。</translation>
     </message>
     <message>
         <source>Enter the authorization code provided to you by Dropbox here.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在此处输入 Dropbox 提供给您的授权码。</translation>
     </message>
 </context>
 <context>
     <name>CqvExif</name>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>手动</translation>
     </message>
     <message>
         <source>Normal program</source>
-        <translation type="unfinished"></translation>
+        <translation>程序自动</translation>
     </message>
     <message>
         <source>Aperture priority</source>
-        <translation type="unfinished"></translation>
+        <translation>光圈优先</translation>
     </message>
     <message>
         <source>Shutter priority</source>
-        <translation type="unfinished"></translation>
+        <translation>快门优先</translation>
     </message>
     <message>
         <source>Creative program</source>
-        <translation type="unfinished"></translation>
+        <translation>创意程序</translation>
     </message>
     <message>
         <source>Action program</source>
-        <translation type="unfinished"></translation>
+        <translation>运动程序</translation>
     </message>
     <message>
         <source>Portrait mode</source>
-        <translation type="unfinished"></translation>
+        <translation>人像模式</translation>
     </message>
     <message>
         <source>Landscape mode</source>
-        <translation type="unfinished"></translation>
+        <translation>风景模式</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>平均测光</translation>
     </message>
     <message>
         <source>Center weighted average</source>
-        <translation type="unfinished"></translation>
+        <translation>中央重点平均测光</translation>
     </message>
     <message>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>点测光</translation>
     </message>
     <message>
         <source>Multispot</source>
-        <translation type="unfinished"></translation>
+        <translation>多点测光</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>评价测光</translation>
     </message>
     <message>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>局部测光</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>日光</translation>
     </message>
     <message>
         <source>Fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>荧光灯</translation>
     </message>
     <message>
         <source>Tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>钨丝灯</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>闪光灯</translation>
     </message>
     <message>
         <source>Fine weather</source>
-        <translation type="unfinished"></translation>
+        <translation>晴天</translation>
     </message>
     <message>
         <source>Cloudy weather</source>
-        <translation type="unfinished"></translation>
+        <translation>阴天</translation>
     </message>
     <message>
         <source>Shade</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影</translation>
     </message>
     <message>
         <source>Daylight fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>日光荧光灯</translation>
     </message>
     <message>
         <source>Day white fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>日白色荧光灯</translation>
     </message>
     <message>
         <source>Cool white fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>冷白色荧光灯</translation>
     </message>
     <message>
         <source>White fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>白色荧光灯</translation>
     </message>
     <message>
         <source>Standard light A</source>
-        <translation type="unfinished"></translation>
+        <translation>标准光源 A</translation>
     </message>
     <message>
         <source>Standard light B</source>
-        <translation type="unfinished"></translation>
+        <translation>标准光源 B</translation>
     </message>
     <message>
         <source>Standard light C</source>
-        <translation type="unfinished"></translation>
+        <translation>标准光源 C</translation>
     </message>
     <message>
         <source>D55</source>
-        <translation type="unfinished"></translation>
+        <translation>D55</translation>
     </message>
     <message>
         <source>D65</source>
-        <translation type="unfinished"></translation>
+        <translation>D65</translation>
     </message>
     <message>
         <source>D75</source>
-        <translation type="unfinished"></translation>
+        <translation>D75</translation>
     </message>
     <message>
         <source>D50</source>
-        <translation type="unfinished"></translation>
+        <translation>D50</translation>
     </message>
     <message>
         <source>ISO studio tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 影棚钨丝灯</translation>
     </message>
     <message>
         <source>Other light source</source>
-        <translation type="unfinished"></translation>
+        <translation>其他光源</translation>
     </message>
     <message>
         <source>Flash did not fire.</source>
-        <translation type="unfinished"></translation>
+        <translation>闪光灯未闪光。</translation>
     </message>
     <message>
         <source>Flash fired.</source>
-        <translation type="unfinished"></translation>
+        <translation>闪光灯已闪光。</translation>
     </message>
     <message>
         <source>Strobe return light not detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>未检测到频闪回光。</translation>
     </message>
     <message>
         <source>Strobe return light detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到频闪回光。</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode</source>
-        <translation type="unfinished"></translation>
+        <translation>闪光灯已闪光，强制闪光模式</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, return light not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>闪光灯已闪光，强制闪光模式，未检测到回光</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, return light detected</source>
-        <translation type="unfinished"></translation>
+        <translation>闪光灯已闪光，强制闪光模式，检测到回光</translation>
     </message>
     <message>
         <source>Flash did not fire, compulsory flash mode</source>
-        <translation type="unfinished"></translation>
+        <translation>闪光灯未闪光，强制闪光模式</translation>
     </message>
     <message>
         <source>Flash did not fire, auto mode</source>
-        <translation type="unfinished"></translation>
+        <translation>闪光灯未闪光，自动模式</translation>
     </message>
     <message>
         <source>Flash fired, auto mode</source>
-        <translation type="unfinished"></translation>
+        <translation>闪光灯已闪光，自动模式</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, return light not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>闪光灯已闪光，自动模式，未检测到回光</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, return light detected</source>
-        <translation type="unfinished"></translation>
+        <translation>闪光灯已闪光，自动模式，检测到回光</translation>
     </message>
     <message>
         <source>No flash function</source>
-        <translation type="unfinished"></translation>
+        <translation>无闪光功能</translation>
     </message>
     <message>
         <source>Flash fired, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>闪光灯已闪光，防红眼模式</translation>
     </message>
     <message>
         <source>Flash fired, red-eye reduction mode, return light not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>闪光灯已闪光，防红眼模式，未检测到回光</translation>
     </message>
     <message>
         <source>Flash fired, red-eye reduction mode, return light detected</source>
-        <translation type="unfinished"></translation>
+        <translation>闪光灯已闪光，防红眼模式，检测到回光</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>闪光灯已闪光，强制闪光模式，防红眼模式</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, red-eye reduction mode, return light not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>闪光灯已闪光，强制闪光模式，防红眼模式，未检测到回光</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, red-eye reduction mode, return light detected</source>
-        <translation type="unfinished"></translation>
+        <translation>闪光灯已闪光，强制闪光模式，防红眼模式，检测到回光</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>闪光灯已闪光，自动模式，防红眼模式</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, return light not detected, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>闪光灯已闪光，自动模式，未检测到回光，防红眼模式</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, return light detected, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>闪光灯已闪光，自动模式，检测到回光，防红眼模式</translation>
     </message>
     <message>
         <source>Auto exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>自动曝光</translation>
     </message>
     <message>
         <source>Manual exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>手动曝光</translation>
     </message>
     <message>
         <source>Auto bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>自动包围曝光</translation>
     </message>
     <message>
         <source>Auto white balance</source>
-        <translation type="unfinished"></translation>
+        <translation>自动白平衡</translation>
     </message>
     <message>
         <source>Manual white balance</source>
-        <translation type="unfinished"></translation>
+        <translation>手动白平衡</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>标准</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>风景</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>人像</translation>
     </message>
     <message>
         <source>Night scene</source>
-        <translation type="unfinished"></translation>
+        <translation>夜景</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>微距</translation>
     </message>
     <message>
         <source>Close view</source>
-        <translation type="unfinished"></translation>
+        <translation>近景</translation>
     </message>
     <message>
         <source>Distant view</source>
-        <translation type="unfinished"></translation>
+        <translation>远景</translation>
     </message>
     <message>
         <source> inch</source>
-        <translation type="unfinished"></translation>
+        <translation> 英寸</translation>
     </message>
     <message>
         <source> m</source>
-        <translation type="unfinished"></translation>
+        <translation> 米</translation>
     </message>
     <message>
         <source> cm</source>
-        <translation type="unfinished"></translation>
+        <translation> 厘米</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> 毫米</translation>
     </message>
     <message>
         <source> ym</source>
-        <translation type="unfinished"></translation>
+        <translation> ym</translation>
     </message>
     <message>
         <source>Undefined</source>
         <comment>nicht benennbar</comment>
-        <translation type="unfinished"></translation>
+        <translation>未定义</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>不可用</translation>
     </message>
     <message>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>图像尺寸</translation>
     </message>
     <message>
         <source> pixel</source>
-        <translation type="unfinished"></translation>
+        <translation> 像素</translation>
     </message>
     <message>
         <source>Bits per sample</source>
-        <translation type="unfinished"></translation>
+        <translation>每样本位数</translation>
     </message>
     <message>
         <source> bits</source>
-        <translation type="unfinished"></translation>
+        <translation> 位</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩</translation>
     </message>
     <message>
         <source>Document name</source>
         <comment>Dokumentname</comment>
-        <translation type="unfinished"></translation>
+        <translation>文档名称</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>描述</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>制造商</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>型号</translation>
     </message>
     <message>
         <source>Samples per pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>每像素样本数</translation>
     </message>
     <message>
         <source> samples</source>
-        <translation type="unfinished"></translation>
+        <translation> 个样本</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>软件</translation>
     </message>
     <message>
         <source>Date time</source>
-        <translation type="unfinished"></translation>
+        <translation>日期时间</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>作者</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>版权</translation>
     </message>
     <message>
         <source>Exposure time</source>
-        <translation type="unfinished"></translation>
+        <translation>曝光时间</translation>
     </message>
     <message>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> 秒</translation>
     </message>
     <message>
         <source>FNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>光圈值</translation>
     </message>
     <message>
         <source>Exposure program</source>
-        <translation type="unfinished"></translation>
+        <translation>曝光程序</translation>
     </message>
     <message>
         <source>ISO speed</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO 感光度</translation>
     </message>
     <message>
         <source>Film Info</source>
-        <translation type="unfinished"></translation>
+        <translation>胶片信息</translation>
     </message>
     <message>
         <source>Date time shot</source>
-        <translation type="unfinished"></translation>
+        <translation>拍摄日期时间</translation>
     </message>
     <message>
         <source>Date time digit</source>
-        <translation type="unfinished"></translation>
+        <translation>数字化日期时间</translation>
     </message>
     <message>
         <source>Shutter speed</source>
-        <translation type="unfinished"></translation>
+        <translation>快门速度</translation>
     </message>
     <message>
         <source>Aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>光圈</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <source>Exposure bias</source>
-        <translation type="unfinished"></translation>
+        <translation>曝光补偿</translation>
     </message>
     <message>
         <source>Max aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>最大光圈</translation>
     </message>
     <message>
         <source>Subject distance</source>
-        <translation type="unfinished"></translation>
+        <translation>拍摄距离</translation>
     </message>
     <message>
         <source> meter</source>
-        <translation type="unfinished"></translation>
+        <translation> 米</translation>
     </message>
     <message>
         <source>Metering mode</source>
-        <translation type="unfinished"></translation>
+        <translation>测光模式</translation>
     </message>
     <message>
         <source>Light source</source>
-        <translation type="unfinished"></translation>
+        <translation>光源</translation>
     </message>
     <message>
         <source>Focal length</source>
-        <translation type="unfinished"></translation>
+        <translation>焦距</translation>
     </message>
     <message>
         <source>Focal plane resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>焦平面分辨率</translation>
     </message>
     <message>
         <source>User comment</source>
-        <translation type="unfinished"></translation>
+        <translation>用户注释</translation>
     </message>
     <message>
         <source>Flash energy</source>
-        <translation type="unfinished"></translation>
+        <translation>闪光能量</translation>
     </message>
     <message>
         <source>Exposure mode</source>
-        <translation type="unfinished"></translation>
+        <translation>曝光模式</translation>
     </message>
     <message>
         <source>White balance</source>
-        <translation type="unfinished"></translation>
+        <translation>白平衡</translation>
     </message>
     <message>
         <source>Digital zoom ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>数码变焦比</translation>
     </message>
     <message>
         <source>Focal length in 35mm film</source>
-        <translation type="unfinished"></translation>
+        <translation>35mm 等效焦距</translation>
     </message>
     <message>
         <source>Scene capture type</source>
-        <translation type="unfinished"></translation>
+        <translation>场景拍摄类型</translation>
     </message>
     <message>
         <source>Gain control</source>
-        <translation type="unfinished"></translation>
+        <translation>增益控制</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>对比度</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>饱和度</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>锐度</translation>
     </message>
     <message>
         <source>Subject distance range</source>
-        <translation type="unfinished"></translation>
+        <translation>拍摄距离范围</translation>
     </message>
     <message>
         <source>Unique image id</source>
-        <translation type="unfinished"></translation>
+        <translation>唯一图像 ID</translation>
     </message>
     <message>
         <source>Image name</source>
-        <translation type="unfinished"></translation>
+        <translation>图像名称</translation>
     </message>
     <message>
         <source>Image title</source>
-        <translation type="unfinished"></translation>
+        <translation>图像标题</translation>
     </message>
     <message>
         <source>Image path</source>
-        <translation type="unfinished"></translation>
+        <translation>图像路径</translation>
     </message>
     <message>
         <source>Image format</source>
-        <translation type="unfinished"></translation>
+        <translation>图像格式</translation>
     </message>
     <message>
         <source>Facebook user</source>
         <comment>Facebook-Benutzer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Facebook 用户</translation>
     </message>
     <message>
         <source>Flickr user</source>
         <comment>Flickr-Benutzer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Flickr 用户</translation>
     </message>
     <message>
         <source>Picasa user</source>
         <comment>Picasa-Benutzer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Picasa 用户</translation>
     </message>
     <message>
         <source>Color temperature</source>
         <comment>Farbtemperatur</comment>
-        <translation type="unfinished"></translation>
+        <translation>色温</translation>
     </message>
 </context>
 <context>
     <name>CqvFFAnalyseForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Input image</source>
-        <translation type="unfinished"></translation>
+        <translation>输入图像</translation>
     </message>
     <message>
         <source>Used holder</source>
-        <translation type="unfinished"></translation>
+        <translation>所用胶片夹</translation>
     </message>
     <message>
         <source>Holder positions</source>
-        <translation type="unfinished"></translation>
+        <translation>胶片夹位置</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部</translation>
     </message>
     <message>
         <source>Start frame finding after value change</source>
-        <translation type="unfinished"></translation>
+        <translation>数值更改后开始识别扫描框</translation>
     </message>
     <message>
         <source>Run frame finding immediately after a change in the algorithm settings</source>
-        <translation type="unfinished"></translation>
+        <translation>算法设置更改后立即运行扫描框识别</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>活动</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> 毫米</translation>
     </message>
     <message>
         <source> gamma </source>
-        <translation type="unfinished"></translation>
+        <translation> Gamma </translation>
     </message>
     <message>
         <source> box filters</source>
-        <translation type="unfinished"></translation>
+        <translation> 个盒式滤波器</translation>
     </message>
     <message>
         <source>Horizontal Line</source>
-        <translation type="unfinished"></translation>
+        <translation>水平线</translation>
     </message>
     <message>
         <source>Vertical Line</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直线</translation>
     </message>
     <message>
         <source>Diagonal Line</source>
-        <translation type="unfinished"></translation>
+        <translation>对角线</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copy the selected measurement object&lt;/p&gt;&lt;p&gt;STRG+V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;复制所选测量对象&lt;/p&gt;&lt;p&gt;STRG+V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Delete the selected measurement object&lt;/p&gt;&lt;p&gt;DEL&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;删除所选测量对象&lt;/p&gt;&lt;p&gt;DEL&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Start adding a measurement object, depending on the active tab&lt;/p&gt;&lt;p&gt;STRG+PLUS&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;根据当前选项卡开始添加测量对象&lt;/p&gt;&lt;p&gt;STRG+PLUS&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ctrl++, Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++, Ctrl+S</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Cancel current frame finding</source>
-        <translation type="unfinished"></translation>
+        <translation>取消当前扫描框识别</translation>
     </message>
 </context>
 <context>
     <name>CqvFFAnalyseWindow</name>
     <message>
         <source>HolderBasedFrameFindingAnalyser</source>
-        <translation type="unfinished"></translation>
+        <translation>HolderBasedFrameFindingAnalyser</translation>
     </message>
 </context>
 <context>
     <name>CqvFileDialog</name>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>处理</translation>
     </message>
 </context>
 <context>
     <name>CqvFilePathDB</name>
     <message>
         <source>Pasted images database</source>
-        <translation type="unfinished"></translation>
+        <translation>已粘贴图像数据库</translation>
     </message>
 </context>
 <context>
     <name>CqvFilePathRecent</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>收藏夹</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>昨天</translation>
     </message>
 </context>
 <context>
     <name>CqvFilePathRecentThread</name>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>收藏夹</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>昨天</translation>
     </message>
 </context>
 <context>
@@ -1047,7 +1049,7 @@ Please try again later.</source>
     <message>
         <source>CMS</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>CMS</translation>
     </message>
 </context>
 <context>
@@ -1055,7 +1057,7 @@ Please try again later.</source>
     <message>
         <source>Descreening</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>去网纹</translation>
     </message>
 </context>
 <context>
@@ -1063,7 +1065,7 @@ Please try again later.</source>
     <message>
         <source>Gamma</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1073,7 @@ Please try again later.</source>
     <message>
         <source>Gradation</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>层次曲线</translation>
     </message>
 </context>
 <context>
@@ -1079,7 +1081,7 @@ Please try again later.</source>
     <message>
         <source>iQLR Part 1</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR 第 1 部分</translation>
     </message>
 </context>
 <context>
@@ -1087,7 +1089,7 @@ Please try again later.</source>
     <message>
         <source>iQLR Part 2</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR 第 2 部分</translation>
     </message>
 </context>
 <context>
@@ -1095,7 +1097,7 @@ Please try again later.</source>
     <message>
         <source>iQLR Part 3</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR 第 3 部分</translation>
     </message>
 </context>
 <context>
@@ -1103,7 +1105,7 @@ Please try again later.</source>
     <message>
         <source>iQLR Part 4</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR 第 4 部分</translation>
     </message>
 </context>
 <context>
@@ -1111,72 +1113,72 @@ Please try again later.</source>
     <message>
         <source>Colormode not known yet</source>
         <comment>Farbmodus noch unbekannt</comment>
-        <translation type="unfinished"></translation>
+        <translation>色彩模式尚未知</translation>
     </message>
     <message>
         <source>colormode</source>
         <comment>Farbmodus</comment>
-        <translation type="unfinished"></translation>
+        <translation>色彩模式</translation>
     </message>
     <message>
         <source>CMS settings</source>
         <comment>Farbmanagement-Einstellungen, CMS = Colormanagmentsystem</comment>
-        <translation type="unfinished"></translation>
+        <translation>CMS 设置</translation>
     </message>
     <message>
         <source>Image colormode</source>
         <comment>Farbmodus des Bildes</comment>
-        <translation type="unfinished"></translation>
+        <translation>图像色彩模式</translation>
     </message>
     <message>
         <source>Input profile</source>
         <comment>Eingabeprofil</comment>
-        <translation type="unfinished"></translation>
+        <translation>输入配置文件</translation>
     </message>
     <message>
         <source>No embedded profile</source>
         <comment>Kein eingebettetes Profil</comment>
-        <translation type="unfinished"></translation>
+        <translation>无嵌入的配置文件</translation>
     </message>
     <message>
         <source>Embedded profile</source>
         <comment>Eingebettetes Profil</comment>
-        <translation type="unfinished"></translation>
+        <translation>嵌入的配置文件</translation>
     </message>
     <message>
         <source>Prefer embedded profile.</source>
         <comment>Eingebettetes Profil bevorzugen.</comment>
-        <translation type="unfinished"></translation>
+        <translation>优先使用嵌入的配置文件。</translation>
     </message>
     <message>
         <source>Not set</source>
         <comment>Nicht gesetzt</comment>
-        <translation type="unfinished"></translation>
+        <translation>未设置</translation>
     </message>
     <message>
         <source>Output profile</source>
         <comment>Ausgabeprofil</comment>
-        <translation type="unfinished"></translation>
+        <translation>输出配置文件</translation>
     </message>
     <message>
         <source>No profile</source>
         <comment>Kein Profil</comment>
-        <translation type="unfinished"></translation>
+        <translation>无配置文件</translation>
     </message>
     <message>
         <source>Input profiles</source>
         <comment>Eingabeprofile</comment>
-        <translation type="unfinished"></translation>
+        <translation>输入配置文件</translation>
     </message>
     <message>
         <source>Bidirectional profiles</source>
         <comment>Bidirektionale Profile</comment>
-        <translation type="unfinished"></translation>
+        <translation>双向配置文件</translation>
     </message>
     <message>
         <source>Output profiles</source>
         <comment>Ausgabe Profile</comment>
-        <translation type="unfinished"></translation>
+        <translation>输出配置文件</translation>
     </message>
 </context>
 <context>
@@ -1184,7 +1186,7 @@ Please try again later.</source>
     <message>
         <source>Camera settings</source>
         <comment>Kameraeinstellungen</comment>
-        <translation type="unfinished"></translation>
+        <translation>相机设置</translation>
     </message>
 </context>
 <context>
@@ -1192,20 +1194,21 @@ Please try again later.</source>
     <message>
         <source>Preparing exact preview.</source>
         <comment>Preview vorbereiten</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在准备精确预览。</translation>
     </message>
     <message>
         <source>To use the Clone-Tool, it is
 necessary to activate HQ mode.</source>
         <comment>HQ Modus aktivieren um das Clone-Tool nutzen zu koennen. Text bitte schmal halten, bzw. mit Zeilenumbruechen arbeiten!</comment>
-        <translation type="unfinished"></translation>
+        <translation>要使用仿制图章工具，
+必须启用 HQ 模式。</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceDescreening</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>自动扫描 100%</translation>
     </message>
 </context>
 <context>
@@ -1213,66 +1216,66 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Shadow</source>
         <comment>Text at Edit field beneath Histogram</comment>
-        <translation type="unfinished"></translation>
+        <translation>阴影</translation>
     </message>
     <message>
         <source>Highlight</source>
         <comment>Text at Edit field beneath Histogram</comment>
-        <translation type="unfinished"></translation>
+        <translation>高光</translation>
     </message>
     <message>
         <source>separate</source>
         <comment>ComboBox entry for separate Histogram Display</comment>
-        <translation type="unfinished"></translation>
+        <translation>分离</translation>
     </message>
     <message>
         <source>transparent</source>
         <comment>ComboBox entry for transparent Histogram Display</comment>
-        <translation type="unfinished"></translation>
+        <translation>透明</translation>
     </message>
     <message>
         <source>additive</source>
         <comment>ComboBox entry for additive Histogram Display</comment>
-        <translation type="unfinished"></translation>
+        <translation>叠加</translation>
     </message>
     <message>
         <source>Full size image is currently being loaded and processed to compute the histogram. Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载并处理全尺寸图像以计算直方图，请稍候。</translation>
     </message>
     <message>
         <source>The input histogram currently represents a downscaled image preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前输入直方图显示的是缩小的图像预览。</translation>
     </message>
     <message>
         <source>Clicking this button will prepare and display the full size image histogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击此按钮将准备并显示全尺寸图像的直方图。</translation>
     </message>
     <message>
         <source>Greyscales:</source>
-        <translation type="unfinished"></translation>
+        <translation>灰度：</translation>
     </message>
     <message>
         <source>Red: </source>
-        <translation type="unfinished"></translation>
+        <translation>红： </translation>
     </message>
     <message>
         <source>Green: </source>
-        <translation type="unfinished"></translation>
+        <translation>绿： </translation>
     </message>
     <message>
         <source>Blue: </source>
-        <translation type="unfinished"></translation>
+        <translation>蓝： </translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceIQLR</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>自动扫描 100%</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use the eraser to prevent certain areas from being corrected. Press the alt-key to invert the behaviour of this tool.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;使用橡皮擦可使某些区域不被校正。按住 Alt 键可反转此工具的作用。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1280,456 +1283,456 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Typesetter (600 ppi)</source>
         <comment>Typesetter (600 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>照排机 (600 ppi)</translation>
     </message>
     <message>
         <source>Photo Quality 1 (300 ppi)</source>
         <comment>High Quality 1 (300 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>照片质量 1 (300 ppi)</translation>
     </message>
     <message>
         <source>Photo Quality 2 (225 ppi)</source>
         <comment>High Quality 2 (225 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>照片质量 2 (225 ppi)</translation>
     </message>
     <message>
         <source>Draft (150 ppi)</source>
         <comment>Draft (150 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>草稿 (150 ppi)</translation>
     </message>
     <message>
         <source>Web (72 ppi)</source>
         <comment>Web (72 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>网页 (72 ppi)</translation>
     </message>
     <message>
         <source>Custom</source>
         <comment>Custom</comment>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>inch</source>
         <comment>Zoll</comment>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <source>cm</source>
         <comment>cm</comment>
-        <translation type="unfinished"></translation>
+        <translation>厘米</translation>
     </message>
     <message>
         <source>mm</source>
         <comment>mm</comment>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>pica</source>
         <comment>Pica</comment>
-        <translation type="unfinished"></translation>
+        <translation>派卡</translation>
     </message>
     <message>
         <source>point</source>
         <comment>Punkt</comment>
-        <translation type="unfinished"></translation>
+        <translation>点</translation>
     </message>
     <message>
         <source>pixel</source>
         <comment>Pixel</comment>
-        <translation type="unfinished"></translation>
+        <translation>像素</translation>
     </message>
     <message>
         <source>ppi</source>
         <comment>ppi</comment>
-        <translation type="unfinished"></translation>
+        <translation>ppi</translation>
     </message>
     <message>
         <source>lpcm</source>
         <comment>lpcm</comment>
-        <translation type="unfinished"></translation>
+        <translation>lpcm</translation>
     </message>
     <message>
         <source>No frame finding</source>
         <comment>Entry in frame finding menu of single archive command tab in prefs dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>不识别扫描框</translation>
     </message>
     <message>
         <source>No frame settings</source>
         <comment>Entry in frame settings menu of single archive command tab in prefs dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>无扫描框设置</translation>
     </message>
     <message>
         <source>Perform Auto Frame Detection with Batch Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>批量扫描时执行自动扫描框识别</translation>
     </message>
     <message>
         <source>Scan area will be automatically adjusted when an image is previewed for the first time or during the batch scan if no preview was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>首次预览图像时，或在未进行预览的批量扫描过程中，扫描区域将自动调整。</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Analog Gain is disabled in Negative mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>负片模式下模拟增益不可用。</translation>
     </message>
     <message>
         <source>Set the Analog Gain for each color-channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>为每个色彩通道设置模拟增益。</translation>
     </message>
     <message>
         <source>&lt;none&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;无&gt;</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>CMS</source>
-        <translation type="unfinished"></translation>
+        <translation>CMS</translation>
     </message>
     <message>
         <source>Special</source>
-        <translation type="unfinished"></translation>
+        <translation>特殊</translation>
     </message>
     <message>
         <source>ZRX</source>
-        <translation type="unfinished"></translation>
+        <translation>ZRX</translation>
     </message>
     <message>
         <source>Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise</translation>
     </message>
     <message>
         <source>Pixel</source>
         <comment>Pixel</comment>
-        <translation type="unfinished"></translation>
+        <translation>像素</translation>
     </message>
     <message>
         <source>Factory Default</source>
         <comment>first entry in Option&apos;s Default setting popup</comment>
-        <translation type="unfinished"></translation>
+        <translation>出厂默认值</translation>
     </message>
     <message>
         <source>not active</source>
-        <translation type="unfinished"></translation>
+        <translation>未激活</translation>
     </message>
     <message>
         <source>The ICC Profile embedded in the currently selected image is buffered as</source>
-        <translation type="unfinished"></translation>
+        <translation>当前所选图像中嵌入的 ICC 配置文件已缓存为</translation>
     </message>
     <message>
         <source>Previously chosen input profile is ignored because of Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>由于使用 Tonaquist，先前选择的输入配置文件将被忽略</translation>
     </message>
     <message>
         <source>Input profile selection is deactivated. Please choose a color management engine for &quot;Input -&gt; Working Space&quot; conversion first.</source>
-        <translation type="unfinished"></translation>
+        <translation>输入配置文件选择已停用。请先为“输入 -&gt; 工作空间”转换选择一个色彩管理引擎。</translation>
     </message>
     <message>
         <source>Perceptual</source>
-        <translation type="unfinished"></translation>
+        <translation>可感知</translation>
     </message>
     <message>
         <source>Rel. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>相对比色</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>饱和度</translation>
     </message>
     <message>
         <source>Abs. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>绝对比色</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>打开文件</translation>
     </message>
     <message>
         <source>Select Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹：</translation>
     </message>
     <message>
         <source>New Task</source>
-        <translation type="unfinished"></translation>
+        <translation>新建任务</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 QuickTime 教程视频</translation>
     </message>
     <message>
         <source>Auto CCR</source>
-        <translation type="unfinished"></translation>
+        <translation>自动 CCR</translation>
     </message>
     <message>
         <source>Landscape</source>
         <comment>translate this as Landschaft!</comment>
-        <translation type="unfinished"></translation>
+        <translation>风景</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>人像</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold</translation>
     </message>
     <message>
         <source>Technic</source>
-        <translation type="unfinished"></translation>
+        <translation>技术</translation>
     </message>
     <message>
         <source>Evening</source>
-        <translation type="unfinished"></translation>
+        <translation>傍晚</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>雪景</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>夜景</translation>
     </message>
     <message>
         <source>HS Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>HS 偏色</translation>
     </message>
     <message>
         <source>H Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>H 偏色</translation>
     </message>
     <message>
         <source>S Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>S 偏色</translation>
     </message>
     <message>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>肤色</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>文档</translation>
     </message>
     <message>
         <source>Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel</translation>
     </message>
     <message>
         <source>Export</source>
         <comment>Export</comment>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>DNG</source>
         <comment>DNG</comment>
-        <translation type="unfinished"></translation>
+        <translation>DNG</translation>
     </message>
     <message>
         <source>TIFF</source>
         <comment>TIFF</comment>
-        <translation type="unfinished"></translation>
+        <translation>TIFF</translation>
     </message>
     <message>
         <source>PSD</source>
         <comment>PSD</comment>
-        <translation type="unfinished"></translation>
+        <translation>PSD</translation>
     </message>
     <message>
         <source>JPEG</source>
         <comment>JPEG</comment>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>JP2</source>
         <comment>JP2</comment>
-        <translation type="unfinished"></translation>
+        <translation>JP2</translation>
     </message>
     <message>
         <source>PDF</source>
         <comment>PDF</comment>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Destination mode for built-in tasks cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>内置任务的目标模式无法更改。</translation>
     </message>
     <message>
         <source>Select sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>选择声音文件</translation>
     </message>
     <message>
         <source>Audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>音频文件</translation>
     </message>
     <message>
         <source>Non-valid file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>所选文件无效</translation>
     </message>
     <message>
         <source>Velmora cannot play the selected audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 无法播放所选音频文件。</translation>
     </message>
     <message>
         <source>Select internal color space.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择内部色彩空间。</translation>
     </message>
     <message>
         <source>Activated Input profile will interfere with Auto Exposure.&lt;br&gt;Thus the Auto Exposure-option is deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>已激活的输入配置文件会干扰自动曝光。&lt;br&gt;因此已停用自动曝光选项。</translation>
     </message>
     <message>
         <source>Attention!</source>
-        <translation type="unfinished"></translation>
+        <translation>注意！</translation>
     </message>
     <message>
         <source>Internal color space has been set to ECI RGB v2.</source>
-        <translation type="unfinished"></translation>
+        <translation>内部色彩空间已设为 ECI RGB v2。</translation>
     </message>
     <message>
         <source>Internal color space has been set to Adobe RGB.</source>
-        <translation type="unfinished"></translation>
+        <translation>内部色彩空间已设为 Adobe RGB。</translation>
     </message>
     <message>
         <source>Auto Exposure would interfere with color management - thus the input profiles are deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>自动曝光会干扰色彩管理，因此已停用输入配置文件。</translation>
     </message>
     <message>
         <source>Activation can slow down the application!</source>
-        <translation type="unfinished"></translation>
+        <translation>启用后可能会降低程序速度！</translation>
     </message>
     <message>
         <source>Additional calculations on huge amount of data will be needed! This can slow down the application and should be activated carefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>需要对大量数据进行额外计算！这可能会降低程序速度，请谨慎启用。</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>For all scan frames, the selected tool dialog preset will change tool dialog positions and states of all dialogs included with the preset. Any activated tools not included with the preset, will be reset and closed. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>对于所有扫描框，所选工具对话框预设将更改该预设所含全部对话框的位置和状态。预设中未包含的已激活工具将被重置并关闭。是否继续？</translation>
     </message>
     <message>
         <source>Apply tool preset</source>
-        <translation type="unfinished"></translation>
+        <translation>应用工具预设</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>A preset with the given name already exists. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>同名预设已存在。是否覆盖？</translation>
     </message>
     <message>
         <source>The tool preset could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存工具预设。</translation>
     </message>
     <message>
         <source>The tool preset could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法删除工具预设。</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
     <message>
         <source>Reset successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>重置成功！</translation>
     </message>
     <message>
         <source>Velmora will ask your permission before sending personal update data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 在发送个人更新数据前会征求您的许可。</translation>
     </message>
     <message>
         <source>Task Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>任务名称：</translation>
     </message>
     <message>
         <source>Task name </source>
-        <translation type="unfinished"></translation>
+        <translation>任务名称 </translation>
     </message>
     <message>
         <source> already exists! Please remove first.</source>
-        <translation type="unfinished"></translation>
+        <translation> 已存在！请先将其删除。</translation>
     </message>
     <message>
         <source>Clone Current Task</source>
-        <translation type="unfinished"></translation>
+        <translation>克隆当前任务</translation>
     </message>
     <message>
         <source>Do you really want to delete the user-defined task </source>
-        <translation type="unfinished"></translation>
+        <translation>确实要删除用户定义的任务 </translation>
     </message>
     <message>
         <source>Built-in tasks cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>内置任务无法删除。</translation>
     </message>
     <message>
         <source>Scan resolution too high!</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描分辨率过高！</translation>
     </message>
     <message>
         <source>Your current settings would exceed the maximum optical resolution of the scanner.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前设置将超出扫描仪的最大光学分辨率。</translation>
     </message>
     <message>
         <source>Low disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>磁盘空间不足</translation>
     </message>
     <message>
         <source>Your current settings allow only %1 further archive runs before your disk space will be exceeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>按当前设置，在磁盘空间用尽前只能再进行 %1 次归档运行。</translation>
     </message>
     <message>
         <source>The chosen frame setting %1 is not compatible with the selected scan medium and can not be used!</source>
-        <translation type="unfinished"></translation>
+        <translation>所选扫描框设置 %1 与所选扫描介质不兼容，无法使用！</translation>
     </message>
     <message>
         <source>The chosen frame setting %1 is not compatible with the selected output color format and can not be used!</source>
-        <translation type="unfinished"></translation>
+        <translation>所选扫描框设置 %1 与所选输出色彩格式不兼容，无法使用！</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Password changed</source>
-        <translation type="unfinished"></translation>
+        <translation>密码已更改</translation>
     </message>
     <message>
         <source>The password has been changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>密码已更改！</translation>
     </message>
     <message>
         <source>No password has been set!</source>
         <comment>Error description before starting SingleArchiveMode</comment>
-        <translation type="unfinished"></translation>
+        <translation>未设置密码！</translation>
     </message>
     <message>
         <source>Could not start the Single Archive Mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动单次归档模式！</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>自动扫描 100%</translation>
     </message>
 </context>
 <context>
@@ -1737,37 +1740,37 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Exact preview enabled.</source>
         <comment>Preview on mode, calculate just the visible area</comment>
-        <translation type="unfinished"></translation>
+        <translation>已启用精确预览。</translation>
     </message>
     <message>
         <source>Exact preview for full area enabled.</source>
         <comment>Preview on mode, calculation on the whole area of the scan frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>已启用全区域精确预览。</translation>
     </message>
     <message>
         <source>Exact preview disabled.</source>
         <comment>Preview off mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>已停用精确预览。</translation>
     </message>
     <message>
         <source>Preparing exact preview.</source>
         <comment>Preview vorbereiten</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在准备精确预览。</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceQLR</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>自动扫描 100%</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use the marker to fine-tune the detection intensity in selected image areas.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;使用标记笔可微调所选图像区域中的检测强度。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use the eraser to prevent certain areas from being corrected.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;使用橡皮擦可使某些区域不被校正。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1775,22 +1778,22 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Save Preset</source>
         <comment>Save Preset Menu Item</comment>
-        <translation type="unfinished"></translation>
+        <translation>保存预设</translation>
     </message>
     <message>
         <source>Reset Color</source>
         <comment>Reset Color Menu Item</comment>
-        <translation type="unfinished"></translation>
+        <translation>重置颜色</translation>
     </message>
     <message>
         <source>New Preset</source>
         <comment>Title of save preset Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>新建预设</translation>
     </message>
     <message>
         <source>Preset title:</source>
         <comment>Save Preset label</comment>
-        <translation type="unfinished"></translation>
+        <translation>预设标题：</translation>
     </message>
 </context>
 <context>
@@ -1798,38 +1801,38 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Scaling settings</source>
         <comment>Skalierungseinstellungen</comment>
-        <translation type="unfinished"></translation>
+        <translation>缩放设置</translation>
     </message>
     <message>
         <source>Interpolation algorithm</source>
         <comment>Interpolationsalgorithmus</comment>
-        <translation type="unfinished"></translation>
+        <translation>插值算法</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceTonaquist</name>
     <message>
         <source>Cannot save Tonaquist profile</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存 Tonaquist 配置文件</translation>
     </message>
     <message>
         <source>Profile already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件已存在！</translation>
     </message>
     <message>
         <source>Save Profile As</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件另存为</translation>
     </message>
     <message>
         <source>Film Name (Vendor Brand Type):</source>
-        <translation type="unfinished"></translation>
+        <translation>胶片名称（厂商 品牌 类型）：</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceUSM</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>自动扫描 100%</translation>
     </message>
 </context>
 <context>
@@ -1837,7 +1840,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>MZWR</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>MZWR</translation>
     </message>
 </context>
 <context>
@@ -1845,78 +1848,78 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Archive</source>
         <comment>default file name for single archive command</comment>
-        <translation type="unfinished"></translation>
+        <translation>归档</translation>
     </message>
     <message>
         <source>Archive</source>
         <comment>default folder name underneath the pictures folder for single archive command</comment>
-        <translation type="unfinished"></translation>
+        <translation>归档</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;无&gt;</translation>
     </message>
     <message>
         <source>Not available</source>
         <comment>Label in SingleArchivePrefs-tab, showing that the total file size in one </comment>
-        <translation type="unfinished"></translation>
+        <translation>不可用</translation>
     </message>
     <message>
         <source>Name not specified!</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定名称！</translation>
     </message>
     <message>
         <source>Path not specified!</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定路径！</translation>
     </message>
     <message>
         <source>Specified path does not exist and could not be created!</source>
-        <translation type="unfinished"></translation>
+        <translation>指定的路径不存在且无法创建！</translation>
     </message>
     <message>
         <source>Specified path is not a folder!</source>
-        <translation type="unfinished"></translation>
+        <translation>指定的路径不是文件夹！</translation>
     </message>
     <message>
         <source>Selected output color format and frame setting are not compatible!</source>
-        <translation type="unfinished"></translation>
+        <translation>所选输出色彩格式与扫描框设置不兼容！</translation>
     </message>
     <message>
         <source>Selected scan medium and frame setting are not compatible!</source>
-        <translation type="unfinished"></translation>
+        <translation>所选扫描介质与扫描框设置不兼容！</translation>
     </message>
     <message>
         <source>The output size is not specified!</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定输出尺寸！</translation>
     </message>
     <message>
         <source>None</source>
         <comment>&lt;None&gt; is the selected input profile.</comment>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>No frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>无扫描框设置</translation>
     </message>
     <message>
         <source>Passwords do not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>两次输入的密码不一致！</translation>
     </message>
     <message>
         <source>Old password is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>旧密码不正确！</translation>
     </message>
     <message>
         <source>Save Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>保存首选项</translation>
     </message>
     <message>
         <source>QV Preferences (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>QV 首选项 (*.zip)</translation>
     </message>
     <message>
         <source>Preferences could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存首选项。</translation>
     </message>
 </context>
 <context>
@@ -1924,7 +1927,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>PLIX</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
 </context>
 <context>
@@ -1932,7 +1935,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>QLR</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>QLR</translation>
     </message>
 </context>
 <context>
@@ -1940,7 +1943,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Rotation</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>旋转</translation>
     </message>
 </context>
 <context>
@@ -1948,7 +1951,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>SCC</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>SCC</translation>
     </message>
 </context>
 <context>
@@ -1956,7 +1959,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Saturation</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>饱和度</translation>
     </message>
 </context>
 <context>
@@ -1964,7 +1967,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Scale</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
 </context>
 <context>
@@ -1972,7 +1975,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>TORM</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
 </context>
 <context>
@@ -1980,7 +1983,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Tonaquist</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
 </context>
 <context>
@@ -1988,503 +1991,504 @@ necessary to activate HQ mode.</source>
     <message>
         <source>USM</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
 </context>
 <context>
     <name>CqvFinishedHotFolderProcessModel</name>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>资源管理器</translation>
     </message>
     <message>
         <source>Processed file</source>
-        <translation type="unfinished"></translation>
+        <translation>已处理的文件</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>文件大小</translation>
     </message>
     <message>
         <source>Creation date/time</source>
-        <translation type="unfinished"></translation>
+        <translation>创建日期/时间</translation>
     </message>
     <message>
         <source>Reveal in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 中显示</translation>
     </message>
     <message>
         <source>Saved to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>已保存到文件夹</translation>
     </message>
     <message>
         <source>Name of the processed file</source>
-        <translation type="unfinished"></translation>
+        <translation>已处理文件的名称</translation>
     </message>
     <message>
         <source>Preview image; change the size of the image with the slider on the bottom of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>预览图像；可用表格底部的滑块更改图像大小</translation>
     </message>
     <message>
         <source>To view your processed image, please click on the eye symbol and it will open in your native image viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>要查看处理后的图像，请点击眼睛图标，图像将在系统自带的图像查看器中打开。</translation>
     </message>
     <message>
         <source>Size of the processed image file</source>
-        <translation type="unfinished"></translation>
+        <translation>处理后图像文件的大小</translation>
     </message>
     <message>
         <source>Date and time the file has been processed</source>
-        <translation type="unfinished"></translation>
+        <translation>文件处理的日期和时间</translation>
     </message>
     <message>
         <source>Does the containing directory still exist? Click on the %1 symbol to open it</source>
-        <translation type="unfinished"></translation>
+        <translation>所在目录是否仍然存在？点击 %1 图标可将其打开</translation>
     </message>
     <message>
         <source>Path to the folder the processed image has been saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>处理后图像所保存到的文件夹路径</translation>
     </message>
 </context>
 <context>
     <name>CqvFlickrExport</name>
     <message>
         <source>Problem with network connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>网络连接有问题。</translation>
     </message>
     <message>
         <source>Show the uploaded image in flickr Photostream</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Flickr 照片流中显示已上传的图像</translation>
     </message>
     <message>
         <source>Flickr account:</source>
-        <translation type="unfinished"></translation>
+        <translation>Flickr 帐户：</translation>
     </message>
     <message>
         <source>New Set</source>
         <comment>new photoset in flickr</comment>
-        <translation type="unfinished"></translation>
+        <translation>新建相册</translation>
     </message>
     <message>
         <source>There was a problem connecting to Flickr.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接 Flickr 时出现问题。
+请稍后再试。</translation>
     </message>
     <message>
         <source>Share to Flickr failed</source>
-        <translation type="unfinished"></translation>
+        <translation>分享到 Flickr 失败</translation>
     </message>
     <message>
         <source>Share to Flickr</source>
-        <translation type="unfinished"></translation>
+        <translation>分享到 Flickr</translation>
     </message>
     <message>
         <source>Please press the OK button, once you have completed authorization through your web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>在网页浏览器中完成授权后，请按“确定”按钮。</translation>
     </message>
     <message>
         <source>Photostream</source>
-        <translation type="unfinished"></translation>
+        <translation>照片流</translation>
     </message>
 </context>
 <context>
     <name>CqvFolderSelectionLineEdit</name>
     <message>
         <source>Select Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹：</translation>
     </message>
 </context>
 <context>
     <name>CqvFrameEditor</name>
     <message>
         <source>Select Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹：</translation>
     </message>
 </context>
 <context>
     <name>CqvFrameEditorUI</name>
     <message>
         <source>kB</source>
-        <translation type="unfinished"></translation>
+        <translation>kB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Custom</source>
         <comment>Custom</comment>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>inch</source>
         <comment>Zoll</comment>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <source>cm</source>
         <comment>cm</comment>
-        <translation type="unfinished"></translation>
+        <translation>厘米</translation>
     </message>
     <message>
         <source>mm</source>
         <comment>mm</comment>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>pica</source>
         <comment>Pica</comment>
-        <translation type="unfinished"></translation>
+        <translation>派卡</translation>
     </message>
     <message>
         <source>point</source>
         <comment>Punkt</comment>
-        <translation type="unfinished"></translation>
+        <translation>点</translation>
     </message>
     <message>
         <source>pixel</source>
         <comment>Pixel</comment>
-        <translation type="unfinished"></translation>
+        <translation>像素</translation>
     </message>
     <message>
         <source>A4</source>
         <comment>A4</comment>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>A5</source>
         <comment>A5</comment>
-        <translation type="unfinished"></translation>
+        <translation>A5</translation>
     </message>
     <message>
         <source>10 cm x 15 cm</source>
         <comment>10 x 15 cm</comment>
-        <translation type="unfinished"></translation>
+        <translation>10 cm x 15 cm</translation>
     </message>
     <message>
         <source>9 cm x 13 cm</source>
         <comment>9 x 13 cm</comment>
-        <translation type="unfinished"></translation>
+        <translation>9 cm x 13 cm</translation>
     </message>
     <message>
         <source>US Legal</source>
         <comment>US Legal</comment>
-        <translation type="unfinished"></translation>
+        <translation>US Legal</translation>
     </message>
     <message>
         <source>US Letter</source>
         <comment>US Letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>US Letter</translation>
     </message>
     <message>
         <source>resolution</source>
         <comment>second part of &apos;1/2 resolution&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>Full resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>全分辨率</translation>
     </message>
     <message>
         <source>Show example file</source>
-        <translation type="unfinished"></translation>
+        <translation>显示示例文件</translation>
     </message>
     <message>
         <source>Cannot find example file </source>
-        <translation type="unfinished"></translation>
+        <translation>找不到示例文件 </translation>
     </message>
     <message>
         <source>Cannot generate preview html file </source>
-        <translation type="unfinished"></translation>
+        <translation>无法生成预览 HTML 文件 </translation>
     </message>
     <message>
         <source>The maximum image size</source>
         <comment>Maximum image size warning, first part</comment>
-        <translation type="unfinished"></translation>
+        <translation>已超出</translation>
     </message>
     <message>
         <source>has been exceeded</source>
         <comment>Maximum image size warning, second part</comment>
-        <translation type="unfinished"></translation>
+        <translation>最大图像尺寸</translation>
     </message>
     <message>
         <source>TIFF 6.0 supports only</source>
         <comment>TIFF file size warning, first part</comment>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 6.0 仅支持</translation>
     </message>
     <message>
         <source>file sizes up to 4 GB</source>
         <comment>TIFF file size warning, second part</comment>
-        <translation type="unfinished"></translation>
+        <translation>4 GB 以内的文件</translation>
     </message>
     <message>
         <source>JPEG supports areas up</source>
         <comment>JPEG area warning, first part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 支持的区域最大</translation>
     </message>
     <message>
         <source>to 65535x65535 pixels</source>
         <comment>JPEG area warning, second part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>为 65535x65535 像素</translation>
     </message>
     <message>
         <source>JPEG2000 supports up</source>
         <comment>JPEG 2000 area warning, first part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>JPEG2000 支持的最大</translation>
     </message>
     <message>
         <source>to 65535x65535 pixels</source>
         <comment>JPEG 2000 area warning, second part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>为 65535x65535 像素</translation>
     </message>
     <message>
         <source>PSD supports areas up</source>
         <comment>PSD area warning, first part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>PSD 支持的区域最大</translation>
     </message>
     <message>
         <source>to 30000x30000 pixels</source>
         <comment>PSD area warning, second part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>为 30000x30000 像素</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>厘米</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Pica</source>
-        <translation type="unfinished"></translation>
+        <translation>派卡</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>点</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>像素</translation>
     </message>
     <message>
         <source>Very small</source>
-        <translation type="unfinished"></translation>
+        <translation>很小</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>小</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>大</translation>
     </message>
     <message>
         <source>Very large</source>
-        <translation type="unfinished"></translation>
+        <translation>很大</translation>
     </message>
     <message>
         <source>13x18 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>13x18 cm</translation>
     </message>
     <message>
         <source>18x24 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>18x24 cm</translation>
     </message>
     <message>
         <source>18x43 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>18x43 cm</translation>
     </message>
     <message>
         <source>20x40 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>20x40 cm</translation>
     </message>
     <message>
         <source>24x30 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>24x30 cm</translation>
     </message>
     <message>
         <source>30x40 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>30x40 cm</translation>
     </message>
     <message>
         <source>35x35 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>35x35 cm</translation>
     </message>
     <message>
         <source>35x43 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>35x43 cm</translation>
     </message>
     <message>
         <source>8x10 Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>8x10 英寸</translation>
     </message>
     <message>
         <source>10x12 Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>10x12 英寸</translation>
     </message>
     <message>
         <source>2x3 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>2x3 cm</translation>
     </message>
     <message>
         <source>3x4 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>3x4 cm</translation>
     </message>
     <message>
         <source>4x5 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>4x5 cm</translation>
     </message>
     <message>
         <source>6x8 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>6x8 cm</translation>
     </message>
     <message>
         <source>2,5x5 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>2,5x5 cm</translation>
     </message>
     <message>
         <source>Standard TV</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>标清电视</translation>
     </message>
     <message>
         <source>HD ready</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>HD ready</translation>
     </message>
     <message>
         <source>Full HD</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Full HD</translation>
     </message>
     <message>
         <source>DCI 4k native</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>DCI 4k native</translation>
     </message>
     <message>
         <source>DCI 4k CinemaScope</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>DCI 4k CinemaScope</translation>
     </message>
     <message>
         <source>4K UHD</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>4K UHD</translation>
     </message>
     <message>
         <source>High (600 ppi)</source>
         <comment>Ostrel&apos;s scan quality preset</comment>
-        <translation type="unfinished"></translation>
+        <translation>高 (600 ppi)</translation>
     </message>
     <message>
         <source>Standard (300 ppi)</source>
         <comment>Ostrel&apos;s scan quality preset</comment>
-        <translation type="unfinished"></translation>
+        <translation>标准 (300 ppi)</translation>
     </message>
     <message>
         <source>Low (150 ppi)</source>
         <comment>Ostrel&apos;s scan quality preset</comment>
-        <translation type="unfinished"></translation>
+        <translation>低 (150 ppi)</translation>
     </message>
 </context>
 <context>
     <name>CqvFullscreenMode</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色</translation>
     </message>
     <message>
         <source>Dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>深灰色</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>灰色</translation>
     </message>
     <message>
         <source>Light grey</source>
-        <translation type="unfinished"></translation>
+        <translation>浅灰色</translation>
     </message>
     <message>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>用户定义</translation>
     </message>
     <message>
         <source>Choose own color</source>
-        <translation type="unfinished"></translation>
+        <translation>选择自定义颜色</translation>
     </message>
     <message>
         <source>Prepare fullscreen mode...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备全屏模式...</translation>
     </message>
     <message>
         <source>Press ESC to exit “Lights off” view.</source>
-        <translation type="unfinished"></translation>
+        <translation>按 ESC 退出“关灯”视图。</translation>
     </message>
     <message>
         <source>Press ESC to exit full screen view.</source>
-        <translation type="unfinished"></translation>
+        <translation>按 ESC 退出全屏视图。</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>The active scan frame is outside the visible area.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前扫描框位于可见区域之外。</translation>
     </message>
     <message>
         <source>The “Lights off” view can only be used, if the active scan frame is visible in the preview area.</source>
-        <translation type="unfinished"></translation>
+        <translation>只有当前扫描框在预览区域中可见时，才能使用“关灯”视图。</translation>
     </message>
 </context>
 <context>
     <name>CqvGlobalFrameList</name>
     <message>
         <source>Expected checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>预期校验和</translation>
     </message>
     <message>
         <source>Real checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>实际校验和</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Attention! Raw image data has been modified since its creation.</source>
-        <translation type="unfinished"></translation>
+        <translation>注意！原始图像数据在创建后已被修改。</translation>
     </message>
 </context>
 <context>
@@ -2492,597 +2496,598 @@ Please try again later.</source>
     <message>
         <source>Cancel</source>
         <comment>Cancel entry in jobManager after processing the whole list started</comment>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Open image file</source>
         <comment>Open image file after successful processing in Job manager</comment>
-        <translation type="unfinished"></translation>
+        <translation>打开图像文件</translation>
     </message>
     <message>
         <source>Copy and paste settings from one frame to one or more frames</source>
-        <translation type="unfinished"></translation>
+        <translation>将一个扫描框的设置复制粘贴到一个或多个扫描框</translation>
     </message>
     <message>
         <source>Source</source>
         <comment>Source file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>源</translation>
     </message>
     <message>
         <source>Output</source>
         <comment>Name of the processed file</comment>
-        <translation type="unfinished"></translation>
+        <translation>输出</translation>
     </message>
     <message>
         <source>ppi</source>
-        <translation type="unfinished"></translation>
+        <translation>ppi</translation>
     </message>
 </context>
 <context>
     <name>CqvHelpButton</name>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 PDF 帮助文档</translation>
     </message>
 </context>
 <context>
     <name>CqvHistoryItem</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>原始</translation>
     </message>
 </context>
 <context>
     <name>CqvHistoryWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>CqvHolderBasedFrameFindingController</name>
     <message>
         <source>A holder is not properly placed in position on the flatbed. Please adjust.</source>
-        <translation type="unfinished"></translation>
+        <translation>胶片夹未正确放置在平板上，请调整。</translation>
     </message>
     <message>
         <source>Please assure a properly placed holder to improve the Auto Frame Detection results.</source>
-        <translation type="unfinished"></translation>
+        <translation>请确保胶片夹放置正确，以改善自动扫描框识别的结果。</translation>
     </message>
     <message>
         <source>Frame finding requires a prescan. Please use frame finding after a prescan.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描框识别需要预扫描。请在预扫描后使用扫描框识别。</translation>
     </message>
     <message>
         <source>Should Velmora do an automatic prescan now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 现在是否自动进行预扫描？</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Visible area too small!</source>
-        <translation type="unfinished"></translation>
+        <translation>可见区域太小！</translation>
     </message>
     <message>
         <source>The film holder based frame finding searches on a predefined area of size (%1/%2) mm. The size of the currently visible area is only (%3/%4) mm and therefore can not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>基于胶片夹的扫描框识别在预定义的 (%1/%2) mm 区域内搜索。当前可见区域仅为 (%3/%4) mm，因此无法使用。</translation>
     </message>
     <message>
         <source>Visible area contains no valid data!</source>
-        <translation type="unfinished"></translation>
+        <translation>可见区域不含有效数据！</translation>
     </message>
     <message>
         <source>The film holder based frame finding searches on a predefined area of size (%1/%2) mm. The currently visible area does not contain an area of this size and therefore can not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>基于胶片夹的扫描框识别在预定义的 (%1/%2) mm 区域内搜索。当前可见区域不包含此尺寸的区域，因此无法使用。</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolder</name>
     <message>
         <source>HotFolder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹：%1</translation>
     </message>
     <message>
         <source>%1 folder is not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定%1文件夹</translation>
     </message>
     <message>
         <source>A file named %1 does already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>名为 %1 的文件已存在</translation>
     </message>
     <message>
         <source>No write access to folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>没有文件夹 %1 的写入权限</translation>
     </message>
     <message>
         <source>Name is not specified!</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定名称！</translation>
     </message>
     <message>
         <source>The name &apos;%1&apos; cannot be used as a file name!</source>
-        <translation type="unfinished"></translation>
+        <translation>名称“%1”不能用作文件名！</translation>
     </message>
     <message>
         <source>Folder %1 is already in use. Please choose a different folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹 %1 已在使用中，请选择其他文件夹。</translation>
     </message>
     <message>
         <source>The frame setting %1 does not exist any more!</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描框设置 %1 已不存在！</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>源</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>目标</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>归档</translation>
     </message>
     <message>
         <source>The %1 folder %2 does not exist and could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>%1文件夹 %2 不存在且无法创建</translation>
     </message>
     <message>
         <source>Pausing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在暂停</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在处理</translation>
     </message>
     <message>
         <source>Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>正在监视</translation>
     </message>
     <message>
         <source>low</source>
         <comment>hot folder priority</comment>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>normal</source>
         <comment>hot folder priority</comment>
-        <translation type="unfinished"></translation>
+        <translation>普通</translation>
     </message>
     <message>
         <source>high</source>
         <comment>hot folder priority</comment>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>urgent</source>
         <comment>hot folder priority</comment>
-        <translation type="unfinished"></translation>
+        <translation>紧急</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
     <message>
         <source>The Archive Folder is a file folder, where the HotFolder will move the original unprocessed files to.</source>
-        <translation type="unfinished"></translation>
+        <translation>归档文件夹是热文件夹将原始未处理文件移入的文件夹。</translation>
     </message>
     <message>
         <source>Archive Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>归档文件夹</translation>
     </message>
     <message>
         <source>Specify a folder, where the HotFolder should move the original unprocessed files to after they have been successfully processed. It is possible to have several HotFolders use the same Archive Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定一个文件夹，热文件夹在成功处理文件后会将原始未处理文件移入其中。多个热文件夹可以共用同一个归档文件夹。</translation>
     </message>
     <message>
         <source>Please click on the folder icon to select a folder or to create a new one. You need to pick different folders as Source, Target, Archive and Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>请点击文件夹图标选择或新建文件夹。源文件夹、目标文件夹、归档文件夹和错误文件夹必须各不相同。</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>描述</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>优先级</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderBasicsWizardPage</name>
     <message>
         <source>Basic Attributes</source>
-        <translation type="unfinished"></translation>
+        <translation>基本属性</translation>
     </message>
     <message>
         <source>Specify some basic attributes for your new HotFolder: Please enter a HotFolder name, a description (not mandatory) and pick a priority. If you have multiple HotFolders processing simultaneously, those having a higher priority will run faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>为新热文件夹指定一些基本属性：请输入热文件夹名称、描述（可选）并选择优先级。如果多个热文件夹同时处理，优先级较高的运行更快。</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderController</name>
     <message>
         <source>The name &apos;%1&apos;&apos; is not unique!</source>
-        <translation type="unfinished"></translation>
+        <translation>名称“%1”不唯一！</translation>
     </message>
     <message>
         <source>Frame settings are missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少扫描框设置：</translation>
     </message>
     <message>
         <source>The listed frame settings can not be removed because they are used in currently running HotFolders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>列出的扫描框设置正被运行中的热文件夹使用，无法删除：%1</translation>
     </message>
     <message>
         <source>The listed frame settings are assigned to HotFolders: %1!
 Do you really want to delete them? </source>
-        <translation type="unfinished"></translation>
+        <translation>列出的扫描框设置已分配给热文件夹：%1！
+确实要删除它们吗？</translation>
     </message>
     <message>
         <source>This frame settings can not be deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>此扫描框设置无法删除！</translation>
     </message>
     <message>
         <source>Delete frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>删除扫描框设置</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Some HotFolders are not valid!</source>
-        <translation type="unfinished"></translation>
+        <translation>部分热文件夹无效！</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Your new HotFolder has been successfully created.</source>
-        <translation type="unfinished"></translation>
+        <translation>新热文件夹已成功创建。</translation>
     </message>
     <message>
         <source>Your HotFolder is ready to run: Click at the general start button at the bottom right of the main window to start all HotFolders. In the table view you can start individual HotFolders by clicking the entries of the Start/Stop column.</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹已准备就绪：点击主窗口右下角的总启动按钮可启动所有热文件夹。在表格视图中，点击“启动/停止”列中的条目可单独启动各个热文件夹。</translation>
     </message>
     <message>
         <source>New created HotFolder is not valid!</source>
-        <translation type="unfinished"></translation>
+        <translation>新建的热文件夹无效！</translation>
     </message>
     <message>
         <source>HotFolder has not been changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹未更改！</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>警告！</translation>
     </message>
     <message>
         <source>Uncommitted changes!</source>
-        <translation type="unfinished"></translation>
+        <translation>有未提交的更改！</translation>
     </message>
     <message>
         <source>You have made changes to the HotFolder %1 settings, which have not been saved. Save automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>您对热文件夹 %1 的设置进行了更改，但尚未保存。是否自动保存？</translation>
     </message>
     <message>
         <source>copy</source>
         <extracomment>the suffix of a copied hot folder&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>副本</translation>
     </message>
     <message>
         <source>A HotFolder can only be copied if it has no current errors</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹只有在没有当前错误时才能复制</translation>
     </message>
     <message>
         <source>Error description:</source>
-        <translation type="unfinished"></translation>
+        <translation>错误描述：</translation>
     </message>
     <message>
         <source>Delete HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>删除热文件夹</translation>
     </message>
     <message>
         <source>Do your really want delete the selected HotFolders?</source>
-        <translation type="unfinished"></translation>
+        <translation>确实要删除所选热文件夹吗？</translation>
     </message>
     <message>
         <source>Not all HotFolders could have been started:</source>
-        <translation type="unfinished"></translation>
+        <translation>并非所有热文件夹都能启动：</translation>
     </message>
     <message>
         <source>HotFolders are processing</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹正在处理</translation>
     </message>
     <message>
         <source>Some HotFolders are currently processing! Stop processing?</source>
-        <translation type="unfinished"></translation>
+        <translation>部分热文件夹正在处理！是否停止处理？</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderDestinationFolderWizardPage</name>
     <message>
         <source>The Destination Folder is a file folder, where the HotFolder will store the processed files.</source>
-        <translation type="unfinished"></translation>
+        <translation>目标文件夹是热文件夹存放已处理文件的文件夹。</translation>
     </message>
     <message>
         <source>Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>目标文件夹</translation>
     </message>
     <message>
         <source>Please specify a Destination Folder. This is where the HotFolder will store your processed images in. You can have several HotFolders using the same Destination Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>请指定目标文件夹。热文件夹会将处理后的图像存放在其中。多个热文件夹可以共用同一个目标文件夹。</translation>
     </message>
     <message>
         <source>Please click on the folder icon to select a folder or to create a new one. You need to pick different folders as Source, Target, Archive and Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>请点击文件夹图标选择或新建文件夹。源文件夹、目标文件夹、归档文件夹和错误文件夹必须各不相同。</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderErrorFolderWizardPage</name>
     <message>
         <source>The Error Folder is a file folder, where the HotFolder will store files that cannot get processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>错误文件夹是热文件夹存放无法处理的文件的文件夹。</translation>
     </message>
     <message>
         <source>Error Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>错误文件夹</translation>
     </message>
     <message>
         <source>Specify a folder, where the HotFolder should move files to, which cannot get processed without errors. It is possible to have several HotFolders use the same Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定一个文件夹，热文件夹会将无法正确处理的文件移入其中。多个热文件夹可以共用同一个错误文件夹。</translation>
     </message>
     <message>
         <source>Please click on the folder icon to select a folder or to create a new one. You need to pick different folders as Source, Target, Archive and Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>请点击文件夹图标选择或新建文件夹。源文件夹、目标文件夹、归档文件夹和错误文件夹必须各不相同。</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
-        <translation type="unfinished"></translation>
+        <translation>可选：输出尺寸</translation>
     </message>
     <message>
         <source>You may specify an output size restriction in pixel x pixel or an output resolution in ppi for your processed image files.</source>
-        <translation type="unfinished"></translation>
+        <translation>您可以为处理后的图像文件指定以“像素 x 像素”表示的输出尺寸限制，或以 ppi 表示的输出分辨率。</translation>
     </message>
     <message>
         <source>The limitations will only be applied to images that exceed the given size or resolution. Images with smaller dimensions will not be resized.</source>
-        <translation type="unfinished"></translation>
+        <translation>这些限制仅应用于超出给定尺寸或分辨率的图像，尺寸较小的图像不会被缩放。</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>可选：文件类型</translation>
     </message>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
-        <translation type="unfinished"></translation>
+        <translation>从下拉菜单中为处理后的文件选择文件类型。如果选择 .jpg 或 .jpg2，还可以指定图像质量，从而确定图像压缩率。质量越低，文件越小。对于某些文件类型，还可以在 8 位和 16 位图像数据之间选择。</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderFrameSettingsWizardPage</name>
     <message>
         <source>HotFolder Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹预设</translation>
     </message>
     <message>
         <source>A HotFolder preset is a set of your favorite parameters and tools, which you can export from Velmora scanner software or from Velmora RIR software using the “Export as HotFolder preset” command in the “Frame” menu. Chose a HotFolder preset from the drop-down list to have your HotFolder apply it automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹预设是一组您常用的参数和工具，可在 Velmora 扫描软件或 Velmora RIR 软件中通过“扫描框”菜单中的“导出为热文件夹预设”命令导出。从下拉列表中选择一个热文件夹预设，热文件夹即会自动应用它。</translation>
     </message>
     <message>
         <source>If you haven&apos;t created your own HotFolder preset yet or if you want to create a new one, you can click on the Velmora icons below to start Velmora or Velmora RIR to prepare a new HotFolder preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果您尚未创建自己的热文件夹预设，或想创建新的预设，可点击下方的 Velmora 图标启动 Velmora 或 Velmora RIR 来准备新的热文件夹预设。</translation>
     </message>
     <message>
         <source>You can leave this setup-navrel open and refresh the list by clicking on the “reload” button next to it after having exported the new preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>您可以让此 Setup-Navrel 保持打开，导出新预设后点击旁边的“重新加载”按钮刷新列表。</translation>
     </message>
     <message>
         <source>Application is already running; bringing it up to front.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序已在运行，正在将其切换到前台。</translation>
     </message>
     <message>
         <source>Application started</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序已启动</translation>
     </message>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动应用程序，请查看日志文件。</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderImageAutomaticsWizardPage</name>
     <message>
         <source>Automatic Image Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>自动图像优化</translation>
     </message>
     <message>
         <source>The Automatic Image Optimization will optimize your images in terms of highlights, shadows and luminosity.</source>
-        <translation type="unfinished"></translation>
+        <translation>自动图像优化将从高光、阴影和亮度方面优化您的图像。</translation>
     </message>
     <message>
         <source>You can chose a general optimization preset (“Auto”) with or without Color Cast Removal (CCR) which fits most purposes or pick one of the optimization presets for typical settings from the drop-down menu below.</source>
-        <translation type="unfinished"></translation>
+        <translation>您可以选择一个适合大多数用途的通用优化预设（“自动”），可带或不带去除偏色 (CCR)，也可以从下方的下拉菜单中选择一个针对典型场景的优化预设。</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderIntroWizardPage</name>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>简介</translation>
     </message>
     <message>
         <source>This Setup-Navrel will lead you through the configuration of a new HotFolder.</source>
-        <translation type="unfinished"></translation>
+        <translation>此 Setup-Navrel 将引导您完成新热文件夹的配置。</translation>
     </message>
     <message>
         <source>In following steps you will enter a name and description for your HotFolder. You will specify four different folders, which will be used as Source Folder, as Destination Folder, as Error Folder and as Archive Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>在接下来的步骤中，您将为热文件夹输入名称和描述，并指定四个不同的文件夹，分别用作源文件夹、目标文件夹、错误文件夹和归档文件夹。</translation>
     </message>
     <message>
         <source>Images that are placed in the Source Folder will be adjusted according to your settings automatically. The processed files will be moved into the Destination Folder. In addition, the original images will be moved from the Source Folder to the Archive Folder as a backup. Files that can not be processed without error will be moved to the Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>放入源文件夹的图像将按照您的设置自动调整。处理后的文件将移入目标文件夹。此外，原始图像将从源文件夹移入归档文件夹作为备份。无法正确处理的文件将移入错误文件夹。</translation>
     </message>
     <message>
         <source>Finally, you will choose the optimization tools and settings that you want to apply to your images.</source>
-        <translation type="unfinished"></translation>
+        <translation>最后，您将选择要应用于图像的优化工具和设置。</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderModel</name>
     <message>
         <source>Start/Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>启动/停止</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>活动</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>预设</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>优先级</translation>
     </message>
     <message>
         <source>Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>源文件夹</translation>
     </message>
     <message>
         <source>Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>目标文件夹</translation>
     </message>
     <message>
         <source>Error Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>错误文件夹</translation>
     </message>
     <message>
         <source>Archive Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>归档文件夹</translation>
     </message>
     <message>
         <source>Click to start or stop processing files in the corresponding HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>点击可启动或停止相应热文件夹中的文件处理</translation>
     </message>
     <message>
         <source>Processing state of the HotFolder: pausing, watching or processing</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹的处理状态：暂停、监视或处理</translation>
     </message>
     <message>
         <source>Name of the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹名称</translation>
     </message>
     <message>
         <source>Preset of the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹预设</translation>
     </message>
     <message>
         <source>Priority of the HotFolder; new incoming tasks are scheduled due to HotFolder priorities.</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹的优先级；新传入的任务按热文件夹优先级排定。</translation>
     </message>
     <message>
         <source>Source Folder in the local file system where incoming files are watched. This attribute is mandatory.</source>
-        <translation type="unfinished"></translation>
+        <translation>本地文件系统中用于监视传入文件的源文件夹。此属性为必填项。</translation>
     </message>
     <message>
         <source>Destination Folder in the local file system where processed files are stored. This attribute is mandatory.</source>
-        <translation type="unfinished"></translation>
+        <translation>本地文件系统中用于存放已处理文件的目标文件夹。此属性为必填项。</translation>
     </message>
     <message>
         <source>Error Folder in the local file system where files are moved if the processing was erroneous.</source>
-        <translation type="unfinished"></translation>
+        <translation>本地文件系统中的错误文件夹，处理出错的文件将移入其中。</translation>
     </message>
     <message>
         <source>Archive Folder in the local file system where files are moved after the processing was successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>本地文件系统中的归档文件夹，处理成功后文件将移入其中。</translation>
     </message>
     <message>
         <source>&lt;Missing&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;缺失&gt;</translation>
     </message>
     <message>
         <source>HotFolder is not valid:</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹无效：</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderSetupWizard</name>
     <message>
         <source>HotFolder Setup-Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹 Setup-Navrel</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建文件夹。</translation>
     </message>
     <message>
         <source>The folder %1 does not exist and could not be created. Please check if you have write access to the specific folder and try again or choose a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹 %1 不存在且无法创建。请检查您是否拥有该文件夹的写入权限后重试，或选择其他名称。</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderSourceFolderWizardPage</name>
     <message>
         <source>The Source Folder is that file folder, which the HotFolder monitors for incoming files.</source>
-        <translation type="unfinished"></translation>
+        <translation>源文件夹是热文件夹监视传入文件的文件夹。</translation>
     </message>
     <message>
         <source>Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>源文件夹</translation>
     </message>
     <message>
         <source>The HotFolder uses four %1different%2 folders. Please specify a Source Folder which the HotFolder will check for incoming images to be processed. You can have several HotFolders monitor the same source folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹使用四个%1不同的%2文件夹。请指定一个源文件夹，热文件夹将在其中检查待处理的传入图像。多个热文件夹可以监视同一个源文件夹。</translation>
     </message>
     <message>
         <source>Please click on the folder icon to select a folder or to create a new one. You need to pick different folders as Source, Target, Archive and Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>请点击文件夹图标选择或新建文件夹。源文件夹、目标文件夹、归档文件夹和错误文件夹必须各不相同。</translation>
     </message>
 </context>
 <context>
@@ -3090,191 +3095,191 @@ Do you really want to delete them? </source>
     <message>
         <source>First steps for creating a HotFolder</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>创建热文件夹的入门步骤</translation>
     </message>
     <message>
         <source>Use the Setup-Navrel that will guide you setp by step creating a HotFolder or </source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>使用 Setup-Navrel 逐步引导您创建热文件夹，或 </translation>
     </message>
     <message>
         <source>1: Press the Add-button that will create a new HotFolder entry in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>1：按“添加”按钮，在表格中新建一个热文件夹条目</translation>
     </message>
     <message>
         <source>2: Enter a HotFolder name into the &quot;Name&quot; field</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2：在“名称”字段中输入热文件夹名称</translation>
     </message>
     <message>
         <source>    3: optional: Enter a custom description into the &quot;Description&quot; field</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    3：可选：在“描述”字段中输入自定义描述</translation>
     </message>
     <message>
         <source>    4: optional: Press the refresh button and choose a frame setting</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    4：可选：按刷新按钮，并从“扫描框设置”菜单中</translation>
     </message>
     <message>
         <source>                     (created in Varnel) from the &quot;Frame Settings&quot; menu</source>
-        <translation type="unfinished"></translation>
+        <translation>                     选择一个扫描框设置（在 Varnel 中创建）</translation>
     </message>
     <message>
         <source>                     or</source>
-        <translation type="unfinished"></translation>
+        <translation>                     或</translation>
     </message>
     <message>
         <source>                     Open CMS and Export tabs for further settings</source>
-        <translation type="unfinished"></translation>
+        <translation>                     打开 CMS 和导出选项卡进行更多设置</translation>
     </message>
     <message>
         <source>    5: optional: Choose a priority from the &quot;Priority&quot; menu</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    5：可选：从“优先级”菜单中选择优先级</translation>
     </message>
     <message>
         <source>6: Create and specify Source and Destination Folders</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>6：创建并指定源文件夹和目标文件夹</translation>
     </message>
     <message>
         <source>7: Create and specify Error and Archive Folders</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>7：创建并指定错误文件夹和归档文件夹</translation>
     </message>
     <message>
         <source>8: Press the save button at the bottom right corner to create your HotFolder</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>8：按右下角的保存按钮创建热文件夹</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderWizardPage</name>
     <message>
         <source>Info!</source>
-        <translation type="unfinished"></translation>
+        <translation>信息！</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>错误！</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误</translation>
     </message>
     <message>
         <source>The minimal setup for your new HotFolder has been completed. There are two optional steps for you in case you want to change the file type or the output size. If you skip the settings, file type and output size and resolution will remain as they are. Finish the configuration of your HotFolder with the “Done” button.</source>
-        <translation type="unfinished"></translation>
+        <translation>新热文件夹的最低设置已完成。如需更改文件类型或输出尺寸，还有两个可选步骤。如果跳过这些设置，文件类型、输出尺寸和分辨率将保持不变。点击“完成”按钮结束热文件夹的配置。</translation>
     </message>
 </context>
 <context>
     <name>CqvICCProfEditWizChart</name>
     <message>
         <source>Profile editor</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件编辑器</translation>
     </message>
     <message>
         <source>Step 1 of 2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 1 步，共 2 步</translation>
     </message>
     <message>
         <source>Printing Neutral Target</source>
-        <translation type="unfinished"></translation>
+        <translation>打印中性色标</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>All targets (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有色标（默认）</translation>
     </message>
     <message>
         <source>Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影</translation>
     </message>
     <message>
         <source>Midtones</source>
-        <translation type="unfinished"></translation>
+        <translation>中间调</translation>
     </message>
     <message>
         <source>Highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>高光</translation>
     </message>
 </context>
 <context>
     <name>CqvICCProfEditWizEdit</name>
     <message>
         <source>Profile editor</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件编辑器</translation>
     </message>
     <message>
         <source>Step 2 of 2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 2 步，共 2 步</translation>
     </message>
     <message>
         <source>Adjust profile</source>
-        <translation type="unfinished"></translation>
+        <translation>调整配置文件</translation>
     </message>
     <message>
         <source>Open sample image</source>
-        <translation type="unfinished"></translation>
+        <translation>打开示例图像</translation>
     </message>
 </context>
 <context>
     <name>CqvICCProfEditWizIntro</name>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件管理器</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 QuickTime 教程视频</translation>
     </message>
     <message>
         <source>Profile names</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件名称</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>已启用</translation>
     </message>
     <message>
         <source>inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>已停用</translation>
     </message>
     <message>
         <source>Disable profile</source>
-        <translation type="unfinished"></translation>
+        <translation>停用配置文件</translation>
     </message>
     <message>
         <source>Enable profile</source>
-        <translation type="unfinished"></translation>
+        <translation>启用配置文件</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected ICC profiles?</source>
-        <translation type="unfinished"></translation>
+        <translation>确实要删除所选 ICC 配置文件吗？</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Some of the selected profiles could not be deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>部分所选配置文件无法删除！</translation>
     </message>
 </context>
 <context>
@@ -3282,1553 +3287,1564 @@ Do you really want to delete them? </source>
     <message>
         <source>Test Chart</source>
         <comment>Testchart</comment>
-        <translation type="unfinished"></translation>
+        <translation>测试色标</translation>
     </message>
     <message>
         <source>Shadow</source>
         <comment>Schatten</comment>
-        <translation type="unfinished"></translation>
+        <translation>阴影</translation>
     </message>
     <message>
         <source>Midtone</source>
         <comment>Mitten</comment>
-        <translation type="unfinished"></translation>
+        <translation>中间调</translation>
     </message>
     <message>
         <source>Highlight</source>
         <comment>Lichter</comment>
-        <translation type="unfinished"></translation>
+        <translation>高光</translation>
     </message>
     <message>
         <source>Profile editor</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件编辑器</translation>
     </message>
     <message>
         <source>Step size:</source>
         <comment>Schrittweite:</comment>
-        <translation type="unfinished"></translation>
+        <translation>步长：</translation>
     </message>
     <message>
         <source>edited</source>
-        <translation type="unfinished"></translation>
+        <translation>已编辑</translation>
     </message>
     <message>
         <source>Save Edited ICC Profile</source>
         <comment>Editiertes ICC-Profil speichern</comment>
-        <translation type="unfinished"></translation>
+        <translation>保存已编辑的 ICC 配置文件</translation>
     </message>
     <message>
         <source>Profiles</source>
         <comment>Profile</comment>
-        <translation type="unfinished"></translation>
+        <translation>配置文件</translation>
     </message>
     <message>
         <source>Warning</source>
         <comment>Warnung</comment>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>The edited profile could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存已编辑的配置文件。</translation>
     </message>
     <message>
         <source>The profile has not been changed.
 Do you really want to quit editing?</source>
         <comment>Das editierte Profil wurde noch nicht verändert.
 Möchten Sie das Editieren wirklich beenden?</comment>
-        <translation type="unfinished"></translation>
+        <translation>配置文件未更改。
+确实要退出编辑吗？</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
     <name>CqvIT8AutoMgr</name>
     <message>
         <source>Cancelled by User</source>
-        <translation type="unfinished"></translation>
+        <translation>已被用户取消</translation>
     </message>
     <message>
         <source>Error in FindFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>FindFrame 出错</translation>
     </message>
     <message>
         <source>Error in Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览出错</translation>
     </message>
     <message>
         <source>Error in FindFrameIT8</source>
-        <translation type="unfinished"></translation>
+        <translation>FindFrameIT8 出错</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>No bar code available</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的条形码</translation>
     </message>
     <message>
         <source>Wrong target type</source>
-        <translation type="unfinished"></translation>
+        <translation>色标类型错误</translation>
     </message>
     <message>
         <source>Wrong IT8 target type!</source>
-        <translation type="unfinished"></translation>
+        <translation>IT8 色标类型错误！</translation>
     </message>
     <message>
         <source>Detected bar code does not match the chosen target type. Please restart the calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到的条形码与所选色标类型不符，请重新开始校准。</translation>
     </message>
     <message>
         <source>Different target types</source>
-        <translation type="unfinished"></translation>
+        <translation>色标类型不同</translation>
     </message>
     <message>
         <source>Different IT8 target type!</source>
-        <translation type="unfinished"></translation>
+        <translation>IT8 色标类型不同！</translation>
     </message>
     <message>
         <source>Detected bar code differs! Please restart the calibration using targets with same bar code.</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到的条形码不同！请使用条形码相同的色标重新开始校准。</translation>
     </message>
     <message>
         <source>Error in Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>参考数据出错</translation>
     </message>
     <message>
         <source>Error in Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>色标出错</translation>
     </message>
     <message>
         <source>Error in Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>测量出错</translation>
     </message>
     <message>
         <source>Error in Patch Homogeneity</source>
-        <translation type="unfinished"></translation>
+        <translation>色块均匀性出错</translation>
     </message>
     <message>
         <source>Error in GrayScale Linearity</source>
-        <translation type="unfinished"></translation>
+        <translation>灰阶线性出错</translation>
     </message>
     <message>
         <source>Error in mean patch homogeneity</source>
-        <translation type="unfinished"></translation>
+        <translation>平均色块均匀性出错</translation>
     </message>
     <message>
         <source>Error in CreateICC</source>
-        <translation type="unfinished"></translation>
+        <translation>CreateICC 出错</translation>
     </message>
     <message>
         <source>Too large Delta-E</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta-E 过大</translation>
     </message>
     <message>
         <source>Error in SaveICC</source>
-        <translation type="unfinished"></translation>
+        <translation>SaveICC 出错</translation>
     </message>
     <message>
         <source>Error in ActivateICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ActivateICC 出错</translation>
     </message>
 </context>
 <context>
     <name>CqvIT8Calibration</name>
     <message>
         <source>Save ICC profile as:</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC 配置文件另存为：</translation>
     </message>
     <message>
         <source>All Profiles (*.icc *.icm)</source>
-        <translation type="unfinished"></translation>
+        <translation>所有配置文件 (*.icc *.icm)</translation>
     </message>
     <message>
         <source>Invalid input</source>
-        <translation type="unfinished"></translation>
+        <translation>输入无效</translation>
     </message>
     <message>
         <source>Some characters of input &quot;%1&quot; were replaced.
 The result would be &quot;%2&quot;.
 Do you agree?</source>
-        <translation type="unfinished"></translation>
+        <translation>输入“%1”中的部分字符已被替换。
+结果将为“%2”。
+是否同意？</translation>
     </message>
     <message>
         <source>Allowed characters include: regular letters in both cases, digits, _, ., +, -, &apos;space&apos;, ( and ).</source>
-        <translation type="unfinished"></translation>
+        <translation>允许的字符包括：大小写字母、数字、_、.、+、-、空格、( 和 )。</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>ICC profile name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>ICC 配置文件名称过长</translation>
     </message>
     <message>
         <source>Please chose a filename with a maximum length of 40 characters.
 The chosen name &quot;%1&quot; has a length of %2 characters (including the suffix).</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择最长 40 个字符的文件名。
+所选名称“%1”的长度为 %2 个字符（含后缀）。</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>This ICC profile already exists!
 Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>此 ICC 配置文件已存在！
+是否覆盖？</translation>
     </message>
 </context>
 <context>
     <name>CqvIT8Dialog</name>
     <message>
         <source>Auto IT8</source>
-        <translation type="unfinished"></translation>
+        <translation>自动 IT8</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 QuickTime 教程视频</translation>
     </message>
     <message>
         <source>IT8 Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>IT8 校准</translation>
     </message>
     <message>
         <source>or</source>
         <extracomment>part of page 1 or 2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>或</translation>
     </message>
     <message>
         <source>Please click the &quot;Start&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>请点击“开始”按钮。</translation>
     </message>
     <message>
         <source>Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>预扫描</translation>
     </message>
     <message>
         <source>Find IT8 Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>查找 IT8 色标</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>first</source>
         <extracomment>Part of complex info in it8 dialog likee &apos;Zoom first slide&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第一张</translation>
     </message>
     <message>
         <source>second</source>
         <extracomment>Part of complex info in it8 dialog like &apos;Zoom second slide&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第二张</translation>
     </message>
     <message>
         <source>third</source>
         <extracomment>Part of complex info in it8 dialog like &apos;Zoom third slide&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第三张</translation>
     </message>
     <message>
         <source>Zoom %1 slide</source>
         <extracomment>%1 will be filled with &apos;first&apos;, &apos;second&apos; or &apos;third&apos;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>缩放%1幻灯片</translation>
     </message>
     <message>
         <source>Click on button &apos;Start&apos; for a retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击“开始”按钮重试。</translation>
     </message>
     <message>
         <source>Please adjust the scan frame as shown.
 Afterwards, click the &quot;Start&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>请按图示调整扫描框。
+然后点击“开始”按钮。</translation>
     </message>
     <message>
         <source>Find IT8 Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>识别 IT8 方向</translation>
     </message>
     <message>
         <source>Reading Bar Code</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取条形码</translation>
     </message>
     <message>
         <source>Searching reference file</source>
-        <translation type="unfinished"></translation>
+        <translation>正在搜索参考文件</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>测量</translation>
     </message>
     <message>
         <source>Please replace current calibration target page with slide %1 and click the &quot;Start&quot; button.</source>
         <extracomment>%1 will be replaced by a number, so in translations please write %1 again!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>请将当前校准色标页更换为幻灯片 %1，然后点击“开始”按钮。</translation>
     </message>
     <message>
         <source>Create ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>创建 ICC 配置文件</translation>
     </message>
     <message>
         <source>Succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>成功</translation>
     </message>
 </context>
 <context>
     <name>CqvInfoDialog</name>
     <message>
         <source>&amp;#60;None&amp;#62;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;#60;无&amp;#62;</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Hide Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏曲线</translation>
     </message>
     <message>
         <source>Show Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>显示曲线</translation>
     </message>
     <message>
         <source>Show RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 RGB</translation>
     </message>
     <message>
         <source>Show CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 CMY</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>路径</translation>
     </message>
     <message>
         <source>File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>文件格式</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>inch</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <source>cm</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>厘米</translation>
     </message>
     <message>
         <source>mm</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>pica</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>派卡</translation>
     </message>
     <message>
         <source>point</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>点</translation>
     </message>
     <message>
         <source>pixel</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>像素</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
     <message>
         <source>Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩模式</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>位深</translation>
     </message>
     <message>
         <source>RIR Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>RIR 模式</translation>
     </message>
     <message>
         <source>Kodachrome Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodachrome 模式</translation>
     </message>
     <message>
         <source>Negative Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>负片模式</translation>
     </message>
     <message>
         <source>Infrared</source>
-        <translation type="unfinished"></translation>
+        <translation>红外</translation>
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>Image Color Matching (ICM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image Color Matching (ICM)</translation>
     </message>
     <message>
         <source>Input &lt;html&gt;&amp;#8594;&lt;/html&gt; Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>输入 &lt;html&gt;&amp;#8594;&lt;/html&gt; 内部</translation>
     </message>
     <message>
         <source>Internal &lt;html&gt;&amp;#8594;&lt;/html&gt; Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>内部 &lt;html&gt;&amp;#8594;&lt;/html&gt; 显示器</translation>
     </message>
     <message>
         <source>Internal &lt;html&gt;&amp;#8594;&lt;/html&gt; Output</source>
-        <translation type="unfinished"></translation>
+        <translation>内部 &lt;html&gt;&amp;#8594;&lt;/html&gt; 输出</translation>
     </message>
     <message>
         <source>&amp;#60;RGB&amp;#62;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;#60;RGB&amp;#62;</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>输入</translation>
     </message>
     <message>
         <source>Path to Input</source>
-        <translation type="unfinished"></translation>
+        <translation>输入路径</translation>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>内部</translation>
     </message>
     <message>
         <source>Path to Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>内部路径</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>灰度</translation>
     </message>
     <message>
         <source>Path to Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>灰度路径</translation>
     </message>
     <message>
         <source>Output/Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>输出/打印机</translation>
     </message>
     <message>
         <source>Path to Output/Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>输出/打印机路径</translation>
     </message>
     <message>
         <source>Perceptual</source>
-        <translation type="unfinished"></translation>
+        <translation>可感知</translation>
     </message>
     <message>
         <source>Rel. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>相对比色</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>饱和度</translation>
     </message>
     <message>
         <source>Abs. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>绝对比色</translation>
     </message>
     <message>
         <source>Rendering Intent</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染意图</translation>
     </message>
     <message>
         <source>Embed ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>嵌入 ICC 配置文件</translation>
     </message>
     <message>
         <source>Profile to embed</source>
-        <translation type="unfinished"></translation>
+        <translation>要嵌入的配置文件</translation>
     </message>
     <message>
         <source>Path to profile to embed</source>
-        <translation type="unfinished"></translation>
+        <translation>要嵌入的配置文件路径</translation>
     </message>
     <message>
         <source>Color Management</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩管理</translation>
     </message>
     <message>
         <source>Picture settings</source>
-        <translation type="unfinished"></translation>
+        <translation>图像设置</translation>
     </message>
     <message>
         <source>Midtone</source>
-        <translation type="unfinished"></translation>
+        <translation>中间调</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>对比度</translation>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>直方图</translation>
     </message>
     <message>
         <source>Limit Black - Red</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色限值 - 红</translation>
     </message>
     <message>
         <source>Limit Black - Green</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色限值 - 绿</translation>
     </message>
     <message>
         <source>Limit Black - Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色限值 - 蓝</translation>
     </message>
     <message>
         <source>Limit Black - Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色限值 - 青</translation>
     </message>
     <message>
         <source>Limit Black - Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色限值 - 洋红</translation>
     </message>
     <message>
         <source>Limit Black - Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色限值 - 黄</translation>
     </message>
     <message>
         <source>Limit White - Red</source>
-        <translation type="unfinished"></translation>
+        <translation>白色限值 - 红</translation>
     </message>
     <message>
         <source>Limit White - Green</source>
-        <translation type="unfinished"></translation>
+        <translation>白色限值 - 绿</translation>
     </message>
     <message>
         <source>Limit White - Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>白色限值 - 蓝</translation>
     </message>
     <message>
         <source>Limit White - Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>白色限值 - 青</translation>
     </message>
     <message>
         <source>Limit White - Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>白色限值 - 洋红</translation>
     </message>
     <message>
         <source>Limit White - Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>白色限值 - 黄</translation>
     </message>
     <message>
         <source>Min Red</source>
-        <translation type="unfinished"></translation>
+        <translation>最小红</translation>
     </message>
     <message>
         <source>Min Green</source>
-        <translation type="unfinished"></translation>
+        <translation>最小绿</translation>
     </message>
     <message>
         <source>Min Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>最小蓝</translation>
     </message>
     <message>
         <source>Min Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>最小青</translation>
     </message>
     <message>
         <source>Min Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>最小洋红</translation>
     </message>
     <message>
         <source>Min Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>最小黄</translation>
     </message>
     <message>
         <source>Max Red</source>
-        <translation type="unfinished"></translation>
+        <translation>最大红</translation>
     </message>
     <message>
         <source>Max Green</source>
-        <translation type="unfinished"></translation>
+        <translation>最大绿</translation>
     </message>
     <message>
         <source>Max Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>最大蓝</translation>
     </message>
     <message>
         <source>Max Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>最大青</translation>
     </message>
     <message>
         <source>Max Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>最大洋红</translation>
     </message>
     <message>
         <source>Max Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>最大黄</translation>
     </message>
     <message>
         <source>Color Space Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩空间压缩</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最小</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>高光</translation>
     </message>
     <message>
         <source>Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>去除偏色</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>brighter</source>
-        <translation type="unfinished"></translation>
+        <translation>更亮</translation>
     </message>
     <message>
         <source>stronger</source>
-        <translation type="unfinished"></translation>
+        <translation>更强</translation>
     </message>
     <message>
         <source>weaker</source>
-        <translation type="unfinished"></translation>
+        <translation>更弱</translation>
     </message>
     <message>
         <source>duller</source>
-        <translation type="unfinished"></translation>
+        <translation>更暗淡</translation>
     </message>
     <message>
         <source>warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>更暖</translation>
     </message>
     <message>
         <source>colder</source>
-        <translation type="unfinished"></translation>
+        <translation>更冷</translation>
     </message>
     <message>
         <source>less magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>减少洋红</translation>
     </message>
     <message>
         <source>more magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>增加洋红</translation>
     </message>
     <message>
         <source>more red</source>
-        <translation type="unfinished"></translation>
+        <translation>增加红色</translation>
     </message>
     <message>
         <source>more cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>增加青色</translation>
     </message>
     <message>
         <source>more skyblue</source>
-        <translation type="unfinished"></translation>
+        <translation>增加天蓝</translation>
     </message>
     <message>
         <source>more green</source>
-        <translation type="unfinished"></translation>
+        <translation>增加绿色</translation>
     </message>
     <message>
         <source>more blue</source>
-        <translation type="unfinished"></translation>
+        <translation>增加蓝色</translation>
     </message>
     <message>
         <source>more orange</source>
-        <translation type="unfinished"></translation>
+        <translation>增加橙色</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>红</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>绿</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>青</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>洋红</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>黄</translation>
     </message>
     <message>
         <source>Radius Level</source>
-        <translation type="unfinished"></translation>
+        <translation>半径级别</translation>
     </message>
     <message>
         <source>Shadow Width</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影宽度</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>强度</translation>
     </message>
     <message>
         <source>Dark Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>暗部限值</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>力度</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>阈值</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>半径</translation>
     </message>
     <message>
         <source>Oversharp</source>
-        <translation type="unfinished"></translation>
+        <translation>过度锐化</translation>
     </message>
     <message>
         <source>Sharp Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>暗部锐化</translation>
     </message>
     <message>
         <source>Sharp Bright</source>
-        <translation type="unfinished"></translation>
+        <translation>亮部锐化</translation>
     </message>
     <message>
         <source>Correction Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>校正模式</translation>
     </message>
     <message>
         <source>Defect Size</source>
-        <translation type="unfinished"></translation>
+        <translation>瑕疵大小</translation>
     </message>
     <message>
         <source>Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>检测</translation>
     </message>
     <message>
         <source>Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展</translation>
     </message>
     <message>
         <source>Raster (lpi)</source>
-        <translation type="unfinished"></translation>
+        <translation>网线 (lpi)</translation>
     </message>
     <message>
         <source>Softness</source>
-        <translation type="unfinished"></translation>
+        <translation>柔和度</translation>
     </message>
     <message>
         <source>Retain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>保留文字</translation>
     </message>
     <message>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>厂商</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>CCR</source>
-        <translation type="unfinished"></translation>
+        <translation>CCR</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Gamma Out</source>
-        <translation type="unfinished"></translation>
+        <translation>输出 Gamma</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <source>Brightness Red</source>
-        <translation type="unfinished"></translation>
+        <translation>红色亮度</translation>
     </message>
     <message>
         <source>Brightness Green</source>
-        <translation type="unfinished"></translation>
+        <translation>绿色亮度</translation>
     </message>
     <message>
         <source>Brightness Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝色亮度</translation>
     </message>
     <message>
         <source>Contrast Red</source>
-        <translation type="unfinished"></translation>
+        <translation>红色对比度</translation>
     </message>
     <message>
         <source>Contrast Green</source>
-        <translation type="unfinished"></translation>
+        <translation>绿色对比度</translation>
     </message>
     <message>
         <source>Contrast Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝色对比度</translation>
     </message>
     <message>
         <source>Highlight Red</source>
-        <translation type="unfinished"></translation>
+        <translation>红色高光</translation>
     </message>
     <message>
         <source>Highlight Green</source>
-        <translation type="unfinished"></translation>
+        <translation>绿色高光</translation>
     </message>
     <message>
         <source>Highlight Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝色高光</translation>
     </message>
     <message>
         <source>Midtone Red</source>
-        <translation type="unfinished"></translation>
+        <translation>红色中间调</translation>
     </message>
     <message>
         <source>Midtone Green</source>
-        <translation type="unfinished"></translation>
+        <translation>绿色中间调</translation>
     </message>
     <message>
         <source>Midtone Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝色中间调</translation>
     </message>
     <message>
         <source>Shadow Red</source>
-        <translation type="unfinished"></translation>
+        <translation>红色阴影</translation>
     </message>
     <message>
         <source>Shadow Green</source>
-        <translation type="unfinished"></translation>
+        <translation>绿色阴影</translation>
     </message>
     <message>
         <source>Shadow Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝色阴影</translation>
     </message>
     <message>
         <source>Can&apos;t get process- and filterlist</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取处理和滤镜列表</translation>
     </message>
     <message>
         <source>Mezwara</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezwara</translation>
     </message>
     <message>
         <source>SCC (Layer %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>SCC（图层 %1）</translation>
     </message>
     <message>
         <source>QLR (Layer %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>QLR（图层 %1）</translation>
     </message>
     <message>
         <source>iQLR (Layer %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR（图层 %1）</translation>
     </message>
     <message>
         <source>Soft Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>柔和阴影</translation>
     </message>
     <message>
         <source>Defect Type</source>
-        <translation type="unfinished"></translation>
+        <translation>瑕疵类型</translation>
     </message>
     <message>
         <source>&apos;Process all defects&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>“处理所有瑕疵”</translation>
     </message>
     <message>
         <source>&apos;Process black defects&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>“处理黑色瑕疵”</translation>
     </message>
     <message>
         <source>&apos;Process white defects&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>“处理白色瑕疵”</translation>
     </message>
     <message>
         <source>KVL</source>
-        <translation type="unfinished"></translation>
+        <translation>KVL</translation>
     </message>
     <message>
         <source>Color Matrix 12</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩矩阵 12</translation>
     </message>
     <message>
         <source>Color Matrix 6</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩矩阵 6</translation>
     </message>
     <message>
         <source>Luminance Values</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度值</translation>
     </message>
     <message>
         <source>Weight Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝色权重</translation>
     </message>
     <message>
         <source>Weight Green</source>
-        <translation type="unfinished"></translation>
+        <translation>绿色权重</translation>
     </message>
     <message>
         <source>Weight Red</source>
-        <translation type="unfinished"></translation>
+        <translation>红色权重</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>曝光</translation>
     </message>
     <message>
         <source>Base Points Red (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>红色基点 (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Green (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>绿色基点 (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Blue (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝色基点 (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Cyan (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>青色基点 (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Magenta (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>洋红基点 (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Yellow (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>黄色基点 (X/Y)</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>已激活</translation>
     </message>
     <message>
         <source>Base Points neutral (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>中性基点 (X/Y)</translation>
     </message>
     <message>
         <source>Base Points (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>基点 (X/Y)</translation>
     </message>
     <message>
         <source>Save... </source>
-        <translation type="unfinished"></translation>
+        <translation>保存... </translation>
     </message>
     <message>
         <source>Unable to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件</translation>
     </message>
     <message>
         <source>The PDF could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 PDF。</translation>
     </message>
     <message>
         <source>Save as image... </source>
-        <translation type="unfinished"></translation>
+        <translation>另存为图像... </translation>
     </message>
 </context>
 <context>
     <name>CqvIntroVideoHandler</name>
     <message>
         <source>Could not retrieve movie URL</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取视频 URL</translation>
     </message>
     <message>
         <source>Velmora could not retrieve the correct URL for the start-up movie.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 无法获取启动视频的正确 URL。
+</translation>
     </message>
     <message>
         <source>You can watch the movie on:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>您可以在以下位置观看视频：
+</translation>
     </message>
 </context>
 <context>
     <name>CqvIptc</name>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>目标</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>文件格式</translation>
     </message>
     <message>
         <source>File format version</source>
-        <translation type="unfinished"></translation>
+        <translation>文件格式版本</translation>
     </message>
     <message>
         <source>Service identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>服务标识符</translation>
     </message>
     <message>
         <source>Envelope number</source>
-        <translation type="unfinished"></translation>
+        <translation>信封编号</translation>
     </message>
     <message>
         <source>Product ID</source>
-        <translation type="unfinished"></translation>
+        <translation>产品 ID</translation>
     </message>
     <message>
         <source>Envelope priority</source>
-        <translation type="unfinished"></translation>
+        <translation>信封优先级</translation>
     </message>
     <message>
         <source>Date sent</source>
-        <translation type="unfinished"></translation>
+        <translation>发送日期</translation>
     </message>
     <message>
         <source>Time sent</source>
-        <translation type="unfinished"></translation>
+        <translation>发送时间</translation>
     </message>
     <message>
         <source>UNO</source>
-        <translation type="unfinished"></translation>
+        <translation>UNO</translation>
     </message>
     <message>
         <source>ARM identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>ARM 标识符</translation>
     </message>
     <message>
         <source>ARM Version</source>
-        <translation type="unfinished"></translation>
+        <translation>ARM 版本</translation>
     </message>
     <message>
         <source>Object type reference</source>
-        <translation type="unfinished"></translation>
+        <translation>对象类型参考</translation>
     </message>
     <message>
         <source>Object attribute reference</source>
-        <translation type="unfinished"></translation>
+        <translation>对象属性参考</translation>
     </message>
     <message>
         <source>Object name</source>
-        <translation type="unfinished"></translation>
+        <translation>对象名称</translation>
     </message>
     <message>
         <source>Edit status</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑状态</translation>
     </message>
     <message>
         <source>Editorial update</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑更新</translation>
     </message>
     <message>
         <source>Urgency</source>
-        <translation type="unfinished"></translation>
+        <translation>紧急程度</translation>
     </message>
     <message>
         <source>Subject reference</source>
-        <translation type="unfinished"></translation>
+        <translation>主题参考</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>类别</translation>
     </message>
     <message>
         <source>Sublemental category</source>
-        <translation type="unfinished"></translation>
+        <translation>补充类别</translation>
     </message>
     <message>
         <source>Fixture identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>固定标识符</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>关键字</translation>
     </message>
     <message>
         <source>Content location code</source>
-        <translation type="unfinished"></translation>
+        <translation>内容位置代码</translation>
     </message>
     <message>
         <source>Content location name</source>
-        <translation type="unfinished"></translation>
+        <translation>内容位置名称</translation>
     </message>
     <message>
         <source>Release date</source>
-        <translation type="unfinished"></translation>
+        <translation>发布日期</translation>
     </message>
     <message>
         <source>Release time</source>
-        <translation type="unfinished"></translation>
+        <translation>发布时间</translation>
     </message>
     <message>
         <source>Expiration date</source>
-        <translation type="unfinished"></translation>
+        <translation>失效日期</translation>
     </message>
     <message>
         <source>Expiration time</source>
-        <translation type="unfinished"></translation>
+        <translation>失效时间</translation>
     </message>
     <message>
         <source>Special instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>特别说明</translation>
     </message>
     <message>
         <source>Action adviced</source>
-        <translation type="unfinished"></translation>
+        <translation>建议操作</translation>
     </message>
     <message>
         <source>Reference service</source>
-        <translation type="unfinished"></translation>
+        <translation>参考服务</translation>
     </message>
     <message>
         <source>Reference date</source>
-        <translation type="unfinished"></translation>
+        <translation>参考日期</translation>
     </message>
     <message>
         <source>Reference number</source>
-        <translation type="unfinished"></translation>
+        <translation>参考编号</translation>
     </message>
     <message>
         <source>Date created</source>
-        <translation type="unfinished"></translation>
+        <translation>创建日期</translation>
     </message>
     <message>
         <source>Time created</source>
-        <translation type="unfinished"></translation>
+        <translation>创建时间</translation>
     </message>
     <message>
         <source>Digital creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>数字化创建日期</translation>
     </message>
     <message>
         <source>Digital creation time</source>
-        <translation type="unfinished"></translation>
+        <translation>数字化创建时间</translation>
     </message>
     <message>
         <source>Originating program</source>
-        <translation type="unfinished"></translation>
+        <translation>原始程序</translation>
     </message>
     <message>
         <source>Program version</source>
-        <translation type="unfinished"></translation>
+        <translation>程序版本</translation>
     </message>
     <message>
         <source>Object cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>对象周期</translation>
     </message>
     <message>
         <source>By-line</source>
-        <translation type="unfinished"></translation>
+        <translation>署名</translation>
     </message>
     <message>
         <source>By-line title</source>
-        <translation type="unfinished"></translation>
+        <translation>署名职务</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>城市</translation>
     </message>
     <message>
         <source>Sub-location</source>
-        <translation type="unfinished"></translation>
+        <translation>子位置</translation>
     </message>
     <message>
         <source>Province/state</source>
-        <translation type="unfinished"></translation>
+        <translation>省/州</translation>
     </message>
     <message>
         <source>Country code</source>
-        <translation type="unfinished"></translation>
+        <translation>国家/地区代码</translation>
     </message>
     <message>
         <source>Country name</source>
-        <translation type="unfinished"></translation>
+        <translation>国家/地区名称</translation>
     </message>
     <message>
         <source>Original transmission reference</source>
-        <translation type="unfinished"></translation>
+        <translation>原始传输参考</translation>
     </message>
     <message>
         <source>Headline</source>
-        <translation type="unfinished"></translation>
+        <translation>标题</translation>
     </message>
     <message>
         <source>Credit</source>
-        <translation type="unfinished"></translation>
+        <translation>提供者</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>源</translation>
     </message>
     <message>
         <source>Copyright notice</source>
-        <translation type="unfinished"></translation>
+        <translation>版权声明</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>联系方式</translation>
     </message>
     <message>
         <source>Caption abstract</source>
-        <translation type="unfinished"></translation>
+        <translation>说明摘要</translation>
     </message>
     <message>
         <source>Writer editor</source>
-        <translation type="unfinished"></translation>
+        <translation>说明撰写者</translation>
     </message>
     <message>
         <source>Rasterized caption</source>
-        <translation type="unfinished"></translation>
+        <translation>栅格化说明</translation>
     </message>
     <message>
         <source>Image type</source>
-        <translation type="unfinished"></translation>
+        <translation>图像类型</translation>
     </message>
     <message>
         <source>Image orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>图像方向</translation>
     </message>
     <message>
         <source>Language identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>语言标识符</translation>
     </message>
 </context>
 <context>
     <name>CqvJobManagerUI</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>就绪</translation>
     </message>
     <message>
         <source>JobManager</source>
         <comment>title of JobManager Window</comment>
-        <translation type="unfinished"></translation>
+        <translation>作业管理器</translation>
     </message>
     <message>
         <source>Job actions</source>
-        <translation type="unfinished"></translation>
+        <translation>作业操作</translation>
     </message>
     <message>
         <source>Open job</source>
-        <translation type="unfinished"></translation>
+        <translation>打开作业</translation>
     </message>
     <message>
         <source>Create new job</source>
-        <translation type="unfinished"></translation>
+        <translation>新建作业</translation>
     </message>
     <message>
         <source>Save job</source>
-        <translation type="unfinished"></translation>
+        <translation>保存作业</translation>
     </message>
     <message>
         <source>Reset settings of current job</source>
-        <translation type="unfinished"></translation>
+        <translation>重置当前作业的设置</translation>
     </message>
     <message>
         <source>Delete selected entries</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选条目</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>List of currently loaded  jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>当前已加载的作业列表</translation>
     </message>
     <message>
         <source>Cancel current Job processing</source>
-        <translation type="unfinished"></translation>
+        <translation>取消当前作业处理</translation>
     </message>
     <message>
         <source>Cancel Job loading</source>
-        <translation type="unfinished"></translation>
+        <translation>取消作业加载</translation>
     </message>
     <message>
         <source>Cancel Job saving</source>
-        <translation type="unfinished"></translation>
+        <translation>取消作业保存</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>已暂停</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载</translation>
     </message>
     <message>
         <source>For deactivating this tool and closing its dialog, please wait until the current Job has been finished or cancel it.</source>
         <comment>Closes Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>要停用此工具并关闭其对话框，请等待当前作业完成或将其取消。</translation>
     </message>
     <message>
         <source>Deactivate this tool and close dialog</source>
         <comment>Closes Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>停用此工具并关闭对话框</translation>
     </message>
     <message>
         <source>Load a Job</source>
-        <translation type="unfinished"></translation>
+        <translation>加载作业</translation>
     </message>
     <message>
         <source>No Jobs to load</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可加载的作业</translation>
     </message>
     <message>
         <source>Analyzing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在分析</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>正在保存</translation>
     </message>
     <message>
         <source>Current Job:</source>
-        <translation type="unfinished"></translation>
+        <translation>当前作业：</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Velmora can not find the file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 找不到该文件！</translation>
     </message>
     <message>
         <source>Velmora can not find all your files!</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 找不到您的全部文件！</translation>
     </message>
     <message>
         <source>Do not remove or rename files after adding the to the JobManager. If you have renamed or removed files please revert your changes and retry or start over again.</source>
-        <translation type="unfinished"></translation>
+        <translation>将文件添加到作业管理器后，请勿删除或重命名这些文件。如果已重命名或删除文件，请撤销更改后重试，或重新开始。</translation>
     </message>
     <message>
         <source>All filter settings</source>
-        <translation type="unfinished"></translation>
+        <translation>所有滤镜设置</translation>
     </message>
     <message>
         <source>Apply image automatics</source>
-        <translation type="unfinished"></translation>
+        <translation>应用图像自动调整</translation>
     </message>
     <message>
         <source>Copy scan dimension settings</source>
-        <translation type="unfinished"></translation>
+        <translation>复制扫描尺寸设置</translation>
     </message>
     <message>
         <source>Include output path</source>
-        <translation type="unfinished"></translation>
+        <translation>包含输出路径</translation>
     </message>
     <message>
         <source>Include output file name</source>
-        <translation type="unfinished"></translation>
+        <translation>包含输出文件名</translation>
     </message>
     <message>
         <source>Include resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>包含分辨率</translation>
     </message>
     <message>
         <source>Frame finding</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描框识别</translation>
     </message>
     <message>
         <source>Include image orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>包含图像方向</translation>
     </message>
     <message>
         <source>Color format and bit depth</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩格式和位深</translation>
     </message>
     <message>
         <source>Extract %1 Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>提取 %1 应用</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待</translation>
     </message>
     <message>
         <source>Select and apply settings</source>
         <comment>title of JobManagers copy+paste window.</comment>
-        <translation type="unfinished"></translation>
+        <translation>选择并应用设置</translation>
     </message>
     <message>
         <source>If activated, this filter setting will be copied</source>
-        <translation type="unfinished"></translation>
+        <translation>启用后将复制此滤镜设置</translation>
     </message>
     <message>
         <source>No filters available</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的滤镜</translation>
     </message>
     <message>
         <source>If activated, all filters will be copied</source>
         <comment>Check box all filter settings in copy/paste dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>启用后将复制所有滤镜</translation>
     </message>
     <message>
         <source>Kodachrome mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodachrome 模式</translation>
     </message>
     <message>
         <source>Negative mode</source>
-        <translation type="unfinished"></translation>
+        <translation>负片模式</translation>
     </message>
     <message>
         <source>Positive mode</source>
-        <translation type="unfinished"></translation>
+        <translation>正片模式</translation>
     </message>
     <message>
         <source>If activated, type of photographic material will be copied</source>
         <comment>Check box all positive/negative/kodachrome in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>启用后将复制感光材料类型</translation>
     </message>
     <message>
         <source>If activated, color format and bit depth will be copied</source>
         <comment>Check box Include Color Mode And BitDetp in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>启用后将复制色彩格式和位深</translation>
     </message>
     <message>
         <source>If activated, frame finding will be applied after loading the image</source>
         <comment>Check box find frames in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>启用后将在加载图像后应用扫描框识别</translation>
     </message>
     <message>
         <source>If activated, image automatics will be applied after loading/scanning the image</source>
         <comment>Check box image automatics in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>启用后将在加载/扫描图像后应用图像自动调整</translation>
     </message>
     <message>
         <source>If activated, image orientation will be copied</source>
         <comment>Check box include image orientation in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>启用后将复制图像方向</translation>
     </message>
     <message>
         <source>If activated, scan dimension settings will be copied</source>
         <comment>Check box Scan Dimension in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>启用后将复制扫描尺寸设置</translation>
     </message>
     <message>
         <source>If activated, scan resolution settings will be copied</source>
         <comment>Check box Include Resolution in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>启用后将复制扫描分辨率设置</translation>
     </message>
     <message>
         <source>If activated, output path will be copied</source>
         <comment>Check box Include Output Path in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>启用后将复制输出路径</translation>
     </message>
     <message>
         <source>If activated, output file name will be copied</source>
         <comment>Check box Include Output FileName in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>启用后将复制输出文件名</translation>
     </message>
     <message>
         <source>Paste Job parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴作业参数</translation>
     </message>
     <message>
         <source>Select at least one Job entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>请至少选择一个作业条目。</translation>
     </message>
     <message>
         <source>Frame #</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描框编号</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在处理</translation>
     </message>
     <message>
         <source>Taskwarden connected:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>已连接 Taskwarden：
+</translation>
     </message>
     <message>
         <source>No Taskwarden
 connection established</source>
-        <translation type="unfinished"></translation>
+        <translation>未建立 Taskwarden
+连接</translation>
     </message>
     <message>
         <source>JobManager iOS
 monitoring disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>作业管理器 iOS
+监控已停用</translation>
     </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
     <message>
         <source>Loading Tonaquist Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载 Tonaquist 配置文件</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -4836,513 +4852,513 @@ monitoring disabled</source>
     <message>
         <source>Image Dimensions</source>
         <comment>Image Geometry and resolution Settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>图像尺寸</translation>
     </message>
     <message>
         <source>Densitometer</source>
         <comment>Densitometer Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>密度计</translation>
     </message>
     <message>
         <source> Preview</source>
         <comment>Title of the preview window</comment>
-        <translation type="unfinished"></translation>
+        <translation> 预览</translation>
     </message>
     <message>
         <source> Settings</source>
         <comment>Title of the settings window</comment>
-        <translation type="unfinished"></translation>
+        <translation> 设置</translation>
     </message>
     <message>
         <source>Navigator</source>
         <comment>title of Navigator Window</comment>
-        <translation type="unfinished"></translation>
+        <translation>导航器</translation>
     </message>
 </context>
 <context>
     <name>CqvMainHotFolderInterface</name>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
 </context>
 <context>
     <name>CqvMainHotFolderWindow</name>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>任务</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>About action in main menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Velmora 8 Kelvara</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8 Kelvara</translation>
     </message>
     <message>
         <source>Administration</source>
         <extracomment>Label for hot folder tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>管理</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在处理</translation>
     </message>
     <message>
         <source>Processed</source>
-        <translation type="unfinished"></translation>
+        <translation>已处理</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>首选项</translation>
     </message>
     <message>
         <source>Start all HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>启动所有热文件夹</translation>
     </message>
     <message>
         <source>Stop all HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>停止所有热文件夹</translation>
     </message>
     <message>
         <source>Setup-Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup-Navrel</translation>
     </message>
     <message>
         <source>Opens the Setup-Navrel, which will guide you step by step creating a new HotFolder.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 Setup-Navrel，逐步引导您创建新的热文件夹。</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Add new HotFolder; deselects the currently selected HotFolder and clears the HotFolder attributes for entering new values.</source>
-        <translation type="unfinished"></translation>
+        <translation>添加新热文件夹；取消选择当前所选热文件夹，并清空热文件夹属性以便输入新值。</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Remove selected HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>移除所选热文件夹</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Copy selected HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>复制所选热文件夹</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>常规</translation>
     </message>
     <message>
         <source>CMS</source>
-        <translation type="unfinished"></translation>
+        <translation>CMS</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>导出</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Name of the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹名称</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>描述</translation>
     </message>
     <message>
         <source>Description of the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹描述</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>预设</translation>
     </message>
     <message>
         <source>Choose a preset, which has been created with Velmora or RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>选择用 Velmora 或 RIR 创建的预设</translation>
     </message>
     <message>
         <source>Shows a detailed description of the administrated filters that are defined by the frame setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示扫描框设置所定义的受管理滤镜的详细描述。</translation>
     </message>
     <message>
         <source>Refresh the list of presets, if you have created a new settings preset</source>
-        <translation type="unfinished"></translation>
+        <translation>如果创建了新的设置预设，请刷新预设列表</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>优先级</translation>
     </message>
     <message>
         <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹优先级；优先级较高的热文件夹先于优先级较低的热文件夹处理</translation>
     </message>
     <message>
         <source>Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>源文件夹</translation>
     </message>
     <message>
         <source>Source Folder which the HotFolder should monitor for incoming files</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹要监视传入文件的源文件夹</translation>
     </message>
     <message>
         <source>Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>目标文件夹</translation>
     </message>
     <message>
         <source>Destination Folder where the HotFolder should store processed files</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹存放已处理文件的目标文件夹</translation>
     </message>
     <message>
         <source>Error Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>错误文件夹</translation>
     </message>
     <message>
         <source>Error Folder, where the HotFolder should move the original file if processing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>处理失败时热文件夹移入原始文件的错误文件夹</translation>
     </message>
     <message>
         <source>Archive Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>归档文件夹</translation>
     </message>
     <message>
         <source>Archive Folder where the HotFolder should move the original files after processing</source>
-        <translation type="unfinished"></translation>
+        <translation>处理后热文件夹移入原始文件的归档文件夹</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Save changed attributes to HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>将更改的属性保存到热文件夹</translation>
     </message>
     <message>
         <source>Default input profile</source>
-        <translation type="unfinished"></translation>
+        <translation>默认输入配置文件</translation>
     </message>
     <message>
         <source>Prefer embedded</source>
-        <translation type="unfinished"></translation>
+        <translation>优先使用嵌入的</translation>
     </message>
     <message>
         <source>Working space</source>
-        <translation type="unfinished"></translation>
+        <translation>工作空间</translation>
     </message>
     <message>
         <source>Output profile</source>
-        <translation type="unfinished"></translation>
+        <translation>输出配置文件</translation>
     </message>
     <message>
         <source>Rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染意图</translation>
     </message>
     <message>
         <source>Image Automatics</source>
-        <translation type="unfinished"></translation>
+        <translation>图像自动调整</translation>
     </message>
     <message>
         <source>Frame Finding</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描框识别</translation>
     </message>
     <message>
         <source>Rename file to:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件重命名为：</translation>
     </message>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>文件类型</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>质量</translation>
     </message>
     <message>
         <source>Limit file size</source>
-        <translation type="unfinished"></translation>
+        <translation>限制文件大小</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>像素</translation>
     </message>
     <message>
         <source>Specify output resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>指定输出分辨率</translation>
     </message>
     <message>
         <source>dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>dpi</translation>
     </message>
     <message>
         <source>Change row height for larger thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>更改行高以显示更大的缩略图</translation>
     </message>
     <message>
         <source>Create, modify or delete HotFolders</source>
         <extracomment>Tooltip in hotfolder main tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>创建、修改或删除热文件夹</translation>
     </message>
     <message>
         <source>View currently running HotFolder processes</source>
         <extracomment>Tooltip in hotfolder main tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>查看当前正在运行的热文件夹进程</translation>
     </message>
     <message>
         <source>View finished HotFolder processes</source>
         <extracomment>Tooltip in hotfolder main tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>查看已完成的热文件夹进程</translation>
     </message>
     <message>
         <source>Change preferences for the Kelvara application</source>
         <extracomment>Tooltip in Kelvara main tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>更改 Kelvara 应用程序的首选项</translation>
     </message>
     <message>
         <source>not specified</source>
         <extracomment>first entry in hot folder general attributes panel of the frame settings menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未指定</translation>
     </message>
     <message>
         <source>Perceptual</source>
-        <translation type="unfinished"></translation>
+        <translation>可感知</translation>
     </message>
     <message>
         <source>Rel. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>相对比色</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>饱和度</translation>
     </message>
     <message>
         <source>Abs. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>绝对比色</translation>
     </message>
     <message>
         <source>&lt;none&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;无&gt;</translation>
     </message>
     <message>
         <source>8 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>8 位</translation>
     </message>
     <message>
         <source>16 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 位</translation>
     </message>
     <message>
         <source>There was one new frame setting!</source>
-        <translation type="unfinished"></translation>
+        <translation>有一个新的扫描框设置！</translation>
     </message>
     <message>
         <source>There were %1 new frame settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 个新的扫描框设置！</translation>
     </message>
     <message>
         <source>No new frame settings were found and no existing frame settings were deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到新的扫描框设置，也未删除任何现有扫描框设置！</translation>
     </message>
     <message>
         <source>There was one frame setting removed!</source>
-        <translation type="unfinished"></translation>
+        <translation>已移除一个扫描框设置！</translation>
     </message>
     <message>
         <source>There were %1 frame settings removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>已移除 %1 个扫描框设置。</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Reloaded frame settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>已重新加载扫描框设置！</translation>
     </message>
     <message>
         <source>Hide Details</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏详细信息</translation>
     </message>
     <message>
         <source>Hides the lower part of the window t containing the detailed attributes of a selected HotFolder.</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏窗口下部显示所选热文件夹详细属性的区域。</translation>
     </message>
     <message>
         <source>Show Details</source>
-        <translation type="unfinished"></translation>
+        <translation>显示详细信息</translation>
     </message>
     <message>
         <source>Shows the lower part of the window containing the detailed attributes of the selected HotFolder.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示窗口下部显示所选热文件夹详细属性的区域。</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>Select a language</source>
-        <translation type="unfinished"></translation>
+        <translation>选择语言</translation>
     </message>
     <message>
         <source>Run in background</source>
-        <translation type="unfinished"></translation>
+        <translation>在后台运行</translation>
     </message>
     <message>
         <source>If activated, the HotFolder will keep running even if the user interface is closed. The user interface can be reopened by clicking the HotFolder system tray icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用后，即使关闭用户界面，热文件夹也将继续运行。点击系统托盘中的热文件夹图标可重新打开用户界面。</translation>
     </message>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>自动启动</translation>
     </message>
     <message>
         <source>If activated, the HotFolder will be started automatically, when starting your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>启用后，热文件夹将在计算机启动时自动启动</translation>
     </message>
     <message>
         <source>Animation duration</source>
-        <translation type="unfinished"></translation>
+        <translation>动画时长</translation>
     </message>
     <message>
         <source>Sets the dock widget animation speed. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).</source>
-        <translation type="unfinished"></translation>
+        <translation>设置停靠窗口的动画速度。滑块可在 1 秒（慢）到 0 秒（快，无动画）之间调整动画时长。</translation>
     </message>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>慢</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>快</translation>
     </message>
     <message>
         <source>Sets the animation speed for several elements of the user interface. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).</source>
-        <translation type="unfinished"></translation>
+        <translation>设置用户界面中若干元素的动画速度。滑块可在 1 秒（慢）到 0 秒（快，无动画）之间调整动画时长。</translation>
     </message>
     <message>
         <source>Keep old entries in database</source>
-        <translation type="unfinished"></translation>
+        <translation>在数据库中保留旧条目</translation>
     </message>
     <message>
         <source>Number of days old entries of processed files will be kept in the database. A value of 0 means that entries are kept forever.</source>
-        <translation type="unfinished"></translation>
+        <translation>已处理文件的旧条目在数据库中保留的天数。值为 0 表示永久保留。</translation>
     </message>
     <message>
         <source>for </source>
-        <translation type="unfinished"></translation>
+        <translation>保留 </translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> 天</translation>
     </message>
     <message>
         <source>forever</source>
-        <translation type="unfinished"></translation>
+        <translation>永久</translation>
     </message>
     <message>
         <source>Number of days old entries of processed files will be kept in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>已处理文件的旧条目在数据库中保留的天数。</translation>
     </message>
     <message>
         <source>Start processing files sorted by</source>
-        <translation type="unfinished"></translation>
+        <translation>开始处理文件时的排序方式</translation>
     </message>
     <message>
         <source>When a HotFolder is started it analyzes its source directory. Depending on the chosen menus value the list of current image files is sorted and then processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹启动时会分析其源目录，并根据所选菜单值对当前图像文件列表排序后进行处理。</translation>
     </message>
     <message>
         <source>Set application for viewing images</source>
-        <translation type="unfinished"></translation>
+        <translation>设置用于查看图像的应用程序</translation>
     </message>
     <message>
         <source>Please select an application for viewing image files, otherwise the default image viewer will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择用于查看图像文件的应用程序，否则将使用默认图像查看器。</translation>
     </message>
     <message>
         <source>&lt;Default Image Viewer&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;默认图像查看器&gt;</translation>
     </message>
     <message>
         <source>Open a dialog for choosing an application</source>
-        <translation type="unfinished"></translation>
+        <translation>打开选择应用程序的对话框</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>测试</translation>
     </message>
     <message>
         <source>Click to open the administrated image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>点击打开所设置的图像查看器</translation>
     </message>
     <message>
         <source>Test with image</source>
-        <translation type="unfinished"></translation>
+        <translation>用图像测试</translation>
     </message>
     <message>
         <source>Remove selected frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>移除所选扫描框设置</translation>
     </message>
     <message>
         <source>Delete marked frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>删除已标记的扫描框设置</translation>
     </message>
     <message>
         <source>Creation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>创建日期</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>US/English</source>
-        <translation type="unfinished"></translation>
+        <translation>美国/英语</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>简体中文</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>繁體中文</translation>
     </message>
     <message>
         <source>Select frame setting for deleting</source>
         <extracomment>Tooltip of frame setting list entry</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>选择要删除的扫描框设置</translation>
     </message>
 </context>
 <context>
     <name>CqvMaskAndLayerWidget</name>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>蒙版</translation>
     </message>
     <message>
         <source>Ctrl+Shift+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+E</translation>
     </message>
     <message>
         <source>...mask in progress </source>
         <comment>is shown within the mask-widget of qlr/iQlr while a new mask is in progress (followed by a number)</comment>
-        <translation type="unfinished"></translation>
+        <translation>...正在处理蒙版 </translation>
     </message>
 </context>
 <context>
@@ -5350,73 +5366,74 @@ monitoring disabled</source>
     <message>
         <source>Mask_</source>
         <comment>Default mask name prefix</comment>
-        <translation type="unfinished"></translation>
+        <translation>蒙版_</translation>
     </message>
 </context>
 <context>
     <name>CqvMaskWidget</name>
     <message>
         <source>&lt;None&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;无&gt;</translation>
     </message>
     <message>
         <source>&lt;New Polygon Mask&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;新建多边形蒙版&gt;</translation>
     </message>
     <message>
         <source>&lt;New Path Mask&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;新建路径蒙版&gt;</translation>
     </message>
     <message>
         <source>&lt;New Brush Mask&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;新建画笔蒙版&gt;</translation>
     </message>
     <message>
         <source>&lt;Edit&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;编辑&gt;</translation>
     </message>
     <message>
         <source>&lt;Invert&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;反相&gt;</translation>
     </message>
     <message>
         <source>&lt;Move&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;移动&gt;</translation>
     </message>
     <message>
         <source>&lt;Add&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;添加&gt;</translation>
     </message>
     <message>
         <source>&lt;Subtract&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;减去&gt;</translation>
     </message>
     <message>
         <source>&lt;Delete&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;删除&gt;</translation>
     </message>
     <message>
         <source>&lt;No Action&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;无操作&gt;</translation>
     </message>
 </context>
 <context>
     <name>CqvMovieButton</name>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 QuickTime 教程视频</translation>
     </message>
 </context>
 <context>
     <name>CqvMovieHandler</name>
     <message>
         <source>Not connected to server</source>
-        <translation type="unfinished"></translation>
+        <translation>未连接到服务器</translation>
     </message>
     <message>
         <source>Cannot open movie. The movie file could not be located on disk. Velmora is not permitted to download the file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开视频。在磁盘上找不到视频文件，且 Velmora 无权下载该文件。
+</translation>
     </message>
 </context>
 <context>
@@ -5424,579 +5441,584 @@ monitoring disabled</source>
     <message>
         <source>Minimize this tool to show just one entry</source>
         <comment>Minimize Jobmanager Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>最小化此工具，只显示一个条目</translation>
     </message>
     <message>
         <source>Resize this tool&apos;s dialog window to its size before minimizing</source>
         <comment>Restore Jobmanager Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>将此工具的对话框窗口恢复为最小化前的大小</translation>
     </message>
     <message>
         <source>Deactivate this tool and close dialog</source>
         <comment>Closes Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>停用此工具并关闭对话框</translation>
     </message>
 </context>
 <context>
     <name>CqvOnlineSupport</name>
     <message>
         <source>Velmora Support Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 支持请求</translation>
     </message>
     <message>
         <source>&lt;p&gt;Please enter a brief description of your issue and click on &quot;Send request&quot;.&lt;/p&gt;&lt;p&gt;Your preferences and log data are attached for the support analysis. All data are transmitted over an encrypted connection.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;请简要描述您的问题，然后点击“发送请求”。&lt;/p&gt;&lt;p&gt;您的首选项和日志数据将附在请求中供支持分析。所有数据均通过加密连接传输。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Language selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>语言选择：</translation>
     </message>
     <message>
         <source>Email address: </source>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件地址： </translation>
     </message>
     <message>
         <source>Confirm Email address: </source>
-        <translation type="unfinished"></translation>
+        <translation>确认电子邮件地址： </translation>
     </message>
     <message>
         <source>Ticket number (optionally): </source>
-        <translation type="unfinished"></translation>
+        <translation>工单号（可选）： </translation>
     </message>
     <message>
         <source>Describe your problem here: </source>
-        <translation type="unfinished"></translation>
+        <translation>在此描述您的问题： </translation>
     </message>
     <message>
         <source>Reset preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>重置首选项</translation>
     </message>
     <message>
         <source>Send request</source>
-        <translation type="unfinished"></translation>
+        <translation>发送请求</translation>
     </message>
     <message>
         <source>Failed to transfer data</source>
-        <translation type="unfinished"></translation>
+        <translation>数据传输失败</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的电子邮件地址。</translation>
     </message>
     <message>
         <source>Please confirm your email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>请确认您的电子邮件地址。</translation>
     </message>
     <message>
         <source>Please enter a valid ticket number or describe your problem in the corresponding text field.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的工单号，或在相应文本框中描述您的问题。</translation>
     </message>
     <message>
         <source>Please enter a valid ticket number or leave this field blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入有效的工单号，或将此字段留空。</translation>
     </message>
     <message>
         <source>Failed to find log and preferences files! Please contact our support staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到日志和首选项文件！请联系我们的支持人员。</translation>
     </message>
     <message>
         <source>Velmora failed to open the preferences archive file. Please contact our support staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 无法打开首选项归档文件。请联系我们的支持人员。</translation>
     </message>
     <message>
         <source>Velmora failed to transfer the required data.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 无法传输所需数据。
+</translation>
     </message>
     <message>
         <source>Please contact our support staff, if this error message shows up again.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果此错误消息再次出现，请联系我们的支持人员。</translation>
     </message>
     <message>
         <source>Data successfully transmitted</source>
-        <translation type="unfinished"></translation>
+        <translation>数据传输成功</translation>
     </message>
     <message>
         <source>Velmora has successfully transmitted the required data.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 已成功传输所需数据。
+</translation>
     </message>
     <message>
         <source>This dialog can be closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以关闭此对话框。</translation>
     </message>
     <message>
         <source>An SSL error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>发生 SSL 错误</translation>
     </message>
     <message>
         <source>Velmora failed to establish a secure connection
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 无法与服务器建立
+</translation>
     </message>
     <message>
         <source>to the server. The following SSL errors
 </source>
-        <translation type="unfinished"></translation>
+        <translation>安全连接。发生了以下
+</translation>
     </message>
     <message>
         <source>occurred:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>SSL 错误：
+</translation>
     </message>
 </context>
 <context>
     <name>CqvOptionsIPTC</name>
     <message>
         <source>Caption:</source>
-        <translation type="unfinished"></translation>
+        <translation>说明：</translation>
     </message>
     <message>
         <source>Text field for image description</source>
-        <translation type="unfinished"></translation>
+        <translation>图像描述文本框</translation>
     </message>
     <message>
         <source>Caption Writer:</source>
-        <translation type="unfinished"></translation>
+        <translation>说明撰写者：</translation>
     </message>
     <message>
         <source>Text field for IPTC data author&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC 数据作者姓名文本框</translation>
     </message>
     <message>
         <source>Headline:</source>
-        <translation type="unfinished"></translation>
+        <translation>标题：</translation>
     </message>
     <message>
         <source>Text field for image headline</source>
-        <translation type="unfinished"></translation>
+        <translation>图像标题文本框</translation>
     </message>
     <message>
         <source>Special Instructions:</source>
-        <translation type="unfinished"></translation>
+        <translation>特别说明：</translation>
     </message>
     <message>
         <source>Text field for special instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>特别说明文本框</translation>
     </message>
     <message>
         <source>Byline:</source>
-        <translation type="unfinished"></translation>
+        <translation>署名：</translation>
     </message>
     <message>
         <source>Text field for the image author&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>图像作者姓名文本框</translation>
     </message>
     <message>
         <source>Byline Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>署名职务：</translation>
     </message>
     <message>
         <source>Text field for the title the image&apos;s author has given to his image</source>
-        <translation type="unfinished"></translation>
+        <translation>图像作者为其图像所起标题的文本框</translation>
     </message>
     <message>
         <source>Credits:</source>
-        <translation type="unfinished"></translation>
+        <translation>提供者：</translation>
     </message>
     <message>
         <source>Text field for credits, usually photographer and photo agency</source>
-        <translation type="unfinished"></translation>
+        <translation>提供者文本框，通常为摄影师和图片社</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>来源：</translation>
     </message>
     <message>
         <source>Text field for this image&apos;s first publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>此图像首次发布者的文本框</translation>
     </message>
     <message>
         <source>Object Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>对象名称：</translation>
     </message>
     <message>
         <source>Text field for this image&apos;s formal name, often file name</source>
-        <translation type="unfinished"></translation>
+        <translation>此图像正式名称的文本框，通常为文件名</translation>
     </message>
     <message>
         <source>Date Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>创建日期：</translation>
     </message>
     <message>
         <source>Select date of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>选择创建日期</translation>
     </message>
     <message>
         <source>City:</source>
-        <translation type="unfinished"></translation>
+        <translation>城市：</translation>
     </message>
     <message>
         <source>Text field for city of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>创建地城市文本框</translation>
     </message>
     <message>
         <source>Province-State:</source>
-        <translation type="unfinished"></translation>
+        <translation>省/州：</translation>
     </message>
     <message>
         <source>Text field for province or state of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>创建地省或州文本框</translation>
     </message>
     <message>
         <source>Country Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>国家/地区名称：</translation>
     </message>
     <message>
         <source>Text field for country of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>创建地国家/地区文本框</translation>
     </message>
     <message>
         <source>Original Transmission Reference:</source>
-        <translation type="unfinished"></translation>
+        <translation>原始传输参考：</translation>
     </message>
     <message>
         <source>Text field for the location from which the image was originally transmitted</source>
-        <translation type="unfinished"></translation>
+        <translation>图像最初发送地点的文本框</translation>
     </message>
     <message>
         <source>Copyright Notice:</source>
-        <translation type="unfinished"></translation>
+        <translation>版权声明：</translation>
     </message>
     <message>
         <source>Text field for copyright notices such as year, fully or partially protected, name of copyright holder, etc</source>
-        <translation type="unfinished"></translation>
+        <translation>版权声明文本框，例如年份、全部或部分受保护、版权所有者姓名等</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>保存文件</translation>
     </message>
     <message>
         <source>Load File</source>
-        <translation type="unfinished"></translation>
+        <translation>加载文件</translation>
     </message>
     <message>
         <source>IPTC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC</translation>
     </message>
     <message>
         <source>Image description</source>
-        <translation type="unfinished"></translation>
+        <translation>图像描述</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>说明</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>关键字</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>提供者</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>来源</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>版权</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>Select &apos;today&apos; as the date of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>选择“今天”作为创建日期</translation>
     </message>
     <message>
         <source>Type in keywords or key phrases and press enter</source>
-        <translation type="unfinished"></translation>
+        <translation>输入关键字或关键短语，然后按 Enter 键</translation>
     </message>
     <message>
         <source>List of keywords describing this image</source>
-        <translation type="unfinished"></translation>
+        <translation>描述此图像的关键字列表</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Add new keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>添加新关键字</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>替换</translation>
     </message>
     <message>
         <source>Select a keyword, type in a new keyword and click this button to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>选择一个关键字，输入新关键字，然后点击此按钮进行替换</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Delete a selected keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所选关键字</translation>
     </message>
     <message>
         <source>Load</source>
         <comment>Load IPTC file</comment>
-        <translation type="unfinished"></translation>
+        <translation>加载</translation>
     </message>
     <message>
         <source>Max. length reached</source>
-        <translation type="unfinished"></translation>
+        <translation>已达到最大长度</translation>
     </message>
     <message>
         <source>The IPTC values could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存 IPTC 值。</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取该文件。</translation>
     </message>
     <message>
         <source>The file is too large for IPTC values.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件过大，无法用作 IPTC 值。</translation>
     </message>
     <message>
         <source>The file holds no IPTC values.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不含 IPTC 值。</translation>
     </message>
 </context>
 <context>
     <name>CqvOptionsJPG</name>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>质量</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>Set image quality, higher quality results in larger file</source>
-        <translation type="unfinished"></translation>
+        <translation>设置图像质量，质量越高文件越大</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Select a preset quality factor</source>
-        <translation type="unfinished"></translation>
+        <translation>选择预设的质量系数</translation>
     </message>
     <message>
         <source>85 %</source>
-        <translation type="unfinished"></translation>
+        <translation>85 %</translation>
     </message>
     <message>
         <source>Quality factor in percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>质量系数（百分比）</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Baseline (Standard)</source>
-        <translation type="unfinished"></translation>
+        <translation>基线（标准）</translation>
     </message>
     <message>
         <source>Standard JPEG compression</source>
-        <translation type="unfinished"></translation>
+        <translation>标准 JPEG 压缩</translation>
     </message>
     <message>
         <source>Baseline (Optimized)</source>
-        <translation type="unfinished"></translation>
+        <translation>基线（优化）</translation>
     </message>
     <message>
         <source>Optimize compression for small file size, may result in file slightly slower to open</source>
-        <translation type="unfinished"></translation>
+        <translation>优化压缩以减小文件，文件打开可能稍慢</translation>
     </message>
     <message>
         <source>Progressive</source>
-        <translation type="unfinished"></translation>
+        <translation>渐进式</translation>
     </message>
     <message>
         <source>Optimize compression for web use, may result in slightly larger file</source>
-        <translation type="unfinished"></translation>
+        <translation>针对网页用途优化压缩，文件可能稍大</translation>
     </message>
 </context>
 <context>
     <name>CqvOptionsJPG2000</name>
     <message>
         <source>Lossy</source>
-        <translation type="unfinished"></translation>
+        <translation>有损</translation>
     </message>
     <message>
         <source>Lossless</source>
-        <translation type="unfinished"></translation>
+        <translation>无损</translation>
     </message>
     <message>
         <source>JPEG2000</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG2000</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>压缩</translation>
     </message>
     <message>
         <source>Select the type of compressionr</source>
-        <translation type="unfinished"></translation>
+        <translation>选择压缩类型</translation>
     </message>
     <message>
         <source>Select the type of compression</source>
-        <translation type="unfinished"></translation>
+        <translation>选择压缩类型</translation>
     </message>
     <message>
         <source>Set image compression by quality, higher quality results in larger file</source>
-        <translation type="unfinished"></translation>
+        <translation>按质量设置图像压缩，质量越高文件越大</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>质量</translation>
     </message>
     <message>
         <source>Select a preset quality factor</source>
-        <translation type="unfinished"></translation>
+        <translation>选择预设的质量系数</translation>
     </message>
     <message>
         <source>80 %</source>
-        <translation type="unfinished"></translation>
+        <translation>80 %</translation>
     </message>
     <message>
         <source>Quality factor in percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>质量系数（百分比）</translation>
     </message>
     <message>
         <source>Set image compression by compression ratio, smaller ratio results in larger file</source>
-        <translation type="unfinished"></translation>
+        <translation>按压缩比设置图像压缩，压缩比越小文件越大</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>比率</translation>
     </message>
     <message>
         <source>:1</source>
-        <translation type="unfinished"></translation>
+        <translation>:1</translation>
     </message>
     <message>
         <source>Set image compression by file size, smaller file size results in less image quality</source>
-        <translation type="unfinished"></translation>
+        <translation>按文件大小设置图像压缩，文件越小图像质量越低</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>kB</source>
-        <translation type="unfinished"></translation>
+        <translation>kB</translation>
     </message>
     <message>
         <source>Estimated file size</source>
-        <translation type="unfinished"></translation>
+        <translation>估计文件大小</translation>
     </message>
     <message>
         <source>File Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件大小：</translation>
     </message>
     <message>
         <source>0 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 kB</translation>
     </message>
     <message>
         <source> MB</source>
-        <translation type="unfinished"></translation>
+        <translation> MB</translation>
     </message>
 </context>
 <context>
     <name>CqvOrvalink</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载</translation>
     </message>
 </context>
 <context>
     <name>CqvOverviewSettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Magazine settings</source>
-        <translation type="unfinished"></translation>
+        <translation>片盒设置</translation>
     </message>
     <message>
         <source>Current position:</source>
-        <translation type="unfinished"></translation>
+        <translation>当前位置：</translation>
     </message>
     <message>
         <source>Maximum number of slides:</source>
-        <translation type="unfinished"></translation>
+        <translation>最大幻灯片数：</translation>
     </message>
     <message>
         <source>Rotary magazine</source>
-        <translation type="unfinished"></translation>
+        <translation>圆盘片盒</translation>
     </message>
     <message>
         <source>Slides to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>要扫描的幻灯片</translation>
     </message>
     <message>
         <source>Scan numbers of slides from the current position:</source>
-        <translation type="unfinished"></translation>
+        <translation>从当前位置起扫描的幻灯片数：</translation>
     </message>
     <message>
         <source>Scan from position until end of magazine:</source>
-        <translation type="unfinished"></translation>
+        <translation>从当前位置扫描到片盒末尾：</translation>
     </message>
     <message>
         <source>Scan a selection of slides (e.g. 1,3,5-12):</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描选定的幻灯片（例如 1,3,5-12）：</translation>
     </message>
 </context>
 <context>
     <name>CqvOverviewThread</name>
     <message>
         <source>Overview scan finished</source>
-        <translation type="unfinished"></translation>
+        <translation>概览扫描已完成</translation>
     </message>
 </context>
 <context>
     <name>CqvPC1Print</name>
     <message>
         <source>Printed by</source>
-        <translation type="unfinished"></translation>
+        <translation>打印者</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机</translation>
     </message>
     <message>
         <source>Inks</source>
-        <translation type="unfinished"></translation>
+        <translation>墨水</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>纸张</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
 </context>
 <context>
@@ -6004,378 +6026,391 @@ monitoring disabled</source>
     <message>
         <source>* ColorManagement for &quot;Input -&gt; Internal&quot; is disabled!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* “输入 -&gt; 内部”的色彩管理已停用！
+</translation>
     </message>
     <message>
         <source>* Input profile is not set.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* 未设置输入配置文件。
+</translation>
     </message>
     <message>
         <source>* You are using the standard input profile. Optimize the result with an individual IT8 scanner calibration.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* 您正在使用标准输入配置文件。请通过单独的 IT8 扫描仪校准优化结果。
+</translation>
     </message>
     <message>
         <source>* Internal profile is not set.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* 未设置内部配置文件。
+</translation>
     </message>
     <message>
         <source>* Internal profile should be set to AdobeRGB (1998).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* 内部配置文件应设为 AdobeRGB (1998)。
+</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>注意</translation>
     </message>
     <message>
         <source>It seems your Color Management settings are not ideal for a printer calibration.
 Please run an IT8 scanner calibration and use the Velmora IT8 target for reflective material for optimal results.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的色彩管理设置似乎不适合打印机校准。
+请运行 IT8 扫描仪校准，并使用 Velmora 反射稿 IT8 色标以获得最佳效果。</translation>
     </message>
     <message>
         <source>Please check &quot;Preferences &gt; CMS&quot;: input profile, internal profile and ColorMatching.
 Detailed error-message:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>请检查“首选项 &gt; CMS”：输入配置文件、内部配置文件和色彩匹配。
+详细错误消息：
+</translation>
     </message>
     <message>
         <source>Run an IT8 scanner calibration now or check your CMS settings if you have already calibrated your scanner.
 Click on &quot;Ignore&quot; to keep your current settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>请立即运行 IT8 扫描仪校准；如果已校准扫描仪，请检查 CMS 设置。
+点击“忽略”保留当前设置。</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>忽略</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>检查</translation>
     </message>
     <message>
         <source>Calibrate scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>校准扫描仪</translation>
     </message>
     <message>
         <source>Re-scan?</source>
         <comment>offer the ability to rescan the target</comment>
-        <translation type="unfinished"></translation>
+        <translation>重新扫描？</translation>
     </message>
     <message>
         <source>Please click the &quot;Start&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>请点击“开始”按钮。</translation>
     </message>
     <message>
         <source>Please adjust the scan frame as shown.
 Afterwards, click the &quot;Start&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>请按图示调整扫描框。
+然后点击“开始”按钮。</translation>
     </message>
     <message>
         <source>Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>预扫描</translation>
     </message>
     <message>
         <source>Find Calibration Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>查找校准色标</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>Retrieving the preview image</source>
-        <translation type="unfinished"></translation>
+        <translation>正在获取预览图像</translation>
     </message>
     <message>
         <source>Find Calibration Chart Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>识别校准色标方向</translation>
     </message>
     <message>
         <source>Searching reference file</source>
-        <translation type="unfinished"></translation>
+        <translation>正在搜索参考文件</translation>
     </message>
     <message>
         <source>Measuring the patches</source>
-        <translation type="unfinished"></translation>
+        <translation>正在测量色块</translation>
     </message>
     <message>
         <source>Scan &amp; pre-processing succeeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描 &amp; 预处理成功。</translation>
     </message>
     <message>
         <source>Create ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>创建 ICC 配置文件</translation>
     </message>
     <message>
         <source>Profile creation has been finished, profile is getting saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件创建已完成，正在保存配置文件。</translation>
     </message>
     <message>
         <source>Succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>成功</translation>
     </message>
     <message>
         <source>Profiling target not found! Please place a valid Profiling Target on the flatbed!</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到特性化色标！请在平板上放置有效的特性化色标！</translation>
     </message>
 </context>
 <context>
     <name>CqvPC3Process</name>
     <message>
         <source>The new ICC printer profile has been created and saved succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>新的 ICC 打印机配置文件已成功创建并保存。</translation>
     </message>
     <message>
         <source>The created profile was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建的配置文件未保存。</translation>
     </message>
     <message>
         <source>
 Please click &quot;Finish&quot; to exit this dialogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+请点击“完成”退出此对话框。</translation>
     </message>
     <message>
         <source>The scanned and measured data has not been processed, yet. Do you really want to quit without creating an ICC profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描和测量的数据尚未处理。确实要在不创建 ICC 配置文件的情况下退出吗？</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
     <name>CqvPCAutoMgr</name>
     <message>
         <source>Target not found and user cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到色标，用户已取消。</translation>
     </message>
     <message>
         <source>Measurement does not comply with the expected result. Please check any transparency unit cover and the scanner lid, then retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>测量结果与预期不符。请检查透扫单元盖板和扫描仪上盖，然后重试。</translation>
     </message>
     <message>
         <source>Error during prescan.
 Please close the PrinterProfilingNavrel and make sure your scanner is connected correctly before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>预扫描出错。
+请关闭 PrinterProfilingNavrel，确认扫描仪连接正确后再试。</translation>
     </message>
     <message>
         <source>Error in FindFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>FindFrame 出错</translation>
     </message>
     <message>
         <source>Error while getting the Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>获取预览时出错</translation>
     </message>
     <message>
         <source>Error in FindFrame PC</source>
-        <translation type="unfinished"></translation>
+        <translation>FindFrame PC 出错</translation>
     </message>
     <message>
         <source>Error in Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>参考数据出错</translation>
     </message>
     <message>
         <source>Error in Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>色标出错</translation>
     </message>
     <message>
         <source>Error in Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>测量出错</translation>
     </message>
     <message>
         <source>Error in Patch Homogeneity</source>
-        <translation type="unfinished"></translation>
+        <translation>色块均匀性出错</translation>
     </message>
     <message>
         <source>Error while creating the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>创建配置文件时出错。</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>成功</translation>
     </message>
     <message>
         <source>The Printer Calibration succeeded with an average DeltaE of </source>
-        <translation type="unfinished"></translation>
+        <translation>打印机校准成功，平均 DeltaE 为 </translation>
     </message>
     <message>
         <source> and a maximum DeltaE of </source>
-        <translation type="unfinished"></translation>
+        <translation>，最大 DeltaE 为 </translation>
     </message>
     <message>
         <source>DeltaE was too large or negative (average or maximum).</source>
-        <translation type="unfinished"></translation>
+        <translation>DeltaE 过大或为负值（平均值或最大值）。</translation>
     </message>
     <message>
         <source>Saving ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>正在保存 ICC 配置文件</translation>
     </message>
     <message>
         <source>Error in ActivateICC</source>
-        <translation type="unfinished"></translation>
+        <translation>ActivateICC 出错</translation>
     </message>
     <message>
         <source>Error in SaveICC</source>
-        <translation type="unfinished"></translation>
+        <translation>SaveICC 出错</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>A pre-check of the measured color patches does not comply with the expected result.
 Please place one or more blank sheets of the paper you used to print the target, on the flatbed behind the printer target to ensure an enlarged white background and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>对所测色块的预检结果与预期不符。
+请在平板上打印色标的后面垫放一张或多张打印色标所用的空白纸，以扩大白色背景，然后重试。</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重试</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>CqvPCWizard</name>
     <message>
         <source>Profile editor</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件编辑器</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 QuickTime 教程视频</translation>
     </message>
     <message>
         <source>Printer Profiling Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer Profiling Navrel</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>上一步</translation>
     </message>
 </context>
 <context>
     <name>CqvPaginorAdapter</name>
     <message>
         <source>Perceptual</source>
-        <translation type="unfinished"></translation>
+        <translation>可感知</translation>
     </message>
     <message>
         <source>Rel. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>相对比色</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>饱和度</translation>
     </message>
     <message>
         <source>Abs. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>绝对比色</translation>
     </message>
     <message>
         <source>Switch off color management in the printer driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在打印机驱动程序中关闭色彩管理。</translation>
     </message>
     <message>
         <source>Switch on color management in the printer driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在打印机驱动程序中开启色彩管理。</translation>
     </message>
     <message>
         <source>Sending job to printer</source>
-        <translation type="unfinished"></translation>
+        <translation>正在将作业发送到打印机</translation>
     </message>
     <message>
         <source>Print cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>打印已取消</translation>
     </message>
 </context>
 <context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
-        <translation type="unfinished"></translation>
+        <translation>加载设置</translation>
     </message>
     <message>
         <source>Delete settings</source>
-        <translation type="unfinished"></translation>
+        <translation>删除设置</translation>
     </message>
     <message>
         <source>Save Settings</source>
         <comment>Save Settings Menu Item</comment>
-        <translation type="unfinished"></translation>
+        <translation>保存设置</translation>
     </message>
     <message>
         <source>RwS Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>RwS 预设</translation>
     </message>
     <message>
         <source>Save current settings</source>
         <comment>Title of save current settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>保存当前设置</translation>
     </message>
     <message>
         <source>Settings title:</source>
         <comment>Save settings label</comment>
-        <translation type="unfinished"></translation>
+        <translation>设置标题：</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>is protected by Velmora and can not be overwritten. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>受 Velmora 保护，无法覆盖。请选择其他名称。</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>问题</translation>
     </message>
     <message>
         <source>A parameter set with the selected name already exists. Overwrite ? </source>
-        <translation type="unfinished"></translation>
+        <translation>所选名称的参数集已存在。是否覆盖？ </translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Do you really want to remove this setting?</source>
-        <translation type="unfinished"></translation>
+        <translation>确实要删除此设置吗？</translation>
     </message>
     <message>
         <source>Removing parameter set</source>
-        <translation type="unfinished"></translation>
+        <translation>正在删除参数集</translation>
     </message>
     <message>
         <source>Parameter set cannot be removed because it is used in Routewise options.</source>
-        <translation type="unfinished"></translation>
+        <translation>该参数集正用于 Routewise 选项，无法删除。</translation>
     </message>
 </context>
 <context>
     <name>CqvPasswordTryLimiter</name>
     <message numerus="yes">
         <source>Too many wrong passwords. The next try is possible in %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>密码错误次数过多。%n 秒后可再次尝试。</numerusform>
         </translation>
     </message>
 </context>
@@ -6383,421 +6418,438 @@ Please place one or more blank sheets of the paper you used to print the target,
     <name>CqvPreferenceFileRemover</name>
     <message>
         <source>Software reset</source>
-        <translation type="unfinished"></translation>
+        <translation>软件重置</translation>
     </message>
     <message>
         <source>All QV8 settings files have been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有 QV8 设置文件均已删除。</translation>
     </message>
     <message>
         <source>Some QV8 setting files could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>部分 QV8 设置文件无法删除。</translation>
     </message>
 </context>
 <context>
     <name>CqvPreferencesLoader</name>
     <message>
         <source>Load Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>加载首选项</translation>
     </message>
     <message>
         <source>Your current preferences will be overwritten.
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>当前首选项将被覆盖。
+确定吗？</translation>
     </message>
     <message>
         <source>Preferences could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载首选项。</translation>
     </message>
     <message>
         <source>This preferences are not supported for this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本不支持这些首选项。</translation>
     </message>
     <message>
         <source>Preferences loaded successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>首选项加载成功。</translation>
     </message>
 </context>
 <context>
     <name>CqvPrescan</name>
     <message>
         <source>Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>预扫描</translation>
     </message>
     <message>
         <source>Scanning Image</source>
-        <translation type="unfinished"></translation>
+        <translation>正在扫描图像</translation>
     </message>
     <message>
         <source>Scanning Deepstack Image</source>
-        <translation type="unfinished"></translation>
+        <translation>正在扫描 Deepstack 图像</translation>
     </message>
     <message>
         <source>Scanning Infrared</source>
-        <translation type="unfinished"></translation>
+        <translation>正在扫描红外</translation>
     </message>
 </context>
 <context>
     <name>CqvPreviewArea</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>未命名</translation>
     </message>
     <message>
         <source>RotCW</source>
-        <translation type="unfinished"></translation>
+        <translation>RotCW</translation>
     </message>
     <message>
         <source>FlipH</source>
-        <translation type="unfinished"></translation>
+        <translation>FlipH</translation>
     </message>
     <message>
         <source>FlipV</source>
-        <translation type="unfinished"></translation>
+        <translation>FlipV</translation>
     </message>
     <message>
         <source>Before starting to use the Clone-Tool, please determine a source area by holding down the </source>
-        <translation type="unfinished"></translation>
+        <translation>开始使用仿制图章工具前，请按住 </translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source> key and clicking inside the preview-window.</source>
-        <translation type="unfinished"></translation>
+        <translation> 键并在预览窗口中点击，以确定源区域。</translation>
     </message>
     <message>
         <source>No source for cloning selected</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择仿制源</translation>
     </message>
     <message>
         <source>Please choose another name for this mask.</source>
-        <translation type="unfinished"></translation>
+        <translation>请为此蒙版另选一个名称。</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为</translation>
     </message>
     <message>
         <source>Mask Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>蒙版名称：</translation>
     </message>
     <message>
         <source>The entered name is no valid mask name.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>输入的名称不是有效的蒙版名称。
+</translation>
     </message>
     <message>
         <source>The selected name belongs to an QLRx mask and can not be overwritten.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>所选名称属于 QLRx 蒙版，无法覆盖。
+</translation>
     </message>
     <message>
         <source>The selected name belongs to an iQLR mask and can not be overwritten.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>所选名称属于 iQLR 蒙版，无法覆盖。
+</translation>
     </message>
     <message>
         <source>The entered name is already in use by another tool&apos;s mask.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>输入的名称已被其他工具的蒙版使用。
+</translation>
     </message>
     <message>
         <source>Mask name already exists!
 Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>蒙版名称已存在！
+是否覆盖</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
     <name>CqvPreviewManager</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Velmora can not find the file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 找不到该文件！</translation>
     </message>
     <message>
         <source>Velmora can not find all your files!</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 找不到您的全部文件！</translation>
     </message>
     <message>
         <source>Do not remove or rename files after adding the to the JobManager. If you have renamed or removed files please revert your changes and retry or start over again.</source>
-        <translation type="unfinished"></translation>
+        <translation>将文件添加到作业管理器后，请勿删除或重命名这些文件。如果已重命名或删除文件，请撤销更改后重试，或重新开始。</translation>
     </message>
     <message>
         <source>Do not remove or rename files after adding to the preview area. If you have renamed or removed files please revert your changes and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>将文件添加到预览区域后，请勿删除或重命名这些文件。如果已重命名或删除文件，请撤销更改后重试。</translation>
     </message>
     <message>
         <source>Load last saved Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>加载上次保存的作业？</translation>
     </message>
     <message>
         <source>Do you want to load last saved Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否加载上次保存的作业？</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>Info for prescan like 2 of 6: the %1 and %2 will be filled by numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Scanner Status</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描仪状态</translation>
     </message>
     <message>
         <source>Deepstack preview is requested
 but has not enough input images.
 
 Do you want to start a new prescan now?</source>
-        <translation type="unfinished"></translation>
+        <translation>已请求 Deepstack 预览，
+但输入图像数量不足。
+
+是否立即开始新的预扫描？</translation>
     </message>
     <message>
         <source>The scan frame you are about to scan will exceed the recommended file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>将要扫描的扫描框将超出建议的文件大小。</translation>
     </message>
     <message>
         <source>At least one of the scan frames you are about to scan will exceed the recommended file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>将要扫描的扫描框中至少有一个将超出建议的文件大小。</translation>
     </message>
     <message>
         <source>Continue scan process</source>
-        <translation type="unfinished"></translation>
+        <translation>继续扫描过程</translation>
     </message>
     <message>
         <source>Do you want to continue scanning?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否继续扫描？</translation>
     </message>
     <message>
         <source>This action may cause memory problems which could crash Velmora and host application.</source>
-        <translation type="unfinished"></translation>
+        <translation>此操作可能导致内存问题，进而使 Velmora 和宿主应用程序崩溃。</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>警告！</translation>
     </message>
     <message>
         <source>Directory not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到目录。</translation>
     </message>
     <message>
         <source>Please check the directory name!</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查目录名称！</translation>
     </message>
     <message>
         <source>Warning: Directory </source>
-        <translation type="unfinished"></translation>
+        <translation>警告：目录 </translation>
     </message>
     <message>
         <source> is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation> 无效</translation>
     </message>
     <message>
         <source>Warning: Filename </source>
-        <translation type="unfinished"></translation>
+        <translation>警告：文件名 </translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Process Status</source>
-        <translation type="unfinished"></translation>
+        <translation>处理状态</translation>
     </message>
     <message>
         <source>The connection to your scanner has been lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>与扫描仪的连接已断开。</translation>
     </message>
     <message>
         <source>Please check data cable and power supply.</source>
-        <translation type="unfinished"></translation>
+        <translation>请检查数据线和电源。</translation>
     </message>
     <message>
         <source>Scanner must be calibrated.
 Please place the calibration ruler on your scanner and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描仪必须校准。
+请将校准尺放在扫描仪上，然后重新开始。</translation>
     </message>
     <message>
         <source>Connection to scanner failed.
 Please check USB cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接扫描仪失败。
+请检查 USB 线缆。</translation>
     </message>
     <message>
         <source>Please remove the white cover from the lid of the scanner in order to scan slides or filmstrips.</source>
-        <translation type="unfinished"></translation>
+        <translation>要扫描幻灯片或胶片条，请取下扫描仪上盖上的白色盖板。</translation>
     </message>
     <message>
         <source>Initially, please insert the frame holder. Press the scan or preview button then.</source>
-        <translation type="unfinished"></translation>
+        <translation>请先插入胶片夹，然后按扫描或预览按钮。</translation>
     </message>
     <message>
         <source>Please insert holder and start again by pressing prescan.</source>
-        <translation type="unfinished"></translation>
+        <translation>请插入胶片夹，然后按“预扫描”重新开始。</translation>
     </message>
     <message>
         <source>Holder is missing!
 When scanning in transparent mode: use one of the holders coming with the scanner, please.</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少胶片夹！
+以透射模式扫描时，请使用扫描仪随附的胶片夹。</translation>
     </message>
     <message>
         <source>Error: Failed to check status.</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：检查状态失败。</translation>
     </message>
     <message>
         <source>Error: Failed to calibrate scanner because of timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：扫描仪校准超时失败。</translation>
     </message>
     <message>
         <source>BatchScan successfully completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>批量扫描成功完成。</translation>
     </message>
     <message>
         <source>Scan failed.
 Film was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描失败。
+未找到胶片。</translation>
     </message>
     <message>
         <source>Scan failed. Please check film holder and media, then retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描失败。请检查胶片夹和介质，然后重试。</translation>
     </message>
     <message>
         <source>Please remove film carrier for scanner calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描仪校准时请取下胶片架。</translation>
     </message>
     <message>
         <source>SoftProof</source>
-        <translation type="unfinished"></translation>
+        <translation>软打样</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Velmora requires certain CMS-conditions for valid soft-proofing. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;Please set the following information within the preferences to achieve a SoftProof for your image:&lt;/p&gt;&lt;p&gt;* Input → Working Space&lt;/p&gt;&lt;p&gt;* Working Space → Monitor&lt;/p&gt;&lt;p&gt;* Working Space → Output&lt;/p&gt;&lt;p&gt;* Input profile&lt;/p&gt;&lt;p&gt;* Output profile&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Velmora 需要满足一定的 CMS 条件才能进行有效的软打样。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;请在首选项中设置以下信息，以便对图像进行软打样：&lt;/p&gt;&lt;p&gt;* 输入 → 工作空间&lt;/p&gt;&lt;p&gt;* 工作空间 → 显示器&lt;/p&gt;&lt;p&gt;* 工作空间 → 输出&lt;/p&gt;&lt;p&gt;* 输入配置文件&lt;/p&gt;&lt;p&gt;* 输出配置文件&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Open preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>打开首选项</translation>
     </message>
     <message>
         <source>Activated automatic Auto Exposure will render the used IT8-profiling invalid.&lt;br&gt;Also the color management between &quot;Input -&gt; Working Space&quot; will be deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用自动曝光会使所用的 IT8 特性化失效。&lt;br&gt;同时“输入 -&gt; 工作空间”之间的色彩管理也将停用。</translation>
     </message>
     <message>
         <source>Adjust image offset to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>向左调整图像偏移</translation>
     </message>
     <message>
         <source>Adjust image offset to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>向右调整图像偏移</translation>
     </message>
     <message>
         <source>Scan failed.
 Either Film was not found or film-strip is too long (maximum size is 6 x 35mm images).</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描失败。
+未找到胶片，或胶片条过长（最长为 6 张 35mm 画幅）。</translation>
     </message>
     <message>
         <source>Scan failed.
 Either film was not found or the rear flap is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描失败。
+未找到胶片，或后挡板已关闭。</translation>
     </message>
     <message>
         <source>There was an error while retrieving the scanner-status.</source>
-        <translation type="unfinished"></translation>
+        <translation>获取扫描仪状态时出错。</translation>
     </message>
     <message>
         <source>Canceling overview scan</source>
-        <translation type="unfinished"></translation>
+        <translation>正在取消概览扫描</translation>
     </message>
     <message>
         <source>CCD calibration: Removal of existing file 120WhiteCaliData.raw failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>CCD 校准：删除现有文件 120WhiteCaliData.raw 失败。</translation>
     </message>
     <message>
         <source>Please remove the file </source>
-        <translation type="unfinished"></translation>
+        <translation>请手动删除文件 </translation>
     </message>
     <message>
         <source> manually.</source>
-        <translation type="unfinished"></translation>
+        <translation> 。</translation>
     </message>
     <message>
         <source>Scanner calibration was not successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描仪校准未成功！</translation>
     </message>
     <message>
         <source>Please remove the film holder and rerun the calibration (&quot;Tools &gt; Calibrate CCD...&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>请取下胶片夹并重新运行校准（“工具 &gt; 校准 CCD...”）。</translation>
     </message>
     <message>
         <source>The attached scanner requires a calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>所连接的扫描仪需要校准。</translation>
     </message>
     <message>
         <source>Please remove the film holder and click the OK button to start calibrating automatically.
 You can manually trigger the calibration via &quot;Tools &gt; Calibrate CCD...&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>请取下胶片夹并点击“确定”按钮开始自动校准。
+也可以通过“工具 &gt; 校准 CCD...”手动启动校准。</translation>
     </message>
     <message>
         <source>Loading holder.
 Velmora 8 will restart now.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加载胶片夹。
+Velmora 8 将立即重新启动。</translation>
     </message>
     <message>
         <source>Analog Gain was</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟增益已</translation>
     </message>
     <message>
         <source>deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>停用。</translation>
     </message>
     <message>
         <source>activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用。</translation>
     </message>
     <message>
         <source>Your changes will be correctly reflected in the&lt;br&gt;preview after the next prescan, only.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的更改只有在下一次预扫描后&lt;br&gt;才能在预览中正确显示。</translation>
     </message>
     <message>
         <source>Do you want to start a new prescan now?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否立即开始新的预扫描？</translation>
     </message>
     <message>
         <source>Current preview is too small to achieve optimal results!</source>
-        <translation type="unfinished"></translation>
+        <translation>当前预览太小，无法获得最佳效果！</translation>
     </message>
     <message>
         <source>Please consider zooming in and re-applying the image automatics.</source>
-        <translation type="unfinished"></translation>
+        <translation>请考虑放大后重新应用图像自动调整。</translation>
     </message>
     <message>
         <source>Please insert valid media and retry setting the material again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请插入有效的介质，然后重新设置材料。</translation>
     </message>
 </context>
 <context>
@@ -6805,1155 +6857,1160 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Tonaquist</source>
         <comment>Title of Tonaquist window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Gradation</source>
         <comment>Title of Gradation window</comment>
-        <translation type="unfinished"></translation>
+        <translation>层次曲线</translation>
     </message>
     <message>
         <source>Histogram</source>
         <comment>Title of Histogram window</comment>
-        <translation type="unfinished"></translation>
+        <translation>直方图</translation>
     </message>
     <message>
         <source>Global Color Correction</source>
         <comment>Title of Global Color Correction window</comment>
-        <translation type="unfinished"></translation>
+        <translation>全局色彩校正</translation>
     </message>
     <message>
         <source>Neutral Pipette</source>
         <comment>Title of Neutral Pipette window</comment>
-        <translation type="unfinished"></translation>
+        <translation>中性吸管</translation>
     </message>
     <message>
         <source>Mezwara</source>
         <comment>Title of Mezwara window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mezwara</translation>
     </message>
     <message>
         <source>Selective Color Correction</source>
         <comment>Title of Selective Color Correction window</comment>
-        <translation type="unfinished"></translation>
+        <translation>可选颜色校正</translation>
     </message>
     <message>
         <source>Unsharp Masking</source>
         <comment>Title of Unsharp Masking window</comment>
-        <translation type="unfinished"></translation>
+        <translation>USM 锐化</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
         <comment>Title of Clone-Tool window</comment>
-        <translation type="unfinished"></translation>
+        <translation>仿制图章工具</translation>
     </message>
     <message>
         <source>Descreening</source>
         <comment>Title of Descreening window</comment>
-        <translation type="unfinished"></translation>
+        <translation>去网纹</translation>
     </message>
     <message>
         <source>Tormalux</source>
         <comment>Title of Tormalux window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tormalux</translation>
     </message>
     <message>
         <source>Saturation</source>
         <comment>Title of Saturation window</comment>
-        <translation type="unfinished"></translation>
+        <translation>饱和度</translation>
     </message>
     <message>
         <source>Picture settings</source>
         <comment>Title of Picture Settings window</comment>
-        <translation type="unfinished"></translation>
+        <translation>图像设置</translation>
     </message>
     <message>
         <source>QLRx - Dust and Scratch Removal</source>
         <comment>Title of QLRx window</comment>
-        <translation type="unfinished"></translation>
+        <translation>QLRx - 除尘除划痕</translation>
     </message>
     <message>
         <source>iQLR - Dust and Scratch Removal</source>
         <comment>Title of iQLR window</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR - 除尘除划痕</translation>
     </message>
     <message>
         <source>Plixara</source>
         <comment>Title of Plixara window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plixara</translation>
     </message>
     <message>
         <source>Share</source>
         <comment>Title of Share window</comment>
-        <translation type="unfinished"></translation>
+        <translation>分享</translation>
     </message>
     <message>
         <source>Start Scan of active Frame on all Images of the current Feeder</source>
-        <translation type="unfinished"></translation>
+        <translation>对当前进片器中所有图像的当前扫描框开始扫描</translation>
     </message>
     <message>
         <source>Start processing for all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>开始处理所有扫描框</translation>
     </message>
     <message>
         <source>Scan could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法开始扫描。</translation>
     </message>
     <message>
         <source>One or more scan frames exceed the scanner&apos;s capabilites and will be skipped for scanning unless you reduce size or scan resolution of those frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>一个或多个扫描框超出了扫描仪的能力，除非减小这些扫描框的尺寸或扫描分辨率，否则扫描时将跳过它们。</translation>
     </message>
     <message>
         <source>The scan frame exceeds the scanner&apos;s capabilites and cannot be scanned unless you reduce its size or scan resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描框超出了扫描仪的能力，除非减小其尺寸或扫描分辨率，否则无法扫描。</translation>
     </message>
     <message>
         <source>Use scan frame limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>使用扫描框限制</translation>
     </message>
     <message>
         <source>If activated, scan frames cannot be drawn any larger as the scanner can handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用后，扫描框无法绘制得超过扫描仪可处理的大小。</translation>
     </message>
     <message>
         <source>Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Recent</source>
         <comment>Label recent files, zuletzt geoeffnet</comment>
-        <translation type="unfinished"></translation>
+        <translation>最近使用</translation>
     </message>
     <message>
         <source>Scanmode</source>
         <comment>Label of Scanmode Type Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>扫描模式</translation>
     </message>
     <message>
         <source>Image Type</source>
         <comment>Label of Image Type Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>图像类型</translation>
     </message>
     <message>
         <source>Color Depth</source>
         <comment>Label of Color Depth Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>色彩深度</translation>
     </message>
     <message>
         <source>Rot/Flip</source>
         <comment>Label of Orientation Menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>旋转/翻转</translation>
     </message>
     <message>
         <source>Auto Adjust</source>
         <comment>Label of Auto Adjust Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>自动调整</translation>
     </message>
     <message>
         <source>Pipette</source>
         <comment>Label of Manual Pipette Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>吸管</translation>
     </message>
     <message>
         <source>Zoom</source>
         <comment>Label of Zoom Menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>Filters</source>
         <comment>Apply Filters</comment>
-        <translation type="unfinished"></translation>
+        <translation>滤镜</translation>
     </message>
     <message>
         <source>Scanner</source>
         <comment>Scanner</comment>
-        <translation type="unfinished"></translation>
+        <translation>扫描仪</translation>
     </message>
     <message>
         <source>For using the Printer Calibration feature, please switch to reflective scan mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>要使用打印机校准功能，请切换到反射扫描模式。</translation>
     </message>
     <message>
         <source>Start Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>开始打印机校准</translation>
     </message>
     <message>
         <source>Calibrate CCD...</source>
-        <translation type="unfinished"></translation>
+        <translation>校准 CCD...</translation>
     </message>
     <message>
         <source>Frame set</source>
         <comment>Menu to manipulate sets of Frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>扫描框组</translation>
     </message>
     <message>
         <source>Load frame set</source>
         <comment>Load a set of frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>加载扫描框组</translation>
     </message>
     <message>
         <source>Delete frame set</source>
         <comment>Delete a set of frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>删除扫描框组</translation>
     </message>
     <message>
         <source>Jobs</source>
         <comment>Menu to manipulate jobs of Frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>作业</translation>
     </message>
     <message>
         <source>Load Job</source>
         <comment>Load a Job of frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>加载作业</translation>
     </message>
     <message>
         <source>Delete Job</source>
         <comment>Delete a Job of frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>删除作业</translation>
     </message>
     <message>
         <source>Frame settings</source>
         <comment>Menu to manipulate image Settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>扫描框设置</translation>
     </message>
     <message>
         <source>Save frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>保存扫描框设置</translation>
     </message>
     <message>
         <source>Load frame settings</source>
         <comment>Load image Settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>加载扫描框设置</translation>
     </message>
     <message>
         <source>Delete frame settings</source>
         <comment>Delete image Settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>删除扫描框设置</translation>
     </message>
     <message>
         <source>Frame</source>
         <comment>Label of Frame Tool Menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>扫描框</translation>
     </message>
     <message>
         <source>Find Frames</source>
         <comment>Menu to find Scanframes</comment>
-        <translation type="unfinished"></translation>
+        <translation>识别扫描框</translation>
     </message>
     <message>
         <source>None</source>
         <comment>&lt;None&gt; is the selected input profile.</comment>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Neutral Pipette</source>
         <comment>Tooltip for Neutral Pipette Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>中性吸管</translation>
     </message>
     <message>
         <source>Pipette</source>
         <comment>Label for Pipette Tool Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>吸管</translation>
     </message>
     <message>
         <source>Flip, mirror or rotate preview</source>
         <comment>Tooltip for Orientation Tool Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>翻转、镜像或旋转预览</translation>
     </message>
     <message>
         <source>Rot/Flip</source>
         <comment>Label for Orientation Tool Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>旋转/翻转</translation>
     </message>
     <message>
         <source>IT8 cal</source>
-        <translation type="unfinished"></translation>
+        <translation>IT8 校准</translation>
     </message>
     <message>
         <source>Velmora 8 - Image files</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8 - 图像文件</translation>
     </message>
     <message>
         <source>Velmora 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8</translation>
     </message>
     <message>
         <source>Select type of image material to process</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要处理的图像材料类型</translation>
     </message>
     <message>
         <source>Fix focus</source>
-        <translation type="unfinished"></translation>
+        <translation>固定对焦</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>Start preview</source>
-        <translation type="unfinished"></translation>
+        <translation>开始预览</translation>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>处理</translation>
     </message>
     <message>
         <source>Start processing</source>
-        <translation type="unfinished"></translation>
+        <translation>开始处理</translation>
     </message>
     <message>
         <source>Batch process</source>
-        <translation type="unfinished"></translation>
+        <translation>批量处理</translation>
     </message>
     <message>
         <source>Process Status</source>
         <comment>title of Process Status Window</comment>
-        <translation type="unfinished"></translation>
+        <translation>处理状态</translation>
     </message>
     <message>
         <source>Scanner Status</source>
         <comment>title of Scanner Status Window</comment>
-        <translation type="unfinished"></translation>
+        <translation>扫描仪状态</translation>
     </message>
     <message>
         <source>Scanner Status</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描仪状态</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Calibrate lamp...</source>
-        <translation type="unfinished"></translation>
+        <translation>校准灯管...</translation>
     </message>
     <message>
         <source>Preparing a rough scan for Auto Exposure.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在为自动曝光准备粗扫描。</translation>
     </message>
     <message>
         <source>Rough scan done.</source>
-        <translation type="unfinished"></translation>
+        <translation>粗扫描完成。</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>注意</translation>
     </message>
     <message>
         <source>Hint for manual focus:</source>
-        <translation type="unfinished"></translation>
+        <translation>手动对焦提示：</translation>
     </message>
     <message>
         <source>Please make sure to select a focus point with sufficient image details.</source>
-        <translation type="unfinished"></translation>
+        <translation>请确保选择图像细节充足的对焦点。</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>APS film</source>
         <comment>Menu string for frame finding for APS films</comment>
-        <translation type="unfinished"></translation>
+        <translation>APS 胶片</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>图像</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>打开图像</translation>
     </message>
     <message>
         <source>Reading image information:</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取图像信息：</translation>
     </message>
     <message>
         <source>The following images could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开以下图像：</translation>
     </message>
     <message>
         <source>Raw DNG images and linear DNG images with lossy compression are not supported. Please convert them to lossless linear DNG format.</source>
-        <translation type="unfinished"></translation>
+        <translation>不支持 Raw DNG 图像和有损压缩的线性 DNG 图像。请将其转换为无损线性 DNG 格式。</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>RAW</source>
         <comment>Extension for output color formats if RIR RAW is activated; added to normal hdr-menu entry strings</comment>
-        <translation type="unfinished"></translation>
+        <translation>RAW</translation>
     </message>
     <message>
         <source>16 Bit RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Bit RIR</translation>
     </message>
     <message>
         <source>32 Bit Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>32 Bit Quorra</translation>
     </message>
     <message>
         <source>48 Bit RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>48 Bit RIR</translation>
     </message>
     <message>
         <source>64 Bit Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>64 Bit Quorra</translation>
     </message>
     <message>
         <source>Refreshing preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在刷新预览...</translation>
     </message>
     <message>
         <source>Reset values to default (Shift key + click = delete all frames)</source>
-        <translation type="unfinished"></translation>
+        <translation>将数值恢复为默认值（Shift 键 + 点击 = 删除所有扫描框）</translation>
     </message>
     <message>
         <source>Save current frame set</source>
         <comment>Title of save current frame set</comment>
-        <translation type="unfinished"></translation>
+        <translation>保存当前扫描框组</translation>
     </message>
     <message>
         <source>Frame set title:</source>
         <comment>Save frame set label</comment>
-        <translation type="unfinished"></translation>
+        <translation>扫描框组标题：</translation>
     </message>
     <message>
         <source>A frame set with this name does already exist. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>同名扫描框组已存在。是否覆盖？</translation>
     </message>
     <message>
         <source>Save current Job</source>
         <comment>Title of save current Job</comment>
-        <translation type="unfinished"></translation>
+        <translation>保存当前作业</translation>
     </message>
     <message>
         <source>Please enter a name for the current Job:</source>
         <comment>Save Job label</comment>
-        <translation type="unfinished"></translation>
+        <translation>请输入当前作业的名称：</translation>
     </message>
     <message>
         <source>A Job with this name does already exist. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>同名作业已存在。是否覆盖？</translation>
     </message>
     <message>
         <source>Save current frame settings</source>
         <comment>Title of save current frame setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>保存当前扫描框设置</translation>
     </message>
     <message>
         <source>Frame setting title:</source>
         <comment>Save frame settings label</comment>
-        <translation type="unfinished"></translation>
+        <translation>扫描框设置标题：</translation>
     </message>
     <message>
         <source>Frame settings with this name do already exist. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>同名扫描框设置已存在。是否覆盖？</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>问题</translation>
     </message>
     <message>
         <source>This is not a valid name.
 Please use only A-Z, a-z, 0-9 and _.</source>
-        <translation type="unfinished"></translation>
+        <translation>名称无效。
+请仅使用 A-Z、a-z、0-9 和 _。</translation>
     </message>
     <message>
         <source>Delete frame set?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除扫描框组？</translation>
     </message>
     <message>
         <source>Delete Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除作业？</translation>
     </message>
     <message>
         <source>Do you really want to delete this frame set?</source>
-        <translation type="unfinished"></translation>
+        <translation>确实要删除此扫描框组吗？</translation>
     </message>
     <message>
         <source>Do you really want to delete this Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>确实要删除此作业吗？</translation>
     </message>
     <message>
         <source>Save current frame set?</source>
-        <translation type="unfinished"></translation>
+        <translation>保存当前扫描框组？</translation>
     </message>
     <message>
         <source>Save current Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>保存当前作业？</translation>
     </message>
     <message>
         <source>Do you want to save the current frame set?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否保存当前扫描框组？</translation>
     </message>
     <message>
         <source>Do you want to save current Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否保存当前作业？</translation>
     </message>
     <message>
         <source>Export current frame setting as HotFolder preset</source>
         <comment>Title of save current frame setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>将当前扫描框设置导出为热文件夹预设</translation>
     </message>
     <message>
         <source>HotFolder preset name:</source>
         <comment>Save hot folder settings label</comment>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹预设名称：</translation>
     </message>
     <message>
         <source>Kelvara settings with this name do already exist. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>同名 Kelvara 设置已存在。是否覆盖？</translation>
     </message>
     <message>
         <source>Failed to remove file</source>
         <comment>Removing a file from local file system failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>删除文件失败</translation>
     </message>
     <message>
         <source>Removing the existing file %1 failed with error message: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>删除现有文件 %1 失败，错误消息：%2</translation>
     </message>
     <message>
         <source>The Job is empty and will not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>作业为空，将不会保存</translation>
     </message>
     <message>
         <source>Job</source>
         <comment>Menu to manipulate jobs</comment>
-        <translation type="unfinished"></translation>
+        <translation>作业</translation>
     </message>
     <message>
         <source>Load Job</source>
         <comment>Menu that lists jobs available for loading</comment>
-        <translation type="unfinished"></translation>
+        <translation>加载作业</translation>
     </message>
     <message>
         <source>Delete Job</source>
         <comment>Menu that lists jobs available for deleting</comment>
-        <translation type="unfinished"></translation>
+        <translation>删除作业</translation>
     </message>
     <message>
         <source>Delete all jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所有作业</translation>
     </message>
     <message>
         <source>This name is not a valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>此名称无效。</translation>
     </message>
     <message>
         <source>This name is not a valid.
 Please do not use the &apos;%1&apos; character.</source>
-        <translation type="unfinished"></translation>
+        <translation>此名称无效。
+请勿使用字符“%1”。</translation>
     </message>
     <message>
         <source>Save current job</source>
         <comment>Title of save job dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>保存当前作业</translation>
     </message>
     <message>
         <source>Please enter a name for the current Job:</source>
         <comment>Save job label</comment>
-        <translation type="unfinished"></translation>
+        <translation>请输入当前作业的名称：</translation>
     </message>
     <message>
         <source>Job file with the given name already exists! Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>同名作业文件已存在！是否覆盖？</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>Job file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存作业文件</translation>
     </message>
     <message>
         <source>Delete ALL jobs?</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所有作业？</translation>
     </message>
     <message>
         <source>Do you really want to delete ALL saved jobs?</source>
-        <translation type="unfinished"></translation>
+        <translation>确实要删除所有已保存的作业吗？</translation>
     </message>
     <message>
         <source>Do you want to save current Job before exiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>退出前是否保存当前作业？</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>从不</translation>
     </message>
     <message>
         <source>The estimated file size in jpeg format is bigger than 5 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>估计的 JPEG 格式文件大小超过 5 MB。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否继续？</translation>
     </message>
     <message>
         <source>Do you want to save current Job before switching to Routewise?</source>
-        <translation type="unfinished"></translation>
+        <translation>切换到 Routewise 前是否保存当前作业？</translation>
     </message>
     <message>
         <source>Switch to Routewise?</source>
-        <translation type="unfinished"></translation>
+        <translation>切换到 Routewise？</translation>
     </message>
     <message>
         <source>Did you set the correct film holder and select an image from the overview?</source>
-        <translation type="unfinished"></translation>
+        <translation>是否已设置正确的胶片夹，并从概览中选择了图像？</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义</translation>
     </message>
     <message>
         <source>Ostrel Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel</translation>
     </message>
     <message>
         <source>Ostrel Navrel active. Click here to deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel 已激活。点击此处停用</translation>
     </message>
     <message>
         <source>Ostrel Navrel inactive. Click here to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel 未激活。点击此处激活</translation>
     </message>
     <message>
         <source>Routewise active. Click here to deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise 已激活。点击此处停用</translation>
     </message>
     <message>
         <source>Routewise inactive. Click here to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise 未激活。点击此处激活</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Start Ostrel Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>启动 Ostrel Navrel</translation>
     </message>
     <message>
         <source>Start Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>启动 Routewise</translation>
     </message>
     <message>
         <source>Ostrel Navrel - Back to previous step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel - 返回上一步</translation>
     </message>
     <message>
         <source>&lt;b&gt;Ostrel Navrel active&lt;/b&gt;, it will guide you through the image acquisition process.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ostrel Navrel 已激活&lt;/b&gt;，它将引导您完成图像采集过程。</translation>
     </message>
     <message>
         <source>&lt;b&gt;Routewise active&lt;/b&gt;, it will guide you through the image acquisition process.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Routewise 已激活&lt;/b&gt;，它将引导您完成图像采集过程。</translation>
     </message>
     <message>
         <source>Select &lt;b&gt;Color Mode&lt;/b&gt; (bit depth).</source>
-        <translation type="unfinished"></translation>
+        <translation>选择&lt;b&gt;色彩模式&lt;/b&gt;（位深）。</translation>
     </message>
     <message>
         <source>Select &lt;b&gt;Source&lt;/b&gt;, &lt;b&gt;Task&lt;/b&gt;, and &lt;b&gt;Color Mode&lt;/b&gt; (bit depth).</source>
-        <translation type="unfinished"></translation>
+        <translation>选择&lt;b&gt;源&lt;/b&gt;、&lt;b&gt;任务&lt;/b&gt;和&lt;b&gt;色彩模式&lt;/b&gt;（位深）。</translation>
     </message>
     <message>
         <source>Click the &lt;b&gt;&quot;Start&quot;&lt;/b&gt; button or press &lt;b&gt;&quot;Return&quot;&lt;/b&gt; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击&lt;b&gt;“开始”&lt;/b&gt;按钮或按&lt;b&gt;“Return”&lt;/b&gt;键继续。</translation>
     </message>
     <message>
         <source>To exit Ostrel Navrel mode, simply click the blue &lt;b&gt;&quot;Ostrel Navrel&quot;&lt;/b&gt; icon in the top left corner. This would switch to regular user interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>要退出 Ostrel Navrel 模式，只需点击左上角的蓝色&lt;b&gt;“Ostrel Navrel”&lt;/b&gt;图标，即可切换到常规用户界面。</translation>
     </message>
     <message>
         <source>To exit Routewise mode, simply click the blue &lt;b&gt;&quot;Routewise&quot;&lt;/b&gt; icon in the top left corner. This would switch to regular user interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>要退出 Routewise 模式，只需点击左上角的蓝色&lt;b&gt;“Routewise”&lt;/b&gt;图标，即可切换到常规用户界面。</translation>
     </message>
     <message>
         <source>Movie tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>视频教程</translation>
     </message>
     <message>
         <source>Ostrel Navrel Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel 助手</translation>
     </message>
     <message>
         <source>Routewise Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise 助手</translation>
     </message>
     <message>
         <source>No Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>不自动调整</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Ostrel Navrel - Continue with next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel - 继续下一步</translation>
     </message>
     <message>
         <source>Routewise - Continue with next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise - 继续下一步</translation>
     </message>
     <message>
         <source>Make a new prescan?</source>
-        <translation type="unfinished"></translation>
+        <translation>重新预扫描？</translation>
     </message>
     <message>
         <source>You have changed the scan frame geometry after using some subsequent filter tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>您在使用某些后续滤镜工具后更改了扫描框的几何形状。</translation>
     </message>
     <message>
         <source>
 Do you want to reset the subsequent filter tools?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+是否重置后续滤镜工具？</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Finish Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>结束 Routewise</translation>
     </message>
     <message>
         <source>As you have changed the scan resolution, you might need to change the filter parameters for the current step.</source>
-        <translation type="unfinished"></translation>
+        <translation>由于您更改了扫描分辨率，可能需要更改当前步骤的滤镜参数。</translation>
     </message>
     <message>
         <source>
 
 Do you want to verify the parameters by invoking a 1:1 preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+是否打开 1:1 预览来核对这些参数？</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Infrared light can&apos;t pass B/W films with a large amount of silverhalegonide. iQLR is not working in that case. Read more:</source>
-        <translation type="unfinished"></translation>
+        <translation>红外光无法穿透卤化银含量高的黑白胶片，此时 iQLR 无法工作。了解更多：</translation>
     </message>
     <message>
         <source>OK (don&apos;t warn again)</source>
-        <translation type="unfinished"></translation>
+        <translation>确定（不再警告）</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Undo changes using the &lt;b&gt;&quot;Reset&quot;&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;使用&lt;b&gt;“重置”&lt;/b&gt;按钮撤销更改。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Select a segment of the image by zooming to &lt;b&gt;100%&lt;/b&gt; to visualize the strength of the filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;将缩放设为 &lt;b&gt;100%&lt;/b&gt; 并选择图像的一部分，即可直观地查看滤镜的强度。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Click &lt;b&gt;&quot;Continue&quot;&lt;/b&gt; or press &lt;b&gt;&quot;Return&quot;&lt;/b&gt; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;点击&lt;b&gt;“继续”&lt;/b&gt;或按&lt;b&gt;“Return”&lt;/b&gt;键继续。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Preview&lt;/b&gt; started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;预览&lt;/b&gt;已开始。&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Prescan&lt;/b&gt; started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;预扫描&lt;/b&gt;已开始。&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Final Processing&lt;/b&gt; started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;最终处理&lt;/b&gt;已开始。&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Final Scan&lt;/b&gt; process started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;最终扫描&lt;/b&gt;过程已开始。&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Resolution&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;分辨率&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Drag the borders or corners of the red scan frame to adjust its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;拖动红色扫描框的边或角可调整其大小。</translation>
     </message>
     <message>
         <source>&lt;big&gt; Select the scan resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; 选择扫描分辨率。</translation>
     </message>
     <message>
         <source>&lt;big&gt; Select the output format.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; 选择输出格式。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Tonaquist&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Tonaquist&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Select film vendor, type, and speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;选择胶片厂商、类型和感光度。</translation>
     </message>
     <message>
         <source>&lt;big&gt; CCR (Color Cast Removal) is active, uncheck to deactivate it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; CCR（去除偏色）已激活，取消勾选可停用。</translation>
     </message>
     <message>
         <source>&lt;big&gt; Adjust exposure and tolerance (orange mask treshold) values with the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; 使用滑块调整曝光和容差（橙色片基阈值）。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Neutral Pipette&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;中性吸管&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; Neutral Pipette image correction has already been applied. Click its tool button to apply it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; 中性吸管图像校正已应用。点击其工具按钮可再次应用。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; After zoom has been set to the selected scan frame, Neutral Pipette is going to be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; 缩放设为所选扫描框后，将应用中性吸管。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;  Select the Neutral Pipette tool and click on an image area which shows a color cast but should be neutral grey.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;  选择中性吸管工具，然后点击图像中存在偏色但本应为中性灰的区域。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Automatic correction&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;自动校正&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; Automatic image correction has already been applied. Click its tool button to apply it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; 已应用自动图像校正。点击其工具按钮可再次应用。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; After zoom has been set to the selected scan frame, automatic image correction is going to be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; 缩放设为所选扫描框后，将应用自动图像校正。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; Automatic image correction was applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; 已应用自动图像校正。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Histogram&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;直方图&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; After zoom has been set to the selected scan frame, set shadow, highlight, and midtone points using the slider below the graph.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; 缩放设为所选扫描框后，使用图表下方的滑块设置阴影、高光和中间调点。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Set shadow, highlight, and midtone points using the slider below the graph.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;使用图表下方的滑块设置阴影、高光和中间调点。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Gradation&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;层次曲线&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;The black dots in the graph can be moved to modify the curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;可移动图表中的黑点来修改曲线。</translation>
     </message>
     <message>
         <source> &lt;big&gt;The sliders can be used to modify midtone and contrast.</source>
-        <translation type="unfinished"></translation>
+        <translation> &lt;big&gt;可使用滑块修改中间调和对比度。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Warning:&lt;/b&gt; adjustments should be made carefully. Sudden moves can dramatically affect the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;警告：&lt;/b&gt;调整时务必谨慎，急剧的变动可能会严重影响图像。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Global Color Correction (GCC)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;全局色彩校正 (GCC)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Move the black dot in the color circle, or click any of the color fields outside the color circle to perform global color corrections.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;移动色环中的黑点，或点击色环外的任一色块，即可进行全局色彩校正。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Selective Color Correction (SCC)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;可选颜色校正 (SCC)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Restore color intensity on the entire image using the KVL button or the slider below.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;使用 KVL 按钮或下方的滑块恢复整幅图像的色彩强度。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt; Replace, saturate or desaturate individual colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt; 替换单个颜色，或提高、降低其饱和度。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Desaturate colors outside the circle by moving them inward.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;将色环外的颜色向内移动可降低其饱和度。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Saturate or replace any color by clicking it on the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;在图像上点击任一颜色即可提高其饱和度或将其替换。</translation>
     </message>
     <message>
         <source> &lt;big&gt; Move the color from the center of the circle towards the desired color outside the circle.</source>
-        <translation type="unfinished"></translation>
+        <translation> &lt;big&gt; 将颜色从色环中心移向色环外的目标颜色。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt; Control hue, saturation, and lightness with the vertical sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt; 使用垂直滑块控制色相、饱和度和明度。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Mezwara (MZWR)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Mezwara (MZWR)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Adjust the lightness of any desired color (or its shade of gray) using the respective vertical slider.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;使用相应的垂直滑块调整任一所需颜色（或其灰度层次）的明度。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Tormalux (TORM)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Tormalux (TORM)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt; Reveals more details in dark areas while maintaining highlight details.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt; 在保留高光细节的同时显现暗部的更多细节。</translation>
     </message>
     <message>
         <source>&lt;big&gt; Control the strength and size of the effect with the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; 使用滑块控制效果的强度和范围。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Unsharp Masking (USM)&lt;/b&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;USM 锐化 (USM)&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt; Use the sliders to adjust sharpness power, radius, and treshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt; 使用滑块调整锐化力度、半径和阈值。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Descreening&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;去网纹&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Descreening recognizes and eliminates the screen used for printing the image or document.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;去网纹功能可识别并消除印刷图像或文档时所用的网屏。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Activate to eliminate the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;启用可消除网纹。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Deactivate to preserve the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;停用可保留网纹。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Deepstack (Deepstack)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Deepstack (Deepstack)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Expands the dynamic range of the scanner and diminishes digital image noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;扩展扫描仪的动态范围并降低数字图像噪点。</translation>
     </message>
     <message>
         <source>&lt;br&gt;This tool is automatically &lt;b&gt;on&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;此工具自动&lt;b&gt;开启&lt;/b&gt;。</translation>
     </message>
     <message>
         <source>&lt;br&gt;Deactivate Deepstack by clicking the button located on the toolbar above the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;点击图像上方工具栏中的按钮可停用 Deepstack。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Infrared Quelrin (iQLR)&lt;/b&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;红外 Quelrin (iQLR)&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Select an option from the drop down menu and use the respective slider to set the adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;从下拉菜单中选择一个选项，并使用相应的滑块进行调整。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Quelrin (QLR)&lt;/b&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Quelrin (QLR)&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Select an option from the drop down menu and use the respective slider to set the adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;从下拉菜单中选择一个选项，并使用相应的滑块进行调整。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;File&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;文件&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Select the format for the resulting file from the drop down menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;从下拉菜单中选择结果文件的格式。</translation>
     </message>
     <message>
         <source>&lt;br&gt;Assign a name and select the path for it to be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;为其指定名称并选择保存路径。</translation>
     </message>
     <message>
         <source>Paginor</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginor</translation>
     </message>
     <message>
         <source>No default printer found.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到默认打印机。</translation>
     </message>
     <message>
         <source>No IPTC</source>
-        <translation type="unfinished"></translation>
+        <translation>无 IPTC</translation>
     </message>
     <message>
         <source>Sorry, no IPTC tags for this file format possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>抱歉，此文件格式不支持 IPTC 标签。</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Could not start the Single Archive Mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动单次归档模式！</translation>
     </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>黑色</translation>
     </message>
     <message>
         <source>Dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>深灰色</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>灰色</translation>
     </message>
     <message>
         <source>Light grey</source>
-        <translation type="unfinished"></translation>
+        <translation>浅灰色</translation>
     </message>
     <message>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>用户定义</translation>
     </message>
     <message>
         <source>Choose own color</source>
-        <translation type="unfinished"></translation>
+        <translation>选择自定义颜色</translation>
     </message>
     <message>
         <source>Please move the mouse over the</source>
-        <translation type="unfinished"></translation>
+        <translation>请将鼠标移到</translation>
     </message>
     <message>
         <source>preview area to select the</source>
-        <translation type="unfinished"></translation>
+        <translation>预览区域上选择</translation>
     </message>
     <message>
         <source>area to zoom into or press the</source>
-        <translation type="unfinished"></translation>
+        <translation>要放大的区域，或按</translation>
     </message>
     <message>
         <source>&quot;Escape&quot; key to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Escape”键取消。</translation>
     </message>
 </context>
 <context>
     <name>CqvProcess</name>
     <message>
         <source>Detecting image borders</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检测图像边缘</translation>
     </message>
     <message>
         <source>scanning for print</source>
-        <translation type="unfinished"></translation>
+        <translation>正在扫描用于打印</translation>
     </message>
 </context>
 <context>
     <name>CqvProcessBase</name>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>已排队</translation>
     </message>
     <message>
         <source>Dequeued</source>
-        <translation type="unfinished"></translation>
+        <translation>已出队</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取</translation>
     </message>
     <message>
         <source>I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation>I/O 错误</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消</translation>
     </message>
     <message>
         <source>Filter error</source>
-        <translation type="unfinished"></translation>
+        <translation>滤镜错误</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在处理...</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>正在保存</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成</translation>
     </message>
     <message>
         <source>Not saved successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>未成功保存</translation>
     </message>
     <message>
         <source>Status unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>状态未知</translation>
     </message>
 </context>
 <context>
     <name>CqvProcessItemTableView</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>Reveal in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 中显示</translation>
     </message>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>资源管理器</translation>
     </message>
 </context>
 <context>
     <name>CqvProcessManager</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>未知错误</translation>
     </message>
     <message>
         <source>Error from</source>
-        <translation type="unfinished"></translation>
+        <translation>错误来源</translation>
     </message>
 </context>
 <context>
@@ -7961,46 +8018,46 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Unnamed (maybe broken)</source>
         <comment>Unbenannt (vielleicht beschaedigt)</comment>
-        <translation type="unfinished"></translation>
+        <translation>未命名（可能已损坏）</translation>
     </message>
 </context>
 <context>
     <name>CqvProfileSelection</name>
     <message>
         <source>Kodachrome mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodachrome 模式：</translation>
     </message>
     <message>
         <source>Positive mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>正片模式：</translation>
     </message>
     <message>
         <source>Profile Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件选择</translation>
     </message>
     <message>
         <source>No embedded profile found. Select one.</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到嵌入的配置文件，请选择一个。</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>来源：</translation>
     </message>
     <message>
         <source>Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描仪</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Profiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件：</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;无&gt;</translation>
     </message>
 </context>
 <context>
@@ -8008,546 +8065,549 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Archive</source>
         <comment>Name of RWS task &apos;Archive&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>归档</translation>
     </message>
     <message>
         <source>Raw Scan</source>
         <comment>Name of RWS task &apos;Raw Scan&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>原始扫描</translation>
     </message>
     <message>
         <source>Web</source>
         <comment>Name of RWS task &apos;Web&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>网页</translation>
     </message>
     <message>
         <source>Print</source>
         <comment>Name of RWS task &apos;Print&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>打印</translation>
     </message>
     <message>
         <source>Presentation</source>
         <comment>Name of RWS task &apos;Presentation&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>演示</translation>
     </message>
     <message>
         <source>Presentation: User defined</source>
         <comment>Name of RWS task &apos;Presentation: User defined&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>演示：用户定义</translation>
     </message>
     <message>
         <source>Quick fix: Auto enhance</source>
         <comment>Name of RWS task &apos;Quick fix: Auto enhance&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>快速修复：自动增强</translation>
     </message>
     <message>
         <source>Quick fix: Exposure +1</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure +1&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>快速修复：曝光 +1</translation>
     </message>
     <message>
         <source>Quick fix: Exposure +2</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure +2&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>快速修复：曝光 +2</translation>
     </message>
     <message>
         <source>Quick fix: Exposure -1</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure -1&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>快速修复：曝光 -1</translation>
     </message>
     <message>
         <source>Quick fix: Exposure -2</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure -2&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>快速修复：曝光 -2</translation>
     </message>
     <message>
         <source>Quick fix: Protect highlights</source>
         <comment>Name of RWS task &apos;Quick fix: Protect highlights&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>快速修复：保护高光</translation>
     </message>
     <message>
         <source>Quick fix: Shadow details</source>
         <comment>Name of RWS task &apos;Quick fix: Shadow details&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>快速修复：阴影细节</translation>
     </message>
     <message>
         <source>Repair: Dark photo</source>
         <comment>Name of RWS task &apos;Repair: Dark photo&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>修复：暗照片</translation>
     </message>
     <message>
         <source>Repair: Remove color cast</source>
         <comment>Name of RWS task &apos;Repair: Remove color cast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>修复：去除偏色</translation>
     </message>
     <message>
         <source>Repair: Remove heavy color cast</source>
         <comment>Name of RWS task &apos;Repair: Remove heavy color cast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>修复：去除严重偏色</translation>
     </message>
     <message>
         <source>Repair: Remove dust &amp; scratches</source>
         <comment>Name of RWS task &apos;Repair: Remove dust &amp; scratches&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>修复：除尘 &amp; 除划痕</translation>
     </message>
     <message>
         <source>Repair: Remove grain and noise</source>
         <comment>Name of RWS task &apos;Repair: Remove grain and noise&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>修复：去除颗粒和噪点</translation>
     </message>
     <message>
         <source>Color: Color restauration</source>
         <comment>Name of RWS task &apos;Color: Color restauration&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>色彩：色彩还原</translation>
     </message>
     <message>
         <source>Color: Color to black and white</source>
         <comment>Name of RWS task &apos;Color: Color to black and white&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>色彩：彩色转黑白</translation>
     </message>
     <message>
         <source>Black and white</source>
         <comment>Name of RWS task &apos;Black and white&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>黑白</translation>
     </message>
     <message>
         <source>Color: Intensity</source>
         <comment>Name of RWS task &apos;Color: Intensity&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>色彩：浓度</translation>
     </message>
     <message>
         <source>B&amp;W: Red filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Red filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;W：红色滤镜</translation>
     </message>
     <message>
         <source>B&amp;W: Green filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Green filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;W：绿色滤镜</translation>
     </message>
     <message>
         <source>B&amp;W: Blue filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Blue filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;W：蓝色滤镜</translation>
     </message>
     <message>
         <source>B&amp;W: Yellow filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Yellow filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;W：黄色滤镜</translation>
     </message>
     <message>
         <source>B&amp;W: Orange filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Orange filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;W：橙色滤镜</translation>
     </message>
     <message>
         <source>Ostrel scans</source>
         <comment>Name of RWS task &apos;Ostrel scans&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel 扫描</translation>
     </message>
     <message>
         <source>Photoshop</source>
         <comment>Name of RWS task &apos;Photoshop&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Photoshop</translation>
     </message>
     <message>
         <source>No Automatic</source>
         <comment>Name of RWS task &apos;No Automatic&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>不自动调整</translation>
     </message>
     <message>
         <source>Presentation: Standard TV</source>
         <comment>Name of RWS task &apos;Presentation: Standard TV&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>演示：标清电视</translation>
     </message>
     <message>
         <source>Presentation: HD ready</source>
         <comment>Name of RWS task &apos;Presentation: HD ready&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>演示：HD ready</translation>
     </message>
     <message>
         <source>Presentation: Full HD</source>
         <comment>Name of RWS task &apos;Presentation: Full HD&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>演示：Full HD</translation>
     </message>
     <message>
         <source>Email: Very small size</source>
         <comment>Name of RWS task &apos;Email: Very small size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件：很小尺寸</translation>
     </message>
     <message>
         <source>Email: Small size</source>
         <comment>Name of RWS task &apos;Email: Small size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件：小尺寸</translation>
     </message>
     <message>
         <source>Email: Medium size</source>
         <comment>Name of RWS task &apos;Email: Medium size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件：中等尺寸</translation>
     </message>
     <message>
         <source>Email: Large size</source>
         <comment>Name of RWS task &apos;Email: Large size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件：大尺寸</translation>
     </message>
     <message>
         <source>Email: Very large size</source>
         <comment>Name of RWS task &apos;Email: Very large size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件：很大尺寸</translation>
     </message>
     <message>
         <source>Descreen: Newspaper</source>
         <comment>Name of RWS task &apos;Descreen: Newspaper&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>去网纹：报纸</translation>
     </message>
     <message>
         <source>Descreen: Magazine</source>
         <comment>Name of RWS task &apos;Descreen: Magazine&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>去网纹：杂志</translation>
     </message>
     <message>
         <source>Descreen: Fine art print</source>
         <comment>Name of RWS task &apos;Descreen: Fine art print&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>去网纹：艺术印刷品</translation>
     </message>
     <message>
         <source>None</source>
         <comment>No RWS task</comment>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>Edit: Edit fast</source>
         <comment>Name of RWS task &apos;Edit fast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>编辑：快速编辑</translation>
     </message>
     <message>
         <source>Edit: Edit extensive</source>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>编辑：精细编辑</translation>
     </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
     <message>
         <source>Select Reference File</source>
-        <translation type="unfinished"></translation>
+        <translation>选择参考文件</translation>
     </message>
     <message>
         <source>Reference files</source>
-        <translation type="unfinished"></translation>
+        <translation>参考文件</translation>
     </message>
 </context>
 <context>
     <name>CqvRenameScheme</name>
     <message>
         <source>The given renameType value (%1) is out of bound (0..3)</source>
-        <translation type="unfinished"></translation>
+        <translation>给定的 renameType 值 (%1) 超出范围 (0..3)</translation>
     </message>
     <message>
         <source>The given startIndex value (%1) is out of bound (0..)</source>
-        <translation type="unfinished"></translation>
+        <translation>给定的 startIndex 值 (%1) 超出范围 (0..)</translation>
     </message>
     <message>
         <source>The given baseName value (%1) is not a valid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>给定的 baseName 值 (%1) 不是有效的文件名</translation>
     </message>
 </context>
 <context>
     <name>CqvRunningHotFolderProcess</name>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待</translation>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在准备</translation>
     </message>
     <message>
         <source>Detecting image borders</source>
-        <translation type="unfinished"></translation>
+        <translation>正在检测图像边缘</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>正在处理</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>正在保存</translation>
     </message>
     <message>
         <source>Copying</source>
-        <translation type="unfinished"></translation>
+        <translation>正在复制</translation>
     </message>
     <message>
         <source>Creating thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>正在创建缩略图</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>失败</translation>
     </message>
     <message>
         <source>Cancelling</source>
-        <translation type="unfinished"></translation>
+        <translation>正在取消</translation>
     </message>
     <message>
         <source>Waiting: file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>等待中：文件为空</translation>
     </message>
 </context>
 <context>
     <name>CqvRunningHotFolderProcessModel</name>
     <message>
         <source>HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>源</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>任务</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>文件大小</translation>
     </message>
     <message>
         <source>Detected at</source>
-        <translation type="unfinished"></translation>
+        <translation>检测时间</translation>
     </message>
     <message>
         <source>Active HotFolders and the their contents</source>
-        <translation type="unfinished"></translation>
+        <translation>活动的热文件夹及其内容</translation>
     </message>
     <message>
         <source>Path to the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>热文件夹路径</translation>
     </message>
     <message>
         <source>State of the process</source>
-        <translation type="unfinished"></translation>
+        <translation>进程状态</translation>
     </message>
     <message>
         <source>Current number of files in this HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>此热文件夹中的当前文件数</translation>
     </message>
     <message>
         <source>Size of the original image file</source>
-        <translation type="unfinished"></translation>
+        <translation>原始图像文件的大小</translation>
     </message>
     <message>
         <source>Time when this image file has been added to the processing queue</source>
-        <translation type="unfinished"></translation>
+        <translation>此图像文件加入处理队列的时间</translation>
     </message>
 </context>
 <context>
     <name>CqvSACDialog</name>
     <message>
         <source>Archive Run</source>
-        <translation type="unfinished"></translation>
+        <translation>归档运行</translation>
     </message>
     <message>
         <source>Single Archive Command</source>
-        <translation type="unfinished"></translation>
+        <translation>单次归档命令</translation>
     </message>
     <message>
         <source>Taskwarden connected:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>已连接 Taskwarden：
+</translation>
     </message>
     <message>
         <source>No Taskwarden
 connection established</source>
-        <translation type="unfinished"></translation>
+        <translation>未建立 Taskwarden
+连接</translation>
     </message>
     <message>
         <source>JobManager iOS
 monitoring disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>作业管理器 iOS
+监控已停用</translation>
     </message>
     <message>
         <source>Free disk space:</source>
-        <translation type="unfinished"></translation>
+        <translation>可用磁盘空间：</translation>
     </message>
     <message>
         <source>Possible archive runs:</source>
         <comment>label in sac dialog of how many archive runs will be possible until disk space is exceeded</comment>
-        <translation type="unfinished"></translation>
+        <translation>可进行的归档运行次数：</translation>
     </message>
     <message>
         <source>Start the next archive run.</source>
-        <translation type="unfinished"></translation>
+        <translation>开始下一次归档运行。</translation>
     </message>
     <message>
         <source>Stop the current archive run.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止当前归档运行。</translation>
     </message>
     <message>
         <source>Archive run stopped by user!</source>
-        <translation type="unfinished"></translation>
+        <translation>归档运行已被用户停止！</translation>
     </message>
     <message>
         <source>Archive run cancelled due to an external error.</source>
-        <translation type="unfinished"></translation>
+        <translation>归档运行因外部错误而取消。</translation>
     </message>
     <message>
         <source>Archive run finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>归档运行已完成。</translation>
     </message>
     <message>
         <source>Starting %1x Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>正在开始 %1 次预扫描</translation>
     </message>
     <message>
         <source>Waiting for high resolution prescan data to be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>正在等待保存高分辨率预扫描数据。</translation>
     </message>
     <message>
         <source>Start frame finding:</source>
-        <translation type="unfinished"></translation>
+        <translation>开始扫描框识别：</translation>
     </message>
     <message>
         <source>Start creation of %1 frame(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>开始创建 %1 个扫描框</translation>
     </message>
     <message>
         <source>Found frames: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>找到的扫描框：%1</translation>
     </message>
     <message>
         <source>Scan and process frame %1</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描并处理扫描框 %1</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>The last %1 created file(s) will be deleted! Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>最近创建的 %1 个文件将被删除！是否继续？</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Type password + ENTER or ESC</source>
-        <translation type="unfinished"></translation>
+        <translation>输入密码 + ENTER 或 ESC</translation>
     </message>
     <message>
         <source>Enter password and press ENTER to confirm or press ESC to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>输入密码后按 ENTER 确认，或按 ESC 取消</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>Entered password is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>输入的密码不正确！</translation>
     </message>
     <message>
         <source>Current archive job is running!</source>
-        <translation type="unfinished"></translation>
+        <translation>当前归档作业正在运行！</translation>
     </message>
     <message>
         <source>Please stop the current archive run before exiting the application!</source>
-        <translation type="unfinished"></translation>
+        <translation>退出应用程序前请先停止当前归档运行！</translation>
     </message>
     <message>
         <source>Not all processes of the current archive run are finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>当前归档运行的进程尚未全部完成！</translation>
     </message>
     <message>
         <source>Please wait until it will be finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>请等待其完成！</translation>
     </message>
 </context>
 <context>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>资源管理器</translation>
     </message>
     <message>
         <source>Date/Time</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>日期/时间</translation>
     </message>
     <message>
         <source>Timestamp when image was finally created</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>图像最终创建的时间戳</translation>
     </message>
     <message>
         <source>State</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>要查看处理后的图像，请点击眼睛图标，图像将在系统自带的图像查看器中打开。也可以右键点击列表条目并选择相应的菜单项。</translation>
     </message>
     <message>
         <source>Preview</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>Change preview image size using the slider at the bottom</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>使用底部的滑块更改预览图像大小</translation>
     </message>
     <message>
         <source>Name</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>File name of the processed image file</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>处理后图像文件的文件名</translation>
     </message>
     <message>
         <source>Size</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Size of the processed image file</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>处理后图像文件的大小</translation>
     </message>
     <message>
         <source>Reveal in %1</source>
         <comment>Column in single archive dialogs table view; %1 will be replaced by finder/explorer</comment>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 中显示</translation>
     </message>
     <message>
         <source>Click on the %1 symbol to open it. You may also right-click on a list entry and select the corresponding menu item.</source>
         <comment>Tooltip in finished sac table; %1 will be replaced by finder/explorer</comment>
-        <translation type="unfinished"></translation>
+        <translation>点击 %1 图标可将其打开。也可以右键点击列表条目并选择相应的菜单项。</translation>
     </message>
     <message>
         <source>Path</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>路径</translation>
     </message>
     <message>
         <source>Path to the folder the processed image has been saved to</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>处理后图像所保存到的文件夹路径</translation>
     </message>
 </context>
 <context>
@@ -8555,306 +8615,306 @@ monitoring disabled</source>
     <message>
         <source>Date/Time</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>日期/时间</translation>
     </message>
     <message>
         <source>Timestamp when action was started</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>操作开始的时间戳</translation>
     </message>
     <message>
         <source>State</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>State of the action. To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>操作状态。要查看处理后的图像，请点击眼睛图标，图像将在系统自带的图像查看器中打开。也可以右键点击列表条目并选择相应的菜单项。</translation>
     </message>
     <message>
         <source>Information</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Detailed information about the action</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>有关操作的详细信息</translation>
     </message>
     <message>
         <source>Progress</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>进度</translation>
     </message>
     <message>
         <source>Progress information about the action</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>有关操作的进度信息</translation>
     </message>
 </context>
 <context>
     <name>CqvScanFrame</name>
     <message>
         <source>TORM</source>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
     <message>
         <source>Descreening</source>
-        <translation type="unfinished"></translation>
+        <translation>去网纹</translation>
     </message>
     <message>
         <source>PLIX</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
     <message>
         <source>USM</source>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
     <message>
         <source>Mezwara</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezwara</translation>
     </message>
     <message>
         <source>SCC</source>
-        <translation type="unfinished"></translation>
+        <translation>SCC</translation>
     </message>
     <message>
         <source>QLRx</source>
-        <translation type="unfinished"></translation>
+        <translation>QLRx</translation>
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>Gradation MZWR</source>
-        <translation type="unfinished"></translation>
+        <translation>层次曲线 MZWR</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>饱和度</translation>
     </message>
     <message>
         <source>Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>层次曲线</translation>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>直方图</translation>
     </message>
     <message>
         <source>Global Color Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>全局色彩校正</translation>
     </message>
     <message>
         <source>Neutral Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>中性吸管</translation>
     </message>
     <message>
         <source>Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>仿制图章工具</translation>
     </message>
     <message>
         <source>Unknown filter</source>
-        <translation type="unfinished"></translation>
+        <translation>未知滤镜</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
 </context>
 <context>
     <name>CqvScannerFocusPreviewDialog</name>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>点</translation>
     </message>
     <message>
         <source>Set point to focus on (click into large preview)</source>
-        <translation type="unfinished"></translation>
+        <translation>设置对焦点（在大预览中点击）</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Update preview for current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>按当前对焦值更新预览</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Start Auto Focus procedure in scanner (may take several seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>在扫描仪中启动自动对焦过程（可能需要数秒）</translation>
     </message>
     <message>
         <source>Keep changes</source>
-        <translation type="unfinished"></translation>
+        <translation>保留更改</translation>
     </message>
     <message>
         <source>Leave dialog without changes</source>
-        <translation type="unfinished"></translation>
+        <translation>不做更改并离开对话框</translation>
     </message>
     <message>
         <source>Focus Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>对焦预览</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>之前</translation>
     </message>
     <message>
         <source>Preview for previous focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个对焦值的预览</translation>
     </message>
     <message>
         <source>Previous focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个对焦值</translation>
     </message>
     <message>
         <source>Adjust current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>调整当前对焦值</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished"></translation>
+        <translation>之后</translation>
     </message>
     <message>
         <source>Preview for current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>当前对焦值的预览</translation>
     </message>
     <message>
         <source>Current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>当前对焦值</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Scanner is searching for optimal focal length</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描仪正在寻找最佳焦距</translation>
     </message>
 </context>
 <context>
     <name>CqvSccHSL</name>
     <message>
         <source>Set Hue value</source>
-        <translation type="unfinished"></translation>
+        <translation>设置色相值</translation>
     </message>
     <message>
         <source>Set Saturation value</source>
-        <translation type="unfinished"></translation>
+        <translation>设置饱和度值</translation>
     </message>
     <message>
         <source>Set Luminance value</source>
-        <translation type="unfinished"></translation>
+        <translation>设置明度值</translation>
     </message>
 </context>
 <context>
     <name>CqvServiceDialogForm</name>
     <message>
         <source>You can check for Software Updates after pressing this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>按此按钮后可检查软件更新。</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新</translation>
     </message>
     <message>
         <source>Resets all general preferences, your changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>重置所有常规首选项，您的更改将丢失。</translation>
     </message>
     <message>
         <source> Software reset </source>
-        <translation type="unfinished"></translation>
+        <translation> 软件重置 </translation>
     </message>
     <message>
         <source>Warning, resets the software and deletes your preferences including saved settings</source>
-        <translation type="unfinished"></translation>
+        <translation>警告：将重置软件并删除您的首选项，包括已保存的设置</translation>
     </message>
     <message>
         <source>If you check this Option, your scanner specific preferences will be deleted when you continue to work with your scanner. Your changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果勾选此选项，继续使用扫描仪时将删除该扫描仪的专用首选项，您的更改将丢失。</translation>
     </message>
     <message>
         <source>Remove scanner preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>删除扫描仪首选项</translation>
     </message>
     <message>
         <source>Check to reset to factory preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>勾选以恢复出厂首选项</translation>
     </message>
     <message>
         <source>Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出的首选项可在服务对话框中重新加载。</translation>
     </message>
     <message>
         <source>Load Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>加载首选项</translation>
     </message>
     <message>
         <source>Activate to make your Velmora software visible to Taskwarden apps in the same Wi-Fi network.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用后，同一 Wi-Fi 网络中的 Taskwarden 应用即可发现您的 Velmora 软件。</translation>
     </message>
     <message>
         <source>PIN code</source>
-        <translation type="unfinished"></translation>
+        <translation>PIN 码</translation>
     </message>
     <message>
         <source>Enter a four-digit PIN code. Please use numeral characters only.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入四位 PIN 码，仅限使用数字。</translation>
     </message>
     <message>
         <source>View log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>查看日志文件。</translation>
     </message>
     <message>
         <source>Open log file</source>
-        <translation type="unfinished"></translation>
+        <translation>打开日志文件</translation>
     </message>
 </context>
 <context>
     <name>CqvSessionLoadDialog</name>
     <message>
         <source>Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>作业</translation>
     </message>
     <message>
         <source>Select jobs to load</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要加载的作业</translation>
     </message>
     <message>
         <source>Select all jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>选择所有作业</translation>
     </message>
     <message>
         <source>No saved jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>没有已保存的作业</translation>
     </message>
     <message>
         <source>Activate check box to load session. Drag item to change the order of sessions to be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>勾选复选框可加载会话。拖动条目可更改要加载会话的顺序。</translation>
     </message>
     <message>
         <source>Delete selected jobs</source>
         <extracomment>Context menu in load-session-dialog. All sessions that are checked will be deleted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>删除所选作业</translation>
     </message>
 </context>
 <context>
@@ -8862,449 +8922,455 @@ monitoring disabled</source>
     <message>
         <source>Click button to clear text field</source>
         <extracomment>Button to clear a text field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>点击按钮清空文本框</translation>
     </message>
 </context>
 <context>
     <name>CqvSoftwareupdateDialog</name>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新</translation>
     </message>
     <message>
         <source>Choose your update method for this version:</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择此版本的更新方式：</translation>
     </message>
     <message>
         <source>Install update automatically </source>
-        <translation type="unfinished"></translation>
+        <translation>自动安装更新 </translation>
     </message>
     <message>
         <source>Download update for me, but let me choose when to install them</source>
-        <translation type="unfinished"></translation>
+        <translation>为我下载更新，但由我决定何时安装</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Dear Velmora user, </source>
-        <translation type="unfinished"></translation>
+        <translation>尊敬的 Velmora 用户： </translation>
     </message>
     <message>
         <source>Currently loading content from the internet...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在从互联网加载内容...</translation>
     </message>
     <message>
         <source>If this message remains there is a problem with the internet</source>
-        <translation type="unfinished"></translation>
+        <translation>如果此消息一直显示，则说明互联网</translation>
     </message>
     <message>
         <source>connection and/or firewall setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>连接和/或防火墙设置存在问题。</translation>
     </message>
     <message>
         <source>Check automatically for new updates</source>
-        <translation type="unfinished"></translation>
+        <translation>自动检查新更新</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>间隔</translation>
     </message>
     <message>
         <source>on each start</source>
-        <translation type="unfinished"></translation>
+        <translation>每次启动时</translation>
     </message>
     <message>
         <source>daily</source>
-        <translation type="unfinished"></translation>
+        <translation>每天</translation>
     </message>
     <message>
         <source>weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>每周</translation>
     </message>
     <message>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>每月</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE html&gt; &lt;html&gt; &lt;head&gt; &lt;title&gt;Release notes&lt;/title&gt;&lt;/head&gt;&lt;body&gt;Release notes are loading. Please wait ...&lt;/body&gt; &lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE html&gt; &lt;html&gt; &lt;head&gt; &lt;title&gt;发行说明&lt;/title&gt;&lt;/head&gt;&lt;body&gt;正在加载发行说明，请稍候...&lt;/body&gt; &lt;/html&gt;</translation>
     </message>
     <message>
         <source>Release notes could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法加载发行说明。</translation>
     </message>
     <message>
         <source>A new version of Velmora is available for free!</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 新版本现已免费提供！</translation>
     </message>
     <message>
         <source>Update sizes for %1 files: </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个文件的更新大小： </translation>
     </message>
     <message>
         <source>Currently installed version: &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>当前安装的版本：&lt;b&gt;</translation>
     </message>
     <message>
         <source>New version: &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>新版本：&lt;b&gt;</translation>
     </message>
     <message>
         <source>Release date: &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>发布日期：&lt;b&gt;</translation>
     </message>
     <message>
         <source>There are no updates available at the moment!</source>
-        <translation type="unfinished"></translation>
+        <translation>目前没有可用的更新！</translation>
     </message>
     <message>
         <source>Select Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹：</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>问题</translation>
     </message>
     <message>
         <source>The Kelvara is currently running; the automatic update will fail, if Kelvara is not stopped! Should it be stoppted automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara 正在运行；如果不停止 Kelvara，自动更新将会失败！是否自动将其停止？</translation>
     </message>
     <message>
         <source>Shutdown Kelvara ...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在关闭 Kelvara...</translation>
     </message>
     <message>
         <source>All %1 installers will be executed automatically after downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载后将自动执行全部 %1 个安装程序。</translation>
     </message>
     <message>
         <source>Please execute all %1 installers manually, once the download has completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载完成后，请手动执行全部 %1 个安装程序。</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Note: Multiple file download!</source>
-        <translation type="unfinished"></translation>
+        <translation>注意：将下载多个文件！</translation>
     </message>
     <message>
         <source>For updating Velmora it is required to download individual update installers for connected scanners of different scanner model classes.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>更新 Velmora 时，需要为所连接的不同型号类别的扫描仪分别下载更新安装程序。
+</translation>
     </message>
     <message>
         <source>the download folder is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少下载文件夹</translation>
     </message>
     <message>
         <source>Downloading %1 %2 of %3 (%4 %5).</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下载 %1 %2/%3（%4 %5）。</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>The downloaded file %1 does not match its published checksum and was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载的文件 %1 与其公布的校验和不符，已被丢弃。</translation>
     </message>
     <message>
         <source>Could not open %1 for writing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开 %1 以写入 %2</translation>
     </message>
     <message>
         <source>The update was not installed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装更新：%1</translation>
     </message>
     <message>
         <source>no update key is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>未配置更新密钥。</translation>
     </message>
     <message>
         <source>: its parameters hold a control character.</source>
-        <translation type="unfinished"></translation>
+        <translation>：其参数中含有控制字符。</translation>
     </message>
     <message>
         <source>no installer was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>未下载任何安装程序。</translation>
     </message>
     <message>
         <source>the installer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动安装程序。</translation>
     </message>
     <message>
         <source>No update key is configured: the update cannot be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>未配置更新密钥：无法下载更新。</translation>
     </message>
     <message>
         <source>The downloaded file %1 was not kept: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>下载的文件 %1 未被保留：%2。</translation>
     </message>
     <message>
         <source>The update names a file that is not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>更新指定的文件未保存：%1</translation>
     </message>
     <message>
         <source>: the file changed after its download.</source>
-        <translation type="unfinished"></translation>
+        <translation>：文件在下载后已更改。</translation>
     </message>
 </context>
 <context>
     <name>CqvStatusWidget</name>
     <message>
         <source>Cancel. Hold &lt;ALT&gt; to cancel all pending scans</source>
-        <translation type="unfinished"></translation>
+        <translation>取消。按住 &lt;ALT&gt; 可取消所有待处理的扫描</translation>
     </message>
     <message>
         <source>Open image file</source>
-        <translation type="unfinished"></translation>
+        <translation>打开图像文件</translation>
     </message>
     <message>
         <source>Finished Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>上传完成</translation>
     </message>
     <message>
         <source>Processing Filter</source>
         <comment>Label for status widget when processing filters in 1:1-preview that takes long time</comment>
-        <translation type="unfinished"></translation>
+        <translation>正在处理滤镜</translation>
     </message>
 </context>
 <context>
     <name>CqvTaskwardenServer</name>
     <message>
         <source>The Velmora JobManager was canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 作业管理器已取消。</translation>
     </message>
     <message>
         <source>The Velmora JobManager has completed all tasks. Duration: %1h %2m %3s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 作业管理器已完成所有任务。用时：%1 小时 %2 分 %3 秒。</translation>
     </message>
 </context>
 <context>
     <name>CqvToolbarGraphicsView</name>
     <message>
         <source>Normal icon size</source>
-        <translation type="unfinished"></translation>
+        <translation>正常图标大小</translation>
     </message>
     <message>
         <source>Middle icon size</source>
-        <translation type="unfinished"></translation>
+        <translation>中等图标大小</translation>
     </message>
     <message>
         <source>Small icon size</source>
-        <translation type="unfinished"></translation>
+        <translation>小图标大小</translation>
     </message>
     <message>
         <source>Text is visible</source>
-        <translation type="unfinished"></translation>
+        <translation>显示文字</translation>
     </message>
     <message>
         <source>Text is not visible</source>
-        <translation type="unfinished"></translation>
+        <translation>不显示文字</translation>
     </message>
 </context>
 <context>
     <name>CqvTransferProgress</name>
     <message>
         <source>Transferring data...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在传输数据...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
     <name>CqvVideoPlayer</name>
     <message>
         <source>Could not retrieve movie URL</source>
-        <translation type="unfinished"></translation>
+        <translation>无法获取视频 URL</translation>
     </message>
     <message>
         <source>Velmora could not retrieve the correct URL
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 无法获取启动视频的
+</translation>
     </message>
     <message>
         <source>for the start-up video.</source>
-        <translation type="unfinished"></translation>
+        <translation>正确 URL。</translation>
     </message>
     <message>
         <source>Error playing Velmora start-up movie</source>
-        <translation type="unfinished"></translation>
+        <translation>播放 Velmora 启动视频时出错</translation>
     </message>
     <message>
         <source>Velmora was unable to play the start-up movie.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 无法播放启动视频。
+</translation>
     </message>
     <message>
         <source>This can have several reasons. Maybe the connection to the movie server failed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>这可能有多种原因，例如与视频服务器的连接失败。
+</translation>
     </message>
     <message>
         <source>You can watch the movie on:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>您可以在以下位置观看视频：
+</translation>
     </message>
 </context>
 <context>
     <name>CqvWebService</name>
     <message>
         <source>Switch user account</source>
-        <translation type="unfinished"></translation>
+        <translation>切换用户帐户</translation>
     </message>
     <message>
         <source>Reset current account settings and log in using different user data</source>
-        <translation type="unfinished"></translation>
+        <translation>重置当前帐户设置并使用其他用户数据登录</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>网页</translation>
     </message>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>优化</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>实际大小</translation>
     </message>
     <message>
         <source>The image will be scaled to 1024px.</source>
-        <translation type="unfinished"></translation>
+        <translation>图像将缩放到 1024px。</translation>
     </message>
     <message>
         <source>The image will be scaled to 1920px.</source>
-        <translation type="unfinished"></translation>
+        <translation>图像将缩放到 1920px。</translation>
     </message>
     <message>
         <source>The image will be uploaded with its actual size, you have set in the &quot;Image dimensions&quot; dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>图像将按您在“图像尺寸”对话框中设置的实际大小上传。</translation>
     </message>
 </context>
 <context>
     <name>CqvWelcomeWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>Request online support</source>
-        <translation type="unfinished"></translation>
+        <translation>请求在线支持</translation>
     </message>
     <message>
         <source>Not connected to server</source>
-        <translation type="unfinished"></translation>
+        <translation>未连接到服务器</translation>
     </message>
     <message>
         <source>Online support is disabled. Please contact your system administrator.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>在线支持已禁用。请联系系统管理员。
+</translation>
     </message>
     <message>
         <source>Velmora Online Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 在线支持</translation>
     </message>
     <message>
         <source>Patents</source>
-        <translation type="unfinished"></translation>
+        <translation>专利</translation>
     </message>
     <message>
         <source>Taskwarden settings: Enables monitoring the JobManager on your iOS device (Taskwarden app required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwarden 设置：可在 iOS 设备上监控作业管理器（需要 Taskwarden 应用）。</translation>
     </message>
     <message>
         <source> For security purposes you can set a four-digit PIN code.</source>
-        <translation type="unfinished"></translation>
+        <translation> 出于安全考虑，您可以设置一个四位 PIN 码。</translation>
     </message>
     <message>
         <source>Bonjour is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>未安装 Bonjour</translation>
     </message>
     <message>
         <source>Bonjour is not installed on this machine. Please install Bonjour to use the Taskwarden.</source>
-        <translation type="unfinished"></translation>
+        <translation>此计算机上未安装 Bonjour。请安装 Bonjour 以使用 Taskwarden。</translation>
     </message>
     <message>
         <source>Load Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>加载首选项</translation>
     </message>
     <message>
         <source>QV Preferences (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>QV 首选项 (*.zip)</translation>
     </message>
 </context>
 <context>
     <name>CqvWelcomeWindowForm</name>
     <message>
         <source>Velmora 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8</translation>
     </message>
     <message>
         <source>Welcome to Velmora 8</source>
-        <translation type="unfinished"></translation>
+        <translation>欢迎使用 Velmora 8</translation>
     </message>
     <message>
         <source>Routewise Concept</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise 理念</translation>
     </message>
     <message>
         <source>Routewise concept</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise 理念</translation>
     </message>
     <message>
         <source>Service Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>服务对话框</translation>
     </message>
     <message>
         <source>Velmora exclusive features</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 独有功能</translation>
     </message>
     <message>
         <source>Play Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>播放视频</translation>
     </message>
     <message>
         <source>Play Velmora 8 introduction movie</source>
-        <translation type="unfinished"></translation>
+        <translation>播放 Velmora 8 介绍视频</translation>
     </message>
     <message>
         <source>Routewise guides every scan from the first prescan to the archived file: it suggests the settings for each frame, keeps them with the frame and applies them again in every later run, so a whole film gets the same care as its first picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise 引导每一次扫描，从首次预扫描直到归档文件：它为每个扫描框建议设置，将设置与扫描框一同保存，并在以后每次运行时再次应用，让整卷胶片都能获得与第一张照片同样细致的处理。</translation>
     </message>
     <message>
         <source>Play Velmora 8 Routewise introduction movie</source>
-        <translation type="unfinished"></translation>
+        <translation>播放 Velmora 8 Routewise 介绍视频</translation>
     </message>
     <message>
         <source>Image Source</source>
-        <translation type="unfinished"></translation>
+        <translation>图像源</translation>
     </message>
     <message>
         <source>Select image source</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图像源</translation>
     </message>
     <message>
         <source>Language Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>语言选择</translation>
     </message>
     <message>
         <source>Select language</source>
-        <translation type="unfinished"></translation>
+        <translation>选择语言</translation>
     </message>
     <message>
         <source>
@@ -9312,4643 +9378,4656 @@ monitoring disabled</source>
 
 
 Start</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+
+
+开始</translation>
     </message>
     <message>
         <source>Start Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>启动 Velmora</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXDirectoryBackComboBox</name>
     <message>
         <source>Current directory</source>
-        <translation type="unfinished"></translation>
+        <translation>当前目录</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXThumbnailController</name>
     <message>
         <source>Select a directory to add</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要添加的目录</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXThumbnailGraphicsView</name>
     <message>
         <source>Recreate selected thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>重新创建所选缩略图</translation>
     </message>
     <message>
         <source>Rename selected file</source>
         <comment>Menu enry in zrxs context menu.</comment>
-        <translation type="unfinished"></translation>
+        <translation>重命名所选文件</translation>
     </message>
     <message>
         <source>F2</source>
         <comment>Key shortcut for renmaming files in zrx</comment>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Add selected images to JobManager</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选图像添加到作业管理器</translation>
     </message>
     <message>
         <source>Reset Quorra RAW data</source>
         <comment>menu-entry for the ZRX-thumbnail-menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>重置 Quorra 原始数据</translation>
     </message>
     <message>
         <source>Reset RIR RAW data</source>
         <comment>menu-entry for the ZRX-thumbnail-menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>重置 RIR 原始数据</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXThumbnailModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Type</source>
         <comment>Filetype like jpg, png ...</comment>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>RIR type</source>
         <comment>RIR/Quorra/RIR RAW/Quorra RAW</comment>
-        <translation type="unfinished"></translation>
+        <translation>RIR 类型</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Rating / Label</source>
         <comment>Label is meant here as a color in ZRX</comment>
-        <translation type="unfinished"></translation>
+        <translation>评级/标签</translation>
     </message>
     <message>
         <source>Creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>创建日期</translation>
     </message>
     <message>
         <source>Modification date</source>
-        <translation type="unfinished"></translation>
+        <translation>修改日期</translation>
     </message>
     <message>
         <source>Dimensions</source>
         <comment>Dimensions of an image e.g. 120 x 80</comment>
-        <translation type="unfinished"></translation>
+        <translation>尺寸</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXThumbnailObj</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1.%2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1.%2 MB</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXThumbnailWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Filetype</source>
         <comment>Filetype like jpg, tiff, psd ...</comment>
-        <translation type="unfinished"></translation>
+        <translation>文件类型</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>评级</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>RIR type</source>
-        <translation type="unfinished"></translation>
+        <translation>RIR 类型</translation>
     </message>
     <message>
         <source>Number of files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文件数：%1</translation>
     </message>
 </context>
 <context>
     <name>DeltaEWidget</name>
     <message>
         <source>IT8 Calibration finished</source>
-        <translation type="unfinished"></translation>
+        <translation>IT8 校准已完成</translation>
     </message>
     <message>
         <source>Click to close dialog and save ICC profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>点击可关闭对话框并保存 ICC 配置文件。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>主窗口</translation>
     </message>
     <message>
         <source>Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise</translation>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>滤镜</translation>
     </message>
 </context>
 <context>
     <name>FrameEditWidget</name>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>高级设置</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Set file name</source>
-        <translation type="unfinished"></translation>
+        <translation>设置文件名</translation>
     </message>
     <message>
         <source>Select a file format</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件格式</translation>
     </message>
     <message>
         <source>Setup format options</source>
-        <translation type="unfinished"></translation>
+        <translation>设置格式选项</translation>
     </message>
     <message>
         <source>Opt.</source>
-        <translation type="unfinished"></translation>
+        <translation>选项</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>路径</translation>
     </message>
     <message>
         <source>Set directory path</source>
-        <translation type="unfinished"></translation>
+        <translation>设置目录路径</translation>
     </message>
     <message>
         <source>Select a directory to save your scans</source>
-        <translation type="unfinished"></translation>
+        <translation>选择保存扫描件的目录</translation>
     </message>
     <message>
         <source>Edit IPTC info</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑 IPTC 信息</translation>
     </message>
     <message>
         <source>IPTC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>格式</translation>
     </message>
     <message>
         <source>Select an output format</source>
-        <translation type="unfinished"></translation>
+        <translation>选择输出格式</translation>
     </message>
     <message>
         <source>Select portrait format</source>
-        <translation type="unfinished"></translation>
+        <translation>选择纵向格式</translation>
     </message>
     <message>
         <source>Select landscape format</source>
-        <translation type="unfinished"></translation>
+        <translation>选择横向格式</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>输入</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>预设</translation>
     </message>
     <message>
         <source>Select a resolution preset</source>
-        <translation type="unfinished"></translation>
+        <translation>选择分辨率预设</translation>
     </message>
     <message>
         <source>Set resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>设置分辨率</translation>
     </message>
     <message>
         <source>Select resolution unit</source>
-        <translation type="unfinished"></translation>
+        <translation>选择分辨率单位</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>Res.</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>Set output resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>设置输出分辨率</translation>
     </message>
     <message>
         <source>Lock output size</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定输出尺寸</translation>
     </message>
     <message>
         <source>Scanning resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描分辨率</translation>
     </message>
     <message>
         <source>Output scanning resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>输出扫描分辨率</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>文件大小</translation>
     </message>
     <message>
         <source>Opens an example in your web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>在网页浏览器中打开示例</translation>
     </message>
     <message>
         <source>  Show example in web browser  </source>
-        <translation type="unfinished"></translation>
+        <translation>  在网页浏览器中显示示例  </translation>
     </message>
     <message>
         <source>Fix scan frame to selected output format</source>
-        <translation type="unfinished"></translation>
+        <translation>将扫描框固定为所选输出格式</translation>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>输出</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
     <message>
         <source>Set input width</source>
-        <translation type="unfinished"></translation>
+        <translation>设置输入宽度</translation>
     </message>
     <message>
         <source>Set input height</source>
-        <translation type="unfinished"></translation>
+        <translation>设置输入高度</translation>
     </message>
     <message>
         <source>Set width zoom factor</source>
-        <translation type="unfinished"></translation>
+        <translation>设置宽度缩放系数</translation>
     </message>
     <message>
         <source>Set height zoom factor</source>
-        <translation type="unfinished"></translation>
+        <translation>设置高度缩放系数</translation>
     </message>
     <message>
         <source>Maintain square pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>保持方形像素</translation>
     </message>
     <message>
         <source>Lock output width</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定输出宽度</translation>
     </message>
     <message>
         <source>Lock output height</source>
-        <translation type="unfinished"></translation>
+        <translation>锁定输出高度</translation>
     </message>
     <message>
         <source>Set output width</source>
-        <translation type="unfinished"></translation>
+        <translation>设置输出宽度</translation>
     </message>
     <message>
         <source>Set output height</source>
-        <translation type="unfinished"></translation>
+        <translation>设置输出高度</translation>
     </message>
     <message>
         <source>Select width unit</source>
-        <translation type="unfinished"></translation>
+        <translation>选择宽度单位</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>保存设置，按住 &lt;ALT&gt; 可删除设置</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 PDF 帮助文档</translation>
     </message>
     <message>
         <source>Open/Close dimension settings dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>打开/关闭尺寸设置对话框</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 QuickTime 教程视频</translation>
     </message>
     <message>
         <source>Reset values to default (Shift key + click = delete all frames)</source>
-        <translation type="unfinished"></translation>
+        <translation>将数值恢复为默认值（Shift 键 + 点击 = 删除所有扫描框）</translation>
     </message>
 </context>
 <context>
     <name>GlobalCorrectionWidget</name>
     <message>
         <source>Correct all tones</source>
-        <translation type="unfinished"></translation>
+        <translation>校正所有色调</translation>
     </message>
     <message>
         <source>Correct 1/4-tones (from 12.5 to 50 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>校正 1/4 色调（12.5% 至 50%）</translation>
     </message>
     <message>
         <source>Correct 1/2-tones (from 25 to 75 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>校正 1/2 色调（25% 至 75%）</translation>
     </message>
     <message>
         <source>Correct 3/4-tones (from 50 to 87.5 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>校正 3/4 色调（50% 至 87.5%）</translation>
     </message>
     <message>
         <source>Move the black dot to set Global Color Correction. For careful corrections click one of the colors on the outer circle</source>
-        <translation type="unfinished"></translation>
+        <translation>移动黑点进行全局色彩校正。如需细致校正，请点击外圈上的某一颜色</translation>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>高级设置</translation>
     </message>
     <message>
         <source>Cyan &lt;---&gt; Red axis</source>
-        <translation type="unfinished"></translation>
+        <translation>青 &lt;---&gt; 红轴</translation>
     </message>
     <message>
         <source>Magenta &lt;---&gt; Green axis</source>
-        <translation type="unfinished"></translation>
+        <translation>洋红 &lt;---&gt; 绿轴</translation>
     </message>
     <message>
         <source>Yellow &lt;---&gt; Blue axis</source>
-        <translation type="unfinished"></translation>
+        <translation>黄 &lt;---&gt; 蓝轴</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>保存设置，按住 &lt;ALT&gt; 可删除设置</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 PDF 帮助文档</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>打开/关闭高级对话框</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 QuickTime 教程视频</translation>
     </message>
     <message>
         <source>Reset correction of current tone(s) (Alt key + click = reset all)</source>
-        <translation type="unfinished"></translation>
+        <translation>重置当前色调的校正（Alt 键 + 点击 = 全部重置）</translation>
     </message>
 </context>
 <context>
     <name>GradationPicSetWidget</name>
     <message>
         <source>Reset values to default (Shift key + click = delete all frames)</source>
-        <translation type="unfinished"></translation>
+        <translation>将数值恢复为默认值（Shift 键 + 点击 = 删除所有扫描框）</translation>
     </message>
     <message>
         <source>Show/Hide Output Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>显示/隐藏输出直方图</translation>
     </message>
     <message>
         <source>Select type of histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>选择直方图类型</translation>
     </message>
     <message>
         <source>Output Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>输出直方图</translation>
     </message>
 </context>
 <context>
     <name>GradationWidget</name>
     <message>
         <source>Color Mode: RGB / CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩模式：RGB / CMY</translation>
     </message>
     <message>
         <source>All channels</source>
-        <translation type="unfinished"></translation>
+        <translation>所有通道</translation>
     </message>
     <message>
         <source>This channel only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅此通道</translation>
     </message>
     <message>
         <source>Adjust curve moving the filled points</source>
-        <translation type="unfinished"></translation>
+        <translation>移动实心点调整曲线</translation>
     </message>
     <message>
         <source>Input field for 0 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>0% 值输入框</translation>
     </message>
     <message>
         <source>Input field for 12.5 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>12.5% 值输入框</translation>
     </message>
     <message>
         <source>Input field for 25 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>25% 值输入框</translation>
     </message>
     <message>
         <source>Input field for 37.5 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>37.5% 值输入框</translation>
     </message>
     <message>
         <source>Input field for 50 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>50% 值输入框</translation>
     </message>
     <message>
         <source>Input field for 62.5 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>62.5% 值输入框</translation>
     </message>
     <message>
         <source>Input field for 75 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>75% 值输入框</translation>
     </message>
     <message>
         <source>Input field for 87.5 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>87.5% 值输入框</translation>
     </message>
     <message>
         <source>Input field for 100 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>100% 值输入框</translation>
     </message>
     <message>
         <source>Set midtone values (effective brightness)</source>
-        <translation type="unfinished"></translation>
+        <translation>设置中间调值（有效亮度）</translation>
     </message>
     <message>
         <source>Midtone</source>
-        <translation type="unfinished"></translation>
+        <translation>中间调</translation>
     </message>
     <message>
         <source>Midtone : (N) normal or (L) logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>中间调：(N) 常规或 (L) 对数</translation>
     </message>
     <message>
         <source>Set contrast value</source>
-        <translation type="unfinished"></translation>
+        <translation>设置对比度值</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>对比度</translation>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>高级设置</translation>
     </message>
     <message>
         <source>Set highlights (0-25%)</source>
-        <translation type="unfinished"></translation>
+        <translation>设置高光 (0-25%)</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>高光</translation>
     </message>
     <message>
         <source>Set shadows (75-100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>设置阴影 (75-100%)</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影</translation>
     </message>
     <message>
         <source>Set brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>设置亮度</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>亮度</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>保存设置，按住 &lt;ALT&gt; 可删除设置</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 PDF 帮助文档</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>打开/关闭高级对话框</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 QuickTime 教程视频</translation>
     </message>
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
-        <translation type="unfinished"></translation>
+        <translation>重置当前通道的校正（Alt 键 + 点击 = 全部重置）</translation>
     </message>
 </context>
 <context>
     <name>HistogramWidget</name>
     <message>
         <source>Toggle between Input and Output Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>在输入和输出直方图之间切换</translation>
     </message>
     <message>
         <source>Select color mode: RGB/CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>选择色彩模式：RGB/CMY</translation>
     </message>
     <message>
         <source>All channels</source>
-        <translation type="unfinished"></translation>
+        <translation>所有通道</translation>
     </message>
     <message>
         <source>This channel only</source>
-        <translation type="unfinished"></translation>
+        <translation>仅此通道</translation>
     </message>
     <message>
         <source>Select type of histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>选择直方图类型</translation>
     </message>
     <message>
         <source>Histogram zoom factor</source>
-        <translation type="unfinished"></translation>
+        <translation>直方图缩放系数</translation>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>直方图</translation>
     </message>
     <message>
         <source>The input histogram currently represents a downscaled image preview.
 Clicking this button will prepare and display the full size image histogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>当前输入直方图显示的是缩小的图像预览。
+点击此按钮将准备并显示全尺寸图像的直方图。</translation>
     </message>
     <message>
         <source>Set shadows, midtones and highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>设置阴影、中间调和高光</translation>
     </message>
     <message>
         <source>Display : (N) normal or (L) logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>显示：(N) 常规或 (L) 对数</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Gray value</source>
-        <translation type="unfinished"></translation>
+        <translation>灰度值</translation>
     </message>
     <message>
         <source>Midtone: (N) normal or (L) logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>中间调：(N) 常规或 (L) 对数</translation>
     </message>
     <message>
         <source>Midtone value</source>
-        <translation type="unfinished"></translation>
+        <translation>中间调值</translation>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>高级设置</translation>
     </message>
     <message>
         <source>Minimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>最小值</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>最小</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
     <message>
         <source>Maximal value</source>
-        <translation type="unfinished"></translation>
+        <translation>最大值</translation>
     </message>
     <message>
         <source>Adjust minimal and maximal highlight and shadow values</source>
-        <translation type="unfinished"></translation>
+        <translation>调整高光和阴影的最小值与最大值</translation>
     </message>
     <message>
         <source>Adjust minimal and maximal color space compression</source>
-        <translation type="unfinished"></translation>
+        <translation>调整色彩空间压缩的最小值与最大值</translation>
     </message>
     <message>
         <source>Minimal Color Space Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>最小色彩空间压缩</translation>
     </message>
     <message>
         <source>Color Space Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩空间压缩</translation>
     </message>
     <message>
         <source>Maximal Color Space Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>最大色彩空间压缩</translation>
     </message>
     <message>
         <source>Activate/Deactivate Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/停用去除偏色</translation>
     </message>
     <message>
         <source>Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>去除偏色</translation>
     </message>
     <message>
         <source>Degree of Color Cast Removal (triggers Image Auto-adjust function)</source>
-        <translation type="unfinished"></translation>
+        <translation>去除偏色程度（触发图像自动调整功能）</translation>
     </message>
     <message>
         <source>Degree of Color Cast Removal in percent (only if Image Auto Adjust function has been used)</source>
-        <translation type="unfinished"></translation>
+        <translation>去除偏色程度（百分比，仅在使用过图像自动调整功能时有效）</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>保存设置，按住 &lt;ALT&gt; 可删除设置</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 PDF 帮助文档</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>打开/关闭高级对话框</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 QuickTime 教程视频</translation>
     </message>
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
-        <translation type="unfinished"></translation>
+        <translation>重置当前通道的校正（Alt 键 + 点击 = 全部重置）</translation>
     </message>
 </context>
 <context>
     <name>JobManagerCopyPasteWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>JobManagerWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>JobName</source>
-        <translation type="unfinished"></translation>
+        <translation>作业名称</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
 </context>
 <context>
     <name>JpegQualityPresets</name>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>低</translation>
     </message>
     <message>
         <source>Med</source>
-        <translation type="unfinished"></translation>
+        <translation>中</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>最大</translation>
     </message>
 </context>
 <context>
     <name>MZWRWidget</name>
     <message>
         <source>Set grayscale for Red</source>
-        <translation type="unfinished"></translation>
+        <translation>设置红色的灰度</translation>
     </message>
     <message>
         <source>Set grayscale for Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>设置黄色的灰度</translation>
     </message>
     <message>
         <source>Set grayscale for Green</source>
-        <translation type="unfinished"></translation>
+        <translation>设置绿色的灰度</translation>
     </message>
     <message>
         <source>Set grayscale for Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>设置青色的灰度</translation>
     </message>
     <message>
         <source>Set grayscale for Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>设置蓝色的灰度</translation>
     </message>
     <message>
         <source>Set grayscale for Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>设置洋红的灰度</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>红</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>绿</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>保存设置，按住 &lt;ALT&gt; 可删除设置</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 PDF 帮助文档</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>打开/关闭高级对话框</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 QuickTime 教程视频</translation>
     </message>
     <message>
         <source>Reset values to default</source>
-        <translation type="unfinished"></translation>
+        <translation>将数值恢复为默认值</translation>
     </message>
 </context>
 <context>
     <name>MidPipWidget</name>
     <message>
         <source>Switch color mode RGB/CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>切换色彩模式 RGB/CMY</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>源</translation>
     </message>
     <message>
         <source>Source value for this channel</source>
-        <translation type="unfinished"></translation>
+        <translation>此通道的源值</translation>
     </message>
     <message>
         <source>Destination value for this channel</source>
-        <translation type="unfinished"></translation>
+        <translation>此通道的目标值</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>目标</translation>
     </message>
     <message>
         <source>Delete this point</source>
-        <translation type="unfinished"></translation>
+        <translation>删除此点</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
 </context>
 <context>
     <name>OptionAutoWidget</name>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 QuickTime 教程视频</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 Velmora 的首选项。导出的首选项可在服务对话框中重新加载。</translation>
     </message>
     <message>
         <source>Set threshold options for white point</source>
-        <translation type="unfinished"></translation>
+        <translation>设置白场的阈值选项</translation>
     </message>
     <message>
         <source>Auto Threshold Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>高光自动阈值</translation>
     </message>
     <message>
         <source>Set the value in per mil of image&apos;s brightest pixels that are ignored when automatically determining the image&apos;s white point. &apos;Levels&apos; has to be deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>设置自动确定图像白场时忽略的最亮像素的千分比。必须停用“色阶”</translation>
     </message>
     <message>
         <source>If activated pixels in range of threshold values in percentage around white point are set to white</source>
-        <translation type="unfinished"></translation>
+        <translation>启用后，白场周围阈值百分比范围内的像素将设为白色</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>色阶</translation>
     </message>
     <message>
         <source>Set threshold options for black point</source>
-        <translation type="unfinished"></translation>
+        <translation>设置黑场的阈值选项</translation>
     </message>
     <message>
         <source>Auto Threshold Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影自动阈值</translation>
     </message>
     <message>
         <source>Set the value in per mil of image&apos;s darkest pixels that are ignored when automatically determining the image&apos;s blackt point. &apos;Levels&apos; has to be deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>设置自动确定图像黑场时忽略的最暗像素的千分比。必须停用“色阶”</translation>
     </message>
     <message>
         <source>If activated pixels in range of threshold values in percentage around black point are set to black</source>
-        <translation type="unfinished"></translation>
+        <translation>启用后，黑场周围阈值百分比范围内的像素将设为黑色</translation>
     </message>
     <message>
         <source>Set value in percentage the white point is offset</source>
-        <translation type="unfinished"></translation>
+        <translation>设置白场偏移的百分比</translation>
     </message>
     <message>
         <source>Highlight Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>高光偏移</translation>
     </message>
     <message>
         <source>Set value in percentage the black point is offset</source>
-        <translation type="unfinished"></translation>
+        <translation>设置黑场偏移的百分比</translation>
     </message>
     <message>
         <source>Shadow Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影偏移</translation>
     </message>
     <message>
         <source>Color Cast Removal options</source>
-        <translation type="unfinished"></translation>
+        <translation>去除偏色选项</translation>
     </message>
     <message>
         <source>Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>去除偏色</translation>
     </message>
     <message>
         <source>Set value Color Cast Removal value is set to when resetting Color Cast Removal value in histogram dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>设置在直方图对话框中重置去除偏色值时所采用的值</translation>
     </message>
     <message>
         <source>Activate/Deactivate Auto CCR as standard Auto Adjust filter. Changing takes effect after restarting Velmora </source>
-        <translation type="unfinished"></translation>
+        <translation>启用/停用将自动 CCR 作为标准自动调整滤镜。更改在重新启动 Velmora 后生效 </translation>
     </message>
     <message>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>已启用</translation>
     </message>
     <message>
         <source>Set inset as percentage of image area that is subtracted from image for calculating filter effects</source>
-        <translation type="unfinished"></translation>
+        <translation>设置内缩量，即计算滤镜效果时从图像中减去的图像面积百分比</translation>
     </message>
     <message>
         <source>Auto Frame Inset</source>
-        <translation type="unfinished"></translation>
+        <translation>自动扫描框内缩</translation>
     </message>
     <message>
         <source>Activate/Deactivate functionality of Auto Frame Inset. The changes take effect immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/停用自动扫描框内缩功能。更改立即生效。</translation>
     </message>
     <message>
         <source>Mark image part used for automatic adjustments based on current frame inset settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>根据当前扫描框内缩设置标记用于自动调整的图像部分。</translation>
     </message>
     <message>
         <source>Visualize</source>
-        <translation type="unfinished"></translation>
+        <translation>可视化</translation>
     </message>
     <message>
         <source>Dark images will be automatically brightened (by midtone curve modifications)</source>
-        <translation type="unfinished"></translation>
+        <translation>暗图像将自动提亮（通过修改中间调曲线）</translation>
     </message>
     <message>
         <source>Auto Adjust Brighter</source>
-        <translation type="unfinished"></translation>
+        <translation>自动调整更亮</translation>
     </message>
     <message>
         <source>Bright images will be automatically darkened (by midtone curve modifications)</source>
-        <translation type="unfinished"></translation>
+        <translation>亮图像将自动压暗（通过修改中间调曲线）</translation>
     </message>
     <message>
         <source>Auto Adjust Darker</source>
-        <translation type="unfinished"></translation>
+        <translation>自动调整更暗</translation>
     </message>
     <message>
         <source>Activate/Deactivate automatic contrast optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/停用自动对比度优化</translation>
     </message>
     <message>
         <source>Auto Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>自动对比度</translation>
     </message>
     <message>
         <source>Activate/Deactivate MidPip fixed target. If activated brightness is set to value, if deactivated original brightness value is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/停用 MidPip 固定目标。启用后亮度将设为该值，停用后保留原始亮度值</translation>
     </message>
     <message>
         <source>MidPip Fixed Target</source>
-        <translation type="unfinished"></translation>
+        <translation>MidPip 固定目标</translation>
     </message>
     <message>
         <source>Activate/Deactivate Automatic IT8 calibration. A Quillmoor Labs IT8 target is required for Automatic IT8 calibration. If deactivated a normal IT8 calibration can be performed</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/停用自动 IT8 校准。自动 IT8 校准需要 Quillmoor Labs IT8 色标。停用后可执行普通 IT8 校准</translation>
     </message>
     <message>
         <source>Auto IT8</source>
-        <translation type="unfinished"></translation>
+        <translation>自动 IT8</translation>
     </message>
     <message>
         <source>Activate/Deactivate possibility to enter custom name for ICC profile resulting from IT8 calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/停用为 IT8 校准生成的 ICC 配置文件输入自定义名称</translation>
     </message>
     <message>
         <source>Custom ICC Profile Name</source>
-        <translation type="unfinished"></translation>
+        <translation>自定义 ICC 配置文件名称</translation>
     </message>
     <message>
         <source>If activated a new folder for the IT8 calibration will be created on your desktop containing lots of intermediate bitmaps and measured data for further analyzing.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用后，将在桌面上为 IT8 校准创建一个新文件夹，其中包含大量中间位图和测量数据，供进一步分析。</translation>
     </message>
     <message>
         <source>Log intermediate IT8 results</source>
-        <translation type="unfinished"></translation>
+        <translation>记录 IT8 中间结果</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If activated a new folder for the IT8 calibration will be created on your desktop containing lots of intermediate bitmaps and measured data for further analyzing.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;启用后，将在桌面上为 IT8 校准创建一个新文件夹，其中包含大量中间位图和测量数据，供进一步分析。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Perform Auto Frame Detection with Batch Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>批量扫描时执行自动扫描框识别</translation>
     </message>
     <message>
         <source>Increase size of scan frames by this percentage, based on the longer image side</source>
-        <translation type="unfinished"></translation>
+        <translation>按此百分比（以图像长边为准）增大扫描框</translation>
     </message>
     <message>
         <source>Find Frames: Outset</source>
-        <translation type="unfinished"></translation>
+        <translation>识别扫描框：外扩</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When searching frames on filmstrip holder the size of the film data can vary. To achive better result the expected size of the image data can be specified.&lt;/p&gt;&lt;p&gt;Valid values range between 15.0 and 80.0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在胶片条夹上识别扫描框时，胶片图像的尺寸可能有所不同。为获得更好的结果，可以指定图像数据的预期尺寸。&lt;/p&gt;&lt;p&gt;有效值范围为 15.0 至 80.0 mm。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Find Frames: Filmstrip Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>识别扫描框：胶片条画幅尺寸</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For searching frames on filmstrip holder the size gaps between the single images can vary. To achive better result the expected size of the gap width can be specified.&lt;/p&gt;&lt;p&gt;Valid values range between 0.1 and 4.0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;在胶片条夹上识别扫描框时，各画幅之间的间隔可能有所不同。为获得更好的结果，可以指定预期的间隔宽度。&lt;/p&gt;&lt;p&gt;有效值范围为 0.1 至 4.0 mm。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Find Frames: Filmstrip Gap Size</source>
-        <translation type="unfinished"></translation>
+        <translation>识别扫描框：胶片条间隔尺寸</translation>
     </message>
     <message>
         <source>Apply selected Automatic Image Optimization filter to every new scan frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>对每个新扫描框应用所选的自动图像优化滤镜。</translation>
     </message>
     <message>
         <source>Automatic Image Optimization by default</source>
-        <translation type="unfinished"></translation>
+        <translation>默认使用自动图像优化</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Activate/Deactivate automatic USM for every scan frame, if available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;启用/停用对每个扫描框自动应用 USM 锐化（如可用）。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Automatic USM activation</source>
-        <translation type="unfinished"></translation>
+        <translation>自动启用 USM 锐化</translation>
     </message>
 </context>
 <context>
     <name>OptionCMSWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 QuickTime 教程视频</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 Velmora 的首选项。导出的首选项可在服务对话框中重新加载。</translation>
     </message>
     <message>
         <source>Color Management</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩管理</translation>
     </message>
     <message>
         <source>Select a color management method to be used between scanner and internal color space</source>
-        <translation type="unfinished"></translation>
+        <translation>选择扫描仪与内部色彩空间之间使用的色彩管理方法</translation>
     </message>
     <message>
         <source>Input → Working Space</source>
-        <translation type="unfinished"></translation>
+        <translation>输入 → 工作空间</translation>
     </message>
     <message>
         <source>Color Management was disabled by Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩管理已被自动曝光停用</translation>
     </message>
     <message>
         <source>Select a color management method to be used between internal color space and monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>选择内部色彩空间与显示器之间使用的色彩管理方法</translation>
     </message>
     <message>
         <source>Working Space → Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>工作空间 → 显示器</translation>
     </message>
     <message>
         <source>Working Space → Output</source>
-        <translation type="unfinished"></translation>
+        <translation>工作空间 → 输出</translation>
     </message>
     <message>
         <source>Select a color management method to be used between internal color space and output file</source>
-        <translation type="unfinished"></translation>
+        <translation>选择内部色彩空间与输出文件之间使用的色彩管理方法</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件</translation>
     </message>
     <message>
         <source>Select a scanner color profile</source>
-        <translation type="unfinished"></translation>
+        <translation>选择扫描仪色彩配置文件</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>输入</translation>
     </message>
     <message>
         <source>Select internal color space.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择内部色彩空间。</translation>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>内部</translation>
     </message>
     <message>
         <source>Select a gray color profile</source>
-        <translation type="unfinished"></translation>
+        <translation>选择灰度配置文件</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>灰度</translation>
     </message>
     <message>
         <source>Select an output color space or printer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>选择输出色彩空间或打印机配置文件</translation>
     </message>
     <message>
         <source>Output/Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>输出/打印机</translation>
     </message>
     <message>
         <source>Select a color rendering style</source>
-        <translation type="unfinished"></translation>
+        <translation>选择色彩渲染方式</translation>
     </message>
     <message>
         <source>Rendering Intent</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染意图</translation>
     </message>
     <message>
         <source>Embedded ICC profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>嵌入的 ICC 配置文件</translation>
     </message>
     <message>
         <source>Activate/Deactivate embedding an ICC profile within the image</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/停用在图像中嵌入 ICC 配置文件</translation>
     </message>
     <message>
         <source>Embedded Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>嵌入的配置文件</translation>
     </message>
     <message>
         <source>Embed ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>嵌入 ICC 配置文件</translation>
     </message>
     <message>
         <source>ICC profile that will be embedded within the image</source>
-        <translation type="unfinished"></translation>
+        <translation>将嵌入图像中的 ICC 配置文件</translation>
     </message>
     <message>
         <source>Profile to embed</source>
-        <translation type="unfinished"></translation>
+        <translation>要嵌入的配置文件</translation>
     </message>
 </context>
 <context>
     <name>OptionGeneralWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 QuickTime 教程视频</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 Velmora 的首选项。导出的首选项可在服务对话框中重新加载。</translation>
     </message>
     <message>
         <source>Select a display color model</source>
-        <translation type="unfinished"></translation>
+        <translation>选择显示色彩模型</translation>
     </message>
     <message>
         <source>Color Model</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩模型</translation>
     </message>
     <message>
         <source>Select a unit of measure</source>
-        <translation type="unfinished"></translation>
+        <translation>选择度量单位</translation>
     </message>
     <message>
         <source>Units of Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>度量单位</translation>
     </message>
     <message>
         <source>Select a pixel radius for the densitometer</source>
-        <translation type="unfinished"></translation>
+        <translation>选择密度计的像素半径</translation>
     </message>
     <message>
         <source>Densitometer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>密度计半径</translation>
     </message>
     <message>
         <source>Select settings that should be loaded as default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>选择作为默认设置加载的设置</translation>
     </message>
     <message>
         <source>Default Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>默认设置</translation>
     </message>
     <message>
         <source>Select a factor for high resolution prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>选择高分辨率预扫描的系数</translation>
     </message>
     <message>
         <source>High Resolution Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>高分辨率预扫描</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use high resolution data for calculating input and output histogams. Since this requires additional calculation on huge amount of data, it may slow down the application and should be activated carefully.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;使用高分辨率数据计算输入和输出直方图。由于这需要对大量数据进行额外计算，可能会降低程序速度，请谨慎启用。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use for histograms</source>
-        <translation type="unfinished"></translation>
+        <translation>用于直方图</translation>
     </message>
     <message>
         <source>Set the gamma gradation value</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 Gamma 层次值</translation>
     </message>
     <message>
         <source>Gamma Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma 层次</translation>
     </message>
     <message>
         <source>Set expected gamma value in RIR/Quorra files</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 RIR/Quorra 文件中的预期 Gamma 值</translation>
     </message>
     <message>
         <source>Gamma in 48Bit/RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>48Bit/RIR 中的 Gamma</translation>
     </message>
     <message>
         <source>Use L* Tonal Curve. Internal color space will be set to ECI_RGBv2</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 L* 色调曲线。内部色彩空间将设为 ECI_RGBv2</translation>
     </message>
     <message>
         <source>L* Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>L* 层次</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enables the RIR RAW workflow: latest filter settings will be saved inside the image file without changing the image data.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;启用 RIR RAW 工作流程：最新的滤镜设置将保存在图像文件中，而不更改图像数据。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>RIR RAW</source>
-        <translation type="unfinished"></translation>
+        <translation>RIR RAW</translation>
     </message>
     <message>
         <source>Show image after scan</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描后显示图像</translation>
     </message>
     <message>
         <source>select an application to open your scans</source>
-        <translation type="unfinished"></translation>
+        <translation>选择用于打开扫描件的应用程序</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>reset to default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复为默认设置</translation>
     </message>
     <message>
         <source>selected storage-directory for temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>所选的临时文件存储目录</translation>
     </message>
     <message>
         <source>Temporary files will be saved in</source>
-        <translation type="unfinished"></translation>
+        <translation>临时文件将保存在</translation>
     </message>
     <message>
         <source>select a directory to save temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>选择保存临时文件的目录</translation>
     </message>
     <message>
         <source>This is the maximally used amount of memory for bitmaps.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是位图可使用的最大内存量。</translation>
     </message>
     <message>
         <source>RAM limit (MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>内存上限 (MB)</translation>
     </message>
     <message>
         <source>Adjust the RAM limit automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>自动调整内存上限</translation>
     </message>
     <message>
         <source>Dialogs for the chosen preset&apos;s tools will be shown, regardless of any tool adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>无论工具如何调整，都将显示所选预设中工具的对话框。</translation>
     </message>
     <message>
         <source>Persistent tool dialogs preset</source>
-        <translation type="unfinished"></translation>
+        <translation>固定工具对话框预设</translation>
     </message>
     <message>
         <source>Please name the current tool set.</source>
-        <translation type="unfinished"></translation>
+        <translation>请为当前工具集命名。</translation>
     </message>
     <message>
         <source>Enter new preset name here</source>
-        <translation type="unfinished"></translation>
+        <translation>在此输入新预设名称</translation>
     </message>
     <message>
         <source>Save current tool set as a new preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>将当前工具集另存为新预设。</translation>
     </message>
     <message>
         <source>Update or save current tool preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新或保存当前工具预设。</translation>
     </message>
     <message>
         <source>Delete current tool preset</source>
-        <translation type="unfinished"></translation>
+        <translation>删除当前工具预设</translation>
     </message>
     <message>
         <source>AutoScan address and port</source>
-        <translation type="unfinished"></translation>
+        <translation>AutoScan 地址和端口</translation>
     </message>
     <message>
         <source>localhost</source>
-        <translation type="unfinished"></translation>
+        <translation>localhost</translation>
     </message>
     <message>
         <source>9876</source>
-        <translation type="unfinished"></translation>
+        <translation>9876</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You agreed with the transfer of data for the purpose of downloading free Velmora updates.&lt;/p&gt;&lt;p&gt;Click the reset button to disable the transfer of personal update data. Velmora will ask your permission to send the necessary data when an update is available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;您已同意为下载免费 Velmora 更新而传输数据。&lt;/p&gt;&lt;p&gt;点击重置按钮可禁止传输个人更新数据。有可用更新时，Velmora 会征求您的许可后再发送必要的数据。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Reset data transfer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>重置数据传输设置</translation>
     </message>
 </context>
 <context>
     <name>OptionRoutewiseWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 QuickTime 教程视频</translation>
     </message>
     <message>
         <source>Workflow to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>要编辑的工作流程</translation>
     </message>
     <message>
         <source>Select type of material that is source of this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>选择此工作流程的源材料类型</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>源</translation>
     </message>
     <message>
         <source>Select task the resulting image of this workflow is intended for</source>
-        <translation type="unfinished"></translation>
+        <translation>选择此工作流程所生成图像的预期用途任务</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>任务</translation>
     </message>
     <message>
         <source>Active filters:</source>
-        <translation type="unfinished"></translation>
+        <translation>已激活的滤镜：</translation>
     </message>
     <message>
         <source>Predefined parameter sets:</source>
-        <translation type="unfinished"></translation>
+        <translation>预定义参数集：</translation>
     </message>
     <message>
         <source>Activate/Deactivate Auto Correction for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程启用/停用自动校正</translation>
     </message>
     <message>
         <source>Auto Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>自动校正</translation>
     </message>
     <message>
         <source>Select a type of Auto Correction for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程选择自动校正类型</translation>
     </message>
     <message>
         <source>Activate/Deactivate HIstogram for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程启用/停用直方图</translation>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>直方图</translation>
     </message>
     <message>
         <source>Select a histogram preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程选择直方图预设</translation>
     </message>
     <message>
         <source>Activate/Deactivate Gradation curves for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程启用/停用层次曲线</translation>
     </message>
     <message>
         <source>Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>层次曲线</translation>
     </message>
     <message>
         <source>Select a gradation curves preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程选择层次曲线预设</translation>
     </message>
     <message>
         <source>Activate/Deactivate Tormalux for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程启用/停用 Tormalux</translation>
     </message>
     <message>
         <source>TORM</source>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
     <message>
         <source>Select a Tormalux preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程选择 Tormalux 预设</translation>
     </message>
     <message>
         <source>Activate/Deactivate Global Color Correction for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程启用/停用全局色彩校正</translation>
     </message>
     <message>
         <source>Global CC</source>
-        <translation type="unfinished"></translation>
+        <translation>全局 CC</translation>
     </message>
     <message>
         <source>Select a Global Color Correction preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程选择全局色彩校正预设</translation>
     </message>
     <message>
         <source>Activate/Deactivate Selective Color Correction for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程启用/停用可选颜色校正</translation>
     </message>
     <message>
         <source>Selective CC</source>
-        <translation type="unfinished"></translation>
+        <translation>可选 CC</translation>
     </message>
     <message>
         <source>Select a Selective Color Correction preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程选择可选颜色校正预设</translation>
     </message>
     <message>
         <source>Activate/Deactivate Plixara for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程启用/停用 Plixara</translation>
     </message>
     <message>
         <source>PLIX</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
     <message>
         <source>Select a PLIX preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程选择 PLIX 预设</translation>
     </message>
     <message>
         <source>Activate/Deactivate Descreening for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程启用/停用去网纹</translation>
     </message>
     <message>
         <source>Descreening</source>
-        <translation type="unfinished"></translation>
+        <translation>去网纹</translation>
     </message>
     <message>
         <source>Select a Descreening preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程选择去网纹预设</translation>
     </message>
     <message>
         <source>Activate/Deactivate Unsharp Masking for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程启用/停用 USM 锐化</translation>
     </message>
     <message>
         <source>USM</source>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
     <message>
         <source>Select a Unsharp Masking preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程选择 USM 锐化预设</translation>
     </message>
     <message>
         <source>Activate/Deactivate Quelrin for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程启用/停用 Quelrin</translation>
     </message>
     <message>
         <source>QLR</source>
-        <translation type="unfinished"></translation>
+        <translation>QLR</translation>
     </message>
     <message>
         <source>Select a QLR preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程选择 QLR 预设</translation>
     </message>
     <message>
         <source>Activate/Deactivate infrared Quelrin for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程启用/停用红外 Quelrin</translation>
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>Select an iQLR preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程选择 iQLR 预设</translation>
     </message>
     <message>
         <source>Activate/Deactivate Deepstack for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程启用/停用 Deepstack</translation>
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>Activate/Deactivate Mezwara</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/停用 Mezwara</translation>
     </message>
     <message>
         <source>MZWR</source>
-        <translation type="unfinished"></translation>
+        <translation>MZWR</translation>
     </message>
     <message>
         <source>Select a MZWR preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程选择 MZWR 预设</translation>
     </message>
     <message>
         <source>Activate/Deactivate Tonaquist for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程启用/停用 Tonaquist</translation>
     </message>
     <message>
         <source>Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Select a Tonaquist preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程选择 Tonaquist 预设</translation>
     </message>
     <message>
         <source>Select a scan dimension preset</source>
-        <translation type="unfinished"></translation>
+        <translation>选择扫描尺寸预设</translation>
     </message>
     <message>
         <source>Scan Dimensions&lt;br&gt;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描尺寸&lt;br&gt;设置</translation>
     </message>
     <message>
         <source>Select a scan dimension preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程选择扫描尺寸预设</translation>
     </message>
     <message>
         <source>Activate/Deactivate Neutral Pipette for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为此工作流程启用/停用中性吸管</translation>
     </message>
     <message>
         <source>Neutral Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>中性吸管</translation>
     </message>
     <message>
         <source>Create new custom workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>新建自定义工作流程</translation>
     </message>
     <message>
         <source>New Task</source>
-        <translation type="unfinished"></translation>
+        <translation>新建任务</translation>
     </message>
     <message>
         <source>Clone existing workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>克隆现有工作流程</translation>
     </message>
     <message>
         <source>Clone Task</source>
-        <translation type="unfinished"></translation>
+        <translation>克隆任务</translation>
     </message>
     <message>
         <source>Destination Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>目标模式</translation>
     </message>
     <message>
         <source>Select color mode for actual workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>为当前工作流程选择色彩模式</translation>
     </message>
     <message>
         <source>Color Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩模式</translation>
     </message>
     <message>
         <source>Delete actual workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>删除当前工作流程</translation>
     </message>
     <message>
         <source>Delete Task</source>
-        <translation type="unfinished"></translation>
+        <translation>删除任务</translation>
     </message>
 </context>
 <context>
     <name>OptionSACWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This preview is read-only. Parameter changes will have no effect!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;此预览为只读，更改参数不会产生任何效果！&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Copy frame settings from currently active scan frame</source>
-        <translation type="unfinished"></translation>
+        <translation>从当前扫描框复制扫描框设置</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Set base file name</source>
-        <translation type="unfinished"></translation>
+        <translation>设置基本文件名</translation>
     </message>
     <message>
         <source>Select a file format</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件格式</translation>
     </message>
     <message>
         <source>Opt.</source>
-        <translation type="unfinished"></translation>
+        <translation>选项</translation>
     </message>
     <message>
         <source>Setup format options</source>
-        <translation type="unfinished"></translation>
+        <translation>设置格式选项</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>路径</translation>
     </message>
     <message>
         <source>Set directory path</source>
-        <translation type="unfinished"></translation>
+        <translation>设置目录路径</translation>
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Select a directory to save your scans</source>
-        <translation type="unfinished"></translation>
+        <translation>选择保存扫描件的目录</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>预设</translation>
     </message>
     <message>
         <source>Select a resolution preset</source>
-        <translation type="unfinished"></translation>
+        <translation>选择分辨率预设</translation>
     </message>
     <message>
         <source>Set resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>设置分辨率</translation>
     </message>
     <message>
         <source>Select resolution unit</source>
-        <translation type="unfinished"></translation>
+        <translation>选择分辨率单位</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>Set output resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>设置输出分辨率</translation>
     </message>
     <message>
         <source>Scanning resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描分辨率</translation>
     </message>
     <message>
         <source>Output size</source>
-        <translation type="unfinished"></translation>
+        <translation>输出尺寸</translation>
     </message>
     <message>
         <source>Select a size constraint for the output size</source>
-        <translation type="unfinished"></translation>
+        <translation>选择输出尺寸的尺寸约束</translation>
     </message>
     <message>
         <source>Set output size</source>
-        <translation type="unfinished"></translation>
+        <translation>设置输出尺寸</translation>
     </message>
     <message>
         <source>Select output size unit</source>
-        <translation type="unfinished"></translation>
+        <translation>选择输出尺寸单位</translation>
     </message>
     <message>
         <source>Scan medium</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描介质</translation>
     </message>
     <message>
         <source>Select a medium to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要扫描的介质</translation>
     </message>
     <message>
         <source>Positive/Negative mode</source>
-        <translation type="unfinished"></translation>
+        <translation>正片/负片模式</translation>
     </message>
     <message>
         <source>Select a color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>选择色彩模式</translation>
     </message>
     <message>
         <source>Output color format and bit depth</source>
-        <translation type="unfinished"></translation>
+        <translation>输出色彩格式和位深</translation>
     </message>
     <message>
         <source>Select a color format and bit depth</source>
-        <translation type="unfinished"></translation>
+        <translation>选择色彩格式和位深</translation>
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>When activated, images are scanned with Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>启用后，将使用 Deepstack 扫描图像</translation>
     </message>
     <message>
         <source>Automatic frame finding</source>
-        <translation type="unfinished"></translation>
+        <translation>自动扫描框识别</translation>
     </message>
     <message>
         <source>Choose an algorith for automatic frame finding after prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>选择预扫描后自动识别扫描框的算法</translation>
     </message>
     <message>
         <source>Frame preset</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描框预设</translation>
     </message>
     <message>
         <source>Choose a frame preset that shall be applied to new frames</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要应用于新扫描框的扫描框预设</translation>
     </message>
     <message>
         <source>Choose a preset for new created frames</source>
-        <translation type="unfinished"></translation>
+        <translation>为新建的扫描框选择预设</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Enter Single Archive Command mode</source>
-        <translation type="unfinished"></translation>
+        <translation>进入单次归档命令模式</translation>
     </message>
     <message>
         <source>High-resolution prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>高分辨率预扫描</translation>
     </message>
     <message>
         <source>Choose a prescan factor</source>
-        <translation type="unfinished"></translation>
+        <translation>选择预扫描系数</translation>
     </message>
     <message>
         <source>Keep entries in database</source>
-        <translation type="unfinished"></translation>
+        <translation>在数据库中保留条目</translation>
     </message>
     <message>
         <source>Number of days information about processed frames should be kept in the database. </source>
-        <translation type="unfinished"></translation>
+        <translation>已处理扫描框的信息在数据库中保留的天数。 </translation>
     </message>
     <message>
         <source>Number of days old entries of processed files will be kept in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>已处理文件的旧条目在数据库中保留的天数。</translation>
     </message>
     <message>
         <source>Single Archive Command password</source>
-        <translation type="unfinished"></translation>
+        <translation>单次归档命令密码</translation>
     </message>
     <message>
         <source>Enter sca password so that only the sca-administrator can enter or leave the sca-mode</source>
-        <translation type="unfinished"></translation>
+        <translation>输入 SCA 密码，使只有 SCA 管理员才能进入或退出 SCA 模式</translation>
     </message>
     <message>
         <source>Specify Single Archive Command password that is needed to enter or leave Single Archive Command mode</source>
-        <translation type="unfinished"></translation>
+        <translation>指定进入或退出单次归档命令模式所需的单次归档命令密码</translation>
     </message>
     <message>
         <source>Retype password</source>
-        <translation type="unfinished"></translation>
+        <translation>再次输入密码</translation>
     </message>
     <message>
         <source>Retype Single Archive Command password</source>
-        <translation type="unfinished"></translation>
+        <translation>再次输入单次归档命令密码</translation>
     </message>
     <message>
         <source>Retype the sca passord</source>
-        <translation type="unfinished"></translation>
+        <translation>再次输入 SCA 密码</translation>
     </message>
     <message>
         <source>Confirm old password</source>
-        <translation type="unfinished"></translation>
+        <translation>确认旧密码</translation>
     </message>
     <message>
         <source>Old password has to be entered befor  a new password can be accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>必须先输入旧密码，才能接受新密码</translation>
     </message>
     <message>
         <source>The old password has to be entered before a new password can be set</source>
-        <translation type="unfinished"></translation>
+        <translation>必须先输入旧密码，才能设置新密码</translation>
     </message>
     <message>
         <source>Overall data volume per archive run:</source>
-        <translation type="unfinished"></translation>
+        <translation>每次归档运行的总数据量：</translation>
     </message>
     <message>
         <source>Estimated overall data volume of files generated during a Single Archive Command run</source>
-        <translation type="unfinished"></translation>
+        <translation>单次归档命令运行期间生成文件的估计总数据量</translation>
     </message>
     <message>
         <source>Size hint of the total file size that will be generated during one run of the Single Archive Command</source>
-        <translation type="unfinished"></translation>
+        <translation>单次归档命令运行一次将生成的文件总大小提示</translation>
     </message>
     <message>
         <source>Free disk space:</source>
-        <translation type="unfinished"></translation>
+        <translation>可用磁盘空间：</translation>
     </message>
     <message>
         <source>Available disk space at the chosen path of your hard disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>硬盘所选路径上的可用磁盘空间。</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 QuickTime 教程视频</translation>
     </message>
     <message>
         <source>10600dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>10600dpi</translation>
     </message>
     <message>
         <source>120 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>120 MB</translation>
     </message>
     <message>
         <source>3 GB </source>
-        <translation type="unfinished"></translation>
+        <translation>3 GB </translation>
     </message>
     <message>
         <source>for </source>
-        <translation type="unfinished"></translation>
+        <translation>保留 </translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> 天</translation>
     </message>
     <message>
         <source>forever</source>
-        <translation type="unfinished"></translation>
+        <translation>永久</translation>
     </message>
     <message>
         <source>Not Specified</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定</translation>
     </message>
     <message>
         <source>Longest Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>长边</translation>
     </message>
     <message>
         <source>Shortest Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>短边</translation>
     </message>
 </context>
 <context>
     <name>OptionSpecialWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 QuickTime 教程视频</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 Velmora 的首选项。导出的首选项可在服务对话框中重新加载。</translation>
     </message>
     <message>
         <source>Activate/Deactivate performing prescans with low resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/停用以低分辨率进行预扫描</translation>
     </message>
     <message>
         <source>Prescan Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>草稿预扫描</translation>
     </message>
     <message>
         <source>Activate/Deactivate performing scans with low resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/停用以低分辨率进行扫描</translation>
     </message>
     <message>
         <source>Scan Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>草稿扫描</translation>
     </message>
     <message>
         <source>Activate/Deactivate Deepstack for preview (if applicable)</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/停用预览使用 Deepstack（如适用）</translation>
     </message>
     <message>
         <source>Deepstack Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack 预览</translation>
     </message>
     <message>
         <source>Activate/Deactivate automatically performing a 100% prescan when opening filter dialogs that provide 100% zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/停用在打开支持 100% 缩放的滤镜对话框时自动执行 100% 预扫描</translation>
     </message>
     <message>
         <source>Automatic Prescan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>自动 100% 预扫描</translation>
     </message>
     <message>
         <source>Activate/Deactivate automatically performing an additional infrared prescan when performing any 100% prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/停用在执行任何 100% 预扫描时自动额外执行红外预扫描</translation>
     </message>
     <message>
         <source>Always IR Prescan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>始终进行 100% 红外预扫描</translation>
     </message>
     <message>
         <source>Perform three line scan with optical resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>以光学分辨率执行三线扫描</translation>
     </message>
     <message>
         <source>Activate/Deactivate color correction in gray scale mode</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/停用灰度模式下的色彩校正</translation>
     </message>
     <message>
         <source>Color correction in gray scale</source>
-        <translation type="unfinished"></translation>
+        <translation>灰度模式下的色彩校正</translation>
     </message>
     <message>
         <source>Set the Analog gain for each color-channel</source>
-        <translation type="unfinished"></translation>
+        <translation>为每个色彩通道设置模拟增益</translation>
     </message>
     <message>
         <source>Analog Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟增益</translation>
     </message>
     <message>
         <source>Analog Gain was disabled by Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟增益已被自动曝光停用</translation>
     </message>
     <message>
         <source>Activate/Deactivate for a scan in advance of the Prescan which influences the Analog gain-values.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/停用在预扫描之前进行一次影响模拟增益值的扫描。</translation>
     </message>
     <message>
         <source>Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>自动曝光</translation>
     </message>
     <message>
         <source>Ask to load last saved job when starting the application</source>
-        <translation type="unfinished"></translation>
+        <translation>启动应用程序时询问是否加载上次保存的作业</translation>
     </message>
     <message>
         <source>Propose last job on start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>启动时建议上次的作业</translation>
     </message>
     <message>
         <source>Propose saving of current job</source>
-        <translation type="unfinished"></translation>
+        <translation>建议保存当前作业</translation>
     </message>
     <message>
         <source>Automatically refresh thumbnails when opening overview dialog for the first time.</source>
-        <translation type="unfinished"></translation>
+        <translation>首次打开概览对话框时自动刷新缩略图。</translation>
     </message>
     <message>
         <source>Auto Refresh Overview On First Show</source>
-        <translation type="unfinished"></translation>
+        <translation>首次显示时自动刷新概览</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Prescan all images in a single batch after adding them from overview dialog to JobManager.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;从概览对话框将图像添加到作业管理器后，以单次批量方式预扫描所有图像。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Auto prescan images from overview</source>
-        <translation type="unfinished"></translation>
+        <translation>自动预扫描概览中的图像</translation>
     </message>
     <message>
         <source>Use pre-set focal length instead of auto focus for scan frames found on a holder</source>
-        <translation type="unfinished"></translation>
+        <translation>对胶片夹上找到的扫描框使用预设焦距而非自动对焦</translation>
     </message>
     <message>
         <source>Use Pre-set Focal Length For Holder</source>
-        <translation type="unfinished"></translation>
+        <translation>胶片夹使用预设焦距</translation>
     </message>
     <message>
         <source>Determine the number of scans in batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>确定批量模式下的扫描次数</translation>
     </message>
     <message>
         <source>Number of scans in batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>批量模式下的扫描次数</translation>
     </message>
     <message>
         <source>Decides wether the RoDiRU should be embedded inside the TIFF if image-size is big enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>决定当图像尺寸足够大时是否将 RoDiRU 嵌入 TIFF。</translation>
     </message>
     <message>
         <source>Include RoDiRU</source>
-        <translation type="unfinished"></translation>
+        <translation>包含 RoDiRU</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Activate/Deactivate default Auto Sharpness for every scan frame.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;启用/停用对每个扫描框默认应用自动锐度。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Auto Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>自动锐度</translation>
     </message>
     <message>
         <source>Sets the maximum possible offset between RGB- and IR-channel in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 RGB 通道与红外通道之间的最大可能偏移（像素）。</translation>
     </message>
     <message>
         <source>Maximum offset for iQLR alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR 对齐的最大偏移</translation>
     </message>
     <message>
         <source>Sets the maximum possible offset between regular and high-exposure-scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置常规扫描与高曝光扫描之间的最大可能偏移。</translation>
     </message>
     <message>
         <source>Maximum offset for Deepstack alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack 对齐的最大偏移</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Sets the dock widget animation speed. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;设置停靠窗口的动画速度。滑块可在 1 秒（慢）到 0 秒（快，无动画）之间调整动画时长。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Dock widget animation duration</source>
-        <translation type="unfinished"></translation>
+        <translation>停靠窗口动画时长</translation>
     </message>
     <message>
         <source>Sets the dock widget animation speed. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).</source>
-        <translation type="unfinished"></translation>
+        <translation>设置停靠窗口的动画速度。滑块可在 1 秒（慢）到 0 秒（快，无动画）之间调整动画时长。</translation>
     </message>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>慢</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>快</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Decides wether JobManager thumbnails are displayed quadratic or using individual aspect ratio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;决定作业管理器缩略图以正方形显示还是按各自的宽高比显示。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Quadratic JobManager thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>正方形作业管理器缩略图</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Activates simplified user interface hiding those tools, which are not relevant for Ostrel scans.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;启用简化的用户界面，隐藏与 Ostrel 扫描无关的工具。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ostrel mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel 模式</translation>
     </message>
     <message>
         <source>Select a sound file, which should be played, when a batch process has been finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择批量处理完成时播放的声音文件。</translation>
     </message>
     <message>
         <source>Process completed sound</source>
-        <translation type="unfinished"></translation>
+        <translation>处理完成提示音</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>OptionZRXWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 QuickTime 教程视频</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>导出 Velmora 的首选项。导出的首选项可在服务对话框中重新加载。</translation>
     </message>
     <message>
         <source>Sets the speed of the mouse wheel (or mouse area) for horizontal scrolling in the thumbnail area.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置在缩略图区域中水平滚动时鼠标滚轮（或鼠标区域）的速度。</translation>
     </message>
     <message>
         <source>Mouse wheel scroll speed</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标滚轮滚动速度</translation>
     </message>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>慢</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>快</translation>
     </message>
     <message>
         <source>Watch currently active ZRX folder for new and deleted files.</source>
-        <translation type="unfinished"></translation>
+        <translation>监视当前活动的 ZRX 文件夹中新增和删除的文件。</translation>
     </message>
     <message>
         <source>Watch folders for new and deleted files</source>
-        <translation type="unfinished"></translation>
+        <translation>监视文件夹中新增和删除的文件</translation>
     </message>
     <message>
         <source>When activated, the ZRX periodicallly checks, if any images of the current folder have been meanwhile changed by other programs. For folders containing more than 2000 images, this may take some computation time.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用后，ZRX 会定期检查当前文件夹中是否有图像已被其他程序更改。对于包含 2000 张以上图像的文件夹，这可能需要一些计算时间。</translation>
     </message>
     <message>
         <source>Watch folders for modified files</source>
-        <translation type="unfinished"></translation>
+        <translation>监视文件夹中修改的文件</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
-        <translation type="unfinished"></translation>
+        <translation>确定（不再警告）</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Do not show warnings again.</source>
-        <translation type="unfinished"></translation>
+        <translation>不再显示警告。</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Do not show this message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>不再显示此消息。</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Attention! The logfile could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>注意！无法打开日志文件。</translation>
     </message>
     <message>
         <source>File path is %1. Please check your permissions in that folder. The application may not run correctly with such permission problems!</source>
-        <translation type="unfinished"></translation>
+        <translation>文件路径为 %1。请检查您对该文件夹的权限。存在此类权限问题时，应用程序可能无法正常运行！</translation>
     </message>
     <message>
         <source>MyComputer</source>
-        <translation type="unfinished"></translation>
+        <translation>我的电脑</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>German: Schließen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Submit</source>
         <extracomment>German: Übernehmen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>提交</translation>
     </message>
     <message>
         <source>Reload</source>
         <extracomment>German: Neu laden</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>重新加载</translation>
     </message>
     <message>
         <source>Database viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>数据库查看器</translation>
     </message>
     <message>
         <source>The edits could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存所做的编辑。</translation>
     </message>
     <message>
         <source>Custom: </source>
-        <translation type="unfinished"></translation>
+        <translation>自定义： </translation>
     </message>
     <message>
         <source>All scanners</source>
-        <translation type="unfinished"></translation>
+        <translation>所有扫描仪</translation>
     </message>
     <message>
         <source>Alignment</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>对齐</translation>
     </message>
     <message>
         <source>Mark Errors</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>标记错误</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪</translation>
     </message>
     <message>
         <source>Crop Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪模式</translation>
     </message>
     <message>
         <source>Move Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>移动裁剪框</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>移动</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>调整大小</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>几何</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Add shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>添加阴影</translation>
     </message>
     <message>
         <source>Remove shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>移除阴影</translation>
     </message>
     <message>
         <source>Edit shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑阴影</translation>
     </message>
     <message>
         <source>Image dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>图像尺寸</translation>
     </message>
     <message>
         <source>Scan dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描尺寸</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
     <message>
         <source>There was a problem starting your scanner.
 Please make sure your drivers are installed correctly.
 Exiting now...</source>
-        <translation type="unfinished"></translation>
+        <translation>启动扫描仪时出现问题。
+请确认驱动程序已正确安装。
+程序即将退出...</translation>
     </message>
     <message>
         <source>Important folders are missing, Velmora is not installed correctly.
 Please reinstall, exiting now!</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少重要文件夹，Velmora 未正确安装。
+请重新安装，程序即将退出！</translation>
     </message>
     <message>
         <source>There was a problem starting your scanner.
 Please make sure your drivers are installed correctly.
 You can not use this scanner right now...</source>
-        <translation type="unfinished"></translation>
+        <translation>启动扫描仪时出现问题。
+请确认驱动程序已正确安装。
+目前无法使用此扫描仪...</translation>
     </message>
     <message>
         <source>Picture settings</source>
-        <translation type="unfinished"></translation>
+        <translation>图像设置</translation>
     </message>
     <message>
         <source>Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>直方图</translation>
     </message>
     <message>
         <source>Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>层次曲线</translation>
     </message>
     <message>
         <source>Global CC</source>
-        <translation type="unfinished"></translation>
+        <translation>全局 CC</translation>
     </message>
     <message>
         <source>Selective CC</source>
-        <translation type="unfinished"></translation>
+        <translation>可选 CC</translation>
     </message>
     <message>
         <source>MZWR</source>
-        <translation type="unfinished"></translation>
+        <translation>MZWR</translation>
     </message>
     <message>
         <source>Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>吸管</translation>
     </message>
     <message>
         <source>USM</source>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>仿制图章工具</translation>
     </message>
     <message>
         <source>QLRx</source>
-        <translation type="unfinished"></translation>
+        <translation>QLRx</translation>
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>TORM</source>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
     <message>
         <source>PLIX</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
     <message>
         <source>Descreening</source>
-        <translation type="unfinished"></translation>
+        <translation>去网纹</translation>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>图层 %1</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>brighter</source>
-        <translation type="unfinished"></translation>
+        <translation>更亮</translation>
     </message>
     <message>
         <source>brighter +</source>
-        <translation type="unfinished"></translation>
+        <translation>更亮 +</translation>
     </message>
     <message>
         <source>stronger</source>
-        <translation type="unfinished"></translation>
+        <translation>更强</translation>
     </message>
     <message>
         <source>stronger +</source>
-        <translation type="unfinished"></translation>
+        <translation>更强 +</translation>
     </message>
     <message>
         <source>stronger ++</source>
-        <translation type="unfinished"></translation>
+        <translation>更强 ++</translation>
     </message>
     <message>
         <source>weaker</source>
-        <translation type="unfinished"></translation>
+        <translation>更弱</translation>
     </message>
     <message>
         <source>duller</source>
-        <translation type="unfinished"></translation>
+        <translation>更暗淡</translation>
     </message>
     <message>
         <source>warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>更暖</translation>
     </message>
     <message>
         <source>colder</source>
-        <translation type="unfinished"></translation>
+        <translation>更冷</translation>
     </message>
     <message>
         <source>magenta -</source>
-        <translation type="unfinished"></translation>
+        <translation>洋红 -</translation>
     </message>
     <message>
         <source>magenta +</source>
-        <translation type="unfinished"></translation>
+        <translation>洋红 +</translation>
     </message>
     <message>
         <source>magenta ++</source>
-        <translation type="unfinished"></translation>
+        <translation>洋红 ++</translation>
     </message>
     <message>
         <source>weaker +</source>
-        <translation type="unfinished"></translation>
+        <translation>更弱 +</translation>
     </message>
     <message>
         <source>redder</source>
-        <translation type="unfinished"></translation>
+        <translation>偏红</translation>
     </message>
     <message>
         <source>redder +</source>
-        <translation type="unfinished"></translation>
+        <translation>偏红 +</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>橙色</translation>
     </message>
     <message>
         <source>greener</source>
-        <translation type="unfinished"></translation>
+        <translation>偏绿</translation>
     </message>
     <message>
         <source>greener +</source>
-        <translation type="unfinished"></translation>
+        <translation>偏绿 +</translation>
     </message>
     <message>
         <source>duller +</source>
-        <translation type="unfinished"></translation>
+        <translation>更暗淡 +</translation>
     </message>
     <message>
         <source>warmer +</source>
-        <translation type="unfinished"></translation>
+        <translation>更暖 +</translation>
     </message>
     <message>
         <source>colder +</source>
-        <translation type="unfinished"></translation>
+        <translation>更冷 +</translation>
     </message>
     <message>
         <source>greener ++</source>
-        <translation type="unfinished"></translation>
+        <translation>偏绿 ++</translation>
     </message>
     <message>
         <source>blue +</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝 +</translation>
     </message>
     <message>
         <source>blue ++</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝 ++</translation>
     </message>
     <message>
         <source>cyan +</source>
-        <translation type="unfinished"></translation>
+        <translation>青 +</translation>
     </message>
     <message>
         <source>cyan ++</source>
-        <translation type="unfinished"></translation>
+        <translation>青 ++</translation>
     </message>
     <message>
         <source>skyblue</source>
-        <translation type="unfinished"></translation>
+        <translation>天蓝</translation>
     </message>
     <message>
         <source>skyblue +</source>
-        <translation type="unfinished"></translation>
+        <translation>天蓝 +</translation>
     </message>
     <message>
         <source>warmer ++</source>
-        <translation type="unfinished"></translation>
+        <translation>更暖 ++</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>仿制图章工具</translation>
     </message>
 </context>
 <context>
     <name>SACWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;退出单次归档模式，返回常规 Velmora 软件。&lt;/p&gt;&lt;p&gt;需要单次归档命令密码&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SCCWidget</name>
     <message>
         <source>Automaticaly corrects saturation by using Kevalume</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 Kevalume 自动校正饱和度</translation>
     </message>
     <message>
         <source>Set color saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>设置色彩饱和度</translation>
     </message>
     <message>
         <source>Saturation value</source>
-        <translation type="unfinished"></translation>
+        <translation>饱和度值</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>高级设置</translation>
     </message>
     <message>
         <source>Color matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩矩阵</translation>
     </message>
     <message>
         <source>6 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>6 色</translation>
     </message>
     <message>
         <source>12 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>12 色</translation>
     </message>
     <message>
         <source>Select color correction for this color</source>
-        <translation type="unfinished"></translation>
+        <translation>为此颜色选择色彩校正</translation>
     </message>
     <message>
         <source>Add new layer (4 layers max)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加新图层（最多 4 个图层）</translation>
     </message>
     <message>
         <source>Move to previous layer</source>
-        <translation type="unfinished"></translation>
+        <translation>移至上一图层</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Select Layer #1</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图层 #1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>Select Layer #2</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图层 #2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>Select Layer #3</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图层 #3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>Select Layer #4</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图层 #4</translation>
     </message>
     <message>
         <source>Move to next layer</source>
-        <translation type="unfinished"></translation>
+        <translation>移至下一图层</translation>
     </message>
     <message>
         <source>Delete layer (1 layer min)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除图层（至少保留 1 个图层）</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>保存设置，按住 &lt;ALT&gt; 可删除设置</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 PDF 帮助文档</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>打开/关闭高级对话框</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 QuickTime 教程视频</translation>
     </message>
     <message>
         <source>Reset correction of current color (Alt key + click = reset all)</source>
-        <translation type="unfinished"></translation>
+        <translation>重置当前颜色的校正（Alt 键 + 点击 = 全部重置）</translation>
     </message>
 </context>
 <context>
     <name>SccCircleWidget</name>
     <message>
         <source>Drag to add color</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动以添加颜色</translation>
     </message>
     <message>
         <source>Drag to adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动以调整</translation>
     </message>
     <message>
         <source>Drag to remove color</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动以移除颜色</translation>
     </message>
     <message>
         <source>Shows selected color</source>
-        <translation type="unfinished"></translation>
+        <translation>显示所选颜色</translation>
     </message>
 </context>
 <context>
     <name>ScrollableToolbarWidget</name>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动视图；右键点击视图可更改图标大小或设置文字是否可见。</translation>
     </message>
 </context>
 <context>
     <name>TonaquistWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>源</translation>
     </message>
     <message>
         <source>Select source of image</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图像来源</translation>
     </message>
     <message>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>厂商</translation>
     </message>
     <message>
         <source>Select film manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>选择胶片制造商</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Select filmtype</source>
-        <translation type="unfinished"></translation>
+        <translation>选择胶片类型</translation>
     </message>
     <message>
         <source>ISO/ASA</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO/ASA</translation>
     </message>
     <message>
         <source>Select film speed</source>
-        <translation type="unfinished"></translation>
+        <translation>选择胶片感光度</translation>
     </message>
     <message>
         <source>Activate/Deactivate Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/停用去除偏色</translation>
     </message>
     <message>
         <source>CCR</source>
-        <translation type="unfinished"></translation>
+        <translation>CCR</translation>
     </message>
     <message>
         <source>Automatic orange mask expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>自动扩展橙色片基</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>曝光</translation>
     </message>
     <message>
         <source>Set exposure level</source>
-        <translation type="unfinished"></translation>
+        <translation>设置曝光级别</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>容差</translation>
     </message>
     <message>
         <source>Set orange mask detection tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>设置橙色片基检测容差</translation>
     </message>
     <message>
         <source>background-image: url(:/QV8_items/Buttons/expert_LR.svg);
 background-repeat: repeat-x;
 background-position: left;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>background-image: url(:/QV8_items/Buttons/expert_LR.svg);
+background-repeat: repeat-x;
+background-position: left;
+</translation>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>高级设置</translation>
     </message>
     <message>
         <source>Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>曲线</translation>
     </message>
     <message>
         <source>Edit all curves</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑所有曲线</translation>
     </message>
     <message>
         <source>Edit red curve</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑红色曲线</translation>
     </message>
     <message>
         <source>Edit green curve</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑绿色曲线</translation>
     </message>
     <message>
         <source>Edit blue curve</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑蓝色曲线</translation>
     </message>
     <message>
         <source>border: 1px solid white;</source>
-        <translation type="unfinished"></translation>
+        <translation>border: 1px solid white;</translation>
     </message>
     <message>
         <source>border: none;</source>
-        <translation type="unfinished"></translation>
+        <translation>border: none;</translation>
     </message>
     <message>
         <source>Select lightness</source>
-        <translation type="unfinished"></translation>
+        <translation>选择明度</translation>
     </message>
     <message>
         <source>Edit curves</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑曲线</translation>
     </message>
     <message>
         <source>Smooth curves</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑曲线</translation>
     </message>
     <message>
         <source>Save negative curves</source>
-        <translation type="unfinished"></translation>
+        <translation>保存负片曲线</translation>
     </message>
     <message>
         <source>Save curves</source>
-        <translation type="unfinished"></translation>
+        <translation>保存曲线</translation>
     </message>
     <message>
         <source>Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展</translation>
     </message>
     <message>
         <source>Select color mode: RGB/CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>选择色彩模式：RGB/CMY</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>高光</translation>
     </message>
     <message>
         <source>Shadow level</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影级别</translation>
     </message>
     <message>
         <source>Highlight level</source>
-        <translation type="unfinished"></translation>
+        <translation>高光级别</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>保存设置，按住 &lt;ALT&gt; 可删除设置</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 PDF 帮助文档</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>打开/关闭高级对话框</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 QuickTime 教程视频</translation>
     </message>
     <message>
         <source>Reset values to default</source>
-        <translation type="unfinished"></translation>
+        <translation>将数值恢复为默认值</translation>
     </message>
 </context>
 <context>
     <name>Ui_CqvInfoDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>对话框</translation>
     </message>
     <message>
         <source>Show Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>显示曲线</translation>
     </message>
     <message>
         <source>Show/Hide gradation curve</source>
-        <translation type="unfinished"></translation>
+        <translation>显示/隐藏层次曲线</translation>
     </message>
     <message>
         <source>Show CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 CMY</translation>
     </message>
     <message>
         <source>Switch curve display (RGB/CMY)</source>
-        <translation type="unfinished"></translation>
+        <translation>切换曲线显示 (RGB/CMY)</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Save this information</source>
-        <translation type="unfinished"></translation>
+        <translation>保存此信息</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Close this information window</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭此信息窗口</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>保存图像</translation>
     </message>
     <message>
         <source>Save image of curve above</source>
-        <translation type="unfinished"></translation>
+        <translation>保存上方曲线的图像</translation>
     </message>
 </context>
 <context>
     <name>Ui_SACWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Current archive run</source>
-        <translation type="unfinished"></translation>
+        <translation>当前归档运行</translation>
     </message>
     <message>
         <source>Finished runs</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成的运行</translation>
     </message>
     <message>
         <source>Archive parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>归档参数</translation>
     </message>
     <message>
         <source>Change row height for larger thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>更改行高以显示更大的缩略图</translation>
     </message>
     <message>
         <source>Delete results of the last archive run.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除上一次归档运行的结果。</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;退出单次归档模式，返回常规 Velmora 软件。&lt;/p&gt;&lt;p&gt;需要单次归档命令密码&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>ZRXThumbnailBottomHandle</name>
     <message>
         <source>Switch to overview mode</source>
-        <translation type="unfinished"></translation>
+        <translation>切换到概览模式</translation>
     </message>
     <message>
         <source>Switch to overview/ preview mode</source>
-        <translation type="unfinished"></translation>
+        <translation>切换到概览/预览模式</translation>
     </message>
     <message>
         <source>Switch to preview mode</source>
-        <translation type="unfinished"></translation>
+        <translation>切换到预览模式</translation>
     </message>
 </context>
 <context>
     <name>ZRXZoomWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>dropboxLogIn</name>
     <message>
         <source>Please connect your Dropbox account to share your images directly from within Velmora.</source>
-        <translation type="unfinished"></translation>
+        <translation>请连接您的 Dropbox 帐户，以便直接在 Velmora 中分享图像。</translation>
     </message>
     <message>
         <source>Sign up for Dropbox</source>
-        <translation type="unfinished"></translation>
+        <translation>注册 Dropbox</translation>
     </message>
 </context>
 <context>
     <name>flickrLogIn</name>
     <message>
         <source>Please connect your flickr account to share your images directly from within Velmora.</source>
-        <translation type="unfinished"></translation>
+        <translation>请连接您的 Flickr 帐户，以便直接在 Velmora 中分享图像。</translation>
     </message>
     <message>
         <source>Sign up for Flickr</source>
-        <translation type="unfinished"></translation>
+        <translation>注册 Flickr</translation>
     </message>
 </context>
 <context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
-        <translation type="unfinished"></translation>
+        <translation>* 打印中性色标前，请务必在打印机驱动程序中停用所有色彩管理功能。</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
 </context>
 <context>
     <name>iccProfEditWizIntroContent</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Profile names</source>
-        <translation type="unfinished"></translation>
+        <translation>配置文件名称</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
 </context>
 <context>
     <name>iccProfEditWizIntroFooter</name>
     <message>
         <source>Only Velmora profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>仅 Velmora 配置文件</translation>
     </message>
     <message>
         <source>Filter the output profile list by &quot;created by Velmora&quot; or show all.</source>
-        <translation type="unfinished"></translation>
+        <translation>按“由 Velmora 创建”筛选输出配置文件列表，或显示全部。</translation>
     </message>
 </context>
 <context>
     <name>iccProfEditWizPageTemplate</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;配置文件编辑器&lt;/b&gt; - 第 1 步，共 2 步 - 打印中性色标</translation>
     </message>
 </context>
 <context>
     <name>maskAndLayerWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>蒙版</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
     <name>mask_expert_WDG</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Mask mode</source>
-        <translation type="unfinished"></translation>
+        <translation>蒙版模式</translation>
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>蒙版</translation>
     </message>
     <message>
         <source>Select a mask to correct</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要校正的蒙版</translation>
     </message>
 </context>
 <context>
     <name>overviewDialog</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>概览</translation>
     </message>
     <message>
         <source>Refresh thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新缩略图</translation>
     </message>
     <message>
         <source>Refresh all thumbnails by scanning the inserted holder.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描已插入的胶片夹以刷新所有缩略图。</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Stop the current overview-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>停止当前概览扫描</translation>
     </message>
     <message>
         <source>Add selection</source>
-        <translation type="unfinished"></translation>
+        <translation>添加所选</translation>
     </message>
     <message>
         <source>Add the selected images to the JobManager</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选图像添加到作业管理器</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Additional settings for offset, index, range for BatchScan</source>
-        <translation type="unfinished"></translation>
+        <translation>批量扫描的偏移、索引、范围等附加设置</translation>
     </message>
     <message>
         <source>Adjust offset</source>
-        <translation type="unfinished"></translation>
+        <translation>调整偏移</translation>
     </message>
     <message>
         <source>Move the holder left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>向左/右移动胶片夹</translation>
     </message>
     <message>
         <source>Close dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭对话框</translation>
     </message>
     <message>
         <source>Close the dialog without a prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭对话框，不进行预扫描</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Close dialog and prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭对话框并预扫描</translation>
     </message>
 </context>
 <context>
     <name>paginor::CalibratePanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>paginor::CellConfigWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>单元格</translation>
     </message>
     <message>
         <source>Fit to zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>适合缩放</translation>
     </message>
     <message>
         <source>Rotate to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转以适合</translation>
     </message>
     <message>
         <source>Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>边框</translation>
     </message>
 </context>
 <context>
     <name>paginor::ConfigPanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>paginor::CustomLayout</name>
     <message>
         <source>Fit All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部适合</translation>
     </message>
 </context>
 <context>
     <name>paginor::EditPanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>paginor::LayoutCell</name>
     <message>
         <source>Remove caption</source>
-        <translation type="unfinished"></translation>
+        <translation>移除说明文字</translation>
     </message>
 </context>
 <context>
     <name>paginor::LayoutConfigWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>边框</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>上</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>下</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>网格</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>列</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>间距</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>水平</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>单元格</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高度</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>宽度</translation>
     </message>
     <message>
         <source>Quadratize</source>
-        <translation type="unfinished"></translation>
+        <translation>方形化</translation>
     </message>
 </context>
 <context>
     <name>paginor::MainWindow</name>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 文件</translation>
     </message>
     <message>
         <source>Scanning images</source>
-        <translation type="unfinished"></translation>
+        <translation>正在扫描图像</translation>
     </message>
     <message>
         <source>Paginor Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginor 打印</translation>
     </message>
     <message>
         <source>Headline</source>
-        <translation type="unfinished"></translation>
+        <translation>标题</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>选择颜色</translation>
     </message>
 </context>
 <context>
     <name>paginor::MainWindowForm</name>
     <message>
         <source>Paginor</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginor</translation>
     </message>
     <message>
         <source>Press to show the local folder navigation panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>按此显示本地文件夹导航面板。</translation>
     </message>
     <message>
         <source>Show printing options panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示打印选项面板。</translation>
     </message>
     <message>
         <source>Show the image &amp; layout calibartion panel with transofrm settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示带变换设置的图像 &amp; 版面校准面板。</translation>
     </message>
     <message>
         <source>Colormanagement</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩管理</translation>
     </message>
     <message>
         <source>Printer Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机配置文件：</translation>
     </message>
     <message>
         <source>Select an ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 ICC 配置文件</translation>
     </message>
     <message>
         <source>Rendering Intent:</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染意图：</translation>
     </message>
     <message>
         <source>Select a rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>选择渲染意图</translation>
     </message>
     <message>
         <source>Switch off color management in the printer driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在打印机驱动程序中关闭色彩管理。</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机</translation>
     </message>
     <message>
         <source>Select a printer</source>
-        <translation type="unfinished"></translation>
+        <translation>选择打印机</translation>
     </message>
     <message>
         <source>Resolution  </source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率  </translation>
     </message>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>页面设置</translation>
     </message>
     <message>
         <source>Click to setup paper format settings</source>
-        <translation type="unfinished"></translation>
+        <translation>点击设置纸张格式</translation>
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>打印</translation>
     </message>
     <message>
         <source>Click to start printing</source>
-        <translation type="unfinished"></translation>
+        <translation>点击开始打印</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
 </context>
 <context>
     <name>paginor::Preview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>预览</translation>
     </message>
     <message>
         <source>This is a ruler.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是标尺。</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;justify&quot;&gt;This is the printing preview. Zoom in and out with the &lt;b&gt;middle mouse button&lt;/b&gt; while holding the &lt;b&gt;Alt&lt;/b&gt; key. Dragging is enabled by holding the &lt;b&gt;Ctrl&lt;/b&gt; key (&lt;b&gt;Cmd&lt;/b&gt; on Mac OS).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;justify&quot;&gt;这是打印预览。按住 &lt;b&gt;Alt&lt;/b&gt; 键并使用&lt;b&gt;鼠标中键&lt;/b&gt;可放大和缩小。按住 &lt;b&gt;Ctrl&lt;/b&gt; 键（Mac OS 上为 &lt;b&gt;Cmd&lt;/b&gt;）可拖动。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>This is the zoom percentage. You can choose a predefined zoom view percentage from the list or enter a value manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是缩放百分比。可以从列表中选择预定义的缩放百分比，也可以手动输入数值。</translation>
     </message>
 </context>
 <context>
     <name>paginor::PrintPanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>paginor::PrinterSettingsCommand</name>
     <message>
         <source>PrinterSettings</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机设置</translation>
     </message>
 </context>
 <context>
     <name>paginor::RulerSettingsDialog</name>
     <message>
         <source>Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <source>Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>毫米</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>点</translation>
     </message>
     <message>
         <source>Ruler Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>标尺设置</translation>
     </message>
     <message>
         <source>Ruler Units</source>
-        <translation type="unfinished"></translation>
+        <translation>标尺单位</translation>
     </message>
     <message>
         <source>Select unit of measurement for rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>选择标尺的度量单位</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>网格</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <source>Activate/Deactivate grid</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/停用网格</translation>
     </message>
     <message>
         <source>Select grid color</source>
-        <translation type="unfinished"></translation>
+        <translation>选择网格颜色</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>Line every</source>
-        <translation type="unfinished"></translation>
+        <translation>网格线间隔</translation>
     </message>
     <message>
         <source>Set spacing between grid lines</source>
-        <translation type="unfinished"></translation>
+        <translation>设置网格线之间的间距</translation>
     </message>
     <message>
         <source>Select grid unit of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>选择网格度量单位</translation>
     </message>
     <message>
         <source>Subdivisions</source>
-        <translation type="unfinished"></translation>
+        <translation>细分</translation>
     </message>
     <message>
         <source>Set number of grid subdivisions</source>
-        <translation type="unfinished"></translation>
+        <translation>设置网格细分数</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>选择颜色</translation>
     </message>
 </context>
 <context>
     <name>paginor::TextSubItem</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
     </message>
 </context>
 <context>
     <name>paginor::TextWidgetsForm</name>
     <message>
         <source>Font Family</source>
-        <translation type="unfinished"></translation>
+        <translation>字体</translation>
     </message>
     <message>
         <source>Font Point Size</source>
-        <translation type="unfinished"></translation>
+        <translation>字号</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>边距</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>paginor::TransformWidget</name>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>变换</translation>
     </message>
     <message>
         <source>Select unit of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>选择度量单位</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Set image frame x-axis position</source>
-        <translation type="unfinished"></translation>
+        <translation>设置图像框的 X 轴位置</translation>
     </message>
     <message>
         <source>Set image frame y-axis position</source>
-        <translation type="unfinished"></translation>
+        <translation>设置图像框的 Y 轴位置</translation>
     </message>
     <message>
         <source>X:</source>
-        <translation type="unfinished"></translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Set image frame width</source>
-        <translation type="unfinished"></translation>
+        <translation>设置图像框宽度</translation>
     </message>
     <message>
         <source>Set image frame height</source>
-        <translation type="unfinished"></translation>
+        <translation>设置图像框高度</translation>
     </message>
     <message>
         <source>W:</source>
-        <translation type="unfinished"></translation>
+        <translation>宽：</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>高：</translation>
     </message>
     <message>
         <source>Set image frame zoom factor in percentage (100 for original size)</source>
-        <translation type="unfinished"></translation>
+        <translation>设置图像框缩放系数百分比（100 为原始大小）</translation>
     </message>
     <message>
         <source>Set image frame rotation angle (0 for no rotation)</source>
-        <translation type="unfinished"></translation>
+        <translation>设置图像框旋转角度（0 为不旋转）</translation>
     </message>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放：</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>角度：</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描</translation>
     </message>
     <message>
         <source>100 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>100 dpi</translation>
     </message>
     <message>
         <source>Originak image resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>原始图像分辨率</translation>
     </message>
     <message>
         <source>Image scale factor</source>
-        <translation type="unfinished"></translation>
+        <translation>图像缩放系数</translation>
     </message>
     <message>
         <source>Image resolution for printing</source>
-        <translation type="unfinished"></translation>
+        <translation>打印图像分辨率</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放</translation>
     </message>
     <message>
         <source>Set image frame zoom factor (100 for original size)</source>
-        <translation type="unfinished"></translation>
+        <translation>设置图像框缩放系数（100 为原始大小）</translation>
     </message>
     <message>
         <source>Scale not covered by scan resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描分辨率无法覆盖此缩放比例。</translation>
     </message>
     <message>
         <source>Input </source>
-        <translation type="unfinished"></translation>
+        <translation>输入 </translation>
     </message>
     <message>
         <source>Output </source>
-        <translation type="unfinished"></translation>
+        <translation>输出 </translation>
     </message>
 </context>
 <context>
     <name>paginor::ZoomWidget</name>
     <message>
         <source>Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>适合宽度</translation>
     </message>
     <message>
         <source>Fit Height</source>
-        <translation type="unfinished"></translation>
+        <translation>适合高度</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
     <name>pc0setup</name>
     <message>
         <source>Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机：</translation>
     </message>
     <message>
         <source>Paper:</source>
-        <translation type="unfinished"></translation>
+        <translation>纸张：</translation>
     </message>
     <message>
         <source>Inks:</source>
-        <translation type="unfinished"></translation>
+        <translation>墨水：</translation>
     </message>
     <message>
         <source>Settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>设置：</translation>
     </message>
 </context>
 <context>
     <name>qvPreviewUI_actions</name>
     <message>
         <source>Start Scan for all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>开始扫描所有扫描框</translation>
     </message>
     <message>
         <source>Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise</translation>
     </message>
     <message>
         <source>Routewise inactive. Click here to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise 未激活。点击此处激活</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Start Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>启动 Routewise</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>上一步</translation>
     </message>
     <message>
         <source>Routewise - Back to previous step</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise - 返回上一步</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Cancel Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>取消预扫描</translation>
     </message>
     <message>
         <source>Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>预扫描</translation>
     </message>
     <message>
         <source>Start Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>开始预扫描</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Open selected files from ZRX. In Routewise mode, open the file browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 ZRX 中所选的文件。在 Routewise 模式下打开文件浏览器。</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率</translation>
     </message>
     <message>
         <source>Select resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>选择分辨率</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Select file name and path</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件名和路径</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描</translation>
     </message>
     <message>
         <source>Start Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>开始扫描</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>自动</translation>
     </message>
     <message>
         <source>Standard Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>标准自动调整</translation>
     </message>
     <message>
         <source>Auto CCR</source>
-        <translation type="unfinished"></translation>
+        <translation>自动 CCR</translation>
     </message>
     <message>
         <source>Auto Adjust with Colorcast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>自动调整并去除偏色</translation>
     </message>
     <message>
         <source>Reset Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>重置自动</translation>
     </message>
     <message>
         <source>Reset Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>重置自动调整</translation>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>直方图</translation>
     </message>
     <message>
         <source>Show Histogram dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示直方图对话框</translation>
     </message>
     <message>
         <source>Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>层次曲线</translation>
     </message>
     <message>
         <source>Show Gradation dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示层次曲线对话框</translation>
     </message>
     <message>
         <source>Global CC</source>
-        <translation type="unfinished"></translation>
+        <translation>全局 CC</translation>
     </message>
     <message>
         <source>Show Global Color Correction dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示全局色彩校正对话框</translation>
     </message>
     <message>
         <source>Selective CC</source>
-        <translation type="unfinished"></translation>
+        <translation>可选 CC</translation>
     </message>
     <message>
         <source>Show Selective Color Correction dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示可选颜色校正对话框</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>风景</translation>
     </message>
     <message>
         <source>Landscape Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>风景自动调整</translation>
     </message>
     <message>
         <source>TORM</source>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
     <message>
         <source>Show Tormalux dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 Tormalux 对话框</translation>
     </message>
     <message>
         <source>USM</source>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
     <message>
         <source>Show Unsharp Masking dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 USM 锐化对话框</translation>
     </message>
     <message>
         <source>Delete Active</source>
-        <translation type="unfinished"></translation>
+        <translation>删除当前</translation>
     </message>
     <message>
         <source>Delete current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>删除当前扫描框</translation>
     </message>
     <message>
         <source>White Point</source>
-        <translation type="unfinished"></translation>
+        <translation>白场</translation>
     </message>
     <message>
         <source>Set White Point manually</source>
-        <translation type="unfinished"></translation>
+        <translation>手动设置白场</translation>
     </message>
     <message>
         <source>Neutral Point</source>
-        <translation type="unfinished"></translation>
+        <translation>中性点</translation>
     </message>
     <message>
         <source>Set Neutral Point manually</source>
-        <translation type="unfinished"></translation>
+        <translation>手动设置中性点</translation>
     </message>
     <message>
         <source>Black Point</source>
-        <translation type="unfinished"></translation>
+        <translation>黑场</translation>
     </message>
     <message>
         <source>Set Black Point manually</source>
-        <translation type="unfinished"></translation>
+        <translation>手动设置黑场</translation>
     </message>
     <message>
         <source> Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation> 放大</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Rotate counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>逆时针旋转</translation>
     </message>
     <message>
         <source>Rotate Preview counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>逆时针旋转预览</translation>
     </message>
     <message>
         <source>Flip horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻转</translation>
     </message>
     <message>
         <source>Flip Preview horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻转预览</translation>
     </message>
     <message>
         <source>Flip vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直翻转</translation>
     </message>
     <message>
         <source>Flip Preview vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直翻转预览</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>Zoom back to full image</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放回完整图像</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>人像</translation>
     </message>
     <message>
         <source>Portrait Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>人像自动调整</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>雪景</translation>
     </message>
     <message>
         <source>Snow Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>雪景自动调整</translation>
     </message>
     <message>
         <source>PLIX</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
     <message>
         <source>Show PLIX dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 PLIX 对话框</translation>
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>Show iQLR dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 iQLR 对话框</translation>
     </message>
     <message>
         <source>QLRx</source>
-        <translation type="unfinished"></translation>
+        <translation>QLRx</translation>
     </message>
     <message>
         <source>Show QLR dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 QLR 对话框</translation>
     </message>
     <message>
         <source>MZWR</source>
-        <translation type="unfinished"></translation>
+        <translation>MZWR</translation>
     </message>
     <message>
         <source>Show Mezwara dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 Mezwara 对话框</translation>
     </message>
     <message>
         <source>Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Show Tonaquist dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 Tonaquist 对话框</translation>
     </message>
     <message>
         <source>Descreen</source>
-        <translation type="unfinished"></translation>
+        <translation>去网纹</translation>
     </message>
     <message>
         <source>Show Descreening dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示去网纹对话框</translation>
     </message>
     <message>
         <source>Rotate clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>顺时针旋转</translation>
     </message>
     <message>
         <source>Rotate Preview clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>顺时针旋转预览</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
     <message>
         <source>Show image information</source>
-        <translation type="unfinished"></translation>
+        <translation>显示图像信息</translation>
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>Activate/Deactivate Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/停用 Deepstack</translation>
     </message>
     <message>
         <source>48 → 24 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>48 → 24 Bit</translation>
     </message>
     <message>
         <source>Select output color format and bit depth</source>
-        <translation type="unfinished"></translation>
+        <translation>选择输出色彩格式和位深</translation>
     </message>
     <message>
         <source>16 → 8 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 → 8 Bit</translation>
     </message>
     <message>
         <source>16 → 1 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 → 1 Bit</translation>
     </message>
     <message>
         <source>48 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>48 Bit</translation>
     </message>
     <message>
         <source>16 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Bit</translation>
     </message>
     <message>
         <source>48 Bit RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>48 Bit RIR</translation>
     </message>
     <message>
         <source>16 Bit RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Bit RIR</translation>
     </message>
     <message>
         <source>64 Bit Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>64 Bit Quorra</translation>
     </message>
     <message>
         <source>32 Bit Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>32 Bit Quorra</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>正片</translation>
     </message>
     <message>
         <source>Select type of material to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要扫描的材料类型</translation>
     </message>
     <message>
         <source>Kodachrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodachrome</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>负片</translation>
     </message>
     <message>
         <source>Select kind of original to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要扫描的原稿类型</translation>
     </message>
     <message>
         <source>Reflective</source>
-        <translation type="unfinished"></translation>
+        <translation>反射稿</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>透射稿</translation>
     </message>
     <message>
         <source>Wide Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>宽幅透射稿</translation>
     </message>
     <message>
         <source>BatchScan</source>
-        <translation type="unfinished"></translation>
+        <translation>批量扫描</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>首选项</translation>
     </message>
     <message>
         <source>Edit options for Auto, CMS, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑自动、CMS 等选项</translation>
     </message>
     <message>
         <source>Evening</source>
-        <translation type="unfinished"></translation>
+        <translation>傍晚</translation>
     </message>
     <message>
         <source>Evening Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>傍晚自动调整</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold</translation>
     </message>
     <message>
         <source>Gold Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>金色自动调整</translation>
     </message>
     <message>
         <source>H Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>H 偏色</translation>
     </message>
     <message>
         <source>Highlight cast Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>高光偏色自动调整</translation>
     </message>
     <message>
         <source>HS Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>HS 偏色</translation>
     </message>
     <message>
         <source>Highlight and Shadow cast Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>高光和阴影偏色自动调整</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>夜景</translation>
     </message>
     <message>
         <source>Night Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>夜景自动调整</translation>
     </message>
     <message>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>肤色</translation>
     </message>
     <message>
         <source>Skin Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>肤色自动调整</translation>
     </message>
     <message>
         <source>S Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>S 偏色</translation>
     </message>
     <message>
         <source>Shadow cast Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影偏色自动调整</translation>
     </message>
     <message>
         <source>Technic</source>
-        <translation type="unfinished"></translation>
+        <translation>技术</translation>
     </message>
     <message>
         <source>Technic Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>技术自动调整</translation>
     </message>
     <message>
         <source>Standard Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>标准校准</translation>
     </message>
     <message>
         <source>Start IT8 Calibration with standard target</source>
-        <translation type="unfinished"></translation>
+        <translation>使用标准色标开始 IT8 校准</translation>
     </message>
     <message>
         <source>Advanced Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>高级校准</translation>
     </message>
     <message>
         <source>Start IT8 Calibration with advanced single page target</source>
-        <translation type="unfinished"></translation>
+        <translation>使用高级单页色标开始 IT8 校准</translation>
     </message>
     <message>
         <source>Advanced 3-Slide Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>高级三片校准</translation>
     </message>
     <message>
         <source>Start IT8 Calibration with advanced 3-slide target</source>
-        <translation type="unfinished"></translation>
+        <translation>使用高级三片幻灯片色标开始 IT8 校准</translation>
     </message>
     <message>
         <source>Prnt Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>打印校准</translation>
     </message>
     <message>
         <source>Start Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>开始打印机校准</translation>
     </message>
     <message>
         <source>SoftProof</source>
-        <translation type="unfinished"></translation>
+        <translation>软打样</translation>
     </message>
     <message>
         <source>Activate/Deactivate SoftProof</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/停用软打样</translation>
     </message>
     <message>
         <source>Show Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>显示蒙版</translation>
     </message>
     <message>
         <source>Show/Hide Masks in Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>在预览中显示/隐藏蒙版</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部删除</translation>
     </message>
     <message>
         <source>Delete all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所有扫描框</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>文档</translation>
     </message>
     <message>
         <source>Display general help</source>
-        <translation type="unfinished"></translation>
+        <translation>显示常规帮助</translation>
     </message>
     <message>
         <source>Velmora Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 网站</translation>
     </message>
     <message>
         <source>Visit Velmora website</source>
-        <translation type="unfinished"></translation>
+        <translation>访问 Velmora 网站</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Slide 35 mm holder</source>
-        <translation type="unfinished"></translation>
+        <translation>35 mm 幻灯片夹</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm slide holder</source>
-        <translation type="unfinished"></translation>
+        <translation>识别 35 mm 幻灯片夹的扫描框</translation>
     </message>
     <message>
         <source>Filmstrip 35 mm holder</source>
-        <translation type="unfinished"></translation>
+        <translation>35 mm 胶片条夹</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm filmstrip holder</source>
-        <translation type="unfinished"></translation>
+        <translation>识别 35 mm 胶片条夹的扫描框</translation>
     </message>
     <message>
         <source>Slide 4 x 5 inch holder</source>
-        <translation type="unfinished"></translation>
+        <translation>4 x 5 英寸幻灯片夹</translation>
     </message>
     <message>
         <source>Find scanframes for 4 x 5 inch slide holder</source>
-        <translation type="unfinished"></translation>
+        <translation>识别 4 x 5 英寸幻灯片夹的扫描框</translation>
     </message>
     <message>
         <source>All frames</source>
-        <translation type="unfinished"></translation>
+        <translation>所有扫描框</translation>
     </message>
     <message>
         <source>Find all scanframes</source>
-        <translation type="unfinished"></translation>
+        <translation>识别所有扫描框</translation>
     </message>
     <message>
         <source>Copy settings to all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>将设置复制到所有扫描框</translation>
     </message>
     <message>
         <source>Copy frame settings to all scanframes</source>
-        <translation type="unfinished"></translation>
+        <translation>将扫描框设置复制到所有扫描框</translation>
     </message>
     <message>
         <source>Slide 35 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>35 mm 幻灯片</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>识别 35 mm 幻灯片的扫描框</translation>
     </message>
     <message>
         <source>Filmstrip 35 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>35 mm 胶片条</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm filmstrip</source>
-        <translation type="unfinished"></translation>
+        <translation>识别 35 mm 胶片条的扫描框</translation>
     </message>
     <message>
         <source>Slide 6 x 4,5 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>6 x 4,5 cm 幻灯片</translation>
     </message>
     <message>
         <source>Find scanframes for 6 x 4,5 cm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>识别 6 x 4,5 cm 幻灯片的扫描框</translation>
     </message>
     <message>
         <source>Slide 6 x 6 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>6 x 6 cm 幻灯片</translation>
     </message>
     <message>
         <source>Find scanframes for 6 x 6 cm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>识别 6 x 6 cm 幻灯片的扫描框</translation>
     </message>
     <message>
         <source>Slide 6 x 7 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>6 x 7 cm 幻灯片</translation>
     </message>
     <message>
         <source>Find scanframes for 6 x 7 cm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>识别 6 x 7 cm 幻灯片的扫描框</translation>
     </message>
     <message>
         <source>Slide 6 cm holder</source>
-        <translation type="unfinished"></translation>
+        <translation>6 cm 幻灯片夹</translation>
     </message>
     <message>
         <source>Find scanframes for 6 cm slide holder</source>
-        <translation type="unfinished"></translation>
+        <translation>识别 6 cm 幻灯片夹的扫描框</translation>
     </message>
     <message>
         <source>AF off</source>
-        <translation type="unfinished"></translation>
+        <translation>AF 关</translation>
     </message>
     <message>
         <source>Autofocus is switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>自动对焦已关闭</translation>
     </message>
     <message>
         <source>Pick AF point</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 AF 点</translation>
     </message>
     <message>
         <source>Set custom Autofocus point</source>
-        <translation type="unfinished"></translation>
+        <translation>设置自定义自动对焦点</translation>
     </message>
     <message>
         <source>Auto AF point</source>
-        <translation type="unfinished"></translation>
+        <translation>自动 AF 点</translation>
     </message>
     <message>
         <source>Search Autofocus Point automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>自动搜索自动对焦点</translation>
     </message>
     <message>
         <source>Manual Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>手动对焦</translation>
     </message>
     <message>
         <source>ManF</source>
-        <translation type="unfinished"></translation>
+        <translation>ManF</translation>
     </message>
     <message>
         <source>Open manual autofocus dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>打开手动对焦对话框</translation>
     </message>
     <message>
         <source>AF on</source>
-        <translation type="unfinished"></translation>
+        <translation>AF 开</translation>
     </message>
     <message>
         <source>Autofocus is switched on</source>
-        <translation type="unfinished"></translation>
+        <translation>自动对焦已开启</translation>
     </message>
     <message>
         <source>Fix focus</source>
-        <translation type="unfinished"></translation>
+        <translation>固定对焦</translation>
     </message>
     <message>
         <source>Using a fixed focus: Clicking toggles through all modes available.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用固定对焦：点击可依次切换所有可用模式。</translation>
     </message>
     <message>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>保存设置</translation>
     </message>
     <message>
         <source>Save image settings</source>
-        <translation type="unfinished"></translation>
+        <translation>保存图像设置</translation>
     </message>
     <message>
         <source>Save frame set</source>
-        <translation type="unfinished"></translation>
+        <translation>保存扫描框组</translation>
     </message>
     <message>
         <source>Save a set of frames</source>
-        <translation type="unfinished"></translation>
+        <translation>保存一组扫描框</translation>
     </message>
     <message>
         <source>Reset Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>重置扫描框</translation>
     </message>
     <message>
         <source>Reset all settings for current scanframe</source>
-        <translation type="unfinished"></translation>
+        <translation>重置当前扫描框的所有设置</translation>
     </message>
     <message>
         <source>IPTC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC</translation>
     </message>
     <message>
         <source>Edit IPTC metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑 IPTC 元数据</translation>
     </message>
     <message>
         <source>Paginor</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginor</translation>
     </message>
     <message>
         <source>JobMan.</source>
-        <translation type="unfinished"></translation>
+        <translation>作业管理</translation>
     </message>
     <message>
         <source>JobManager</source>
-        <translation type="unfinished"></translation>
+        <translation>作业管理器</translation>
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>弹出</translation>
     </message>
     <message>
         <source>Eject film</source>
-        <translation type="unfinished"></translation>
+        <translation>弹出胶片</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>概览</translation>
     </message>
     <message>
         <source>Create thumbnail preview for all images of the inserted film holder. Based on this preview, select and add images to the JobManager for scanning.</source>
-        <translation type="unfinished"></translation>
+        <translation>为已插入胶片夹中的所有图像创建缩略图预览。根据此预览选择图像并将其添加到作业管理器进行扫描。</translation>
     </message>
     <message>
         <source>about</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>加载</translation>
     </message>
     <message>
         <source>Load next film or slide</source>
-        <translation type="unfinished"></translation>
+        <translation>加载下一卷胶片或下一张幻灯片</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个</translation>
     </message>
     <message>
         <source>Load previous film or slide</source>
-        <translation type="unfinished"></translation>
+        <translation>加载上一卷胶片或上一张幻灯片</translation>
     </message>
     <message>
         <source>Transp. 6 x 4.5</source>
-        <translation type="unfinished"></translation>
+        <translation>透射 6 x 4.5</translation>
     </message>
     <message>
         <source>Transp. 6 x 6</source>
-        <translation type="unfinished"></translation>
+        <translation>透射 6 x 6</translation>
     </message>
     <message>
         <source>Transp. 6 x 7</source>
-        <translation type="unfinished"></translation>
+        <translation>透射 6 x 7</translation>
     </message>
     <message>
         <source>Transp. 6 x 8</source>
-        <translation type="unfinished"></translation>
+        <translation>透射 6 x 8</translation>
     </message>
     <message>
         <source>Transp. 6 x 9</source>
-        <translation type="unfinished"></translation>
+        <translation>透射 6 x 9</translation>
     </message>
     <message>
         <source>Transp. 35mm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>透射 35mm 幻灯片</translation>
     </message>
     <message>
         <source>Transp. 35mm film</source>
-        <translation type="unfinished"></translation>
+        <translation>透射 35mm 胶片</translation>
     </message>
     <message>
         <source>Calibrate lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>校准灯管</translation>
     </message>
     <message>
         <source>Calibrate the scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>校准扫描仪</translation>
     </message>
     <message>
         <source>Transp. 6 x 12</source>
-        <translation type="unfinished"></translation>
+        <translation>透射 6 x 12</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新</translation>
     </message>
     <message>
         <source>Opens the update-dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>打开更新对话框</translation>
     </message>
     <message>
         <source>Maximise active frame</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化当前扫描框</translation>
     </message>
     <message>
         <source>Enlarges scanframe to the whole size of the PreviewArea</source>
-        <translation type="unfinished"></translation>
+        <translation>将扫描框扩大到整个预览区域</translation>
     </message>
     <message>
         <source>Save Current Job</source>
-        <translation type="unfinished"></translation>
+        <translation>保存当前作业</translation>
     </message>
     <message>
         <source>Save Current Job As</source>
-        <translation type="unfinished"></translation>
+        <translation>当前作业另存为</translation>
     </message>
     <message>
         <source>New Job</source>
-        <translation type="unfinished"></translation>
+        <translation>新建作业</translation>
     </message>
     <message>
         <source>Multi-Job ...</source>
-        <translation type="unfinished"></translation>
+        <translation>多作业...</translation>
     </message>
     <message>
         <source>Opens Multi-Job Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>打开多作业对话框</translation>
     </message>
     <message>
         <source>All Windows Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>显示所有窗口</translation>
     </message>
     <message>
         <source>Make All Windows Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>使所有窗口可见</translation>
     </message>
     <message>
         <source>Expand Floating Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>展开浮动窗口</translation>
     </message>
     <message>
         <source>Make All Windows Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>展开所有窗口</translation>
     </message>
     <message>
         <source>All Windows To Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>所有窗口停靠</translation>
     </message>
     <message>
         <source>Put All Windows To Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>将所有窗口停靠到停靠区</translation>
     </message>
     <message>
         <source>Collapse Floating Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>折叠浮动窗口</translation>
     </message>
     <message>
         <source>Collapse All Windows in Velmora Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>折叠 Velmora 停靠区中的所有窗口</translation>
     </message>
     <message>
         <source>Collapse Dock Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>折叠停靠窗口</translation>
     </message>
     <message>
         <source>Expand Dock Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>展开停靠窗口</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>分享</translation>
     </message>
     <message>
         <source>Share to web services</source>
-        <translation type="unfinished"></translation>
+        <translation>分享到网络服务</translation>
     </message>
     <message>
         <source>Flip orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转方向</translation>
     </message>
     <message>
         <source>Flips The Landscape/Portrait Orientation Of The Current Scan Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>切换当前扫描框的横向/纵向方向</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>文档</translation>
     </message>
     <message>
         <source>Automatic Image Optimization: Document</source>
-        <translation type="unfinished"></translation>
+        <translation>自动图像优化：文档</translation>
     </message>
     <message>
         <source>  ZRX  </source>
-        <translation type="unfinished"></translation>
+        <translation>  ZRX  </translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Toggles ZRX  mode. Double clicking in the preview area also switches to ZRX mode.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;When not in ZRX mode, &lt;ALT&gt; key + left mouse click updates the preview and &lt;SHIFT&gt; key + left mouse click opens the native file browser.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;切换 ZRX 模式。在预览区域中双击也可切换到 ZRX 模式。&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;不在 ZRX 模式时，&lt;ALT&gt; 键 + 鼠标左键单击可更新预览，&lt;SHIFT&gt; 键 + 鼠标左键单击可打开系统文件浏览器。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel</translation>
     </message>
     <message>
         <source>Ostrel Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel 自动调整</translation>
     </message>
     <message>
         <source>Select next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>选择下一个扫描框</translation>
     </message>
     <message>
         <source>Selects next scan frame from frame list</source>
-        <translation type="unfinished"></translation>
+        <translation>从扫描框列表中选择下一个扫描框</translation>
     </message>
     <message>
         <source>Select previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>选择上一个扫描框</translation>
     </message>
     <message>
         <source>Selects previous scan frame from frame list</source>
-        <translation type="unfinished"></translation>
+        <translation>从扫描框列表中选择上一个扫描框</translation>
     </message>
     <message>
         <source>Kelvara</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara</translation>
     </message>
     <message>
         <source>Open Kelvara application</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 Kelvara 应用程序</translation>
     </message>
     <message>
         <source>Export as HotFolder preset</source>
-        <translation type="unfinished"></translation>
+        <translation>导出为热文件夹预设</translation>
     </message>
     <message>
         <source>Export frame settings to Kelvara</source>
-        <translation type="unfinished"></translation>
+        <translation>将扫描框设置导出到 Kelvara</translation>
     </message>
     <message>
         <source>Velmora Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 支持</translation>
     </message>
     <message>
         <source>Visit Velmora support page</source>
-        <translation type="unfinished"></translation>
+        <translation>访问 Velmora 支持页面</translation>
     </message>
     <message>
         <source>Deletes all frame sets and creates a new, default frame set</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所有扫描框组并创建新的默认扫描框组</translation>
     </message>
     <message>
         <source>Create new frame set</source>
-        <translation type="unfinished"></translation>
+        <translation>新建扫描框组</translation>
     </message>
     <message>
         <source>Save current frame set as</source>
-        <translation type="unfinished"></translation>
+        <translation>当前扫描框组另存为</translation>
     </message>
     <message>
         <source>Request online support</source>
-        <translation type="unfinished"></translation>
+        <translation>请求在线支持</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录</translation>
     </message>
     <message>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>克隆</translation>
     </message>
     <message>
         <source>Show Clone-Tool dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示仿制图章工具对话框</translation>
     </message>
     <message>
         <source>Create new Job</source>
-        <translation type="unfinished"></translation>
+        <translation>新建作业</translation>
     </message>
     <message>
         <source>Create new job</source>
-        <translation type="unfinished"></translation>
+        <translation>新建作业</translation>
     </message>
     <message>
         <source>Save current Job as</source>
-        <translation type="unfinished"></translation>
+        <translation>当前作业另存为</translation>
     </message>
     <message>
         <source>Save Job</source>
-        <translation type="unfinished"></translation>
+        <translation>保存作业</translation>
     </message>
     <message>
         <source>Save job</source>
-        <translation type="unfinished"></translation>
+        <translation>保存作业</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Lights off</source>
-        <translation type="unfinished"></translation>
+        <translation>关灯</translation>
     </message>
     <message>
         <source>Check for outdated frameworks</source>
-        <translation type="unfinished"></translation>
+        <translation>检查过时的框架</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the window for showing outdated frameworks&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;打开显示过时框架的窗口&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>statusWidget</name>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上传</translation>
     </message>
 </context>
 </TS>
