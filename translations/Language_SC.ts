@@ -1073,7 +1073,7 @@ Please try again later.</source>
     <message>
         <source>Gradation</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation>层次</translation>
+        <translation>层次曲线</translation>
     </message>
 </context>
 <context>
@@ -6134,7 +6134,7 @@ Afterwards, click the &quot;Start&quot; button.</source>
     </message>
     <message>
         <source>Scan &amp; pre-processing succeeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描 &amp; 预处理成功。</translation>
     </message>
     <message>
         <source>Create ICC Profile</source>
@@ -6841,15 +6841,15 @@ Velmora 8 将立即重新启动。</translation>
     </message>
     <message>
         <source>Current preview is too small to achieve optimal results!</source>
-        <translation type="unfinished"></translation>
+        <translation>当前预览太小，无法获得最佳效果！</translation>
     </message>
     <message>
         <source>Please consider zooming in and re-applying the image automatics.</source>
-        <translation type="unfinished"></translation>
+        <translation>请考虑放大后重新应用图像自动调整。</translation>
     </message>
     <message>
         <source>Please insert valid media and retry setting the material again.</source>
-        <translation type="unfinished"></translation>
+        <translation>请插入有效的介质，然后重新设置材料。</translation>
     </message>
 </context>
 <context>
@@ -6862,7 +6862,7 @@ Velmora 8 将立即重新启动。</translation>
     <message>
         <source>Gradation</source>
         <comment>Title of Gradation window</comment>
-        <translation>层次</translation>
+        <translation>层次曲线</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -8697,7 +8697,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Gradation</source>
-        <translation>层次</translation>
+        <translation>层次曲线</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -10803,7 +10803,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Gradation</source>
-        <translation>层次</translation>
+        <translation>层次曲线</translation>
     </message>
     <message>
         <source>Select a gradation curves preset for this workflow</source>
@@ -11333,7 +11333,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set the Analog gain for each color-channel</source>
-        <translation type="unfinished"></translation>
+        <translation>为每个色彩通道设置模拟增益</translation>
     </message>
     <message>
         <source>Analog Gain</source>
@@ -11341,99 +11341,99 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Analog Gain was disabled by Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟增益已被自动曝光停用</translation>
     </message>
     <message>
         <source>Activate/Deactivate for a scan in advance of the Prescan which influences the Analog gain-values.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/停用在预扫描之前进行一次影响模拟增益值的扫描。</translation>
     </message>
     <message>
         <source>Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>自动曝光</translation>
     </message>
     <message>
         <source>Ask to load last saved job when starting the application</source>
-        <translation type="unfinished"></translation>
+        <translation>启动应用程序时询问是否加载上次保存的作业</translation>
     </message>
     <message>
         <source>Propose last job on start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>启动时建议上次的作业</translation>
     </message>
     <message>
         <source>Propose saving of current job</source>
-        <translation type="unfinished"></translation>
+        <translation>建议保存当前作业</translation>
     </message>
     <message>
         <source>Automatically refresh thumbnails when opening overview dialog for the first time.</source>
-        <translation type="unfinished"></translation>
+        <translation>首次打开概览对话框时自动刷新缩略图。</translation>
     </message>
     <message>
         <source>Auto Refresh Overview On First Show</source>
-        <translation type="unfinished"></translation>
+        <translation>首次显示时自动刷新概览</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Prescan all images in a single batch after adding them from overview dialog to JobManager.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;从概览对话框将图像添加到作业管理器后，以单次批量方式预扫描所有图像。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Auto prescan images from overview</source>
-        <translation type="unfinished"></translation>
+        <translation>自动预扫描概览中的图像</translation>
     </message>
     <message>
         <source>Use pre-set focal length instead of auto focus for scan frames found on a holder</source>
-        <translation type="unfinished"></translation>
+        <translation>对胶片夹上找到的扫描框使用预设焦距而非自动对焦</translation>
     </message>
     <message>
         <source>Use Pre-set Focal Length For Holder</source>
-        <translation type="unfinished"></translation>
+        <translation>胶片夹使用预设焦距</translation>
     </message>
     <message>
         <source>Determine the number of scans in batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>确定批量模式下的扫描次数</translation>
     </message>
     <message>
         <source>Number of scans in batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>批量模式下的扫描次数</translation>
     </message>
     <message>
         <source>Decides wether the RoDiRU should be embedded inside the TIFF if image-size is big enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>决定当图像尺寸足够大时是否将 RoDiRU 嵌入 TIFF。</translation>
     </message>
     <message>
         <source>Include RoDiRU</source>
-        <translation type="unfinished"></translation>
+        <translation>包含 RoDiRU</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Activate/Deactivate default Auto Sharpness for every scan frame.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;启用/停用对每个扫描框默认应用自动锐度。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Auto Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>自动锐度</translation>
     </message>
     <message>
         <source>Sets the maximum possible offset between RGB- and IR-channel in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置 RGB 通道与红外通道之间的最大可能偏移（像素）。</translation>
     </message>
     <message>
         <source>Maximum offset for iQLR alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR 对齐的最大偏移</translation>
     </message>
     <message>
         <source>Sets the maximum possible offset between regular and high-exposure-scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置常规扫描与高曝光扫描之间的最大可能偏移。</translation>
     </message>
     <message>
         <source>Maximum offset for Deepstack alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack 对齐的最大偏移</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Sets the dock widget animation speed. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;设置停靠窗口的动画速度。滑块可在 1 秒（慢）到 0 秒（快，无动画）之间调整动画时长。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Dock widget animation duration</source>
-        <translation type="unfinished"></translation>
+        <translation>停靠窗口动画时长</translation>
     </message>
     <message>
         <source>Sets the dock widget animation speed. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).</source>
@@ -11449,27 +11449,27 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Decides wether JobManager thumbnails are displayed quadratic or using individual aspect ratio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;决定作业管理器缩略图以正方形显示还是按各自的宽高比显示。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Quadratic JobManager thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>正方形作业管理器缩略图</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Activates simplified user interface hiding those tools, which are not relevant for Ostrel scans.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;启用简化的用户界面，隐藏与 Ostrel 扫描无关的工具。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ostrel mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel 模式</translation>
     </message>
     <message>
         <source>Select a sound file, which should be played, when a batch process has been finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>选择批量处理完成时播放的声音文件。</translation>
     </message>
     <message>
         <source>Process completed sound</source>
-        <translation type="unfinished"></translation>
+        <translation>处理完成提示音</translation>
     </message>
     <message>
         <source>...</source>
@@ -11492,11 +11492,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Sets the speed of the mouse wheel (or mouse area) for horizontal scrolling in the thumbnail area.</source>
-        <translation type="unfinished"></translation>
+        <translation>设置在缩略图区域中水平滚动时鼠标滚轮（或鼠标区域）的速度。</translation>
     </message>
     <message>
         <source>Mouse wheel scroll speed</source>
-        <translation type="unfinished"></translation>
+        <translation>鼠标滚轮滚动速度</translation>
     </message>
     <message>
         <source>slow</source>
@@ -11508,19 +11508,19 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Watch currently active ZRX folder for new and deleted files.</source>
-        <translation type="unfinished"></translation>
+        <translation>监视当前活动的 ZRX 文件夹中新增和删除的文件。</translation>
     </message>
     <message>
         <source>Watch folders for new and deleted files</source>
-        <translation type="unfinished"></translation>
+        <translation>监视文件夹中新增和删除的文件</translation>
     </message>
     <message>
         <source>When activated, the ZRX periodicallly checks, if any images of the current folder have been meanwhile changed by other programs. For folders containing more than 2000 images, this may take some computation time.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用后，ZRX 会定期检查当前文件夹中是否有图像已被其他程序更改。对于包含 2000 张以上图像的文件夹，这可能需要一些计算时间。</translation>
     </message>
     <message>
         <source>Watch folders for modified files</source>
-        <translation type="unfinished"></translation>
+        <translation>监视文件夹中修改的文件</translation>
     </message>
 </context>
 <context>
@@ -11531,11 +11531,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Do not show warnings again.</source>
-        <translation type="unfinished"></translation>
+        <translation>不再显示警告。</translation>
     </message>
     <message>
         <source>No</source>
@@ -11543,7 +11543,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Do not show this message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>不再显示此消息。</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -11551,88 +11551,88 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Attention! The logfile could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>注意！无法打开日志文件。</translation>
     </message>
     <message>
         <source>File path is %1. Please check your permissions in that folder. The application may not run correctly with such permission problems!</source>
-        <translation type="unfinished"></translation>
+        <translation>文件路径为 %1。请检查您对该文件夹的权限。存在此类权限问题时，应用程序可能无法正常运行！</translation>
     </message>
     <message>
         <source>MyComputer</source>
-        <translation type="unfinished"></translation>
+        <translation>我的电脑</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>German: Schließen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Submit</source>
         <extracomment>German: Übernehmen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>提交</translation>
     </message>
     <message>
         <source>Reload</source>
         <extracomment>German: Neu laden</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>重新加载</translation>
     </message>
     <message>
         <source>Database viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>数据库查看器</translation>
     </message>
     <message>
         <source>The edits could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存所做的编辑。</translation>
     </message>
     <message>
         <source>Custom: </source>
-        <translation type="unfinished"></translation>
+        <translation>自定义： </translation>
     </message>
     <message>
         <source>All scanners</source>
-        <translation type="unfinished"></translation>
+        <translation>所有扫描仪</translation>
     </message>
     <message>
         <source>Alignment</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>对齐</translation>
     </message>
     <message>
         <source>Mark Errors</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>标记错误</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪</translation>
     </message>
     <message>
         <source>Crop Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>裁剪模式</translation>
     </message>
     <message>
         <source>Move Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>移动裁剪框</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>移动</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>调整大小</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>几何</translation>
     </message>
     <message>
         <source>Add</source>
@@ -11644,23 +11644,23 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Add shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>添加阴影</translation>
     </message>
     <message>
         <source>Remove shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>移除阴影</translation>
     </message>
     <message>
         <source>Edit shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑阴影</translation>
     </message>
     <message>
         <source>Image dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>图像尺寸</translation>
     </message>
     <message>
         <source>Scan dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描尺寸</translation>
     </message>
     <message>
         <source>Error</source>
@@ -11670,18 +11670,23 @@ Clicking this button will prepare and display the full size image histogram.</so
         <source>There was a problem starting your scanner.
 Please make sure your drivers are installed correctly.
 Exiting now...</source>
-        <translation type="unfinished"></translation>
+        <translation>启动扫描仪时出现问题。
+请确认驱动程序已正确安装。
+程序即将退出...</translation>
     </message>
     <message>
         <source>Important folders are missing, Velmora is not installed correctly.
 Please reinstall, exiting now!</source>
-        <translation type="unfinished"></translation>
+        <translation>缺少重要文件夹，Velmora 未正确安装。
+请重新安装，程序即将退出！</translation>
     </message>
     <message>
         <source>There was a problem starting your scanner.
 Please make sure your drivers are installed correctly.
 You can not use this scanner right now...</source>
-        <translation type="unfinished"></translation>
+        <translation>启动扫描仪时出现问题。
+请确认驱动程序已正确安装。
+目前无法使用此扫描仪...</translation>
     </message>
     <message>
         <source>Picture settings</source>
@@ -11701,7 +11706,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Gradation</source>
-        <translation>层次</translation>
+        <translation>层次曲线</translation>
     </message>
     <message>
         <source>Global CC</source>
@@ -11749,11 +11754,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>图层 %1</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>方向</translation>
     </message>
     <message>
         <source>brighter</source>
@@ -11761,7 +11766,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>brighter +</source>
-        <translation type="unfinished"></translation>
+        <translation>更亮 +</translation>
     </message>
     <message>
         <source>stronger</source>
@@ -11769,11 +11774,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>stronger +</source>
-        <translation type="unfinished"></translation>
+        <translation>更强 +</translation>
     </message>
     <message>
         <source>stronger ++</source>
-        <translation type="unfinished"></translation>
+        <translation>更强 ++</translation>
     </message>
     <message>
         <source>weaker</source>
@@ -11793,83 +11798,83 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>magenta -</source>
-        <translation type="unfinished"></translation>
+        <translation>洋红 -</translation>
     </message>
     <message>
         <source>magenta +</source>
-        <translation type="unfinished"></translation>
+        <translation>洋红 +</translation>
     </message>
     <message>
         <source>magenta ++</source>
-        <translation type="unfinished"></translation>
+        <translation>洋红 ++</translation>
     </message>
     <message>
         <source>weaker +</source>
-        <translation type="unfinished"></translation>
+        <translation>更弱 +</translation>
     </message>
     <message>
         <source>redder</source>
-        <translation type="unfinished"></translation>
+        <translation>偏红</translation>
     </message>
     <message>
         <source>redder +</source>
-        <translation type="unfinished"></translation>
+        <translation>偏红 +</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>橙色</translation>
     </message>
     <message>
         <source>greener</source>
-        <translation type="unfinished"></translation>
+        <translation>偏绿</translation>
     </message>
     <message>
         <source>greener +</source>
-        <translation type="unfinished"></translation>
+        <translation>偏绿 +</translation>
     </message>
     <message>
         <source>duller +</source>
-        <translation type="unfinished"></translation>
+        <translation>更暗淡 +</translation>
     </message>
     <message>
         <source>warmer +</source>
-        <translation type="unfinished"></translation>
+        <translation>更暖 +</translation>
     </message>
     <message>
         <source>colder +</source>
-        <translation type="unfinished"></translation>
+        <translation>更冷 +</translation>
     </message>
     <message>
         <source>greener ++</source>
-        <translation type="unfinished"></translation>
+        <translation>偏绿 ++</translation>
     </message>
     <message>
         <source>blue +</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝 +</translation>
     </message>
     <message>
         <source>blue ++</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝 ++</translation>
     </message>
     <message>
         <source>cyan +</source>
-        <translation type="unfinished"></translation>
+        <translation>青 +</translation>
     </message>
     <message>
         <source>cyan ++</source>
-        <translation type="unfinished"></translation>
+        <translation>青 ++</translation>
     </message>
     <message>
         <source>skyblue</source>
-        <translation type="unfinished"></translation>
+        <translation>天蓝</translation>
     </message>
     <message>
         <source>skyblue +</source>
-        <translation type="unfinished"></translation>
+        <translation>天蓝 +</translation>
     </message>
     <message>
         <source>warmer ++</source>
-        <translation type="unfinished"></translation>
+        <translation>更暖 ++</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
@@ -11881,26 +11886,26 @@ You can not use this scanner right now...</source>
     <name>SACWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;退出单次归档模式，返回常规 Velmora 软件。&lt;/p&gt;&lt;p&gt;需要单次归档命令密码&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SCCWidget</name>
     <message>
         <source>Automaticaly corrects saturation by using Kevalume</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 Kevalume 自动校正饱和度</translation>
     </message>
     <message>
         <source>Set color saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>设置色彩饱和度</translation>
     </message>
     <message>
         <source>Saturation value</source>
-        <translation type="unfinished"></translation>
+        <translation>饱和度值</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished">0</translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Expert Settings</source>
@@ -11908,27 +11913,27 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Color matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩矩阵</translation>
     </message>
     <message>
         <source>6 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>6 色</translation>
     </message>
     <message>
         <source>12 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>12 色</translation>
     </message>
     <message>
         <source>Select color correction for this color</source>
-        <translation type="unfinished"></translation>
+        <translation>为此颜色选择色彩校正</translation>
     </message>
     <message>
         <source>Add new layer (4 layers max)</source>
-        <translation type="unfinished"></translation>
+        <translation>添加新图层（最多 4 个图层）</translation>
     </message>
     <message>
         <source>Move to previous layer</source>
-        <translation type="unfinished"></translation>
+        <translation>移至上一图层</translation>
     </message>
     <message>
         <source>1</source>
@@ -11936,7 +11941,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Select Layer #1</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图层 #1</translation>
     </message>
     <message>
         <source>2</source>
@@ -11944,7 +11949,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Select Layer #2</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图层 #2</translation>
     </message>
     <message>
         <source>3</source>
@@ -11952,7 +11957,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Select Layer #3</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图层 #3</translation>
     </message>
     <message>
         <source>4</source>
@@ -11960,15 +11965,15 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Select Layer #4</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图层 #4</translation>
     </message>
     <message>
         <source>Move to next layer</source>
-        <translation type="unfinished"></translation>
+        <translation>移至下一图层</translation>
     </message>
     <message>
         <source>Delete layer (1 layer min)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除图层（至少保留 1 个图层）</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
@@ -11988,33 +11993,33 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Reset correction of current color (Alt key + click = reset all)</source>
-        <translation type="unfinished"></translation>
+        <translation>重置当前颜色的校正（Alt 键 + 点击 = 全部重置）</translation>
     </message>
 </context>
 <context>
     <name>SccCircleWidget</name>
     <message>
         <source>Drag to add color</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动以添加颜色</translation>
     </message>
     <message>
         <source>Drag to adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动以调整</translation>
     </message>
     <message>
         <source>Drag to remove color</source>
-        <translation type="unfinished"></translation>
+        <translation>拖动以移除颜色</translation>
     </message>
     <message>
         <source>Shows selected color</source>
-        <translation type="unfinished"></translation>
+        <translation>显示所选颜色</translation>
     </message>
 </context>
 <context>
     <name>ScrollableToolbarWidget</name>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>滚动视图；右键点击视图可更改图标大小或设置文字是否可见。</translation>
     </message>
 </context>
 <context>
@@ -12029,7 +12034,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Select source of image</source>
-        <translation type="unfinished"></translation>
+        <translation>选择图像来源</translation>
     </message>
     <message>
         <source>Vendor</source>
@@ -12037,7 +12042,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Select film manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>选择胶片制造商</translation>
     </message>
     <message>
         <source>Type</source>
@@ -12045,15 +12050,15 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Select filmtype</source>
-        <translation type="unfinished"></translation>
+        <translation>选择胶片类型</translation>
     </message>
     <message>
         <source>ISO/ASA</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO/ASA</translation>
     </message>
     <message>
         <source>Select film speed</source>
-        <translation type="unfinished"></translation>
+        <translation>选择胶片感光度</translation>
     </message>
     <message>
         <source>Activate/Deactivate Color Cast Removal</source>
@@ -12065,7 +12070,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Automatic orange mask expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>自动扩展橙色片基</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -12077,22 +12082,25 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Set exposure level</source>
-        <translation type="unfinished"></translation>
+        <translation>设置曝光级别</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>容差</translation>
     </message>
     <message>
         <source>Set orange mask detection tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>设置橙色片基检测容差</translation>
     </message>
     <message>
         <source>background-image: url(:/QV8_items/Buttons/expert_LR.svg);
 background-repeat: repeat-x;
 background-position: left;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>background-image: url(:/QV8_items/Buttons/expert_LR.svg);
+background-repeat: repeat-x;
+background-position: left;
+</translation>
     </message>
     <message>
         <source>Expert Settings</source>
@@ -12100,55 +12108,55 @@ background-position: left;
     </message>
     <message>
         <source>Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>曲线</translation>
     </message>
     <message>
         <source>Edit all curves</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑所有曲线</translation>
     </message>
     <message>
         <source>Edit red curve</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑红色曲线</translation>
     </message>
     <message>
         <source>Edit green curve</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑绿色曲线</translation>
     </message>
     <message>
         <source>Edit blue curve</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑蓝色曲线</translation>
     </message>
     <message>
         <source>border: 1px solid white;</source>
-        <translation type="unfinished"></translation>
+        <translation>border: 1px solid white;</translation>
     </message>
     <message>
         <source>border: none;</source>
-        <translation type="unfinished"></translation>
+        <translation>border: none;</translation>
     </message>
     <message>
         <source>Select lightness</source>
-        <translation type="unfinished"></translation>
+        <translation>选择明度</translation>
     </message>
     <message>
         <source>Edit curves</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑曲线</translation>
     </message>
     <message>
         <source>Smooth curves</source>
-        <translation type="unfinished"></translation>
+        <translation>平滑曲线</translation>
     </message>
     <message>
         <source>Save negative curves</source>
-        <translation type="unfinished"></translation>
+        <translation>保存负片曲线</translation>
     </message>
     <message>
         <source>Save curves</source>
-        <translation type="unfinished"></translation>
+        <translation>保存曲线</translation>
     </message>
     <message>
         <source>Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>扩展</translation>
     </message>
     <message>
         <source>Select color mode: RGB/CMY</source>
@@ -12164,11 +12172,11 @@ background-position: left;
     </message>
     <message>
         <source>Shadow level</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影级别</translation>
     </message>
     <message>
         <source>Highlight level</source>
-        <translation type="unfinished"></translation>
+        <translation>高光级别</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
@@ -12195,7 +12203,7 @@ background-position: left;
     <name>Ui_CqvInfoDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>对话框</translation>
     </message>
     <message>
         <source>Show Curves</source>
@@ -12203,7 +12211,7 @@ background-position: left;
     </message>
     <message>
         <source>Show/Hide gradation curve</source>
-        <translation type="unfinished"></translation>
+        <translation>显示/隐藏层次曲线</translation>
     </message>
     <message>
         <source>Show CMY</source>
@@ -12211,7 +12219,7 @@ background-position: left;
     </message>
     <message>
         <source>Switch curve display (RGB/CMY)</source>
-        <translation type="unfinished"></translation>
+        <translation>切换曲线显示 (RGB/CMY)</translation>
     </message>
     <message>
         <source>Save</source>
@@ -12219,23 +12227,23 @@ background-position: left;
     </message>
     <message>
         <source>Save this information</source>
-        <translation type="unfinished"></translation>
+        <translation>保存此信息</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Close this information window</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭此信息窗口</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>保存图像</translation>
     </message>
     <message>
         <source>Save image of curve above</source>
-        <translation type="unfinished"></translation>
+        <translation>保存上方曲线的图像</translation>
     </message>
 </context>
 <context>
@@ -12246,15 +12254,15 @@ background-position: left;
     </message>
     <message>
         <source>Current archive run</source>
-        <translation type="unfinished"></translation>
+        <translation>当前归档运行</translation>
     </message>
     <message>
         <source>Finished runs</source>
-        <translation type="unfinished"></translation>
+        <translation>已完成的运行</translation>
     </message>
     <message>
         <source>Archive parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>归档参数</translation>
     </message>
     <message>
         <source>Change row height for larger thumbnails</source>
@@ -12262,26 +12270,26 @@ background-position: left;
     </message>
     <message>
         <source>Delete results of the last archive run.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除上一次归档运行的结果。</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;退出单次归档模式，返回常规 Velmora 软件。&lt;/p&gt;&lt;p&gt;需要单次归档命令密码&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>ZRXThumbnailBottomHandle</name>
     <message>
         <source>Switch to overview mode</source>
-        <translation type="unfinished"></translation>
+        <translation>切换到概览模式</translation>
     </message>
     <message>
         <source>Switch to overview/ preview mode</source>
-        <translation type="unfinished"></translation>
+        <translation>切换到概览/预览模式</translation>
     </message>
     <message>
         <source>Switch to preview mode</source>
-        <translation type="unfinished"></translation>
+        <translation>切换到预览模式</translation>
     </message>
 </context>
 <context>
@@ -12295,29 +12303,29 @@ background-position: left;
     <name>dropboxLogIn</name>
     <message>
         <source>Please connect your Dropbox account to share your images directly from within Velmora.</source>
-        <translation type="unfinished"></translation>
+        <translation>请连接您的 Dropbox 帐户，以便直接在 Velmora 中分享图像。</translation>
     </message>
     <message>
         <source>Sign up for Dropbox</source>
-        <translation type="unfinished"></translation>
+        <translation>注册 Dropbox</translation>
     </message>
 </context>
 <context>
     <name>flickrLogIn</name>
     <message>
         <source>Please connect your flickr account to share your images directly from within Velmora.</source>
-        <translation type="unfinished"></translation>
+        <translation>请连接您的 Flickr 帐户，以便直接在 Velmora 中分享图像。</translation>
     </message>
     <message>
         <source>Sign up for Flickr</source>
-        <translation type="unfinished"></translation>
+        <translation>注册 Flickr</translation>
     </message>
 </context>
 <context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
-        <translation type="unfinished"></translation>
+        <translation>* 打印中性色标前，请务必在打印机驱动程序中停用所有色彩管理功能。</translation>
     </message>
     <message>
         <source>Next</source>
@@ -12343,11 +12351,11 @@ background-position: left;
     <name>iccProfEditWizIntroFooter</name>
     <message>
         <source>Only Velmora profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>仅 Velmora 配置文件</translation>
     </message>
     <message>
         <source>Filter the output profile list by &quot;created by Velmora&quot; or show all.</source>
-        <translation type="unfinished"></translation>
+        <translation>按“由 Velmora 创建”筛选输出配置文件列表，或显示全部。</translation>
     </message>
 </context>
 <context>
@@ -12358,7 +12366,7 @@ background-position: left;
     </message>
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;配置文件编辑器&lt;/b&gt; - 第 1 步，共 2 步 - 打印中性色标</translation>
     </message>
 </context>
 <context>
@@ -12369,7 +12377,7 @@ background-position: left;
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>蒙版</translation>
     </message>
     <message>
         <source>...</source>
@@ -12384,7 +12392,7 @@ background-position: left;
     </message>
     <message>
         <source>Mask mode</source>
-        <translation type="unfinished"></translation>
+        <translation>蒙版模式</translation>
     </message>
     <message>
         <source>Mask</source>
@@ -12392,22 +12400,22 @@ background-position: left;
     </message>
     <message>
         <source>Select a mask to correct</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要校正的蒙版</translation>
     </message>
 </context>
 <context>
     <name>overviewDialog</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>概览</translation>
     </message>
     <message>
         <source>Refresh thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>刷新缩略图</translation>
     </message>
     <message>
         <source>Refresh all thumbnails by scanning the inserted holder.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描已插入的胶片夹以刷新所有缩略图。</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -12415,15 +12423,15 @@ background-position: left;
     </message>
     <message>
         <source>Stop the current overview-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>停止当前概览扫描</translation>
     </message>
     <message>
         <source>Add selection</source>
-        <translation type="unfinished"></translation>
+        <translation>添加所选</translation>
     </message>
     <message>
         <source>Add the selected images to the JobManager</source>
-        <translation type="unfinished"></translation>
+        <translation>将所选图像添加到作业管理器</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -12431,23 +12439,23 @@ background-position: left;
     </message>
     <message>
         <source>Additional settings for offset, index, range for BatchScan</source>
-        <translation type="unfinished"></translation>
+        <translation>批量扫描的偏移、索引、范围等附加设置</translation>
     </message>
     <message>
         <source>Adjust offset</source>
-        <translation type="unfinished"></translation>
+        <translation>调整偏移</translation>
     </message>
     <message>
         <source>Move the holder left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>向左/右移动胶片夹</translation>
     </message>
     <message>
         <source>Close dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭对话框</translation>
     </message>
     <message>
         <source>Close the dialog without a prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭对话框，不进行预扫描</translation>
     </message>
     <message>
         <source>OK</source>
@@ -12455,7 +12463,7 @@ background-position: left;
     </message>
     <message>
         <source>Close dialog and prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭对话框并预扫描</translation>
     </message>
 </context>
 <context>
@@ -12473,19 +12481,19 @@ background-position: left;
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>单元格</translation>
     </message>
     <message>
         <source>Fit to zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>适合缩放</translation>
     </message>
     <message>
         <source>Rotate to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>旋转以适合</translation>
     </message>
     <message>
         <source>Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>轮廓</translation>
     </message>
     <message>
         <source>Width</source>
@@ -12493,7 +12501,7 @@ background-position: left;
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>边框</translation>
     </message>
 </context>
 <context>
@@ -12507,7 +12515,7 @@ background-position: left;
     <name>paginor::CustomLayout</name>
     <message>
         <source>Fit All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部适合</translation>
     </message>
 </context>
 <context>
@@ -12521,7 +12529,7 @@ background-position: left;
     <name>paginor::LayoutCell</name>
     <message>
         <source>Remove caption</source>
-        <translation type="unfinished"></translation>
+        <translation>移除说明文字</translation>
     </message>
 </context>
 <context>
@@ -12532,51 +12540,51 @@ background-position: left;
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>边框</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>上</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>下</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>网格</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>行</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>列</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>间距</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>水平</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>单元格</translation>
     </message>
     <message>
         <source>Height</source>
@@ -12588,22 +12596,22 @@ background-position: left;
     </message>
     <message>
         <source>Quadratize</source>
-        <translation type="unfinished"></translation>
+        <translation>方形化</translation>
     </message>
 </context>
 <context>
     <name>paginor::MainWindow</name>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF 文件</translation>
     </message>
     <message>
         <source>Scanning images</source>
-        <translation type="unfinished"></translation>
+        <translation>正在扫描图像</translation>
     </message>
     <message>
         <source>Paginor Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginor 打印</translation>
     </message>
     <message>
         <source>Headline</source>
@@ -12615,7 +12623,7 @@ background-position: left;
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>选择颜色</translation>
     </message>
 </context>
 <context>
@@ -12626,35 +12634,35 @@ background-position: left;
     </message>
     <message>
         <source>Press to show the local folder navigation panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>按此显示本地文件夹导航面板。</translation>
     </message>
     <message>
         <source>Show printing options panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示打印选项面板。</translation>
     </message>
     <message>
         <source>Show the image &amp; layout calibartion panel with transofrm settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示带变换设置的图像 &amp; 版面校准面板。</translation>
     </message>
     <message>
         <source>Colormanagement</source>
-        <translation type="unfinished"></translation>
+        <translation>色彩管理</translation>
     </message>
     <message>
         <source>Printer Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机配置文件：</translation>
     </message>
     <message>
         <source>Select an ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 ICC 配置文件</translation>
     </message>
     <message>
         <source>Rendering Intent:</source>
-        <translation type="unfinished"></translation>
+        <translation>渲染意图：</translation>
     </message>
     <message>
         <source>Select a rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>选择渲染意图</translation>
     </message>
     <message>
         <source>Switch off color management in the printer driver.</source>
@@ -12666,19 +12674,19 @@ background-position: left;
     </message>
     <message>
         <source>Select a printer</source>
-        <translation type="unfinished"></translation>
+        <translation>选择打印机</translation>
     </message>
     <message>
         <source>Resolution  </source>
-        <translation type="unfinished"></translation>
+        <translation>分辨率  </translation>
     </message>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>页面设置</translation>
     </message>
     <message>
         <source>Click to setup paper format settings</source>
-        <translation type="unfinished"></translation>
+        <translation>点击设置纸张格式</translation>
     </message>
     <message>
         <source>Print</source>
@@ -12686,19 +12694,19 @@ background-position: left;
     </message>
     <message>
         <source>Click to start printing</source>
-        <translation type="unfinished"></translation>
+        <translation>点击开始打印</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>视图</translation>
     </message>
     <message>
         <source>Help</source>
@@ -12713,15 +12721,15 @@ background-position: left;
     </message>
     <message>
         <source>This is a ruler.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是标尺。</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;justify&quot;&gt;This is the printing preview. Zoom in and out with the &lt;b&gt;middle mouse button&lt;/b&gt; while holding the &lt;b&gt;Alt&lt;/b&gt; key. Dragging is enabled by holding the &lt;b&gt;Ctrl&lt;/b&gt; key (&lt;b&gt;Cmd&lt;/b&gt; on Mac OS).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;justify&quot;&gt;这是打印预览。按住 &lt;b&gt;Alt&lt;/b&gt; 键并使用&lt;b&gt;鼠标中键&lt;/b&gt;可放大和缩小。按住 &lt;b&gt;Ctrl&lt;/b&gt; 键（Mac OS 上为 &lt;b&gt;Cmd&lt;/b&gt;）可拖动。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>This is the zoom percentage. You can choose a predefined zoom view percentage from the list or enter a value manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是缩放百分比。可以从列表中选择预定义的缩放百分比，也可以手动输入数值。</translation>
     </message>
 </context>
 <context>
@@ -12735,18 +12743,18 @@ background-position: left;
     <name>paginor::PrinterSettingsCommand</name>
     <message>
         <source>PrinterSettings</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机设置</translation>
     </message>
 </context>
 <context>
     <name>paginor::RulerSettingsDialog</name>
     <message>
         <source>Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>英寸</translation>
     </message>
     <message>
         <source>Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>毫米</translation>
     </message>
     <message>
         <source>Point</source>
@@ -12754,31 +12762,31 @@ background-position: left;
     </message>
     <message>
         <source>Ruler Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>标尺设置</translation>
     </message>
     <message>
         <source>Ruler Units</source>
-        <translation type="unfinished"></translation>
+        <translation>标尺单位</translation>
     </message>
     <message>
         <source>Select unit of measurement for rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>选择标尺的度量单位</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>网格</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <source>Activate/Deactivate grid</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/停用网格</translation>
     </message>
     <message>
         <source>Select grid color</source>
-        <translation type="unfinished"></translation>
+        <translation>选择网格颜色</translation>
     </message>
     <message>
         <source>Color</source>
@@ -12786,49 +12794,49 @@ background-position: left;
     </message>
     <message>
         <source>Line every</source>
-        <translation type="unfinished"></translation>
+        <translation>网格线间隔</translation>
     </message>
     <message>
         <source>Set spacing between grid lines</source>
-        <translation type="unfinished"></translation>
+        <translation>设置网格线之间的间距</translation>
     </message>
     <message>
         <source>Select grid unit of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>选择网格度量单位</translation>
     </message>
     <message>
         <source>Subdivisions</source>
-        <translation type="unfinished"></translation>
+        <translation>细分</translation>
     </message>
     <message>
         <source>Set number of grid subdivisions</source>
-        <translation type="unfinished"></translation>
+        <translation>设置网格细分数</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>选择颜色</translation>
     </message>
 </context>
 <context>
     <name>paginor::TextSubItem</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
     </message>
 </context>
 <context>
     <name>paginor::TextWidgetsForm</name>
     <message>
         <source>Font Family</source>
-        <translation type="unfinished"></translation>
+        <translation>字体</translation>
     </message>
     <message>
         <source>Font Point Size</source>
-        <translation type="unfinished"></translation>
+        <translation>字号</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>边距</translation>
     </message>
     <message>
         <source>Shadow</source>
@@ -12843,31 +12851,31 @@ background-position: left;
     <name>paginor::TransformWidget</name>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>变换</translation>
     </message>
     <message>
         <source>Select unit of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>选择度量单位</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Set image frame x-axis position</source>
-        <translation type="unfinished"></translation>
+        <translation>设置图像框的 X 轴位置</translation>
     </message>
     <message>
         <source>Set image frame y-axis position</source>
-        <translation type="unfinished"></translation>
+        <translation>设置图像框的 Y 轴位置</translation>
     </message>
     <message>
         <source>X:</source>
-        <translation type="unfinished"></translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>Size</source>
@@ -12875,55 +12883,55 @@ background-position: left;
     </message>
     <message>
         <source>Set image frame width</source>
-        <translation type="unfinished"></translation>
+        <translation>设置图像框宽度</translation>
     </message>
     <message>
         <source>Set image frame height</source>
-        <translation type="unfinished"></translation>
+        <translation>设置图像框高度</translation>
     </message>
     <message>
         <source>W:</source>
-        <translation type="unfinished"></translation>
+        <translation>宽：</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>高：</translation>
     </message>
     <message>
         <source>Set image frame zoom factor in percentage (100 for original size)</source>
-        <translation type="unfinished"></translation>
+        <translation>设置图像框缩放系数百分比（100 为原始大小）</translation>
     </message>
     <message>
         <source>Set image frame rotation angle (0 for no rotation)</source>
-        <translation type="unfinished"></translation>
+        <translation>设置图像框旋转角度（0 为不旋转）</translation>
     </message>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放：</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>角度：</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描</translation>
     </message>
     <message>
         <source>100 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>100 dpi</translation>
     </message>
     <message>
         <source>Originak image resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>原始图像分辨率</translation>
     </message>
     <message>
         <source>Image scale factor</source>
-        <translation type="unfinished"></translation>
+        <translation>图像缩放系数</translation>
     </message>
     <message>
         <source>Image resolution for printing</source>
-        <translation type="unfinished"></translation>
+        <translation>打印图像分辨率</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -12931,60 +12939,60 @@ background-position: left;
     </message>
     <message>
         <source>Set image frame zoom factor (100 for original size)</source>
-        <translation type="unfinished"></translation>
+        <translation>设置图像框缩放系数（100 为原始大小）</translation>
     </message>
     <message>
         <source>Scale not covered by scan resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描分辨率无法覆盖此缩放比例。</translation>
     </message>
     <message>
         <source>Input </source>
-        <translation type="unfinished"></translation>
+        <translation>输入 </translation>
     </message>
     <message>
         <source>Output </source>
-        <translation type="unfinished"></translation>
+        <translation>输出 </translation>
     </message>
 </context>
 <context>
     <name>paginor::ZoomWidget</name>
     <message>
         <source>Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>适合宽度</translation>
     </message>
     <message>
         <source>Fit Height</source>
-        <translation type="unfinished"></translation>
+        <translation>适合高度</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
     <name>pc0setup</name>
     <message>
         <source>Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>打印机：</translation>
     </message>
     <message>
         <source>Paper:</source>
-        <translation type="unfinished"></translation>
+        <translation>纸张：</translation>
     </message>
     <message>
         <source>Inks:</source>
-        <translation type="unfinished"></translation>
+        <translation>墨水：</translation>
     </message>
     <message>
         <source>Settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>设置：</translation>
     </message>
 </context>
 <context>
     <name>qvPreviewUI_actions</name>
     <message>
         <source>Start Scan for all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>开始扫描所有扫描框</translation>
     </message>
     <message>
         <source>Routewise</source>
@@ -13008,7 +13016,7 @@ background-position: left;
     </message>
     <message>
         <source>Routewise - Back to previous step</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise - 返回上一步</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -13016,7 +13024,7 @@ background-position: left;
     </message>
     <message>
         <source>Cancel Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>取消预扫描</translation>
     </message>
     <message>
         <source>Prescan</source>
@@ -13024,15 +13032,15 @@ background-position: left;
     </message>
     <message>
         <source>Start Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>开始预扫描</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Open selected files from ZRX. In Routewise mode, open the file browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 ZRX 中所选的文件。在 Routewise 模式下打开文件浏览器。</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -13040,23 +13048,23 @@ background-position: left;
     </message>
     <message>
         <source>Select resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>选择分辨率</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Select file name and path</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件名和路径</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描</translation>
     </message>
     <message>
         <source>Start Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>开始扫描</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -13064,7 +13072,7 @@ background-position: left;
     </message>
     <message>
         <source>Standard Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>标准自动调整</translation>
     </message>
     <message>
         <source>Auto CCR</source>
@@ -13072,15 +13080,15 @@ background-position: left;
     </message>
     <message>
         <source>Auto Adjust with Colorcast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>自动调整并去除偏色</translation>
     </message>
     <message>
         <source>Reset Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>重置自动</translation>
     </message>
     <message>
         <source>Reset Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>重置自动调整</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -13088,15 +13096,15 @@ background-position: left;
     </message>
     <message>
         <source>Show Histogram dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示直方图对话框</translation>
     </message>
     <message>
         <source>Gradation</source>
-        <translation>层次</translation>
+        <translation>层次曲线</translation>
     </message>
     <message>
         <source>Show Gradation dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示层次曲线对话框</translation>
     </message>
     <message>
         <source>Global CC</source>
@@ -13104,7 +13112,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Global Color Correction dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示全局色彩校正对话框</translation>
     </message>
     <message>
         <source>Selective CC</source>
@@ -13112,7 +13120,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Selective Color Correction dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示可选颜色校正对话框</translation>
     </message>
     <message>
         <source>Landscape</source>
@@ -13120,7 +13128,7 @@ background-position: left;
     </message>
     <message>
         <source>Landscape Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>风景自动调整</translation>
     </message>
     <message>
         <source>TORM</source>
@@ -13128,7 +13136,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Tormalux dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 Tormalux 对话框</translation>
     </message>
     <message>
         <source>USM</source>
@@ -13136,79 +13144,79 @@ background-position: left;
     </message>
     <message>
         <source>Show Unsharp Masking dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 USM 锐化对话框</translation>
     </message>
     <message>
         <source>Delete Active</source>
-        <translation type="unfinished"></translation>
+        <translation>删除当前</translation>
     </message>
     <message>
         <source>Delete current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>删除当前扫描框</translation>
     </message>
     <message>
         <source>White Point</source>
-        <translation type="unfinished"></translation>
+        <translation>白场</translation>
     </message>
     <message>
         <source>Set White Point manually</source>
-        <translation type="unfinished"></translation>
+        <translation>手动设置白场</translation>
     </message>
     <message>
         <source>Neutral Point</source>
-        <translation type="unfinished"></translation>
+        <translation>中性点</translation>
     </message>
     <message>
         <source>Set Neutral Point manually</source>
-        <translation type="unfinished"></translation>
+        <translation>手动设置中性点</translation>
     </message>
     <message>
         <source>Black Point</source>
-        <translation type="unfinished"></translation>
+        <translation>黑场</translation>
     </message>
     <message>
         <source>Set Black Point manually</source>
-        <translation type="unfinished"></translation>
+        <translation>手动设置黑场</translation>
     </message>
     <message>
         <source> Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation> 放大</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Rotate counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>逆时针旋转</translation>
     </message>
     <message>
         <source>Rotate Preview counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>逆时针旋转预览</translation>
     </message>
     <message>
         <source>Flip horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻转</translation>
     </message>
     <message>
         <source>Flip Preview horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻转预览</translation>
     </message>
     <message>
         <source>Flip vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直翻转</translation>
     </message>
     <message>
         <source>Flip Preview vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直翻转预览</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>缩小</translation>
     </message>
     <message>
         <source>Zoom back to full image</source>
-        <translation type="unfinished"></translation>
+        <translation>缩放回完整图像</translation>
     </message>
     <message>
         <source>Portrait</source>
@@ -13216,7 +13224,7 @@ background-position: left;
     </message>
     <message>
         <source>Portrait Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>人像自动调整</translation>
     </message>
     <message>
         <source>Snow</source>
@@ -13224,7 +13232,7 @@ background-position: left;
     </message>
     <message>
         <source>Snow Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>雪景自动调整</translation>
     </message>
     <message>
         <source>PLIX</source>
@@ -13232,7 +13240,7 @@ background-position: left;
     </message>
     <message>
         <source>Show PLIX dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 PLIX 对话框</translation>
     </message>
     <message>
         <source>iQLR</source>
@@ -13240,7 +13248,7 @@ background-position: left;
     </message>
     <message>
         <source>Show iQLR dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 iQLR 对话框</translation>
     </message>
     <message>
         <source>QLRx</source>
@@ -13248,7 +13256,7 @@ background-position: left;
     </message>
     <message>
         <source>Show QLR dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 QLR 对话框</translation>
     </message>
     <message>
         <source>MZWR</source>
@@ -13256,7 +13264,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Mezwara dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 Mezwara 对话框</translation>
     </message>
     <message>
         <source>Tonaquist</source>
@@ -13264,23 +13272,23 @@ background-position: left;
     </message>
     <message>
         <source>Show Tonaquist dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示 Tonaquist 对话框</translation>
     </message>
     <message>
         <source>Descreen</source>
-        <translation type="unfinished"></translation>
+        <translation>去网纹</translation>
     </message>
     <message>
         <source>Show Descreening dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示去网纹对话框</translation>
     </message>
     <message>
         <source>Rotate clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>顺时针旋转</translation>
     </message>
     <message>
         <source>Rotate Preview clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>顺时针旋转预览</translation>
     </message>
     <message>
         <source>Info</source>
@@ -13288,7 +13296,7 @@ background-position: left;
     </message>
     <message>
         <source>Show image information</source>
-        <translation type="unfinished"></translation>
+        <translation>显示图像信息</translation>
     </message>
     <message>
         <source>Deepstack</source>
@@ -13296,31 +13304,31 @@ background-position: left;
     </message>
     <message>
         <source>Activate/Deactivate Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/停用 Deepstack</translation>
     </message>
     <message>
         <source>48 → 24 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>48 → 24 Bit</translation>
     </message>
     <message>
         <source>Select output color format and bit depth</source>
-        <translation type="unfinished"></translation>
+        <translation>选择输出色彩格式和位深</translation>
     </message>
     <message>
         <source>16 → 8 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 → 8 Bit</translation>
     </message>
     <message>
         <source>16 → 1 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 → 1 Bit</translation>
     </message>
     <message>
         <source>48 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>48 Bit</translation>
     </message>
     <message>
         <source>16 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Bit</translation>
     </message>
     <message>
         <source>48 Bit RIR</source>
@@ -13340,39 +13348,39 @@ background-position: left;
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>正片</translation>
     </message>
     <message>
         <source>Select type of material to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要扫描的材料类型</translation>
     </message>
     <message>
         <source>Kodachrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodachrome</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>负片</translation>
     </message>
     <message>
         <source>Select kind of original to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要扫描的原稿类型</translation>
     </message>
     <message>
         <source>Reflective</source>
-        <translation type="unfinished"></translation>
+        <translation>反射稿</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>透射稿</translation>
     </message>
     <message>
         <source>Wide Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>宽幅透射稿</translation>
     </message>
     <message>
         <source>BatchScan</source>
-        <translation type="unfinished"></translation>
+        <translation>批量扫描</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -13380,7 +13388,7 @@ background-position: left;
     </message>
     <message>
         <source>Edit options for Auto, CMS, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑自动、CMS 等选项</translation>
     </message>
     <message>
         <source>Evening</source>
@@ -13388,7 +13396,7 @@ background-position: left;
     </message>
     <message>
         <source>Evening Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>傍晚自动调整</translation>
     </message>
     <message>
         <source>Gold</source>
@@ -13396,7 +13404,7 @@ background-position: left;
     </message>
     <message>
         <source>Gold Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>金色自动调整</translation>
     </message>
     <message>
         <source>H Cast</source>
@@ -13404,7 +13412,7 @@ background-position: left;
     </message>
     <message>
         <source>Highlight cast Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>高光偏色自动调整</translation>
     </message>
     <message>
         <source>HS Cast</source>
@@ -13412,7 +13420,7 @@ background-position: left;
     </message>
     <message>
         <source>Highlight and Shadow cast Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>高光和阴影偏色自动调整</translation>
     </message>
     <message>
         <source>Night</source>
@@ -13420,7 +13428,7 @@ background-position: left;
     </message>
     <message>
         <source>Night Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>夜景自动调整</translation>
     </message>
     <message>
         <source>Skin</source>
@@ -13428,7 +13436,7 @@ background-position: left;
     </message>
     <message>
         <source>Skin Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>肤色自动调整</translation>
     </message>
     <message>
         <source>S Cast</source>
@@ -13436,7 +13444,7 @@ background-position: left;
     </message>
     <message>
         <source>Shadow cast Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>阴影偏色自动调整</translation>
     </message>
     <message>
         <source>Technic</source>
@@ -13444,35 +13452,35 @@ background-position: left;
     </message>
     <message>
         <source>Technic Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>技术自动调整</translation>
     </message>
     <message>
         <source>Standard Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>标准校准</translation>
     </message>
     <message>
         <source>Start IT8 Calibration with standard target</source>
-        <translation type="unfinished"></translation>
+        <translation>使用标准色标开始 IT8 校准</translation>
     </message>
     <message>
         <source>Advanced Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>高级校准</translation>
     </message>
     <message>
         <source>Start IT8 Calibration with advanced single page target</source>
-        <translation type="unfinished"></translation>
+        <translation>使用高级单页色标开始 IT8 校准</translation>
     </message>
     <message>
         <source>Advanced 3-Slide Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>高级三片校准</translation>
     </message>
     <message>
         <source>Start IT8 Calibration with advanced 3-slide target</source>
-        <translation type="unfinished"></translation>
+        <translation>使用高级三片幻灯片色标开始 IT8 校准</translation>
     </message>
     <message>
         <source>Prnt Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>打印校准</translation>
     </message>
     <message>
         <source>Start Printer Calibration</source>
@@ -13484,179 +13492,179 @@ background-position: left;
     </message>
     <message>
         <source>Activate/Deactivate SoftProof</source>
-        <translation type="unfinished"></translation>
+        <translation>启用/停用软打样</translation>
     </message>
     <message>
         <source>Show Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>显示蒙版</translation>
     </message>
     <message>
         <source>Show/Hide Masks in Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>在预览中显示/隐藏蒙版</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部删除</translation>
     </message>
     <message>
         <source>Delete all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所有扫描框</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>文档</translation>
     </message>
     <message>
         <source>Display general help</source>
-        <translation type="unfinished"></translation>
+        <translation>显示常规帮助</translation>
     </message>
     <message>
         <source>Velmora Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 网站</translation>
     </message>
     <message>
         <source>Visit Velmora website</source>
-        <translation type="unfinished"></translation>
+        <translation>访问 Velmora 网站</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>视频</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>Slide 35 mm holder</source>
-        <translation type="unfinished"></translation>
+        <translation>35 mm 幻灯片夹</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm slide holder</source>
-        <translation type="unfinished"></translation>
+        <translation>识别 35 mm 幻灯片夹的扫描框</translation>
     </message>
     <message>
         <source>Filmstrip 35 mm holder</source>
-        <translation type="unfinished"></translation>
+        <translation>35 mm 胶片条夹</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm filmstrip holder</source>
-        <translation type="unfinished"></translation>
+        <translation>识别 35 mm 胶片条夹的扫描框</translation>
     </message>
     <message>
         <source>Slide 4 x 5 inch holder</source>
-        <translation type="unfinished"></translation>
+        <translation>4 x 5 英寸幻灯片夹</translation>
     </message>
     <message>
         <source>Find scanframes for 4 x 5 inch slide holder</source>
-        <translation type="unfinished"></translation>
+        <translation>识别 4 x 5 英寸幻灯片夹的扫描框</translation>
     </message>
     <message>
         <source>All frames</source>
-        <translation type="unfinished"></translation>
+        <translation>所有扫描框</translation>
     </message>
     <message>
         <source>Find all scanframes</source>
-        <translation type="unfinished"></translation>
+        <translation>识别所有扫描框</translation>
     </message>
     <message>
         <source>Copy settings to all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>将设置复制到所有扫描框</translation>
     </message>
     <message>
         <source>Copy frame settings to all scanframes</source>
-        <translation type="unfinished"></translation>
+        <translation>将扫描框设置复制到所有扫描框</translation>
     </message>
     <message>
         <source>Slide 35 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>35 mm 幻灯片</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>识别 35 mm 幻灯片的扫描框</translation>
     </message>
     <message>
         <source>Filmstrip 35 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>35 mm 胶片条</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm filmstrip</source>
-        <translation type="unfinished"></translation>
+        <translation>识别 35 mm 胶片条的扫描框</translation>
     </message>
     <message>
         <source>Slide 6 x 4,5 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>6 x 4,5 cm 幻灯片</translation>
     </message>
     <message>
         <source>Find scanframes for 6 x 4,5 cm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>识别 6 x 4,5 cm 幻灯片的扫描框</translation>
     </message>
     <message>
         <source>Slide 6 x 6 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>6 x 6 cm 幻灯片</translation>
     </message>
     <message>
         <source>Find scanframes for 6 x 6 cm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>识别 6 x 6 cm 幻灯片的扫描框</translation>
     </message>
     <message>
         <source>Slide 6 x 7 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>6 x 7 cm 幻灯片</translation>
     </message>
     <message>
         <source>Find scanframes for 6 x 7 cm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>识别 6 x 7 cm 幻灯片的扫描框</translation>
     </message>
     <message>
         <source>Slide 6 cm holder</source>
-        <translation type="unfinished"></translation>
+        <translation>6 cm 幻灯片夹</translation>
     </message>
     <message>
         <source>Find scanframes for 6 cm slide holder</source>
-        <translation type="unfinished"></translation>
+        <translation>识别 6 cm 幻灯片夹的扫描框</translation>
     </message>
     <message>
         <source>AF off</source>
-        <translation type="unfinished"></translation>
+        <translation>AF 关</translation>
     </message>
     <message>
         <source>Autofocus is switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>自动对焦已关闭</translation>
     </message>
     <message>
         <source>Pick AF point</source>
-        <translation type="unfinished"></translation>
+        <translation>选择 AF 点</translation>
     </message>
     <message>
         <source>Set custom Autofocus point</source>
-        <translation type="unfinished"></translation>
+        <translation>设置自定义自动对焦点</translation>
     </message>
     <message>
         <source>Auto AF point</source>
-        <translation type="unfinished"></translation>
+        <translation>自动 AF 点</translation>
     </message>
     <message>
         <source>Search Autofocus Point automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>自动搜索自动对焦点</translation>
     </message>
     <message>
         <source>Manual Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>手动对焦</translation>
     </message>
     <message>
         <source>ManF</source>
-        <translation type="unfinished"></translation>
+        <translation>ManF</translation>
     </message>
     <message>
         <source>Open manual autofocus dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>打开手动对焦对话框</translation>
     </message>
     <message>
         <source>AF on</source>
-        <translation type="unfinished"></translation>
+        <translation>AF 开</translation>
     </message>
     <message>
         <source>Autofocus is switched on</source>
-        <translation type="unfinished"></translation>
+        <translation>自动对焦已开启</translation>
     </message>
     <message>
         <source>Fix focus</source>
@@ -13664,7 +13672,7 @@ background-position: left;
     </message>
     <message>
         <source>Using a fixed focus: Clicking toggles through all modes available.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用固定对焦：点击可依次切换所有可用模式。</translation>
     </message>
     <message>
         <source>Save Settings</source>
@@ -13672,23 +13680,23 @@ background-position: left;
     </message>
     <message>
         <source>Save image settings</source>
-        <translation type="unfinished"></translation>
+        <translation>保存图像设置</translation>
     </message>
     <message>
         <source>Save frame set</source>
-        <translation type="unfinished"></translation>
+        <translation>保存扫描框组</translation>
     </message>
     <message>
         <source>Save a set of frames</source>
-        <translation type="unfinished"></translation>
+        <translation>保存一组扫描框</translation>
     </message>
     <message>
         <source>Reset Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>重置扫描框</translation>
     </message>
     <message>
         <source>Reset all settings for current scanframe</source>
-        <translation type="unfinished"></translation>
+        <translation>重置当前扫描框的所有设置</translation>
     </message>
     <message>
         <source>IPTC</source>
@@ -13696,7 +13704,7 @@ background-position: left;
     </message>
     <message>
         <source>Edit IPTC metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑 IPTC 元数据</translation>
     </message>
     <message>
         <source>Paginor</source>
@@ -13704,7 +13712,7 @@ background-position: left;
     </message>
     <message>
         <source>JobMan.</source>
-        <translation type="unfinished"></translation>
+        <translation>作业管理</translation>
     </message>
     <message>
         <source>JobManager</source>
@@ -13712,23 +13720,23 @@ background-position: left;
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>弹出</translation>
     </message>
     <message>
         <source>Eject film</source>
-        <translation type="unfinished"></translation>
+        <translation>弹出胶片</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>概览</translation>
     </message>
     <message>
         <source>Create thumbnail preview for all images of the inserted film holder. Based on this preview, select and add images to the JobManager for scanning.</source>
-        <translation type="unfinished"></translation>
+        <translation>为已插入胶片夹中的所有图像创建缩略图预览。根据此预览选择图像并将其添加到作业管理器进行扫描。</translation>
     </message>
     <message>
         <source>about</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>About</source>
@@ -13744,55 +13752,55 @@ background-position: left;
     </message>
     <message>
         <source>Load next film or slide</source>
-        <translation type="unfinished"></translation>
+        <translation>加载下一卷胶片或下一张幻灯片</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一个</translation>
     </message>
     <message>
         <source>Load previous film or slide</source>
-        <translation type="unfinished"></translation>
+        <translation>加载上一卷胶片或上一张幻灯片</translation>
     </message>
     <message>
         <source>Transp. 6 x 4.5</source>
-        <translation type="unfinished"></translation>
+        <translation>透射 6 x 4.5</translation>
     </message>
     <message>
         <source>Transp. 6 x 6</source>
-        <translation type="unfinished"></translation>
+        <translation>透射 6 x 6</translation>
     </message>
     <message>
         <source>Transp. 6 x 7</source>
-        <translation type="unfinished"></translation>
+        <translation>透射 6 x 7</translation>
     </message>
     <message>
         <source>Transp. 6 x 8</source>
-        <translation type="unfinished"></translation>
+        <translation>透射 6 x 8</translation>
     </message>
     <message>
         <source>Transp. 6 x 9</source>
-        <translation type="unfinished"></translation>
+        <translation>透射 6 x 9</translation>
     </message>
     <message>
         <source>Transp. 35mm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>透射 35mm 幻灯片</translation>
     </message>
     <message>
         <source>Transp. 35mm film</source>
-        <translation type="unfinished"></translation>
+        <translation>透射 35mm 胶片</translation>
     </message>
     <message>
         <source>Calibrate lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>校准灯管</translation>
     </message>
     <message>
         <source>Calibrate the scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>校准扫描仪</translation>
     </message>
     <message>
         <source>Transp. 6 x 12</source>
-        <translation type="unfinished"></translation>
+        <translation>透射 6 x 12</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -13800,75 +13808,75 @@ background-position: left;
     </message>
     <message>
         <source>Opens the update-dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>打开更新对话框</translation>
     </message>
     <message>
         <source>Maximise active frame</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化当前扫描框</translation>
     </message>
     <message>
         <source>Enlarges scanframe to the whole size of the PreviewArea</source>
-        <translation type="unfinished"></translation>
+        <translation>将扫描框扩大到整个预览区域</translation>
     </message>
     <message>
         <source>Save Current Job</source>
-        <translation type="unfinished"></translation>
+        <translation>保存当前作业</translation>
     </message>
     <message>
         <source>Save Current Job As</source>
-        <translation type="unfinished"></translation>
+        <translation>当前作业另存为</translation>
     </message>
     <message>
         <source>New Job</source>
-        <translation type="unfinished"></translation>
+        <translation>新建作业</translation>
     </message>
     <message>
         <source>Multi-Job ...</source>
-        <translation type="unfinished"></translation>
+        <translation>多作业...</translation>
     </message>
     <message>
         <source>Opens Multi-Job Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>打开多作业对话框</translation>
     </message>
     <message>
         <source>All Windows Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>显示所有窗口</translation>
     </message>
     <message>
         <source>Make All Windows Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>使所有窗口可见</translation>
     </message>
     <message>
         <source>Expand Floating Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>展开浮动窗口</translation>
     </message>
     <message>
         <source>Make All Windows Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>展开所有窗口</translation>
     </message>
     <message>
         <source>All Windows To Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>所有窗口停靠</translation>
     </message>
     <message>
         <source>Put All Windows To Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>将所有窗口停靠到停靠区</translation>
     </message>
     <message>
         <source>Collapse Floating Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>折叠浮动窗口</translation>
     </message>
     <message>
         <source>Collapse All Windows in Velmora Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>折叠 Velmora 停靠区中的所有窗口</translation>
     </message>
     <message>
         <source>Collapse Dock Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>折叠停靠窗口</translation>
     </message>
     <message>
         <source>Expand Dock Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>展开停靠窗口</translation>
     </message>
     <message>
         <source>Share</source>
@@ -13876,15 +13884,15 @@ background-position: left;
     </message>
     <message>
         <source>Share to web services</source>
-        <translation type="unfinished"></translation>
+        <translation>分享到网络服务</translation>
     </message>
     <message>
         <source>Flip orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>翻转方向</translation>
     </message>
     <message>
         <source>Flips The Landscape/Portrait Orientation Of The Current Scan Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>切换当前扫描框的横向/纵向方向</translation>
     </message>
     <message>
         <source>Document</source>
@@ -13892,15 +13900,15 @@ background-position: left;
     </message>
     <message>
         <source>Automatic Image Optimization: Document</source>
-        <translation type="unfinished"></translation>
+        <translation>自动图像优化：文档</translation>
     </message>
     <message>
         <source>  ZRX  </source>
-        <translation type="unfinished"></translation>
+        <translation>  ZRX  </translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Toggles ZRX  mode. Double clicking in the preview area also switches to ZRX mode.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;When not in ZRX mode, &lt;ALT&gt; key + left mouse click updates the preview and &lt;SHIFT&gt; key + left mouse click opens the native file browser.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;切换 ZRX 模式。在预览区域中双击也可切换到 ZRX 模式。&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;不在 ZRX 模式时，&lt;ALT&gt; 键 + 鼠标左键单击可更新预览，&lt;SHIFT&gt; 键 + 鼠标左键单击可打开系统文件浏览器。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ostrel</source>
@@ -13908,59 +13916,59 @@ background-position: left;
     </message>
     <message>
         <source>Ostrel Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel 自动调整</translation>
     </message>
     <message>
         <source>Select next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>选择下一个扫描框</translation>
     </message>
     <message>
         <source>Selects next scan frame from frame list</source>
-        <translation type="unfinished"></translation>
+        <translation>从扫描框列表中选择下一个扫描框</translation>
     </message>
     <message>
         <source>Select previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>选择上一个扫描框</translation>
     </message>
     <message>
         <source>Selects previous scan frame from frame list</source>
-        <translation type="unfinished"></translation>
+        <translation>从扫描框列表中选择上一个扫描框</translation>
     </message>
     <message>
         <source>Kelvara</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara</translation>
     </message>
     <message>
         <source>Open Kelvara application</source>
-        <translation type="unfinished"></translation>
+        <translation>打开 Kelvara 应用程序</translation>
     </message>
     <message>
         <source>Export as HotFolder preset</source>
-        <translation type="unfinished"></translation>
+        <translation>导出为热文件夹预设</translation>
     </message>
     <message>
         <source>Export frame settings to Kelvara</source>
-        <translation type="unfinished"></translation>
+        <translation>将扫描框设置导出到 Kelvara</translation>
     </message>
     <message>
         <source>Velmora Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 支持</translation>
     </message>
     <message>
         <source>Visit Velmora support page</source>
-        <translation type="unfinished"></translation>
+        <translation>访问 Velmora 支持页面</translation>
     </message>
     <message>
         <source>Deletes all frame sets and creates a new, default frame set</source>
-        <translation type="unfinished"></translation>
+        <translation>删除所有扫描框组并创建新的默认扫描框组</translation>
     </message>
     <message>
         <source>Create new frame set</source>
-        <translation type="unfinished"></translation>
+        <translation>新建扫描框组</translation>
     </message>
     <message>
         <source>Save current frame set as</source>
-        <translation type="unfinished"></translation>
+        <translation>当前扫描框组另存为</translation>
     </message>
     <message>
         <source>Request online support</source>
@@ -13972,15 +13980,15 @@ background-position: left;
     </message>
     <message>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>克隆</translation>
     </message>
     <message>
         <source>Show Clone-Tool dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>显示仿制图章工具对话框</translation>
     </message>
     <message>
         <source>Create new Job</source>
-        <translation type="unfinished"></translation>
+        <translation>新建作业</translation>
     </message>
     <message>
         <source>Create new job</source>
@@ -13988,11 +13996,11 @@ background-position: left;
     </message>
     <message>
         <source>Save current Job as</source>
-        <translation type="unfinished"></translation>
+        <translation>当前作业另存为</translation>
     </message>
     <message>
         <source>Save Job</source>
-        <translation type="unfinished"></translation>
+        <translation>保存作业</translation>
     </message>
     <message>
         <source>Save job</source>
@@ -14000,26 +14008,26 @@ background-position: left;
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>Lights off</source>
-        <translation type="unfinished"></translation>
+        <translation>关灯</translation>
     </message>
     <message>
         <source>Check for outdated frameworks</source>
-        <translation type="unfinished"></translation>
+        <translation>检查过时的框架</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the window for showing outdated frameworks&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;打开显示过时框架的窗口&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>statusWidget</name>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上传</translation>
     </message>
 </context>
 </TS>

@@ -18,7 +18,7 @@ const QString kTranslationsDir = QStringLiteral(QV_TEST_DATA_DIR "/../../transla
 
 // The languages whose file is translated throughout; a language joins the list once its last
 // message is done, and from then on a new untranslated text fails the build's tests.
-const QStringList kCompleteLanguages = {QStringLiteral("DE")};
+const QStringList kCompleteLanguages = {QStringLiteral("DE"), QStringLiteral("SC")};
 
 struct SqvTsMessage
 {
@@ -27,7 +27,17 @@ struct SqvTsMessage
     QStringList forms;  // the translation, or its plural forms
     bool numerus = false;
     bool unfinished = false;
+    int pluralForms = 2;  // how many plural forms the file's language has
 };
+
+// Chinese, Japanese and Korean do not inflect for number: lupdate gives their plural
+// messages a single form, the other languages of the program have two or more.
+int pluralFormsOf(QStringView language)
+{
+    for (const char* single : {"zh", "ja", "ko"})
+        if (language.startsWith(QLatin1String(single))) return 1;
+    return 2;
+}
 
 // The messages of a .ts file; obsolete and vanished ones are not shown and are left out.
 QList<SqvTsMessage> readTsFile(const QString& path, QString* error)
@@ -42,15 +52,19 @@ QList<SqvTsMessage> readTsFile(const QString& path, QString* error)
     QString context;
     SqvTsMessage message;
     bool skip = false;
+    int pluralForms = 2;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
             const auto name = xml.name();
-            if (name == QLatin1String("name")) {
+            if (name == QLatin1String("TS")) {
+                pluralForms = pluralFormsOf(xml.attributes().value(QLatin1String("language")));
+            } else if (name == QLatin1String("name")) {
                 context = xml.readElementText();
             } else if (name == QLatin1String("message")) {
                 message = SqvTsMessage();
                 message.context = context;
+                message.pluralForms = pluralForms;
                 message.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
             } else if (name == QLatin1String("source")) {
                 message.source = xml.readElementText();
@@ -135,7 +149,7 @@ SqvFileReport checkTsFile(const QString& path, bool complete)
     if (!error.isEmpty()) report.faults << QStringLiteral("cannot be read: %1").arg(error);
     for (const SqvTsMessage& message : messages) {
         const QString where = message.context + QStringLiteral(" \"") + message.source.left(60) + QStringLiteral("\": ");
-        bool empty = message.forms.isEmpty() || (message.numerus && message.forms.size() < 2);
+        bool empty = message.forms.isEmpty() || (message.numerus && message.forms.size() < message.pluralForms);
         for (const QString& form : message.forms) empty = empty || (form.isEmpty() && !message.source.isEmpty());
         if (message.unfinished || empty) {
             ++report.unfinished;
@@ -150,13 +164,13 @@ SqvFileReport checkTsFile(const QString& path, bool complete)
     return report;
 }
 
-QString writeTs(const QTemporaryDir& dir, const QString& messages)
+QString writeTs(const QTemporaryDir& dir, const QString& messages, const char* language = "de_DE")
 {
     const QString path = dir.filePath(QStringLiteral("Language_XX.ts"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QString();
     QTextStream(&file) << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
-                          "<TS version=\"2.1\" language=\"de_DE\"><context><name>Ctx</name>"
+                          "<TS version=\"2.1\" language=\"" << language << "\"><context><name>Ctx</name>"
                        << messages << "</context></TS>\n";
     return path;
 }
@@ -179,6 +193,7 @@ TEST(TranslationFiles, TheCheckFindsEachKindOfFault)
         QString messages;
         bool complete;
         const char* fault;  // empty: no fault
+        const char* language = "de_DE";
     } const cases[] = {
         {"faithful", message("Open %1 &amp;file", "%1 &amp;Datei öffnen"), true, ""},
         {"placeholder dropped", message("Row %1 of %2", "Zeile %1"), false, "placeholders"},
@@ -203,13 +218,17 @@ TEST(TranslationFiles, TheCheckFindsEachKindOfFault)
          "<message numerus=\"yes\"><source>%n file(s)</source><translation><numerusform>%n Datei</numerusform>"
          "<numerusform>%n Dateien</numerusform></translation></message>",
          true, ""},
+        {"one plural form in a language without plural",
+         "<message numerus=\"yes\"><source>%n file(s)</source><translation><numerusform>%n 个文件</numerusform>"
+         "</translation></message>",
+         true, "", "zh_CN"},
         {"obsolete message is not checked",
          "<message><source>Old %1</source><translation type=\"vanished\">Alt</translation></message>"
              + message("New", "Neu"),
          true, ""},
     };
     for (const auto& c : cases) {
-        const SqvFileReport report = checkTsFile(writeTs(dir, c.messages), c.complete);
+        const SqvFileReport report = checkTsFile(writeTs(dir, c.messages, c.language), c.complete);
         if (!*c.fault) {
             EXPECT_TRUE(report.faults.isEmpty()) << c.what << ": " << report.faults.join('\n').toStdString();
         } else {
