@@ -154,7 +154,7 @@ resolution data ...</source>
     <name>CqvDensitometerUI</name>
     <message>
         <source>Pixel</source>
-        <translation>Pixel</translation>
+        <translation>像素</translation>
     </message>
 </context>
 <context>
@@ -1411,7 +1411,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Pixel</source>
         <comment>Pixel</comment>
-        <translation>Pixel</translation>
+        <translation>像素</translation>
     </message>
     <message>
         <source>Factory Default</source>
@@ -1998,7 +1998,7 @@ necessary to activate HQ mode.</source>
     <name>CqvFinishedHotFolderProcessModel</name>
     <message>
         <source>Explorer</source>
-        <translation>Explorer</translation>
+        <translation>资源管理器</translation>
     </message>
     <message>
         <source>Processed file</source>
@@ -7619,7 +7619,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Select a segment of the image by zooming to &lt;b&gt;100%&lt;/b&gt; to visualize the strength of the filter.</source>
-        <translation>&lt;br&gt;&lt;big&gt;缩放到 &lt;b&gt;100%&lt;/b&gt; 选择图像的一部分，以直观查看滤镜的强度。</translation>
+        <translation>&lt;br&gt;&lt;big&gt;将缩放设为 &lt;b&gt;100%&lt;/b&gt; 并选择图像的一部分，即可直观地查看滤镜的强度。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Click &lt;b&gt;&quot;Continue&quot;&lt;/b&gt; or press &lt;b&gt;&quot;Return&quot;&lt;/b&gt; to proceed.</source>
@@ -7999,7 +7999,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Explorer</source>
-        <translation>Explorer</translation>
+        <translation>资源管理器</translation>
     </message>
 </context>
 <context>
@@ -8537,7 +8537,7 @@ monitoring disabled</source>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
-        <translation>Explorer</translation>
+        <translation>资源管理器</translation>
     </message>
     <message>
         <source>Date/Time</source>

@@ -6841,15 +6841,15 @@ Velmora 8 將立即重新啟動。</translation>
     </message>
     <message>
         <source>Current preview is too small to achieve optimal results!</source>
-        <translation type="unfinished"></translation>
+        <translation>目前的預覽太小，無法獲得最佳效果！</translation>
     </message>
     <message>
         <source>Please consider zooming in and re-applying the image automatics.</source>
-        <translation type="unfinished"></translation>
+        <translation>請考慮放大後重新套用影像自動調整。</translation>
     </message>
     <message>
         <source>Please insert valid media and retry setting the material again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請插入有效的媒體，然後重新設定材料。</translation>
     </message>
 </context>
 <context>
@@ -7795,7 +7795,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt; Use the sliders to adjust sharpness power, radius, and treshold.</source>
-        <translation>&lt;br&gt;&lt;big&gt; 使用滑桿調整銳利化的力道、強度與臨界值。</translation>
+        <translation>&lt;br&gt;&lt;big&gt; 使用滑桿調整銳利化的力道、半徑與臨界值。</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Descreening&lt;/b&gt;</source>
@@ -13180,43 +13180,43 @@ background-position: left;
     </message>
     <message>
         <source> Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation> 放大</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>放大</translation>
     </message>
     <message>
         <source>Rotate counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>逆時針旋轉</translation>
     </message>
     <message>
         <source>Rotate Preview counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>逆時針旋轉預覽</translation>
     </message>
     <message>
         <source>Flip horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻轉</translation>
     </message>
     <message>
         <source>Flip Preview horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>水平翻轉預覽</translation>
     </message>
     <message>
         <source>Flip vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直翻轉</translation>
     </message>
     <message>
         <source>Flip Preview vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直翻轉預覽</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小</translation>
     </message>
     <message>
         <source>Zoom back to full image</source>
-        <translation type="unfinished"></translation>
+        <translation>縮放回完整影像</translation>
     </message>
     <message>
         <source>Portrait</source>
@@ -13224,7 +13224,7 @@ background-position: left;
     </message>
     <message>
         <source>Portrait Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>人像自動調整</translation>
     </message>
     <message>
         <source>Snow</source>
@@ -13232,7 +13232,7 @@ background-position: left;
     </message>
     <message>
         <source>Snow Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>雪景自動調整</translation>
     </message>
     <message>
         <source>PLIX</source>
@@ -13240,7 +13240,7 @@ background-position: left;
     </message>
     <message>
         <source>Show PLIX dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示 PLIX 對話方塊</translation>
     </message>
     <message>
         <source>iQLR</source>
@@ -13248,7 +13248,7 @@ background-position: left;
     </message>
     <message>
         <source>Show iQLR dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示 iQLR 對話方塊</translation>
     </message>
     <message>
         <source>QLRx</source>
@@ -13256,7 +13256,7 @@ background-position: left;
     </message>
     <message>
         <source>Show QLR dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示 QLR 對話方塊</translation>
     </message>
     <message>
         <source>MZWR</source>
@@ -13264,7 +13264,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Mezwara dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示 Mezwara 對話方塊</translation>
     </message>
     <message>
         <source>Tonaquist</source>
@@ -13272,23 +13272,23 @@ background-position: left;
     </message>
     <message>
         <source>Show Tonaquist dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示 Tonaquist 對話方塊</translation>
     </message>
     <message>
         <source>Descreen</source>
-        <translation type="unfinished"></translation>
+        <translation>去網紋</translation>
     </message>
     <message>
         <source>Show Descreening dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示去網紋對話方塊</translation>
     </message>
     <message>
         <source>Rotate clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>順時針旋轉</translation>
     </message>
     <message>
         <source>Rotate Preview clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>順時針旋轉預覽</translation>
     </message>
     <message>
         <source>Info</source>
@@ -13296,7 +13296,7 @@ background-position: left;
     </message>
     <message>
         <source>Show image information</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示影像資訊</translation>
     </message>
     <message>
         <source>Deepstack</source>
@@ -13304,31 +13304,31 @@ background-position: left;
     </message>
     <message>
         <source>Activate/Deactivate Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用/停用 Deepstack</translation>
     </message>
     <message>
         <source>48 → 24 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>48 → 24 Bit</translation>
     </message>
     <message>
         <source>Select output color format and bit depth</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇輸出色彩格式與位元深度</translation>
     </message>
     <message>
         <source>16 → 8 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 → 8 Bit</translation>
     </message>
     <message>
         <source>16 → 1 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 → 1 Bit</translation>
     </message>
     <message>
         <source>48 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>48 Bit</translation>
     </message>
     <message>
         <source>16 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Bit</translation>
     </message>
     <message>
         <source>48 Bit RIR</source>
@@ -13348,39 +13348,39 @@ background-position: left;
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>正片</translation>
     </message>
     <message>
         <source>Select type of material to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇要掃描的材料類型</translation>
     </message>
     <message>
         <source>Kodachrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodachrome</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>負片</translation>
     </message>
     <message>
         <source>Select kind of original to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇要掃描的原稿種類</translation>
     </message>
     <message>
         <source>Reflective</source>
-        <translation type="unfinished"></translation>
+        <translation>反射稿</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>透射稿</translation>
     </message>
     <message>
         <source>Wide Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>寬幅透射稿</translation>
     </message>
     <message>
         <source>BatchScan</source>
-        <translation type="unfinished"></translation>
+        <translation>批次掃描</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -13388,7 +13388,7 @@ background-position: left;
     </message>
     <message>
         <source>Edit options for Auto, CMS, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯自動、CMS 等選項</translation>
     </message>
     <message>
         <source>Evening</source>
@@ -13396,7 +13396,7 @@ background-position: left;
     </message>
     <message>
         <source>Evening Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>傍晚自動調整</translation>
     </message>
     <message>
         <source>Gold</source>
@@ -13404,7 +13404,7 @@ background-position: left;
     </message>
     <message>
         <source>Gold Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>金色自動調整</translation>
     </message>
     <message>
         <source>H Cast</source>
@@ -13412,7 +13412,7 @@ background-position: left;
     </message>
     <message>
         <source>Highlight cast Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>亮部色偏自動調整</translation>
     </message>
     <message>
         <source>HS Cast</source>
@@ -13420,7 +13420,7 @@ background-position: left;
     </message>
     <message>
         <source>Highlight and Shadow cast Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>亮部與陰影色偏自動調整</translation>
     </message>
     <message>
         <source>Night</source>
@@ -13428,7 +13428,7 @@ background-position: left;
     </message>
     <message>
         <source>Night Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>夜景自動調整</translation>
     </message>
     <message>
         <source>Skin</source>
@@ -13436,7 +13436,7 @@ background-position: left;
     </message>
     <message>
         <source>Skin Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>膚色自動調整</translation>
     </message>
     <message>
         <source>S Cast</source>
@@ -13444,7 +13444,7 @@ background-position: left;
     </message>
     <message>
         <source>Shadow cast Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>陰影色偏自動調整</translation>
     </message>
     <message>
         <source>Technic</source>
@@ -13452,35 +13452,35 @@ background-position: left;
     </message>
     <message>
         <source>Technic Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>技術自動調整</translation>
     </message>
     <message>
         <source>Standard Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>標準校正</translation>
     </message>
     <message>
         <source>Start IT8 Calibration with standard target</source>
-        <translation type="unfinished"></translation>
+        <translation>使用標準色卡開始 IT8 校正</translation>
     </message>
     <message>
         <source>Advanced Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>進階校正</translation>
     </message>
     <message>
         <source>Start IT8 Calibration with advanced single page target</source>
-        <translation type="unfinished"></translation>
+        <translation>使用進階單頁色卡開始 IT8 校正</translation>
     </message>
     <message>
         <source>Advanced 3-Slide Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>進階三片校正</translation>
     </message>
     <message>
         <source>Start IT8 Calibration with advanced 3-slide target</source>
-        <translation type="unfinished"></translation>
+        <translation>使用進階三片幻燈片色卡開始 IT8 校正</translation>
     </message>
     <message>
         <source>Prnt Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>列印校正</translation>
     </message>
     <message>
         <source>Start Printer Calibration</source>
@@ -13492,179 +13492,179 @@ background-position: left;
     </message>
     <message>
         <source>Activate/Deactivate SoftProof</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用/停用螢幕校樣</translation>
     </message>
     <message>
         <source>Show Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示遮色片</translation>
     </message>
     <message>
         <source>Show/Hide Masks in Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>在預覽中顯示/隱藏遮色片</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部刪除</translation>
     </message>
     <message>
         <source>Delete all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除所有掃描框</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>說明文件</translation>
     </message>
     <message>
         <source>Display general help</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示一般說明</translation>
     </message>
     <message>
         <source>Velmora Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 網站</translation>
     </message>
     <message>
         <source>Visit Velmora website</source>
-        <translation type="unfinished"></translation>
+        <translation>造訪 Velmora 網站</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>影片</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>Slide 35 mm holder</source>
-        <translation type="unfinished"></translation>
+        <translation>35 mm 幻燈片夾</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm slide holder</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測 35 mm 幻燈片夾的掃描框</translation>
     </message>
     <message>
         <source>Filmstrip 35 mm holder</source>
-        <translation type="unfinished"></translation>
+        <translation>35 mm 底片條夾</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm filmstrip holder</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測 35 mm 底片條夾的掃描框</translation>
     </message>
     <message>
         <source>Slide 4 x 5 inch holder</source>
-        <translation type="unfinished"></translation>
+        <translation>4 x 5 英吋幻燈片夾</translation>
     </message>
     <message>
         <source>Find scanframes for 4 x 5 inch slide holder</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測 4 x 5 英吋幻燈片夾的掃描框</translation>
     </message>
     <message>
         <source>All frames</source>
-        <translation type="unfinished"></translation>
+        <translation>所有掃描框</translation>
     </message>
     <message>
         <source>Find all scanframes</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測所有掃描框</translation>
     </message>
     <message>
         <source>Copy settings to all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>將設定複製到所有掃描框</translation>
     </message>
     <message>
         <source>Copy frame settings to all scanframes</source>
-        <translation type="unfinished"></translation>
+        <translation>將掃描框設定複製到所有掃描框</translation>
     </message>
     <message>
         <source>Slide 35 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>35 mm 幻燈片</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測 35 mm 幻燈片的掃描框</translation>
     </message>
     <message>
         <source>Filmstrip 35 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>35 mm 底片條</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm filmstrip</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測 35 mm 底片條的掃描框</translation>
     </message>
     <message>
         <source>Slide 6 x 4,5 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>6 x 4,5 cm 幻燈片</translation>
     </message>
     <message>
         <source>Find scanframes for 6 x 4,5 cm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測 6 x 4,5 cm 幻燈片的掃描框</translation>
     </message>
     <message>
         <source>Slide 6 x 6 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>6 x 6 cm 幻燈片</translation>
     </message>
     <message>
         <source>Find scanframes for 6 x 6 cm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測 6 x 6 cm 幻燈片的掃描框</translation>
     </message>
     <message>
         <source>Slide 6 x 7 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>6 x 7 cm 幻燈片</translation>
     </message>
     <message>
         <source>Find scanframes for 6 x 7 cm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測 6 x 7 cm 幻燈片的掃描框</translation>
     </message>
     <message>
         <source>Slide 6 cm holder</source>
-        <translation type="unfinished"></translation>
+        <translation>6 cm 幻燈片夾</translation>
     </message>
     <message>
         <source>Find scanframes for 6 cm slide holder</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測 6 cm 幻燈片夾的掃描框</translation>
     </message>
     <message>
         <source>AF off</source>
-        <translation type="unfinished"></translation>
+        <translation>AF 關</translation>
     </message>
     <message>
         <source>Autofocus is switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>自動對焦已關閉</translation>
     </message>
     <message>
         <source>Pick AF point</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇 AF 點</translation>
     </message>
     <message>
         <source>Set custom Autofocus point</source>
-        <translation type="unfinished"></translation>
+        <translation>設定自訂自動對焦點</translation>
     </message>
     <message>
         <source>Auto AF point</source>
-        <translation type="unfinished"></translation>
+        <translation>自動 AF 點</translation>
     </message>
     <message>
         <source>Search Autofocus Point automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>自動搜尋自動對焦點</translation>
     </message>
     <message>
         <source>Manual Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>手動對焦</translation>
     </message>
     <message>
         <source>ManF</source>
-        <translation type="unfinished"></translation>
+        <translation>ManF</translation>
     </message>
     <message>
         <source>Open manual autofocus dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟手動對焦對話方塊</translation>
     </message>
     <message>
         <source>AF on</source>
-        <translation type="unfinished"></translation>
+        <translation>AF 開</translation>
     </message>
     <message>
         <source>Autofocus is switched on</source>
-        <translation type="unfinished"></translation>
+        <translation>自動對焦已開啟</translation>
     </message>
     <message>
         <source>Fix focus</source>
@@ -13672,7 +13672,7 @@ background-position: left;
     </message>
     <message>
         <source>Using a fixed focus: Clicking toggles through all modes available.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用固定對焦：按一下即可依序切換所有可用模式。</translation>
     </message>
     <message>
         <source>Save Settings</source>
@@ -13680,23 +13680,23 @@ background-position: left;
     </message>
     <message>
         <source>Save image settings</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存影像設定</translation>
     </message>
     <message>
         <source>Save frame set</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存掃描框組</translation>
     </message>
     <message>
         <source>Save a set of frames</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存一組掃描框</translation>
     </message>
     <message>
         <source>Reset Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>重設掃描框</translation>
     </message>
     <message>
         <source>Reset all settings for current scanframe</source>
-        <translation type="unfinished"></translation>
+        <translation>重設目前掃描框的所有設定</translation>
     </message>
     <message>
         <source>IPTC</source>
@@ -13704,7 +13704,7 @@ background-position: left;
     </message>
     <message>
         <source>Edit IPTC metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>編輯 IPTC 中繼資料</translation>
     </message>
     <message>
         <source>Paginor</source>
@@ -13712,7 +13712,7 @@ background-position: left;
     </message>
     <message>
         <source>JobMan.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作管理</translation>
     </message>
     <message>
         <source>JobManager</source>
@@ -13720,11 +13720,11 @@ background-position: left;
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Eject film</source>
-        <translation type="unfinished"></translation>
+        <translation>退出底片</translation>
     </message>
     <message>
         <source>Overview</source>
@@ -13732,11 +13732,11 @@ background-position: left;
     </message>
     <message>
         <source>Create thumbnail preview for all images of the inserted film holder. Based on this preview, select and add images to the JobManager for scanning.</source>
-        <translation type="unfinished"></translation>
+        <translation>為已插入底片夾中的所有影像建立縮圖預覽。依此預覽選取影像並加入工作管理員以進行掃描。</translation>
     </message>
     <message>
         <source>about</source>
-        <translation type="unfinished"></translation>
+        <translation>關於</translation>
     </message>
     <message>
         <source>About</source>
@@ -13752,55 +13752,55 @@ background-position: left;
     </message>
     <message>
         <source>Load next film or slide</source>
-        <translation type="unfinished"></translation>
+        <translation>載入下一卷底片或下一張幻燈片</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>上一個</translation>
     </message>
     <message>
         <source>Load previous film or slide</source>
-        <translation type="unfinished"></translation>
+        <translation>載入上一卷底片或上一張幻燈片</translation>
     </message>
     <message>
         <source>Transp. 6 x 4.5</source>
-        <translation type="unfinished"></translation>
+        <translation>透射 6 x 4.5</translation>
     </message>
     <message>
         <source>Transp. 6 x 6</source>
-        <translation type="unfinished"></translation>
+        <translation>透射 6 x 6</translation>
     </message>
     <message>
         <source>Transp. 6 x 7</source>
-        <translation type="unfinished"></translation>
+        <translation>透射 6 x 7</translation>
     </message>
     <message>
         <source>Transp. 6 x 8</source>
-        <translation type="unfinished"></translation>
+        <translation>透射 6 x 8</translation>
     </message>
     <message>
         <source>Transp. 6 x 9</source>
-        <translation type="unfinished"></translation>
+        <translation>透射 6 x 9</translation>
     </message>
     <message>
         <source>Transp. 35mm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>透射 35mm 幻燈片</translation>
     </message>
     <message>
         <source>Transp. 35mm film</source>
-        <translation type="unfinished"></translation>
+        <translation>透射 35mm 底片</translation>
     </message>
     <message>
         <source>Calibrate lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>校正燈管</translation>
     </message>
     <message>
         <source>Calibrate the scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>校正掃描器</translation>
     </message>
     <message>
         <source>Transp. 6 x 12</source>
-        <translation type="unfinished"></translation>
+        <translation>透射 6 x 12</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -13808,75 +13808,75 @@ background-position: left;
     </message>
     <message>
         <source>Opens the update-dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟更新對話方塊</translation>
     </message>
     <message>
         <source>Maximise active frame</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化目前的掃描框</translation>
     </message>
     <message>
         <source>Enlarges scanframe to the whole size of the PreviewArea</source>
-        <translation type="unfinished"></translation>
+        <translation>將掃描框放大到整個預覽區域</translation>
     </message>
     <message>
         <source>Save Current Job</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存目前的工作</translation>
     </message>
     <message>
         <source>Save Current Job As</source>
-        <translation type="unfinished"></translation>
+        <translation>目前的工作另存新檔</translation>
     </message>
     <message>
         <source>New Job</source>
-        <translation type="unfinished"></translation>
+        <translation>新增工作</translation>
     </message>
     <message>
         <source>Multi-Job ...</source>
-        <translation type="unfinished"></translation>
+        <translation>多重工作...</translation>
     </message>
     <message>
         <source>Opens Multi-Job Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟多重工作對話方塊</translation>
     </message>
     <message>
         <source>All Windows Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示所有視窗</translation>
     </message>
     <message>
         <source>Make All Windows Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>讓所有視窗都可見</translation>
     </message>
     <message>
         <source>Expand Floating Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>展開浮動視窗</translation>
     </message>
     <message>
         <source>Make All Windows Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>展開所有視窗</translation>
     </message>
     <message>
         <source>All Windows To Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>所有視窗停駐</translation>
     </message>
     <message>
         <source>Put All Windows To Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>將所有視窗停駐到停駐區</translation>
     </message>
     <message>
         <source>Collapse Floating Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>收合浮動視窗</translation>
     </message>
     <message>
         <source>Collapse All Windows in Velmora Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>收合 Velmora 停駐區中的所有視窗</translation>
     </message>
     <message>
         <source>Collapse Dock Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>收合停駐視窗</translation>
     </message>
     <message>
         <source>Expand Dock Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>展開停駐視窗</translation>
     </message>
     <message>
         <source>Share</source>
@@ -13884,15 +13884,15 @@ background-position: left;
     </message>
     <message>
         <source>Share to web services</source>
-        <translation type="unfinished"></translation>
+        <translation>分享到網路服務</translation>
     </message>
     <message>
         <source>Flip orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>翻轉方向</translation>
     </message>
     <message>
         <source>Flips The Landscape/Portrait Orientation Of The Current Scan Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>切換目前掃描框的橫式/直式方向</translation>
     </message>
     <message>
         <source>Document</source>
@@ -13900,15 +13900,15 @@ background-position: left;
     </message>
     <message>
         <source>Automatic Image Optimization: Document</source>
-        <translation type="unfinished"></translation>
+        <translation>自動影像最佳化：文件</translation>
     </message>
     <message>
         <source>  ZRX  </source>
-        <translation type="unfinished"></translation>
+        <translation>  ZRX  </translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Toggles ZRX  mode. Double clicking in the preview area also switches to ZRX mode.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;When not in ZRX mode, &lt;ALT&gt; key + left mouse click updates the preview and &lt;SHIFT&gt; key + left mouse click opens the native file browser.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;切換 ZRX 模式。在預覽區域中按兩下也會切換到 ZRX 模式。&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;不在 ZRX 模式時，&lt;ALT&gt; 鍵 + 按一下滑鼠左鍵可更新預覽，&lt;SHIFT&gt; 鍵 + 按一下滑鼠左鍵可開啟系統的檔案瀏覽器。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ostrel</source>
@@ -13916,59 +13916,59 @@ background-position: left;
     </message>
     <message>
         <source>Ostrel Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel 自動調整</translation>
     </message>
     <message>
         <source>Select next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>選取下一個掃描框</translation>
     </message>
     <message>
         <source>Selects next scan frame from frame list</source>
-        <translation type="unfinished"></translation>
+        <translation>從掃描框清單中選取下一個掃描框</translation>
     </message>
     <message>
         <source>Select previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>選取上一個掃描框</translation>
     </message>
     <message>
         <source>Selects previous scan frame from frame list</source>
-        <translation type="unfinished"></translation>
+        <translation>從掃描框清單中選取上一個掃描框</translation>
     </message>
     <message>
         <source>Kelvara</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara</translation>
     </message>
     <message>
         <source>Open Kelvara application</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟 Kelvara 應用程式</translation>
     </message>
     <message>
         <source>Export as HotFolder preset</source>
-        <translation type="unfinished"></translation>
+        <translation>匯出為熱資料夾預設集</translation>
     </message>
     <message>
         <source>Export frame settings to Kelvara</source>
-        <translation type="unfinished"></translation>
+        <translation>將掃描框設定匯出到 Kelvara</translation>
     </message>
     <message>
         <source>Velmora Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 支援</translation>
     </message>
     <message>
         <source>Visit Velmora support page</source>
-        <translation type="unfinished"></translation>
+        <translation>造訪 Velmora 支援網頁</translation>
     </message>
     <message>
         <source>Deletes all frame sets and creates a new, default frame set</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除所有掃描框組，並建立新的預設掃描框組</translation>
     </message>
     <message>
         <source>Create new frame set</source>
-        <translation type="unfinished"></translation>
+        <translation>建立新的掃描框組</translation>
     </message>
     <message>
         <source>Save current frame set as</source>
-        <translation type="unfinished"></translation>
+        <translation>目前的掃描框組另存新檔</translation>
     </message>
     <message>
         <source>Request online support</source>
@@ -13980,15 +13980,15 @@ background-position: left;
     </message>
     <message>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>Show Clone-Tool dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示仿製印章工具對話方塊</translation>
     </message>
     <message>
         <source>Create new Job</source>
-        <translation type="unfinished"></translation>
+        <translation>建立新工作</translation>
     </message>
     <message>
         <source>Create new job</source>
@@ -13996,11 +13996,11 @@ background-position: left;
     </message>
     <message>
         <source>Save current Job as</source>
-        <translation type="unfinished"></translation>
+        <translation>目前的工作另存新檔</translation>
     </message>
     <message>
         <source>Save Job</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存工作</translation>
     </message>
     <message>
         <source>Save job</source>
@@ -14008,26 +14008,26 @@ background-position: left;
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>全螢幕</translation>
     </message>
     <message>
         <source>Lights off</source>
-        <translation type="unfinished"></translation>
+        <translation>關燈</translation>
     </message>
     <message>
         <source>Check for outdated frameworks</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查過時的框架</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the window for showing outdated frameworks&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;開啟顯示過時框架的視窗&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>statusWidget</name>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>正在上傳</translation>
     </message>
 </context>
 </TS>
