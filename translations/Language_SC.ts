@@ -143,7 +143,7 @@ resolution data ...</source>
     <message>
         <source>We recommend to repeat the calibration at regular intervals and after temperature fluctuations in particular. For a deeper understanding of what an average deltaE value is, please find more information </source>
         <comment>Leerstelle am Ende beibehalten beim Uebesetzen; Es folgt der Link als here (bzw. die jeweilige Ueberesetzung von here).</comment>
-        <translation>建议定期重复校准，尤其是在温度波动之后。要深入了解平均 deltaE 值的含义，请在此处查看更多信息：</translation>
+        <translation>建议定期重复校准，尤其是在温度波动之后。要深入了解平均 deltaE 值的含义，更多信息请见</translation>
     </message>
     <message>
         <source>here!</source>

@@ -143,7 +143,7 @@ resolution data ...</source>
     <message>
         <source>We recommend to repeat the calibration at regular intervals and after temperature fluctuations in particular. For a deeper understanding of what an average deltaE value is, please find more information </source>
         <comment>Leerstelle am Ende beibehalten beim Uebesetzen; Es folgt der Link als here (bzw. die jeweilige Ueberesetzung von here).</comment>
-        <translation>建議您定期重新校正，尤其是在溫度變化之後。若想深入了解平均 deltaE 值的意義，請在這裡查看更多資訊：</translation>
+        <translation>建議您定期重新校正，尤其是在溫度變化之後。若想深入了解平均 deltaE 值的意義，更多資訊請見</translation>
     </message>
     <message>
         <source>here!</source>
