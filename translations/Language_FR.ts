@@ -5,48 +5,48 @@
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Kelvara</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Buildnumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de build</translation>
     </message>
     <message>
         <source>About Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Velmora</translation>
     </message>
     <message>
         <source>VersionRevision</source>
-        <translation type="unfinished"></translation>
+        <translation>Version et révision</translation>
     </message>
     <message>
         <source>Build number: NOTDEF</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de build : NOTDEF</translation>
     </message>
     <message>
         <source>This is the current and unique buildnumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de build actuel et unique</translation>
     </message>
     <message>
         <source>ScannerName</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du scanner</translation>
     </message>
     <message>
         <source>Third-party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Licences tierces</translation>
     </message>
     <message>
         <source>&lt;p&gt;Copyright &amp;copy; %1. All rights reserved. Velmora and Kelvara are trademarks of %1.&lt;/p&gt;&lt;p&gt;Protected by the following patents of %1: %2.&lt;/p&gt;&lt;table border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Head office telephone:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Head office fax:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Branch office fax:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Homepage:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%6&quot;&gt;%6&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;&lt;b&gt;JPEG&lt;/b&gt;&lt;br&gt;This software is based in part on the work of the Independent JPEG Group.&lt;br&gt;&lt;b&gt;Adobe Software Developer&apos;s Kit&lt;/b&gt;&lt;br&gt;The image-editor plug-in of this software is built with the Adobe Software Developer&apos;s Kit.&lt;br&gt;&lt;b&gt;Flickr and Dropbox&lt;/b&gt;&lt;br&gt;This product uses the Flickr API but is not endorsed or certified by Flickr. This product uses the Dropbox API but is not endorsed or certified by Dropbox.&lt;/p&gt;</source>
         <extracomment>The about box&apos;s notes: %1 maker, %2 patents, %3 telephone, %4 fax, %5 branch fax, %6 home page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Copyright &amp;copy; %1. Tous droits réservés. Velmora et Kelvara sont des marques de %1.&lt;/p&gt;&lt;p&gt;Protégé par les brevets suivants de %1 : %2.&lt;/p&gt;&lt;table border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Téléphone du siège :&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Fax du siège :&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Fax de la succursale :&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Site web :&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%6&quot;&gt;%6&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;&lt;b&gt;JPEG&lt;/b&gt;&lt;br&gt;Ce logiciel est basé en partie sur les travaux de l&apos;Independent JPEG Group.&lt;br&gt;&lt;b&gt;Adobe Software Developer&apos;s Kit&lt;/b&gt;&lt;br&gt;Le module externe d&apos;édition d&apos;images de ce logiciel est réalisé avec l&apos;Adobe Software Developer&apos;s Kit.&lt;br&gt;&lt;b&gt;Flickr et Dropbox&lt;/b&gt;&lt;br&gt;Ce produit utilise l&apos;API Flickr mais n&apos;est ni approuvé ni certifié par Flickr. Ce produit utilise l&apos;API Dropbox mais n&apos;est ni approuvé ni certifié par Dropbox.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>   Ok   </source>
-        <translation type="unfinished"></translation>
+        <translation>   OK   </translation>
     </message>
 </context>
 <context>
@@ -54,11 +54,11 @@
     <message>
         <source>Analog Gain</source>
         <comment>Analog Gain Dialog Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gain analogique</translation>
     </message>
     <message>
         <source>Reset values to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
 </context>
 <context>
@@ -66,48 +66,49 @@
     <message>
         <source>Finding frames ...</source>
         <comment>Label in dialog that shows frame finding animated gif</comment>
-        <translation type="unfinished"></translation>
+        <translation>Détection des cadres ...</translation>
     </message>
     <message>
         <source>Applying user specified &quot;Find Frames: Outset&quot; settings has led to an unusable scan frame. Therefore, the outset setting has been adjusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;application des paramètres « Détection des cadres : marge » définis par l&apos;utilisateur a produit un cadre de numérisation inutilisable. La marge a donc été ajustée.</translation>
     </message>
     <message>
         <source>Creating frames ...</source>
         <comment>Label in dialog that shows frame finding animated gif</comment>
-        <translation type="unfinished"></translation>
+        <translation>Création des cadres ...</translation>
     </message>
     <message>
         <source>Waiting for high
 resolution data ...</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente des données
+haute résolution ...</translation>
     </message>
     <message>
         <source>Preparing ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation ...</translation>
     </message>
     <message>
         <source>Preparing Analysis Window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de la fenêtre d&apos;analyse...</translation>
     </message>
 </context>
 <context>
     <name>CqvDatabaseViewerModel</name>
     <message>
         <source>The rows of this table cannot be told apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les lignes de ce tableau ne peuvent pas être distinguées.</translation>
     </message>
     <message>
         <source>Row %1 is no longer in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne %1 ne figure plus dans le tableau.</translation>
     </message>
     <message>
         <source>Rows cannot be added here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter des lignes ici.</translation>
     </message>
     <message>
         <source>Rows cannot be removed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer des lignes ici.</translation>
     </message>
 </context>
 <context>
@@ -115,155 +116,155 @@ resolution data ...</source>
     <message>
         <source>Color Calibration Target</source>
         <comment>type of it8 target used in DeltaE-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mire de calibrage des couleurs</translation>
     </message>
     <message>
         <source>Advanced Color Calibration Target</source>
         <comment>type of it8 target used in DeltaE-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mire de calibrage des couleurs avancée</translation>
     </message>
     <message>
         <source>Calibration successfully completed!</source>
         <comment>Intro for calibration success</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calibrage réussi !</translation>
     </message>
     <message>
         <source>The profiling with your %1 succeeded with an average deltaE value of %2. %3 patches were used for this calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profilage avec votre %1 a réussi avec une valeur deltaE moyenne de %2. %3 plages ont été utilisées pour ce calcul.</translation>
     </message>
     <message>
         <source>Velmora will now set up an individual color profile for your scanner for improved color accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora va maintenant créer un profil de couleurs individuel pour votre scanner afin d&apos;améliorer la fidélité des couleurs.</translation>
     </message>
     <message>
         <source>Enjoy accurate colors!</source>
-        <translation type="unfinished"></translation>
+        <translation>Profitez de couleurs fidèles !</translation>
     </message>
     <message>
         <source>We recommend to repeat the calibration at regular intervals and after temperature fluctuations in particular. For a deeper understanding of what an average deltaE value is, please find more information </source>
         <comment>Leerstelle am Ende beibehalten beim Uebesetzen; Es folgt der Link als here (bzw. die jeweilige Ueberesetzung von here).</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nous recommandons de répéter le calibrage à intervalles réguliers, en particulier après des variations de température. Pour mieux comprendre ce qu&apos;est une valeur deltaE moyenne, vous trouverez plus d&apos;informations </translation>
     </message>
     <message>
         <source>here!</source>
-        <translation type="unfinished"></translation>
+        <translation>ici !</translation>
     </message>
 </context>
 <context>
     <name>CqvDensitometerUI</name>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
 </context>
 <context>
     <name>CqvDialogMaskDelete</name>
     <message>
         <source>Delete Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer des masques</translation>
     </message>
     <message>
         <source>Select the masks to delete:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez les masques à supprimer :</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
     <name>CqvDialogSelectColorModes</name>
     <message>
         <source>Select Color Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner les modes couleur</translation>
     </message>
     <message>
         <source>Select the color modes for the current task:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez les modes couleur de la tâche actuelle :</translation>
     </message>
     <message>
         <source>RGB 24</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB 24</translation>
     </message>
     <message>
         <source>RGB 48</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB 48</translation>
     </message>
     <message>
         <source>RGB 48 RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB 48 RIR</translation>
     </message>
     <message>
         <source>RGB 64 Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB 64 Quorra</translation>
     </message>
     <message>
         <source>Gray 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris 8</translation>
     </message>
     <message>
         <source>Gray 16</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris 16</translation>
     </message>
     <message>
         <source>Gray 16 RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris 16 RIR</translation>
     </message>
     <message>
         <source>Gray 32 Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris 32 Quorra</translation>
     </message>
     <message>
         <source>BW 1</source>
-        <translation type="unfinished"></translation>
+        <translation>N/B 1</translation>
     </message>
 </context>
 <context>
     <name>CqvDialogSelectDestMode</name>
     <message>
         <source>Select Destination Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le mode de destination</translation>
     </message>
     <message>
         <source>Select the destination mode for the current task:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le mode de destination de la tâche actuelle :</translation>
     </message>
 </context>
 <context>
     <name>CqvDialogTonaquistProfileDelete</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Delete Tonaquist Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer des profils Tonaquist</translation>
     </message>
 </context>
 <context>
     <name>CqvDisclaimer</name>
     <message>
         <source>Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
 </context>
 <context>
     <name>CqvDisclaimerDialog</name>
     <message>
         <source>the installed Velmora version and its build identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>la version de Velmora installée et son identifiant de build</translation>
     </message>
     <message>
         <source>the language of the user interface</source>
-        <translation type="unfinished"></translation>
+        <translation>la langue de l&apos;interface utilisateur</translation>
     </message>
     <message>
         <source>the name of the operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom du système d&apos;exploitation</translation>
     </message>
     <message>
         <source>the product identifier of the connected scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;identifiant de produit du scanner connecté</translation>
     </message>
 </context>
 <context>
@@ -271,775 +272,776 @@ resolution data ...</source>
     <message>
         <source>Expand dialog</source>
         <comment>Expand Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Développer la boîte de dialogue</translation>
     </message>
     <message>
         <source>Collapse dialog</source>
         <comment>Collapse Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réduire la boîte de dialogue</translation>
     </message>
     <message>
         <source>Float dialog</source>
         <comment>Makes Dock Window Floating Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Détacher la boîte de dialogue</translation>
     </message>
     <message>
         <source>Dock dialog</source>
         <comment>Makes Dock Window Dock Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ancrer la boîte de dialogue</translation>
     </message>
     <message>
         <source>Deactivate this tool and close dialog</source>
         <comment>Closes Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver cet outil et fermer la boîte de dialogue</translation>
     </message>
     <message>
         <source>Deactivate this tool</source>
         <comment>Deactivate Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver cet outil</translation>
     </message>
     <message>
         <source>Activate this tool</source>
         <comment>Activate Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Activer cet outil</translation>
     </message>
 </context>
 <context>
     <name>CqvDocumentWindow</name>
     <message>
         <source>Input Profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;entrée : %1</translation>
     </message>
 </context>
 <context>
     <name>CqvDropboxExport</name>
     <message>
         <source>Show the uploaded image in Dropbox directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;image envoyée dans le dossier Dropbox</translation>
     </message>
     <message>
         <source>Dropbox account:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte Dropbox :</translation>
     </message>
     <message>
         <source>Share to Dropbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager sur Dropbox</translation>
     </message>
     <message>
         <source>Share to Dropbox failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du partage sur Dropbox</translation>
     </message>
     <message>
         <source>There was a problem connecting to Dropbox.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu lors de la connexion à Dropbox.
+Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Please allow Velmora access to your Dropbox account by clicking &quot;Allow&quot; in the web page that has just opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez autoriser Velmora à accéder à votre compte Dropbox en cliquant sur « Autoriser » dans la page web qui vient de s&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Enter the authorization code provided to you by Dropbox here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ici le code d&apos;autorisation fourni par Dropbox.</translation>
     </message>
 </context>
 <context>
     <name>CqvExif</name>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuel</translation>
     </message>
     <message>
         <source>Normal program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme normal</translation>
     </message>
     <message>
         <source>Aperture priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité à l&apos;ouverture</translation>
     </message>
     <message>
         <source>Shutter priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité à la vitesse</translation>
     </message>
     <message>
         <source>Creative program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme créatif</translation>
     </message>
     <message>
         <source>Action program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme action</translation>
     </message>
     <message>
         <source>Portrait mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode portrait</translation>
     </message>
     <message>
         <source>Landscape mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode paysage</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Center weighted average</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne pondérée centrale</translation>
     </message>
     <message>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Spot</translation>
     </message>
     <message>
         <source>Multispot</source>
-        <translation type="unfinished"></translation>
+        <translation>Multispot</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriciel</translation>
     </message>
     <message>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Partiel</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière du jour</translation>
     </message>
     <message>
         <source>Fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescent</translation>
     </message>
     <message>
         <source>Tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>Tungstène</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash</translation>
     </message>
     <message>
         <source>Fine weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Beau temps</translation>
     </message>
     <message>
         <source>Cloudy weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps nuageux</translation>
     </message>
     <message>
         <source>Shade</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre</translation>
     </message>
     <message>
         <source>Daylight fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescent lumière du jour</translation>
     </message>
     <message>
         <source>Day white fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescent blanc jour</translation>
     </message>
     <message>
         <source>Cool white fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescent blanc froid</translation>
     </message>
     <message>
         <source>White fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescent blanc</translation>
     </message>
     <message>
         <source>Standard light A</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière standard A</translation>
     </message>
     <message>
         <source>Standard light B</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière standard B</translation>
     </message>
     <message>
         <source>Standard light C</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière standard C</translation>
     </message>
     <message>
         <source>D55</source>
-        <translation type="unfinished"></translation>
+        <translation>D55</translation>
     </message>
     <message>
         <source>D65</source>
-        <translation type="unfinished"></translation>
+        <translation>D65</translation>
     </message>
     <message>
         <source>D75</source>
-        <translation type="unfinished"></translation>
+        <translation>D75</translation>
     </message>
     <message>
         <source>D50</source>
-        <translation type="unfinished"></translation>
+        <translation>D50</translation>
     </message>
     <message>
         <source>ISO studio tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>Tungstène de studio ISO</translation>
     </message>
     <message>
         <source>Other light source</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre source lumineuse</translation>
     </message>
     <message>
         <source>Flash did not fire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flash ne s&apos;est pas déclenché.</translation>
     </message>
     <message>
         <source>Flash fired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le flash s&apos;est déclenché.</translation>
     </message>
     <message>
         <source>Strobe return light not detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière de retour du flash non détectée.</translation>
     </message>
     <message>
         <source>Strobe return light detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière de retour du flash détectée.</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash déclenché, mode flash forcé</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, return light not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash déclenché, mode flash forcé, lumière de retour non détectée</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, return light detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash déclenché, mode flash forcé, lumière de retour détectée</translation>
     </message>
     <message>
         <source>Flash did not fire, compulsory flash mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash non déclenché, mode flash forcé</translation>
     </message>
     <message>
         <source>Flash did not fire, auto mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash non déclenché, mode auto</translation>
     </message>
     <message>
         <source>Flash fired, auto mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash déclenché, mode auto</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, return light not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash déclenché, mode auto, lumière de retour non détectée</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, return light detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash déclenché, mode auto, lumière de retour détectée</translation>
     </message>
     <message>
         <source>No flash function</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de fonction flash</translation>
     </message>
     <message>
         <source>Flash fired, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash déclenché, mode anti-yeux rouges</translation>
     </message>
     <message>
         <source>Flash fired, red-eye reduction mode, return light not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash déclenché, mode anti-yeux rouges, lumière de retour non détectée</translation>
     </message>
     <message>
         <source>Flash fired, red-eye reduction mode, return light detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash déclenché, mode anti-yeux rouges, lumière de retour détectée</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash déclenché, mode flash forcé, mode anti-yeux rouges</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, red-eye reduction mode, return light not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash déclenché, mode flash forcé, mode anti-yeux rouges, lumière de retour non détectée</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, red-eye reduction mode, return light detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash déclenché, mode flash forcé, mode anti-yeux rouges, lumière de retour détectée</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash déclenché, mode auto, mode anti-yeux rouges</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, return light not detected, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash déclenché, mode auto, lumière de retour non détectée, mode anti-yeux rouges</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, return light detected, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash déclenché, mode auto, lumière de retour détectée, mode anti-yeux rouges</translation>
     </message>
     <message>
         <source>Auto exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition automatique</translation>
     </message>
     <message>
         <source>Manual exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition manuelle</translation>
     </message>
     <message>
         <source>Auto bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracketing automatique</translation>
     </message>
     <message>
         <source>Auto white balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des blancs automatique</translation>
     </message>
     <message>
         <source>Manual white balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des blancs manuelle</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paysage</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>Night scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Scène de nuit</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Close view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue rapprochée</translation>
     </message>
     <message>
         <source>Distant view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue éloignée</translation>
     </message>
     <message>
         <source> inch</source>
-        <translation type="unfinished"></translation>
+        <translation> pouce</translation>
     </message>
     <message>
         <source> m</source>
-        <translation type="unfinished"></translation>
+        <translation> m</translation>
     </message>
     <message>
         <source> cm</source>
-        <translation type="unfinished"></translation>
+        <translation> cm</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source> ym</source>
-        <translation type="unfinished"></translation>
+        <translation> ym</translation>
     </message>
     <message>
         <source>Undefined</source>
         <comment>nicht benennbar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non défini</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible</translation>
     </message>
     <message>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de l&apos;image</translation>
     </message>
     <message>
         <source> pixel</source>
-        <translation type="unfinished"></translation>
+        <translation> pixel</translation>
     </message>
     <message>
         <source>Bits per sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Bits par échantillon</translation>
     </message>
     <message>
         <source> bits</source>
-        <translation type="unfinished"></translation>
+        <translation> bits</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>Document name</source>
         <comment>Dokumentname</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom du document</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <source>Samples per pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillons par pixel</translation>
     </message>
     <message>
         <source> samples</source>
-        <translation type="unfinished"></translation>
+        <translation> échantillons</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Logiciel</translation>
     </message>
     <message>
         <source>Date time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Exposure time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps d&apos;exposition</translation>
     </message>
     <message>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> secondes</translation>
     </message>
     <message>
         <source>FNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre f</translation>
     </message>
     <message>
         <source>Exposure program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme d&apos;exposition</translation>
     </message>
     <message>
         <source>ISO speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité ISO</translation>
     </message>
     <message>
         <source>Film Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos film</translation>
     </message>
     <message>
         <source>Date time shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure de prise de vue</translation>
     </message>
     <message>
         <source>Date time digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure de numérisation</translation>
     </message>
     <message>
         <source>Shutter speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse d&apos;obturation</translation>
     </message>
     <message>
         <source>Aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Exposure bias</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction d&apos;exposition</translation>
     </message>
     <message>
         <source>Max aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture max.</translation>
     </message>
     <message>
         <source>Subject distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance du sujet</translation>
     </message>
     <message>
         <source> meter</source>
-        <translation type="unfinished"></translation>
+        <translation> mètre</translation>
     </message>
     <message>
         <source>Metering mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de mesure</translation>
     </message>
     <message>
         <source>Light source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source lumineuse</translation>
     </message>
     <message>
         <source>Focal length</source>
-        <translation type="unfinished"></translation>
+        <translation>Focale</translation>
     </message>
     <message>
         <source>Focal plane resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution du plan focal</translation>
     </message>
     <message>
         <source>User comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Flash energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie du flash</translation>
     </message>
     <message>
         <source>Exposure mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode d&apos;exposition</translation>
     </message>
     <message>
         <source>White balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balance des blancs</translation>
     </message>
     <message>
         <source>Digital zoom ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de zoom numérique</translation>
     </message>
     <message>
         <source>Focal length in 35mm film</source>
-        <translation type="unfinished"></translation>
+        <translation>Focale en équivalent 35 mm</translation>
     </message>
     <message>
         <source>Scene capture type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de scène</translation>
     </message>
     <message>
         <source>Gain control</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle du gain</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté</translation>
     </message>
     <message>
         <source>Subject distance range</source>
-        <translation type="unfinished"></translation>
+        <translation>Plage de distance du sujet</translation>
     </message>
     <message>
         <source>Unique image id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID unique de l&apos;image</translation>
     </message>
     <message>
         <source>Image name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;image</translation>
     </message>
     <message>
         <source>Image title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre de l&apos;image</translation>
     </message>
     <message>
         <source>Image path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin de l&apos;image</translation>
     </message>
     <message>
         <source>Image format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de l&apos;image</translation>
     </message>
     <message>
         <source>Facebook user</source>
         <comment>Facebook-Benutzer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur Facebook</translation>
     </message>
     <message>
         <source>Flickr user</source>
         <comment>Flickr-Benutzer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur Flickr</translation>
     </message>
     <message>
         <source>Picasa user</source>
         <comment>Picasa-Benutzer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur Picasa</translation>
     </message>
     <message>
         <source>Color temperature</source>
         <comment>Farbtemperatur</comment>
-        <translation type="unfinished"></translation>
+        <translation>Température de couleur</translation>
     </message>
 </context>
 <context>
     <name>CqvFFAnalyseForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Input image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image d&apos;entrée</translation>
     </message>
     <message>
         <source>Used holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte-film utilisé</translation>
     </message>
     <message>
         <source>Holder positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Positions du porte-film</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout</translation>
     </message>
     <message>
         <source>Start frame finding after value change</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la détection des cadres après modification</translation>
     </message>
     <message>
         <source>Run frame finding immediately after a change in the algorithm settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la détection des cadres dès que les paramètres de l&apos;algorithme changent</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source> gamma </source>
-        <translation type="unfinished"></translation>
+        <translation> gamma </translation>
     </message>
     <message>
         <source> box filters</source>
-        <translation type="unfinished"></translation>
+        <translation> filtres boîte</translation>
     </message>
     <message>
         <source>Horizontal Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne horizontale</translation>
     </message>
     <message>
         <source>Vertical Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne verticale</translation>
     </message>
     <message>
         <source>Diagonal Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne diagonale</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rectangle</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copy the selected measurement object&lt;/p&gt;&lt;p&gt;STRG+V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copier l&apos;objet de mesure sélectionné&lt;/p&gt;&lt;p&gt;CTRL+V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Delete the selected measurement object&lt;/p&gt;&lt;p&gt;DEL&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Supprimer l&apos;objet de mesure sélectionné&lt;/p&gt;&lt;p&gt;SUPPR&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Start adding a measurement object, depending on the active tab&lt;/p&gt;&lt;p&gt;STRG+PLUS&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Commencer à ajouter un objet de mesure, selon l&apos;onglet actif&lt;/p&gt;&lt;p&gt;CTRL+PLUS&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ctrl++, Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++, Ctrl+S</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Cancel current frame finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la détection des cadres en cours</translation>
     </message>
 </context>
 <context>
     <name>CqvFFAnalyseWindow</name>
     <message>
         <source>HolderBasedFrameFindingAnalyser</source>
-        <translation type="unfinished"></translation>
+        <translation>HolderBasedFrameFindingAnalyser</translation>
     </message>
 </context>
 <context>
     <name>CqvFileDialog</name>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Traiter</translation>
     </message>
 </context>
 <context>
     <name>CqvFilePathDB</name>
     <message>
         <source>Pasted images database</source>
-        <translation type="unfinished"></translation>
+        <translation>Base de données des images collées</translation>
     </message>
 </context>
 <context>
     <name>CqvFilePathRecent</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoris</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier</translation>
     </message>
 </context>
 <context>
     <name>CqvFilePathRecentThread</name>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoris</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier</translation>
     </message>
 </context>
 <context>
@@ -1047,7 +1049,7 @@ Please try again later.</source>
     <message>
         <source>CMS</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>CMS</translation>
     </message>
 </context>
 <context>
@@ -1055,7 +1057,7 @@ Please try again later.</source>
     <message>
         <source>Descreening</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Détramage</translation>
     </message>
 </context>
 <context>
@@ -1063,7 +1065,7 @@ Please try again later.</source>
     <message>
         <source>Gamma</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1073,7 @@ Please try again later.</source>
     <message>
         <source>Gradation</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gradation</translation>
     </message>
 </context>
 <context>
@@ -1079,7 +1081,7 @@ Please try again later.</source>
     <message>
         <source>iQLR Part 1</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR partie 1</translation>
     </message>
 </context>
 <context>
@@ -1087,7 +1089,7 @@ Please try again later.</source>
     <message>
         <source>iQLR Part 2</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR partie 2</translation>
     </message>
 </context>
 <context>
@@ -1095,7 +1097,7 @@ Please try again later.</source>
     <message>
         <source>iQLR Part 3</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR partie 3</translation>
     </message>
 </context>
 <context>
@@ -1103,7 +1105,7 @@ Please try again later.</source>
     <message>
         <source>iQLR Part 4</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR partie 4</translation>
     </message>
 </context>
 <context>
@@ -1111,72 +1113,72 @@ Please try again later.</source>
     <message>
         <source>Colormode not known yet</source>
         <comment>Farbmodus noch unbekannt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode couleur encore inconnu</translation>
     </message>
     <message>
         <source>colormode</source>
         <comment>Farbmodus</comment>
-        <translation type="unfinished"></translation>
+        <translation>mode couleur</translation>
     </message>
     <message>
         <source>CMS settings</source>
         <comment>Farbmanagement-Einstellungen, CMS = Colormanagmentsystem</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres CMS</translation>
     </message>
     <message>
         <source>Image colormode</source>
         <comment>Farbmodus des Bildes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode couleur de l&apos;image</translation>
     </message>
     <message>
         <source>Input profile</source>
         <comment>Eingabeprofil</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;entrée</translation>
     </message>
     <message>
         <source>No embedded profile</source>
         <comment>Kein eingebettetes Profil</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil incorporé</translation>
     </message>
     <message>
         <source>Embedded profile</source>
         <comment>Eingebettetes Profil</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profil incorporé</translation>
     </message>
     <message>
         <source>Prefer embedded profile.</source>
         <comment>Eingebettetes Profil bevorzugen.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Préférer le profil incorporé.</translation>
     </message>
     <message>
         <source>Not set</source>
         <comment>Nicht gesetzt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non défini</translation>
     </message>
     <message>
         <source>Output profile</source>
         <comment>Ausgabeprofil</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profil de sortie</translation>
     </message>
     <message>
         <source>No profile</source>
         <comment>Kein Profil</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil</translation>
     </message>
     <message>
         <source>Input profiles</source>
         <comment>Eingabeprofile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profils d&apos;entrée</translation>
     </message>
     <message>
         <source>Bidirectional profiles</source>
         <comment>Bidirektionale Profile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profils bidirectionnels</translation>
     </message>
     <message>
         <source>Output profiles</source>
         <comment>Ausgabe Profile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profils de sortie</translation>
     </message>
 </context>
 <context>
@@ -1184,7 +1186,7 @@ Please try again later.</source>
     <message>
         <source>Camera settings</source>
         <comment>Kameraeinstellungen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l&apos;appareil photo</translation>
     </message>
 </context>
 <context>
@@ -1192,20 +1194,21 @@ Please try again later.</source>
     <message>
         <source>Preparing exact preview.</source>
         <comment>Preview vorbereiten</comment>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de l&apos;aperçu exact.</translation>
     </message>
     <message>
         <source>To use the Clone-Tool, it is
 necessary to activate HQ mode.</source>
         <comment>HQ Modus aktivieren um das Clone-Tool nutzen zu koennen. Text bitte schmal halten, bzw. mit Zeilenumbruechen arbeiten!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pour utiliser l&apos;outil tampon, il faut
+activer le mode HQ.</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceDescreening</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérisation auto 100%</translation>
     </message>
 </context>
 <context>
@@ -1213,66 +1216,66 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Shadow</source>
         <comment>Text at Edit field beneath Histogram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ombres</translation>
     </message>
     <message>
         <source>Highlight</source>
         <comment>Text at Edit field beneath Histogram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières</translation>
     </message>
     <message>
         <source>separate</source>
         <comment>ComboBox entry for separate Histogram Display</comment>
-        <translation type="unfinished"></translation>
+        <translation>séparé</translation>
     </message>
     <message>
         <source>transparent</source>
         <comment>ComboBox entry for transparent Histogram Display</comment>
-        <translation type="unfinished"></translation>
+        <translation>transparent</translation>
     </message>
     <message>
         <source>additive</source>
         <comment>ComboBox entry for additive Histogram Display</comment>
-        <translation type="unfinished"></translation>
+        <translation>additif</translation>
     </message>
     <message>
         <source>Full size image is currently being loaded and processed to compute the histogram. Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image en taille réelle est en cours de chargement et de traitement pour calculer l&apos;histogramme. Veuillez patienter.</translation>
     </message>
     <message>
         <source>The input histogram currently represents a downscaled image preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;histogramme d&apos;entrée représente actuellement un aperçu réduit de l&apos;image.</translation>
     </message>
     <message>
         <source>Clicking this button will prepare and display the full size image histogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce bouton prépare et affiche l&apos;histogramme de l&apos;image en taille réelle.</translation>
     </message>
     <message>
         <source>Greyscales:</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux de gris :</translation>
     </message>
     <message>
         <source>Red: </source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge : </translation>
     </message>
     <message>
         <source>Green: </source>
-        <translation type="unfinished"></translation>
+        <translation>Vert : </translation>
     </message>
     <message>
         <source>Blue: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu : </translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceIQLR</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérisation auto 100%</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use the eraser to prevent certain areas from being corrected. Press the alt-key to invert the behaviour of this tool.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Utilisez la gomme pour exclure certaines zones de la correction. Appuyez sur la touche Alt pour inverser le comportement de cet outil.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1280,456 +1283,456 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Typesetter (600 ppi)</source>
         <comment>Typesetter (600 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Photocomposition (600 ppi)</translation>
     </message>
     <message>
         <source>Photo Quality 1 (300 ppi)</source>
         <comment>High Quality 1 (300 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qualité photo 1 (300 ppi)</translation>
     </message>
     <message>
         <source>Photo Quality 2 (225 ppi)</source>
         <comment>High Quality 2 (225 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qualité photo 2 (225 ppi)</translation>
     </message>
     <message>
         <source>Draft (150 ppi)</source>
         <comment>Draft (150 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Brouillon (150 ppi)</translation>
     </message>
     <message>
         <source>Web (72 ppi)</source>
         <comment>Web (72 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Web (72 ppi)</translation>
     </message>
     <message>
         <source>Custom</source>
         <comment>Custom</comment>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>inch</source>
         <comment>Zoll</comment>
-        <translation type="unfinished"></translation>
+        <translation>pouce</translation>
     </message>
     <message>
         <source>cm</source>
         <comment>cm</comment>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>mm</source>
         <comment>mm</comment>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>pica</source>
         <comment>Pica</comment>
-        <translation type="unfinished"></translation>
+        <translation>pica</translation>
     </message>
     <message>
         <source>point</source>
         <comment>Punkt</comment>
-        <translation type="unfinished"></translation>
+        <translation>point</translation>
     </message>
     <message>
         <source>pixel</source>
         <comment>Pixel</comment>
-        <translation type="unfinished"></translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <source>ppi</source>
         <comment>ppi</comment>
-        <translation type="unfinished"></translation>
+        <translation>ppi</translation>
     </message>
     <message>
         <source>lpcm</source>
         <comment>lpcm</comment>
-        <translation type="unfinished"></translation>
+        <translation>lpcm</translation>
     </message>
     <message>
         <source>No frame finding</source>
         <comment>Entry in frame finding menu of single archive command tab in prefs dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas de détection des cadres</translation>
     </message>
     <message>
         <source>No frame settings</source>
         <comment>Entry in frame settings menu of single archive command tab in prefs dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas de paramètres de cadre</translation>
     </message>
     <message>
         <source>Perform Auto Frame Detection with Batch Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection automatique des cadres lors de la numérisation par lots</translation>
     </message>
     <message>
         <source>Scan area will be automatically adjusted when an image is previewed for the first time or during the batch scan if no preview was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>La zone de numérisation est ajustée automatiquement lors du premier aperçu d&apos;une image ou pendant la numérisation par lots si aucun aperçu n&apos;a été effectué.</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>Analog Gain is disabled in Negative mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le gain analogique est désactivé en mode négatif.</translation>
     </message>
     <message>
         <source>Set the Analog Gain for each color-channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le gain analogique pour chaque canal de couleur.</translation>
     </message>
     <message>
         <source>&lt;none&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;aucun&gt;</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>CMS</source>
-        <translation type="unfinished"></translation>
+        <translation>CMS</translation>
     </message>
     <message>
         <source>Special</source>
-        <translation type="unfinished"></translation>
+        <translation>Spécial</translation>
     </message>
     <message>
         <source>ZRX</source>
-        <translation type="unfinished"></translation>
+        <translation>ZRX</translation>
     </message>
     <message>
         <source>Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise</translation>
     </message>
     <message>
         <source>Pixel</source>
         <comment>Pixel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>Factory Default</source>
         <comment>first entry in Option&apos;s Default setting popup</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réglages d&apos;usine</translation>
     </message>
     <message>
         <source>not active</source>
-        <translation type="unfinished"></translation>
+        <translation>inactif</translation>
     </message>
     <message>
         <source>The ICC Profile embedded in the currently selected image is buffered as</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil ICC incorporé dans l&apos;image sélectionnée est mis en mémoire sous</translation>
     </message>
     <message>
         <source>Previously chosen input profile is ignored because of Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil d&apos;entrée choisi précédemment est ignoré à cause de Tonaquist</translation>
     </message>
     <message>
         <source>Input profile selection is deactivated. Please choose a color management engine for &quot;Input -&gt; Working Space&quot; conversion first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sélection du profil d&apos;entrée est désactivée. Veuillez d&apos;abord choisir un moteur de gestion des couleurs pour la conversion « Entrée -&gt; Espace de travail ».</translation>
     </message>
     <message>
         <source>Perceptual</source>
-        <translation type="unfinished"></translation>
+        <translation>Perceptif</translation>
     </message>
     <message>
         <source>Rel. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorimétrie rel.</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>Abs. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorimétrie abs.</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>Select Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un dossier :</translation>
     </message>
     <message>
         <source>New Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle tâche</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
     </message>
     <message>
         <source>Auto CCR</source>
-        <translation type="unfinished"></translation>
+        <translation>CCR auto</translation>
     </message>
     <message>
         <source>Landscape</source>
         <comment>translate this as Landschaft!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paysage</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold</translation>
     </message>
     <message>
         <source>Technic</source>
-        <translation type="unfinished"></translation>
+        <translation>Technique</translation>
     </message>
     <message>
         <source>Evening</source>
-        <translation type="unfinished"></translation>
+        <translation>Soir</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Neige</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuit</translation>
     </message>
     <message>
         <source>HS Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante HS</translation>
     </message>
     <message>
         <source>H Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante H</translation>
     </message>
     <message>
         <source>S Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante S</translation>
     </message>
     <message>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Peau</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document</translation>
     </message>
     <message>
         <source>Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel</translation>
     </message>
     <message>
         <source>Export</source>
         <comment>Export</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>DNG</source>
         <comment>DNG</comment>
-        <translation type="unfinished"></translation>
+        <translation>DNG</translation>
     </message>
     <message>
         <source>TIFF</source>
         <comment>TIFF</comment>
-        <translation type="unfinished"></translation>
+        <translation>TIFF</translation>
     </message>
     <message>
         <source>PSD</source>
         <comment>PSD</comment>
-        <translation type="unfinished"></translation>
+        <translation>PSD</translation>
     </message>
     <message>
         <source>JPEG</source>
         <comment>JPEG</comment>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>JP2</source>
         <comment>JP2</comment>
-        <translation type="unfinished"></translation>
+        <translation>JP2</translation>
     </message>
     <message>
         <source>PDF</source>
         <comment>PDF</comment>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Destination mode for built-in tasks cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mode de destination des tâches intégrées ne peut pas être modifié.</translation>
     </message>
     <message>
         <source>Select sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un fichier son</translation>
     </message>
     <message>
         <source>Audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers audio</translation>
     </message>
     <message>
         <source>Non-valid file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier sélectionné non valide</translation>
     </message>
     <message>
         <source>Velmora cannot play the selected audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora ne peut pas lire le fichier audio sélectionné.</translation>
     </message>
     <message>
         <source>Select internal color space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez l&apos;espace colorimétrique interne.</translation>
     </message>
     <message>
         <source>Activated Input profile will interfere with Auto Exposure.&lt;br&gt;Thus the Auto Exposure-option is deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil d&apos;entrée activé interférerait avec l&apos;exposition automatique.&lt;br&gt;L&apos;option d&apos;exposition automatique est donc désactivée.</translation>
     </message>
     <message>
         <source>Attention!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention !</translation>
     </message>
     <message>
         <source>Internal color space has been set to ECI RGB v2.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace colorimétrique interne a été réglé sur ECI RGB v2.</translation>
     </message>
     <message>
         <source>Internal color space has been set to Adobe RGB.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;espace colorimétrique interne a été réglé sur Adobe RGB.</translation>
     </message>
     <message>
         <source>Auto Exposure would interfere with color management - thus the input profiles are deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exposition automatique interférerait avec la gestion des couleurs ; les profils d&apos;entrée sont donc désactivés.</translation>
     </message>
     <message>
         <source>Activation can slow down the application!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;activation peut ralentir l&apos;application !</translation>
     </message>
     <message>
         <source>Additional calculations on huge amount of data will be needed! This can slow down the application and should be activated carefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des calculs supplémentaires sur une très grande quantité de données seront nécessaires ! Cela peut ralentir l&apos;application ; activez cette option avec prudence.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>For all scan frames, the selected tool dialog preset will change tool dialog positions and states of all dialogs included with the preset. Any activated tools not included with the preset, will be reset and closed. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour tous les cadres de numérisation, le préréglage de boîtes de dialogue d&apos;outils sélectionné modifiera les positions et les états de toutes les boîtes de dialogue qu&apos;il contient. Les outils activés qui n&apos;en font pas partie seront réinitialisés et fermés. Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Apply tool preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer le préréglage d&apos;outils</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>A preset with the given name already exists. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un préréglage portant ce nom existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <source>The tool preset could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le préréglage d&apos;outils.</translation>
     </message>
     <message>
         <source>The tool preset could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le préréglage d&apos;outils.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser</translation>
     </message>
     <message>
         <source>Reset successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation réussie !</translation>
     </message>
     <message>
         <source>Velmora will ask your permission before sending personal update data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora vous demandera votre autorisation avant d&apos;envoyer des données personnelles de mise à jour.</translation>
     </message>
     <message>
         <source>Task Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la tâche :</translation>
     </message>
     <message>
         <source>Task name </source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom de tâche </translation>
     </message>
     <message>
         <source> already exists! Please remove first.</source>
-        <translation type="unfinished"></translation>
+        <translation> existe déjà ! Veuillez d&apos;abord le supprimer.</translation>
     </message>
     <message>
         <source>Clone Current Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer la tâche actuelle</translation>
     </message>
     <message>
         <source>Do you really want to delete the user-defined task </source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer la tâche définie par l&apos;utilisateur </translation>
     </message>
     <message>
         <source>Built-in tasks cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tâches intégrées ne peuvent pas être supprimées.</translation>
     </message>
     <message>
         <source>Scan resolution too high!</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution de numérisation trop élevée !</translation>
     </message>
     <message>
         <source>Your current settings would exceed the maximum optical resolution of the scanner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos paramètres actuels dépasseraient la résolution optique maximale du scanner.</translation>
     </message>
     <message>
         <source>Low disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace disque insuffisant</translation>
     </message>
     <message>
         <source>Your current settings allow only %1 further archive runs before your disk space will be exceeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos paramètres actuels ne permettent plus que %1 passages d&apos;archivage avant que l&apos;espace disque soit épuisé.</translation>
     </message>
     <message>
         <source>The chosen frame setting %1 is not compatible with the selected scan medium and can not be used!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paramètre de cadre %1 choisi n&apos;est pas compatible avec le support de numérisation sélectionné et ne peut pas être utilisé !</translation>
     </message>
     <message>
         <source>The chosen frame setting %1 is not compatible with the selected output color format and can not be used!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paramètre de cadre %1 choisi n&apos;est pas compatible avec le format de couleur de sortie sélectionné et ne peut pas être utilisé !</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Password changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe modifié</translation>
     </message>
     <message>
         <source>The password has been changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe a été modifié !</translation>
     </message>
     <message>
         <source>No password has been set!</source>
         <comment>Error description before starting SingleArchiveMode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun mot de passe n&apos;a été défini !</translation>
     </message>
     <message>
         <source>Could not start the Single Archive Mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer le mode d&apos;archivage unique !</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérisation auto 100%</translation>
     </message>
 </context>
 <context>
@@ -1737,37 +1740,37 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Exact preview enabled.</source>
         <comment>Preview on mode, calculate just the visible area</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu exact activé.</translation>
     </message>
     <message>
         <source>Exact preview for full area enabled.</source>
         <comment>Preview on mode, calculation on the whole area of the scan frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu exact de toute la zone activé.</translation>
     </message>
     <message>
         <source>Exact preview disabled.</source>
         <comment>Preview off mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu exact désactivé.</translation>
     </message>
     <message>
         <source>Preparing exact preview.</source>
         <comment>Preview vorbereiten</comment>
-        <translation type="unfinished"></translation>
+        <translation>Préparation de l&apos;aperçu exact.</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceQLR</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérisation auto 100%</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use the marker to fine-tune the detection intensity in selected image areas.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Utilisez le marqueur pour affiner l&apos;intensité de détection dans les zones sélectionnées de l&apos;image.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use the eraser to prevent certain areas from being corrected.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Utilisez la gomme pour exclure certaines zones de la correction.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1775,22 +1778,22 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Save Preset</source>
         <comment>Save Preset Menu Item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le préréglage</translation>
     </message>
     <message>
         <source>Reset Color</source>
         <comment>Reset Color Menu Item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la couleur</translation>
     </message>
     <message>
         <source>New Preset</source>
         <comment>Title of save preset Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau préréglage</translation>
     </message>
     <message>
         <source>Preset title:</source>
         <comment>Save Preset label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Titre du préréglage :</translation>
     </message>
 </context>
 <context>
@@ -1798,38 +1801,38 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Scaling settings</source>
         <comment>Skalierungseinstellungen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de mise à l&apos;échelle</translation>
     </message>
     <message>
         <source>Interpolation algorithm</source>
         <comment>Interpolationsalgorithmus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Algorithme d&apos;interpolation</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceTonaquist</name>
     <message>
         <source>Cannot save Tonaquist profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le profil Tonaquist</translation>
     </message>
     <message>
         <source>Profile already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil existe déjà !</translation>
     </message>
     <message>
         <source>Save Profile As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le profil sous</translation>
     </message>
     <message>
         <source>Film Name (Vendor Brand Type):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du film (fabricant, marque, type) :</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceUSM</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérisation auto 100%</translation>
     </message>
 </context>
 <context>
@@ -1837,7 +1840,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>MZWR</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>MZWR</translation>
     </message>
 </context>
 <context>
@@ -1845,78 +1848,78 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Archive</source>
         <comment>default file name for single archive command</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <source>Archive</source>
         <comment>default folder name underneath the pictures folder for single archive command</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Aucun&gt;</translation>
     </message>
     <message>
         <source>Not available</source>
         <comment>Label in SingleArchivePrefs-tab, showing that the total file size in one </comment>
-        <translation type="unfinished"></translation>
+        <translation>Non disponible</translation>
     </message>
     <message>
         <source>Name not specified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom non indiqué !</translation>
     </message>
     <message>
         <source>Path not specified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin non indiqué !</translation>
     </message>
     <message>
         <source>Specified path does not exist and could not be created!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin indiqué n&apos;existe pas et n&apos;a pas pu être créé !</translation>
     </message>
     <message>
         <source>Specified path is not a folder!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin indiqué n&apos;est pas un dossier !</translation>
     </message>
     <message>
         <source>Selected output color format and frame setting are not compatible!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le format de couleur de sortie et le paramètre de cadre sélectionnés ne sont pas compatibles !</translation>
     </message>
     <message>
         <source>Selected scan medium and frame setting are not compatible!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le support de numérisation et le paramètre de cadre sélectionnés ne sont pas compatibles !</translation>
     </message>
     <message>
         <source>The output size is not specified!</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille de sortie n&apos;est pas indiquée !</translation>
     </message>
     <message>
         <source>None</source>
         <comment>&lt;None&gt; is the selected input profile.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>No frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de paramètres de cadre</translation>
     </message>
     <message>
         <source>Passwords do not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Les mots de passe ne correspondent pas !</translation>
     </message>
     <message>
         <source>Old password is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ancien mot de passe est incorrect !</translation>
     </message>
     <message>
         <source>Save Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les préférences</translation>
     </message>
     <message>
         <source>QV Preferences (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences QV (*.zip)</translation>
     </message>
     <message>
         <source>Preferences could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les préférences.</translation>
     </message>
 </context>
 <context>
@@ -1924,7 +1927,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>PLIX</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
 </context>
 <context>
@@ -1932,7 +1935,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>QLR</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>QLR</translation>
     </message>
 </context>
 <context>
@@ -1940,7 +1943,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Rotation</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rotation</translation>
     </message>
 </context>
 <context>
@@ -1948,7 +1951,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>SCC</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>SCC</translation>
     </message>
 </context>
 <context>
@@ -1956,7 +1959,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Saturation</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
 </context>
 <context>
@@ -1964,7 +1967,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Scale</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mise à l&apos;échelle</translation>
     </message>
 </context>
 <context>
@@ -1972,7 +1975,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>TORM</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
 </context>
 <context>
@@ -1980,7 +1983,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Tonaquist</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
 </context>
 <context>
@@ -1988,503 +1991,504 @@ necessary to activate HQ mode.</source>
     <message>
         <source>USM</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
 </context>
 <context>
     <name>CqvFinishedHotFolderProcessModel</name>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorer</translation>
     </message>
     <message>
         <source>Processed file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier traité</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier</translation>
     </message>
     <message>
         <source>Creation date/time</source>
-        <translation type="unfinished"></translation>
+        <translation>Date/heure de création</translation>
     </message>
     <message>
         <source>Reveal in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans %1</translation>
     </message>
     <message>
         <source>Saved to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistré dans le dossier</translation>
     </message>
     <message>
         <source>Name of the processed file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier traité</translation>
     </message>
     <message>
         <source>Preview image; change the size of the image with the slider on the bottom of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Image d&apos;aperçu ; modifiez la taille de l&apos;image avec le curseur au bas du tableau</translation>
     </message>
     <message>
         <source>To view your processed image, please click on the eye symbol and it will open in your native image viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour voir l&apos;image traitée, cliquez sur le symbole de l&apos;œil : elle s&apos;ouvrira dans votre visionneuse d&apos;images habituelle.</translation>
     </message>
     <message>
         <source>Size of the processed image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier image traité</translation>
     </message>
     <message>
         <source>Date and time the file has been processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Date et heure de traitement du fichier</translation>
     </message>
     <message>
         <source>Does the containing directory still exist? Click on the %1 symbol to open it</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier qui le contient existe-t-il encore ? Cliquez sur le symbole %1 pour l&apos;ouvrir</translation>
     </message>
     <message>
         <source>Path to the folder the processed image has been saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du dossier dans lequel l&apos;image traitée a été enregistrée</translation>
     </message>
 </context>
 <context>
     <name>CqvFlickrExport</name>
     <message>
         <source>Problem with network connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problème de connexion réseau.</translation>
     </message>
     <message>
         <source>Show the uploaded image in flickr Photostream</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;image envoyée dans le Photostream Flickr</translation>
     </message>
     <message>
         <source>Flickr account:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte Flickr :</translation>
     </message>
     <message>
         <source>New Set</source>
         <comment>new photoset in flickr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel album</translation>
     </message>
     <message>
         <source>There was a problem connecting to Flickr.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu lors de la connexion à Flickr.
+Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Share to Flickr failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du partage sur Flickr</translation>
     </message>
     <message>
         <source>Share to Flickr</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager sur Flickr</translation>
     </message>
     <message>
         <source>Please press the OK button, once you have completed authorization through your web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez cliquer sur le bouton OK une fois l&apos;autorisation effectuée dans votre navigateur web.</translation>
     </message>
     <message>
         <source>Photostream</source>
-        <translation type="unfinished"></translation>
+        <translation>Photostream</translation>
     </message>
 </context>
 <context>
     <name>CqvFolderSelectionLineEdit</name>
     <message>
         <source>Select Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un dossier :</translation>
     </message>
 </context>
 <context>
     <name>CqvFrameEditor</name>
     <message>
         <source>Select Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un dossier :</translation>
     </message>
 </context>
 <context>
     <name>CqvFrameEditorUI</name>
     <message>
         <source>kB</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>Mo</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>Go</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>Custom</source>
         <comment>Custom</comment>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>inch</source>
         <comment>Zoll</comment>
-        <translation type="unfinished"></translation>
+        <translation>pouce</translation>
     </message>
     <message>
         <source>cm</source>
         <comment>cm</comment>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>mm</source>
         <comment>mm</comment>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>pica</source>
         <comment>Pica</comment>
-        <translation type="unfinished"></translation>
+        <translation>pica</translation>
     </message>
     <message>
         <source>point</source>
         <comment>Punkt</comment>
-        <translation type="unfinished"></translation>
+        <translation>point</translation>
     </message>
     <message>
         <source>pixel</source>
         <comment>Pixel</comment>
-        <translation type="unfinished"></translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <source>A4</source>
         <comment>A4</comment>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>A5</source>
         <comment>A5</comment>
-        <translation type="unfinished"></translation>
+        <translation>A5</translation>
     </message>
     <message>
         <source>10 cm x 15 cm</source>
         <comment>10 x 15 cm</comment>
-        <translation type="unfinished"></translation>
+        <translation>10 cm x 15 cm</translation>
     </message>
     <message>
         <source>9 cm x 13 cm</source>
         <comment>9 x 13 cm</comment>
-        <translation type="unfinished"></translation>
+        <translation>9 cm x 13 cm</translation>
     </message>
     <message>
         <source>US Legal</source>
         <comment>US Legal</comment>
-        <translation type="unfinished"></translation>
+        <translation>US Legal</translation>
     </message>
     <message>
         <source>US Letter</source>
         <comment>US Letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>US Letter</translation>
     </message>
     <message>
         <source>resolution</source>
         <comment>second part of &apos;1/2 resolution&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>résolution</translation>
     </message>
     <message>
         <source>Full resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Pleine résolution</translation>
     </message>
     <message>
         <source>Show example file</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le fichier d&apos;exemple</translation>
     </message>
     <message>
         <source>Cannot find example file </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier d&apos;exemple introuvable </translation>
     </message>
     <message>
         <source>Cannot generate preview html file </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de générer le fichier HTML d&apos;aperçu </translation>
     </message>
     <message>
         <source>The maximum image size</source>
         <comment>Maximum image size warning, first part</comment>
-        <translation type="unfinished"></translation>
+        <translation>La taille d&apos;image maximale</translation>
     </message>
     <message>
         <source>has been exceeded</source>
         <comment>Maximum image size warning, second part</comment>
-        <translation type="unfinished"></translation>
+        <translation>a été dépassée</translation>
     </message>
     <message>
         <source>TIFF 6.0 supports only</source>
         <comment>TIFF file size warning, first part</comment>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 6.0 ne prend en charge que</translation>
     </message>
     <message>
         <source>file sizes up to 4 GB</source>
         <comment>TIFF file size warning, second part</comment>
-        <translation type="unfinished"></translation>
+        <translation>des fichiers jusqu&apos;à 4 Go</translation>
     </message>
     <message>
         <source>JPEG supports areas up</source>
         <comment>JPEG area warning, first part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>JPEG prend en charge des zones</translation>
     </message>
     <message>
         <source>to 65535x65535 pixels</source>
         <comment>JPEG area warning, second part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>jusqu&apos;à 65535x65535 pixels</translation>
     </message>
     <message>
         <source>JPEG2000 supports up</source>
         <comment>JPEG 2000 area warning, first part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>JPEG2000 prend en charge</translation>
     </message>
     <message>
         <source>to 65535x65535 pixels</source>
         <comment>JPEG 2000 area warning, second part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>jusqu&apos;à 65535x65535 pixels</translation>
     </message>
     <message>
         <source>PSD supports areas up</source>
         <comment>PSD area warning, first part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>PSD prend en charge des zones</translation>
     </message>
     <message>
         <source>to 30000x30000 pixels</source>
         <comment>PSD area warning, second part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>jusqu&apos;à 30000x30000 pixels</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouces</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Pica</source>
-        <translation type="unfinished"></translation>
+        <translation>Pica</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixels</translation>
     </message>
     <message>
         <source>Very small</source>
-        <translation type="unfinished"></translation>
+        <translation>Très petit</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Petit</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grand</translation>
     </message>
     <message>
         <source>Very large</source>
-        <translation type="unfinished"></translation>
+        <translation>Très grand</translation>
     </message>
     <message>
         <source>13x18 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>13x18 cm</translation>
     </message>
     <message>
         <source>18x24 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>18x24 cm</translation>
     </message>
     <message>
         <source>18x43 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>18x43 cm</translation>
     </message>
     <message>
         <source>20x40 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>20x40 cm</translation>
     </message>
     <message>
         <source>24x30 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>24x30 cm</translation>
     </message>
     <message>
         <source>30x40 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>30x40 cm</translation>
     </message>
     <message>
         <source>35x35 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>35x35 cm</translation>
     </message>
     <message>
         <source>35x43 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>35x43 cm</translation>
     </message>
     <message>
         <source>8x10 Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>8x10 pouces</translation>
     </message>
     <message>
         <source>10x12 Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>10x12 pouces</translation>
     </message>
     <message>
         <source>2x3 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>2x3 cm</translation>
     </message>
     <message>
         <source>3x4 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>3x4 cm</translation>
     </message>
     <message>
         <source>4x5 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>4x5 cm</translation>
     </message>
     <message>
         <source>6x8 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>6x8 cm</translation>
     </message>
     <message>
         <source>2,5x5 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>2,5x5 cm</translation>
     </message>
     <message>
         <source>Standard TV</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>TV standard</translation>
     </message>
     <message>
         <source>HD ready</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>HD ready</translation>
     </message>
     <message>
         <source>Full HD</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Full HD</translation>
     </message>
     <message>
         <source>DCI 4k native</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>DCI 4k native</translation>
     </message>
     <message>
         <source>DCI 4k CinemaScope</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>DCI 4k CinemaScope</translation>
     </message>
     <message>
         <source>4K UHD</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>4K UHD</translation>
     </message>
     <message>
         <source>High (600 ppi)</source>
         <comment>Ostrel&apos;s scan quality preset</comment>
-        <translation type="unfinished"></translation>
+        <translation>Haute (600 ppi)</translation>
     </message>
     <message>
         <source>Standard (300 ppi)</source>
         <comment>Ostrel&apos;s scan quality preset</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standard (300 ppi)</translation>
     </message>
     <message>
         <source>Low (150 ppi)</source>
         <comment>Ostrel&apos;s scan quality preset</comment>
-        <translation type="unfinished"></translation>
+        <translation>Basse (150 ppi)</translation>
     </message>
 </context>
 <context>
     <name>CqvFullscreenMode</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <source>Dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris foncé</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Light grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris clair</translation>
     </message>
     <message>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Défini par l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Choose own color</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une couleur</translation>
     </message>
     <message>
         <source>Prepare fullscreen mode...</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation du mode plein écran...</translation>
     </message>
     <message>
         <source>Press ESC to exit “Lights off” view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Échap pour quitter la vue « Lumières éteintes ».</translation>
     </message>
     <message>
         <source>Press ESC to exit full screen view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur Échap pour quitter le plein écran.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>The active scan frame is outside the visible area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cadre de numérisation actif se trouve hors de la zone visible.</translation>
     </message>
     <message>
         <source>The “Lights off” view can only be used, if the active scan frame is visible in the preview area.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vue « Lumières éteintes » ne peut être utilisée que si le cadre de numérisation actif est visible dans la zone d&apos;aperçu.</translation>
     </message>
 </context>
 <context>
     <name>CqvGlobalFrameList</name>
     <message>
         <source>Expected checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme de contrôle attendue</translation>
     </message>
     <message>
         <source>Real checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Somme de contrôle réelle</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Attention! Raw image data has been modified since its creation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention ! Les données brutes de l&apos;image ont été modifiées depuis leur création.</translation>
     </message>
 </context>
 <context>
@@ -2492,597 +2496,598 @@ Please try again later.</source>
     <message>
         <source>Cancel</source>
         <comment>Cancel entry in jobManager after processing the whole list started</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Open image file</source>
         <comment>Open image file after successful processing in Job manager</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier image</translation>
     </message>
     <message>
         <source>Copy and paste settings from one frame to one or more frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les paramètres d&apos;un cadre et les coller sur un ou plusieurs cadres</translation>
     </message>
     <message>
         <source>Source</source>
         <comment>Source file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Output</source>
         <comment>Name of the processed file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>ppi</source>
-        <translation type="unfinished"></translation>
+        <translation>ppi</translation>
     </message>
 </context>
 <context>
     <name>CqvHelpButton</name>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;aide PDF</translation>
     </message>
 </context>
 <context>
     <name>CqvHistoryItem</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Original</translation>
     </message>
 </context>
 <context>
     <name>CqvHistoryWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
 </context>
 <context>
     <name>CqvHolderBasedFrameFindingController</name>
     <message>
         <source>A holder is not properly placed in position on the flatbed. Please adjust.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un porte-film n&apos;est pas correctement positionné sur la vitre. Veuillez l&apos;ajuster.</translation>
     </message>
     <message>
         <source>Please assure a properly placed holder to improve the Auto Frame Detection results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vous assurer que le porte-film est bien positionné pour améliorer les résultats de la détection automatique des cadres.</translation>
     </message>
     <message>
         <source>Frame finding requires a prescan. Please use frame finding after a prescan.</source>
-        <translation type="unfinished"></translation>
+        <translation>La détection des cadres nécessite une prénumérisation. Veuillez l&apos;utiliser après une prénumérisation.</translation>
     </message>
     <message>
         <source>Should Velmora do an automatic prescan now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora doit-il effectuer une prénumérisation automatique maintenant ?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Visible area too small!</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone visible trop petite !</translation>
     </message>
     <message>
         <source>The film holder based frame finding searches on a predefined area of size (%1/%2) mm. The size of the currently visible area is only (%3/%4) mm and therefore can not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>La détection des cadres basée sur le porte-film recherche dans une zone prédéfinie de (%1/%2) mm. La zone actuellement visible ne mesure que (%3/%4) mm et ne peut donc pas être utilisée.</translation>
     </message>
     <message>
         <source>Visible area contains no valid data!</source>
-        <translation type="unfinished"></translation>
+        <translation>La zone visible ne contient aucune donnée valide !</translation>
     </message>
     <message>
         <source>The film holder based frame finding searches on a predefined area of size (%1/%2) mm. The currently visible area does not contain an area of this size and therefore can not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>La détection des cadres basée sur le porte-film recherche dans une zone prédéfinie de (%1/%2) mm. La zone actuellement visible ne contient pas de zone de cette taille et ne peut donc pas être utilisée.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolder</name>
     <message>
         <source>HotFolder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier surveillé : %1</translation>
     </message>
     <message>
         <source>%1 folder is not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n&apos;est pas indiqué</translation>
     </message>
     <message>
         <source>A file named %1 does already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier nommé %1 existe déjà</translation>
     </message>
     <message>
         <source>No write access to folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;accès en écriture au dossier %1</translation>
     </message>
     <message>
         <source>Name is not specified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom n&apos;est pas indiqué !</translation>
     </message>
     <message>
         <source>The name &apos;%1&apos; cannot be used as a file name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom « %1 » ne peut pas être utilisé comme nom de fichier !</translation>
     </message>
     <message>
         <source>Folder %1 is already in use. Please choose a different folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 est déjà utilisé. Veuillez choisir un autre dossier.</translation>
     </message>
     <message>
         <source>The frame setting %1 does not exist any more!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le paramètre de cadre %1 n&apos;existe plus !</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <source>The %1 folder %2 does not exist and could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 %2 n&apos;existe pas et n&apos;a pas pu être créé</translation>
     </message>
     <message>
         <source>Pausing</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement</translation>
     </message>
     <message>
         <source>Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance</translation>
     </message>
     <message>
         <source>low</source>
         <comment>hot folder priority</comment>
-        <translation type="unfinished"></translation>
+        <translation>basse</translation>
     </message>
     <message>
         <source>normal</source>
         <comment>hot folder priority</comment>
-        <translation type="unfinished"></translation>
+        <translation>normal</translation>
     </message>
     <message>
         <source>high</source>
         <comment>hot folder priority</comment>
-        <translation type="unfinished"></translation>
+        <translation>haute</translation>
     </message>
     <message>
         <source>urgent</source>
         <comment>hot folder priority</comment>
-        <translation type="unfinished"></translation>
+        <translation>urgente</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
     <message>
         <source>The Archive Folder is a file folder, where the HotFolder will move the original unprocessed files to.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier d&apos;archive est un dossier dans lequel le dossier surveillé déplace les fichiers originaux non traités.</translation>
     </message>
     <message>
         <source>Archive Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;archive</translation>
     </message>
     <message>
         <source>Specify a folder, where the HotFolder should move the original unprocessed files to after they have been successfully processed. It is possible to have several HotFolders use the same Archive Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez un dossier dans lequel le dossier surveillé doit déplacer les fichiers originaux non traités une fois leur traitement réussi. Plusieurs dossiers surveillés peuvent utiliser le même dossier d&apos;archive.</translation>
     </message>
     <message>
         <source>Please click on the folder icon to select a folder or to create a new one. You need to pick different folders as Source, Target, Archive and Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur l&apos;icône de dossier pour sélectionner un dossier ou en créer un nouveau. Les dossiers source, de destination, d&apos;archive et d&apos;erreurs doivent être différents.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderBasicsWizardPage</name>
     <message>
         <source>Basic Attributes</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributs de base</translation>
     </message>
     <message>
         <source>Specify some basic attributes for your new HotFolder: Please enter a HotFolder name, a description (not mandatory) and pick a priority. If you have multiple HotFolders processing simultaneously, those having a higher priority will run faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez quelques attributs de base pour votre nouveau dossier surveillé : saisissez un nom, une description (facultative) et choisissez une priorité. Si plusieurs dossiers surveillés traitent en même temps, ceux de priorité plus élevée s&apos;exécutent plus vite.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderController</name>
     <message>
         <source>The name &apos;%1&apos;&apos; is not unique!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom « %1 » n&apos;est pas unique !</translation>
     </message>
     <message>
         <source>Frame settings are missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de cadre manquants :</translation>
     </message>
     <message>
         <source>The listed frame settings can not be removed because they are used in currently running HotFolders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres de cadre listés ne peuvent pas être supprimés car ils sont utilisés par des dossiers surveillés en cours d&apos;exécution : %1</translation>
     </message>
     <message>
         <source>The listed frame settings are assigned to HotFolders: %1!
 Do you really want to delete them? </source>
-        <translation type="unfinished"></translation>
+        <translation>Les paramètres de cadre listés sont attribués à des dossiers surveillés : %1 !
+Voulez-vous vraiment les supprimer ? </translation>
     </message>
     <message>
         <source>This frame settings can not be deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces paramètres de cadre ne peuvent pas être supprimés !</translation>
     </message>
     <message>
         <source>Delete frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les paramètres de cadre</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Some HotFolders are not valid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains dossiers surveillés ne sont pas valides !</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Your new HotFolder has been successfully created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nouveau dossier surveillé a été créé.</translation>
     </message>
     <message>
         <source>Your HotFolder is ready to run: Click at the general start button at the bottom right of the main window to start all HotFolders. In the table view you can start individual HotFolders by clicking the entries of the Start/Stop column.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre dossier surveillé est prêt : cliquez sur le bouton de démarrage général en bas à droite de la fenêtre principale pour démarrer tous les dossiers surveillés. Dans la vue en tableau, vous pouvez démarrer chaque dossier surveillé en cliquant dans la colonne Démarrer/Arrêter.</translation>
     </message>
     <message>
         <source>New created HotFolder is not valid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau dossier surveillé n&apos;est pas valide !</translation>
     </message>
     <message>
         <source>HotFolder has not been changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier surveillé n&apos;a pas été modifié !</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement !</translation>
     </message>
     <message>
         <source>Uncommitted changes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications non enregistrées !</translation>
     </message>
     <message>
         <source>You have made changes to the HotFolder %1 settings, which have not been saved. Save automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez modifié les paramètres du dossier surveillé %1 sans les enregistrer. Enregistrer automatiquement ?</translation>
     </message>
     <message>
         <source>copy</source>
         <extracomment>the suffix of a copied hot folder&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>copie</translation>
     </message>
     <message>
         <source>A HotFolder can only be copied if it has no current errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Un dossier surveillé ne peut être copié que s&apos;il ne présente aucune erreur</translation>
     </message>
     <message>
         <source>Error description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Description de l&apos;erreur :</translation>
     </message>
     <message>
         <source>Delete HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer des dossiers surveillés</translation>
     </message>
     <message>
         <source>Do your really want delete the selected HotFolders?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer les dossiers surveillés sélectionnés ?</translation>
     </message>
     <message>
         <source>Not all HotFolders could have been started:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les dossiers surveillés n&apos;ont pas pu être démarrés :</translation>
     </message>
     <message>
         <source>HotFolders are processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Des dossiers surveillés sont en cours de traitement</translation>
     </message>
     <message>
         <source>Some HotFolders are currently processing! Stop processing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains dossiers surveillés sont en cours de traitement ! Arrêter le traitement ?</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderDestinationFolderWizardPage</name>
     <message>
         <source>The Destination Folder is a file folder, where the HotFolder will store the processed files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier de destination est un dossier dans lequel le dossier surveillé enregistre les fichiers traités.</translation>
     </message>
     <message>
         <source>Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de destination</translation>
     </message>
     <message>
         <source>Please specify a Destination Folder. This is where the HotFolder will store your processed images in. You can have several HotFolders using the same Destination Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez indiquer un dossier de destination. C&apos;est là que le dossier surveillé enregistrera vos images traitées. Plusieurs dossiers surveillés peuvent utiliser le même dossier de destination.</translation>
     </message>
     <message>
         <source>Please click on the folder icon to select a folder or to create a new one. You need to pick different folders as Source, Target, Archive and Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur l&apos;icône de dossier pour sélectionner un dossier ou en créer un nouveau. Les dossiers source, de destination, d&apos;archive et d&apos;erreurs doivent être différents.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderErrorFolderWizardPage</name>
     <message>
         <source>The Error Folder is a file folder, where the HotFolder will store files that cannot get processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier d&apos;erreurs est un dossier dans lequel le dossier surveillé enregistre les fichiers qui ne peuvent pas être traités.</translation>
     </message>
     <message>
         <source>Error Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;erreurs</translation>
     </message>
     <message>
         <source>Specify a folder, where the HotFolder should move files to, which cannot get processed without errors. It is possible to have several HotFolders use the same Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez un dossier dans lequel le dossier surveillé doit déplacer les fichiers qui ne peuvent pas être traités sans erreur. Plusieurs dossiers surveillés peuvent utiliser le même dossier d&apos;erreurs.</translation>
     </message>
     <message>
         <source>Please click on the folder icon to select a folder or to create a new one. You need to pick different folders as Source, Target, Archive and Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur l&apos;icône de dossier pour sélectionner un dossier ou en créer un nouveau. Les dossiers source, de destination, d&apos;archive et d&apos;erreurs doivent être différents.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif : taille de sortie</translation>
     </message>
     <message>
         <source>You may specify an output size restriction in pixel x pixel or an output resolution in ppi for your processed image files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez indiquer une limite de taille de sortie en pixels x pixels ou une résolution de sortie en ppi pour vos fichiers image traités.</translation>
     </message>
     <message>
         <source>The limitations will only be applied to images that exceed the given size or resolution. Images with smaller dimensions will not be resized.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les limites ne s&apos;appliquent qu&apos;aux images qui dépassent la taille ou la résolution indiquée. Les images de dimensions inférieures ne sont pas redimensionnées.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Facultatif : type de fichier</translation>
     </message>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez dans la liste déroulante un type de fichier pour les fichiers traités. Si vous choisissez .jpg ou .jpg2, vous pouvez en outre indiquer la qualité de l&apos;image et donc son taux de compression. Une qualité plus faible donne un fichier plus petit. Pour certains types de fichier, vous pouvez aussi choisir entre des données d&apos;image 8 bits et 16 bits.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderFrameSettingsWizardPage</name>
     <message>
         <source>HotFolder Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage de dossier surveillé</translation>
     </message>
     <message>
         <source>A HotFolder preset is a set of your favorite parameters and tools, which you can export from Velmora scanner software or from Velmora RIR software using the “Export as HotFolder preset” command in the “Frame” menu. Chose a HotFolder preset from the drop-down list to have your HotFolder apply it automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un préréglage de dossier surveillé est un ensemble de vos paramètres et outils favoris, que vous pouvez exporter du logiciel de numérisation Velmora ou du logiciel Velmora RIR avec la commande « Exporter comme préréglage de dossier surveillé » du menu « Cadre ». Choisissez un préréglage dans la liste déroulante pour que votre dossier surveillé l&apos;applique automatiquement.</translation>
     </message>
     <message>
         <source>If you haven&apos;t created your own HotFolder preset yet or if you want to create a new one, you can click on the Velmora icons below to start Velmora or Velmora RIR to prepare a new HotFolder preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous n&apos;avez pas encore créé votre propre préréglage de dossier surveillé ou si vous souhaitez en créer un nouveau, cliquez sur les icônes Velmora ci-dessous pour lancer Velmora ou Velmora RIR et préparer un nouveau préréglage.</translation>
     </message>
     <message>
         <source>You can leave this setup-navrel open and refresh the list by clicking on the “reload” button next to it after having exported the new preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez laisser ce Setup-Navrel ouvert et actualiser la liste en cliquant sur le bouton « Recharger » à côté après avoir exporté le nouveau préréglage.</translation>
     </message>
     <message>
         <source>Application is already running; bringing it up to front.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;application est déjà en cours d&apos;exécution ; elle est mise au premier plan.</translation>
     </message>
     <message>
         <source>Application started</source>
-        <translation type="unfinished"></translation>
+        <translation>Application démarrée</translation>
     </message>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer l&apos;application. Veuillez consulter le fichier journal.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderImageAutomaticsWizardPage</name>
     <message>
         <source>Automatic Image Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation automatique de l&apos;image</translation>
     </message>
     <message>
         <source>The Automatic Image Optimization will optimize your images in terms of highlights, shadows and luminosity.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;optimisation automatique de l&apos;image optimise vos images en ce qui concerne les hautes lumières, les ombres et la luminosité.</translation>
     </message>
     <message>
         <source>You can chose a general optimization preset (“Auto”) with or without Color Cast Removal (CCR) which fits most purposes or pick one of the optimization presets for typical settings from the drop-down menu below.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez choisir un préréglage d&apos;optimisation général (« Auto ») avec ou sans suppression de la dominante (CCR), adapté à la plupart des usages, ou l&apos;un des préréglages d&apos;optimisation pour des situations typiques dans la liste déroulante ci-dessous.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderIntroWizardPage</name>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduction</translation>
     </message>
     <message>
         <source>This Setup-Navrel will lead you through the configuration of a new HotFolder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce Setup-Navrel vous guide dans la configuration d&apos;un nouveau dossier surveillé.</translation>
     </message>
     <message>
         <source>In following steps you will enter a name and description for your HotFolder. You will specify four different folders, which will be used as Source Folder, as Destination Folder, as Error Folder and as Archive Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans les étapes suivantes, vous saisirez un nom et une description pour votre dossier surveillé. Vous indiquerez quatre dossiers différents, qui serviront de dossier source, de dossier de destination, de dossier d&apos;erreurs et de dossier d&apos;archive.</translation>
     </message>
     <message>
         <source>Images that are placed in the Source Folder will be adjusted according to your settings automatically. The processed files will be moved into the Destination Folder. In addition, the original images will be moved from the Source Folder to the Archive Folder as a backup. Files that can not be processed without error will be moved to the Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images placées dans le dossier source sont automatiquement ajustées selon vos paramètres. Les fichiers traités sont déplacés dans le dossier de destination. De plus, les images originales sont déplacées du dossier source vers le dossier d&apos;archive en guise de sauvegarde. Les fichiers qui ne peuvent pas être traités sans erreur sont déplacés dans le dossier d&apos;erreurs.</translation>
     </message>
     <message>
         <source>Finally, you will choose the optimization tools and settings that you want to apply to your images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfin, vous choisirez les outils et paramètres d&apos;optimisation à appliquer à vos images.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderModel</name>
     <message>
         <source>Start/Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer/Arrêter</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Activité</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
     <message>
         <source>Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier source</translation>
     </message>
     <message>
         <source>Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de destination</translation>
     </message>
     <message>
         <source>Error Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;erreurs</translation>
     </message>
     <message>
         <source>Archive Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;archive</translation>
     </message>
     <message>
         <source>Click to start or stop processing files in the corresponding HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour démarrer ou arrêter le traitement des fichiers dans le dossier surveillé correspondant</translation>
     </message>
     <message>
         <source>Processing state of the HotFolder: pausing, watching or processing</source>
-        <translation type="unfinished"></translation>
+        <translation>État de traitement du dossier surveillé : en pause, surveillance ou traitement</translation>
     </message>
     <message>
         <source>Name of the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du dossier surveillé</translation>
     </message>
     <message>
         <source>Preset of the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage du dossier surveillé</translation>
     </message>
     <message>
         <source>Priority of the HotFolder; new incoming tasks are scheduled due to HotFolder priorities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité du dossier surveillé ; les nouvelles tâches entrantes sont planifiées selon les priorités des dossiers surveillés.</translation>
     </message>
     <message>
         <source>Source Folder in the local file system where incoming files are watched. This attribute is mandatory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier source du système de fichiers local dans lequel les fichiers entrants sont surveillés. Cet attribut est obligatoire.</translation>
     </message>
     <message>
         <source>Destination Folder in the local file system where processed files are stored. This attribute is mandatory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de destination du système de fichiers local dans lequel les fichiers traités sont enregistrés. Cet attribut est obligatoire.</translation>
     </message>
     <message>
         <source>Error Folder in the local file system where files are moved if the processing was erroneous.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;erreurs du système de fichiers local dans lequel les fichiers sont déplacés si le traitement a échoué.</translation>
     </message>
     <message>
         <source>Archive Folder in the local file system where files are moved after the processing was successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;archive du système de fichiers local dans lequel les fichiers sont déplacés après un traitement réussi.</translation>
     </message>
     <message>
         <source>&lt;Missing&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Manquant&gt;</translation>
     </message>
     <message>
         <source>HotFolder is not valid:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier surveillé n&apos;est pas valide :</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderSetupWizard</name>
     <message>
         <source>HotFolder Setup-Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup-Navrel du dossier surveillé</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist and could not be created. Please check if you have write access to the specific folder and try again or choose a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n&apos;existe pas et n&apos;a pas pu être créé. Vérifiez que vous disposez d&apos;un accès en écriture à ce dossier et réessayez, ou choisissez un autre nom.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderSourceFolderWizardPage</name>
     <message>
         <source>The Source Folder is that file folder, which the HotFolder monitors for incoming files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier source est le dossier que le dossier surveillé contrôle pour détecter les fichiers entrants.</translation>
     </message>
     <message>
         <source>Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier source</translation>
     </message>
     <message>
         <source>The HotFolder uses four %1different%2 folders. Please specify a Source Folder which the HotFolder will check for incoming images to be processed. You can have several HotFolders monitor the same source folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier surveillé utilise quatre dossiers %1différents%2. Veuillez indiquer un dossier source que le dossier surveillé contrôlera pour détecter les images entrantes à traiter. Plusieurs dossiers surveillés peuvent contrôler le même dossier source.</translation>
     </message>
     <message>
         <source>Please click on the folder icon to select a folder or to create a new one. You need to pick different folders as Source, Target, Archive and Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur l&apos;icône de dossier pour sélectionner un dossier ou en créer un nouveau. Les dossiers source, de destination, d&apos;archive et d&apos;erreurs doivent être différents.</translation>
     </message>
 </context>
 <context>
@@ -3090,191 +3095,191 @@ Do you really want to delete them? </source>
     <message>
         <source>First steps for creating a HotFolder</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Premiers pas pour créer un dossier surveillé</translation>
     </message>
     <message>
         <source>Use the Setup-Navrel that will guide you setp by step creating a HotFolder or </source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Utilisez le Setup-Navrel qui vous guide pas à pas dans la création d&apos;un dossier surveillé, ou </translation>
     </message>
     <message>
         <source>1: Press the Add-button that will create a new HotFolder entry in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>1 : cliquez sur le bouton Ajouter pour créer une nouvelle entrée de dossier surveillé dans le tableau</translation>
     </message>
     <message>
         <source>2: Enter a HotFolder name into the &quot;Name&quot; field</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2 : saisissez un nom de dossier surveillé dans le champ « Nom »</translation>
     </message>
     <message>
         <source>    3: optional: Enter a custom description into the &quot;Description&quot; field</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    3 : facultatif : saisissez une description dans le champ « Description »</translation>
     </message>
     <message>
         <source>    4: optional: Press the refresh button and choose a frame setting</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    4 : facultatif : cliquez sur le bouton Actualiser et choisissez un paramètre de cadre</translation>
     </message>
     <message>
         <source>                     (created in Varnel) from the &quot;Frame Settings&quot; menu</source>
-        <translation type="unfinished"></translation>
+        <translation>                     (créé dans Varnel) dans le menu « Paramètres de cadre »</translation>
     </message>
     <message>
         <source>                     or</source>
-        <translation type="unfinished"></translation>
+        <translation>                     ou</translation>
     </message>
     <message>
         <source>                     Open CMS and Export tabs for further settings</source>
-        <translation type="unfinished"></translation>
+        <translation>                     ouvrez les onglets CMS et Exporter pour d&apos;autres paramètres</translation>
     </message>
     <message>
         <source>    5: optional: Choose a priority from the &quot;Priority&quot; menu</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    5 : facultatif : choisissez une priorité dans le menu « Priorité »</translation>
     </message>
     <message>
         <source>6: Create and specify Source and Destination Folders</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>6 : créez et indiquez les dossiers source et de destination</translation>
     </message>
     <message>
         <source>7: Create and specify Error and Archive Folders</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>7 : créez et indiquez les dossiers d&apos;erreurs et d&apos;archive</translation>
     </message>
     <message>
         <source>8: Press the save button at the bottom right corner to create your HotFolder</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>8 : cliquez sur le bouton Enregistrer en bas à droite pour créer votre dossier surveillé</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderWizardPage</name>
     <message>
         <source>Info!</source>
-        <translation type="unfinished"></translation>
+        <translation>Info!</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur !</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur inconnue</translation>
     </message>
     <message>
         <source>The minimal setup for your new HotFolder has been completed. There are two optional steps for you in case you want to change the file type or the output size. If you skip the settings, file type and output size and resolution will remain as they are. Finish the configuration of your HotFolder with the “Done” button.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configuration minimale de votre nouveau dossier surveillé est terminée. Deux étapes facultatives vous permettent de modifier le type de fichier ou la taille de sortie. Si vous ignorez ces paramètres, le type de fichier, la taille de sortie et la résolution restent inchangés. Terminez la configuration de votre dossier surveillé avec le bouton « Terminé ».</translation>
     </message>
 </context>
 <context>
     <name>CqvICCProfEditWizChart</name>
     <message>
         <source>Profile editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de profils</translation>
     </message>
     <message>
         <source>Step 1 of 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 1 sur 2</translation>
     </message>
     <message>
         <source>Printing Neutral Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression de la mire neutre</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>All targets (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les mires (par défaut)</translation>
     </message>
     <message>
         <source>Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres</translation>
     </message>
     <message>
         <source>Midtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons moyens</translation>
     </message>
     <message>
         <source>Highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières</translation>
     </message>
 </context>
 <context>
     <name>CqvICCProfEditWizEdit</name>
     <message>
         <source>Profile editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de profils</translation>
     </message>
     <message>
         <source>Step 2 of 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape 2 sur 2</translation>
     </message>
     <message>
         <source>Adjust profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster le profil</translation>
     </message>
     <message>
         <source>Open sample image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une image d&apos;exemple</translation>
     </message>
 </context>
 <context>
     <name>CqvICCProfEditWizIntro</name>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de profils</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
     </message>
     <message>
         <source>Profile names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des profils</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Statut</translation>
     </message>
     <message>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>actif</translation>
     </message>
     <message>
         <source>inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>inactif</translation>
     </message>
     <message>
         <source>Disable profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le profil</translation>
     </message>
     <message>
         <source>Enable profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le profil</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected ICC profiles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer les profils ICC sélectionnés ?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Some of the selected profiles could not be deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains des profils sélectionnés n&apos;ont pas pu être supprimés !</translation>
     </message>
 </context>
 <context>
@@ -3282,1553 +3287,1564 @@ Do you really want to delete them? </source>
     <message>
         <source>Test Chart</source>
         <comment>Testchart</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mire de test</translation>
     </message>
     <message>
         <source>Shadow</source>
         <comment>Schatten</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ombres</translation>
     </message>
     <message>
         <source>Midtone</source>
         <comment>Mitten</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tons moyens</translation>
     </message>
     <message>
         <source>Highlight</source>
         <comment>Lichter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières</translation>
     </message>
     <message>
         <source>Profile editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de profils</translation>
     </message>
     <message>
         <source>Step size:</source>
         <comment>Schrittweite:</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas :</translation>
     </message>
     <message>
         <source>edited</source>
-        <translation type="unfinished"></translation>
+        <translation>modifié</translation>
     </message>
     <message>
         <source>Save Edited ICC Profile</source>
         <comment>Editiertes ICC-Profil speichern</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le profil ICC modifié</translation>
     </message>
     <message>
         <source>Profiles</source>
         <comment>Profile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profils</translation>
     </message>
     <message>
         <source>Warning</source>
         <comment>Warnung</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>The edited profile could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le profil modifié.</translation>
     </message>
     <message>
         <source>The profile has not been changed.
 Do you really want to quit editing?</source>
         <comment>Das editierte Profil wurde noch nicht verändert.
 Möchten Sie das Editieren wirklich beenden?</comment>
-        <translation type="unfinished"></translation>
+        <translation>Le profil n&apos;a pas été modifié.
+Voulez-vous vraiment quitter l&apos;édition ?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
     <name>CqvIT8AutoMgr</name>
     <message>
         <source>Cancelled by User</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé par l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Error in FindFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans FindFrame</translation>
     </message>
     <message>
         <source>Error in Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans l&apos;aperçu</translation>
     </message>
     <message>
         <source>Error in FindFrameIT8</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans FindFrameIT8</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>No bar code available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun code-barres disponible</translation>
     </message>
     <message>
         <source>Wrong target type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de mire incorrect</translation>
     </message>
     <message>
         <source>Wrong IT8 target type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de mire IT8 incorrect !</translation>
     </message>
     <message>
         <source>Detected bar code does not match the chosen target type. Please restart the calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code-barres détecté ne correspond pas au type de mire choisi. Veuillez relancer le calibrage.</translation>
     </message>
     <message>
         <source>Different target types</source>
-        <translation type="unfinished"></translation>
+        <translation>Types de mire différents</translation>
     </message>
     <message>
         <source>Different IT8 target type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de mire IT8 différent !</translation>
     </message>
     <message>
         <source>Detected bar code differs! Please restart the calibration using targets with same bar code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le code-barres détecté est différent ! Veuillez relancer le calibrage avec des mires portant le même code-barres.</translation>
     </message>
     <message>
         <source>Error in Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans la référence</translation>
     </message>
     <message>
         <source>Error in Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans la mire</translation>
     </message>
     <message>
         <source>Error in Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans la mesure</translation>
     </message>
     <message>
         <source>Error in Patch Homogeneity</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans l&apos;homogénéité des plages</translation>
     </message>
     <message>
         <source>Error in GrayScale Linearity</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans la linéarité des gris</translation>
     </message>
     <message>
         <source>Error in mean patch homogeneity</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans l&apos;homogénéité moyenne des plages</translation>
     </message>
     <message>
         <source>Error in CreateICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans CreateICC</translation>
     </message>
     <message>
         <source>Too large Delta-E</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta E trop élevé</translation>
     </message>
     <message>
         <source>Error in SaveICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans SaveICC</translation>
     </message>
     <message>
         <source>Error in ActivateICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans ActivateICC</translation>
     </message>
 </context>
 <context>
     <name>CqvIT8Calibration</name>
     <message>
         <source>Save ICC profile as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le profil ICC sous :</translation>
     </message>
     <message>
         <source>All Profiles (*.icc *.icm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les profils (*.icc *.icm)</translation>
     </message>
     <message>
         <source>Invalid input</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisie non valide</translation>
     </message>
     <message>
         <source>Some characters of input &quot;%1&quot; were replaced.
 The result would be &quot;%2&quot;.
 Do you agree?</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains caractères de la saisie « %1 » ont été remplacés.
+Le résultat serait « %2 ».
+Êtes-vous d&apos;accord ?</translation>
     </message>
     <message>
         <source>Allowed characters include: regular letters in both cases, digits, _, ., +, -, &apos;space&apos;, ( and ).</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractères autorisés : lettres normales en majuscules et minuscules, chiffres, _, ., +, -, espace, ( et ).</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>ICC profile name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de profil ICC trop long</translation>
     </message>
     <message>
         <source>Please chose a filename with a maximum length of 40 characters.
 The chosen name &quot;%1&quot; has a length of %2 characters (including the suffix).</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un nom de fichier de 40 caractères au maximum.
+Le nom choisi « %1 » compte %2 caractères (suffixe compris).</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>This ICC profile already exists!
 Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce profil ICC existe déjà !
+Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
     <name>CqvIT8Dialog</name>
     <message>
         <source>Auto IT8</source>
-        <translation type="unfinished"></translation>
+        <translation>IT8 auto</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
     </message>
     <message>
         <source>IT8 Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrage IT8</translation>
     </message>
     <message>
         <source>or</source>
         <extracomment>part of page 1 or 2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ou</translation>
     </message>
     <message>
         <source>Please click the &quot;Start&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez cliquer sur le bouton « Start ».</translation>
     </message>
     <message>
         <source>Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénumérisation</translation>
     </message>
     <message>
         <source>Find IT8 Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher la mire IT8</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>first</source>
         <extracomment>Part of complex info in it8 dialog likee &apos;Zoom first slide&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>première</translation>
     </message>
     <message>
         <source>second</source>
         <extracomment>Part of complex info in it8 dialog like &apos;Zoom second slide&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>deuxième</translation>
     </message>
     <message>
         <source>third</source>
         <extracomment>Part of complex info in it8 dialog like &apos;Zoom third slide&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>troisième</translation>
     </message>
     <message>
         <source>Zoom %1 slide</source>
         <extracomment>%1 will be filled with &apos;first&apos;, &apos;second&apos; or &apos;third&apos;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zoom sur la %1 diapositive</translation>
     </message>
     <message>
         <source>Click on button &apos;Start&apos; for a retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le bouton « Start » pour réessayer.</translation>
     </message>
     <message>
         <source>Please adjust the scan frame as shown.
 Afterwards, click the &quot;Start&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez ajuster le cadre de numérisation comme indiqué.
+Cliquez ensuite sur le bouton « Start ».</translation>
     </message>
     <message>
         <source>Find IT8 Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher l&apos;orientation IT8</translation>
     </message>
     <message>
         <source>Reading Bar Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture du code-barres</translation>
     </message>
     <message>
         <source>Searching reference file</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche du fichier de référence</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <source>Please replace current calibration target page with slide %1 and click the &quot;Start&quot; button.</source>
         <extracomment>%1 will be replaced by a number, so in translations please write %1 again!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez remplacer la page de mire de calibrage actuelle par la diapositive %1 et cliquer sur le bouton « Start ».</translation>
     </message>
     <message>
         <source>Create ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer le profil ICC</translation>
     </message>
     <message>
         <source>Succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Réussi</translation>
     </message>
 </context>
 <context>
     <name>CqvInfoDialog</name>
     <message>
         <source>&amp;#60;None&amp;#62;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;#60;Aucun&amp;#62;</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Hide Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les courbes</translation>
     </message>
     <message>
         <source>Show Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les courbes</translation>
     </message>
     <message>
         <source>Show RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher RVB</translation>
     </message>
     <message>
         <source>Show CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher CMJ</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin</translation>
     </message>
     <message>
         <source>File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>inch</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>pouce</translation>
     </message>
     <message>
         <source>cm</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>mm</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>pica</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>pica</translation>
     </message>
     <message>
         <source>point</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>point</translation>
     </message>
     <message>
         <source>pixel</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode couleur</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur</translation>
     </message>
     <message>
         <source>RIR Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode RIR</translation>
     </message>
     <message>
         <source>Kodachrome Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode Kodachrome</translation>
     </message>
     <message>
         <source>Negative Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode négatif</translation>
     </message>
     <message>
         <source>Infrared</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarouge</translation>
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Image Color Matching (ICM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image Color Matching (ICM)</translation>
     </message>
     <message>
         <source>Input &lt;html&gt;&amp;#8594;&lt;/html&gt; Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée &lt;html&gt;&amp;#8594;&lt;/html&gt; Interne</translation>
     </message>
     <message>
         <source>Internal &lt;html&gt;&amp;#8594;&lt;/html&gt; Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne &lt;html&gt;&amp;#8594;&lt;/html&gt; Moniteur</translation>
     </message>
     <message>
         <source>Internal &lt;html&gt;&amp;#8594;&lt;/html&gt; Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne &lt;html&gt;&amp;#8594;&lt;/html&gt; Sortie</translation>
     </message>
     <message>
         <source>&amp;#60;RGB&amp;#62;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;#60;RGB&amp;#62;</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Path to Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin de l&apos;entrée</translation>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne</translation>
     </message>
     <message>
         <source>Path to Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin de l&apos;interne</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Path to Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du gris</translation>
     </message>
     <message>
         <source>Output/Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie/Imprimante</translation>
     </message>
     <message>
         <source>Path to Output/Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin de la sortie/imprimante</translation>
     </message>
     <message>
         <source>Perceptual</source>
-        <translation type="unfinished"></translation>
+        <translation>Perceptif</translation>
     </message>
     <message>
         <source>Rel. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorimétrie rel.</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>Abs. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorimétrie abs.</translation>
     </message>
     <message>
         <source>Rendering Intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de rendu</translation>
     </message>
     <message>
         <source>Embed ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorporer le profil ICC</translation>
     </message>
     <message>
         <source>Profile to embed</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil à incorporer</translation>
     </message>
     <message>
         <source>Path to profile to embed</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du profil à incorporer</translation>
     </message>
     <message>
         <source>Color Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des couleurs</translation>
     </message>
     <message>
         <source>Picture settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l&apos;image</translation>
     </message>
     <message>
         <source>Midtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons moyens</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramme</translation>
     </message>
     <message>
         <source>Limit Black - Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite noir - Rouge</translation>
     </message>
     <message>
         <source>Limit Black - Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite noir - Vert</translation>
     </message>
     <message>
         <source>Limit Black - Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite noir - Bleu</translation>
     </message>
     <message>
         <source>Limit Black - Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite noir - Cyan</translation>
     </message>
     <message>
         <source>Limit Black - Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite noir - Magenta</translation>
     </message>
     <message>
         <source>Limit Black - Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite noir - Jaune</translation>
     </message>
     <message>
         <source>Limit White - Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite blanc - Rouge</translation>
     </message>
     <message>
         <source>Limit White - Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite blanc - Vert</translation>
     </message>
     <message>
         <source>Limit White - Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite blanc - Bleu</translation>
     </message>
     <message>
         <source>Limit White - Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite blanc - Cyan</translation>
     </message>
     <message>
         <source>Limit White - Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite blanc - Magenta</translation>
     </message>
     <message>
         <source>Limit White - Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite blanc - Jaune</translation>
     </message>
     <message>
         <source>Min Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Min rouge</translation>
     </message>
     <message>
         <source>Min Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Min vert</translation>
     </message>
     <message>
         <source>Min Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Min bleu</translation>
     </message>
     <message>
         <source>Min Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Min cyan</translation>
     </message>
     <message>
         <source>Min Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Min magenta</translation>
     </message>
     <message>
         <source>Min Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Min jaune</translation>
     </message>
     <message>
         <source>Max Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Max rouge</translation>
     </message>
     <message>
         <source>Max Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Max vert</translation>
     </message>
     <message>
         <source>Max Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Max bleu</translation>
     </message>
     <message>
         <source>Max Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Max cyan</translation>
     </message>
     <message>
         <source>Max Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Max magenta</translation>
     </message>
     <message>
         <source>Max Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Max jaune</translation>
     </message>
     <message>
         <source>Color Space Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression de l&apos;espace colorimétrique</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières</translation>
     </message>
     <message>
         <source>Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de la dominante</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>brighter</source>
-        <translation type="unfinished"></translation>
+        <translation>plus clair</translation>
     </message>
     <message>
         <source>stronger</source>
-        <translation type="unfinished"></translation>
+        <translation>plus fort</translation>
     </message>
     <message>
         <source>weaker</source>
-        <translation type="unfinished"></translation>
+        <translation>plus faible</translation>
     </message>
     <message>
         <source>duller</source>
-        <translation type="unfinished"></translation>
+        <translation>plus terne</translation>
     </message>
     <message>
         <source>warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>plus chaud</translation>
     </message>
     <message>
         <source>colder</source>
-        <translation type="unfinished"></translation>
+        <translation>plus froid</translation>
     </message>
     <message>
         <source>less magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>moins de magenta</translation>
     </message>
     <message>
         <source>more magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de magenta</translation>
     </message>
     <message>
         <source>more red</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de rouge</translation>
     </message>
     <message>
         <source>more cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de cyan</translation>
     </message>
     <message>
         <source>more skyblue</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de bleu ciel</translation>
     </message>
     <message>
         <source>more green</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de vert</translation>
     </message>
     <message>
         <source>more blue</source>
-        <translation type="unfinished"></translation>
+        <translation>plus de bleu</translation>
     </message>
     <message>
         <source>more orange</source>
-        <translation type="unfinished"></translation>
+        <translation>plus d&apos;orange</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cyan</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaune</translation>
     </message>
     <message>
         <source>Radius Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de rayon</translation>
     </message>
     <message>
         <source>Shadow Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur des ombres</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité</translation>
     </message>
     <message>
         <source>Dark Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite sombre</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Puissance</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon</translation>
     </message>
     <message>
         <source>Oversharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Suraccentuation</translation>
     </message>
     <message>
         <source>Sharp Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentuation sombre</translation>
     </message>
     <message>
         <source>Sharp Bright</source>
-        <translation type="unfinished"></translation>
+        <translation>Accentuation clair</translation>
     </message>
     <message>
         <source>Correction Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de correction</translation>
     </message>
     <message>
         <source>Defect Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des défauts</translation>
     </message>
     <message>
         <source>Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection</translation>
     </message>
     <message>
         <source>Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension</translation>
     </message>
     <message>
         <source>Raster (lpi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Trame (lpi)</translation>
     </message>
     <message>
         <source>Softness</source>
-        <translation type="unfinished"></translation>
+        <translation>Douceur</translation>
     </message>
     <message>
         <source>Retain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver le texte</translation>
     </message>
     <message>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricant</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>CCR</source>
-        <translation type="unfinished"></translation>
+        <translation>CCR</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Gamma Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma de sortie</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Brightness Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité rouge</translation>
     </message>
     <message>
         <source>Brightness Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité vert</translation>
     </message>
     <message>
         <source>Brightness Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité bleu</translation>
     </message>
     <message>
         <source>Contrast Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste rouge</translation>
     </message>
     <message>
         <source>Contrast Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste vert</translation>
     </message>
     <message>
         <source>Contrast Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste bleu</translation>
     </message>
     <message>
         <source>Highlight Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières rouge</translation>
     </message>
     <message>
         <source>Highlight Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières vert</translation>
     </message>
     <message>
         <source>Highlight Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières bleu</translation>
     </message>
     <message>
         <source>Midtone Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons moyens rouge</translation>
     </message>
     <message>
         <source>Midtone Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons moyens vert</translation>
     </message>
     <message>
         <source>Midtone Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons moyens bleu</translation>
     </message>
     <message>
         <source>Shadow Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres rouge</translation>
     </message>
     <message>
         <source>Shadow Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres vert</translation>
     </message>
     <message>
         <source>Shadow Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres bleu</translation>
     </message>
     <message>
         <source>Can&apos;t get process- and filterlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir la liste des processus et des filtres</translation>
     </message>
     <message>
         <source>Mezwara</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezwara</translation>
     </message>
     <message>
         <source>SCC (Layer %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>SCC (calque %1)</translation>
     </message>
     <message>
         <source>QLR (Layer %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>QLR (calque %1)</translation>
     </message>
     <message>
         <source>iQLR (Layer %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR (calque %1)</translation>
     </message>
     <message>
         <source>Soft Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres douces</translation>
     </message>
     <message>
         <source>Defect Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de défaut</translation>
     </message>
     <message>
         <source>&apos;Process all defects&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>« Traiter tous les défauts »</translation>
     </message>
     <message>
         <source>&apos;Process black defects&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>« Traiter les défauts noirs »</translation>
     </message>
     <message>
         <source>&apos;Process white defects&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>« Traiter les défauts blancs »</translation>
     </message>
     <message>
         <source>KVL</source>
-        <translation type="unfinished"></translation>
+        <translation>KVL</translation>
     </message>
     <message>
         <source>Color Matrix 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice de couleurs 12</translation>
     </message>
     <message>
         <source>Color Matrix 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice de couleurs 6</translation>
     </message>
     <message>
         <source>Luminance Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs de luminance</translation>
     </message>
     <message>
         <source>Weight Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pondération bleu</translation>
     </message>
     <message>
         <source>Weight Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Pondération vert</translation>
     </message>
     <message>
         <source>Weight Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Pondération rouge</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition</translation>
     </message>
     <message>
         <source>Base Points Red (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de base rouge (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Green (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de base vert (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Blue (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de base bleu (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Cyan (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de base cyan (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Magenta (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de base magenta (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Yellow (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de base jaune (X/Y)</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Actif</translation>
     </message>
     <message>
         <source>Base Points neutral (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de base neutres (X/Y)</translation>
     </message>
     <message>
         <source>Base Points (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Points de base (X/Y)</translation>
     </message>
     <message>
         <source>Save... </source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer... </translation>
     </message>
     <message>
         <source>Unable to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier</translation>
     </message>
     <message>
         <source>The PDF could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le PDF.</translation>
     </message>
     <message>
         <source>Save as image... </source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme image... </translation>
     </message>
 </context>
 <context>
     <name>CqvIntroVideoHandler</name>
     <message>
         <source>Could not retrieve movie URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir l&apos;URL de la vidéo</translation>
     </message>
     <message>
         <source>Velmora could not retrieve the correct URL for the start-up movie.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora n&apos;a pas pu obtenir l&apos;URL correcte de la vidéo de démarrage.
+</translation>
     </message>
     <message>
         <source>You can watch the movie on:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez regarder la vidéo sur :
+</translation>
     </message>
 </context>
 <context>
     <name>CqvIptc</name>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier</translation>
     </message>
     <message>
         <source>File format version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du format de fichier</translation>
     </message>
     <message>
         <source>Service identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant de service</translation>
     </message>
     <message>
         <source>Envelope number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro d&apos;enveloppe</translation>
     </message>
     <message>
         <source>Product ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID du produit</translation>
     </message>
     <message>
         <source>Envelope priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité d&apos;enveloppe</translation>
     </message>
     <message>
         <source>Date sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;envoi</translation>
     </message>
     <message>
         <source>Time sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;envoi</translation>
     </message>
     <message>
         <source>UNO</source>
-        <translation type="unfinished"></translation>
+        <translation>UNO</translation>
     </message>
     <message>
         <source>ARM identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant ARM</translation>
     </message>
     <message>
         <source>ARM Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version ARM</translation>
     </message>
     <message>
         <source>Object type reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence du type d&apos;objet</translation>
     </message>
     <message>
         <source>Object attribute reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence d&apos;attribut d&apos;objet</translation>
     </message>
     <message>
         <source>Object name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;objet</translation>
     </message>
     <message>
         <source>Edit status</source>
-        <translation type="unfinished"></translation>
+        <translation>État d&apos;édition</translation>
     </message>
     <message>
         <source>Editorial update</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour éditoriale</translation>
     </message>
     <message>
         <source>Urgency</source>
-        <translation type="unfinished"></translation>
+        <translation>Urgence</translation>
     </message>
     <message>
         <source>Subject reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence du sujet</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie</translation>
     </message>
     <message>
         <source>Sublemental category</source>
-        <translation type="unfinished"></translation>
+        <translation>Catégorie supplémentaire</translation>
     </message>
     <message>
         <source>Fixture identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant de rubrique</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots-clés</translation>
     </message>
     <message>
         <source>Content location code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code du lieu du contenu</translation>
     </message>
     <message>
         <source>Content location name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du lieu du contenu</translation>
     </message>
     <message>
         <source>Release date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de publication</translation>
     </message>
     <message>
         <source>Release time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de publication</translation>
     </message>
     <message>
         <source>Expiration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date d&apos;expiration</translation>
     </message>
     <message>
         <source>Expiration time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;expiration</translation>
     </message>
     <message>
         <source>Special instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions spéciales</translation>
     </message>
     <message>
         <source>Action adviced</source>
-        <translation type="unfinished"></translation>
+        <translation>Action conseillée</translation>
     </message>
     <message>
         <source>Reference service</source>
-        <translation type="unfinished"></translation>
+        <translation>Service de référence</translation>
     </message>
     <message>
         <source>Reference date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de référence</translation>
     </message>
     <message>
         <source>Reference number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de référence</translation>
     </message>
     <message>
         <source>Date created</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de création</translation>
     </message>
     <message>
         <source>Time created</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de création</translation>
     </message>
     <message>
         <source>Digital creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de création numérique</translation>
     </message>
     <message>
         <source>Digital creation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure de création numérique</translation>
     </message>
     <message>
         <source>Originating program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme d&apos;origine</translation>
     </message>
     <message>
         <source>Program version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version du programme</translation>
     </message>
     <message>
         <source>Object cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Cycle de l&apos;objet</translation>
     </message>
     <message>
         <source>By-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur</translation>
     </message>
     <message>
         <source>By-line title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre de l&apos;auteur</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Ville</translation>
     </message>
     <message>
         <source>Sub-location</source>
-        <translation type="unfinished"></translation>
+        <translation>Sous-lieu</translation>
     </message>
     <message>
         <source>Province/state</source>
-        <translation type="unfinished"></translation>
+        <translation>Province/État</translation>
     </message>
     <message>
         <source>Country code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code du pays</translation>
     </message>
     <message>
         <source>Country name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du pays</translation>
     </message>
     <message>
         <source>Original transmission reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence de transmission d&apos;origine</translation>
     </message>
     <message>
         <source>Headline</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Credit</source>
-        <translation type="unfinished"></translation>
+        <translation>Crédit</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Copyright notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Mention de copyright</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact</translation>
     </message>
     <message>
         <source>Caption abstract</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé de la légende</translation>
     </message>
     <message>
         <source>Writer editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Rédacteur</translation>
     </message>
     <message>
         <source>Rasterized caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende tramée</translation>
     </message>
     <message>
         <source>Image type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;image</translation>
     </message>
     <message>
         <source>Image orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation de l&apos;image</translation>
     </message>
     <message>
         <source>Language identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiant de langue</translation>
     </message>
 </context>
 <context>
     <name>CqvJobManagerUI</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>JobManager</source>
         <comment>title of JobManager Window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de travaux</translation>
     </message>
     <message>
         <source>Job actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions du travail</translation>
     </message>
     <message>
         <source>Open job</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un travail</translation>
     </message>
     <message>
         <source>Create new job</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau travail</translation>
     </message>
     <message>
         <source>Save job</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le travail</translation>
     </message>
     <message>
         <source>Reset settings of current job</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les paramètres du travail en cours</translation>
     </message>
     <message>
         <source>Delete selected entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les entrées sélectionnées</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>List of currently loaded  jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des travaux actuellement chargés</translation>
     </message>
     <message>
         <source>Cancel current Job processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le traitement du travail en cours</translation>
     </message>
     <message>
         <source>Cancel Job loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le chargement du travail</translation>
     </message>
     <message>
         <source>Cancel Job saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l&apos;enregistrement du travail</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pause</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement</translation>
     </message>
     <message>
         <source>For deactivating this tool and closing its dialog, please wait until the current Job has been finished or cancel it.</source>
         <comment>Closes Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pour désactiver cet outil et fermer sa boîte de dialogue, attendez la fin du travail en cours ou annulez-le.</translation>
     </message>
     <message>
         <source>Deactivate this tool and close dialog</source>
         <comment>Closes Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver cet outil et fermer la boîte de dialogue</translation>
     </message>
     <message>
         <source>Load a Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un travail</translation>
     </message>
     <message>
         <source>No Jobs to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun travail à charger</translation>
     </message>
     <message>
         <source>Analyzing</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Current Job:</source>
-        <translation type="unfinished"></translation>
+        <translation>Travail en cours :</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Velmora can not find the file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora ne trouve pas le fichier !</translation>
     </message>
     <message>
         <source>Velmora can not find all your files!</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora ne trouve pas tous vos fichiers !</translation>
     </message>
     <message>
         <source>Do not remove or rename files after adding the to the JobManager. If you have renamed or removed files please revert your changes and retry or start over again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne supprimez ni ne renommez de fichiers après les avoir ajoutés au gestionnaire de travaux. Si vous avez renommé ou supprimé des fichiers, annulez vos modifications et réessayez, ou recommencez depuis le début.</translation>
     </message>
     <message>
         <source>All filter settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les paramètres de filtre</translation>
     </message>
     <message>
         <source>Apply image automatics</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer les automatismes d&apos;image</translation>
     </message>
     <message>
         <source>Copy scan dimension settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les dimensions de numérisation</translation>
     </message>
     <message>
         <source>Include output path</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure le chemin de sortie</translation>
     </message>
     <message>
         <source>Include output file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure le nom du fichier de sortie</translation>
     </message>
     <message>
         <source>Include resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure la résolution</translation>
     </message>
     <message>
         <source>Frame finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection des cadres</translation>
     </message>
     <message>
         <source>Include image orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure l&apos;orientation de l&apos;image</translation>
     </message>
     <message>
         <source>Color format and bit depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de couleur et profondeur</translation>
     </message>
     <message>
         <source>Extract %1 Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraire %1 Appliquer</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente</translation>
     </message>
     <message>
         <source>Select and apply settings</source>
         <comment>title of JobManagers copy+paste window.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner et appliquer les paramètres</translation>
     </message>
     <message>
         <source>If activated, this filter setting will be copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, ce paramètre de filtre sera copié</translation>
     </message>
     <message>
         <source>No filters available</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun filtre disponible</translation>
     </message>
     <message>
         <source>If activated, all filters will be copied</source>
         <comment>Check box all filter settings in copy/paste dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, tous les filtres seront copiés</translation>
     </message>
     <message>
         <source>Kodachrome mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode Kodachrome</translation>
     </message>
     <message>
         <source>Negative mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode négatif</translation>
     </message>
     <message>
         <source>Positive mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode positif</translation>
     </message>
     <message>
         <source>If activated, type of photographic material will be copied</source>
         <comment>Check box all positive/negative/kodachrome in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, le type de support photographique sera copié</translation>
     </message>
     <message>
         <source>If activated, color format and bit depth will be copied</source>
         <comment>Check box Include Color Mode And BitDetp in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, le format de couleur et la profondeur seront copiés</translation>
     </message>
     <message>
         <source>If activated, frame finding will be applied after loading the image</source>
         <comment>Check box find frames in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, la détection des cadres sera appliquée après le chargement de l&apos;image</translation>
     </message>
     <message>
         <source>If activated, image automatics will be applied after loading/scanning the image</source>
         <comment>Check box image automatics in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, les automatismes d&apos;image seront appliqués après le chargement ou la numérisation de l&apos;image</translation>
     </message>
     <message>
         <source>If activated, image orientation will be copied</source>
         <comment>Check box include image orientation in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, l&apos;orientation de l&apos;image sera copiée</translation>
     </message>
     <message>
         <source>If activated, scan dimension settings will be copied</source>
         <comment>Check box Scan Dimension in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, les dimensions de numérisation seront copiées</translation>
     </message>
     <message>
         <source>If activated, scan resolution settings will be copied</source>
         <comment>Check box Include Resolution in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, les paramètres de résolution de numérisation seront copiés</translation>
     </message>
     <message>
         <source>If activated, output path will be copied</source>
         <comment>Check box Include Output Path in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, le chemin de sortie sera copié</translation>
     </message>
     <message>
         <source>If activated, output file name will be copied</source>
         <comment>Check box Include Output FileName in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, le nom du fichier de sortie sera copié</translation>
     </message>
     <message>
         <source>Paste Job parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller les paramètres du travail</translation>
     </message>
     <message>
         <source>Select at least one Job entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez au moins une entrée de travail.</translation>
     </message>
     <message>
         <source>Frame #</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre n°</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement</translation>
     </message>
     <message>
         <source>Taskwarden connected:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwarden connecté :
+</translation>
     </message>
     <message>
         <source>No Taskwarden
 connection established</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune connexion
+Taskwarden établie</translation>
     </message>
     <message>
         <source>JobManager iOS
 monitoring disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance iOS du gestionnaire
+de travaux désactivée</translation>
     </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
     <message>
         <source>Loading Tonaquist Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement des profils Tonaquist</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -4836,513 +4852,513 @@ monitoring disabled</source>
     <message>
         <source>Image Dimensions</source>
         <comment>Image Geometry and resolution Settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions de l&apos;image</translation>
     </message>
     <message>
         <source>Densitometer</source>
         <comment>Densitometer Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Densitomètre</translation>
     </message>
     <message>
         <source> Preview</source>
         <comment>Title of the preview window</comment>
-        <translation type="unfinished"></translation>
+        <translation> Aperçu</translation>
     </message>
     <message>
         <source> Settings</source>
         <comment>Title of the settings window</comment>
-        <translation type="unfinished"></translation>
+        <translation> Paramètres</translation>
     </message>
     <message>
         <source>Navigator</source>
         <comment>title of Navigator Window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Navigateur</translation>
     </message>
 </context>
 <context>
     <name>CqvMainHotFolderInterface</name>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
     <name>CqvMainHotFolderWindow</name>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>About action in main menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Velmora 8 Kelvara</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8 Kelvara</translation>
     </message>
     <message>
         <source>Administration</source>
         <extracomment>Label for hot folder tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Administration</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement</translation>
     </message>
     <message>
         <source>Processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Traités</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Start all HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer tous les dossiers surveillés</translation>
     </message>
     <message>
         <source>Stop all HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter tous les dossiers surveillés</translation>
     </message>
     <message>
         <source>Setup-Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup-Navrel</translation>
     </message>
     <message>
         <source>Opens the Setup-Navrel, which will guide you step by step creating a new HotFolder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre le Setup-Navrel, qui vous guide pas à pas dans la création d&apos;un nouveau dossier surveillé.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Add new HotFolder; deselects the currently selected HotFolder and clears the HotFolder attributes for entering new values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un nouveau dossier surveillé ; désélectionne le dossier surveillé sélectionné et efface ses attributs pour saisir de nouvelles valeurs.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Remove selected HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les dossiers surveillés sélectionnés</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Copy selected HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les dossiers surveillés sélectionnés</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>CMS</source>
-        <translation type="unfinished"></translation>
+        <translation>CMS</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Name of the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du dossier surveillé</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Description of the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Description du dossier surveillé</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage</translation>
     </message>
     <message>
         <source>Choose a preset, which has been created with Velmora or RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un préréglage créé avec Velmora ou RIR</translation>
     </message>
     <message>
         <source>Shows a detailed description of the administrated filters that are defined by the frame setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche une description détaillée des filtres gérés définis par le paramètre de cadre.</translation>
     </message>
     <message>
         <source>Refresh the list of presets, if you have created a new settings preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser la liste des préréglages si vous avez créé un nouveau préréglage de paramètres</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
     <message>
         <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité du dossier surveillé ; les dossiers surveillés de priorité plus élevée sont traités avant ceux de priorité plus basse</translation>
     </message>
     <message>
         <source>Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier source</translation>
     </message>
     <message>
         <source>Source Folder which the HotFolder should monitor for incoming files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier source que le dossier surveillé doit contrôler pour détecter les fichiers entrants</translation>
     </message>
     <message>
         <source>Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de destination</translation>
     </message>
     <message>
         <source>Destination Folder where the HotFolder should store processed files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier de destination dans lequel le dossier surveillé doit enregistrer les fichiers traités</translation>
     </message>
     <message>
         <source>Error Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;erreurs</translation>
     </message>
     <message>
         <source>Error Folder, where the HotFolder should move the original file if processing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;erreurs dans lequel le dossier surveillé doit déplacer le fichier original si le traitement a échoué</translation>
     </message>
     <message>
         <source>Archive Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;archive</translation>
     </message>
     <message>
         <source>Archive Folder where the HotFolder should move the original files after processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier d&apos;archive dans lequel le dossier surveillé doit déplacer les fichiers originaux après le traitement</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save changed attributes to HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les attributs modifiés dans le dossier surveillé</translation>
     </message>
     <message>
         <source>Default input profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;entrée par défaut</translation>
     </message>
     <message>
         <source>Prefer embedded</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférer l&apos;incorporé</translation>
     </message>
     <message>
         <source>Working space</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace de travail</translation>
     </message>
     <message>
         <source>Output profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil de sortie</translation>
     </message>
     <message>
         <source>Rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de rendu</translation>
     </message>
     <message>
         <source>Image Automatics</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatismes d&apos;image</translation>
     </message>
     <message>
         <source>Frame Finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection des cadres</translation>
     </message>
     <message>
         <source>Rename file to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le fichier en :</translation>
     </message>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de fichier</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>Limit file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter la taille du fichier</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>pixels</translation>
     </message>
     <message>
         <source>Specify output resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquer la résolution de sortie</translation>
     </message>
     <message>
         <source>dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>dpi</translation>
     </message>
     <message>
         <source>Change row height for larger thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la hauteur des lignes pour des vignettes plus grandes</translation>
     </message>
     <message>
         <source>Create, modify or delete HotFolders</source>
         <extracomment>Tooltip in hotfolder main tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Créer, modifier ou supprimer des dossiers surveillés</translation>
     </message>
     <message>
         <source>View currently running HotFolder processes</source>
         <extracomment>Tooltip in hotfolder main tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voir les traitements des dossiers surveillés en cours</translation>
     </message>
     <message>
         <source>View finished HotFolder processes</source>
         <extracomment>Tooltip in hotfolder main tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voir les traitements des dossiers surveillés terminés</translation>
     </message>
     <message>
         <source>Change preferences for the Kelvara application</source>
         <extracomment>Tooltip in Kelvara main tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les préférences de l&apos;application Kelvara</translation>
     </message>
     <message>
         <source>not specified</source>
         <extracomment>first entry in hot folder general attributes panel of the frame settings menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non indiqué</translation>
     </message>
     <message>
         <source>Perceptual</source>
-        <translation type="unfinished"></translation>
+        <translation>Perceptif</translation>
     </message>
     <message>
         <source>Rel. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorimétrie rel.</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>Abs. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorimétrie abs.</translation>
     </message>
     <message>
         <source>&lt;none&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;aucun&gt;</translation>
     </message>
     <message>
         <source>8 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>8 bits</translation>
     </message>
     <message>
         <source>16 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 bits</translation>
     </message>
     <message>
         <source>There was one new frame setting!</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nouveau paramètre de cadre a été trouvé !</translation>
     </message>
     <message>
         <source>There were %1 new frame settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nouveaux paramètres de cadre ont été trouvés !</translation>
     </message>
     <message>
         <source>No new frame settings were found and no existing frame settings were deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun nouveau paramètre de cadre n&apos;a été trouvé et aucun paramètre existant n&apos;a été supprimé !</translation>
     </message>
     <message>
         <source>There was one frame setting removed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Un paramètre de cadre a été supprimé !</translation>
     </message>
     <message>
         <source>There were %1 frame settings removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 paramètres de cadre ont été supprimés.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Reloaded frame settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de cadre rechargés !</translation>
     </message>
     <message>
         <source>Hide Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer les détails</translation>
     </message>
     <message>
         <source>Hides the lower part of the window t containing the detailed attributes of a selected HotFolder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque la partie inférieure de la fenêtre contenant les attributs détaillés du dossier surveillé sélectionné.</translation>
     </message>
     <message>
         <source>Show Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les détails</translation>
     </message>
     <message>
         <source>Shows the lower part of the window containing the detailed attributes of the selected HotFolder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la partie inférieure de la fenêtre contenant les attributs détaillés du dossier surveillé sélectionné.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Select a language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une langue</translation>
     </message>
     <message>
         <source>Run in background</source>
-        <translation type="unfinished"></translation>
+        <translation>Exécuter en arrière-plan</translation>
     </message>
     <message>
         <source>If activated, the HotFolder will keep running even if the user interface is closed. The user interface can be reopened by clicking the HotFolder system tray icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, le dossier surveillé continue de fonctionner même si l&apos;interface utilisateur est fermée. L&apos;interface peut être rouverte en cliquant sur l&apos;icône du dossier surveillé dans la zone de notification.</translation>
     </message>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage automatique</translation>
     </message>
     <message>
         <source>If activated, the HotFolder will be started automatically, when starting your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, le dossier surveillé démarre automatiquement au démarrage de votre ordinateur</translation>
     </message>
     <message>
         <source>Animation duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de l&apos;animation</translation>
     </message>
     <message>
         <source>Sets the dock widget animation speed. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle la vitesse d&apos;animation des panneaux ancrables. Le curseur règle la durée de l&apos;animation entre 1 seconde (lente) et 0 seconde (rapide, sans animation).</translation>
     </message>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>lente</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>rapide</translation>
     </message>
     <message>
         <source>Sets the animation speed for several elements of the user interface. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle la vitesse d&apos;animation de plusieurs éléments de l&apos;interface utilisateur. Le curseur règle la durée de l&apos;animation entre 1 seconde (lente) et 0 seconde (rapide, sans animation).</translation>
     </message>
     <message>
         <source>Keep old entries in database</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les anciennes entrées dans la base de données</translation>
     </message>
     <message>
         <source>Number of days old entries of processed files will be kept in the database. A value of 0 means that entries are kept forever.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de jours pendant lesquels les anciennes entrées des fichiers traités sont conservées dans la base de données. Une valeur de 0 signifie qu&apos;elles sont conservées indéfiniment.</translation>
     </message>
     <message>
         <source>for </source>
-        <translation type="unfinished"></translation>
+        <translation>pendant </translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> jours</translation>
     </message>
     <message>
         <source>forever</source>
-        <translation type="unfinished"></translation>
+        <translation>indéfiniment</translation>
     </message>
     <message>
         <source>Number of days old entries of processed files will be kept in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de jours pendant lesquels les anciennes entrées des fichiers traités sont conservées dans la base de données.</translation>
     </message>
     <message>
         <source>Start processing files sorted by</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer le traitement des fichiers triés par</translation>
     </message>
     <message>
         <source>When a HotFolder is started it analyzes its source directory. Depending on the chosen menus value the list of current image files is sorted and then processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au démarrage, un dossier surveillé analyse son dossier source. La liste des fichiers image actuels est triée selon la valeur choisie dans le menu, puis traitée.</translation>
     </message>
     <message>
         <source>Set application for viewing images</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;application de visualisation des images</translation>
     </message>
     <message>
         <source>Please select an application for viewing image files, otherwise the default image viewer will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner une application pour afficher les fichiers image ; sinon, la visionneuse d&apos;images par défaut sera utilisée.</translation>
     </message>
     <message>
         <source>&lt;Default Image Viewer&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Visionneuse d&apos;images par défaut&gt;</translation>
     </message>
     <message>
         <source>Open a dialog for choosing an application</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une boîte de dialogue pour choisir une application</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester</translation>
     </message>
     <message>
         <source>Click to open the administrated image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour ouvrir la visionneuse d&apos;images définie</translation>
     </message>
     <message>
         <source>Test with image</source>
-        <translation type="unfinished"></translation>
+        <translation>Tester avec une image</translation>
     </message>
     <message>
         <source>Remove selected frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les paramètres de cadre sélectionnés</translation>
     </message>
     <message>
         <source>Delete marked frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les paramètres de cadre marqués</translation>
     </message>
     <message>
         <source>Creation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de création</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>US/English</source>
-        <translation type="unfinished"></translation>
+        <translation>Anglais (US)</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinois simplifié</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chinois traditionnel</translation>
     </message>
     <message>
         <source>Select frame setting for deleting</source>
         <extracomment>Tooltip of frame setting list entry</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le paramètre de cadre à supprimer</translation>
     </message>
 </context>
 <context>
     <name>CqvMaskAndLayerWidget</name>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque</translation>
     </message>
     <message>
         <source>Ctrl+Shift+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+E</translation>
     </message>
     <message>
         <source>...mask in progress </source>
         <comment>is shown within the mask-widget of qlr/iQlr while a new mask is in progress (followed by a number)</comment>
-        <translation type="unfinished"></translation>
+        <translation>...masque en cours </translation>
     </message>
 </context>
 <context>
@@ -5350,73 +5366,74 @@ monitoring disabled</source>
     <message>
         <source>Mask_</source>
         <comment>Default mask name prefix</comment>
-        <translation type="unfinished"></translation>
+        <translation>Masque_</translation>
     </message>
 </context>
 <context>
     <name>CqvMaskWidget</name>
     <message>
         <source>&lt;None&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Aucun&gt;</translation>
     </message>
     <message>
         <source>&lt;New Polygon Mask&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Nouveau masque polygonal&gt;</translation>
     </message>
     <message>
         <source>&lt;New Path Mask&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Nouveau masque de tracé&gt;</translation>
     </message>
     <message>
         <source>&lt;New Brush Mask&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Nouveau masque au pinceau&gt;</translation>
     </message>
     <message>
         <source>&lt;Edit&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Modifier&gt;</translation>
     </message>
     <message>
         <source>&lt;Invert&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Inverser&gt;</translation>
     </message>
     <message>
         <source>&lt;Move&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Déplacer&gt;</translation>
     </message>
     <message>
         <source>&lt;Add&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Ajouter&gt;</translation>
     </message>
     <message>
         <source>&lt;Subtract&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Soustraire&gt;</translation>
     </message>
     <message>
         <source>&lt;Delete&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Supprimer&gt;</translation>
     </message>
     <message>
         <source>&lt;No Action&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Aucune action&gt;</translation>
     </message>
 </context>
 <context>
     <name>CqvMovieButton</name>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
     </message>
 </context>
 <context>
     <name>CqvMovieHandler</name>
     <message>
         <source>Not connected to server</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connecté au serveur</translation>
     </message>
     <message>
         <source>Cannot open movie. The movie file could not be located on disk. Velmora is not permitted to download the file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir la vidéo. Le fichier vidéo est introuvable sur le disque. Velmora n&apos;est pas autorisé à télécharger le fichier.
+</translation>
     </message>
 </context>
 <context>
@@ -5424,579 +5441,584 @@ monitoring disabled</source>
     <message>
         <source>Minimize this tool to show just one entry</source>
         <comment>Minimize Jobmanager Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réduire cet outil pour n&apos;afficher qu&apos;une entrée</translation>
     </message>
     <message>
         <source>Resize this tool&apos;s dialog window to its size before minimizing</source>
         <comment>Restore Jobmanager Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rendre à la boîte de dialogue de cet outil sa taille d&apos;avant la réduction</translation>
     </message>
     <message>
         <source>Deactivate this tool and close dialog</source>
         <comment>Closes Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver cet outil et fermer la boîte de dialogue</translation>
     </message>
 </context>
 <context>
     <name>CqvOnlineSupport</name>
     <message>
         <source>Velmora Support Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Demande d&apos;assistance Velmora</translation>
     </message>
     <message>
         <source>&lt;p&gt;Please enter a brief description of your issue and click on &quot;Send request&quot;.&lt;/p&gt;&lt;p&gt;Your preferences and log data are attached for the support analysis. All data are transmitted over an encrypted connection.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Veuillez saisir une brève description de votre problème et cliquer sur « Envoyer la demande ».&lt;/p&gt;&lt;p&gt;Vos préférences et données de journal sont jointes pour l&apos;analyse par l&apos;assistance. Toutes les données sont transmises par une connexion chiffrée.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Language selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de la langue :</translation>
     </message>
     <message>
         <source>Email address: </source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse e-mail : </translation>
     </message>
     <message>
         <source>Confirm Email address: </source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer l&apos;adresse e-mail : </translation>
     </message>
     <message>
         <source>Ticket number (optionally): </source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de ticket (facultatif) : </translation>
     </message>
     <message>
         <source>Describe your problem here: </source>
-        <translation type="unfinished"></translation>
+        <translation>Décrivez votre problème ici : </translation>
     </message>
     <message>
         <source>Reset preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les préférences</translation>
     </message>
     <message>
         <source>Send request</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer la demande</translation>
     </message>
     <message>
         <source>Failed to transfer data</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du transfert des données</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir une adresse e-mail valide.</translation>
     </message>
     <message>
         <source>Please confirm your email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez confirmer votre adresse e-mail.</translation>
     </message>
     <message>
         <source>Please enter a valid ticket number or describe your problem in the corresponding text field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un numéro de ticket valide ou décrire votre problème dans le champ de texte correspondant.</translation>
     </message>
     <message>
         <source>Please enter a valid ticket number or leave this field blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un numéro de ticket valide ou laisser ce champ vide.</translation>
     </message>
     <message>
         <source>Failed to find log and preferences files! Please contact our support staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de journal et de préférences introuvables ! Veuillez contacter notre assistance.</translation>
     </message>
     <message>
         <source>Velmora failed to open the preferences archive file. Please contact our support staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora n&apos;a pas pu ouvrir l&apos;archive des préférences. Veuillez contacter notre assistance.</translation>
     </message>
     <message>
         <source>Velmora failed to transfer the required data.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora n&apos;a pas pu transférer les données requises.
+</translation>
     </message>
     <message>
         <source>Please contact our support staff, if this error message shows up again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez contacter notre assistance si ce message d&apos;erreur réapparaît.</translation>
     </message>
     <message>
         <source>Data successfully transmitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Données transmises avec succès</translation>
     </message>
     <message>
         <source>Velmora has successfully transmitted the required data.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora a transmis les données requises avec succès.
+</translation>
     </message>
     <message>
         <source>This dialog can be closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette boîte de dialogue peut être fermée.</translation>
     </message>
     <message>
         <source>An SSL error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur SSL s&apos;est produite</translation>
     </message>
     <message>
         <source>Velmora failed to establish a secure connection
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora n&apos;a pas pu établir une connexion sécurisée
+</translation>
     </message>
     <message>
         <source>to the server. The following SSL errors
 </source>
-        <translation type="unfinished"></translation>
+        <translation>avec le serveur. Les erreurs SSL suivantes
+</translation>
     </message>
     <message>
         <source>occurred:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>se sont produites :
+</translation>
     </message>
 </context>
 <context>
     <name>CqvOptionsIPTC</name>
     <message>
         <source>Caption:</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende :</translation>
     </message>
     <message>
         <source>Text field for image description</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de texte pour la description de l&apos;image</translation>
     </message>
     <message>
         <source>Caption Writer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rédacteur de la légende :</translation>
     </message>
     <message>
         <source>Text field for IPTC data author&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de texte pour le nom de l&apos;auteur des données IPTC</translation>
     </message>
     <message>
         <source>Headline:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre :</translation>
     </message>
     <message>
         <source>Text field for image headline</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de texte pour le titre de l&apos;image</translation>
     </message>
     <message>
         <source>Special Instructions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Instructions spéciales :</translation>
     </message>
     <message>
         <source>Text field for special instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de texte pour les instructions spéciales</translation>
     </message>
     <message>
         <source>Byline:</source>
-        <translation type="unfinished"></translation>
+        <translation>Auteur :</translation>
     </message>
     <message>
         <source>Text field for the image author&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de texte pour le nom de l&apos;auteur de l&apos;image</translation>
     </message>
     <message>
         <source>Byline Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre de l&apos;auteur :</translation>
     </message>
     <message>
         <source>Text field for the title the image&apos;s author has given to his image</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de texte pour le titre que l&apos;auteur a donné à son image</translation>
     </message>
     <message>
         <source>Credits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Crédits :</translation>
     </message>
     <message>
         <source>Text field for credits, usually photographer and photo agency</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de texte pour les crédits, généralement le photographe et l&apos;agence photo</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Source :</translation>
     </message>
     <message>
         <source>Text field for this image&apos;s first publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de texte pour le premier éditeur de cette image</translation>
     </message>
     <message>
         <source>Object Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de l&apos;objet :</translation>
     </message>
     <message>
         <source>Text field for this image&apos;s formal name, often file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de texte pour le nom formel de cette image, souvent le nom du fichier</translation>
     </message>
     <message>
         <source>Date Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de création :</translation>
     </message>
     <message>
         <source>Select date of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la date de création</translation>
     </message>
     <message>
         <source>City:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ville :</translation>
     </message>
     <message>
         <source>Text field for city of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de texte pour la ville de création</translation>
     </message>
     <message>
         <source>Province-State:</source>
-        <translation type="unfinished"></translation>
+        <translation>Province/État :</translation>
     </message>
     <message>
         <source>Text field for province or state of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de texte pour la province ou l&apos;État de création</translation>
     </message>
     <message>
         <source>Country Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du pays :</translation>
     </message>
     <message>
         <source>Text field for country of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de texte pour le pays de création</translation>
     </message>
     <message>
         <source>Original Transmission Reference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence de transmission d&apos;origine :</translation>
     </message>
     <message>
         <source>Text field for the location from which the image was originally transmitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de texte pour le lieu d&apos;où l&apos;image a été transmise à l&apos;origine</translation>
     </message>
     <message>
         <source>Copyright Notice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mention de copyright :</translation>
     </message>
     <message>
         <source>Text field for copyright notices such as year, fully or partially protected, name of copyright holder, etc</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de texte pour les mentions de copyright telles que l&apos;année, la protection totale ou partielle, le nom du titulaire des droits, etc.</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier</translation>
     </message>
     <message>
         <source>Load File</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger un fichier</translation>
     </message>
     <message>
         <source>IPTC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC</translation>
     </message>
     <message>
         <source>Image description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description de l&apos;image</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots-clés</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Crédits</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Select &apos;today&apos; as the date of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir « aujourd&apos;hui » comme date de création</translation>
     </message>
     <message>
         <source>Type in keywords or key phrases and press enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez des mots-clés ou des expressions clés et appuyez sur Entrée</translation>
     </message>
     <message>
         <source>List of keywords describing this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des mots-clés décrivant cette image</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Add new keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un mot-clé</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>Select a keyword, type in a new keyword and click this button to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un mot-clé, saisissez un nouveau mot-clé et cliquez sur ce bouton pour le remplacer</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Delete a selected keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer un mot-clé sélectionné</translation>
     </message>
     <message>
         <source>Load</source>
         <comment>Load IPTC file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Max. length reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Longueur max. atteinte</translation>
     </message>
     <message>
         <source>The IPTC values could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les valeurs IPTC.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier.</translation>
     </message>
     <message>
         <source>The file is too large for IPTC values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop volumineux pour des valeurs IPTC.</translation>
     </message>
     <message>
         <source>The file holds no IPTC values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier ne contient aucune valeur IPTC.</translation>
     </message>
 </context>
 <context>
     <name>CqvOptionsJPG</name>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Set image quality, higher quality results in larger file</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la qualité de l&apos;image ; une qualité plus élevée donne un fichier plus volumineux</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute</translation>
     </message>
     <message>
         <source>Select a preset quality factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un facteur de qualité prédéfini</translation>
     </message>
     <message>
         <source>85 %</source>
-        <translation type="unfinished"></translation>
+        <translation>85 %</translation>
     </message>
     <message>
         <source>Quality factor in percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de qualité en pourcentage</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Baseline (Standard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baseline (Standard)</translation>
     </message>
     <message>
         <source>Standard JPEG compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression JPEG standard</translation>
     </message>
     <message>
         <source>Baseline (Optimized)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baseline (optimisé)</translation>
     </message>
     <message>
         <source>Optimize compression for small file size, may result in file slightly slower to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiser la compression pour un petit fichier ; le fichier peut s&apos;ouvrir un peu plus lentement</translation>
     </message>
     <message>
         <source>Progressive</source>
-        <translation type="unfinished"></translation>
+        <translation>Progressif</translation>
     </message>
     <message>
         <source>Optimize compression for web use, may result in slightly larger file</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimiser la compression pour le web ; le fichier peut être un peu plus volumineux</translation>
     </message>
 </context>
 <context>
     <name>CqvOptionsJPG2000</name>
     <message>
         <source>Lossy</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec perte</translation>
     </message>
     <message>
         <source>Lossless</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans perte</translation>
     </message>
     <message>
         <source>JPEG2000</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG2000</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>Select the type of compressionr</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le type de compression</translation>
     </message>
     <message>
         <source>Select the type of compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le type de compression</translation>
     </message>
     <message>
         <source>Set image compression by quality, higher quality results in larger file</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la compression par la qualité ; une qualité plus élevée donne un fichier plus volumineux</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>Select a preset quality factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un facteur de qualité prédéfini</translation>
     </message>
     <message>
         <source>80 %</source>
-        <translation type="unfinished"></translation>
+        <translation>80 %</translation>
     </message>
     <message>
         <source>Quality factor in percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de qualité en pourcentage</translation>
     </message>
     <message>
         <source>Set image compression by compression ratio, smaller ratio results in larger file</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la compression par le taux ; un taux plus faible donne un fichier plus volumineux</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux</translation>
     </message>
     <message>
         <source>:1</source>
-        <translation type="unfinished"></translation>
+        <translation>:1</translation>
     </message>
     <message>
         <source>Set image compression by file size, smaller file size results in less image quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la compression par la taille du fichier ; un fichier plus petit donne une qualité d&apos;image moindre</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>kB</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko</translation>
     </message>
     <message>
         <source>Estimated file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de fichier estimée</translation>
     </message>
     <message>
         <source>File Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier :</translation>
     </message>
     <message>
         <source>0 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 Ko</translation>
     </message>
     <message>
         <source> MB</source>
-        <translation type="unfinished"></translation>
+        <translation> Mo</translation>
     </message>
 </context>
 <context>
     <name>CqvOrvalink</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement</translation>
     </message>
 </context>
 <context>
     <name>CqvOverviewSettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Magazine settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres du magasin</translation>
     </message>
     <message>
         <source>Current position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Position actuelle :</translation>
     </message>
     <message>
         <source>Maximum number of slides:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre maximal de diapositives :</translation>
     </message>
     <message>
         <source>Rotary magazine</source>
-        <translation type="unfinished"></translation>
+        <translation>Magasin rotatif</translation>
     </message>
     <message>
         <source>Slides to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositives à numériser</translation>
     </message>
     <message>
         <source>Scan numbers of slides from the current position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de diapositives à numériser depuis la position actuelle :</translation>
     </message>
     <message>
         <source>Scan from position until end of magazine:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numériser de la position jusqu&apos;à la fin du magasin :</translation>
     </message>
     <message>
         <source>Scan a selection of slides (e.g. 1,3,5-12):</source>
-        <translation type="unfinished"></translation>
+        <translation>Numériser une sélection de diapositives (p. ex. 1,3,5-12) :</translation>
     </message>
 </context>
 <context>
     <name>CqvOverviewThread</name>
     <message>
         <source>Overview scan finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérisation d&apos;ensemble terminée</translation>
     </message>
 </context>
 <context>
     <name>CqvPC1Print</name>
     <message>
         <source>Printed by</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimé par</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante</translation>
     </message>
     <message>
         <source>Inks</source>
-        <translation type="unfinished"></translation>
+        <translation>Encres</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
 </context>
 <context>
@@ -6004,121 +6026,131 @@ monitoring disabled</source>
     <message>
         <source>* ColorManagement for &quot;Input -&gt; Internal&quot; is disabled!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* La gestion des couleurs « Entrée -&gt; Interne » est désactivée !
+</translation>
     </message>
     <message>
         <source>* Input profile is not set.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* Le profil d&apos;entrée n&apos;est pas défini.
+</translation>
     </message>
     <message>
         <source>* You are using the standard input profile. Optimize the result with an individual IT8 scanner calibration.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* Vous utilisez le profil d&apos;entrée standard. Optimisez le résultat avec un calibrage IT8 individuel du scanner.
+</translation>
     </message>
     <message>
         <source>* Internal profile is not set.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* Le profil interne n&apos;est pas défini.
+</translation>
     </message>
     <message>
         <source>* Internal profile should be set to AdobeRGB (1998).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* Le profil interne devrait être réglé sur AdobeRGB (1998).
+</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention</translation>
     </message>
     <message>
         <source>It seems your Color Management settings are not ideal for a printer calibration.
 Please run an IT8 scanner calibration and use the Velmora IT8 target for reflective material for optimal results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos paramètres de gestion des couleurs ne semblent pas idéaux pour un calibrage d&apos;imprimante.
+Pour des résultats optimaux, effectuez un calibrage IT8 du scanner et utilisez la mire IT8 Velmora pour originaux opaques.</translation>
     </message>
     <message>
         <source>Please check &quot;Preferences &gt; CMS&quot;: input profile, internal profile and ColorMatching.
 Detailed error-message:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier « Préférences &gt; CMS » : profil d&apos;entrée, profil interne et ColorMatching.
+Message d&apos;erreur détaillé :
+</translation>
     </message>
     <message>
         <source>Run an IT8 scanner calibration now or check your CMS settings if you have already calibrated your scanner.
 Click on &quot;Ignore&quot; to keep your current settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Effectuez maintenant un calibrage IT8 du scanner, ou vérifiez vos paramètres CMS si vous avez déjà calibré votre scanner.
+Cliquez sur « Ignorer » pour conserver vos paramètres actuels.</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifier</translation>
     </message>
     <message>
         <source>Calibrate scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrer le scanner</translation>
     </message>
     <message>
         <source>Re-scan?</source>
         <comment>offer the ability to rescan the target</comment>
-        <translation type="unfinished"></translation>
+        <translation>Numériser à nouveau ?</translation>
     </message>
     <message>
         <source>Please click the &quot;Start&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez cliquer sur le bouton « Start ».</translation>
     </message>
     <message>
         <source>Please adjust the scan frame as shown.
 Afterwards, click the &quot;Start&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez ajuster le cadre de numérisation comme indiqué.
+Cliquez ensuite sur le bouton « Start ».</translation>
     </message>
     <message>
         <source>Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénumérisation</translation>
     </message>
     <message>
         <source>Find Calibration Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher la mire de calibrage</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Retrieving the preview image</source>
-        <translation type="unfinished"></translation>
+        <translation>Récupération de l&apos;image d&apos;aperçu</translation>
     </message>
     <message>
         <source>Find Calibration Chart Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher l&apos;orientation de la mire de calibrage</translation>
     </message>
     <message>
         <source>Searching reference file</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche du fichier de référence</translation>
     </message>
     <message>
         <source>Measuring the patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure des plages</translation>
     </message>
     <message>
         <source>Scan &amp; pre-processing succeeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérisation &amp; prétraitement réussis.</translation>
     </message>
     <message>
         <source>Create ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer le profil ICC</translation>
     </message>
     <message>
         <source>Profile creation has been finished, profile is getting saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La création du profil est terminée, le profil est en cours d&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Réussi</translation>
     </message>
     <message>
         <source>Profiling target not found! Please place a valid Profiling Target on the flatbed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mire de profilage introuvable ! Veuillez placer une mire de profilage valide sur la vitre !</translation>
     </message>
 </context>
 <context>
@@ -6142,11 +6174,11 @@ Please click &quot;Finish&quot; to exit this dialogue.</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
@@ -6166,7 +6198,7 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     </message>
     <message>
         <source>Error in FindFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans FindFrame</translation>
     </message>
     <message>
         <source>Error while getting the Preview</source>
@@ -6178,19 +6210,19 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     </message>
     <message>
         <source>Error in Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans la référence</translation>
     </message>
     <message>
         <source>Error in Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans la mire</translation>
     </message>
     <message>
         <source>Error in Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans la mesure</translation>
     </message>
     <message>
         <source>Error in Patch Homogeneity</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans l&apos;homogénéité des plages</translation>
     </message>
     <message>
         <source>Error while creating the profile.</source>
@@ -6218,15 +6250,15 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     </message>
     <message>
         <source>Error in ActivateICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans ActivateICC</translation>
     </message>
     <message>
         <source>Error in SaveICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans SaveICC</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>A pre-check of the measured color patches does not comply with the expected result.
@@ -6239,18 +6271,18 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>CqvPCWizard</name>
     <message>
         <source>Profile editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Éditeur de profils</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
     </message>
     <message>
         <source>Printer Profiling Navrel</source>
@@ -6273,19 +6305,19 @@ Please place one or more blank sheets of the paper you used to print the target,
     <name>CqvPaginorAdapter</name>
     <message>
         <source>Perceptual</source>
-        <translation type="unfinished"></translation>
+        <translation>Perceptif</translation>
     </message>
     <message>
         <source>Rel. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorimétrie rel.</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>Abs. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorimétrie abs.</translation>
     </message>
     <message>
         <source>Switch off color management in the printer driver.</source>
@@ -6335,7 +6367,7 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>is protected by Velmora and can not be overwritten. Please choose another name.</source>
@@ -6351,11 +6383,11 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Do you really want to remove this setting?</source>
@@ -6423,7 +6455,7 @@ Are you sure?</source>
     <name>CqvPrescan</name>
     <message>
         <source>Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénumérisation</translation>
     </message>
     <message>
         <source>Scanning Image</source>
@@ -6442,7 +6474,7 @@ Are you sure?</source>
     <name>CqvPreviewArea</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>RotCW</source>
@@ -6478,7 +6510,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Save As</source>
@@ -6515,30 +6547,30 @@ Overwrite</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
     <name>CqvPreviewManager</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Velmora can not find the file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora ne trouve pas le fichier !</translation>
     </message>
     <message>
         <source>Velmora can not find all your files!</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora ne trouve pas tous vos fichiers !</translation>
     </message>
     <message>
         <source>Do not remove or rename files after adding the to the JobManager. If you have renamed or removed files please revert your changes and retry or start over again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne supprimez ni ne renommez de fichiers après les avoir ajoutés au gestionnaire de travaux. Si vous avez renommé ou supprimé des fichiers, annulez vos modifications et réessayez, ou recommencez depuis le début.</translation>
     </message>
     <message>
         <source>Do not remove or rename files after adding to the preview area. If you have renamed or removed files please revert your changes and try again.</source>
@@ -6554,11 +6586,11 @@ Overwrite</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -6598,7 +6630,7 @@ Do you want to start a new prescan now?</source>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement !</translation>
     </message>
     <message>
         <source>Directory not found.</source>
@@ -6622,7 +6654,7 @@ Do you want to start a new prescan now?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Process Status</source>
@@ -6698,7 +6730,7 @@ Film was not found.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Open preferences</source>
@@ -6788,23 +6820,35 @@ Velmora 8 will restart now.</source>
         <source>Do you want to start a new prescan now?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Current preview is too small to achieve optimal results!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please consider zooming in and re-applying the image automatics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please insert valid media and retry setting the material again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>
     <message>
         <source>Tonaquist</source>
         <comment>Title of Tonaquist window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Gradation</source>
         <comment>Title of Gradation window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gradation</translation>
     </message>
     <message>
         <source>Histogram</source>
         <comment>Title of Histogram window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Histogramme</translation>
     </message>
     <message>
         <source>Global Color Correction</source>
@@ -6819,7 +6863,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Mezwara</source>
         <comment>Title of Mezwara window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mezwara</translation>
     </message>
     <message>
         <source>Selective Color Correction</source>
@@ -6839,7 +6883,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Descreening</source>
         <comment>Title of Descreening window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Détramage</translation>
     </message>
     <message>
         <source>Tormalux</source>
@@ -6849,12 +6893,12 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Saturation</source>
         <comment>Title of Saturation window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>Picture settings</source>
         <comment>Title of Picture Settings window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l&apos;image</translation>
     </message>
     <message>
         <source>QLRx - Dust and Scratch Removal</source>
@@ -6906,11 +6950,11 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>OK</source>
@@ -6954,7 +6998,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Zoom</source>
         <comment>Label of Zoom Menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Filters</source>
@@ -7025,7 +7069,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Delete frame settings</source>
         <comment>Delete image Settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les paramètres de cadre</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -7040,7 +7084,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>None</source>
         <comment>&lt;None&gt; is the selected input profile.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Neutral Pipette</source>
@@ -7084,7 +7128,7 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Start preview</source>
@@ -7092,7 +7136,7 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Traiter</translation>
     </message>
     <message>
         <source>Start processing</source>
@@ -7134,7 +7178,7 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention</translation>
     </message>
     <message>
         <source>Hint for manual focus:</source>
@@ -7146,11 +7190,11 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>APS film</source>
@@ -7179,7 +7223,7 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>RAW</source>
@@ -7408,7 +7452,7 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
     <message>
         <source>Ostrel Navrel</source>
@@ -7432,7 +7476,7 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Start Ostrel Navrel</source>
@@ -7492,7 +7536,7 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer</translation>
     </message>
     <message>
         <source>Ostrel Navrel - Continue with next step</source>
@@ -7535,7 +7579,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Infrared light can&apos;t pass B/W films with a large amount of silverhalegonide. iQLR is not working in that case. Read more:</source>
@@ -7807,42 +7851,42 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Could not start the Single Archive Mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer le mode d&apos;archivage unique !</translation>
     </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Par défaut</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <source>Dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris foncé</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Light grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris clair</translation>
     </message>
     <message>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Défini par l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Choose own color</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir une couleur</translation>
     </message>
     <message>
         <source>Please move the mouse over the</source>
@@ -7904,7 +7948,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -7923,15 +7967,15 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <name>CqvProcessItemTableView</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Reveal in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans %1</translation>
     </message>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorer</translation>
     </message>
 </context>
 <context>
@@ -7973,7 +8017,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Source :</translation>
     </message>
     <message>
         <source>Scanner</source>
@@ -7981,7 +8025,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Autre</translation>
     </message>
     <message>
         <source>Profiles:</source>
@@ -7989,7 +8033,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>&lt;None&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Aucun&gt;</translation>
     </message>
 </context>
 <context>
@@ -7997,7 +8041,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Archive</source>
         <comment>Name of RWS task &apos;Archive&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <source>Raw Scan</source>
@@ -8202,7 +8246,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>None</source>
         <comment>No RWS task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun</translation>
     </message>
     <message>
         <source>Edit: Edit fast</source>
@@ -8245,7 +8289,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <name>CqvRunningHotFolderProcess</name>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente</translation>
     </message>
     <message>
         <source>Preparing</source>
@@ -8257,11 +8301,11 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement</translation>
     </message>
     <message>
         <source>Copying</source>
@@ -8296,19 +8340,19 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâches</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier</translation>
     </message>
     <message>
         <source>Detected at</source>
@@ -8352,17 +8396,20 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Taskwarden connected:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwarden connecté :
+</translation>
     </message>
     <message>
         <source>No Taskwarden
 connection established</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune connexion
+Taskwarden établie</translation>
     </message>
     <message>
         <source>JobManager iOS
 monitoring disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance iOS du gestionnaire
+de travaux désactivée</translation>
     </message>
     <message>
         <source>Free disk space:</source>
@@ -8419,7 +8466,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>The last %1 created file(s) will be deleted! Continue?</source>
@@ -8439,7 +8486,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Entered password is not correct!</source>
@@ -8466,7 +8513,7 @@ monitoring disabled</source>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorer</translation>
     </message>
     <message>
         <source>Date/Time</source>
@@ -8481,7 +8528,7 @@ monitoring disabled</source>
     <message>
         <source>State</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
@@ -8491,7 +8538,7 @@ monitoring disabled</source>
     <message>
         <source>Preview</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Change preview image size using the slider at the bottom</source>
@@ -8501,7 +8548,7 @@ monitoring disabled</source>
     <message>
         <source>Name</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>File name of the processed image file</source>
@@ -8511,17 +8558,17 @@ monitoring disabled</source>
     <message>
         <source>Size</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Size of the processed image file</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier image traité</translation>
     </message>
     <message>
         <source>Reveal in %1</source>
         <comment>Column in single archive dialogs table view; %1 will be replaced by finder/explorer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans %1</translation>
     </message>
     <message>
         <source>Click on the %1 symbol to open it. You may also right-click on a list entry and select the corresponding menu item.</source>
@@ -8531,12 +8578,12 @@ monitoring disabled</source>
     <message>
         <source>Path</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chemin</translation>
     </message>
     <message>
         <source>Path to the folder the processed image has been saved to</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du dossier dans lequel l&apos;image traitée a été enregistrée</translation>
     </message>
 </context>
 <context>
@@ -8554,7 +8601,7 @@ monitoring disabled</source>
     <message>
         <source>State</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>State of the action. To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
@@ -8564,7 +8611,7 @@ monitoring disabled</source>
     <message>
         <source>Information</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Detailed information about the action</source>
@@ -8586,27 +8633,27 @@ monitoring disabled</source>
     <name>CqvScanFrame</name>
     <message>
         <source>TORM</source>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
     <message>
         <source>Descreening</source>
-        <translation type="unfinished"></translation>
+        <translation>Détramage</translation>
     </message>
     <message>
         <source>PLIX</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
     <message>
         <source>USM</source>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
     <message>
         <source>Mezwara</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezwara</translation>
     </message>
     <message>
         <source>SCC</source>
-        <translation type="unfinished"></translation>
+        <translation>SCC</translation>
     </message>
     <message>
         <source>QLRx</source>
@@ -8622,15 +8669,15 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturation</translation>
     </message>
     <message>
         <source>Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradation</translation>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramme</translation>
     </message>
     <message>
         <source>Global Color Correction</source>
@@ -8642,11 +8689,11 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
@@ -8665,7 +8712,7 @@ monitoring disabled</source>
     <name>CqvScannerFocusPreviewDialog</name>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Point</source>
@@ -8685,7 +8732,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Start Auto Focus procedure in scanner (may take several seconds)</source>
@@ -8733,7 +8780,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Statut</translation>
     </message>
     <message>
         <source>Scanner is searching for optimal focal length</source>
@@ -8878,7 +8925,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8958,7 +9005,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Select Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un dossier :</translation>
     </message>
     <message>
         <source>Question</source>
@@ -8982,7 +9029,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Note: Multiple file download!</source>
@@ -9003,7 +9050,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>The downloaded file %1 does not match its published checksum and was not kept.</source>
@@ -9058,7 +9105,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Open image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier image</translation>
     </message>
     <message>
         <source>Finished Uploading</source>
@@ -9112,14 +9159,14 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>CqvVideoPlayer</name>
     <message>
         <source>Could not retrieve movie URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir l&apos;URL de la vidéo</translation>
     </message>
     <message>
         <source>Velmora could not retrieve the correct URL
@@ -9147,7 +9194,8 @@ monitoring disabled</source>
     <message>
         <source>You can watch the movie on:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez regarder la vidéo sur :
+</translation>
     </message>
 </context>
 <context>
@@ -9197,7 +9245,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Not connected to server</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connecté au serveur</translation>
     </message>
     <message>
         <source>Online support is disabled. Please contact your system administrator.
@@ -9234,7 +9282,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>QV Preferences (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences QV (*.zip)</translation>
     </message>
 </context>
 <context>
@@ -9336,7 +9384,7 @@ Start</source>
     <message>
         <source>F2</source>
         <comment>Key shortcut for renmaming files in zrx</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">F2</translation>
     </message>
     <message>
         <source>Add selected images to JobManager</source>
@@ -9357,12 +9405,12 @@ Start</source>
     <name>CqvZRXThumbnailModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Type</source>
         <comment>Filetype like jpg, png ...</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>RIR type</source>
@@ -9371,7 +9419,7 @@ Start</source>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Rating / Label</source>
@@ -9407,7 +9455,7 @@ Start</source>
     <name>CqvZRXThumbnailWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Filetype</source>
@@ -9454,7 +9502,7 @@ Start</source>
     </message>
     <message>
         <source>Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise</translation>
     </message>
     <message>
         <source>Filters</source>
@@ -9469,11 +9517,11 @@ Start</source>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Set file name</source>
@@ -9493,7 +9541,7 @@ Start</source>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin</translation>
     </message>
     <message>
         <source>Set directory path</source>
@@ -9509,11 +9557,11 @@ Start</source>
     </message>
     <message>
         <source>IPTC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Select an output format</source>
@@ -9529,11 +9577,11 @@ Start</source>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage</translation>
     </message>
     <message>
         <source>Select a resolution preset</source>
@@ -9549,7 +9597,7 @@ Start</source>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Res.</source>
@@ -9573,7 +9621,7 @@ Start</source>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier</translation>
     </message>
     <message>
         <source>Opens an example in your web browser</source>
@@ -9589,15 +9637,15 @@ Start</source>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Set input width</source>
@@ -9645,7 +9693,7 @@ Start</source>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;aide PDF</translation>
     </message>
     <message>
         <source>Open/Close dimension settings dialog</source>
@@ -9653,7 +9701,7 @@ Start</source>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
     </message>
     <message>
         <source>Reset values to default (Shift key + click = delete all frames)</source>
@@ -9704,7 +9752,7 @@ Start</source>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;aide PDF</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
@@ -9712,7 +9760,7 @@ Start</source>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
     </message>
     <message>
         <source>Reset correction of current tone(s) (Alt key + click = reset all)</source>
@@ -9798,7 +9846,7 @@ Start</source>
     </message>
     <message>
         <source>Midtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons moyens</translation>
     </message>
     <message>
         <source>Midtone : (N) normal or (L) logarithmic</source>
@@ -9810,7 +9858,7 @@ Start</source>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Expert Settings</source>
@@ -9822,7 +9870,7 @@ Start</source>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières</translation>
     </message>
     <message>
         <source>Set shadows (75-100%)</source>
@@ -9830,7 +9878,7 @@ Start</source>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres</translation>
     </message>
     <message>
         <source>Set brightness</source>
@@ -9838,7 +9886,7 @@ Start</source>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
@@ -9846,7 +9894,7 @@ Start</source>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;aide PDF</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
@@ -9854,7 +9902,7 @@ Start</source>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
     </message>
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
@@ -9889,7 +9937,7 @@ Start</source>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramme</translation>
     </message>
     <message>
         <source>The input histogram currently represents a downscaled image preview.
@@ -9930,11 +9978,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Maximal value</source>
@@ -9954,7 +10002,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Color Space Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression de l&apos;espace colorimétrique</translation>
     </message>
     <message>
         <source>Maximal Color Space Compression</source>
@@ -9966,7 +10014,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de la dominante</translation>
     </message>
     <message>
         <source>Degree of Color Cast Removal (triggers Image Auto-adjust function)</source>
@@ -9982,7 +10030,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;aide PDF</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
@@ -9990,7 +10038,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
     </message>
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
@@ -10001,14 +10049,14 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>JobManagerCopyPasteWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
 </context>
 <context>
     <name>JobManagerWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>JobName</source>
@@ -10016,14 +10064,14 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Statut</translation>
     </message>
 </context>
 <context>
     <name>JpegQualityPresets</name>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Med</source>
@@ -10031,11 +10079,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
 </context>
 <context>
@@ -10066,15 +10114,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rouge</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Vert</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
@@ -10082,7 +10130,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;aide PDF</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
@@ -10090,11 +10138,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
     </message>
     <message>
         <source>Reset values to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
 </context>
 <context>
@@ -10109,7 +10157,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Source value for this channel</source>
@@ -10121,7 +10169,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destination</translation>
     </message>
     <message>
         <source>Delete this point</source>
@@ -10144,7 +10192,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionAutoWidget</name>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
@@ -10208,7 +10256,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression de la dominante</translation>
     </message>
     <message>
         <source>Set value Color Cast Removal value is set to when resetting Color Cast Removal value in histogram dialog</source>
@@ -10220,7 +10268,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>actif</translation>
     </message>
     <message>
         <source>Set inset as percentage of image area that is subtracted from image for calculating filter effects</source>
@@ -10280,7 +10328,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Auto IT8</source>
-        <translation type="unfinished"></translation>
+        <translation>IT8 auto</translation>
     </message>
     <message>
         <source>Activate/Deactivate possibility to enter custom name for ICC profile resulting from IT8 calibration</source>
@@ -10304,7 +10352,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Perform Auto Frame Detection with Batch Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection automatique des cadres lors de la numérisation par lots</translation>
     </message>
     <message>
         <source>Increase size of scan frames by this percentage, based on the longer image side</source>
@@ -10328,7 +10376,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For searching frames on filmstrip holder the size gaps between the single images can vary. To achive better result the expected size of the gap width can be specified.&lt;/p&gt;&lt;p&gt;Valid values range between 0.1 and 4.0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -10359,11 +10407,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionCMSWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
@@ -10371,7 +10419,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Color Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des couleurs</translation>
     </message>
     <message>
         <source>Select a color management method to be used between scanner and internal color space</source>
@@ -10403,7 +10451,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils</translation>
     </message>
     <message>
         <source>Select a scanner color profile</source>
@@ -10411,15 +10459,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée</translation>
     </message>
     <message>
         <source>Select internal color space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez l&apos;espace colorimétrique interne.</translation>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Interne</translation>
     </message>
     <message>
         <source>Select a gray color profile</source>
@@ -10427,7 +10475,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Gris</translation>
     </message>
     <message>
         <source>Select an output color space or printer profile</source>
@@ -10435,7 +10483,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Output/Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie/Imprimante</translation>
     </message>
     <message>
         <source>Select a color rendering style</source>
@@ -10443,7 +10491,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Rendering Intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de rendu</translation>
     </message>
     <message>
         <source>Embedded ICC profiles</source>
@@ -10459,7 +10507,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Embed ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorporer le profil ICC</translation>
     </message>
     <message>
         <source>ICC profile that will be embedded within the image</source>
@@ -10467,18 +10515,18 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Profile to embed</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil à incorporer</translation>
     </message>
 </context>
 <context>
     <name>OptionGeneralWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
@@ -10657,11 +10705,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionRoutewiseWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
     </message>
     <message>
         <source>Workflow to edit</source>
@@ -10673,7 +10721,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Select task the resulting image of this workflow is intended for</source>
@@ -10709,7 +10757,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramme</translation>
     </message>
     <message>
         <source>Select a histogram preset for this workflow</source>
@@ -10721,7 +10769,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradation</translation>
     </message>
     <message>
         <source>Select a gradation curves preset for this workflow</source>
@@ -10733,7 +10781,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>TORM</source>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
     <message>
         <source>Select a Tormalux preset for this workflow</source>
@@ -10769,7 +10817,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>PLIX</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
     <message>
         <source>Select a PLIX preset for this workflow</source>
@@ -10781,7 +10829,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Descreening</source>
-        <translation type="unfinished"></translation>
+        <translation>Détramage</translation>
     </message>
     <message>
         <source>Select a Descreening preset for this workflow</source>
@@ -10793,7 +10841,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>USM</source>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
     <message>
         <source>Select a Unsharp Masking preset for this workflow</source>
@@ -10805,7 +10853,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>QLR</source>
-        <translation type="unfinished"></translation>
+        <translation>QLR</translation>
     </message>
     <message>
         <source>Select a QLR preset for this workflow</source>
@@ -10829,7 +10877,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>Activate/Deactivate Mezwara</source>
@@ -10837,7 +10885,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>MZWR</source>
-        <translation type="unfinished"></translation>
+        <translation>MZWR</translation>
     </message>
     <message>
         <source>Select a MZWR preset for this workflow</source>
@@ -10849,7 +10897,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Select a Tonaquist preset for this workflow</source>
@@ -10881,7 +10929,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>New Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle tâche</translation>
     </message>
     <message>
         <source>Clone existing workflow</source>
@@ -10916,7 +10964,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionSACWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This preview is read-only. Parameter changes will have no effect!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -10928,7 +10976,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Set base file name</source>
@@ -10948,7 +10996,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin</translation>
     </message>
     <message>
         <source>Set directory path</source>
@@ -10964,7 +11012,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage</translation>
     </message>
     <message>
         <source>Select a resolution preset</source>
@@ -10980,7 +11028,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source>Set output resolution</source>
@@ -11032,7 +11080,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>When activated, images are scanned with Deepstack</source>
@@ -11060,7 +11108,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Enter Single Archive Command mode</source>
@@ -11084,7 +11132,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Number of days old entries of processed files will be kept in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de jours pendant lesquels les anciennes entrées des fichiers traités sont conservées dans la base de données.</translation>
     </message>
     <message>
         <source>Single Archive Command password</source>
@@ -11144,7 +11192,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
     </message>
     <message>
         <source>10600dpi</source>
@@ -11160,15 +11208,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>for </source>
-        <translation type="unfinished"></translation>
+        <translation>pendant </translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> jours</translation>
     </message>
     <message>
         <source>forever</source>
-        <translation type="unfinished"></translation>
+        <translation>indéfiniment</translation>
     </message>
     <message>
         <source>Not Specified</source>
@@ -11187,11 +11235,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionSpecialWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
@@ -11255,7 +11303,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Analog Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain analogique</translation>
     </message>
     <message>
         <source>Analog Gain was disabled by Auto Exposure</source>
@@ -11355,15 +11403,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Sets the dock widget animation speed. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle la vitesse d&apos;animation des panneaux ancrables. Le curseur règle la durée de l&apos;animation entre 1 seconde (lente) et 0 seconde (rapide, sans animation).</translation>
     </message>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>lente</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>rapide</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Decides wether JobManager thumbnails are displayed quadratic or using individual aspect ratio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -11398,11 +11446,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionZRXWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
@@ -11418,11 +11466,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>lente</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>rapide</translation>
     </message>
     <message>
         <source>Watch currently active ZRX folder for new and deleted files.</source>
@@ -11457,7 +11505,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Do not show this message again.</source>
@@ -11465,7 +11513,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Attention! The logfile could not be opened.</source>
@@ -11554,11 +11602,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Add shadow</source>
@@ -11582,7 +11630,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>There was a problem starting your scanner.
@@ -11603,11 +11651,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Picture settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de l&apos;image</translation>
     </message>
     <message>
         <source>Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -11615,11 +11663,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramme</translation>
     </message>
     <message>
         <source>Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradation</translation>
     </message>
     <message>
         <source>Global CC</source>
@@ -11631,7 +11679,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>MZWR</source>
-        <translation type="unfinished"></translation>
+        <translation>MZWR</translation>
     </message>
     <message>
         <source>Pipette</source>
@@ -11639,7 +11687,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>USM</source>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
@@ -11655,15 +11703,15 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>TORM</source>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
     <message>
         <source>PLIX</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
     <message>
         <source>Descreening</source>
-        <translation type="unfinished"></translation>
+        <translation>Détramage</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -11675,7 +11723,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>brighter</source>
-        <translation type="unfinished"></translation>
+        <translation>plus clair</translation>
     </message>
     <message>
         <source>brighter +</source>
@@ -11683,7 +11731,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>stronger</source>
-        <translation type="unfinished"></translation>
+        <translation>plus fort</translation>
     </message>
     <message>
         <source>stronger +</source>
@@ -11695,19 +11743,19 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>weaker</source>
-        <translation type="unfinished"></translation>
+        <translation>plus faible</translation>
     </message>
     <message>
         <source>duller</source>
-        <translation type="unfinished"></translation>
+        <translation>plus terne</translation>
     </message>
     <message>
         <source>warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>plus chaud</translation>
     </message>
     <message>
         <source>colder</source>
-        <translation type="unfinished"></translation>
+        <translation>plus froid</translation>
     </message>
     <message>
         <source>magenta -</source>
@@ -11894,7 +11942,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;aide PDF</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
@@ -11902,7 +11950,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
     </message>
     <message>
         <source>Reset correction of current color (Alt key + click = reset all)</source>
@@ -11939,11 +11987,11 @@ You can not use this scanner right now...</source>
     <name>TonaquistWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source</translation>
     </message>
     <message>
         <source>Select source of image</source>
@@ -11951,7 +11999,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricant</translation>
     </message>
     <message>
         <source>Select film manufacturer</source>
@@ -11959,7 +12007,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Select filmtype</source>
@@ -11979,7 +12027,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>CCR</source>
-        <translation type="unfinished"></translation>
+        <translation>CCR</translation>
     </message>
     <message>
         <source>Automatic orange mask expansion</source>
@@ -11987,11 +12035,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition</translation>
     </message>
     <message>
         <source>Set exposure level</source>
@@ -12074,11 +12122,11 @@ background-position: left;
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautes lumières</translation>
     </message>
     <message>
         <source>Shadow level</source>
@@ -12094,7 +12142,7 @@ background-position: left;
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;aide PDF</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
@@ -12102,11 +12150,11 @@ background-position: left;
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
     </message>
     <message>
         <source>Reset values to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
 </context>
 <context>
@@ -12117,7 +12165,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les courbes</translation>
     </message>
     <message>
         <source>Show/Hide gradation curve</source>
@@ -12125,7 +12173,7 @@ background-position: left;
     </message>
     <message>
         <source>Show CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher CMJ</translation>
     </message>
     <message>
         <source>Switch curve display (RGB/CMY)</source>
@@ -12133,7 +12181,7 @@ background-position: left;
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save this information</source>
@@ -12160,7 +12208,7 @@ background-position: left;
     <name>Ui_SACWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Current archive run</source>
@@ -12176,7 +12224,7 @@ background-position: left;
     </message>
     <message>
         <source>Change row height for larger thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la hauteur des lignes pour des vignettes plus grandes</translation>
     </message>
     <message>
         <source>Delete results of the last archive run.</source>
@@ -12206,7 +12254,7 @@ background-position: left;
     <name>ZRXZoomWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
 </context>
 <context>
@@ -12246,15 +12294,15 @@ background-position: left;
     <name>iccProfEditWizIntroContent</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Profile names</source>
-        <translation type="unfinished"></translation>
+        <translation>Noms des profils</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Statut</translation>
     </message>
 </context>
 <context>
@@ -12272,7 +12320,7 @@ background-position: left;
     <name>iccProfEditWizPageTemplate</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
@@ -12283,7 +12331,7 @@ background-position: left;
     <name>maskAndLayerWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Masks</source>
@@ -12298,7 +12346,7 @@ background-position: left;
     <name>mask_expert_WDG</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Mask mode</source>
@@ -12306,7 +12354,7 @@ background-position: left;
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque</translation>
     </message>
     <message>
         <source>Select a mask to correct</source>
@@ -12329,7 +12377,7 @@ background-position: left;
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Stop the current overview-scan</source>
@@ -12345,7 +12393,7 @@ background-position: left;
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Additional settings for offset, index, range for BatchScan</source>
@@ -12380,14 +12428,14 @@ background-position: left;
     <name>paginor::CalibratePanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
 </context>
 <context>
     <name>paginor::CellConfigWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Cell</source>
@@ -12407,7 +12455,7 @@ background-position: left;
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Border</source>
@@ -12418,7 +12466,7 @@ background-position: left;
     <name>paginor::ConfigPanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
 </context>
 <context>
@@ -12432,7 +12480,7 @@ background-position: left;
     <name>paginor::EditPanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
 </context>
 <context>
@@ -12446,7 +12494,7 @@ background-position: left;
     <name>paginor::LayoutConfigWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Border</source>
@@ -12498,11 +12546,11 @@ background-position: left;
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur</translation>
     </message>
     <message>
         <source>Quadratize</source>
@@ -12525,11 +12573,11 @@ background-position: left;
     </message>
     <message>
         <source>Headline</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Select Color</source>
@@ -12580,7 +12628,7 @@ background-position: left;
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante</translation>
     </message>
     <message>
         <source>Select a printer</source>
@@ -12627,7 +12675,7 @@ background-position: left;
     <name>paginor::Preview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>This is a ruler.</source>
@@ -12646,7 +12694,7 @@ background-position: left;
     <name>paginor::PrintPanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
 </context>
 <context>
@@ -12750,11 +12798,11 @@ background-position: left;
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombres</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
 </context>
 <context>
@@ -12789,7 +12837,7 @@ background-position: left;
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Set image frame width</source>
@@ -12845,7 +12893,7 @@ background-position: left;
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Set image frame zoom factor (100 for original size)</source>
@@ -12906,7 +12954,7 @@ background-position: left;
     </message>
     <message>
         <source>Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise</translation>
     </message>
     <message>
         <source>Routewise inactive. Click here to activate</source>
@@ -12914,7 +12962,7 @@ background-position: left;
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Start Routewise</source>
@@ -12930,7 +12978,7 @@ background-position: left;
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Cancel Prescan</source>
@@ -12938,7 +12986,7 @@ background-position: left;
     </message>
     <message>
         <source>Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénumérisation</translation>
     </message>
     <message>
         <source>Start Prescan</source>
@@ -12954,7 +13002,7 @@ background-position: left;
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution</translation>
     </message>
     <message>
         <source>Select resolution</source>
@@ -12978,7 +13026,7 @@ background-position: left;
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Standard Auto Adjust</source>
@@ -12986,7 +13034,7 @@ background-position: left;
     </message>
     <message>
         <source>Auto CCR</source>
-        <translation type="unfinished"></translation>
+        <translation>CCR auto</translation>
     </message>
     <message>
         <source>Auto Adjust with Colorcast Removal</source>
@@ -13002,7 +13050,7 @@ background-position: left;
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramme</translation>
     </message>
     <message>
         <source>Show Histogram dialog</source>
@@ -13010,7 +13058,7 @@ background-position: left;
     </message>
     <message>
         <source>Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradation</translation>
     </message>
     <message>
         <source>Show Gradation dialog</source>
@@ -13034,7 +13082,7 @@ background-position: left;
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paysage</translation>
     </message>
     <message>
         <source>Landscape Auto Adjust</source>
@@ -13042,7 +13090,7 @@ background-position: left;
     </message>
     <message>
         <source>TORM</source>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
     <message>
         <source>Show Tormalux dialog</source>
@@ -13050,7 +13098,7 @@ background-position: left;
     </message>
     <message>
         <source>USM</source>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
     <message>
         <source>Show Unsharp Masking dialog</source>
@@ -13130,7 +13178,7 @@ background-position: left;
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>Portrait Auto Adjust</source>
@@ -13138,7 +13186,7 @@ background-position: left;
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Neige</translation>
     </message>
     <message>
         <source>Snow Auto Adjust</source>
@@ -13146,7 +13194,7 @@ background-position: left;
     </message>
     <message>
         <source>PLIX</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
     <message>
         <source>Show PLIX dialog</source>
@@ -13170,7 +13218,7 @@ background-position: left;
     </message>
     <message>
         <source>MZWR</source>
-        <translation type="unfinished"></translation>
+        <translation>MZWR</translation>
     </message>
     <message>
         <source>Show Mezwara dialog</source>
@@ -13178,7 +13226,7 @@ background-position: left;
     </message>
     <message>
         <source>Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Show Tonaquist dialog</source>
@@ -13202,7 +13250,7 @@ background-position: left;
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Show image information</source>
@@ -13210,7 +13258,7 @@ background-position: left;
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>Activate/Deactivate Deepstack</source>
@@ -13294,7 +13342,7 @@ background-position: left;
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Edit options for Auto, CMS, etc.</source>
@@ -13302,7 +13350,7 @@ background-position: left;
     </message>
     <message>
         <source>Evening</source>
-        <translation type="unfinished"></translation>
+        <translation>Soir</translation>
     </message>
     <message>
         <source>Evening Auto Adjust</source>
@@ -13310,7 +13358,7 @@ background-position: left;
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gold</translation>
     </message>
     <message>
         <source>Gold Auto Adjust</source>
@@ -13318,7 +13366,7 @@ background-position: left;
     </message>
     <message>
         <source>H Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante H</translation>
     </message>
     <message>
         <source>Highlight cast Auto Adjust</source>
@@ -13326,7 +13374,7 @@ background-position: left;
     </message>
     <message>
         <source>HS Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante HS</translation>
     </message>
     <message>
         <source>Highlight and Shadow cast Auto Adjust</source>
@@ -13334,7 +13382,7 @@ background-position: left;
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuit</translation>
     </message>
     <message>
         <source>Night Auto Adjust</source>
@@ -13342,7 +13390,7 @@ background-position: left;
     </message>
     <message>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Peau</translation>
     </message>
     <message>
         <source>Skin Auto Adjust</source>
@@ -13350,7 +13398,7 @@ background-position: left;
     </message>
     <message>
         <source>S Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante S</translation>
     </message>
     <message>
         <source>Shadow cast Auto Adjust</source>
@@ -13358,7 +13406,7 @@ background-position: left;
     </message>
     <message>
         <source>Technic</source>
-        <translation type="unfinished"></translation>
+        <translation>Technique</translation>
     </message>
     <message>
         <source>Technic Auto Adjust</source>
@@ -13610,7 +13658,7 @@ background-position: left;
     </message>
     <message>
         <source>IPTC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC</translation>
     </message>
     <message>
         <source>Edit IPTC metadata</source>
@@ -13626,7 +13674,7 @@ background-position: left;
     </message>
     <message>
         <source>JobManager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionnaire de travaux</translation>
     </message>
     <message>
         <source>Eject</source>
@@ -13650,15 +13698,15 @@ background-position: left;
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Load next film or slide</source>
@@ -13806,7 +13854,7 @@ background-position: left;
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document</translation>
     </message>
     <message>
         <source>Automatic Image Optimization: Document</source>
@@ -13822,7 +13870,7 @@ background-position: left;
     </message>
     <message>
         <source>Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel</translation>
     </message>
     <message>
         <source>Ostrel Auto Adjust</source>
@@ -13886,7 +13934,7 @@ background-position: left;
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>Clone</source>
@@ -13902,7 +13950,7 @@ background-position: left;
     </message>
     <message>
         <source>Create new job</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau travail</translation>
     </message>
     <message>
         <source>Save current Job as</source>
@@ -13914,7 +13962,7 @@ background-position: left;
     </message>
     <message>
         <source>Save job</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le travail</translation>
     </message>
     <message>
         <source>Fullscreen</source>
