@@ -6157,20 +6157,21 @@ Cliquez ensuite sur le bouton « Start ».</translation>
     <name>CqvPC3Process</name>
     <message>
         <source>The new ICC printer profile has been created and saved succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nouveau profil ICC d&apos;imprimante a été créé et enregistré.</translation>
     </message>
     <message>
         <source>The created profile was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil créé n&apos;a pas été enregistré.</translation>
     </message>
     <message>
         <source>
 Please click &quot;Finish&quot; to exit this dialogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Veuillez cliquer sur « Terminer » pour quitter cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>The scanned and measured data has not been processed, yet. Do you really want to quit without creating an ICC profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les données numérisées et mesurées n&apos;ont pas encore été traitées. Voulez-vous vraiment quitter sans créer de profil ICC ?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6185,16 +6186,17 @@ Please click &quot;Finish&quot; to exit this dialogue.</source>
     <name>CqvPCAutoMgr</name>
     <message>
         <source>Target not found and user cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mire introuvable et opération annulée par l&apos;utilisateur.</translation>
     </message>
     <message>
         <source>Measurement does not comply with the expected result. Please check any transparency unit cover and the scanner lid, then retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mesure ne correspond pas au résultat attendu. Veuillez vérifier le cache de l&apos;unité pour transparents et le couvercle du scanner, puis réessayer.</translation>
     </message>
     <message>
         <source>Error during prescan.
 Please close the PrinterProfilingNavrel and make sure your scanner is connected correctly before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur pendant la prénumérisation.
+Veuillez fermer le PrinterProfilingNavrel et vérifier que votre scanner est correctement connecté avant de réessayer.</translation>
     </message>
     <message>
         <source>Error in FindFrame</source>
@@ -6202,11 +6204,11 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     </message>
     <message>
         <source>Error while getting the Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de l&apos;obtention de l&apos;aperçu</translation>
     </message>
     <message>
         <source>Error in FindFrame PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur dans FindFrame PC</translation>
     </message>
     <message>
         <source>Error in Reference</source>
@@ -6226,27 +6228,27 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     </message>
     <message>
         <source>Error while creating the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la création du profil.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Réussite</translation>
     </message>
     <message>
         <source>The Printer Calibration succeeded with an average DeltaE of </source>
-        <translation type="unfinished"></translation>
+        <translation>Le calibrage de l&apos;imprimante a réussi avec un DeltaE moyen de </translation>
     </message>
     <message>
         <source> and a maximum DeltaE of </source>
-        <translation type="unfinished"></translation>
+        <translation> et un DeltaE maximal de </translation>
     </message>
     <message>
         <source>DeltaE was too large or negative (average or maximum).</source>
-        <translation type="unfinished"></translation>
+        <translation>DeltaE trop élevé ou négatif (moyen ou maximal).</translation>
     </message>
     <message>
         <source>Saving ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement du profil ICC</translation>
     </message>
     <message>
         <source>Error in ActivateICC</source>
@@ -6263,11 +6265,12 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     <message>
         <source>A pre-check of the measured color patches does not comply with the expected result.
 Please place one or more blank sheets of the paper you used to print the target, on the flatbed behind the printer target to ensure an enlarged white background and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une vérification préalable des plages de couleur mesurées ne correspond pas au résultat attendu.
+Veuillez placer une ou plusieurs feuilles vierges du papier utilisé pour imprimer la mire sur la vitre, derrière la mire d&apos;imprimante, pour obtenir un fond blanc plus grand, puis réessayez.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6286,19 +6289,19 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Printer Profiling Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Navrel de profilage d&apos;imprimante</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
 </context>
 <context>
@@ -6321,49 +6324,49 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Switch off color management in the printer driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivez la gestion des couleurs dans le pilote d&apos;imprimante.</translation>
     </message>
     <message>
         <source>Switch on color management in the printer driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez la gestion des couleurs dans le pilote d&apos;imprimante.</translation>
     </message>
     <message>
         <source>Sending job to printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi du travail à l&apos;imprimante</translation>
     </message>
     <message>
         <source>Print cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression annulée</translation>
     </message>
 </context>
 <context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger des paramètres</translation>
     </message>
     <message>
         <source>Delete settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer des paramètres</translation>
     </message>
     <message>
         <source>Save Settings</source>
         <comment>Save Settings Menu Item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres</translation>
     </message>
     <message>
         <source>RwS Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglages RwS</translation>
     </message>
     <message>
         <source>Save current settings</source>
         <comment>Title of save current settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres actuels</translation>
     </message>
     <message>
         <source>Settings title:</source>
         <comment>Save settings label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Titre des paramètres :</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -6371,15 +6374,15 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>is protected by Velmora and can not be overwritten. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>est protégé par Velmora et ne peut pas être remplacé. Veuillez choisir un autre nom.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>A parameter set with the selected name already exists. Overwrite ? </source>
-        <translation type="unfinished"></translation>
+        <translation>Un jeu de paramètres portant ce nom existe déjà. Le remplacer ? </translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6391,24 +6394,24 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Do you really want to remove this setting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce paramètre ?</translation>
     </message>
     <message>
         <source>Removing parameter set</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression du jeu de paramètres</translation>
     </message>
     <message>
         <source>Parameter set cannot be removed because it is used in Routewise options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu de paramètres ne peut pas être supprimé car il est utilisé dans les options Routewise.</translation>
     </message>
 </context>
 <context>
     <name>CqvPasswordTryLimiter</name>
     <message numerus="yes">
         <source>Too many wrong passwords. The next try is possible in %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Trop de mots de passe erronés. Prochain essai possible dans %n seconde.</numerusform>
+            <numerusform>Trop de mots de passe erronés. Prochain essai possible dans %n secondes.</numerusform>
         </translation>
     </message>
 </context>
@@ -6416,39 +6419,40 @@ Please place one or more blank sheets of the paper you used to print the target,
     <name>CqvPreferenceFileRemover</name>
     <message>
         <source>Software reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialisation du logiciel</translation>
     </message>
     <message>
         <source>All QV8 settings files have been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers de paramètres QV8 ont été supprimés.</translation>
     </message>
     <message>
         <source>Some QV8 setting files could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Certains fichiers de paramètres QV8 n&apos;ont pas pu être supprimés.</translation>
     </message>
 </context>
 <context>
     <name>CqvPreferencesLoader</name>
     <message>
         <source>Load Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger des préférences</translation>
     </message>
     <message>
         <source>Your current preferences will be overwritten.
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos préférences actuelles seront remplacées.
+Êtes-vous sûr ?</translation>
     </message>
     <message>
         <source>Preferences could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger les préférences.</translation>
     </message>
     <message>
         <source>This preferences are not supported for this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces préférences ne sont pas prises en charge par cette version.</translation>
     </message>
     <message>
         <source>Preferences loaded successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences chargées avec succès.</translation>
     </message>
 </context>
 <context>
@@ -6459,15 +6463,15 @@ Are you sure?</source>
     </message>
     <message>
         <source>Scanning Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérisation de l&apos;image</translation>
     </message>
     <message>
         <source>Scanning Deepstack Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérisation de l&apos;image Deepstack</translation>
     </message>
     <message>
         <source>Scanning Infrared</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérisation infrarouge</translation>
     </message>
 </context>
 <context>
@@ -6478,35 +6482,35 @@ Are you sure?</source>
     </message>
     <message>
         <source>RotCW</source>
-        <translation type="unfinished"></translation>
+        <translation>RotCW</translation>
     </message>
     <message>
         <source>FlipH</source>
-        <translation type="unfinished"></translation>
+        <translation>FlipH</translation>
     </message>
     <message>
         <source>FlipV</source>
-        <translation type="unfinished"></translation>
+        <translation>FlipV</translation>
     </message>
     <message>
         <source>Before starting to use the Clone-Tool, please determine a source area by holding down the </source>
-        <translation type="unfinished"></translation>
+        <translation>Avant d&apos;utiliser l&apos;outil tampon, définissez une zone source en maintenant la touche </translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source> key and clicking inside the preview-window.</source>
-        <translation type="unfinished"></translation>
+        <translation> enfoncée et en cliquant dans la fenêtre d&apos;aperçu.</translation>
     </message>
     <message>
         <source>No source for cloning selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune source de clonage sélectionnée</translation>
     </message>
     <message>
         <source>Please choose another name for this mask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un autre nom pour ce masque.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -6514,36 +6518,41 @@ Are you sure?</source>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Mask Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du masque :</translation>
     </message>
     <message>
         <source>The entered name is no valid mask name.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom saisi n&apos;est pas un nom de masque valide.
+</translation>
     </message>
     <message>
         <source>The selected name belongs to an QLRx mask and can not be overwritten.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom choisi appartient à un masque QLRx et ne peut pas être remplacé.
+</translation>
     </message>
     <message>
         <source>The selected name belongs to an iQLR mask and can not be overwritten.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom choisi appartient à un masque iQLR et ne peut pas être remplacé.
+</translation>
     </message>
     <message>
         <source>The entered name is already in use by another tool&apos;s mask.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom saisi est déjà utilisé par le masque d&apos;un autre outil.
+</translation>
     </message>
     <message>
         <source>Mask name already exists!
 Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom de masque existe déjà !
+Remplacer</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6574,15 +6583,15 @@ Overwrite</source>
     </message>
     <message>
         <source>Do not remove or rename files after adding to the preview area. If you have renamed or removed files please revert your changes and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne supprimez ni ne renommez de fichiers après les avoir ajoutés à la zone d&apos;aperçu. Si vous avez renommé ou supprimé des fichiers, annulez vos modifications et réessayez.</translation>
     </message>
     <message>
         <source>Load last saved Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger le dernier travail enregistré ?</translation>
     </message>
     <message>
         <source>Do you want to load last saved Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous charger le dernier travail enregistré ?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6595,38 +6604,41 @@ Overwrite</source>
     <message>
         <source>%1 of %2</source>
         <extracomment>Info for prescan like 2 of 6: the %1 and %2 will be filled by numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>Scanner Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État du scanner</translation>
     </message>
     <message>
         <source>Deepstack preview is requested
 but has not enough input images.
 
 Do you want to start a new prescan now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un aperçu Deepstack est demandé
+mais il n&apos;y a pas assez d&apos;images d&apos;entrée.
+
+Voulez-vous lancer une nouvelle prénumérisation maintenant ?</translation>
     </message>
     <message>
         <source>The scan frame you are about to scan will exceed the recommended file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cadre de numérisation que vous allez numériser dépassera la taille de fichier recommandée.</translation>
     </message>
     <message>
         <source>At least one of the scan frames you are about to scan will exceed the recommended file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au moins un des cadres de numérisation que vous allez numériser dépassera la taille de fichier recommandée.</translation>
     </message>
     <message>
         <source>Continue scan process</source>
-        <translation type="unfinished"></translation>
+        <translation>Poursuivre la numérisation</translation>
     </message>
     <message>
         <source>Do you want to continue scanning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous poursuivre la numérisation ?</translation>
     </message>
     <message>
         <source>This action may cause memory problems which could crash Velmora and host application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette action peut causer des problèmes de mémoire susceptibles de faire planter Velmora et l&apos;application hôte.</translation>
     </message>
     <message>
         <source>Warning!</source>
@@ -6634,23 +6646,23 @@ Do you want to start a new prescan now?</source>
     </message>
     <message>
         <source>Directory not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier introuvable.</translation>
     </message>
     <message>
         <source>Please check the directory name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier le nom du dossier !</translation>
     </message>
     <message>
         <source>Warning: Directory </source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement : le dossier </translation>
     </message>
     <message>
         <source> is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation> n&apos;est pas valide</translation>
     </message>
     <message>
         <source>Warning: Filename </source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement : le nom de fichier </translation>
     </message>
     <message>
         <source>Warning</source>
@@ -6658,75 +6670,79 @@ Do you want to start a new prescan now?</source>
     </message>
     <message>
         <source>Process Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État du traitement</translation>
     </message>
     <message>
         <source>The connection to your scanner has been lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion avec votre scanner a été perdue.</translation>
     </message>
     <message>
         <source>Please check data cable and power supply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez vérifier le câble de données et l&apos;alimentation.</translation>
     </message>
     <message>
         <source>Scanner must be calibrated.
 Please place the calibration ruler on your scanner and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le scanner doit être calibré.
+Veuillez placer la règle de calibrage sur votre scanner et recommencer.</translation>
     </message>
     <message>
         <source>Connection to scanner failed.
 Please check USB cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la connexion au scanner.
+Veuillez vérifier le câble USB.</translation>
     </message>
     <message>
         <source>Please remove the white cover from the lid of the scanner in order to scan slides or filmstrips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez retirer le cache blanc du couvercle du scanner pour numériser des diapositives ou des bandes de film.</translation>
     </message>
     <message>
         <source>Initially, please insert the frame holder. Press the scan or preview button then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez d&apos;abord insérer le porte-film, puis appuyer sur le bouton de numérisation ou d&apos;aperçu.</translation>
     </message>
     <message>
         <source>Please insert holder and start again by pressing prescan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez insérer le porte-film et recommencer en lançant la prénumérisation.</translation>
     </message>
     <message>
         <source>Holder is missing!
 When scanning in transparent mode: use one of the holders coming with the scanner, please.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte-film manquant !
+En mode transparent, veuillez utiliser l&apos;un des porte-films fournis avec le scanner.</translation>
     </message>
     <message>
         <source>Error: Failed to check status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : impossible de vérifier l&apos;état.</translation>
     </message>
     <message>
         <source>Error: Failed to calibrate scanner because of timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur : le calibrage du scanner a échoué (délai dépassé).</translation>
     </message>
     <message>
         <source>BatchScan successfully completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérisation par lots terminée avec succès.</translation>
     </message>
     <message>
         <source>Scan failed.
 Film was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la numérisation.
+Film introuvable.</translation>
     </message>
     <message>
         <source>Scan failed. Please check film holder and media, then retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la numérisation. Veuillez vérifier le porte-film et le support, puis réessayer.</translation>
     </message>
     <message>
         <source>Please remove film carrier for scanner calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez retirer le porte-film pour le calibrage du scanner.</translation>
     </message>
     <message>
         <source>SoftProof</source>
-        <translation type="unfinished"></translation>
+        <translation>SoftProof</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Velmora requires certain CMS-conditions for valid soft-proofing. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;Please set the following information within the preferences to achieve a SoftProof for your image:&lt;/p&gt;&lt;p&gt;* Input → Working Space&lt;/p&gt;&lt;p&gt;* Working Space → Monitor&lt;/p&gt;&lt;p&gt;* Working Space → Output&lt;/p&gt;&lt;p&gt;* Input profile&lt;/p&gt;&lt;p&gt;* Output profile&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Velmora exige certaines conditions CMS pour une épreuve écran valable. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;Veuillez définir les éléments suivants dans les préférences pour obtenir une épreuve écran (SoftProof) de votre image :&lt;/p&gt;&lt;p&gt;* Entrée → Espace de travail&lt;/p&gt;&lt;p&gt;* Espace de travail → Moniteur&lt;/p&gt;&lt;p&gt;* Espace de travail → Sortie&lt;/p&gt;&lt;p&gt;* Profil d&apos;entrée&lt;/p&gt;&lt;p&gt;* Profil de sortie&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6734,91 +6750,95 @@ Film was not found.</source>
     </message>
     <message>
         <source>Open preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les préférences</translation>
     </message>
     <message>
         <source>Activated automatic Auto Exposure will render the used IT8-profiling invalid.&lt;br&gt;Also the color management between &quot;Input -&gt; Working Space&quot; will be deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;exposition automatique activée rendra invalide le profilage IT8 utilisé.&lt;br&gt;La gestion des couleurs « Entrée -&gt; Espace de travail » sera également désactivée.</translation>
     </message>
     <message>
         <source>Adjust image offset to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Décaler l&apos;image vers la gauche</translation>
     </message>
     <message>
         <source>Adjust image offset to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Décaler l&apos;image vers la droite</translation>
     </message>
     <message>
         <source>Scan failed.
 Either Film was not found or film-strip is too long (maximum size is 6 x 35mm images).</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la numérisation.
+Le film est introuvable ou la bande de film est trop longue (taille maximale : 6 images 35 mm).</translation>
     </message>
     <message>
         <source>Scan failed.
 Either film was not found or the rear flap is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la numérisation.
+Le film est introuvable ou le volet arrière est fermé.</translation>
     </message>
     <message>
         <source>There was an error while retrieving the scanner-status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur s&apos;est produite lors de la lecture de l&apos;état du scanner.</translation>
     </message>
     <message>
         <source>Canceling overview scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation de la numérisation d&apos;ensemble</translation>
     </message>
     <message>
         <source>CCD calibration: Removal of existing file 120WhiteCaliData.raw failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrage CCD : la suppression du fichier existant 120WhiteCaliData.raw a échoué.</translation>
     </message>
     <message>
         <source>Please remove the file </source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez supprimer le fichier </translation>
     </message>
     <message>
         <source> manually.</source>
-        <translation type="unfinished"></translation>
+        <translation> manuellement.</translation>
     </message>
     <message>
         <source>Scanner calibration was not successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le calibrage du scanner a échoué !</translation>
     </message>
     <message>
         <source>Please remove the film holder and rerun the calibration (&quot;Tools &gt; Calibrate CCD...&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez retirer le porte-film et relancer le calibrage (« Outils &gt; Calibrer le CCD... »).</translation>
     </message>
     <message>
         <source>The attached scanner requires a calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le scanner connecté nécessite un calibrage.</translation>
     </message>
     <message>
         <source>Please remove the film holder and click the OK button to start calibrating automatically.
 You can manually trigger the calibration via &quot;Tools &gt; Calibrate CCD...&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez retirer le porte-film et cliquer sur OK pour lancer le calibrage automatique.
+Vous pouvez lancer le calibrage manuellement avec « Outils &gt; Calibrer le CCD... ».</translation>
     </message>
     <message>
         <source>Loading holder.
 Velmora 8 will restart now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du porte-film.
+Velmora 8 va redémarrer.</translation>
     </message>
     <message>
         <source>Analog Gain was</source>
-        <translation type="unfinished"></translation>
+        <translation>Le gain analogique a été</translation>
     </message>
     <message>
         <source>deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivé.</translation>
     </message>
     <message>
         <source>activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>activé.</translation>
     </message>
     <message>
         <source>Your changes will be correctly reflected in the&lt;br&gt;preview after the next prescan, only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos modifications ne seront correctement reflétées dans&lt;br&gt;l&apos;aperçu qu&apos;après la prochaine prénumérisation.</translation>
     </message>
     <message>
         <source>Do you want to start a new prescan now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous lancer une nouvelle prénumérisation maintenant ?</translation>
     </message>
     <message>
         <source>Current preview is too small to achieve optimal results!</source>
@@ -6853,12 +6873,12 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Global Color Correction</source>
         <comment>Title of Global Color Correction window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correction globale des couleurs</translation>
     </message>
     <message>
         <source>Neutral Pipette</source>
         <comment>Title of Neutral Pipette window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pipette neutre</translation>
     </message>
     <message>
         <source>Mezwara</source>
@@ -6868,17 +6888,17 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Selective Color Correction</source>
         <comment>Title of Selective Color Correction window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correction sélective des couleurs</translation>
     </message>
     <message>
         <source>Unsharp Masking</source>
         <comment>Title of Unsharp Masking window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Masque flou</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
         <comment>Title of Clone-Tool window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Outil tampon</translation>
     </message>
     <message>
         <source>Descreening</source>
@@ -6888,7 +6908,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Tormalux</source>
         <comment>Title of Tormalux window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tormalux</translation>
     </message>
     <message>
         <source>Saturation</source>
@@ -6903,50 +6923,50 @@ Velmora 8 will restart now.</source>
     <message>
         <source>QLRx - Dust and Scratch Removal</source>
         <comment>Title of QLRx window</comment>
-        <translation type="unfinished"></translation>
+        <translation>QLRx - Suppression de la poussière et des rayures</translation>
     </message>
     <message>
         <source>iQLR - Dust and Scratch Removal</source>
         <comment>Title of iQLR window</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR - Suppression de la poussière et des rayures</translation>
     </message>
     <message>
         <source>Plixara</source>
         <comment>Title of Plixara window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plixara</translation>
     </message>
     <message>
         <source>Share</source>
         <comment>Title of Share window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Partager</translation>
     </message>
     <message>
         <source>Start Scan of active Frame on all Images of the current Feeder</source>
-        <translation type="unfinished"></translation>
+        <translation>Numériser le cadre actif sur toutes les images du chargeur actuel</translation>
     </message>
     <message>
         <source>Start processing for all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le traitement de tous les cadres</translation>
     </message>
     <message>
         <source>Scan could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer la numérisation.</translation>
     </message>
     <message>
         <source>One or more scan frames exceed the scanner&apos;s capabilites and will be skipped for scanning unless you reduce size or scan resolution of those frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un ou plusieurs cadres de numérisation dépassent les capacités du scanner et seront ignorés lors de la numérisation, sauf si vous réduisez leur taille ou leur résolution de numérisation.</translation>
     </message>
     <message>
         <source>The scan frame exceeds the scanner&apos;s capabilites and cannot be scanned unless you reduce its size or scan resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cadre de numérisation dépasse les capacités du scanner et ne peut être numérisé que si vous réduisez sa taille ou sa résolution de numérisation.</translation>
     </message>
     <message>
         <source>Use scan frame limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limiter les cadres de numérisation</translation>
     </message>
     <message>
         <source>If activated, scan frames cannot be drawn any larger as the scanner can handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, les cadres de numérisation ne peuvent pas dépasser ce que le scanner peut traiter.</translation>
     </message>
     <message>
         <source>Proceed</source>
@@ -6958,42 +6978,42 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Recent</source>
         <comment>Label recent files, zuletzt geoeffnet</comment>
-        <translation type="unfinished"></translation>
+        <translation>Récents</translation>
     </message>
     <message>
         <source>Scanmode</source>
         <comment>Label of Scanmode Type Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mode de numérisation</translation>
     </message>
     <message>
         <source>Image Type</source>
         <comment>Label of Image Type Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type d&apos;image</translation>
     </message>
     <message>
         <source>Color Depth</source>
         <comment>Label of Color Depth Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profondeur de couleur</translation>
     </message>
     <message>
         <source>Rot/Flip</source>
         <comment>Label of Orientation Menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rot./Miroir</translation>
     </message>
     <message>
         <source>Auto Adjust</source>
         <comment>Label of Auto Adjust Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réglage auto</translation>
     </message>
     <message>
         <source>Pipette</source>
         <comment>Label of Manual Pipette Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pipette</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -7003,68 +7023,68 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Filters</source>
         <comment>Apply Filters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filtres</translation>
     </message>
     <message>
         <source>Scanner</source>
         <comment>Scanner</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scanner</translation>
     </message>
     <message>
         <source>For using the Printer Calibration feature, please switch to reflective scan mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour utiliser le calibrage d&apos;imprimante, passez en mode de numérisation par réflexion.</translation>
     </message>
     <message>
         <source>Start Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le calibrage de l&apos;imprimante</translation>
     </message>
     <message>
         <source>Calibrate CCD...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrer le CCD...</translation>
     </message>
     <message>
         <source>Frame set</source>
         <comment>Menu to manipulate sets of Frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de cadres</translation>
     </message>
     <message>
         <source>Load frame set</source>
         <comment>Load a set of frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Charger un jeu de cadres</translation>
     </message>
     <message>
         <source>Delete frame set</source>
         <comment>Delete a set of frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le jeu de cadres</translation>
     </message>
     <message>
         <source>Jobs</source>
         <comment>Menu to manipulate jobs of Frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Travaux</translation>
     </message>
     <message>
         <source>Load Job</source>
         <comment>Load a Job of frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Charger un travail</translation>
     </message>
     <message>
         <source>Delete Job</source>
         <comment>Delete a Job of frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le travail</translation>
     </message>
     <message>
         <source>Frame settings</source>
         <comment>Menu to manipulate image Settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de cadre</translation>
     </message>
     <message>
         <source>Save frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres de cadre</translation>
     </message>
     <message>
         <source>Load frame settings</source>
         <comment>Load image Settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Charger des paramètres de cadre</translation>
     </message>
     <message>
         <source>Delete frame settings</source>
@@ -7074,12 +7094,12 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Frame</source>
         <comment>Label of Frame Tool Menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cadre</translation>
     </message>
     <message>
         <source>Find Frames</source>
         <comment>Menu to find Scanframes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Détecter les cadres</translation>
     </message>
     <message>
         <source>None</source>
@@ -7089,42 +7109,42 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Neutral Pipette</source>
         <comment>Tooltip for Neutral Pipette Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pipette neutre</translation>
     </message>
     <message>
         <source>Pipette</source>
         <comment>Label for Pipette Tool Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pipette</translation>
     </message>
     <message>
         <source>Flip, mirror or rotate preview</source>
         <comment>Tooltip for Orientation Tool Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Retourner, inverser ou faire pivoter l&apos;aperçu</translation>
     </message>
     <message>
         <source>Rot/Flip</source>
         <comment>Label for Orientation Tool Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rot./Miroir</translation>
     </message>
     <message>
         <source>IT8 cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Calib. IT8</translation>
     </message>
     <message>
         <source>Velmora 8 - Image files</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8 - Fichiers image</translation>
     </message>
     <message>
         <source>Velmora 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8</translation>
     </message>
     <message>
         <source>Select type of image material to process</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le type de support à traiter</translation>
     </message>
     <message>
         <source>Fix focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixer la mise au point</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -7132,7 +7152,7 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Start preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer l&apos;aperçu</translation>
     </message>
     <message>
         <source>Process</source>
@@ -7140,41 +7160,41 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Start processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le traitement</translation>
     </message>
     <message>
         <source>Batch process</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement par lots</translation>
     </message>
     <message>
         <source>Process Status</source>
         <comment>title of Process Status Window</comment>
-        <translation type="unfinished"></translation>
+        <translation>État du traitement</translation>
     </message>
     <message>
         <source>Scanner Status</source>
         <comment>title of Scanner Status Window</comment>
-        <translation type="unfinished"></translation>
+        <translation>État du scanner</translation>
     </message>
     <message>
         <source>Scanner Status</source>
-        <translation type="unfinished"></translation>
+        <translation>État du scanner</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Calibrate lamp...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrer la lampe...</translation>
     </message>
     <message>
         <source>Preparing a rough scan for Auto Exposure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation d&apos;une numérisation grossière pour l&apos;exposition automatique.</translation>
     </message>
     <message>
         <source>Rough scan done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérisation grossière terminée.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -7182,11 +7202,11 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Hint for manual focus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Conseil pour la mise au point manuelle :</translation>
     </message>
     <message>
         <source>Please make sure to select a focus point with sufficient image details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir un point de mise au point présentant suffisamment de détails.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -7199,27 +7219,27 @@ Velmora 8 will restart now.</source>
     <message>
         <source>APS film</source>
         <comment>Menu string for frame finding for APS films</comment>
-        <translation type="unfinished"></translation>
+        <translation>Film APS</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une image</translation>
     </message>
     <message>
         <source>Reading image information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des informations de l&apos;image :</translation>
     </message>
     <message>
         <source>The following images could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images suivantes n&apos;ont pas pu être ouvertes :</translation>
     </message>
     <message>
         <source>Raw DNG images and linear DNG images with lossy compression are not supported. Please convert them to lossless linear DNG format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images DNG brutes et les images DNG linéaires à compression avec perte ne sont pas prises en charge. Veuillez les convertir au format DNG linéaire sans perte.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -7228,227 +7248,229 @@ Velmora 8 will restart now.</source>
     <message>
         <source>RAW</source>
         <comment>Extension for output color formats if RIR RAW is activated; added to normal hdr-menu entry strings</comment>
-        <translation type="unfinished"></translation>
+        <translation>RAW</translation>
     </message>
     <message>
         <source>16 Bit RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Bit RIR</translation>
     </message>
     <message>
         <source>32 Bit Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>32 Bit Quorra</translation>
     </message>
     <message>
         <source>48 Bit RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>48 Bit RIR</translation>
     </message>
     <message>
         <source>64 Bit Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>64 Bit Quorra</translation>
     </message>
     <message>
         <source>Refreshing preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualisation de l&apos;aperçu...</translation>
     </message>
     <message>
         <source>Reset values to default (Shift key + click = delete all frames)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut (Maj + clic = supprimer tous les cadres)</translation>
     </message>
     <message>
         <source>Save current frame set</source>
         <comment>Title of save current frame set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le jeu de cadres actuel</translation>
     </message>
     <message>
         <source>Frame set title:</source>
         <comment>Save frame set label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Titre du jeu de cadres :</translation>
     </message>
     <message>
         <source>A frame set with this name does already exist. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jeu de cadres portant ce nom existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <source>Save current Job</source>
         <comment>Title of save current Job</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le travail en cours</translation>
     </message>
     <message>
         <source>Please enter a name for the current Job:</source>
         <comment>Save Job label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom pour le travail en cours :</translation>
     </message>
     <message>
         <source>A Job with this name does already exist. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un travail portant ce nom existe déjà. Le remplacer ?</translation>
     </message>
     <message>
         <source>Save current frame settings</source>
         <comment>Title of save current frame setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres de cadre actuels</translation>
     </message>
     <message>
         <source>Frame setting title:</source>
         <comment>Save frame settings label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Titre des paramètres de cadre :</translation>
     </message>
     <message>
         <source>Frame settings with this name do already exist. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Des paramètres de cadre portant ce nom existent déjà. Les remplacer ?</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>This is not a valid name.
 Please use only A-Z, a-z, 0-9 and _.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom n&apos;est pas valide.
+Veuillez utiliser uniquement A-Z, a-z, 0-9 et _.</translation>
     </message>
     <message>
         <source>Delete frame set?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le jeu de cadres ?</translation>
     </message>
     <message>
         <source>Delete Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le travail ?</translation>
     </message>
     <message>
         <source>Do you really want to delete this frame set?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce jeu de cadres ?</translation>
     </message>
     <message>
         <source>Do you really want to delete this Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce travail ?</translation>
     </message>
     <message>
         <source>Save current frame set?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le jeu de cadres actuel ?</translation>
     </message>
     <message>
         <source>Save current Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le travail en cours ?</translation>
     </message>
     <message>
         <source>Do you want to save the current frame set?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer le jeu de cadres actuel ?</translation>
     </message>
     <message>
         <source>Do you want to save current Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer le travail en cours ?</translation>
     </message>
     <message>
         <source>Export current frame setting as HotFolder preset</source>
         <comment>Title of save current frame setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le paramètre de cadre actuel comme préréglage de dossier surveillé</translation>
     </message>
     <message>
         <source>HotFolder preset name:</source>
         <comment>Save hot folder settings label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom du préréglage de dossier surveillé :</translation>
     </message>
     <message>
         <source>Kelvara settings with this name do already exist. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Des paramètres Kelvara portant ce nom existent déjà. Les remplacer ?</translation>
     </message>
     <message>
         <source>Failed to remove file</source>
         <comment>Removing a file from local file system failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de supprimer le fichier</translation>
     </message>
     <message>
         <source>Removing the existing file %1 failed with error message: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La suppression du fichier existant %1 a échoué avec le message d&apos;erreur : %2</translation>
     </message>
     <message>
         <source>The Job is empty and will not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Le travail est vide et ne sera pas enregistré</translation>
     </message>
     <message>
         <source>Job</source>
         <comment>Menu to manipulate jobs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Travail</translation>
     </message>
     <message>
         <source>Load Job</source>
         <comment>Menu that lists jobs available for loading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Charger un travail</translation>
     </message>
     <message>
         <source>Delete Job</source>
         <comment>Menu that lists jobs available for deleting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le travail</translation>
     </message>
     <message>
         <source>Delete all jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer tous les travaux</translation>
     </message>
     <message>
         <source>This name is not a valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom n&apos;est pas valide.</translation>
     </message>
     <message>
         <source>This name is not a valid.
 Please do not use the &apos;%1&apos; character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom n&apos;est pas valide.
+Veuillez ne pas utiliser le caractère « %1 ».</translation>
     </message>
     <message>
         <source>Save current job</source>
         <comment>Title of save job dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le travail en cours</translation>
     </message>
     <message>
         <source>Please enter a name for the current Job:</source>
         <comment>Save job label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nom pour le travail en cours :</translation>
     </message>
     <message>
         <source>Job file with the given name already exists! Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de travail portant ce nom existe déjà ! Le remplacer ?</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>Job file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le fichier de travail</translation>
     </message>
     <message>
         <source>Delete ALL jobs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer TOUS les travaux ?</translation>
     </message>
     <message>
         <source>Do you really want to delete ALL saved jobs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer TOUS les travaux enregistrés ?</translation>
     </message>
     <message>
         <source>Do you want to save current Job before exiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer le travail en cours avant de quitter ?</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais</translation>
     </message>
     <message>
         <source>The estimated file size in jpeg format is bigger than 5 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>La taille de fichier estimée au format JPEG dépasse 5 Mo.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous continuer ?</translation>
     </message>
     <message>
         <source>Do you want to save current Job before switching to Routewise?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer le travail en cours avant de passer à Routewise ?</translation>
     </message>
     <message>
         <source>Switch to Routewise?</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer à Routewise ?</translation>
     </message>
     <message>
         <source>Did you set the correct film holder and select an image from the overview?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avez-vous choisi le bon porte-film et sélectionné une image dans la vue d&apos;ensemble ?</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -7456,23 +7478,23 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Ostrel Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel</translation>
     </message>
     <message>
         <source>Ostrel Navrel active. Click here to deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel actif. Cliquez ici pour le désactiver</translation>
     </message>
     <message>
         <source>Ostrel Navrel inactive. Click here to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel inactif. Cliquez ici pour l&apos;activer</translation>
     </message>
     <message>
         <source>Routewise active. Click here to deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise actif. Cliquez ici pour le désactiver</translation>
     </message>
     <message>
         <source>Routewise inactive. Click here to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise inactif. Cliquez ici pour l&apos;activer</translation>
     </message>
     <message>
         <source>Start</source>
@@ -7480,59 +7502,59 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Start Ostrel Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer Ostrel Navrel</translation>
     </message>
     <message>
         <source>Start Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer Routewise</translation>
     </message>
     <message>
         <source>Ostrel Navrel - Back to previous step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel - Retour à l&apos;étape précédente</translation>
     </message>
     <message>
         <source>&lt;b&gt;Ostrel Navrel active&lt;/b&gt;, it will guide you through the image acquisition process.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ostrel Navrel actif&lt;/b&gt; : il vous guide tout au long de l&apos;acquisition des images.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Routewise active&lt;/b&gt;, it will guide you through the image acquisition process.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Routewise actif&lt;/b&gt; : il vous guide tout au long de l&apos;acquisition des images.</translation>
     </message>
     <message>
         <source>Select &lt;b&gt;Color Mode&lt;/b&gt; (bit depth).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le &lt;b&gt;mode couleur&lt;/b&gt; (profondeur).</translation>
     </message>
     <message>
         <source>Select &lt;b&gt;Source&lt;/b&gt;, &lt;b&gt;Task&lt;/b&gt;, and &lt;b&gt;Color Mode&lt;/b&gt; (bit depth).</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez la &lt;b&gt;source&lt;/b&gt;, la &lt;b&gt;tâche&lt;/b&gt; et le &lt;b&gt;mode couleur&lt;/b&gt; (profondeur).</translation>
     </message>
     <message>
         <source>Click the &lt;b&gt;&quot;Start&quot;&lt;/b&gt; button or press &lt;b&gt;&quot;Return&quot;&lt;/b&gt; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le bouton &lt;b&gt;« Start »&lt;/b&gt; ou appuyez sur &lt;b&gt;« Entrée »&lt;/b&gt; pour continuer.</translation>
     </message>
     <message>
         <source>To exit Ostrel Navrel mode, simply click the blue &lt;b&gt;&quot;Ostrel Navrel&quot;&lt;/b&gt; icon in the top left corner. This would switch to regular user interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour quitter le mode Ostrel Navrel, cliquez simplement sur l&apos;icône bleue &lt;b&gt;« Ostrel Navrel »&lt;/b&gt; en haut à gauche. Vous reviendrez à l&apos;interface habituelle.</translation>
     </message>
     <message>
         <source>To exit Routewise mode, simply click the blue &lt;b&gt;&quot;Routewise&quot;&lt;/b&gt; icon in the top left corner. This would switch to regular user interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour quitter le mode Routewise, cliquez simplement sur l&apos;icône bleue &lt;b&gt;« Routewise »&lt;/b&gt; en haut à gauche. Vous reviendrez à l&apos;interface habituelle.</translation>
     </message>
     <message>
         <source>Movie tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutoriel vidéo</translation>
     </message>
     <message>
         <source>Ostrel Navrel Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant Ostrel Navrel</translation>
     </message>
     <message>
         <source>Routewise Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant Routewise</translation>
     </message>
     <message>
         <source>No Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;automatisme</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -7540,42 +7562,45 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Ostrel Navrel - Continue with next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel - Passer à l&apos;étape suivante</translation>
     </message>
     <message>
         <source>Routewise - Continue with next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise - Passer à l&apos;étape suivante</translation>
     </message>
     <message>
         <source>Make a new prescan?</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire une nouvelle prénumérisation ?</translation>
     </message>
     <message>
         <source>You have changed the scan frame geometry after using some subsequent filter tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez modifié la géométrie du cadre de numérisation après avoir utilisé des outils de filtre suivants.</translation>
     </message>
     <message>
         <source>
 Do you want to reset the subsequent filter tools?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Voulez-vous réinitialiser les outils de filtre suivants ?</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer</translation>
     </message>
     <message>
         <source>Finish Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminer Routewise</translation>
     </message>
     <message>
         <source>As you have changed the scan resolution, you might need to change the filter parameters for the current step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme vous avez modifié la résolution de numérisation, vous devrez peut-être modifier les paramètres de filtre de l&apos;étape actuelle.</translation>
     </message>
     <message>
         <source>
 
 Do you want to verify the parameters by invoking a 1:1 preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Voulez-vous vérifier les paramètres avec un aperçu 1:1 ?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -7583,271 +7608,271 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Infrared light can&apos;t pass B/W films with a large amount of silverhalegonide. iQLR is not working in that case. Read more:</source>
-        <translation type="unfinished"></translation>
+        <translation>La lumière infrarouge ne traverse pas les films N&amp;&amp;B à forte teneur en halogénure d&apos;argent. iQLR ne fonctionne pas dans ce cas. En savoir plus :</translation>
     </message>
     <message>
         <source>OK (don&apos;t warn again)</source>
-        <translation type="unfinished"></translation>
+        <translation>OK (ne plus avertir)</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Undo changes using the &lt;b&gt;&quot;Reset&quot;&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;Annulez les modifications avec le bouton &lt;b&gt;« Réinitialiser »&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Select a segment of the image by zooming to &lt;b&gt;100%&lt;/b&gt; to visualize the strength of the filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Sélectionnez une partie de l&apos;image en zoomant à &lt;b&gt;100%&lt;/b&gt; pour visualiser l&apos;intensité du filtre.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Click &lt;b&gt;&quot;Continue&quot;&lt;/b&gt; or press &lt;b&gt;&quot;Return&quot;&lt;/b&gt; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;Cliquez sur &lt;b&gt;« Continuer »&lt;/b&gt; ou appuyez sur &lt;b&gt;« Entrée »&lt;/b&gt; pour poursuivre.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Preview&lt;/b&gt; started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Aperçu&lt;/b&gt; lancé.&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Prescan&lt;/b&gt; started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Prénumérisation&lt;/b&gt; lancée.&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Final Processing&lt;/b&gt; started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Traitement final&lt;/b&gt; lancé.&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Final Scan&lt;/b&gt; process started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Numérisation finale&lt;/b&gt; lancée.&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Resolution&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Résolution&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Drag the borders or corners of the red scan frame to adjust its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Faites glisser les bords ou les coins du cadre de numérisation rouge pour ajuster sa taille.</translation>
     </message>
     <message>
         <source>&lt;big&gt; Select the scan resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; Sélectionnez la résolution de numérisation.</translation>
     </message>
     <message>
         <source>&lt;big&gt; Select the output format.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; Sélectionnez le format de sortie.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Tonaquist&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Tonaquist&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Select film vendor, type, and speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;Sélectionnez le fabricant, le type et la sensibilité du film.</translation>
     </message>
     <message>
         <source>&lt;big&gt; CCR (Color Cast Removal) is active, uncheck to deactivate it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; La CCR (suppression de la dominante) est active ; décochez pour la désactiver.</translation>
     </message>
     <message>
         <source>&lt;big&gt; Adjust exposure and tolerance (orange mask treshold) values with the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; Réglez l&apos;exposition et la tolérance (seuil du masque orange) avec les curseurs.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Neutral Pipette&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Pipette neutre&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; Neutral Pipette image correction has already been applied. Click its tool button to apply it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; La correction par pipette neutre a déjà été appliquée. Cliquez sur son bouton d&apos;outil pour l&apos;appliquer à nouveau.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; After zoom has been set to the selected scan frame, Neutral Pipette is going to be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; Une fois le zoom réglé sur le cadre de numérisation sélectionné, la pipette neutre sera appliquée.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;  Select the Neutral Pipette tool and click on an image area which shows a color cast but should be neutral grey.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;  Sélectionnez l&apos;outil pipette neutre et cliquez sur une zone de l&apos;image qui présente une dominante mais devrait être gris neutre.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Automatic correction&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Correction automatique&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; Automatic image correction has already been applied. Click its tool button to apply it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; La correction automatique de l&apos;image a déjà été appliquée. Cliquez sur son bouton d&apos;outil pour l&apos;appliquer à nouveau.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; After zoom has been set to the selected scan frame, automatic image correction is going to be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; Une fois le zoom réglé sur le cadre de numérisation sélectionné, la correction automatique de l&apos;image sera appliquée.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; Automatic image correction was applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; La correction automatique de l&apos;image a été appliquée.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Histogram&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Histogramme&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; After zoom has been set to the selected scan frame, set shadow, highlight, and midtone points using the slider below the graph.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; Une fois le zoom réglé sur le cadre de numérisation sélectionné, définissez les points des ombres, des hautes lumières et des tons moyens avec le curseur sous le graphique.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Set shadow, highlight, and midtone points using the slider below the graph.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Définissez les points des ombres, des hautes lumières et des tons moyens avec le curseur sous le graphique.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Gradation&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Gradation&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;The black dots in the graph can be moved to modify the curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Les points noirs du graphique peuvent être déplacés pour modifier la courbe.</translation>
     </message>
     <message>
         <source> &lt;big&gt;The sliders can be used to modify midtone and contrast.</source>
-        <translation type="unfinished"></translation>
+        <translation> &lt;big&gt;Les curseurs permettent de modifier les tons moyens et le contraste.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Warning:&lt;/b&gt; adjustments should be made carefully. Sudden moves can dramatically affect the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Avertissement :&lt;/b&gt; procédez aux réglages avec prudence. Des mouvements brusques peuvent modifier l&apos;image considérablement.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Global Color Correction (GCC)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Correction globale des couleurs (GCC)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Move the black dot in the color circle, or click any of the color fields outside the color circle to perform global color corrections.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Déplacez le point noir dans le cercle chromatique ou cliquez sur l&apos;un des champs de couleur hors du cercle pour effectuer des corrections globales des couleurs.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Selective Color Correction (SCC)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Correction sélective des couleurs (SCC)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Restore color intensity on the entire image using the KVL button or the slider below.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Restaurez l&apos;intensité des couleurs sur toute l&apos;image avec le bouton KVL ou le curseur ci-dessous.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt; Replace, saturate or desaturate individual colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt; Remplacez, saturez ou désaturez des couleurs individuelles.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Desaturate colors outside the circle by moving them inward.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Désaturez les couleurs hors du cercle en les déplaçant vers l&apos;intérieur.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Saturate or replace any color by clicking it on the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Saturez ou remplacez une couleur en cliquant dessus dans l&apos;image.</translation>
     </message>
     <message>
         <source> &lt;big&gt; Move the color from the center of the circle towards the desired color outside the circle.</source>
-        <translation type="unfinished"></translation>
+        <translation> &lt;big&gt; Déplacez la couleur du centre du cercle vers la couleur souhaitée hors du cercle.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt; Control hue, saturation, and lightness with the vertical sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt; Contrôlez la teinte, la saturation et la luminosité avec les curseurs verticaux.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Mezwara (MZWR)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Mezwara (MZWR)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Adjust the lightness of any desired color (or its shade of gray) using the respective vertical slider.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Réglez la luminosité de n&apos;importe quelle couleur (ou de son niveau de gris) avec le curseur vertical correspondant.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Tormalux (TORM)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Tormalux (TORM)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt; Reveals more details in dark areas while maintaining highlight details.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt; Révèle plus de détails dans les zones sombres tout en préservant les détails des hautes lumières.</translation>
     </message>
     <message>
         <source>&lt;big&gt; Control the strength and size of the effect with the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; Contrôlez l&apos;intensité et la taille de l&apos;effet avec les curseurs.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Unsharp Masking (USM)&lt;/b&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Masque flou (USM)&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt; Use the sliders to adjust sharpness power, radius, and treshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt; Utilisez les curseurs pour régler la force, le rayon et le seuil d&apos;accentuation.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Descreening&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Détramage&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Descreening recognizes and eliminates the screen used for printing the image or document.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Le détramage reconnaît et élimine la trame utilisée pour imprimer l&apos;image ou le document.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Activate to eliminate the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Activez pour éliminer la trame.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Deactivate to preserve the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Désactivez pour conserver la trame.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Deepstack (Deepstack)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Deepstack (Deepstack)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Expands the dynamic range of the scanner and diminishes digital image noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Étend la plage dynamique du scanner et réduit le bruit numérique de l&apos;image.</translation>
     </message>
     <message>
         <source>&lt;br&gt;This tool is automatically &lt;b&gt;on&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Cet outil est automatiquement &lt;b&gt;activé&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Deactivate Deepstack by clicking the button located on the toolbar above the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Désactivez Deepstack en cliquant sur le bouton de la barre d&apos;outils au-dessus de l&apos;image.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Infrared Quelrin (iQLR)&lt;/b&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Quelrin infrarouge (iQLR)&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Select an option from the drop down menu and use the respective slider to set the adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Sélectionnez une option dans la liste déroulante et réglez-la avec le curseur correspondant.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Quelrin (QLR)&lt;/b&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Quelrin (QLR)&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Select an option from the drop down menu and use the respective slider to set the adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Sélectionnez une option dans la liste déroulante et réglez-la avec le curseur correspondant.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;File&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Fichier&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Select the format for the resulting file from the drop down menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;Sélectionnez dans la liste déroulante le format du fichier obtenu.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Assign a name and select the path for it to be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Attribuez-lui un nom et choisissez le chemin d&apos;enregistrement.</translation>
     </message>
     <message>
         <source>Paginor</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginor</translation>
     </message>
     <message>
         <source>No default printer found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante par défaut trouvée.</translation>
     </message>
     <message>
         <source>No IPTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;IPTC</translation>
     </message>
     <message>
         <source>Sorry, no IPTC tags for this file format possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé, ce format de fichier ne permet pas de balises IPTC.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -7890,61 +7915,61 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Please move the mouse over the</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez placer la souris sur la</translation>
     </message>
     <message>
         <source>preview area to select the</source>
-        <translation type="unfinished"></translation>
+        <translation>zone d&apos;aperçu pour sélectionner la</translation>
     </message>
     <message>
         <source>area to zoom into or press the</source>
-        <translation type="unfinished"></translation>
+        <translation>zone à agrandir ou appuyez sur</translation>
     </message>
     <message>
         <source>&quot;Escape&quot; key to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>la touche « Échap » pour annuler.</translation>
     </message>
 </context>
 <context>
     <name>CqvProcess</name>
     <message>
         <source>Detecting image borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection des bords de l&apos;image</translation>
     </message>
     <message>
         <source>scanning for print</source>
-        <translation type="unfinished"></translation>
+        <translation>numérisation pour impression</translation>
     </message>
 </context>
 <context>
     <name>CqvProcessBase</name>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>En file d&apos;attente</translation>
     </message>
     <message>
         <source>Dequeued</source>
-        <translation type="unfinished"></translation>
+        <translation>Retiré de la file</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;E/S</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé</translation>
     </message>
     <message>
         <source>Filter error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de filtre</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement...</translation>
     </message>
     <message>
         <source>Saving</source>
@@ -7952,15 +7977,15 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Not saved successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de l&apos;enregistrement</translation>
     </message>
     <message>
         <source>Status unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>État inconnu</translation>
     </message>
 </context>
 <context>
@@ -7982,11 +8007,11 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <name>CqvProcessManager</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue</translation>
     </message>
     <message>
         <source>Error from</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur provenant de</translation>
     </message>
 </context>
 <context>
@@ -7994,26 +8019,26 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Unnamed (maybe broken)</source>
         <comment>Unbenannt (vielleicht beschaedigt)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sans nom (peut-être endommagé)</translation>
     </message>
 </context>
 <context>
     <name>CqvProfileSelection</name>
     <message>
         <source>Kodachrome mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode Kodachrome :</translation>
     </message>
     <message>
         <source>Positive mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode positif :</translation>
     </message>
     <message>
         <source>Profile Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélection du profil</translation>
     </message>
     <message>
         <source>No embedded profile found. Select one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil incorporé trouvé. Sélectionnez-en un.</translation>
     </message>
     <message>
         <source>Source:</source>
@@ -8021,7 +8046,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner</translation>
     </message>
     <message>
         <source>Other</source>
@@ -8029,7 +8054,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Profiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils :</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
@@ -8046,77 +8071,77 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Raw Scan</source>
         <comment>Name of RWS task &apos;Raw Scan&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Numérisation brute</translation>
     </message>
     <message>
         <source>Web</source>
         <comment>Name of RWS task &apos;Web&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Print</source>
         <comment>Name of RWS task &apos;Print&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
     <message>
         <source>Presentation</source>
         <comment>Name of RWS task &apos;Presentation&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Présentation</translation>
     </message>
     <message>
         <source>Presentation: User defined</source>
         <comment>Name of RWS task &apos;Presentation: User defined&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Présentation : définie par l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Quick fix: Auto enhance</source>
         <comment>Name of RWS task &apos;Quick fix: Auto enhance&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correction rapide : amélioration auto</translation>
     </message>
     <message>
         <source>Quick fix: Exposure +1</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure +1&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correction rapide : exposition +1</translation>
     </message>
     <message>
         <source>Quick fix: Exposure +2</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure +2&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correction rapide : exposition +2</translation>
     </message>
     <message>
         <source>Quick fix: Exposure -1</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure -1&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correction rapide : exposition -1</translation>
     </message>
     <message>
         <source>Quick fix: Exposure -2</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure -2&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correction rapide : exposition -2</translation>
     </message>
     <message>
         <source>Quick fix: Protect highlights</source>
         <comment>Name of RWS task &apos;Quick fix: Protect highlights&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correction rapide : protéger les hautes lumières</translation>
     </message>
     <message>
         <source>Quick fix: Shadow details</source>
         <comment>Name of RWS task &apos;Quick fix: Shadow details&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correction rapide : détails des ombres</translation>
     </message>
     <message>
         <source>Repair: Dark photo</source>
         <comment>Name of RWS task &apos;Repair: Dark photo&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réparation : photo sombre</translation>
     </message>
     <message>
         <source>Repair: Remove color cast</source>
         <comment>Name of RWS task &apos;Repair: Remove color cast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réparation : supprimer la dominante</translation>
     </message>
     <message>
         <source>Repair: Remove heavy color cast</source>
         <comment>Name of RWS task &apos;Repair: Remove heavy color cast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réparation : supprimer une forte dominante</translation>
     </message>
     <message>
         <source>Repair: Remove dust &amp; scratches</source>
@@ -8126,27 +8151,27 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Repair: Remove grain and noise</source>
         <comment>Name of RWS task &apos;Repair: Remove grain and noise&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réparation : supprimer le grain et le bruit</translation>
     </message>
     <message>
         <source>Color: Color restauration</source>
         <comment>Name of RWS task &apos;Color: Color restauration&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Couleur : restauration des couleurs</translation>
     </message>
     <message>
         <source>Color: Color to black and white</source>
         <comment>Name of RWS task &apos;Color: Color to black and white&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Couleur : couleur en noir et blanc</translation>
     </message>
     <message>
         <source>Black and white</source>
         <comment>Name of RWS task &apos;Black and white&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Noir et blanc</translation>
     </message>
     <message>
         <source>Color: Intensity</source>
         <comment>Name of RWS task &apos;Color: Intensity&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Couleur : intensité</translation>
     </message>
     <message>
         <source>B&amp;W: Red filter</source>
@@ -8176,72 +8201,72 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Ostrel scans</source>
         <comment>Name of RWS task &apos;Ostrel scans&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Numérisations Ostrel</translation>
     </message>
     <message>
         <source>Photoshop</source>
         <comment>Name of RWS task &apos;Photoshop&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Photoshop</translation>
     </message>
     <message>
         <source>No Automatic</source>
         <comment>Name of RWS task &apos;No Automatic&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pas d&apos;automatisme</translation>
     </message>
     <message>
         <source>Presentation: Standard TV</source>
         <comment>Name of RWS task &apos;Presentation: Standard TV&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Présentation : TV standard</translation>
     </message>
     <message>
         <source>Presentation: HD ready</source>
         <comment>Name of RWS task &apos;Presentation: HD ready&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Présentation : HD ready</translation>
     </message>
     <message>
         <source>Presentation: Full HD</source>
         <comment>Name of RWS task &apos;Presentation: Full HD&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Présentation : Full HD</translation>
     </message>
     <message>
         <source>Email: Very small size</source>
         <comment>Name of RWS task &apos;Email: Very small size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail : très petite taille</translation>
     </message>
     <message>
         <source>Email: Small size</source>
         <comment>Name of RWS task &apos;Email: Small size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail : petite taille</translation>
     </message>
     <message>
         <source>Email: Medium size</source>
         <comment>Name of RWS task &apos;Email: Medium size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail : taille moyenne</translation>
     </message>
     <message>
         <source>Email: Large size</source>
         <comment>Name of RWS task &apos;Email: Large size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail : grande taille</translation>
     </message>
     <message>
         <source>Email: Very large size</source>
         <comment>Name of RWS task &apos;Email: Very large size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail : très grande taille</translation>
     </message>
     <message>
         <source>Descreen: Newspaper</source>
         <comment>Name of RWS task &apos;Descreen: Newspaper&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Détramage : journal</translation>
     </message>
     <message>
         <source>Descreen: Magazine</source>
         <comment>Name of RWS task &apos;Descreen: Magazine&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Détramage : magazine</translation>
     </message>
     <message>
         <source>Descreen: Fine art print</source>
         <comment>Name of RWS task &apos;Descreen: Fine art print&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Détramage : tirage d&apos;art</translation>
     </message>
     <message>
         <source>None</source>
@@ -8251,38 +8276,38 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Edit: Edit fast</source>
         <comment>Name of RWS task &apos;Edit fast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Édition : rapide</translation>
     </message>
     <message>
         <source>Edit: Edit extensive</source>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Édition : approfondie</translation>
     </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
     <message>
         <source>Select Reference File</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un fichier de référence</translation>
     </message>
     <message>
         <source>Reference files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers de référence</translation>
     </message>
 </context>
 <context>
     <name>CqvRenameScheme</name>
     <message>
         <source>The given renameType value (%1) is out of bound (0..3)</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur renameType indiquée (%1) est hors limites (0..3)</translation>
     </message>
     <message>
         <source>The given startIndex value (%1) is out of bound (0..)</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur startIndex indiquée (%1) est hors limites (0..)</translation>
     </message>
     <message>
         <source>The given baseName value (%1) is not a valid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur baseName indiquée (%1) n&apos;est pas un nom de fichier valide</translation>
     </message>
 </context>
 <context>
@@ -8293,11 +8318,11 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Préparation</translation>
     </message>
     <message>
         <source>Detecting image borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection des bords de l&apos;image</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -8309,34 +8334,34 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Copying</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie</translation>
     </message>
     <message>
         <source>Creating thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Création de la vignette</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec</translation>
     </message>
     <message>
         <source>Cancelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation</translation>
     </message>
     <message>
         <source>Waiting: file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente : le fichier est vide</translation>
     </message>
 </context>
 <context>
     <name>CqvRunningHotFolderProcessModel</name>
     <message>
         <source>HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier surveillé</translation>
     </message>
     <message>
         <source>Source</source>
@@ -8356,42 +8381,42 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Detected at</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecté à</translation>
     </message>
     <message>
         <source>Active HotFolders and the their contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers surveillés actifs et leur contenu</translation>
     </message>
     <message>
         <source>Path to the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du dossier surveillé</translation>
     </message>
     <message>
         <source>State of the process</source>
-        <translation type="unfinished"></translation>
+        <translation>État du traitement</translation>
     </message>
     <message>
         <source>Current number of files in this HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre actuel de fichiers dans ce dossier surveillé</translation>
     </message>
     <message>
         <source>Size of the original image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier image original</translation>
     </message>
     <message>
         <source>Time when this image file has been added to the processing queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d&apos;ajout de ce fichier image à la file de traitement</translation>
     </message>
 </context>
 <context>
     <name>CqvSACDialog</name>
     <message>
         <source>Archive Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Passage d&apos;archivage</translation>
     </message>
     <message>
         <source>Single Archive Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Commande d&apos;archivage unique</translation>
     </message>
     <message>
         <source>Taskwarden connected:
@@ -8413,56 +8438,56 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Free disk space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace disque libre :</translation>
     </message>
     <message>
         <source>Possible archive runs:</source>
         <comment>label in sac dialog of how many archive runs will be possible until disk space is exceeded</comment>
-        <translation type="unfinished"></translation>
+        <translation>Passages d&apos;archivage possibles :</translation>
     </message>
     <message>
         <source>Start the next archive run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le passage d&apos;archivage suivant.</translation>
     </message>
     <message>
         <source>Stop the current archive run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le passage d&apos;archivage en cours.</translation>
     </message>
     <message>
         <source>Archive run stopped by user!</source>
-        <translation type="unfinished"></translation>
+        <translation>Passage d&apos;archivage arrêté par l&apos;utilisateur !</translation>
     </message>
     <message>
         <source>Archive run cancelled due to an external error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passage d&apos;archivage annulé à la suite d&apos;une erreur externe.</translation>
     </message>
     <message>
         <source>Archive run finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passage d&apos;archivage terminé.</translation>
     </message>
     <message>
         <source>Starting %1x Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancement de la prénumérisation %1x</translation>
     </message>
     <message>
         <source>Waiting for high resolution prescan data to be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>En attente de l&apos;enregistrement des données de prénumérisation haute résolution.</translation>
     </message>
     <message>
         <source>Start frame finding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancement de la détection des cadres :</translation>
     </message>
     <message>
         <source>Start creation of %1 frame(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancement de la création de %1 cadre(s)</translation>
     </message>
     <message>
         <source>Found frames: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadres trouvés : %1</translation>
     </message>
     <message>
         <source>Scan and process frame %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérisation et traitement du cadre %1</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -8470,19 +8495,19 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>The last %1 created file(s) will be deleted! Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le ou les %1 derniers fichiers créés seront supprimés ! Continuer ?</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe</translation>
     </message>
     <message>
         <source>Type password + ENTER or ESC</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe + ENTRÉE ou ÉCHAP</translation>
     </message>
     <message>
         <source>Enter password and press ENTER to confirm or press ESC to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le mot de passe et appuyez sur ENTRÉE pour confirmer ou sur ÉCHAP pour annuler</translation>
     </message>
     <message>
         <source>Error</source>
@@ -8490,23 +8515,23 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Entered password is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe saisi est incorrect !</translation>
     </message>
     <message>
         <source>Current archive job is running!</source>
-        <translation type="unfinished"></translation>
+        <translation>Un travail d&apos;archivage est en cours !</translation>
     </message>
     <message>
         <source>Please stop the current archive run before exiting the application!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez arrêter le passage d&apos;archivage en cours avant de quitter l&apos;application !</translation>
     </message>
     <message>
         <source>Not all processes of the current archive run are finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les traitements du passage d&apos;archivage en cours ne sont pas terminés !</translation>
     </message>
     <message>
         <source>Please wait until it will be finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez attendre la fin !</translation>
     </message>
 </context>
 <context>
@@ -8518,12 +8543,12 @@ de travaux désactivée</translation>
     <message>
         <source>Date/Time</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Date/heure</translation>
     </message>
     <message>
         <source>Timestamp when image was finally created</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage de la création finale de l&apos;image</translation>
     </message>
     <message>
         <source>State</source>
@@ -8533,7 +8558,7 @@ de travaux désactivée</translation>
     <message>
         <source>To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pour voir l&apos;image traitée, cliquez sur le symbole de l&apos;œil : elle s&apos;ouvrira dans votre visionneuse d&apos;images habituelle. Vous pouvez aussi cliquer avec le bouton droit sur une entrée de la liste et choisir la commande correspondante.</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -8543,7 +8568,7 @@ de travaux désactivée</translation>
     <message>
         <source>Change preview image size using the slider at the bottom</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifiez la taille de l&apos;image d&apos;aperçu avec le curseur en bas</translation>
     </message>
     <message>
         <source>Name</source>
@@ -8553,7 +8578,7 @@ de travaux désactivée</translation>
     <message>
         <source>File name of the processed image file</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier image traité</translation>
     </message>
     <message>
         <source>Size</source>
@@ -8573,7 +8598,7 @@ de travaux désactivée</translation>
     <message>
         <source>Click on the %1 symbol to open it. You may also right-click on a list entry and select the corresponding menu item.</source>
         <comment>Tooltip in finished sac table; %1 will be replaced by finder/explorer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le symbole %1 pour l&apos;ouvrir. Vous pouvez aussi cliquer avec le bouton droit sur une entrée de la liste et choisir la commande correspondante.</translation>
     </message>
     <message>
         <source>Path</source>
@@ -8591,12 +8616,12 @@ de travaux désactivée</translation>
     <message>
         <source>Date/Time</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Date/heure</translation>
     </message>
     <message>
         <source>Timestamp when action was started</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage du début de l&apos;action</translation>
     </message>
     <message>
         <source>State</source>
@@ -8606,7 +8631,7 @@ de travaux désactivée</translation>
     <message>
         <source>State of the action. To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>État de l&apos;action. Pour voir l&apos;image traitée, cliquez sur le symbole de l&apos;œil : elle s&apos;ouvrira dans votre visionneuse d&apos;images habituelle. Vous pouvez aussi cliquer avec le bouton droit sur une entrée de la liste et choisir la commande correspondante.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -8616,17 +8641,17 @@ de travaux désactivée</translation>
     <message>
         <source>Detailed information about the action</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Informations détaillées sur l&apos;action</translation>
     </message>
     <message>
         <source>Progress</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Progression</translation>
     </message>
     <message>
         <source>Progress information about the action</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Informations sur la progression de l&apos;action</translation>
     </message>
 </context>
 <context>
@@ -8657,15 +8682,15 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>QLRx</source>
-        <translation type="unfinished"></translation>
+        <translation>QLRx</translation>
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>Gradation MZWR</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradation MZWR</translation>
     </message>
     <message>
         <source>Saturation</source>
@@ -8681,11 +8706,11 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Global Color Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction globale des couleurs</translation>
     </message>
     <message>
         <source>Neutral Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipette neutre</translation>
     </message>
     <message>
         <source>Tonaquist</source>
@@ -8697,15 +8722,15 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Outil tampon</translation>
     </message>
     <message>
         <source>Unknown filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtre inconnu</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
 </context>
 <context>
@@ -8716,19 +8741,19 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point</translation>
     </message>
     <message>
         <source>Set point to focus on (click into large preview)</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le point de mise au point (cliquez dans le grand aperçu)</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <source>Update preview for current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser l&apos;aperçu pour la valeur de mise au point actuelle</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -8736,47 +8761,47 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Start Auto Focus procedure in scanner (may take several seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la mise au point automatique du scanner (peut prendre plusieurs secondes)</translation>
     </message>
     <message>
         <source>Keep changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les modifications</translation>
     </message>
     <message>
         <source>Leave dialog without changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter la boîte de dialogue sans modification</translation>
     </message>
     <message>
         <source>Focus Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu de la mise au point</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Avant</translation>
     </message>
     <message>
         <source>Preview for previous focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu pour la valeur de mise au point précédente</translation>
     </message>
     <message>
         <source>Previous focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de mise au point précédente</translation>
     </message>
     <message>
         <source>Adjust current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster la valeur de mise au point actuelle</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished"></translation>
+        <translation>Après</translation>
     </message>
     <message>
         <source>Preview for current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu pour la valeur de mise au point actuelle</translation>
     </message>
     <message>
         <source>Current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de mise au point actuelle</translation>
     </message>
     <message>
         <source>Status</source>
@@ -8784,113 +8809,113 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Scanner is searching for optimal focal length</source>
-        <translation type="unfinished"></translation>
+        <translation>Le scanner recherche la mise au point optimale</translation>
     </message>
 </context>
 <context>
     <name>CqvSccHSL</name>
     <message>
         <source>Set Hue value</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la teinte</translation>
     </message>
     <message>
         <source>Set Saturation value</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la saturation</translation>
     </message>
     <message>
         <source>Set Luminance value</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la luminance</translation>
     </message>
 </context>
 <context>
     <name>CqvServiceDialogForm</name>
     <message>
         <source>You can check for Software Updates after pressing this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce bouton permet de rechercher des mises à jour du logiciel.</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>Resets all general preferences, your changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialise toutes les préférences générales ; vos modifications seront perdues.</translation>
     </message>
     <message>
         <source> Software reset </source>
-        <translation type="unfinished"></translation>
+        <translation> Réinitialisation du logiciel </translation>
     </message>
     <message>
         <source>Warning, resets the software and deletes your preferences including saved settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention : réinitialise le logiciel et supprime vos préférences, y compris les paramètres enregistrés</translation>
     </message>
     <message>
         <source>If you check this Option, your scanner specific preferences will be deleted when you continue to work with your scanner. Your changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous cochez cette option, les préférences propres à votre scanner seront supprimées lorsque vous continuerez à travailler avec lui. Vos modifications seront perdues.</translation>
     </message>
     <message>
         <source>Remove scanner preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les préférences du scanner</translation>
     </message>
     <message>
         <source>Check to reset to factory preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez pour rétablir les préférences d&apos;usine</translation>
     </message>
     <message>
         <source>Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les préférences exportées peuvent être rechargées dans la boîte de dialogue de service.</translation>
     </message>
     <message>
         <source>Load Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger des préférences</translation>
     </message>
     <message>
         <source>Activate to make your Velmora software visible to Taskwarden apps in the same Wi-Fi network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez pour rendre votre logiciel Velmora visible des applications Taskwarden du même réseau Wi-Fi.</translation>
     </message>
     <message>
         <source>PIN code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code PIN</translation>
     </message>
     <message>
         <source>Enter a four-digit PIN code. Please use numeral characters only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un code PIN à quatre chiffres. Utilisez uniquement des chiffres.</translation>
     </message>
     <message>
         <source>View log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le fichier journal.</translation>
     </message>
     <message>
         <source>Open log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le fichier journal</translation>
     </message>
 </context>
 <context>
     <name>CqvSessionLoadDialog</name>
     <message>
         <source>Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Travaux</translation>
     </message>
     <message>
         <source>Select jobs to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner les travaux à charger</translation>
     </message>
     <message>
         <source>Select all jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner tous les travaux</translation>
     </message>
     <message>
         <source>No saved jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun travail enregistré</translation>
     </message>
     <message>
         <source>Activate check box to load session. Drag item to change the order of sessions to be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cochez la case pour charger la session. Faites glisser un élément pour modifier l&apos;ordre de chargement des sessions.</translation>
     </message>
     <message>
         <source>Delete selected jobs</source>
         <extracomment>Context menu in load-session-dialog. All sessions that are checked will be deleted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les travaux sélectionnés</translation>
     </message>
 </context>
 <context>
@@ -8898,30 +8923,30 @@ de travaux désactivée</translation>
     <message>
         <source>Click button to clear text field</source>
         <extracomment>Button to clear a text field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur le bouton pour effacer le champ de texte</translation>
     </message>
 </context>
 <context>
     <name>CqvSoftwareupdateDialog</name>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>Choose your update method for this version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez la méthode de mise à jour de cette version :</translation>
     </message>
     <message>
         <source>Install update automatically </source>
-        <translation type="unfinished"></translation>
+        <translation>Installer la mise à jour automatiquement </translation>
     </message>
     <message>
         <source>Download update for me, but let me choose when to install them</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger les mises à jour, mais me laisser choisir quand les installer</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un dossier</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8929,79 +8954,79 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Dear Velmora user, </source>
-        <translation type="unfinished"></translation>
+        <translation>Cher utilisateur de Velmora, </translation>
     </message>
     <message>
         <source>Currently loading content from the internet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement du contenu depuis Internet...</translation>
     </message>
     <message>
         <source>If this message remains there is a problem with the internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Si ce message persiste, il y a un problème avec la connexion</translation>
     </message>
     <message>
         <source>connection and/or firewall setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet et/ou les paramètres du pare-feu.</translation>
     </message>
     <message>
         <source>Check automatically for new updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher automatiquement les nouvelles mises à jour</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle</translation>
     </message>
     <message>
         <source>on each start</source>
-        <translation type="unfinished"></translation>
+        <translation>à chaque démarrage</translation>
     </message>
     <message>
         <source>daily</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les jours</translation>
     </message>
     <message>
         <source>weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>toutes les semaines</translation>
     </message>
     <message>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>tous les mois</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE html&gt; &lt;html&gt; &lt;head&gt; &lt;title&gt;Release notes&lt;/title&gt;&lt;/head&gt;&lt;body&gt;Release notes are loading. Please wait ...&lt;/body&gt; &lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE html&gt; &lt;html&gt; &lt;head&gt; &lt;title&gt;Notes de version&lt;/title&gt;&lt;/head&gt;&lt;body&gt;Chargement des notes de version. Veuillez patienter ...&lt;/body&gt; &lt;/html&gt;</translation>
     </message>
     <message>
         <source>Release notes could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de charger les notes de version.</translation>
     </message>
     <message>
         <source>A new version of Velmora is available for free!</source>
-        <translation type="unfinished"></translation>
+        <translation>Une nouvelle version de Velmora est disponible gratuitement !</translation>
     </message>
     <message>
         <source>Update sizes for %1 files: </source>
-        <translation type="unfinished"></translation>
+        <translation>Taille des mises à jour pour %1 fichiers : </translation>
     </message>
     <message>
         <source>Currently installed version: &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Version actuellement installée : &lt;b&gt;</translation>
     </message>
     <message>
         <source>New version: &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle version : &lt;b&gt;</translation>
     </message>
     <message>
         <source>Release date: &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de publication : &lt;b&gt;</translation>
     </message>
     <message>
         <source>There are no updates available at the moment!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune mise à jour n&apos;est disponible pour le moment !</translation>
     </message>
     <message>
         <source>Select Folder:</source>
@@ -9009,23 +9034,23 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>The Kelvara is currently running; the automatic update will fail, if Kelvara is not stopped! Should it be stoppted automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara est en cours d&apos;exécution ; la mise à jour automatique échouera si Kelvara n&apos;est pas arrêté ! Faut-il l&apos;arrêter automatiquement ?</translation>
     </message>
     <message>
         <source>Shutdown Kelvara ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt de Kelvara ...</translation>
     </message>
     <message>
         <source>All %1 installers will be executed automatically after downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les %1 programmes d&apos;installation seront exécutés automatiquement après le téléchargement.</translation>
     </message>
     <message>
         <source>Please execute all %1 installers manually, once the download has completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez exécuter manuellement les %1 programmes d&apos;installation une fois le téléchargement terminé.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -9033,20 +9058,21 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Note: Multiple file download!</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarque : téléchargement de plusieurs fichiers !</translation>
     </message>
     <message>
         <source>For updating Velmora it is required to download individual update installers for connected scanners of different scanner model classes.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pour mettre à jour Velmora, il faut télécharger des programmes d&apos;installation distincts pour les scanners connectés de différentes classes de modèles.
+</translation>
     </message>
     <message>
         <source>the download folder is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier de téléchargement est manquant</translation>
     </message>
     <message>
         <source>Downloading %1 %2 of %3 (%4 %5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement de %1 %2 sur %3 (%4 %5).</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -9054,54 +9080,54 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>The downloaded file %1 does not match its published checksum and was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier téléchargé %1 ne correspond pas à sa somme de contrôle publiée et n&apos;a pas été conservé.</translation>
     </message>
     <message>
         <source>Could not open %1 for writing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1 en écriture %2</translation>
     </message>
     <message>
         <source>The update was not installed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour n&apos;a pas été installée : %1</translation>
     </message>
     <message>
         <source>no update key is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune clé de mise à jour n&apos;est configurée.</translation>
     </message>
     <message>
         <source>: its parameters hold a control character.</source>
-        <translation type="unfinished"></translation>
+        <translation> : ses paramètres contiennent un caractère de contrôle.</translation>
     </message>
     <message>
         <source>no installer was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun programme d&apos;installation n&apos;a été téléchargé.</translation>
     </message>
     <message>
         <source>the installer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>le programme d&apos;installation n&apos;a pas pu être lancé.</translation>
     </message>
     <message>
         <source>No update key is configured: the update cannot be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune clé de mise à jour n&apos;est configurée : la mise à jour ne peut pas être téléchargée.</translation>
     </message>
     <message>
         <source>The downloaded file %1 was not kept: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier téléchargé %1 n&apos;a pas été conservé : %2.</translation>
     </message>
     <message>
         <source>The update names a file that is not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise à jour indique un fichier qui n&apos;est pas enregistré : %1</translation>
     </message>
     <message>
         <source>: the file changed after its download.</source>
-        <translation type="unfinished"></translation>
+        <translation> : le fichier a changé après son téléchargement.</translation>
     </message>
 </context>
 <context>
     <name>CqvStatusWidget</name>
     <message>
         <source>Cancel. Hold &lt;ALT&gt; to cancel all pending scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler. Maintenez &lt;ALT&gt; pour annuler toutes les numérisations en attente</translation>
     </message>
     <message>
         <source>Open image file</source>
@@ -9109,53 +9135,53 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Finished Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi terminé</translation>
     </message>
     <message>
         <source>Processing Filter</source>
         <comment>Label for status widget when processing filters in 1:1-preview that takes long time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filtre en cours de traitement</translation>
     </message>
 </context>
 <context>
     <name>CqvTaskwardenServer</name>
     <message>
         <source>The Velmora JobManager was canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le gestionnaire de travaux Velmora a été annulé.</translation>
     </message>
     <message>
         <source>The Velmora JobManager has completed all tasks. Duration: %1h %2m %3s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le gestionnaire de travaux Velmora a terminé toutes les tâches. Durée : %1h %2m %3s.</translation>
     </message>
 </context>
 <context>
     <name>CqvToolbarGraphicsView</name>
     <message>
         <source>Normal icon size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille d&apos;icône normale</translation>
     </message>
     <message>
         <source>Middle icon size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille d&apos;icône moyenne</translation>
     </message>
     <message>
         <source>Small icon size</source>
-        <translation type="unfinished"></translation>
+        <translation>Petite taille d&apos;icône</translation>
     </message>
     <message>
         <source>Text is visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte visible</translation>
     </message>
     <message>
         <source>Text is not visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte masqué</translation>
     </message>
 </context>
 <context>
     <name>CqvTransferProgress</name>
     <message>
         <source>Transferring data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfert des données...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9171,25 +9197,28 @@ de travaux désactivée</translation>
     <message>
         <source>Velmora could not retrieve the correct URL
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora n&apos;a pas pu obtenir l&apos;URL correcte
+</translation>
     </message>
     <message>
         <source>for the start-up video.</source>
-        <translation type="unfinished"></translation>
+        <translation>de la vidéo de démarrage.</translation>
     </message>
     <message>
         <source>Error playing Velmora start-up movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture de la vidéo de démarrage de Velmora</translation>
     </message>
     <message>
         <source>Velmora was unable to play the start-up movie.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora n&apos;a pas pu lire la vidéo de démarrage.
+</translation>
     </message>
     <message>
         <source>This can have several reasons. Maybe the connection to the movie server failed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Cela peut avoir plusieurs causes. La connexion au serveur vidéo a peut-être échoué.
+</translation>
     </message>
     <message>
         <source>You can watch the movie on:
@@ -9202,46 +9231,46 @@ de travaux désactivée</translation>
     <name>CqvWebService</name>
     <message>
         <source>Switch user account</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer de compte utilisateur</translation>
     </message>
     <message>
         <source>Reset current account settings and log in using different user data</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les paramètres du compte actuel et se connecter avec d&apos;autres identifiants</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisé</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille réelle</translation>
     </message>
     <message>
         <source>The image will be scaled to 1024px.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image sera mise à l&apos;échelle à 1024 px.</translation>
     </message>
     <message>
         <source>The image will be scaled to 1920px.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image sera mise à l&apos;échelle à 1920 px.</translation>
     </message>
     <message>
         <source>The image will be uploaded with its actual size, you have set in the &quot;Image dimensions&quot; dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image sera envoyée dans sa taille réelle, définie dans la boîte de dialogue « Dimensions de l&apos;image ».</translation>
     </message>
 </context>
 <context>
     <name>CqvWelcomeWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Request online support</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander une assistance en ligne</translation>
     </message>
     <message>
         <source>Not connected to server</source>
@@ -9250,35 +9279,36 @@ de travaux désactivée</translation>
     <message>
         <source>Online support is disabled. Please contact your system administrator.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;assistance en ligne est désactivée. Veuillez contacter votre administrateur système.
+</translation>
     </message>
     <message>
         <source>Velmora Online Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance en ligne Velmora</translation>
     </message>
     <message>
         <source>Patents</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevets</translation>
     </message>
     <message>
         <source>Taskwarden settings: Enables monitoring the JobManager on your iOS device (Taskwarden app required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres Taskwarden : permet de surveiller le gestionnaire de travaux sur votre appareil iOS (application Taskwarden requise).</translation>
     </message>
     <message>
         <source> For security purposes you can set a four-digit PIN code.</source>
-        <translation type="unfinished"></translation>
+        <translation> Pour des raisons de sécurité, vous pouvez définir un code PIN à quatre chiffres.</translation>
     </message>
     <message>
         <source>Bonjour is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour n&apos;est pas installé</translation>
     </message>
     <message>
         <source>Bonjour is not installed on this machine. Please install Bonjour to use the Taskwarden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour n&apos;est pas installé sur cet ordinateur. Veuillez installer Bonjour pour utiliser Taskwarden.</translation>
     </message>
     <message>
         <source>Load Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger des préférences</translation>
     </message>
     <message>
         <source>QV Preferences (*.zip)</source>
@@ -9289,59 +9319,59 @@ de travaux désactivée</translation>
     <name>CqvWelcomeWindowForm</name>
     <message>
         <source>Velmora 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8</translation>
     </message>
     <message>
         <source>Welcome to Velmora 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Velmora 8</translation>
     </message>
     <message>
         <source>Routewise Concept</source>
-        <translation type="unfinished"></translation>
+        <translation>Concept Routewise</translation>
     </message>
     <message>
         <source>Routewise concept</source>
-        <translation type="unfinished"></translation>
+        <translation>Concept Routewise</translation>
     </message>
     <message>
         <source>Service Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de dialogue de service</translation>
     </message>
     <message>
         <source>Velmora exclusive features</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctions exclusives de Velmora</translation>
     </message>
     <message>
         <source>Play Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la vidéo</translation>
     </message>
     <message>
         <source>Play Velmora 8 introduction movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la vidéo de présentation de Velmora 8</translation>
     </message>
     <message>
         <source>Routewise guides every scan from the first prescan to the archived file: it suggests the settings for each frame, keeps them with the frame and applies them again in every later run, so a whole film gets the same care as its first picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise guide chaque numérisation de la première prénumérisation au fichier archivé : il propose les paramètres de chaque cadre, les conserve avec le cadre et les applique de nouveau à chaque passage ultérieur, de sorte qu&apos;un film entier reçoit le même soin que sa première image.</translation>
     </message>
     <message>
         <source>Play Velmora 8 Routewise introduction movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Lire la vidéo de présentation de Velmora 8 Routewise</translation>
     </message>
     <message>
         <source>Image Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Source d&apos;image</translation>
     </message>
     <message>
         <source>Select image source</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la source d&apos;image</translation>
     </message>
     <message>
         <source>Language Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de la langue</translation>
     </message>
     <message>
         <source>Select language</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la langue</translation>
     </message>
     <message>
         <source>
@@ -9349,56 +9379,60 @@ de travaux désactivée</translation>
 
 
 Start</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+
+
+Start</translation>
     </message>
     <message>
         <source>Start Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer Velmora</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXDirectoryBackComboBox</name>
     <message>
         <source>Current directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier actuel</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXThumbnailController</name>
     <message>
         <source>Select a directory to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un dossier à ajouter</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXThumbnailGraphicsView</name>
     <message>
         <source>Recreate selected thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Recréer les vignettes sélectionnées</translation>
     </message>
     <message>
         <source>Rename selected file</source>
         <comment>Menu enry in zrxs context menu.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Renommer le fichier sélectionné</translation>
     </message>
     <message>
         <source>F2</source>
         <comment>Key shortcut for renmaming files in zrx</comment>
-        <translation type="unfinished">F2</translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Add selected images to JobManager</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les images sélectionnées au gestionnaire de travaux</translation>
     </message>
     <message>
         <source>Reset Quorra RAW data</source>
         <comment>menu-entry for the ZRX-thumbnail-menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les données RAW Quorra</translation>
     </message>
     <message>
         <source>Reset RIR RAW data</source>
         <comment>menu-entry for the ZRX-thumbnail-menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les données RAW RIR</translation>
     </message>
 </context>
 <context>
@@ -9415,7 +9449,7 @@ Start</source>
     <message>
         <source>RIR type</source>
         <comment>RIR/Quorra/RIR RAW/Quorra RAW</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type RIR</translation>
     </message>
     <message>
         <source>Size</source>
@@ -9424,31 +9458,31 @@ Start</source>
     <message>
         <source>Rating / Label</source>
         <comment>Label is meant here as a color in ZRX</comment>
-        <translation type="unfinished"></translation>
+        <translation>Note / Étiquette</translation>
     </message>
     <message>
         <source>Creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de création</translation>
     </message>
     <message>
         <source>Modification date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de modification</translation>
     </message>
     <message>
         <source>Dimensions</source>
         <comment>Dimensions of an image e.g. 120 x 80</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXThumbnailObj</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ko</translation>
     </message>
     <message>
         <source>%1.%2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1,%2 Mo</translation>
     </message>
 </context>
 <context>
@@ -9460,45 +9494,45 @@ Start</source>
     <message>
         <source>Filetype</source>
         <comment>Filetype like jpg, tiff, psd ...</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type de fichier</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Note</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>RIR type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type RIR</translation>
     </message>
     <message>
         <source>Number of files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de fichiers : %1</translation>
     </message>
 </context>
 <context>
     <name>DeltaEWidget</name>
     <message>
         <source>IT8 Calibration finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrage IT8 terminé</translation>
     </message>
     <message>
         <source>Click to close dialog and save ICC profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour fermer la boîte de dialogue et enregistrer le profil ICC.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre principale</translation>
     </message>
     <message>
         <source>Routewise</source>
@@ -9506,14 +9540,14 @@ Start</source>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres</translation>
     </message>
 </context>
 <context>
     <name>FrameEditWidget</name>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres experts</translation>
     </message>
     <message>
         <source>Form</source>
@@ -9525,19 +9559,19 @@ Start</source>
     </message>
     <message>
         <source>Set file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le nom du fichier</translation>
     </message>
     <message>
         <source>Select a file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un format de fichier</translation>
     </message>
     <message>
         <source>Setup format options</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer les options du format</translation>
     </message>
     <message>
         <source>Opt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opt.</translation>
     </message>
     <message>
         <source>Path</source>
@@ -9545,15 +9579,15 @@ Start</source>
     </message>
     <message>
         <source>Set directory path</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le chemin du dossier</translation>
     </message>
     <message>
         <source>Select a directory to save your scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un dossier pour enregistrer vos numérisations</translation>
     </message>
     <message>
         <source>Edit IPTC info</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les infos IPTC</translation>
     </message>
     <message>
         <source>IPTC</source>
@@ -9565,15 +9599,15 @@ Start</source>
     </message>
     <message>
         <source>Select an output format</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un format de sortie</translation>
     </message>
     <message>
         <source>Select portrait format</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le format portrait</translation>
     </message>
     <message>
         <source>Select landscape format</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le format paysage</translation>
     </message>
     <message>
         <source>Input</source>
@@ -9585,15 +9619,15 @@ Start</source>
     </message>
     <message>
         <source>Select a resolution preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner une résolution prédéfinie</translation>
     </message>
     <message>
         <source>Set resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la résolution</translation>
     </message>
     <message>
         <source>Select resolution unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner l&apos;unité de résolution</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -9601,23 +9635,23 @@ Start</source>
     </message>
     <message>
         <source>Res.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rés.</translation>
     </message>
     <message>
         <source>Set output resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la résolution de sortie</translation>
     </message>
     <message>
         <source>Lock output size</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller la taille de sortie</translation>
     </message>
     <message>
         <source>Scanning resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution de numérisation</translation>
     </message>
     <message>
         <source>Output scanning resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution de numérisation de sortie</translation>
     </message>
     <message>
         <source>File size</source>
@@ -9625,15 +9659,15 @@ Start</source>
     </message>
     <message>
         <source>Opens an example in your web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre un exemple dans votre navigateur web</translation>
     </message>
     <message>
         <source>  Show example in web browser  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Afficher l&apos;exemple dans le navigateur  </translation>
     </message>
     <message>
         <source>Fix scan frame to selected output format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster le cadre de numérisation au format de sortie sélectionné</translation>
     </message>
     <message>
         <source>Output</source>
@@ -9649,47 +9683,47 @@ Start</source>
     </message>
     <message>
         <source>Set input width</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la largeur d&apos;entrée</translation>
     </message>
     <message>
         <source>Set input height</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la hauteur d&apos;entrée</translation>
     </message>
     <message>
         <source>Set width zoom factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le facteur de zoom en largeur</translation>
     </message>
     <message>
         <source>Set height zoom factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le facteur de zoom en hauteur</translation>
     </message>
     <message>
         <source>Maintain square pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver des pixels carrés</translation>
     </message>
     <message>
         <source>Lock output width</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller la largeur de sortie</translation>
     </message>
     <message>
         <source>Lock output height</source>
-        <translation type="unfinished"></translation>
+        <translation>Verrouiller la hauteur de sortie</translation>
     </message>
     <message>
         <source>Set output width</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la largeur de sortie</translation>
     </message>
     <message>
         <source>Set output height</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la hauteur de sortie</translation>
     </message>
     <message>
         <source>Select width unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner l&apos;unité de largeur</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres, maintenez &lt;ALT&gt; pour supprimer des paramètres</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -9697,7 +9731,7 @@ Start</source>
     </message>
     <message>
         <source>Open/Close dimension settings dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir/fermer la boîte de dialogue des dimensions</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -9705,7 +9739,7 @@ Start</source>
     </message>
     <message>
         <source>Reset values to default (Shift key + click = delete all frames)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut (Maj + clic = supprimer tous les cadres)</translation>
     </message>
 </context>
 <context>
@@ -9732,7 +9766,7 @@ Start</source>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres experts</translation>
     </message>
     <message>
         <source>Cyan &lt;---&gt; Red axis</source>
@@ -9748,7 +9782,7 @@ Start</source>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres, maintenez &lt;ALT&gt; pour supprimer des paramètres</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -9771,7 +9805,7 @@ Start</source>
     <name>GradationPicSetWidget</name>
     <message>
         <source>Reset values to default (Shift key + click = delete all frames)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir les valeurs par défaut (Maj + clic = supprimer tous les cadres)</translation>
     </message>
     <message>
         <source>Show/Hide Output Histogram</source>
@@ -9862,7 +9896,7 @@ Start</source>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres experts</translation>
     </message>
     <message>
         <source>Set highlights (0-25%)</source>
@@ -9890,7 +9924,7 @@ Start</source>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres, maintenez &lt;ALT&gt; pour supprimer des paramètres</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -9970,7 +10004,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres experts</translation>
     </message>
     <message>
         <source>Minimal value</source>
@@ -10026,7 +10060,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres, maintenez &lt;ALT&gt; pour supprimer des paramètres</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -10126,7 +10160,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres, maintenez &lt;ALT&gt; pour supprimer des paramètres</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -10865,7 +10899,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>Select an iQLR preset for this workflow</source>
@@ -10921,7 +10955,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Neutral Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipette neutre</translation>
     </message>
     <message>
         <source>Create new custom workflow</source>
@@ -10984,15 +11018,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner un format de fichier</translation>
     </message>
     <message>
         <source>Opt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opt.</translation>
     </message>
     <message>
         <source>Setup format options</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurer les options du format</translation>
     </message>
     <message>
         <source>Path</source>
@@ -11000,7 +11034,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set directory path</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le chemin du dossier</translation>
     </message>
     <message>
         <source>?</source>
@@ -11008,7 +11042,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a directory to save your scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un dossier pour enregistrer vos numérisations</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -11016,15 +11050,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a resolution preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner une résolution prédéfinie</translation>
     </message>
     <message>
         <source>Set resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la résolution</translation>
     </message>
     <message>
         <source>Select resolution unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner l&apos;unité de résolution</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -11032,11 +11066,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set output resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la résolution de sortie</translation>
     </message>
     <message>
         <source>Scanning resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution de numérisation</translation>
     </message>
     <message>
         <source>Output size</source>
@@ -11184,7 +11218,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Free disk space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace disque libre :</translation>
     </message>
     <message>
         <source>Available disk space at the chosen path of your hard disk.</source>
@@ -11493,7 +11527,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
-        <translation type="unfinished"></translation>
+        <translation>OK (ne plus avertir)</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -11659,7 +11693,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatique</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -11683,7 +11717,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipette</translation>
     </message>
     <message>
         <source>USM</source>
@@ -11691,15 +11725,15 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Clone-Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Outil tampon</translation>
     </message>
     <message>
         <source>QLRx</source>
-        <translation type="unfinished"></translation>
+        <translation>QLRx</translation>
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>TORM</source>
@@ -11840,7 +11874,7 @@ You can not use this scanner right now...</source>
     <message>
         <source>Clone-Tool</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Outil tampon</translation>
     </message>
 </context>
 <context>
@@ -11870,7 +11904,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres experts</translation>
     </message>
     <message>
         <source>Color matrix</source>
@@ -11938,7 +11972,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres, maintenez &lt;ALT&gt; pour supprimer des paramètres</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -12062,7 +12096,7 @@ background-position: left;
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres experts</translation>
     </message>
     <message>
         <source>Curves</source>
@@ -12138,7 +12172,7 @@ background-position: left;
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres, maintenez &lt;ALT&gt; pour supprimer des paramètres</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -12287,7 +12321,7 @@ background-position: left;
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivant</translation>
     </message>
 </context>
 <context>
@@ -12417,7 +12451,7 @@ background-position: left;
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close dialog and prescan</source>
@@ -12588,7 +12622,7 @@ background-position: left;
     <name>paginor::MainWindowForm</name>
     <message>
         <source>Paginor</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginor</translation>
     </message>
     <message>
         <source>Press to show the local folder navigation panel.</source>
@@ -12624,7 +12658,7 @@ background-position: left;
     </message>
     <message>
         <source>Switch off color management in the printer driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivez la gestion des couleurs dans le pilote d&apos;imprimante.</translation>
     </message>
     <message>
         <source>Printer</source>
@@ -12648,7 +12682,7 @@ background-position: left;
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression</translation>
     </message>
     <message>
         <source>Click to start printing</source>
@@ -12668,7 +12702,7 @@ background-position: left;
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
 </context>
 <context>
@@ -12716,7 +12750,7 @@ background-position: left;
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point</translation>
     </message>
     <message>
         <source>Ruler Settings</source>
@@ -12748,7 +12782,7 @@ background-position: left;
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Line every</source>
@@ -12958,7 +12992,7 @@ background-position: left;
     </message>
     <message>
         <source>Routewise inactive. Click here to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise inactif. Cliquez ici pour l&apos;activer</translation>
     </message>
     <message>
         <source>Start</source>
@@ -12966,11 +13000,11 @@ background-position: left;
     </message>
     <message>
         <source>Start Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer Routewise</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Routewise - Back to previous step</source>
@@ -13202,7 +13236,7 @@ background-position: left;
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>Show iQLR dialog</source>
@@ -13210,7 +13244,7 @@ background-position: left;
     </message>
     <message>
         <source>QLRx</source>
-        <translation type="unfinished"></translation>
+        <translation>QLRx</translation>
     </message>
     <message>
         <source>Show QLR dialog</source>
@@ -13290,19 +13324,19 @@ background-position: left;
     </message>
     <message>
         <source>48 Bit RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>48 Bit RIR</translation>
     </message>
     <message>
         <source>16 Bit RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Bit RIR</translation>
     </message>
     <message>
         <source>64 Bit Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>64 Bit Quorra</translation>
     </message>
     <message>
         <source>32 Bit Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>32 Bit Quorra</translation>
     </message>
     <message>
         <source>Positive</source>
@@ -13442,11 +13476,11 @@ background-position: left;
     </message>
     <message>
         <source>Start Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le calibrage de l&apos;imprimante</translation>
     </message>
     <message>
         <source>SoftProof</source>
-        <translation type="unfinished"></translation>
+        <translation>SoftProof</translation>
     </message>
     <message>
         <source>Activate/Deactivate SoftProof</source>
@@ -13626,7 +13660,7 @@ background-position: left;
     </message>
     <message>
         <source>Fix focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fixer la mise au point</translation>
     </message>
     <message>
         <source>Using a fixed focus: Clicking toggles through all modes available.</source>
@@ -13634,7 +13668,7 @@ background-position: left;
     </message>
     <message>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres</translation>
     </message>
     <message>
         <source>Save image settings</source>
@@ -13666,7 +13700,7 @@ background-position: left;
     </message>
     <message>
         <source>Paginor</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginor</translation>
     </message>
     <message>
         <source>JobMan.</source>
@@ -13762,7 +13796,7 @@ background-position: left;
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
         <source>Opens the update-dialog</source>
@@ -13838,7 +13872,7 @@ background-position: left;
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager</translation>
     </message>
     <message>
         <source>Share to web services</source>
@@ -13930,7 +13964,7 @@ background-position: left;
     </message>
     <message>
         <source>Request online support</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander une assistance en ligne</translation>
     </message>
     <message>
         <source>History</source>
