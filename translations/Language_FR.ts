@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Build number: NOTDEF</source>
-        <translation>Numéro de build : NOTDEF</translation>
+        <translation>Numéro de build&#xa0;: NOTDEF</translation>
     </message>
     <message>
         <source>This is the current and unique buildnumber</source>
@@ -42,7 +42,7 @@
     <message>
         <source>&lt;p&gt;Copyright &amp;copy; %1. All rights reserved. Velmora and Kelvara are trademarks of %1.&lt;/p&gt;&lt;p&gt;Protected by the following patents of %1: %2.&lt;/p&gt;&lt;table border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Head office telephone:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Head office fax:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Branch office fax:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Homepage:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%6&quot;&gt;%6&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;&lt;b&gt;JPEG&lt;/b&gt;&lt;br&gt;This software is based in part on the work of the Independent JPEG Group.&lt;br&gt;&lt;b&gt;Adobe Software Developer&apos;s Kit&lt;/b&gt;&lt;br&gt;The image-editor plug-in of this software is built with the Adobe Software Developer&apos;s Kit.&lt;br&gt;&lt;b&gt;Flickr and Dropbox&lt;/b&gt;&lt;br&gt;This product uses the Flickr API but is not endorsed or certified by Flickr. This product uses the Dropbox API but is not endorsed or certified by Dropbox.&lt;/p&gt;</source>
         <extracomment>The about box&apos;s notes: %1 maker, %2 patents, %3 telephone, %4 fax, %5 branch fax, %6 home page</extracomment>
-        <translation>&lt;p&gt;Copyright &amp;copy; %1. Tous droits réservés. Velmora et Kelvara sont des marques de %1.&lt;/p&gt;&lt;p&gt;Protégé par les brevets suivants de %1 : %2.&lt;/p&gt;&lt;table border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Téléphone du siège :&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Fax du siège :&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Fax de la succursale :&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Site web :&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%6&quot;&gt;%6&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;&lt;b&gt;JPEG&lt;/b&gt;&lt;br&gt;Ce logiciel est basé en partie sur les travaux de l&apos;Independent JPEG Group.&lt;br&gt;&lt;b&gt;Adobe Software Developer&apos;s Kit&lt;/b&gt;&lt;br&gt;Le module externe d&apos;édition d&apos;images de ce logiciel est réalisé avec l&apos;Adobe Software Developer&apos;s Kit.&lt;br&gt;&lt;b&gt;Flickr et Dropbox&lt;/b&gt;&lt;br&gt;Ce produit utilise l&apos;API Flickr mais n&apos;est ni approuvé ni certifié par Flickr. Ce produit utilise l&apos;API Dropbox mais n&apos;est ni approuvé ni certifié par Dropbox.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Copyright &amp;copy; %1. Tous droits réservés. Velmora et Kelvara sont des marques de %1.&lt;/p&gt;&lt;p&gt;Protégé par les brevets suivants de %1&#xa0;: %2.&lt;/p&gt;&lt;table border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Téléphone du siège&#xa0;:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Fax du siège&#xa0;:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Fax de la succursale&#xa0;:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Site web&#xa0;:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%6&quot;&gt;%6&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;&lt;b&gt;JPEG&lt;/b&gt;&lt;br&gt;Ce logiciel est basé en partie sur les travaux de l&apos;Independent JPEG Group.&lt;br&gt;&lt;b&gt;Adobe Software Developer&apos;s Kit&lt;/b&gt;&lt;br&gt;Le module externe d&apos;édition d&apos;images de ce logiciel est réalisé avec l&apos;Adobe Software Developer&apos;s Kit.&lt;br&gt;&lt;b&gt;Flickr et Dropbox&lt;/b&gt;&lt;br&gt;Ce produit utilise l&apos;API Flickr mais n&apos;est ni approuvé ni certifié par Flickr. Ce produit utilise l&apos;API Dropbox mais n&apos;est ni approuvé ni certifié par Dropbox.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>   Ok   </source>
@@ -70,7 +70,7 @@
     </message>
     <message>
         <source>Applying user specified &quot;Find Frames: Outset&quot; settings has led to an unusable scan frame. Therefore, the outset setting has been adjusted.</source>
-        <translation>L&apos;application des paramètres « Détection des cadres : marge » définis par l&apos;utilisateur a produit un cadre de numérisation inutilisable. La marge a donc été ajustée.</translation>
+        <translation>L&apos;application des paramètres «&#xa0;Détection des cadres&#xa0;: marge&#xa0;» définis par l&apos;utilisateur a produit un cadre de numérisation inutilisable. La marge a donc été ajustée.</translation>
     </message>
     <message>
         <source>Creating frames ...</source>
@@ -126,7 +126,7 @@ haute résolution ...</translation>
     <message>
         <source>Calibration successfully completed!</source>
         <comment>Intro for calibration success</comment>
-        <translation>Calibrage réussi !</translation>
+        <translation>Calibrage réussi&#xa0;!</translation>
     </message>
     <message>
         <source>The profiling with your %1 succeeded with an average deltaE value of %2. %3 patches were used for this calculation.</source>
@@ -138,7 +138,7 @@ haute résolution ...</translation>
     </message>
     <message>
         <source>Enjoy accurate colors!</source>
-        <translation>Profitez de couleurs fidèles !</translation>
+        <translation>Profitez de couleurs fidèles&#xa0;!</translation>
     </message>
     <message>
         <source>We recommend to repeat the calibration at regular intervals and after temperature fluctuations in particular. For a deeper understanding of what an average deltaE value is, please find more information </source>
@@ -147,7 +147,7 @@ haute résolution ...</translation>
     </message>
     <message>
         <source>here!</source>
-        <translation>ici !</translation>
+        <translation>ici&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -165,7 +165,7 @@ haute résolution ...</translation>
     </message>
     <message>
         <source>Select the masks to delete:</source>
-        <translation>Sélectionnez les masques à supprimer :</translation>
+        <translation>Sélectionnez les masques à supprimer&#xa0;:</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -180,7 +180,7 @@ haute résolution ...</translation>
     </message>
     <message>
         <source>Select the color modes for the current task:</source>
-        <translation>Sélectionnez les modes couleur de la tâche actuelle :</translation>
+        <translation>Sélectionnez les modes couleur de la tâche actuelle&#xa0;:</translation>
     </message>
     <message>
         <source>RGB 24</source>
@@ -227,7 +227,7 @@ haute résolution ...</translation>
     </message>
     <message>
         <source>Select the destination mode for the current task:</source>
-        <translation>Sélectionnez le mode de destination de la tâche actuelle :</translation>
+        <translation>Sélectionnez le mode de destination de la tâche actuelle&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -309,7 +309,7 @@ haute résolution ...</translation>
     <name>CqvDocumentWindow</name>
     <message>
         <source>Input Profile: %1</source>
-        <translation>Profil d&apos;entrée : %1</translation>
+        <translation>Profil d&apos;entrée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -320,7 +320,7 @@ haute résolution ...</translation>
     </message>
     <message>
         <source>Dropbox account:</source>
-        <translation>Compte Dropbox :</translation>
+        <translation>Compte Dropbox&#xa0;:</translation>
     </message>
     <message>
         <source>Share to Dropbox</source>
@@ -338,7 +338,7 @@ Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Please allow Velmora access to your Dropbox account by clicking &quot;Allow&quot; in the web page that has just opened.</source>
-        <translation>Veuillez autoriser Velmora à accéder à votre compte Dropbox en cliquant sur « Autoriser » dans la page web qui vient de s&apos;ouvrir.</translation>
+        <translation>Veuillez autoriser Velmora à accéder à votre compte Dropbox en cliquant sur «&#xa0;Autoriser&#xa0;» dans la page web qui vient de s&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Enter the authorization code provided to you by Dropbox here.</source>
@@ -1252,19 +1252,19 @@ activer le mode HQ.</translation>
     </message>
     <message>
         <source>Greyscales:</source>
-        <translation>Niveaux de gris :</translation>
+        <translation>Niveaux de gris&#xa0;:</translation>
     </message>
     <message>
         <source>Red: </source>
-        <translation>Rouge : </translation>
+        <translation>Rouge&#xa0;: </translation>
     </message>
     <message>
         <source>Green: </source>
-        <translation>Vert : </translation>
+        <translation>Vert&#xa0;: </translation>
     </message>
     <message>
         <source>Blue: </source>
-        <translation>Bleu : </translation>
+        <translation>Bleu&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -1432,7 +1432,7 @@ activer le mode HQ.</translation>
     </message>
     <message>
         <source>Input profile selection is deactivated. Please choose a color management engine for &quot;Input -&gt; Working Space&quot; conversion first.</source>
-        <translation>La sélection du profil d&apos;entrée est désactivée. Veuillez d&apos;abord choisir un moteur de gestion des couleurs pour la conversion « Entrée -&gt; Espace de travail ».</translation>
+        <translation>La sélection du profil d&apos;entrée est désactivée. Veuillez d&apos;abord choisir un moteur de gestion des couleurs pour la conversion «&#xa0;Entrée -&gt; Espace de travail&#xa0;».</translation>
     </message>
     <message>
         <source>Perceptual</source>
@@ -1456,7 +1456,7 @@ activer le mode HQ.</translation>
     </message>
     <message>
         <source>Select Folder:</source>
-        <translation>Sélectionner un dossier :</translation>
+        <translation>Sélectionner un dossier&#xa0;:</translation>
     </message>
     <message>
         <source>New Task</source>
@@ -1592,7 +1592,7 @@ activer le mode HQ.</translation>
     </message>
     <message>
         <source>Attention!</source>
-        <translation>Attention !</translation>
+        <translation>Attention&#xa0;!</translation>
     </message>
     <message>
         <source>Internal color space has been set to ECI RGB v2.</source>
@@ -1604,15 +1604,15 @@ activer le mode HQ.</translation>
     </message>
     <message>
         <source>Auto Exposure would interfere with color management - thus the input profiles are deactivated.</source>
-        <translation>L&apos;exposition automatique interférerait avec la gestion des couleurs ; les profils d&apos;entrée sont donc désactivés.</translation>
+        <translation>L&apos;exposition automatique interférerait avec la gestion des couleurs&#xa0;; les profils d&apos;entrée sont donc désactivés.</translation>
     </message>
     <message>
         <source>Activation can slow down the application!</source>
-        <translation>L&apos;activation peut ralentir l&apos;application !</translation>
+        <translation>L&apos;activation peut ralentir l&apos;application&#xa0;!</translation>
     </message>
     <message>
         <source>Additional calculations on huge amount of data will be needed! This can slow down the application and should be activated carefully.</source>
-        <translation>Des calculs supplémentaires sur une très grande quantité de données seront nécessaires ! Cela peut ralentir l&apos;application ; activez cette option avec prudence.</translation>
+        <translation>Des calculs supplémentaires sur une très grande quantité de données seront nécessaires&#xa0;! Cela peut ralentir l&apos;application&#xa0;; activez cette option avec prudence.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -1624,7 +1624,7 @@ activer le mode HQ.</translation>
     </message>
     <message>
         <source>For all scan frames, the selected tool dialog preset will change tool dialog positions and states of all dialogs included with the preset. Any activated tools not included with the preset, will be reset and closed. Do you want to continue?</source>
-        <translation>Pour tous les cadres de numérisation, le préréglage de boîtes de dialogue d&apos;outils sélectionné modifiera les positions et les états de toutes les boîtes de dialogue qu&apos;il contient. Les outils activés qui n&apos;en font pas partie seront réinitialisés et fermés. Voulez-vous continuer ?</translation>
+        <translation>Pour tous les cadres de numérisation, le préréglage de boîtes de dialogue d&apos;outils sélectionné modifiera les positions et les états de toutes les boîtes de dialogue qu&apos;il contient. Les outils activés qui n&apos;en font pas partie seront réinitialisés et fermés. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Apply tool preset</source>
@@ -1636,7 +1636,7 @@ activer le mode HQ.</translation>
     </message>
     <message>
         <source>A preset with the given name already exists. Overwrite?</source>
-        <translation>Un préréglage portant ce nom existe déjà. Le remplacer ?</translation>
+        <translation>Un préréglage portant ce nom existe déjà. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The tool preset could not be saved.</source>
@@ -1652,7 +1652,7 @@ activer le mode HQ.</translation>
     </message>
     <message>
         <source>Reset successful!</source>
-        <translation>Réinitialisation réussie !</translation>
+        <translation>Réinitialisation réussie&#xa0;!</translation>
     </message>
     <message>
         <source>Velmora will ask your permission before sending personal update data.</source>
@@ -1660,7 +1660,7 @@ activer le mode HQ.</translation>
     </message>
     <message>
         <source>Task Name:</source>
-        <translation>Nom de la tâche :</translation>
+        <translation>Nom de la tâche&#xa0;:</translation>
     </message>
     <message>
         <source>Task name </source>
@@ -1668,7 +1668,7 @@ activer le mode HQ.</translation>
     </message>
     <message>
         <source> already exists! Please remove first.</source>
-        <translation> existe déjà ! Veuillez d&apos;abord le supprimer.</translation>
+        <translation> existe déjà&#xa0;! Veuillez d&apos;abord le supprimer.</translation>
     </message>
     <message>
         <source>Clone Current Task</source>
@@ -1684,7 +1684,7 @@ activer le mode HQ.</translation>
     </message>
     <message>
         <source>Scan resolution too high!</source>
-        <translation>Résolution de numérisation trop élevée !</translation>
+        <translation>Résolution de numérisation trop élevée&#xa0;!</translation>
     </message>
     <message>
         <source>Your current settings would exceed the maximum optical resolution of the scanner.</source>
@@ -1700,11 +1700,11 @@ activer le mode HQ.</translation>
     </message>
     <message>
         <source>The chosen frame setting %1 is not compatible with the selected scan medium and can not be used!</source>
-        <translation>Le paramètre de cadre %1 choisi n&apos;est pas compatible avec le support de numérisation sélectionné et ne peut pas être utilisé !</translation>
+        <translation>Le paramètre de cadre %1 choisi n&apos;est pas compatible avec le support de numérisation sélectionné et ne peut pas être utilisé&#xa0;!</translation>
     </message>
     <message>
         <source>The chosen frame setting %1 is not compatible with the selected output color format and can not be used!</source>
-        <translation>Le paramètre de cadre %1 choisi n&apos;est pas compatible avec le format de couleur de sortie sélectionné et ne peut pas être utilisé !</translation>
+        <translation>Le paramètre de cadre %1 choisi n&apos;est pas compatible avec le format de couleur de sortie sélectionné et ne peut pas être utilisé&#xa0;!</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1716,16 +1716,16 @@ activer le mode HQ.</translation>
     </message>
     <message>
         <source>The password has been changed!</source>
-        <translation>Le mot de passe a été modifié !</translation>
+        <translation>Le mot de passe a été modifié&#xa0;!</translation>
     </message>
     <message>
         <source>No password has been set!</source>
         <comment>Error description before starting SingleArchiveMode</comment>
-        <translation>Aucun mot de passe n&apos;a été défini !</translation>
+        <translation>Aucun mot de passe n&apos;a été défini&#xa0;!</translation>
     </message>
     <message>
         <source>Could not start the Single Archive Mode!</source>
-        <translation>Impossible de démarrer le mode d&apos;archivage unique !</translation>
+        <translation>Impossible de démarrer le mode d&apos;archivage unique&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1793,7 +1793,7 @@ activer le mode HQ.</translation>
     <message>
         <source>Preset title:</source>
         <comment>Save Preset label</comment>
-        <translation>Titre du préréglage :</translation>
+        <translation>Titre du préréglage&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1817,7 +1817,7 @@ activer le mode HQ.</translation>
     </message>
     <message>
         <source>Profile already exists!</source>
-        <translation>Le profil existe déjà !</translation>
+        <translation>Le profil existe déjà&#xa0;!</translation>
     </message>
     <message>
         <source>Save Profile As</source>
@@ -1825,7 +1825,7 @@ activer le mode HQ.</translation>
     </message>
     <message>
         <source>Film Name (Vendor Brand Type):</source>
-        <translation>Nom du film (fabricant, marque, type) :</translation>
+        <translation>Nom du film (fabricant, marque, type)&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1866,31 +1866,31 @@ activer le mode HQ.</translation>
     </message>
     <message>
         <source>Name not specified!</source>
-        <translation>Nom non indiqué !</translation>
+        <translation>Nom non indiqué&#xa0;!</translation>
     </message>
     <message>
         <source>Path not specified!</source>
-        <translation>Chemin non indiqué !</translation>
+        <translation>Chemin non indiqué&#xa0;!</translation>
     </message>
     <message>
         <source>Specified path does not exist and could not be created!</source>
-        <translation>Le chemin indiqué n&apos;existe pas et n&apos;a pas pu être créé !</translation>
+        <translation>Le chemin indiqué n&apos;existe pas et n&apos;a pas pu être créé&#xa0;!</translation>
     </message>
     <message>
         <source>Specified path is not a folder!</source>
-        <translation>Le chemin indiqué n&apos;est pas un dossier !</translation>
+        <translation>Le chemin indiqué n&apos;est pas un dossier&#xa0;!</translation>
     </message>
     <message>
         <source>Selected output color format and frame setting are not compatible!</source>
-        <translation>Le format de couleur de sortie et le paramètre de cadre sélectionnés ne sont pas compatibles !</translation>
+        <translation>Le format de couleur de sortie et le paramètre de cadre sélectionnés ne sont pas compatibles&#xa0;!</translation>
     </message>
     <message>
         <source>Selected scan medium and frame setting are not compatible!</source>
-        <translation>Le support de numérisation et le paramètre de cadre sélectionnés ne sont pas compatibles !</translation>
+        <translation>Le support de numérisation et le paramètre de cadre sélectionnés ne sont pas compatibles&#xa0;!</translation>
     </message>
     <message>
         <source>The output size is not specified!</source>
-        <translation>La taille de sortie n&apos;est pas indiquée !</translation>
+        <translation>La taille de sortie n&apos;est pas indiquée&#xa0;!</translation>
     </message>
     <message>
         <source>None</source>
@@ -1903,11 +1903,11 @@ activer le mode HQ.</translation>
     </message>
     <message>
         <source>Passwords do not match!</source>
-        <translation>Les mots de passe ne correspondent pas !</translation>
+        <translation>Les mots de passe ne correspondent pas&#xa0;!</translation>
     </message>
     <message>
         <source>Old password is not correct!</source>
-        <translation>L&apos;ancien mot de passe est incorrect !</translation>
+        <translation>L&apos;ancien mot de passe est incorrect&#xa0;!</translation>
     </message>
     <message>
         <source>Save Preferences</source>
@@ -2034,11 +2034,11 @@ activer le mode HQ.</translation>
     </message>
     <message>
         <source>Preview image; change the size of the image with the slider on the bottom of the table</source>
-        <translation>Image d&apos;aperçu ; modifiez la taille de l&apos;image avec le curseur au bas du tableau</translation>
+        <translation>Image d&apos;aperçu&#xa0;; modifiez la taille de l&apos;image avec le curseur au bas du tableau</translation>
     </message>
     <message>
         <source>To view your processed image, please click on the eye symbol and it will open in your native image viewer.</source>
-        <translation>Pour voir l&apos;image traitée, cliquez sur le symbole de l&apos;œil : elle s&apos;ouvrira dans votre visionneuse d&apos;images habituelle.</translation>
+        <translation>Pour voir l&apos;image traitée, cliquez sur le symbole de l&apos;œil&#xa0;: elle s&apos;ouvrira dans votre visionneuse d&apos;images habituelle.</translation>
     </message>
     <message>
         <source>Size of the processed image file</source>
@@ -2050,7 +2050,7 @@ activer le mode HQ.</translation>
     </message>
     <message>
         <source>Does the containing directory still exist? Click on the %1 symbol to open it</source>
-        <translation>Le dossier qui le contient existe-t-il encore ? Cliquez sur le symbole %1 pour l&apos;ouvrir</translation>
+        <translation>Le dossier qui le contient existe-t-il encore&#xa0;? Cliquez sur le symbole %1 pour l&apos;ouvrir</translation>
     </message>
     <message>
         <source>Path to the folder the processed image has been saved to</source>
@@ -2069,7 +2069,7 @@ activer le mode HQ.</translation>
     </message>
     <message>
         <source>Flickr account:</source>
-        <translation>Compte Flickr :</translation>
+        <translation>Compte Flickr&#xa0;:</translation>
     </message>
     <message>
         <source>New Set</source>
@@ -2103,14 +2103,14 @@ Veuillez réessayer plus tard.</translation>
     <name>CqvFolderSelectionLineEdit</name>
     <message>
         <source>Select Folder:</source>
-        <translation>Sélectionner un dossier :</translation>
+        <translation>Sélectionner un dossier&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>CqvFrameEditor</name>
     <message>
         <source>Select Folder:</source>
-        <translation>Sélectionner un dossier :</translation>
+        <translation>Sélectionner un dossier&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2453,7 +2453,7 @@ Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Press ESC to exit “Lights off” view.</source>
-        <translation>Appuyez sur Échap pour quitter la vue « Lumières éteintes ».</translation>
+        <translation>Appuyez sur Échap pour quitter la vue «&#xa0;Lumières éteintes&#xa0;».</translation>
     </message>
     <message>
         <source>Press ESC to exit full screen view.</source>
@@ -2469,7 +2469,7 @@ Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>The “Lights off” view can only be used, if the active scan frame is visible in the preview area.</source>
-        <translation>La vue « Lumières éteintes » ne peut être utilisée que si le cadre de numérisation actif est visible dans la zone d&apos;aperçu.</translation>
+        <translation>La vue «&#xa0;Lumières éteintes&#xa0;» ne peut être utilisée que si le cadre de numérisation actif est visible dans la zone d&apos;aperçu.</translation>
     </message>
 </context>
 <context>
@@ -2488,7 +2488,7 @@ Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Attention! Raw image data has been modified since its creation.</source>
-        <translation>Attention ! Les données brutes de l&apos;image ont été modifiées depuis leur création.</translation>
+        <translation>Attention&#xa0;! Les données brutes de l&apos;image ont été modifiées depuis leur création.</translation>
     </message>
 </context>
 <context>
@@ -2559,7 +2559,7 @@ Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Should Velmora do an automatic prescan now?</source>
-        <translation>Velmora doit-il effectuer une prénumérisation automatique maintenant ?</translation>
+        <translation>Velmora doit-il effectuer une prénumérisation automatique maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -2571,7 +2571,7 @@ Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Visible area too small!</source>
-        <translation>Zone visible trop petite !</translation>
+        <translation>Zone visible trop petite&#xa0;!</translation>
     </message>
     <message>
         <source>The film holder based frame finding searches on a predefined area of size (%1/%2) mm. The size of the currently visible area is only (%3/%4) mm and therefore can not be used.</source>
@@ -2579,7 +2579,7 @@ Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Visible area contains no valid data!</source>
-        <translation>La zone visible ne contient aucune donnée valide !</translation>
+        <translation>La zone visible ne contient aucune donnée valide&#xa0;!</translation>
     </message>
     <message>
         <source>The film holder based frame finding searches on a predefined area of size (%1/%2) mm. The currently visible area does not contain an area of this size and therefore can not be used.</source>
@@ -2590,7 +2590,7 @@ Veuillez réessayer plus tard.</translation>
     <name>CqvHotFolder</name>
     <message>
         <source>HotFolder: %1</source>
-        <translation>Dossier surveillé : %1</translation>
+        <translation>Dossier surveillé&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 folder is not specified</source>
@@ -2606,11 +2606,11 @@ Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Name is not specified!</source>
-        <translation>Le nom n&apos;est pas indiqué !</translation>
+        <translation>Le nom n&apos;est pas indiqué&#xa0;!</translation>
     </message>
     <message>
         <source>The name &apos;%1&apos; cannot be used as a file name!</source>
-        <translation>Le nom « %1 » ne peut pas être utilisé comme nom de fichier !</translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» ne peut pas être utilisé comme nom de fichier&#xa0;!</translation>
     </message>
     <message>
         <source>Folder %1 is already in use. Please choose a different folder.</source>
@@ -2618,7 +2618,7 @@ Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>The frame setting %1 does not exist any more!</source>
-        <translation>Le paramètre de cadre %1 n&apos;existe plus !</translation>
+        <translation>Le paramètre de cadre %1 n&apos;existe plus&#xa0;!</translation>
     </message>
     <message>
         <source>Source</source>
@@ -2715,32 +2715,32 @@ Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Specify some basic attributes for your new HotFolder: Please enter a HotFolder name, a description (not mandatory) and pick a priority. If you have multiple HotFolders processing simultaneously, those having a higher priority will run faster.</source>
-        <translation>Indiquez quelques attributs de base pour votre nouveau dossier surveillé : saisissez un nom, une description (facultative) et choisissez une priorité. Si plusieurs dossiers surveillés traitent en même temps, ceux de priorité plus élevée s&apos;exécutent plus vite.</translation>
+        <translation>Indiquez quelques attributs de base pour votre nouveau dossier surveillé&#xa0;: saisissez un nom, une description (facultative) et choisissez une priorité. Si plusieurs dossiers surveillés traitent en même temps, ceux de priorité plus élevée s&apos;exécutent plus vite.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderController</name>
     <message>
         <source>The name &apos;%1&apos;&apos; is not unique!</source>
-        <translation>Le nom « %1 » n&apos;est pas unique !</translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» n&apos;est pas unique&#xa0;!</translation>
     </message>
     <message>
         <source>Frame settings are missing:</source>
-        <translation>Paramètres de cadre manquants :</translation>
+        <translation>Paramètres de cadre manquants&#xa0;:</translation>
     </message>
     <message>
         <source>The listed frame settings can not be removed because they are used in currently running HotFolders: %1</source>
-        <translation>Les paramètres de cadre listés ne peuvent pas être supprimés car ils sont utilisés par des dossiers surveillés en cours d&apos;exécution : %1</translation>
+        <translation>Les paramètres de cadre listés ne peuvent pas être supprimés car ils sont utilisés par des dossiers surveillés en cours d&apos;exécution&#xa0;: %1</translation>
     </message>
     <message>
         <source>The listed frame settings are assigned to HotFolders: %1!
 Do you really want to delete them? </source>
-        <translation>Les paramètres de cadre listés sont attribués à des dossiers surveillés : %1 !
-Voulez-vous vraiment les supprimer ? </translation>
+        <translation>Les paramètres de cadre listés sont attribués à des dossiers surveillés&#xa0;: %1&#xa0;!
+Voulez-vous vraiment les supprimer&#xa0;? </translation>
     </message>
     <message>
         <source>This frame settings can not be deleted!</source>
-        <translation>Ces paramètres de cadre ne peuvent pas être supprimés !</translation>
+        <translation>Ces paramètres de cadre ne peuvent pas être supprimés&#xa0;!</translation>
     </message>
     <message>
         <source>Delete frame settings</source>
@@ -2760,7 +2760,7 @@ Voulez-vous vraiment les supprimer ? </translation>
     </message>
     <message>
         <source>Some HotFolders are not valid!</source>
-        <translation>Certains dossiers surveillés ne sont pas valides !</translation>
+        <translation>Certains dossiers surveillés ne sont pas valides&#xa0;!</translation>
     </message>
     <message>
         <source>Info</source>
@@ -2772,27 +2772,27 @@ Voulez-vous vraiment les supprimer ? </translation>
     </message>
     <message>
         <source>Your HotFolder is ready to run: Click at the general start button at the bottom right of the main window to start all HotFolders. In the table view you can start individual HotFolders by clicking the entries of the Start/Stop column.</source>
-        <translation>Votre dossier surveillé est prêt : cliquez sur le bouton de démarrage général en bas à droite de la fenêtre principale pour démarrer tous les dossiers surveillés. Dans la vue en tableau, vous pouvez démarrer chaque dossier surveillé en cliquant dans la colonne Démarrer/Arrêter.</translation>
+        <translation>Votre dossier surveillé est prêt&#xa0;: cliquez sur le bouton de démarrage général en bas à droite de la fenêtre principale pour démarrer tous les dossiers surveillés. Dans la vue en tableau, vous pouvez démarrer chaque dossier surveillé en cliquant dans la colonne Démarrer/Arrêter.</translation>
     </message>
     <message>
         <source>New created HotFolder is not valid!</source>
-        <translation>Le nouveau dossier surveillé n&apos;est pas valide !</translation>
+        <translation>Le nouveau dossier surveillé n&apos;est pas valide&#xa0;!</translation>
     </message>
     <message>
         <source>HotFolder has not been changed!</source>
-        <translation>Le dossier surveillé n&apos;a pas été modifié !</translation>
+        <translation>Le dossier surveillé n&apos;a pas été modifié&#xa0;!</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation>Avertissement !</translation>
+        <translation>Avertissement&#xa0;!</translation>
     </message>
     <message>
         <source>Uncommitted changes!</source>
-        <translation>Modifications non enregistrées !</translation>
+        <translation>Modifications non enregistrées&#xa0;!</translation>
     </message>
     <message>
         <source>You have made changes to the HotFolder %1 settings, which have not been saved. Save automatically?</source>
-        <translation>Vous avez modifié les paramètres du dossier surveillé %1 sans les enregistrer. Enregistrer automatiquement ?</translation>
+        <translation>Vous avez modifié les paramètres du dossier surveillé %1 sans les enregistrer. Enregistrer automatiquement&#xa0;?</translation>
     </message>
     <message>
         <source>copy</source>
@@ -2805,7 +2805,7 @@ Voulez-vous vraiment les supprimer ? </translation>
     </message>
     <message>
         <source>Error description:</source>
-        <translation>Description de l&apos;erreur :</translation>
+        <translation>Description de l&apos;erreur&#xa0;:</translation>
     </message>
     <message>
         <source>Delete HotFolders</source>
@@ -2813,11 +2813,11 @@ Voulez-vous vraiment les supprimer ? </translation>
     </message>
     <message>
         <source>Do your really want delete the selected HotFolders?</source>
-        <translation>Voulez-vous vraiment supprimer les dossiers surveillés sélectionnés ?</translation>
+        <translation>Voulez-vous vraiment supprimer les dossiers surveillés sélectionnés&#xa0;?</translation>
     </message>
     <message>
         <source>Not all HotFolders could have been started:</source>
-        <translation>Tous les dossiers surveillés n&apos;ont pas pu être démarrés :</translation>
+        <translation>Tous les dossiers surveillés n&apos;ont pas pu être démarrés&#xa0;:</translation>
     </message>
     <message>
         <source>HotFolders are processing</source>
@@ -2825,7 +2825,7 @@ Voulez-vous vraiment les supprimer ? </translation>
     </message>
     <message>
         <source>Some HotFolders are currently processing! Stop processing?</source>
-        <translation>Certains dossiers surveillés sont en cours de traitement ! Arrêter le traitement ?</translation>
+        <translation>Certains dossiers surveillés sont en cours de traitement&#xa0;! Arrêter le traitement&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -2870,7 +2870,7 @@ Voulez-vous vraiment les supprimer ? </translation>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
-        <translation>Facultatif : taille de sortie</translation>
+        <translation>Facultatif&#xa0;: taille de sortie</translation>
     </message>
     <message>
         <source>You may specify an output size restriction in pixel x pixel or an output resolution in ppi for your processed image files.</source>
@@ -2885,7 +2885,7 @@ Voulez-vous vraiment les supprimer ? </translation>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
-        <translation>Facultatif : type de fichier</translation>
+        <translation>Facultatif&#xa0;: type de fichier</translation>
     </message>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
@@ -2900,7 +2900,7 @@ Voulez-vous vraiment les supprimer ? </translation>
     </message>
     <message>
         <source>A HotFolder preset is a set of your favorite parameters and tools, which you can export from Velmora scanner software or from Velmora RIR software using the “Export as HotFolder preset” command in the “Frame” menu. Chose a HotFolder preset from the drop-down list to have your HotFolder apply it automatically.</source>
-        <translation>Un préréglage de dossier surveillé est un ensemble de vos paramètres et outils favoris, que vous pouvez exporter du logiciel de numérisation Velmora ou du logiciel Velmora RIR avec la commande « Exporter comme préréglage de dossier surveillé » du menu « Cadre ». Choisissez un préréglage dans la liste déroulante pour que votre dossier surveillé l&apos;applique automatiquement.</translation>
+        <translation>Un préréglage de dossier surveillé est un ensemble de vos paramètres et outils favoris, que vous pouvez exporter du logiciel de numérisation Velmora ou du logiciel Velmora RIR avec la commande «&#xa0;Exporter comme préréglage de dossier surveillé&#xa0;» du menu «&#xa0;Cadre&#xa0;». Choisissez un préréglage dans la liste déroulante pour que votre dossier surveillé l&apos;applique automatiquement.</translation>
     </message>
     <message>
         <source>If you haven&apos;t created your own HotFolder preset yet or if you want to create a new one, you can click on the Velmora icons below to start Velmora or Velmora RIR to prepare a new HotFolder preset.</source>
@@ -2908,11 +2908,11 @@ Voulez-vous vraiment les supprimer ? </translation>
     </message>
     <message>
         <source>You can leave this setup-navrel open and refresh the list by clicking on the “reload” button next to it after having exported the new preset.</source>
-        <translation>Vous pouvez laisser ce Setup-Navrel ouvert et actualiser la liste en cliquant sur le bouton « Recharger » à côté après avoir exporté le nouveau préréglage.</translation>
+        <translation>Vous pouvez laisser ce Setup-Navrel ouvert et actualiser la liste en cliquant sur le bouton «&#xa0;Recharger&#xa0;» à côté après avoir exporté le nouveau préréglage.</translation>
     </message>
     <message>
         <source>Application is already running; bringing it up to front.</source>
-        <translation>L&apos;application est déjà en cours d&apos;exécution ; elle est mise au premier plan.</translation>
+        <translation>L&apos;application est déjà en cours d&apos;exécution&#xa0;; elle est mise au premier plan.</translation>
     </message>
     <message>
         <source>Application started</source>
@@ -2935,7 +2935,7 @@ Voulez-vous vraiment les supprimer ? </translation>
     </message>
     <message>
         <source>You can chose a general optimization preset (“Auto”) with or without Color Cast Removal (CCR) which fits most purposes or pick one of the optimization presets for typical settings from the drop-down menu below.</source>
-        <translation>Vous pouvez choisir un préréglage d&apos;optimisation général (« Auto ») avec ou sans suppression de la dominante (CCR), adapté à la plupart des usages, ou l&apos;un des préréglages d&apos;optimisation pour des situations typiques dans la liste déroulante ci-dessous.</translation>
+        <translation>Vous pouvez choisir un préréglage d&apos;optimisation général («&#xa0;Auto&#xa0;») avec ou sans suppression de la dominante (CCR), adapté à la plupart des usages, ou l&apos;un des préréglages d&apos;optimisation pour des situations typiques dans la liste déroulante ci-dessous.</translation>
     </message>
 </context>
 <context>
@@ -3005,7 +3005,7 @@ Voulez-vous vraiment les supprimer ? </translation>
     </message>
     <message>
         <source>Processing state of the HotFolder: pausing, watching or processing</source>
-        <translation>État de traitement du dossier surveillé : en pause, surveillance ou traitement</translation>
+        <translation>État de traitement du dossier surveillé&#xa0;: en pause, surveillance ou traitement</translation>
     </message>
     <message>
         <source>Name of the HotFolder</source>
@@ -3017,7 +3017,7 @@ Voulez-vous vraiment les supprimer ? </translation>
     </message>
     <message>
         <source>Priority of the HotFolder; new incoming tasks are scheduled due to HotFolder priorities.</source>
-        <translation>Priorité du dossier surveillé ; les nouvelles tâches entrantes sont planifiées selon les priorités des dossiers surveillés.</translation>
+        <translation>Priorité du dossier surveillé&#xa0;; les nouvelles tâches entrantes sont planifiées selon les priorités des dossiers surveillés.</translation>
     </message>
     <message>
         <source>Source Folder in the local file system where incoming files are watched. This attribute is mandatory.</source>
@@ -3041,7 +3041,7 @@ Voulez-vous vraiment les supprimer ? </translation>
     </message>
     <message>
         <source>HotFolder is not valid:</source>
-        <translation>Le dossier surveillé n&apos;est pas valide :</translation>
+        <translation>Le dossier surveillé n&apos;est pas valide&#xa0;:</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -3104,26 +3104,26 @@ Voulez-vous vraiment les supprimer ? </translation>
     </message>
     <message>
         <source>1: Press the Add-button that will create a new HotFolder entry in the table</source>
-        <translation>1 : cliquez sur le bouton Ajouter pour créer une nouvelle entrée de dossier surveillé dans le tableau</translation>
+        <translation>1&#xa0;: cliquez sur le bouton Ajouter pour créer une nouvelle entrée de dossier surveillé dans le tableau</translation>
     </message>
     <message>
         <source>2: Enter a HotFolder name into the &quot;Name&quot; field</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation>2 : saisissez un nom de dossier surveillé dans le champ « Nom »</translation>
+        <translation>2&#xa0;: saisissez un nom de dossier surveillé dans le champ «&#xa0;Nom&#xa0;»</translation>
     </message>
     <message>
         <source>    3: optional: Enter a custom description into the &quot;Description&quot; field</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation>    3 : facultatif : saisissez une description dans le champ « Description »</translation>
+        <translation>    3&#xa0;: facultatif&#xa0;: saisissez une description dans le champ «&#xa0;Description&#xa0;»</translation>
     </message>
     <message>
         <source>    4: optional: Press the refresh button and choose a frame setting</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation>    4 : facultatif : cliquez sur le bouton Actualiser et choisissez un paramètre de cadre</translation>
+        <translation>    4&#xa0;: facultatif&#xa0;: cliquez sur le bouton Actualiser et choisissez un paramètre de cadre</translation>
     </message>
     <message>
         <source>                     (created in Varnel) from the &quot;Frame Settings&quot; menu</source>
-        <translation>                     (créé dans Varnel) dans le menu « Paramètres de cadre »</translation>
+        <translation>                     (créé dans Varnel) dans le menu «&#xa0;Paramètres de cadre&#xa0;»</translation>
     </message>
     <message>
         <source>                     or</source>
@@ -3136,22 +3136,22 @@ Voulez-vous vraiment les supprimer ? </translation>
     <message>
         <source>    5: optional: Choose a priority from the &quot;Priority&quot; menu</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation>    5 : facultatif : choisissez une priorité dans le menu « Priorité »</translation>
+        <translation>    5&#xa0;: facultatif&#xa0;: choisissez une priorité dans le menu «&#xa0;Priorité&#xa0;»</translation>
     </message>
     <message>
         <source>6: Create and specify Source and Destination Folders</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation>6 : créez et indiquez les dossiers source et de destination</translation>
+        <translation>6&#xa0;: créez et indiquez les dossiers source et de destination</translation>
     </message>
     <message>
         <source>7: Create and specify Error and Archive Folders</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation>7 : créez et indiquez les dossiers d&apos;erreurs et d&apos;archive</translation>
+        <translation>7&#xa0;: créez et indiquez les dossiers d&apos;erreurs et d&apos;archive</translation>
     </message>
     <message>
         <source>8: Press the save button at the bottom right corner to create your HotFolder</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation>8 : cliquez sur le bouton Enregistrer en bas à droite pour créer votre dossier surveillé</translation>
+        <translation>8&#xa0;: cliquez sur le bouton Enregistrer en bas à droite pour créer votre dossier surveillé</translation>
     </message>
 </context>
 <context>
@@ -3162,7 +3162,7 @@ Voulez-vous vraiment les supprimer ? </translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation>Erreur !</translation>
+        <translation>Erreur&#xa0;!</translation>
     </message>
     <message>
         <source>unknown error</source>
@@ -3170,7 +3170,7 @@ Voulez-vous vraiment les supprimer ? </translation>
     </message>
     <message>
         <source>The minimal setup for your new HotFolder has been completed. There are two optional steps for you in case you want to change the file type or the output size. If you skip the settings, file type and output size and resolution will remain as they are. Finish the configuration of your HotFolder with the “Done” button.</source>
-        <translation>La configuration minimale de votre nouveau dossier surveillé est terminée. Deux étapes facultatives vous permettent de modifier le type de fichier ou la taille de sortie. Si vous ignorez ces paramètres, le type de fichier, la taille de sortie et la résolution restent inchangés. Terminez la configuration de votre dossier surveillé avec le bouton « Terminé ».</translation>
+        <translation>La configuration minimale de votre nouveau dossier surveillé est terminée. Deux étapes facultatives vous permettent de modifier le type de fichier ou la taille de sortie. Si vous ignorez ces paramètres, le type de fichier, la taille de sortie et la résolution restent inchangés. Terminez la configuration de votre dossier surveillé avec le bouton «&#xa0;Terminé&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -3267,7 +3267,7 @@ Voulez-vous vraiment les supprimer ? </translation>
     </message>
     <message>
         <source>Do you really want to delete the selected ICC profiles?</source>
-        <translation>Voulez-vous vraiment supprimer les profils ICC sélectionnés ?</translation>
+        <translation>Voulez-vous vraiment supprimer les profils ICC sélectionnés&#xa0;?</translation>
     </message>
     <message>
         <source>Delete</source>
@@ -3279,7 +3279,7 @@ Voulez-vous vraiment les supprimer ? </translation>
     </message>
     <message>
         <source>Some of the selected profiles could not be deleted!</source>
-        <translation>Certains des profils sélectionnés n&apos;ont pas pu être supprimés !</translation>
+        <translation>Certains des profils sélectionnés n&apos;ont pas pu être supprimés&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -3311,7 +3311,7 @@ Voulez-vous vraiment les supprimer ? </translation>
     <message>
         <source>Step size:</source>
         <comment>Schrittweite:</comment>
-        <translation>Pas :</translation>
+        <translation>Pas&#xa0;:</translation>
     </message>
     <message>
         <source>edited</source>
@@ -3342,7 +3342,7 @@ Do you really want to quit editing?</source>
         <comment>Das editierte Profil wurde noch nicht verändert.
 Möchten Sie das Editieren wirklich beenden?</comment>
         <translation>Le profil n&apos;a pas été modifié.
-Voulez-vous vraiment quitter l&apos;édition ?</translation>
+Voulez-vous vraiment quitter l&apos;édition&#xa0;?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3385,7 +3385,7 @@ Voulez-vous vraiment quitter l&apos;édition ?</translation>
     </message>
     <message>
         <source>Wrong IT8 target type!</source>
-        <translation>Type de mire IT8 incorrect !</translation>
+        <translation>Type de mire IT8 incorrect&#xa0;!</translation>
     </message>
     <message>
         <source>Detected bar code does not match the chosen target type. Please restart the calibration.</source>
@@ -3397,11 +3397,11 @@ Voulez-vous vraiment quitter l&apos;édition ?</translation>
     </message>
     <message>
         <source>Different IT8 target type!</source>
-        <translation>Type de mire IT8 différent !</translation>
+        <translation>Type de mire IT8 différent&#xa0;!</translation>
     </message>
     <message>
         <source>Detected bar code differs! Please restart the calibration using targets with same bar code.</source>
-        <translation>Le code-barres détecté est différent ! Veuillez relancer le calibrage avec des mires portant le même code-barres.</translation>
+        <translation>Le code-barres détecté est différent&#xa0;! Veuillez relancer le calibrage avec des mires portant le même code-barres.</translation>
     </message>
     <message>
         <source>Error in Reference</source>
@@ -3448,7 +3448,7 @@ Voulez-vous vraiment quitter l&apos;édition ?</translation>
     <name>CqvIT8Calibration</name>
     <message>
         <source>Save ICC profile as:</source>
-        <translation>Enregistrer le profil ICC sous :</translation>
+        <translation>Enregistrer le profil ICC sous&#xa0;:</translation>
     </message>
     <message>
         <source>All Profiles (*.icc *.icm)</source>
@@ -3462,13 +3462,13 @@ Voulez-vous vraiment quitter l&apos;édition ?</translation>
         <source>Some characters of input &quot;%1&quot; were replaced.
 The result would be &quot;%2&quot;.
 Do you agree?</source>
-        <translation>Certains caractères de la saisie « %1 » ont été remplacés.
-Le résultat serait « %2 ».
-Êtes-vous d&apos;accord ?</translation>
+        <translation>Certains caractères de la saisie «&#xa0;%1&#xa0;» ont été remplacés.
+Le résultat serait «&#xa0;%2&#xa0;».
+Êtes-vous d&apos;accord&#xa0;?</translation>
     </message>
     <message>
         <source>Allowed characters include: regular letters in both cases, digits, _, ., +, -, &apos;space&apos;, ( and ).</source>
-        <translation>Caractères autorisés : lettres normales en majuscules et minuscules, chiffres, _, ., +, -, espace, ( et ).</translation>
+        <translation>Caractères autorisés&#xa0;: lettres normales en majuscules et minuscules, chiffres, _, ., +, -, espace, ( et ).</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -3486,7 +3486,7 @@ Le résultat serait « %2 ».
         <source>Please chose a filename with a maximum length of 40 characters.
 The chosen name &quot;%1&quot; has a length of %2 characters (including the suffix).</source>
         <translation>Veuillez choisir un nom de fichier de 40 caractères au maximum.
-Le nom choisi « %1 » compte %2 caractères (suffixe compris).</translation>
+Le nom choisi «&#xa0;%1&#xa0;» compte %2 caractères (suffixe compris).</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -3495,8 +3495,8 @@ Le nom choisi « %1 » compte %2 caractères (suffixe compris).</translation>
     <message>
         <source>This ICC profile already exists!
 Do you want to overwrite it?</source>
-        <translation>Ce profil ICC existe déjà !
-Voulez-vous le remplacer ?</translation>
+        <translation>Ce profil ICC existe déjà&#xa0;!
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -3528,7 +3528,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Please click the &quot;Start&quot; button.</source>
-        <translation>Veuillez cliquer sur le bouton « Start ».</translation>
+        <translation>Veuillez cliquer sur le bouton «&#xa0;Start&#xa0;».</translation>
     </message>
     <message>
         <source>Prescan</source>
@@ -3564,13 +3564,13 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Click on button &apos;Start&apos; for a retry.</source>
-        <translation>Cliquez sur le bouton « Start » pour réessayer.</translation>
+        <translation>Cliquez sur le bouton «&#xa0;Start&#xa0;» pour réessayer.</translation>
     </message>
     <message>
         <source>Please adjust the scan frame as shown.
 Afterwards, click the &quot;Start&quot; button.</source>
         <translation>Veuillez ajuster le cadre de numérisation comme indiqué.
-Cliquez ensuite sur le bouton « Start ».</translation>
+Cliquez ensuite sur le bouton «&#xa0;Start&#xa0;».</translation>
     </message>
     <message>
         <source>Find IT8 Orientation</source>
@@ -3591,7 +3591,7 @@ Cliquez ensuite sur le bouton « Start ».</translation>
     <message>
         <source>Please replace current calibration target page with slide %1 and click the &quot;Start&quot; button.</source>
         <extracomment>%1 will be replaced by a number, so in translations please write %1 again!</extracomment>
-        <translation>Veuillez remplacer la page de mire de calibrage actuelle par la diapositive %1 et cliquer sur le bouton « Start ».</translation>
+        <translation>Veuillez remplacer la page de mire de calibrage actuelle par la diapositive %1 et cliquer sur le bouton «&#xa0;Start&#xa0;».</translation>
     </message>
     <message>
         <source>Create ICC Profile</source>
@@ -4208,15 +4208,15 @@ Cliquez ensuite sur le bouton « Start ».</translation>
     </message>
     <message>
         <source>&apos;Process all defects&apos;</source>
-        <translation>« Traiter tous les défauts »</translation>
+        <translation>«&#xa0;Traiter tous les défauts&#xa0;»</translation>
     </message>
     <message>
         <source>&apos;Process black defects&apos;</source>
-        <translation>« Traiter les défauts noirs »</translation>
+        <translation>«&#xa0;Traiter les défauts noirs&#xa0;»</translation>
     </message>
     <message>
         <source>&apos;Process white defects&apos;</source>
-        <translation>« Traiter les défauts blancs »</translation>
+        <translation>«&#xa0;Traiter les défauts blancs&#xa0;»</translation>
     </message>
     <message>
         <source>KVL</source>
@@ -4318,7 +4318,7 @@ Cliquez ensuite sur le bouton « Start ».</translation>
     <message>
         <source>You can watch the movie on:
 </source>
-        <translation>Vous pouvez regarder la vidéo sur :
+        <translation>Vous pouvez regarder la vidéo sur&#xa0;:
 </translation>
     </message>
 </context>
@@ -4664,7 +4664,7 @@ Cliquez ensuite sur le bouton « Start ».</translation>
     </message>
     <message>
         <source>Current Job:</source>
-        <translation>Travail en cours :</translation>
+        <translation>Travail en cours&#xa0;:</translation>
     </message>
     <message>
         <source>Error</source>
@@ -4672,11 +4672,11 @@ Cliquez ensuite sur le bouton « Start ».</translation>
     </message>
     <message>
         <source>Velmora can not find the file!</source>
-        <translation>Velmora ne trouve pas le fichier !</translation>
+        <translation>Velmora ne trouve pas le fichier&#xa0;!</translation>
     </message>
     <message>
         <source>Velmora can not find all your files!</source>
-        <translation>Velmora ne trouve pas tous vos fichiers !</translation>
+        <translation>Velmora ne trouve pas tous vos fichiers&#xa0;!</translation>
     </message>
     <message>
         <source>Do not remove or rename files after adding the to the JobManager. If you have renamed or removed files please revert your changes and retry or start over again.</source>
@@ -4820,7 +4820,7 @@ Cliquez ensuite sur le bouton « Start ».</translation>
     <message>
         <source>Taskwarden connected:
 </source>
-        <translation>Taskwarden connecté :
+        <translation>Taskwarden connecté&#xa0;:
 </translation>
     </message>
     <message>
@@ -4936,7 +4936,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Add new HotFolder; deselects the currently selected HotFolder and clears the HotFolder attributes for entering new values.</source>
-        <translation>Ajouter un nouveau dossier surveillé ; désélectionne le dossier surveillé sélectionné et efface ses attributs pour saisir de nouvelles valeurs.</translation>
+        <translation>Ajouter un nouveau dossier surveillé&#xa0;; désélectionne le dossier surveillé sélectionné et efface ses attributs pour saisir de nouvelles valeurs.</translation>
     </message>
     <message>
         <source>Remove</source>
@@ -5004,7 +5004,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
-        <translation>Priorité du dossier surveillé ; les dossiers surveillés de priorité plus élevée sont traités avant ceux de priorité plus basse</translation>
+        <translation>Priorité du dossier surveillé&#xa0;; les dossiers surveillés de priorité plus élevée sont traités avant ceux de priorité plus basse</translation>
     </message>
     <message>
         <source>Source Folder</source>
@@ -5076,7 +5076,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Rename file to:</source>
-        <translation>Renommer le fichier en :</translation>
+        <translation>Renommer le fichier en&#xa0;:</translation>
     </message>
     <message>
         <source>File type</source>
@@ -5165,19 +5165,19 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>There was one new frame setting!</source>
-        <translation>Un nouveau paramètre de cadre a été trouvé !</translation>
+        <translation>Un nouveau paramètre de cadre a été trouvé&#xa0;!</translation>
     </message>
     <message>
         <source>There were %1 new frame settings!</source>
-        <translation>%1 nouveaux paramètres de cadre ont été trouvés !</translation>
+        <translation>%1 nouveaux paramètres de cadre ont été trouvés&#xa0;!</translation>
     </message>
     <message>
         <source>No new frame settings were found and no existing frame settings were deleted!</source>
-        <translation>Aucun nouveau paramètre de cadre n&apos;a été trouvé et aucun paramètre existant n&apos;a été supprimé !</translation>
+        <translation>Aucun nouveau paramètre de cadre n&apos;a été trouvé et aucun paramètre existant n&apos;a été supprimé&#xa0;!</translation>
     </message>
     <message>
         <source>There was one frame setting removed!</source>
-        <translation>Un paramètre de cadre a été supprimé !</translation>
+        <translation>Un paramètre de cadre a été supprimé&#xa0;!</translation>
     </message>
     <message>
         <source>There were %1 frame settings removed.</source>
@@ -5189,7 +5189,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Reloaded frame settings!</source>
-        <translation>Paramètres de cadre rechargés !</translation>
+        <translation>Paramètres de cadre rechargés&#xa0;!</translation>
     </message>
     <message>
         <source>Hide Details</source>
@@ -5289,7 +5289,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Please select an application for viewing image files, otherwise the default image viewer will be used.</source>
-        <translation>Veuillez sélectionner une application pour afficher les fichiers image ; sinon, la visionneuse d&apos;images par défaut sera utilisée.</translation>
+        <translation>Veuillez sélectionner une application pour afficher les fichiers image&#xa0;; sinon, la visionneuse d&apos;images par défaut sera utilisée.</translation>
     </message>
     <message>
         <source>&lt;Default Image Viewer&gt;</source>
@@ -5462,27 +5462,27 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>&lt;p&gt;Please enter a brief description of your issue and click on &quot;Send request&quot;.&lt;/p&gt;&lt;p&gt;Your preferences and log data are attached for the support analysis. All data are transmitted over an encrypted connection.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Veuillez saisir une brève description de votre problème et cliquer sur « Envoyer la demande ».&lt;/p&gt;&lt;p&gt;Vos préférences et données de journal sont jointes pour l&apos;analyse par l&apos;assistance. Toutes les données sont transmises par une connexion chiffrée.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Veuillez saisir une brève description de votre problème et cliquer sur «&#xa0;Envoyer la demande&#xa0;».&lt;/p&gt;&lt;p&gt;Vos préférences et données de journal sont jointes pour l&apos;analyse par l&apos;assistance. Toutes les données sont transmises par une connexion chiffrée.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Language selection:</source>
-        <translation>Choix de la langue :</translation>
+        <translation>Choix de la langue&#xa0;:</translation>
     </message>
     <message>
         <source>Email address: </source>
-        <translation>Adresse e-mail : </translation>
+        <translation>Adresse e-mail&#xa0;: </translation>
     </message>
     <message>
         <source>Confirm Email address: </source>
-        <translation>Confirmer l&apos;adresse e-mail : </translation>
+        <translation>Confirmer l&apos;adresse e-mail&#xa0;: </translation>
     </message>
     <message>
         <source>Ticket number (optionally): </source>
-        <translation>Numéro de ticket (facultatif) : </translation>
+        <translation>Numéro de ticket (facultatif)&#xa0;: </translation>
     </message>
     <message>
         <source>Describe your problem here: </source>
-        <translation>Décrivez votre problème ici : </translation>
+        <translation>Décrivez votre problème ici&#xa0;: </translation>
     </message>
     <message>
         <source>Reset preferences</source>
@@ -5514,7 +5514,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Failed to find log and preferences files! Please contact our support staff.</source>
-        <translation>Fichiers de journal et de préférences introuvables ! Veuillez contacter notre assistance.</translation>
+        <translation>Fichiers de journal et de préférences introuvables&#xa0;! Veuillez contacter notre assistance.</translation>
     </message>
     <message>
         <source>Velmora failed to open the preferences archive file. Please contact our support staff.</source>
@@ -5563,7 +5563,7 @@ de travaux désactivée</translation>
     <message>
         <source>occurred:
 </source>
-        <translation>se sont produites :
+        <translation>se sont produites&#xa0;:
 </translation>
     </message>
 </context>
@@ -5571,7 +5571,7 @@ de travaux désactivée</translation>
     <name>CqvOptionsIPTC</name>
     <message>
         <source>Caption:</source>
-        <translation>Légende :</translation>
+        <translation>Légende&#xa0;:</translation>
     </message>
     <message>
         <source>Text field for image description</source>
@@ -5579,7 +5579,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Caption Writer:</source>
-        <translation>Rédacteur de la légende :</translation>
+        <translation>Rédacteur de la légende&#xa0;:</translation>
     </message>
     <message>
         <source>Text field for IPTC data author&apos;s name</source>
@@ -5587,7 +5587,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Headline:</source>
-        <translation>Titre :</translation>
+        <translation>Titre&#xa0;:</translation>
     </message>
     <message>
         <source>Text field for image headline</source>
@@ -5595,7 +5595,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Special Instructions:</source>
-        <translation>Instructions spéciales :</translation>
+        <translation>Instructions spéciales&#xa0;:</translation>
     </message>
     <message>
         <source>Text field for special instructions</source>
@@ -5603,7 +5603,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Byline:</source>
-        <translation>Auteur :</translation>
+        <translation>Auteur&#xa0;:</translation>
     </message>
     <message>
         <source>Text field for the image author&apos;s name</source>
@@ -5611,7 +5611,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Byline Title:</source>
-        <translation>Titre de l&apos;auteur :</translation>
+        <translation>Titre de l&apos;auteur&#xa0;:</translation>
     </message>
     <message>
         <source>Text field for the title the image&apos;s author has given to his image</source>
@@ -5619,7 +5619,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Credits:</source>
-        <translation>Crédits :</translation>
+        <translation>Crédits&#xa0;:</translation>
     </message>
     <message>
         <source>Text field for credits, usually photographer and photo agency</source>
@@ -5627,7 +5627,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation>Source :</translation>
+        <translation>Source&#xa0;:</translation>
     </message>
     <message>
         <source>Text field for this image&apos;s first publisher</source>
@@ -5635,7 +5635,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Object Name:</source>
-        <translation>Nom de l&apos;objet :</translation>
+        <translation>Nom de l&apos;objet&#xa0;:</translation>
     </message>
     <message>
         <source>Text field for this image&apos;s formal name, often file name</source>
@@ -5643,7 +5643,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Date Created:</source>
-        <translation>Date de création :</translation>
+        <translation>Date de création&#xa0;:</translation>
     </message>
     <message>
         <source>Select date of creation</source>
@@ -5651,7 +5651,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>City:</source>
-        <translation>Ville :</translation>
+        <translation>Ville&#xa0;:</translation>
     </message>
     <message>
         <source>Text field for city of creation</source>
@@ -5659,7 +5659,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Province-State:</source>
-        <translation>Province/État :</translation>
+        <translation>Province/État&#xa0;:</translation>
     </message>
     <message>
         <source>Text field for province or state of creation</source>
@@ -5667,7 +5667,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Country Name:</source>
-        <translation>Nom du pays :</translation>
+        <translation>Nom du pays&#xa0;:</translation>
     </message>
     <message>
         <source>Text field for country of creation</source>
@@ -5675,7 +5675,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Original Transmission Reference:</source>
-        <translation>Référence de transmission d&apos;origine :</translation>
+        <translation>Référence de transmission d&apos;origine&#xa0;:</translation>
     </message>
     <message>
         <source>Text field for the location from which the image was originally transmitted</source>
@@ -5683,7 +5683,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Copyright Notice:</source>
-        <translation>Mention de copyright :</translation>
+        <translation>Mention de copyright&#xa0;:</translation>
     </message>
     <message>
         <source>Text field for copyright notices such as year, fully or partially protected, name of copyright holder, etc</source>
@@ -5731,7 +5731,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Select &apos;today&apos; as the date of creation</source>
-        <translation>Choisir « aujourd&apos;hui » comme date de création</translation>
+        <translation>Choisir «&#xa0;aujourd&apos;hui&#xa0;» comme date de création</translation>
     </message>
     <message>
         <source>Type in keywords or key phrases and press enter</source>
@@ -5807,7 +5807,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Set image quality, higher quality results in larger file</source>
-        <translation>Définir la qualité de l&apos;image ; une qualité plus élevée donne un fichier plus volumineux</translation>
+        <translation>Définir la qualité de l&apos;image&#xa0;; une qualité plus élevée donne un fichier plus volumineux</translation>
     </message>
     <message>
         <source>High</source>
@@ -5843,7 +5843,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Optimize compression for small file size, may result in file slightly slower to open</source>
-        <translation>Optimiser la compression pour un petit fichier ; le fichier peut s&apos;ouvrir un peu plus lentement</translation>
+        <translation>Optimiser la compression pour un petit fichier&#xa0;; le fichier peut s&apos;ouvrir un peu plus lentement</translation>
     </message>
     <message>
         <source>Progressive</source>
@@ -5851,7 +5851,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Optimize compression for web use, may result in slightly larger file</source>
-        <translation>Optimiser la compression pour le web ; le fichier peut être un peu plus volumineux</translation>
+        <translation>Optimiser la compression pour le web&#xa0;; le fichier peut être un peu plus volumineux</translation>
     </message>
 </context>
 <context>
@@ -5882,7 +5882,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Set image compression by quality, higher quality results in larger file</source>
-        <translation>Définir la compression par la qualité ; une qualité plus élevée donne un fichier plus volumineux</translation>
+        <translation>Définir la compression par la qualité&#xa0;; une qualité plus élevée donne un fichier plus volumineux</translation>
     </message>
     <message>
         <source>Quality</source>
@@ -5902,7 +5902,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Set image compression by compression ratio, smaller ratio results in larger file</source>
-        <translation>Définir la compression par le taux ; un taux plus faible donne un fichier plus volumineux</translation>
+        <translation>Définir la compression par le taux&#xa0;; un taux plus faible donne un fichier plus volumineux</translation>
     </message>
     <message>
         <source>Ratio</source>
@@ -5914,7 +5914,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Set image compression by file size, smaller file size results in less image quality</source>
-        <translation>Définir la compression par la taille du fichier ; un fichier plus petit donne une qualité d&apos;image moindre</translation>
+        <translation>Définir la compression par la taille du fichier&#xa0;; un fichier plus petit donne une qualité d&apos;image moindre</translation>
     </message>
     <message>
         <source>Size</source>
@@ -5930,7 +5930,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>File Size:</source>
-        <translation>Taille du fichier :</translation>
+        <translation>Taille du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>0 kB</source>
@@ -5960,11 +5960,11 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Current position:</source>
-        <translation>Position actuelle :</translation>
+        <translation>Position actuelle&#xa0;:</translation>
     </message>
     <message>
         <source>Maximum number of slides:</source>
-        <translation>Nombre maximal de diapositives :</translation>
+        <translation>Nombre maximal de diapositives&#xa0;:</translation>
     </message>
     <message>
         <source>Rotary magazine</source>
@@ -5976,15 +5976,15 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Scan numbers of slides from the current position:</source>
-        <translation>Nombre de diapositives à numériser depuis la position actuelle :</translation>
+        <translation>Nombre de diapositives à numériser depuis la position actuelle&#xa0;:</translation>
     </message>
     <message>
         <source>Scan from position until end of magazine:</source>
-        <translation>Numériser de la position jusqu&apos;à la fin du magasin :</translation>
+        <translation>Numériser de la position jusqu&apos;à la fin du magasin&#xa0;:</translation>
     </message>
     <message>
         <source>Scan a selection of slides (e.g. 1,3,5-12):</source>
-        <translation>Numériser une sélection de diapositives (p. ex. 1,3,5-12) :</translation>
+        <translation>Numériser une sélection de diapositives (p. ex. 1,3,5-12)&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -6026,7 +6026,7 @@ de travaux désactivée</translation>
     <message>
         <source>* ColorManagement for &quot;Input -&gt; Internal&quot; is disabled!
 </source>
-        <translation>* La gestion des couleurs « Entrée -&gt; Interne » est désactivée !
+        <translation>* La gestion des couleurs «&#xa0;Entrée -&gt; Interne&#xa0;» est désactivée&#xa0;!
 </translation>
     </message>
     <message>
@@ -6067,15 +6067,15 @@ Pour des résultats optimaux, effectuez un calibrage IT8 du scanner et utilisez 
         <source>Please check &quot;Preferences &gt; CMS&quot;: input profile, internal profile and ColorMatching.
 Detailed error-message:
 </source>
-        <translation>Veuillez vérifier « Préférences &gt; CMS » : profil d&apos;entrée, profil interne et ColorMatching.
-Message d&apos;erreur détaillé :
+        <translation>Veuillez vérifier «&#xa0;Préférences &gt; CMS&#xa0;»&#xa0;: profil d&apos;entrée, profil interne et ColorMatching.
+Message d&apos;erreur détaillé&#xa0;:
 </translation>
     </message>
     <message>
         <source>Run an IT8 scanner calibration now or check your CMS settings if you have already calibrated your scanner.
 Click on &quot;Ignore&quot; to keep your current settings.</source>
         <translation>Effectuez maintenant un calibrage IT8 du scanner, ou vérifiez vos paramètres CMS si vous avez déjà calibré votre scanner.
-Cliquez sur « Ignorer » pour conserver vos paramètres actuels.</translation>
+Cliquez sur «&#xa0;Ignorer&#xa0;» pour conserver vos paramètres actuels.</translation>
     </message>
     <message>
         <source>Ignore</source>
@@ -6092,17 +6092,17 @@ Cliquez sur « Ignorer » pour conserver vos paramètres actuels.</translation>
     <message>
         <source>Re-scan?</source>
         <comment>offer the ability to rescan the target</comment>
-        <translation>Numériser à nouveau ?</translation>
+        <translation>Numériser à nouveau&#xa0;?</translation>
     </message>
     <message>
         <source>Please click the &quot;Start&quot; button.</source>
-        <translation>Veuillez cliquer sur le bouton « Start ».</translation>
+        <translation>Veuillez cliquer sur le bouton «&#xa0;Start&#xa0;».</translation>
     </message>
     <message>
         <source>Please adjust the scan frame as shown.
 Afterwards, click the &quot;Start&quot; button.</source>
         <translation>Veuillez ajuster le cadre de numérisation comme indiqué.
-Cliquez ensuite sur le bouton « Start ».</translation>
+Cliquez ensuite sur le bouton «&#xa0;Start&#xa0;».</translation>
     </message>
     <message>
         <source>Prescan</source>
@@ -6150,7 +6150,7 @@ Cliquez ensuite sur le bouton « Start ».</translation>
     </message>
     <message>
         <source>Profiling target not found! Please place a valid Profiling Target on the flatbed!</source>
-        <translation>Mire de profilage introuvable ! Veuillez placer une mire de profilage valide sur la vitre !</translation>
+        <translation>Mire de profilage introuvable&#xa0;! Veuillez placer une mire de profilage valide sur la vitre&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -6167,11 +6167,11 @@ Cliquez ensuite sur le bouton « Start ».</translation>
         <source>
 Please click &quot;Finish&quot; to exit this dialogue.</source>
         <translation>
-Veuillez cliquer sur « Terminer » pour quitter cette boîte de dialogue.</translation>
+Veuillez cliquer sur «&#xa0;Terminer&#xa0;» pour quitter cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>The scanned and measured data has not been processed, yet. Do you really want to quit without creating an ICC profile?</source>
-        <translation>Les données numérisées et mesurées n&apos;ont pas encore été traitées. Voulez-vous vraiment quitter sans créer de profil ICC ?</translation>
+        <translation>Les données numérisées et mesurées n&apos;ont pas encore été traitées. Voulez-vous vraiment quitter sans créer de profil ICC&#xa0;?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6366,7 +6366,7 @@ Veuillez placer une ou plusieurs feuilles vierges du papier utilisé pour imprim
     <message>
         <source>Settings title:</source>
         <comment>Save settings label</comment>
-        <translation>Titre des paramètres :</translation>
+        <translation>Titre des paramètres&#xa0;:</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -6382,7 +6382,7 @@ Veuillez placer une ou plusieurs feuilles vierges du papier utilisé pour imprim
     </message>
     <message>
         <source>A parameter set with the selected name already exists. Overwrite ? </source>
-        <translation>Un jeu de paramètres portant ce nom existe déjà. Le remplacer ? </translation>
+        <translation>Un jeu de paramètres portant ce nom existe déjà. Le remplacer&#xa0;? </translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6394,7 +6394,7 @@ Veuillez placer une ou plusieurs feuilles vierges du papier utilisé pour imprim
     </message>
     <message>
         <source>Do you really want to remove this setting?</source>
-        <translation>Voulez-vous vraiment supprimer ce paramètre ?</translation>
+        <translation>Voulez-vous vraiment supprimer ce paramètre&#xa0;?</translation>
     </message>
     <message>
         <source>Removing parameter set</source>
@@ -6440,7 +6440,7 @@ Veuillez placer une ou plusieurs feuilles vierges du papier utilisé pour imprim
         <source>Your current preferences will be overwritten.
 Are you sure?</source>
         <translation>Vos préférences actuelles seront remplacées.
-Êtes-vous sûr ?</translation>
+Êtes-vous sûr&#xa0;?</translation>
     </message>
     <message>
         <source>Preferences could not be loaded.</source>
@@ -6522,7 +6522,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Mask Name:</source>
-        <translation>Nom du masque :</translation>
+        <translation>Nom du masque&#xa0;:</translation>
     </message>
     <message>
         <source>The entered name is no valid mask name.
@@ -6551,7 +6551,7 @@ Are you sure?</source>
     <message>
         <source>Mask name already exists!
 Overwrite</source>
-        <translation>Ce nom de masque existe déjà !
+        <translation>Ce nom de masque existe déjà&#xa0;!
 Remplacer</translation>
     </message>
     <message>
@@ -6571,11 +6571,11 @@ Remplacer</translation>
     </message>
     <message>
         <source>Velmora can not find the file!</source>
-        <translation>Velmora ne trouve pas le fichier !</translation>
+        <translation>Velmora ne trouve pas le fichier&#xa0;!</translation>
     </message>
     <message>
         <source>Velmora can not find all your files!</source>
-        <translation>Velmora ne trouve pas tous vos fichiers !</translation>
+        <translation>Velmora ne trouve pas tous vos fichiers&#xa0;!</translation>
     </message>
     <message>
         <source>Do not remove or rename files after adding the to the JobManager. If you have renamed or removed files please revert your changes and retry or start over again.</source>
@@ -6587,11 +6587,11 @@ Remplacer</translation>
     </message>
     <message>
         <source>Load last saved Job?</source>
-        <translation>Charger le dernier travail enregistré ?</translation>
+        <translation>Charger le dernier travail enregistré&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want to load last saved Job?</source>
-        <translation>Voulez-vous charger le dernier travail enregistré ?</translation>
+        <translation>Voulez-vous charger le dernier travail enregistré&#xa0;?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6618,7 +6618,7 @@ Do you want to start a new prescan now?</source>
         <translation>Un aperçu Deepstack est demandé
 mais il n&apos;y a pas assez d&apos;images d&apos;entrée.
 
-Voulez-vous lancer une nouvelle prénumérisation maintenant ?</translation>
+Voulez-vous lancer une nouvelle prénumérisation maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>The scan frame you are about to scan will exceed the recommended file size.</source>
@@ -6634,7 +6634,7 @@ Voulez-vous lancer une nouvelle prénumérisation maintenant ?</translation>
     </message>
     <message>
         <source>Do you want to continue scanning?</source>
-        <translation>Voulez-vous poursuivre la numérisation ?</translation>
+        <translation>Voulez-vous poursuivre la numérisation&#xa0;?</translation>
     </message>
     <message>
         <source>This action may cause memory problems which could crash Velmora and host application.</source>
@@ -6642,7 +6642,7 @@ Voulez-vous lancer une nouvelle prénumérisation maintenant ?</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation>Avertissement !</translation>
+        <translation>Avertissement&#xa0;!</translation>
     </message>
     <message>
         <source>Directory not found.</source>
@@ -6650,11 +6650,11 @@ Voulez-vous lancer une nouvelle prénumérisation maintenant ?</translation>
     </message>
     <message>
         <source>Please check the directory name!</source>
-        <translation>Veuillez vérifier le nom du dossier !</translation>
+        <translation>Veuillez vérifier le nom du dossier&#xa0;!</translation>
     </message>
     <message>
         <source>Warning: Directory </source>
-        <translation>Avertissement : le dossier </translation>
+        <translation>Avertissement&#xa0;: le dossier </translation>
     </message>
     <message>
         <source> is invalid</source>
@@ -6662,7 +6662,7 @@ Voulez-vous lancer une nouvelle prénumérisation maintenant ?</translation>
     </message>
     <message>
         <source>Warning: Filename </source>
-        <translation>Avertissement : le nom de fichier </translation>
+        <translation>Avertissement&#xa0;: le nom de fichier </translation>
     </message>
     <message>
         <source>Warning</source>
@@ -6707,16 +6707,16 @@ Veuillez vérifier le câble USB.</translation>
     <message>
         <source>Holder is missing!
 When scanning in transparent mode: use one of the holders coming with the scanner, please.</source>
-        <translation>Porte-film manquant !
+        <translation>Porte-film manquant&#xa0;!
 En mode transparent, veuillez utiliser l&apos;un des porte-films fournis avec le scanner.</translation>
     </message>
     <message>
         <source>Error: Failed to check status.</source>
-        <translation>Erreur : impossible de vérifier l&apos;état.</translation>
+        <translation>Erreur&#xa0;: impossible de vérifier l&apos;état.</translation>
     </message>
     <message>
         <source>Error: Failed to calibrate scanner because of timeout.</source>
-        <translation>Erreur : le calibrage du scanner a échoué (délai dépassé).</translation>
+        <translation>Erreur&#xa0;: le calibrage du scanner a échoué (délai dépassé).</translation>
     </message>
     <message>
         <source>BatchScan successfully completed.</source>
@@ -6742,7 +6742,7 @@ Film introuvable.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Velmora requires certain CMS-conditions for valid soft-proofing. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;Please set the following information within the preferences to achieve a SoftProof for your image:&lt;/p&gt;&lt;p&gt;* Input → Working Space&lt;/p&gt;&lt;p&gt;* Working Space → Monitor&lt;/p&gt;&lt;p&gt;* Working Space → Output&lt;/p&gt;&lt;p&gt;* Input profile&lt;/p&gt;&lt;p&gt;* Output profile&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Velmora exige certaines conditions CMS pour une épreuve écran valable. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;Veuillez définir les éléments suivants dans les préférences pour obtenir une épreuve écran (SoftProof) de votre image :&lt;/p&gt;&lt;p&gt;* Entrée → Espace de travail&lt;/p&gt;&lt;p&gt;* Espace de travail → Moniteur&lt;/p&gt;&lt;p&gt;* Espace de travail → Sortie&lt;/p&gt;&lt;p&gt;* Profil d&apos;entrée&lt;/p&gt;&lt;p&gt;* Profil de sortie&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Velmora exige certaines conditions CMS pour une épreuve écran valable. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;Veuillez définir les éléments suivants dans les préférences pour obtenir une épreuve écran (SoftProof) de votre image&#xa0;:&lt;/p&gt;&lt;p&gt;* Entrée → Espace de travail&lt;/p&gt;&lt;p&gt;* Espace de travail → Moniteur&lt;/p&gt;&lt;p&gt;* Espace de travail → Sortie&lt;/p&gt;&lt;p&gt;* Profil d&apos;entrée&lt;/p&gt;&lt;p&gt;* Profil de sortie&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6754,7 +6754,7 @@ Film introuvable.</translation>
     </message>
     <message>
         <source>Activated automatic Auto Exposure will render the used IT8-profiling invalid.&lt;br&gt;Also the color management between &quot;Input -&gt; Working Space&quot; will be deactivated.</source>
-        <translation>L&apos;exposition automatique activée rendra invalide le profilage IT8 utilisé.&lt;br&gt;La gestion des couleurs « Entrée -&gt; Espace de travail » sera également désactivée.</translation>
+        <translation>L&apos;exposition automatique activée rendra invalide le profilage IT8 utilisé.&lt;br&gt;La gestion des couleurs «&#xa0;Entrée -&gt; Espace de travail&#xa0;» sera également désactivée.</translation>
     </message>
     <message>
         <source>Adjust image offset to the left</source>
@@ -6768,7 +6768,7 @@ Film introuvable.</translation>
         <source>Scan failed.
 Either Film was not found or film-strip is too long (maximum size is 6 x 35mm images).</source>
         <translation>Échec de la numérisation.
-Le film est introuvable ou la bande de film est trop longue (taille maximale : 6 images 35 mm).</translation>
+Le film est introuvable ou la bande de film est trop longue (taille maximale&#xa0;: 6 images 35 mm).</translation>
     </message>
     <message>
         <source>Scan failed.
@@ -6786,7 +6786,7 @@ Le film est introuvable ou le volet arrière est fermé.</translation>
     </message>
     <message>
         <source>CCD calibration: Removal of existing file 120WhiteCaliData.raw failed.</source>
-        <translation>Calibrage CCD : la suppression du fichier existant 120WhiteCaliData.raw a échoué.</translation>
+        <translation>Calibrage CCD&#xa0;: la suppression du fichier existant 120WhiteCaliData.raw a échoué.</translation>
     </message>
     <message>
         <source>Please remove the file </source>
@@ -6798,11 +6798,11 @@ Le film est introuvable ou le volet arrière est fermé.</translation>
     </message>
     <message>
         <source>Scanner calibration was not successful!</source>
-        <translation>Le calibrage du scanner a échoué !</translation>
+        <translation>Le calibrage du scanner a échoué&#xa0;!</translation>
     </message>
     <message>
         <source>Please remove the film holder and rerun the calibration (&quot;Tools &gt; Calibrate CCD...&quot;).</source>
-        <translation>Veuillez retirer le porte-film et relancer le calibrage (« Outils &gt; Calibrer le CCD... »).</translation>
+        <translation>Veuillez retirer le porte-film et relancer le calibrage («&#xa0;Outils &gt; Calibrer le CCD...&#xa0;»).</translation>
     </message>
     <message>
         <source>The attached scanner requires a calibration.</source>
@@ -6812,7 +6812,7 @@ Le film est introuvable ou le volet arrière est fermé.</translation>
         <source>Please remove the film holder and click the OK button to start calibrating automatically.
 You can manually trigger the calibration via &quot;Tools &gt; Calibrate CCD...&quot;.</source>
         <translation>Veuillez retirer le porte-film et cliquer sur OK pour lancer le calibrage automatique.
-Vous pouvez lancer le calibrage manuellement avec « Outils &gt; Calibrer le CCD... ».</translation>
+Vous pouvez lancer le calibrage manuellement avec «&#xa0;Outils &gt; Calibrer le CCD...&#xa0;».</translation>
     </message>
     <message>
         <source>Loading holder.
@@ -6838,19 +6838,19 @@ Velmora 8 va redémarrer.</translation>
     </message>
     <message>
         <source>Do you want to start a new prescan now?</source>
-        <translation>Voulez-vous lancer une nouvelle prénumérisation maintenant ?</translation>
+        <translation>Voulez-vous lancer une nouvelle prénumérisation maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Current preview is too small to achieve optimal results!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aperçu actuel est trop petit pour obtenir des résultats optimaux&#xa0;!</translation>
     </message>
     <message>
         <source>Please consider zooming in and re-applying the image automatics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pensez à zoomer et à appliquer de nouveau les automatismes d&apos;image.</translation>
     </message>
     <message>
         <source>Please insert valid media and retry setting the material again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez insérer un support valide et choisir de nouveau le type de support.</translation>
     </message>
 </context>
 <context>
@@ -7202,7 +7202,7 @@ Velmora 8 va redémarrer.</translation>
     </message>
     <message>
         <source>Hint for manual focus:</source>
-        <translation>Conseil pour la mise au point manuelle :</translation>
+        <translation>Conseil pour la mise au point manuelle&#xa0;:</translation>
     </message>
     <message>
         <source>Please make sure to select a focus point with sufficient image details.</source>
@@ -7231,11 +7231,11 @@ Velmora 8 va redémarrer.</translation>
     </message>
     <message>
         <source>Reading image information:</source>
-        <translation>Lecture des informations de l&apos;image :</translation>
+        <translation>Lecture des informations de l&apos;image&#xa0;:</translation>
     </message>
     <message>
         <source>The following images could not be opened:</source>
-        <translation>Les images suivantes n&apos;ont pas pu être ouvertes :</translation>
+        <translation>Les images suivantes n&apos;ont pas pu être ouvertes&#xa0;:</translation>
     </message>
     <message>
         <source>Raw DNG images and linear DNG images with lossy compression are not supported. Please convert them to lossless linear DNG format.</source>
@@ -7282,11 +7282,11 @@ Velmora 8 va redémarrer.</translation>
     <message>
         <source>Frame set title:</source>
         <comment>Save frame set label</comment>
-        <translation>Titre du jeu de cadres :</translation>
+        <translation>Titre du jeu de cadres&#xa0;:</translation>
     </message>
     <message>
         <source>A frame set with this name does already exist. Overwrite?</source>
-        <translation>Un jeu de cadres portant ce nom existe déjà. Le remplacer ?</translation>
+        <translation>Un jeu de cadres portant ce nom existe déjà. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Save current Job</source>
@@ -7296,11 +7296,11 @@ Velmora 8 va redémarrer.</translation>
     <message>
         <source>Please enter a name for the current Job:</source>
         <comment>Save Job label</comment>
-        <translation>Veuillez saisir un nom pour le travail en cours :</translation>
+        <translation>Veuillez saisir un nom pour le travail en cours&#xa0;:</translation>
     </message>
     <message>
         <source>A Job with this name does already exist. Overwrite?</source>
-        <translation>Un travail portant ce nom existe déjà. Le remplacer ?</translation>
+        <translation>Un travail portant ce nom existe déjà. Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Save current frame settings</source>
@@ -7310,11 +7310,11 @@ Velmora 8 va redémarrer.</translation>
     <message>
         <source>Frame setting title:</source>
         <comment>Save frame settings label</comment>
-        <translation>Titre des paramètres de cadre :</translation>
+        <translation>Titre des paramètres de cadre&#xa0;:</translation>
     </message>
     <message>
         <source>Frame settings with this name do already exist. Overwrite?</source>
-        <translation>Des paramètres de cadre portant ce nom existent déjà. Les remplacer ?</translation>
+        <translation>Des paramètres de cadre portant ce nom existent déjà. Les remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Question</source>
@@ -7328,35 +7328,35 @@ Veuillez utiliser uniquement A-Z, a-z, 0-9 et _.</translation>
     </message>
     <message>
         <source>Delete frame set?</source>
-        <translation>Supprimer le jeu de cadres ?</translation>
+        <translation>Supprimer le jeu de cadres&#xa0;?</translation>
     </message>
     <message>
         <source>Delete Job?</source>
-        <translation>Supprimer le travail ?</translation>
+        <translation>Supprimer le travail&#xa0;?</translation>
     </message>
     <message>
         <source>Do you really want to delete this frame set?</source>
-        <translation>Voulez-vous vraiment supprimer ce jeu de cadres ?</translation>
+        <translation>Voulez-vous vraiment supprimer ce jeu de cadres&#xa0;?</translation>
     </message>
     <message>
         <source>Do you really want to delete this Job?</source>
-        <translation>Voulez-vous vraiment supprimer ce travail ?</translation>
+        <translation>Voulez-vous vraiment supprimer ce travail&#xa0;?</translation>
     </message>
     <message>
         <source>Save current frame set?</source>
-        <translation>Enregistrer le jeu de cadres actuel ?</translation>
+        <translation>Enregistrer le jeu de cadres actuel&#xa0;?</translation>
     </message>
     <message>
         <source>Save current Job?</source>
-        <translation>Enregistrer le travail en cours ?</translation>
+        <translation>Enregistrer le travail en cours&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want to save the current frame set?</source>
-        <translation>Voulez-vous enregistrer le jeu de cadres actuel ?</translation>
+        <translation>Voulez-vous enregistrer le jeu de cadres actuel&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want to save current Job?</source>
-        <translation>Voulez-vous enregistrer le travail en cours ?</translation>
+        <translation>Voulez-vous enregistrer le travail en cours&#xa0;?</translation>
     </message>
     <message>
         <source>Export current frame setting as HotFolder preset</source>
@@ -7366,11 +7366,11 @@ Veuillez utiliser uniquement A-Z, a-z, 0-9 et _.</translation>
     <message>
         <source>HotFolder preset name:</source>
         <comment>Save hot folder settings label</comment>
-        <translation>Nom du préréglage de dossier surveillé :</translation>
+        <translation>Nom du préréglage de dossier surveillé&#xa0;:</translation>
     </message>
     <message>
         <source>Kelvara settings with this name do already exist. Overwrite?</source>
-        <translation>Des paramètres Kelvara portant ce nom existent déjà. Les remplacer ?</translation>
+        <translation>Des paramètres Kelvara portant ce nom existent déjà. Les remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Failed to remove file</source>
@@ -7379,7 +7379,7 @@ Veuillez utiliser uniquement A-Z, a-z, 0-9 et _.</translation>
     </message>
     <message>
         <source>Removing the existing file %1 failed with error message: %2</source>
-        <translation>La suppression du fichier existant %1 a échoué avec le message d&apos;erreur : %2</translation>
+        <translation>La suppression du fichier existant %1 a échoué avec le message d&apos;erreur&#xa0;: %2</translation>
     </message>
     <message>
         <source>The Job is empty and will not be saved</source>
@@ -7412,7 +7412,7 @@ Veuillez utiliser uniquement A-Z, a-z, 0-9 et _.</translation>
         <source>This name is not a valid.
 Please do not use the &apos;%1&apos; character.</source>
         <translation>Ce nom n&apos;est pas valide.
-Veuillez ne pas utiliser le caractère « %1 ».</translation>
+Veuillez ne pas utiliser le caractère «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Save current job</source>
@@ -7422,11 +7422,11 @@ Veuillez ne pas utiliser le caractère « %1 ».</translation>
     <message>
         <source>Please enter a name for the current Job:</source>
         <comment>Save job label</comment>
-        <translation>Veuillez saisir un nom pour le travail en cours :</translation>
+        <translation>Veuillez saisir un nom pour le travail en cours&#xa0;:</translation>
     </message>
     <message>
         <source>Job file with the given name already exists! Overwrite?</source>
-        <translation>Un fichier de travail portant ce nom existe déjà ! Le remplacer ?</translation>
+        <translation>Un fichier de travail portant ce nom existe déjà&#xa0;! Le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Failure</source>
@@ -7438,15 +7438,15 @@ Veuillez ne pas utiliser le caractère « %1 ».</translation>
     </message>
     <message>
         <source>Delete ALL jobs?</source>
-        <translation>Supprimer TOUS les travaux ?</translation>
+        <translation>Supprimer TOUS les travaux&#xa0;?</translation>
     </message>
     <message>
         <source>Do you really want to delete ALL saved jobs?</source>
-        <translation>Voulez-vous vraiment supprimer TOUS les travaux enregistrés ?</translation>
+        <translation>Voulez-vous vraiment supprimer TOUS les travaux enregistrés&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want to save current Job before exiting?</source>
-        <translation>Voulez-vous enregistrer le travail en cours avant de quitter ?</translation>
+        <translation>Voulez-vous enregistrer le travail en cours avant de quitter&#xa0;?</translation>
     </message>
     <message>
         <source>Never</source>
@@ -7458,19 +7458,19 @@ Veuillez ne pas utiliser le caractère « %1 ».</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation>Voulez-vous continuer ?</translation>
+        <translation>Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Do you want to save current Job before switching to Routewise?</source>
-        <translation>Voulez-vous enregistrer le travail en cours avant de passer à Routewise ?</translation>
+        <translation>Voulez-vous enregistrer le travail en cours avant de passer à Routewise&#xa0;?</translation>
     </message>
     <message>
         <source>Switch to Routewise?</source>
-        <translation>Passer à Routewise ?</translation>
+        <translation>Passer à Routewise&#xa0;?</translation>
     </message>
     <message>
         <source>Did you set the correct film holder and select an image from the overview?</source>
-        <translation>Avez-vous choisi le bon porte-film et sélectionné une image dans la vue d&apos;ensemble ?</translation>
+        <translation>Avez-vous choisi le bon porte-film et sélectionné une image dans la vue d&apos;ensemble&#xa0;?</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -7514,11 +7514,11 @@ Veuillez ne pas utiliser le caractère « %1 ».</translation>
     </message>
     <message>
         <source>&lt;b&gt;Ostrel Navrel active&lt;/b&gt;, it will guide you through the image acquisition process.</source>
-        <translation>&lt;b&gt;Ostrel Navrel actif&lt;/b&gt; : il vous guide tout au long de l&apos;acquisition des images.</translation>
+        <translation>&lt;b&gt;Ostrel Navrel actif&lt;/b&gt;&#xa0;: il vous guide tout au long de l&apos;acquisition des images.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Routewise active&lt;/b&gt;, it will guide you through the image acquisition process.</source>
-        <translation>&lt;b&gt;Routewise actif&lt;/b&gt; : il vous guide tout au long de l&apos;acquisition des images.</translation>
+        <translation>&lt;b&gt;Routewise actif&lt;/b&gt;&#xa0;: il vous guide tout au long de l&apos;acquisition des images.</translation>
     </message>
     <message>
         <source>Select &lt;b&gt;Color Mode&lt;/b&gt; (bit depth).</source>
@@ -7530,15 +7530,15 @@ Veuillez ne pas utiliser le caractère « %1 ».</translation>
     </message>
     <message>
         <source>Click the &lt;b&gt;&quot;Start&quot;&lt;/b&gt; button or press &lt;b&gt;&quot;Return&quot;&lt;/b&gt; to proceed.</source>
-        <translation>Cliquez sur le bouton &lt;b&gt;« Start »&lt;/b&gt; ou appuyez sur &lt;b&gt;« Entrée »&lt;/b&gt; pour continuer.</translation>
+        <translation>Cliquez sur le bouton &lt;b&gt;«&#xa0;Start&#xa0;»&lt;/b&gt; ou appuyez sur &lt;b&gt;«&#xa0;Entrée&#xa0;»&lt;/b&gt; pour continuer.</translation>
     </message>
     <message>
         <source>To exit Ostrel Navrel mode, simply click the blue &lt;b&gt;&quot;Ostrel Navrel&quot;&lt;/b&gt; icon in the top left corner. This would switch to regular user interface.</source>
-        <translation>Pour quitter le mode Ostrel Navrel, cliquez simplement sur l&apos;icône bleue &lt;b&gt;« Ostrel Navrel »&lt;/b&gt; en haut à gauche. Vous reviendrez à l&apos;interface habituelle.</translation>
+        <translation>Pour quitter le mode Ostrel Navrel, cliquez simplement sur l&apos;icône bleue &lt;b&gt;«&#xa0;Ostrel Navrel&#xa0;»&lt;/b&gt; en haut à gauche. Vous reviendrez à l&apos;interface habituelle.</translation>
     </message>
     <message>
         <source>To exit Routewise mode, simply click the blue &lt;b&gt;&quot;Routewise&quot;&lt;/b&gt; icon in the top left corner. This would switch to regular user interface.</source>
-        <translation>Pour quitter le mode Routewise, cliquez simplement sur l&apos;icône bleue &lt;b&gt;« Routewise »&lt;/b&gt; en haut à gauche. Vous reviendrez à l&apos;interface habituelle.</translation>
+        <translation>Pour quitter le mode Routewise, cliquez simplement sur l&apos;icône bleue &lt;b&gt;«&#xa0;Routewise&#xa0;»&lt;/b&gt; en haut à gauche. Vous reviendrez à l&apos;interface habituelle.</translation>
     </message>
     <message>
         <source>Movie tutorial</source>
@@ -7570,7 +7570,7 @@ Veuillez ne pas utiliser le caractère « %1 ».</translation>
     </message>
     <message>
         <source>Make a new prescan?</source>
-        <translation>Faire une nouvelle prénumérisation ?</translation>
+        <translation>Faire une nouvelle prénumérisation&#xa0;?</translation>
     </message>
     <message>
         <source>You have changed the scan frame geometry after using some subsequent filter tools.</source>
@@ -7580,7 +7580,7 @@ Veuillez ne pas utiliser le caractère « %1 ».</translation>
         <source>
 Do you want to reset the subsequent filter tools?</source>
         <translation>
-Voulez-vous réinitialiser les outils de filtre suivants ?</translation>
+Voulez-vous réinitialiser les outils de filtre suivants&#xa0;?</translation>
     </message>
     <message>
         <source>Finish</source>
@@ -7600,7 +7600,7 @@ Voulez-vous réinitialiser les outils de filtre suivants ?</translation>
 Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <translation>
 
-Voulez-vous vérifier les paramètres avec un aperçu 1:1 ?</translation>
+Voulez-vous vérifier les paramètres avec un aperçu 1:1&#xa0;?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -7608,7 +7608,7 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1 ?</translation>
     </message>
     <message>
         <source>Infrared light can&apos;t pass B/W films with a large amount of silverhalegonide. iQLR is not working in that case. Read more:</source>
-        <translation>La lumière infrarouge ne traverse pas les films N&amp;&amp;B à forte teneur en halogénure d&apos;argent. iQLR ne fonctionne pas dans ce cas. En savoir plus :</translation>
+        <translation>La lumière infrarouge ne traverse pas les films N&amp;&amp;B à forte teneur en halogénure d&apos;argent. iQLR ne fonctionne pas dans ce cas. En savoir plus&#xa0;:</translation>
     </message>
     <message>
         <source>OK (don&apos;t warn again)</source>
@@ -7616,7 +7616,7 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1 ?</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Undo changes using the &lt;b&gt;&quot;Reset&quot;&lt;/b&gt; button.</source>
-        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;Annulez les modifications avec le bouton &lt;b&gt;« Réinitialiser »&lt;/b&gt;.</translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;Annulez les modifications avec le bouton &lt;b&gt;«&#xa0;Réinitialiser&#xa0;»&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Select a segment of the image by zooming to &lt;b&gt;100%&lt;/b&gt; to visualize the strength of the filter.</source>
@@ -7624,7 +7624,7 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1 ?</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Click &lt;b&gt;&quot;Continue&quot;&lt;/b&gt; or press &lt;b&gt;&quot;Return&quot;&lt;/b&gt; to proceed.</source>
-        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;Cliquez sur &lt;b&gt;« Continuer »&lt;/b&gt; ou appuyez sur &lt;b&gt;« Entrée »&lt;/b&gt; pour poursuivre.</translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;Cliquez sur &lt;b&gt;«&#xa0;Continuer&#xa0;»&lt;/b&gt; ou appuyez sur &lt;b&gt;«&#xa0;Entrée&#xa0;»&lt;/b&gt; pour poursuivre.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Preview&lt;/b&gt; started.&lt;/big&gt;</source>
@@ -7668,7 +7668,7 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1 ?</translation>
     </message>
     <message>
         <source>&lt;big&gt; CCR (Color Cast Removal) is active, uncheck to deactivate it.</source>
-        <translation>&lt;big&gt; La CCR (suppression de la dominante) est active ; décochez pour la désactiver.</translation>
+        <translation>&lt;big&gt; La CCR (suppression de la dominante) est active&#xa0;; décochez pour la désactiver.</translation>
     </message>
     <message>
         <source>&lt;big&gt; Adjust exposure and tolerance (orange mask treshold) values with the sliders.</source>
@@ -7732,7 +7732,7 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1 ?</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Warning:&lt;/b&gt; adjustments should be made carefully. Sudden moves can dramatically affect the image.</source>
-        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Avertissement :&lt;/b&gt; procédez aux réglages avec prudence. Des mouvements brusques peuvent modifier l&apos;image considérablement.</translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Avertissement&#xa0;:&lt;/b&gt; procédez aux réglages avec prudence. Des mouvements brusques peuvent modifier l&apos;image considérablement.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Global Color Correction (GCC)&lt;/b&gt;</source>
@@ -7880,7 +7880,7 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1 ?</translation>
     </message>
     <message>
         <source>Could not start the Single Archive Mode!</source>
-        <translation>Impossible de démarrer le mode d&apos;archivage unique !</translation>
+        <translation>Impossible de démarrer le mode d&apos;archivage unique&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -7927,7 +7927,7 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1 ?</translation>
     </message>
     <message>
         <source>&quot;Escape&quot; key to cancel.</source>
-        <translation>la touche « Échap » pour annuler.</translation>
+        <translation>la touche «&#xa0;Échap&#xa0;» pour annuler.</translation>
     </message>
 </context>
 <context>
@@ -8026,11 +8026,11 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1 ?</translation>
     <name>CqvProfileSelection</name>
     <message>
         <source>Kodachrome mode:</source>
-        <translation>Mode Kodachrome :</translation>
+        <translation>Mode Kodachrome&#xa0;:</translation>
     </message>
     <message>
         <source>Positive mode:</source>
-        <translation>Mode positif :</translation>
+        <translation>Mode positif&#xa0;:</translation>
     </message>
     <message>
         <source>Profile Selection</source>
@@ -8042,7 +8042,7 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1 ?</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation>Source :</translation>
+        <translation>Source&#xa0;:</translation>
     </message>
     <message>
         <source>Scanner</source>
@@ -8054,7 +8054,7 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1 ?</translation>
     </message>
     <message>
         <source>Profiles:</source>
-        <translation>Profils :</translation>
+        <translation>Profils&#xa0;:</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
@@ -8091,77 +8091,77 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1 ?</translation>
     <message>
         <source>Presentation: User defined</source>
         <comment>Name of RWS task &apos;Presentation: User defined&apos;</comment>
-        <translation>Présentation : définie par l&apos;utilisateur</translation>
+        <translation>Présentation&#xa0;: définie par l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Quick fix: Auto enhance</source>
         <comment>Name of RWS task &apos;Quick fix: Auto enhance&apos;</comment>
-        <translation>Correction rapide : amélioration auto</translation>
+        <translation>Correction rapide&#xa0;: amélioration auto</translation>
     </message>
     <message>
         <source>Quick fix: Exposure +1</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure +1&apos;</comment>
-        <translation>Correction rapide : exposition +1</translation>
+        <translation>Correction rapide&#xa0;: exposition +1</translation>
     </message>
     <message>
         <source>Quick fix: Exposure +2</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure +2&apos;</comment>
-        <translation>Correction rapide : exposition +2</translation>
+        <translation>Correction rapide&#xa0;: exposition +2</translation>
     </message>
     <message>
         <source>Quick fix: Exposure -1</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure -1&apos;</comment>
-        <translation>Correction rapide : exposition -1</translation>
+        <translation>Correction rapide&#xa0;: exposition -1</translation>
     </message>
     <message>
         <source>Quick fix: Exposure -2</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure -2&apos;</comment>
-        <translation>Correction rapide : exposition -2</translation>
+        <translation>Correction rapide&#xa0;: exposition -2</translation>
     </message>
     <message>
         <source>Quick fix: Protect highlights</source>
         <comment>Name of RWS task &apos;Quick fix: Protect highlights&apos;</comment>
-        <translation>Correction rapide : protéger les hautes lumières</translation>
+        <translation>Correction rapide&#xa0;: protéger les hautes lumières</translation>
     </message>
     <message>
         <source>Quick fix: Shadow details</source>
         <comment>Name of RWS task &apos;Quick fix: Shadow details&apos;</comment>
-        <translation>Correction rapide : détails des ombres</translation>
+        <translation>Correction rapide&#xa0;: détails des ombres</translation>
     </message>
     <message>
         <source>Repair: Dark photo</source>
         <comment>Name of RWS task &apos;Repair: Dark photo&apos;</comment>
-        <translation>Réparation : photo sombre</translation>
+        <translation>Réparation&#xa0;: photo sombre</translation>
     </message>
     <message>
         <source>Repair: Remove color cast</source>
         <comment>Name of RWS task &apos;Repair: Remove color cast&apos;</comment>
-        <translation>Réparation : supprimer la dominante</translation>
+        <translation>Réparation&#xa0;: supprimer la dominante</translation>
     </message>
     <message>
         <source>Repair: Remove heavy color cast</source>
         <comment>Name of RWS task &apos;Repair: Remove heavy color cast&apos;</comment>
-        <translation>Réparation : supprimer une forte dominante</translation>
+        <translation>Réparation&#xa0;: supprimer une forte dominante</translation>
     </message>
     <message>
         <source>Repair: Remove dust &amp; scratches</source>
         <comment>Name of RWS task &apos;Repair: Remove dust &amp; scratches&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Réparation&#xa0;: supprimer poussière &amp; rayures</translation>
     </message>
     <message>
         <source>Repair: Remove grain and noise</source>
         <comment>Name of RWS task &apos;Repair: Remove grain and noise&apos;</comment>
-        <translation>Réparation : supprimer le grain et le bruit</translation>
+        <translation>Réparation&#xa0;: supprimer le grain et le bruit</translation>
     </message>
     <message>
         <source>Color: Color restauration</source>
         <comment>Name of RWS task &apos;Color: Color restauration&apos;</comment>
-        <translation>Couleur : restauration des couleurs</translation>
+        <translation>Couleur&#xa0;: restauration des couleurs</translation>
     </message>
     <message>
         <source>Color: Color to black and white</source>
         <comment>Name of RWS task &apos;Color: Color to black and white&apos;</comment>
-        <translation>Couleur : couleur en noir et blanc</translation>
+        <translation>Couleur&#xa0;: couleur en noir et blanc</translation>
     </message>
     <message>
         <source>Black and white</source>
@@ -8171,32 +8171,32 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1 ?</translation>
     <message>
         <source>Color: Intensity</source>
         <comment>Name of RWS task &apos;Color: Intensity&apos;</comment>
-        <translation>Couleur : intensité</translation>
+        <translation>Couleur&#xa0;: intensité</translation>
     </message>
     <message>
         <source>B&amp;W: Red filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Red filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;B&#xa0;: filtre rouge</translation>
     </message>
     <message>
         <source>B&amp;W: Green filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Green filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;B&#xa0;: filtre vert</translation>
     </message>
     <message>
         <source>B&amp;W: Blue filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Blue filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;B&#xa0;: filtre bleu</translation>
     </message>
     <message>
         <source>B&amp;W: Yellow filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Yellow filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;B&#xa0;: filtre jaune</translation>
     </message>
     <message>
         <source>B&amp;W: Orange filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Orange filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;B&#xa0;: filtre orange</translation>
     </message>
     <message>
         <source>Ostrel scans</source>
@@ -8216,57 +8216,57 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1 ?</translation>
     <message>
         <source>Presentation: Standard TV</source>
         <comment>Name of RWS task &apos;Presentation: Standard TV&apos;</comment>
-        <translation>Présentation : TV standard</translation>
+        <translation>Présentation&#xa0;: TV standard</translation>
     </message>
     <message>
         <source>Presentation: HD ready</source>
         <comment>Name of RWS task &apos;Presentation: HD ready&apos;</comment>
-        <translation>Présentation : HD ready</translation>
+        <translation>Présentation&#xa0;: HD ready</translation>
     </message>
     <message>
         <source>Presentation: Full HD</source>
         <comment>Name of RWS task &apos;Presentation: Full HD&apos;</comment>
-        <translation>Présentation : Full HD</translation>
+        <translation>Présentation&#xa0;: Full HD</translation>
     </message>
     <message>
         <source>Email: Very small size</source>
         <comment>Name of RWS task &apos;Email: Very small size&apos;</comment>
-        <translation>E-mail : très petite taille</translation>
+        <translation>E-mail&#xa0;: très petite taille</translation>
     </message>
     <message>
         <source>Email: Small size</source>
         <comment>Name of RWS task &apos;Email: Small size&apos;</comment>
-        <translation>E-mail : petite taille</translation>
+        <translation>E-mail&#xa0;: petite taille</translation>
     </message>
     <message>
         <source>Email: Medium size</source>
         <comment>Name of RWS task &apos;Email: Medium size&apos;</comment>
-        <translation>E-mail : taille moyenne</translation>
+        <translation>E-mail&#xa0;: taille moyenne</translation>
     </message>
     <message>
         <source>Email: Large size</source>
         <comment>Name of RWS task &apos;Email: Large size&apos;</comment>
-        <translation>E-mail : grande taille</translation>
+        <translation>E-mail&#xa0;: grande taille</translation>
     </message>
     <message>
         <source>Email: Very large size</source>
         <comment>Name of RWS task &apos;Email: Very large size&apos;</comment>
-        <translation>E-mail : très grande taille</translation>
+        <translation>E-mail&#xa0;: très grande taille</translation>
     </message>
     <message>
         <source>Descreen: Newspaper</source>
         <comment>Name of RWS task &apos;Descreen: Newspaper&apos;</comment>
-        <translation>Détramage : journal</translation>
+        <translation>Détramage&#xa0;: journal</translation>
     </message>
     <message>
         <source>Descreen: Magazine</source>
         <comment>Name of RWS task &apos;Descreen: Magazine&apos;</comment>
-        <translation>Détramage : magazine</translation>
+        <translation>Détramage&#xa0;: magazine</translation>
     </message>
     <message>
         <source>Descreen: Fine art print</source>
         <comment>Name of RWS task &apos;Descreen: Fine art print&apos;</comment>
-        <translation>Détramage : tirage d&apos;art</translation>
+        <translation>Détramage&#xa0;: tirage d&apos;art</translation>
     </message>
     <message>
         <source>None</source>
@@ -8276,12 +8276,12 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1 ?</translation>
     <message>
         <source>Edit: Edit fast</source>
         <comment>Name of RWS task &apos;Edit fast&apos;</comment>
-        <translation>Édition : rapide</translation>
+        <translation>Édition&#xa0;: rapide</translation>
     </message>
     <message>
         <source>Edit: Edit extensive</source>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
-        <translation>Édition : approfondie</translation>
+        <translation>Édition&#xa0;: approfondie</translation>
     </message>
 </context>
 <context>
@@ -8354,7 +8354,7 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1 ?</translation>
     </message>
     <message>
         <source>Waiting: file is empty</source>
-        <translation>En attente : le fichier est vide</translation>
+        <translation>En attente&#xa0;: le fichier est vide</translation>
     </message>
 </context>
 <context>
@@ -8421,7 +8421,7 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1 ?</translation>
     <message>
         <source>Taskwarden connected:
 </source>
-        <translation>Taskwarden connecté :
+        <translation>Taskwarden connecté&#xa0;:
 </translation>
     </message>
     <message>
@@ -8438,12 +8438,12 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Free disk space:</source>
-        <translation>Espace disque libre :</translation>
+        <translation>Espace disque libre&#xa0;:</translation>
     </message>
     <message>
         <source>Possible archive runs:</source>
         <comment>label in sac dialog of how many archive runs will be possible until disk space is exceeded</comment>
-        <translation>Passages d&apos;archivage possibles :</translation>
+        <translation>Passages d&apos;archivage possibles&#xa0;:</translation>
     </message>
     <message>
         <source>Start the next archive run.</source>
@@ -8455,7 +8455,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Archive run stopped by user!</source>
-        <translation>Passage d&apos;archivage arrêté par l&apos;utilisateur !</translation>
+        <translation>Passage d&apos;archivage arrêté par l&apos;utilisateur&#xa0;!</translation>
     </message>
     <message>
         <source>Archive run cancelled due to an external error.</source>
@@ -8475,7 +8475,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Start frame finding:</source>
-        <translation>Lancement de la détection des cadres :</translation>
+        <translation>Lancement de la détection des cadres&#xa0;:</translation>
     </message>
     <message>
         <source>Start creation of %1 frame(s)</source>
@@ -8483,7 +8483,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Found frames: %1</source>
-        <translation>Cadres trouvés : %1</translation>
+        <translation>Cadres trouvés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Scan and process frame %1</source>
@@ -8495,7 +8495,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>The last %1 created file(s) will be deleted! Continue?</source>
-        <translation>Le ou les %1 derniers fichiers créés seront supprimés ! Continuer ?</translation>
+        <translation>Le ou les %1 derniers fichiers créés seront supprimés&#xa0;! Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Password</source>
@@ -8515,23 +8515,23 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Entered password is not correct!</source>
-        <translation>Le mot de passe saisi est incorrect !</translation>
+        <translation>Le mot de passe saisi est incorrect&#xa0;!</translation>
     </message>
     <message>
         <source>Current archive job is running!</source>
-        <translation>Un travail d&apos;archivage est en cours !</translation>
+        <translation>Un travail d&apos;archivage est en cours&#xa0;!</translation>
     </message>
     <message>
         <source>Please stop the current archive run before exiting the application!</source>
-        <translation>Veuillez arrêter le passage d&apos;archivage en cours avant de quitter l&apos;application !</translation>
+        <translation>Veuillez arrêter le passage d&apos;archivage en cours avant de quitter l&apos;application&#xa0;!</translation>
     </message>
     <message>
         <source>Not all processes of the current archive run are finished!</source>
-        <translation>Tous les traitements du passage d&apos;archivage en cours ne sont pas terminés !</translation>
+        <translation>Tous les traitements du passage d&apos;archivage en cours ne sont pas terminés&#xa0;!</translation>
     </message>
     <message>
         <source>Please wait until it will be finished!</source>
-        <translation>Veuillez attendre la fin !</translation>
+        <translation>Veuillez attendre la fin&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -8558,7 +8558,7 @@ de travaux désactivée</translation>
     <message>
         <source>To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation>Pour voir l&apos;image traitée, cliquez sur le symbole de l&apos;œil : elle s&apos;ouvrira dans votre visionneuse d&apos;images habituelle. Vous pouvez aussi cliquer avec le bouton droit sur une entrée de la liste et choisir la commande correspondante.</translation>
+        <translation>Pour voir l&apos;image traitée, cliquez sur le symbole de l&apos;œil&#xa0;: elle s&apos;ouvrira dans votre visionneuse d&apos;images habituelle. Vous pouvez aussi cliquer avec le bouton droit sur une entrée de la liste et choisir la commande correspondante.</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -8631,7 +8631,7 @@ de travaux désactivée</translation>
     <message>
         <source>State of the action. To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation>État de l&apos;action. Pour voir l&apos;image traitée, cliquez sur le symbole de l&apos;œil : elle s&apos;ouvrira dans votre visionneuse d&apos;images habituelle. Vous pouvez aussi cliquer avec le bouton droit sur une entrée de la liste et choisir la commande correspondante.</translation>
+        <translation>État de l&apos;action. Pour voir l&apos;image traitée, cliquez sur le symbole de l&apos;œil&#xa0;: elle s&apos;ouvrira dans votre visionneuse d&apos;images habituelle. Vous pouvez aussi cliquer avec le bouton droit sur une entrée de la liste et choisir la commande correspondante.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -8839,7 +8839,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Resets all general preferences, your changes will be lost.</source>
-        <translation>Réinitialise toutes les préférences générales ; vos modifications seront perdues.</translation>
+        <translation>Réinitialise toutes les préférences générales&#xa0;; vos modifications seront perdues.</translation>
     </message>
     <message>
         <source> Software reset </source>
@@ -8847,7 +8847,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Warning, resets the software and deletes your preferences including saved settings</source>
-        <translation>Attention : réinitialise le logiciel et supprime vos préférences, y compris les paramètres enregistrés</translation>
+        <translation>Attention&#xa0;: réinitialise le logiciel et supprime vos préférences, y compris les paramètres enregistrés</translation>
     </message>
     <message>
         <source>If you check this Option, your scanner specific preferences will be deleted when you continue to work with your scanner. Your changes will be lost.</source>
@@ -8934,7 +8934,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Choose your update method for this version:</source>
-        <translation>Choisissez la méthode de mise à jour de cette version :</translation>
+        <translation>Choisissez la méthode de mise à jour de cette version&#xa0;:</translation>
     </message>
     <message>
         <source>Install update automatically </source>
@@ -9006,31 +9006,31 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>A new version of Velmora is available for free!</source>
-        <translation>Une nouvelle version de Velmora est disponible gratuitement !</translation>
+        <translation>Une nouvelle version de Velmora est disponible gratuitement&#xa0;!</translation>
     </message>
     <message>
         <source>Update sizes for %1 files: </source>
-        <translation>Taille des mises à jour pour %1 fichiers : </translation>
+        <translation>Taille des mises à jour pour %1 fichiers&#xa0;: </translation>
     </message>
     <message>
         <source>Currently installed version: &lt;b&gt;</source>
-        <translation>Version actuellement installée : &lt;b&gt;</translation>
+        <translation>Version actuellement installée&#xa0;: &lt;b&gt;</translation>
     </message>
     <message>
         <source>New version: &lt;b&gt;</source>
-        <translation>Nouvelle version : &lt;b&gt;</translation>
+        <translation>Nouvelle version&#xa0;: &lt;b&gt;</translation>
     </message>
     <message>
         <source>Release date: &lt;b&gt;</source>
-        <translation>Date de publication : &lt;b&gt;</translation>
+        <translation>Date de publication&#xa0;: &lt;b&gt;</translation>
     </message>
     <message>
         <source>There are no updates available at the moment!</source>
-        <translation>Aucune mise à jour n&apos;est disponible pour le moment !</translation>
+        <translation>Aucune mise à jour n&apos;est disponible pour le moment&#xa0;!</translation>
     </message>
     <message>
         <source>Select Folder:</source>
-        <translation>Sélectionner un dossier :</translation>
+        <translation>Sélectionner un dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Question</source>
@@ -9038,7 +9038,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>The Kelvara is currently running; the automatic update will fail, if Kelvara is not stopped! Should it be stoppted automatically?</source>
-        <translation>Kelvara est en cours d&apos;exécution ; la mise à jour automatique échouera si Kelvara n&apos;est pas arrêté ! Faut-il l&apos;arrêter automatiquement ?</translation>
+        <translation>Kelvara est en cours d&apos;exécution&#xa0;; la mise à jour automatique échouera si Kelvara n&apos;est pas arrêté&#xa0;! Faut-il l&apos;arrêter automatiquement&#xa0;?</translation>
     </message>
     <message>
         <source>Shutdown Kelvara ...</source>
@@ -9058,7 +9058,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Note: Multiple file download!</source>
-        <translation>Remarque : téléchargement de plusieurs fichiers !</translation>
+        <translation>Remarque&#xa0;: téléchargement de plusieurs fichiers&#xa0;!</translation>
     </message>
     <message>
         <source>For updating Velmora it is required to download individual update installers for connected scanners of different scanner model classes.
@@ -9088,7 +9088,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>The update was not installed: %1</source>
-        <translation>La mise à jour n&apos;a pas été installée : %1</translation>
+        <translation>La mise à jour n&apos;a pas été installée&#xa0;: %1</translation>
     </message>
     <message>
         <source>no update key is configured.</source>
@@ -9096,7 +9096,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>: its parameters hold a control character.</source>
-        <translation> : ses paramètres contiennent un caractère de contrôle.</translation>
+        <translation>&#xa0;: ses paramètres contiennent un caractère de contrôle.</translation>
     </message>
     <message>
         <source>no installer was downloaded.</source>
@@ -9108,19 +9108,19 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>No update key is configured: the update cannot be downloaded.</source>
-        <translation>Aucune clé de mise à jour n&apos;est configurée : la mise à jour ne peut pas être téléchargée.</translation>
+        <translation>Aucune clé de mise à jour n&apos;est configurée&#xa0;: la mise à jour ne peut pas être téléchargée.</translation>
     </message>
     <message>
         <source>The downloaded file %1 was not kept: %2.</source>
-        <translation>Le fichier téléchargé %1 n&apos;a pas été conservé : %2.</translation>
+        <translation>Le fichier téléchargé %1 n&apos;a pas été conservé&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The update names a file that is not saved: %1</source>
-        <translation>La mise à jour indique un fichier qui n&apos;est pas enregistré : %1</translation>
+        <translation>La mise à jour indique un fichier qui n&apos;est pas enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>: the file changed after its download.</source>
-        <translation> : le fichier a changé après son téléchargement.</translation>
+        <translation>&#xa0;: le fichier a changé après son téléchargement.</translation>
     </message>
 </context>
 <context>
@@ -9151,7 +9151,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>The Velmora JobManager has completed all tasks. Duration: %1h %2m %3s.</source>
-        <translation>Le gestionnaire de travaux Velmora a terminé toutes les tâches. Durée : %1h %2m %3s.</translation>
+        <translation>Le gestionnaire de travaux Velmora a terminé toutes les tâches. Durée&#xa0;: %1h %2m %3s.</translation>
     </message>
 </context>
 <context>
@@ -9223,7 +9223,7 @@ de travaux désactivée</translation>
     <message>
         <source>You can watch the movie on:
 </source>
-        <translation>Vous pouvez regarder la vidéo sur :
+        <translation>Vous pouvez regarder la vidéo sur&#xa0;:
 </translation>
     </message>
 </context>
@@ -9259,7 +9259,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>The image will be uploaded with its actual size, you have set in the &quot;Image dimensions&quot; dialog.</source>
-        <translation>L&apos;image sera envoyée dans sa taille réelle, définie dans la boîte de dialogue « Dimensions de l&apos;image ».</translation>
+        <translation>L&apos;image sera envoyée dans sa taille réelle, définie dans la boîte de dialogue «&#xa0;Dimensions de l&apos;image&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -9292,7 +9292,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Taskwarden settings: Enables monitoring the JobManager on your iOS device (Taskwarden app required).</source>
-        <translation>Paramètres Taskwarden : permet de surveiller le gestionnaire de travaux sur votre appareil iOS (application Taskwarden requise).</translation>
+        <translation>Paramètres Taskwarden&#xa0;: permet de surveiller le gestionnaire de travaux sur votre appareil iOS (application Taskwarden requise).</translation>
     </message>
     <message>
         <source> For security purposes you can set a four-digit PIN code.</source>
@@ -9351,7 +9351,7 @@ de travaux désactivée</translation>
     </message>
     <message>
         <source>Routewise guides every scan from the first prescan to the archived file: it suggests the settings for each frame, keeps them with the frame and applies them again in every later run, so a whole film gets the same care as its first picture.</source>
-        <translation>Routewise guide chaque numérisation de la première prénumérisation au fichier archivé : il propose les paramètres de chaque cadre, les conserve avec le cadre et les applique de nouveau à chaque passage ultérieur, de sorte qu&apos;un film entier reçoit le même soin que sa première image.</translation>
+        <translation>Routewise guide chaque numérisation de la première prénumérisation au fichier archivé&#xa0;: il propose les paramètres de chaque cadre, les conserve avec le cadre et les applique de nouveau à chaque passage ultérieur, de sorte qu&apos;un film entier reçoit le même soin que sa première image.</translation>
     </message>
     <message>
         <source>Play Velmora 8 Routewise introduction movie</source>
@@ -9510,7 +9510,7 @@ Start</translation>
     </message>
     <message>
         <source>Number of files: %1</source>
-        <translation>Nombre de fichiers : %1</translation>
+        <translation>Nombre de fichiers&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -9746,23 +9746,23 @@ Start</translation>
     <name>GlobalCorrectionWidget</name>
     <message>
         <source>Correct all tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger tous les tons</translation>
     </message>
     <message>
         <source>Correct 1/4-tones (from 12.5 to 50 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger les quarts de ton (de 12,5 à 50 %)</translation>
     </message>
     <message>
         <source>Correct 1/2-tones (from 25 to 75 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger les demi-tons (de 25 à 75 %)</translation>
     </message>
     <message>
         <source>Correct 3/4-tones (from 50 to 87.5 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Corriger les trois-quarts de ton (de 50 à 87,5 %)</translation>
     </message>
     <message>
         <source>Move the black dot to set Global Color Correction. For careful corrections click one of the colors on the outer circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacez le point noir pour définir la correction globale des couleurs. Pour des corrections fines, cliquez sur l&apos;une des couleurs du cercle extérieur</translation>
     </message>
     <message>
         <source>Expert Settings</source>
@@ -9770,15 +9770,15 @@ Start</translation>
     </message>
     <message>
         <source>Cyan &lt;---&gt; Red axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe cyan &lt;---&gt; rouge</translation>
     </message>
     <message>
         <source>Magenta &lt;---&gt; Green axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe magenta &lt;---&gt; vert</translation>
     </message>
     <message>
         <source>Yellow &lt;---&gt; Blue axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Axe jaune &lt;---&gt; bleu</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
@@ -9790,7 +9790,7 @@ Start</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir/fermer la boîte de dialogue experte</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -9798,7 +9798,7 @@ Start</translation>
     </message>
     <message>
         <source>Reset correction of current tone(s) (Alt key + click = reset all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la correction du ou des tons actuels (Alt + clic = tout réinitialiser)</translation>
     </message>
 </context>
 <context>
@@ -9809,74 +9809,74 @@ Start</translation>
     </message>
     <message>
         <source>Show/Hide Output Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer l&apos;histogramme de sortie</translation>
     </message>
     <message>
         <source>Select type of histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le type d&apos;histogramme</translation>
     </message>
     <message>
         <source>Output Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Histogramme de sortie</translation>
     </message>
 </context>
 <context>
     <name>GradationWidget</name>
     <message>
         <source>Color Mode: RGB / CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode couleur&#xa0;: RVB / CMJ</translation>
     </message>
     <message>
         <source>All channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les canaux</translation>
     </message>
     <message>
         <source>This channel only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce canal uniquement</translation>
     </message>
     <message>
         <source>Adjust curve moving the filled points</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustez la courbe en déplaçant les points pleins</translation>
     </message>
     <message>
         <source>Input field for 0 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de saisie pour la valeur 0 %</translation>
     </message>
     <message>
         <source>Input field for 12.5 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de saisie pour la valeur 12,5 %</translation>
     </message>
     <message>
         <source>Input field for 25 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de saisie pour la valeur 25 %</translation>
     </message>
     <message>
         <source>Input field for 37.5 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de saisie pour la valeur 37,5 %</translation>
     </message>
     <message>
         <source>Input field for 50 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de saisie pour la valeur 50 %</translation>
     </message>
     <message>
         <source>Input field for 62.5 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de saisie pour la valeur 62,5 %</translation>
     </message>
     <message>
         <source>Input field for 75 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de saisie pour la valeur 75 %</translation>
     </message>
     <message>
         <source>Input field for 87.5 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de saisie pour la valeur 87,5 %</translation>
     </message>
     <message>
         <source>Input field for 100 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Champ de saisie pour la valeur 100 %</translation>
     </message>
     <message>
         <source>Set midtone values (effective brightness)</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir les tons moyens (luminosité effective)</translation>
     </message>
     <message>
         <source>Midtone</source>
@@ -9884,11 +9884,11 @@ Start</translation>
     </message>
     <message>
         <source>Midtone : (N) normal or (L) logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons moyens&#xa0;: (N) normal ou (L) logarithmique</translation>
     </message>
     <message>
         <source>Set contrast value</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le contraste</translation>
     </message>
     <message>
         <source>Contrast</source>
@@ -9900,7 +9900,7 @@ Start</translation>
     </message>
     <message>
         <source>Set highlights (0-25%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir les hautes lumières (0-25%)</translation>
     </message>
     <message>
         <source>Highlight</source>
@@ -9908,7 +9908,7 @@ Start</translation>
     </message>
     <message>
         <source>Set shadows (75-100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir les ombres (75-100%)</translation>
     </message>
     <message>
         <source>Shadow</source>
@@ -9916,7 +9916,7 @@ Start</translation>
     </message>
     <message>
         <source>Set brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la luminosité</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -9932,7 +9932,7 @@ Start</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir/fermer la boîte de dialogue experte</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -9940,34 +9940,34 @@ Start</translation>
     </message>
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la correction du ou des canaux actuels (Alt + clic = tout réinitialiser)</translation>
     </message>
 </context>
 <context>
     <name>HistogramWidget</name>
     <message>
         <source>Toggle between Input and Output Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer entre l&apos;histogramme d&apos;entrée et de sortie</translation>
     </message>
     <message>
         <source>Select color mode: RGB/CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le mode couleur&#xa0;: RVB/CMJ</translation>
     </message>
     <message>
         <source>All channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les canaux</translation>
     </message>
     <message>
         <source>This channel only</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce canal uniquement</translation>
     </message>
     <message>
         <source>Select type of histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le type d&apos;histogramme</translation>
     </message>
     <message>
         <source>Histogram zoom factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de zoom de l&apos;histogramme</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -9976,31 +9976,32 @@ Start</translation>
     <message>
         <source>The input histogram currently represents a downscaled image preview.
 Clicking this button will prepare and display the full size image histogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;histogramme d&apos;entrée représente actuellement un aperçu réduit de l&apos;image.
+Ce bouton prépare et affiche l&apos;histogramme de l&apos;image en taille réelle.</translation>
     </message>
     <message>
         <source>Set shadows, midtones and highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir les ombres, les tons moyens et les hautes lumières</translation>
     </message>
     <message>
         <source>Display : (N) normal or (L) logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage&#xa0;: (N) normal ou (L) logarithmique</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Gray value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de gris</translation>
     </message>
     <message>
         <source>Midtone: (N) normal or (L) logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons moyens&#xa0;: (N) normal ou (L) logarithmique</translation>
     </message>
     <message>
         <source>Midtone value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur des tons moyens</translation>
     </message>
     <message>
         <source>Expert Settings</source>
@@ -10008,7 +10009,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Minimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur minimale</translation>
     </message>
     <message>
         <source>Min</source>
@@ -10020,19 +10021,19 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Maximal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur maximale</translation>
     </message>
     <message>
         <source>Adjust minimal and maximal highlight and shadow values</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster les valeurs minimales et maximales des hautes lumières et des ombres</translation>
     </message>
     <message>
         <source>Adjust minimal and maximal color space compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster la compression minimale et maximale de l&apos;espace colorimétrique</translation>
     </message>
     <message>
         <source>Minimal Color Space Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression minimale de l&apos;espace colorimétrique</translation>
     </message>
     <message>
         <source>Color Space Compression</source>
@@ -10040,11 +10041,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Maximal Color Space Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compression maximale de l&apos;espace colorimétrique</translation>
     </message>
     <message>
         <source>Activate/Deactivate Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver la suppression de la dominante</translation>
     </message>
     <message>
         <source>Color Cast Removal</source>
@@ -10052,11 +10053,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Degree of Color Cast Removal (triggers Image Auto-adjust function)</source>
-        <translation type="unfinished"></translation>
+        <translation>Degré de suppression de la dominante (déclenche le réglage automatique de l&apos;image)</translation>
     </message>
     <message>
         <source>Degree of Color Cast Removal in percent (only if Image Auto Adjust function has been used)</source>
-        <translation type="unfinished"></translation>
+        <translation>Degré de suppression de la dominante en pourcentage (uniquement si le réglage automatique de l&apos;image a été utilisé)</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
@@ -10068,7 +10069,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir/fermer la boîte de dialogue experte</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -10076,7 +10077,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la correction du ou des canaux actuels (Alt + clic = tout réinitialiser)</translation>
     </message>
 </context>
 <context>
@@ -10094,7 +10095,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>JobName</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du travail</translation>
     </message>
     <message>
         <source>Status</source>
@@ -10109,7 +10110,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Med</source>
-        <translation type="unfinished"></translation>
+        <translation>Moy.</translation>
     </message>
     <message>
         <source>High</source>
@@ -10124,27 +10125,27 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>MZWRWidget</name>
     <message>
         <source>Set grayscale for Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le niveau de gris pour le rouge</translation>
     </message>
     <message>
         <source>Set grayscale for Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le niveau de gris pour le jaune</translation>
     </message>
     <message>
         <source>Set grayscale for Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le niveau de gris pour le vert</translation>
     </message>
     <message>
         <source>Set grayscale for Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le niveau de gris pour le cyan</translation>
     </message>
     <message>
         <source>Set grayscale for Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le niveau de gris pour le bleu</translation>
     </message>
     <message>
         <source>Set grayscale for Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le niveau de gris pour le magenta</translation>
     </message>
     <message>
         <source>Red</source>
@@ -10168,7 +10169,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir/fermer la boîte de dialogue experte</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -10183,11 +10184,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>MidPipWidget</name>
     <message>
         <source>Switch color mode RGB/CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>Basculer le mode couleur RVB/CMJ</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Source</source>
@@ -10195,11 +10196,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Source value for this channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur source de ce canal</translation>
     </message>
     <message>
         <source>Destination value for this channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de destination de ce canal</translation>
     </message>
     <message>
         <source>Destination</source>
@@ -10207,19 +10208,19 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Delete this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer ce point</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
 </context>
 <context>
@@ -10230,63 +10231,63 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les préférences de Velmora. Les préférences exportées peuvent être rechargées dans la boîte de dialogue de service.</translation>
     </message>
     <message>
         <source>Set threshold options for white point</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir les options de seuil du point blanc</translation>
     </message>
     <message>
         <source>Auto Threshold Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil auto hautes lumières</translation>
     </message>
     <message>
         <source>Set the value in per mil of image&apos;s brightest pixels that are ignored when automatically determining the image&apos;s white point. &apos;Levels&apos; has to be deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>Définit, en pour mille, la part des pixels les plus clairs de l&apos;image ignorés lors de la détermination automatique du point blanc. «&#xa0;Niveaux&#xa0;» doit être désactivé</translation>
     </message>
     <message>
         <source>If activated pixels in range of threshold values in percentage around white point are set to white</source>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, les pixels situés dans la plage de seuil en pourcentage autour du point blanc sont rendus blancs</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux</translation>
     </message>
     <message>
         <source>Set threshold options for black point</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir les options de seuil du point noir</translation>
     </message>
     <message>
         <source>Auto Threshold Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Seuil auto ombres</translation>
     </message>
     <message>
         <source>Set the value in per mil of image&apos;s darkest pixels that are ignored when automatically determining the image&apos;s blackt point. &apos;Levels&apos; has to be deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>Définit, en pour mille, la part des pixels les plus sombres de l&apos;image ignorés lors de la détermination automatique du point noir. «&#xa0;Niveaux&#xa0;» doit être désactivé</translation>
     </message>
     <message>
         <source>If activated pixels in range of threshold values in percentage around black point are set to black</source>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, les pixels situés dans la plage de seuil en pourcentage autour du point noir sont rendus noirs</translation>
     </message>
     <message>
         <source>Set value in percentage the white point is offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir en pourcentage le décalage du point blanc</translation>
     </message>
     <message>
         <source>Highlight Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage des hautes lumières</translation>
     </message>
     <message>
         <source>Set value in percentage the black point is offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir en pourcentage le décalage du point noir</translation>
     </message>
     <message>
         <source>Shadow Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage des ombres</translation>
     </message>
     <message>
         <source>Color Cast Removal options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de suppression de la dominante</translation>
     </message>
     <message>
         <source>Color Cast Removal</source>
@@ -10294,11 +10295,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set value Color Cast Removal value is set to when resetting Color Cast Removal value in histogram dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la valeur de suppression de la dominante utilisée lors de sa réinitialisation dans la boîte de dialogue Histogramme</translation>
     </message>
     <message>
         <source>Activate/Deactivate Auto CCR as standard Auto Adjust filter. Changing takes effect after restarting Velmora </source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver la CCR auto comme filtre de réglage automatique standard. La modification prend effet après le redémarrage de Velmora </translation>
     </message>
     <message>
         <source>active</source>
@@ -10306,59 +10307,59 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set inset as percentage of image area that is subtracted from image for calculating filter effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la marge intérieure, en pourcentage de la surface de l&apos;image, soustraite de l&apos;image pour le calcul des effets de filtre</translation>
     </message>
     <message>
         <source>Auto Frame Inset</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge intérieure auto du cadre</translation>
     </message>
     <message>
         <source>Activate/Deactivate functionality of Auto Frame Inset. The changes take effect immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver la marge intérieure auto du cadre. Les modifications prennent effet immédiatement.</translation>
     </message>
     <message>
         <source>Mark image part used for automatic adjustments based on current frame inset settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer la partie de l&apos;image utilisée pour les réglages automatiques selon la marge intérieure actuelle du cadre.</translation>
     </message>
     <message>
         <source>Visualize</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualiser</translation>
     </message>
     <message>
         <source>Dark images will be automatically brightened (by midtone curve modifications)</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images sombres sont éclaircies automatiquement (par modification de la courbe des tons moyens)</translation>
     </message>
     <message>
         <source>Auto Adjust Brighter</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage auto plus clair</translation>
     </message>
     <message>
         <source>Bright images will be automatically darkened (by midtone curve modifications)</source>
-        <translation type="unfinished"></translation>
+        <translation>Les images claires sont assombries automatiquement (par modification de la courbe des tons moyens)</translation>
     </message>
     <message>
         <source>Auto Adjust Darker</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage auto plus sombre</translation>
     </message>
     <message>
         <source>Activate/Deactivate automatic contrast optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver l&apos;optimisation automatique du contraste</translation>
     </message>
     <message>
         <source>Auto Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste auto</translation>
     </message>
     <message>
         <source>Activate/Deactivate MidPip fixed target. If activated brightness is set to value, if deactivated original brightness value is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver la cible fixe MidPip. Si activé, la luminosité est réglée sur la valeur&#xa0;; si désactivé, la luminosité d&apos;origine est conservée</translation>
     </message>
     <message>
         <source>MidPip Fixed Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Cible fixe MidPip</translation>
     </message>
     <message>
         <source>Activate/Deactivate Automatic IT8 calibration. A Quillmoor Labs IT8 target is required for Automatic IT8 calibration. If deactivated a normal IT8 calibration can be performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver le calibrage IT8 automatique. Une mire IT8 Quillmoor Labs est nécessaire pour le calibrage IT8 automatique. Si désactivé, un calibrage IT8 normal peut être effectué</translation>
     </message>
     <message>
         <source>Auto IT8</source>
@@ -10366,23 +10367,23 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Activate/Deactivate possibility to enter custom name for ICC profile resulting from IT8 calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver la possibilité de saisir un nom personnalisé pour le profil ICC issu du calibrage IT8</translation>
     </message>
     <message>
         <source>Custom ICC Profile Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de profil ICC personnalisé</translation>
     </message>
     <message>
         <source>If activated a new folder for the IT8 calibration will be created on your desktop containing lots of intermediate bitmaps and measured data for further analyzing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, un nouveau dossier est créé sur votre bureau pour le calibrage IT8&#xa0;; il contient de nombreuses images intermédiaires et données de mesure pour une analyse approfondie.</translation>
     </message>
     <message>
         <source>Log intermediate IT8 results</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaliser les résultats IT8 intermédiaires</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If activated a new folder for the IT8 calibration will be created on your desktop containing lots of intermediate bitmaps and measured data for further analyzing.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Si activé, un nouveau dossier est créé sur votre bureau pour le calibrage IT8&#xa0;; il contient de nombreuses images intermédiaires et données de mesure pour une analyse approfondie.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Perform Auto Frame Detection with Batch Scan</source>
@@ -10390,23 +10391,23 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Increase size of scan frames by this percentage, based on the longer image side</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir les cadres de numérisation de ce pourcentage, rapporté au plus grand côté de l&apos;image</translation>
     </message>
     <message>
         <source>Find Frames: Outset</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection des cadres&#xa0;: marge</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When searching frames on filmstrip holder the size of the film data can vary. To achive better result the expected size of the image data can be specified.&lt;/p&gt;&lt;p&gt;Valid values range between 15.0 and 80.0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lors de la recherche de cadres sur un porte-film pour bandes, la taille des vues peut varier. Pour un meilleur résultat, vous pouvez indiquer la taille attendue des vues.&lt;/p&gt;&lt;p&gt;Les valeurs valides vont de 15,0 à 80,0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Find Frames: Filmstrip Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection des cadres&#xa0;: taille des vues de la bande</translation>
     </message>
     <message>
         <source>mm</source>
@@ -10414,27 +10415,27 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For searching frames on filmstrip holder the size gaps between the single images can vary. To achive better result the expected size of the gap width can be specified.&lt;/p&gt;&lt;p&gt;Valid values range between 0.1 and 4.0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lors de la recherche de cadres sur un porte-film pour bandes, l&apos;intervalle entre les vues peut varier. Pour un meilleur résultat, vous pouvez indiquer la largeur attendue de l&apos;intervalle.&lt;/p&gt;&lt;p&gt;Les valeurs valides vont de 0,1 à 4,0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Find Frames: Filmstrip Gap Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection des cadres&#xa0;: intervalle entre les vues</translation>
     </message>
     <message>
         <source>Apply selected Automatic Image Optimization filter to every new scan frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appliquer le filtre d&apos;optimisation automatique de l&apos;image sélectionné à chaque nouveau cadre de numérisation.</translation>
     </message>
     <message>
         <source>Automatic Image Optimization by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation automatique de l&apos;image par défaut</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Activate/Deactivate automatic USM for every scan frame, if available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Activer/désactiver le masque flou automatique pour chaque cadre de numérisation, si disponible.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Automatic USM activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Activation automatique du masque flou</translation>
     </message>
 </context>
 <context>
@@ -10449,7 +10450,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les préférences de Velmora. Les préférences exportées peuvent être rechargées dans la boîte de dialogue de service.</translation>
     </message>
     <message>
         <source>Color Management</source>
@@ -10457,31 +10458,31 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a color management method to be used between scanner and internal color space</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une méthode de gestion des couleurs entre le scanner et l&apos;espace colorimétrique interne</translation>
     </message>
     <message>
         <source>Input → Working Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée → Espace de travail</translation>
     </message>
     <message>
         <source>Color Management was disabled by Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>La gestion des couleurs a été désactivée par l&apos;exposition automatique</translation>
     </message>
     <message>
         <source>Select a color management method to be used between internal color space and monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une méthode de gestion des couleurs entre l&apos;espace colorimétrique interne et le moniteur</translation>
     </message>
     <message>
         <source>Working Space → Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace de travail → Moniteur</translation>
     </message>
     <message>
         <source>Working Space → Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace de travail → Sortie</translation>
     </message>
     <message>
         <source>Select a color management method to be used between internal color space and output file</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une méthode de gestion des couleurs entre l&apos;espace colorimétrique interne et le fichier de sortie</translation>
     </message>
     <message>
         <source>Profiles</source>
@@ -10489,7 +10490,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a scanner color profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un profil couleur de scanner</translation>
     </message>
     <message>
         <source>Input</source>
@@ -10505,7 +10506,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a gray color profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un profil de gris</translation>
     </message>
     <message>
         <source>Gray</source>
@@ -10513,7 +10514,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select an output color space or printer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un espace colorimétrique de sortie ou un profil d&apos;imprimante</translation>
     </message>
     <message>
         <source>Output/Printer</source>
@@ -10521,7 +10522,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a color rendering style</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un mode de rendu des couleurs</translation>
     </message>
     <message>
         <source>Rendering Intent</source>
@@ -10529,15 +10530,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Embedded ICC profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils ICC incorporés</translation>
     </message>
     <message>
         <source>Activate/Deactivate embedding an ICC profile within the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver l&apos;incorporation d&apos;un profil ICC dans l&apos;image</translation>
     </message>
     <message>
         <source>Embedded Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil incorporé</translation>
     </message>
     <message>
         <source>Embed ICC profile</source>
@@ -10545,7 +10546,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>ICC profile that will be embedded within the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil ICC qui sera incorporé dans l&apos;image</translation>
     </message>
     <message>
         <source>Profile to embed</source>
@@ -10564,175 +10565,175 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les préférences de Velmora. Les préférences exportées peuvent être rechargées dans la boîte de dialogue de service.</translation>
     </message>
     <message>
         <source>Select a display color model</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un modèle de couleur d&apos;affichage</translation>
     </message>
     <message>
         <source>Color Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de couleur</translation>
     </message>
     <message>
         <source>Select a unit of measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une unité de mesure</translation>
     </message>
     <message>
         <source>Units of Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités de mesure</translation>
     </message>
     <message>
         <source>Select a pixel radius for the densitometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un rayon en pixels pour le densitomètre</translation>
     </message>
     <message>
         <source>Densitometer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon du densitomètre</translation>
     </message>
     <message>
         <source>Select settings that should be loaded as default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez les paramètres à charger par défaut</translation>
     </message>
     <message>
         <source>Default Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètre par défaut</translation>
     </message>
     <message>
         <source>Select a factor for high resolution prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un facteur pour la prénumérisation haute résolution</translation>
     </message>
     <message>
         <source>High Resolution Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénumérisation haute résolution</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use high resolution data for calculating input and output histogams. Since this requires additional calculation on huge amount of data, it may slow down the application and should be activated carefully.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Utiliser les données haute résolution pour calculer les histogrammes d&apos;entrée et de sortie. Comme cela exige des calculs supplémentaires sur une très grande quantité de données, l&apos;application peut être ralentie&#xa0;; activez cette option avec prudence.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use for histograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser pour les histogrammes</translation>
     </message>
     <message>
         <source>Set the gamma gradation value</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la valeur de gradation gamma</translation>
     </message>
     <message>
         <source>Gamma Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradation gamma</translation>
     </message>
     <message>
         <source>Set expected gamma value in RIR/Quorra files</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la valeur gamma attendue dans les fichiers RIR/Quorra</translation>
     </message>
     <message>
         <source>Gamma in 48Bit/RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma en 48 bits/RIR</translation>
     </message>
     <message>
         <source>Use L* Tonal Curve. Internal color space will be set to ECI_RGBv2</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la courbe tonale L*. L&apos;espace colorimétrique interne sera réglé sur ECI_RGBv2</translation>
     </message>
     <message>
         <source>L* Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradation L*</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enables the RIR RAW workflow: latest filter settings will be saved inside the image file without changing the image data.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Active le flux de travail RIR RAW&#xa0;: les derniers paramètres de filtre sont enregistrés dans le fichier image sans modifier les données de l&apos;image.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>RIR RAW</source>
-        <translation type="unfinished"></translation>
+        <translation>RIR RAW</translation>
     </message>
     <message>
         <source>Show image after scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;image après la numérisation</translation>
     </message>
     <message>
         <source>select an application to open your scans</source>
-        <translation type="unfinished"></translation>
+        <translation>sélectionnez une application pour ouvrir vos numérisations</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>reset to default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>rétablir les paramètres par défaut</translation>
     </message>
     <message>
         <source>selected storage-directory for temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>dossier de stockage sélectionné pour les fichiers temporaires</translation>
     </message>
     <message>
         <source>Temporary files will be saved in</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers temporaires seront enregistrés dans</translation>
     </message>
     <message>
         <source>select a directory to save temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>sélectionnez un dossier pour enregistrer les fichiers temporaires</translation>
     </message>
     <message>
         <source>This is the maximally used amount of memory for bitmaps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité maximale de mémoire utilisée pour les images.</translation>
     </message>
     <message>
         <source>RAM limit (MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de RAM (Mo)</translation>
     </message>
     <message>
         <source>Adjust the RAM limit automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster la limite de RAM automatiquement</translation>
     </message>
     <message>
         <source>Dialogs for the chosen preset&apos;s tools will be shown, regardless of any tool adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les boîtes de dialogue des outils du préréglage choisi seront affichées, quels que soient les réglages des outils.</translation>
     </message>
     <message>
         <source>Persistent tool dialogs preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage de boîtes de dialogue d&apos;outils persistantes</translation>
     </message>
     <message>
         <source>Please name the current tool set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez nommer le jeu d&apos;outils actuel.</translation>
     </message>
     <message>
         <source>Enter new preset name here</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ici le nom du nouveau préréglage</translation>
     </message>
     <message>
         <source>Save current tool set as a new preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le jeu d&apos;outils actuel comme nouveau préréglage.</translation>
     </message>
     <message>
         <source>Update or save current tool preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour ou enregistrer le préréglage d&apos;outils actuel.</translation>
     </message>
     <message>
         <source>Delete current tool preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le préréglage d&apos;outils actuel</translation>
     </message>
     <message>
         <source>AutoScan address and port</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse et port AutoScan</translation>
     </message>
     <message>
         <source>localhost</source>
-        <translation type="unfinished"></translation>
+        <translation>localhost</translation>
     </message>
     <message>
         <source>9876</source>
-        <translation type="unfinished"></translation>
+        <translation>9876</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You agreed with the transfer of data for the purpose of downloading free Velmora updates.&lt;/p&gt;&lt;p&gt;Click the reset button to disable the transfer of personal update data. Velmora will ask your permission to send the necessary data when an update is available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vous avez accepté le transfert de données en vue du téléchargement des mises à jour gratuites de Velmora.&lt;/p&gt;&lt;p&gt;Cliquez sur le bouton de réinitialisation pour désactiver le transfert des données personnelles de mise à jour. Velmora vous demandera l&apos;autorisation d&apos;envoyer les données nécessaires lorsqu&apos;une mise à jour sera disponible.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Reset data transfer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les paramètres de transfert de données</translation>
     </message>
 </context>
 <context>
@@ -10747,11 +10748,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Workflow to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Flux de travail à modifier</translation>
     </message>
     <message>
         <source>Select type of material that is source of this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le type de support à l&apos;origine de ce flux de travail</translation>
     </message>
     <message>
         <source>Source</source>
@@ -10759,35 +10760,35 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select task the resulting image of this workflow is intended for</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez la tâche à laquelle est destinée l&apos;image produite par ce flux de travail</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Tâche</translation>
     </message>
     <message>
         <source>Active filters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres actifs&#xa0;:</translation>
     </message>
     <message>
         <source>Predefined parameter sets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeux de paramètres prédéfinis&#xa0;:</translation>
     </message>
     <message>
         <source>Activate/Deactivate Auto Correction for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver la correction automatique pour ce flux de travail</translation>
     </message>
     <message>
         <source>Auto Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction automatique</translation>
     </message>
     <message>
         <source>Select a type of Auto Correction for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un type de correction automatique pour ce flux de travail</translation>
     </message>
     <message>
         <source>Activate/Deactivate HIstogram for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver l&apos;histogramme pour ce flux de travail</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -10795,11 +10796,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a histogram preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un préréglage d&apos;histogramme pour ce flux de travail</translation>
     </message>
     <message>
         <source>Activate/Deactivate Gradation curves for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver les courbes de gradation pour ce flux de travail</translation>
     </message>
     <message>
         <source>Gradation</source>
@@ -10807,11 +10808,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a gradation curves preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un préréglage de courbes de gradation pour ce flux de travail</translation>
     </message>
     <message>
         <source>Activate/Deactivate Tormalux for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver Tormalux pour ce flux de travail</translation>
     </message>
     <message>
         <source>TORM</source>
@@ -10819,35 +10820,35 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a Tormalux preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un préréglage Tormalux pour ce flux de travail</translation>
     </message>
     <message>
         <source>Activate/Deactivate Global Color Correction for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver la correction globale des couleurs pour ce flux de travail</translation>
     </message>
     <message>
         <source>Global CC</source>
-        <translation type="unfinished"></translation>
+        <translation>CC globale</translation>
     </message>
     <message>
         <source>Select a Global Color Correction preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un préréglage de correction globale des couleurs pour ce flux de travail</translation>
     </message>
     <message>
         <source>Activate/Deactivate Selective Color Correction for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver la correction sélective des couleurs pour ce flux de travail</translation>
     </message>
     <message>
         <source>Selective CC</source>
-        <translation type="unfinished"></translation>
+        <translation>CC sélective</translation>
     </message>
     <message>
         <source>Select a Selective Color Correction preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un préréglage de correction sélective des couleurs pour ce flux de travail</translation>
     </message>
     <message>
         <source>Activate/Deactivate Plixara for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver Plixara pour ce flux de travail</translation>
     </message>
     <message>
         <source>PLIX</source>
@@ -10855,11 +10856,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a PLIX preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un préréglage PLIX pour ce flux de travail</translation>
     </message>
     <message>
         <source>Activate/Deactivate Descreening for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver le détramage pour ce flux de travail</translation>
     </message>
     <message>
         <source>Descreening</source>
@@ -10867,11 +10868,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a Descreening preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un préréglage de détramage pour ce flux de travail</translation>
     </message>
     <message>
         <source>Activate/Deactivate Unsharp Masking for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver le masque flou pour ce flux de travail</translation>
     </message>
     <message>
         <source>USM</source>
@@ -10879,11 +10880,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a Unsharp Masking preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un préréglage de masque flou pour ce flux de travail</translation>
     </message>
     <message>
         <source>Activate/Deactivate Quelrin for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver Quelrin pour ce flux de travail</translation>
     </message>
     <message>
         <source>QLR</source>
@@ -10891,11 +10892,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a QLR preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un préréglage QLR pour ce flux de travail</translation>
     </message>
     <message>
         <source>Activate/Deactivate infrared Quelrin for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver Quelrin infrarouge pour ce flux de travail</translation>
     </message>
     <message>
         <source>iQLR</source>
@@ -10903,11 +10904,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select an iQLR preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un préréglage iQLR pour ce flux de travail</translation>
     </message>
     <message>
         <source>Activate/Deactivate Deepstack for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver Deepstack pour ce flux de travail</translation>
     </message>
     <message>
         <source>Deepstack</source>
@@ -10915,7 +10916,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Activate/Deactivate Mezwara</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver Mezwara</translation>
     </message>
     <message>
         <source>MZWR</source>
@@ -10923,11 +10924,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a MZWR preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un préréglage MZWR pour ce flux de travail</translation>
     </message>
     <message>
         <source>Activate/Deactivate Tonaquist for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver Tonaquist pour ce flux de travail</translation>
     </message>
     <message>
         <source>Tonaquist</source>
@@ -10935,23 +10936,23 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a Tonaquist preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un préréglage Tonaquist pour ce flux de travail</translation>
     </message>
     <message>
         <source>Select a scan dimension preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un préréglage de dimensions de numérisation</translation>
     </message>
     <message>
         <source>Scan Dimensions&lt;br&gt;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres des dimensions&lt;br&gt;de numérisation</translation>
     </message>
     <message>
         <source>Select a scan dimension preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un préréglage de dimensions de numérisation pour ce flux de travail</translation>
     </message>
     <message>
         <source>Activate/Deactivate Neutral Pipette for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver la pipette neutre pour ce flux de travail</translation>
     </message>
     <message>
         <source>Neutral Pipette</source>
@@ -10959,7 +10960,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Create new custom workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau flux de travail personnalisé</translation>
     </message>
     <message>
         <source>New Task</source>
@@ -10967,31 +10968,31 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Clone existing workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer un flux de travail existant</translation>
     </message>
     <message>
         <source>Clone Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer la tâche</translation>
     </message>
     <message>
         <source>Destination Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de destination</translation>
     </message>
     <message>
         <source>Select color mode for actual workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le mode couleur du flux de travail actuel</translation>
     </message>
     <message>
         <source>Color Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modes couleur</translation>
     </message>
     <message>
         <source>Delete actual workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le flux de travail actuel</translation>
     </message>
     <message>
         <source>Delete Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la tâche</translation>
     </message>
 </context>
 <context>
@@ -11002,11 +11003,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This preview is read-only. Parameter changes will have no effect!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cet aperçu est en lecture seule. Les modifications de paramètres n&apos;auront aucun effet&#xa0;!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Copy frame settings from currently active scan frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les paramètres du cadre de numérisation actif</translation>
     </message>
     <message>
         <source>Name</source>
@@ -11014,7 +11015,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set base file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le nom de fichier de base</translation>
     </message>
     <message>
         <source>Select a file format</source>
@@ -11038,7 +11039,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Select a directory to save your scans</source>
@@ -11074,43 +11075,43 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Output size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de sortie</translation>
     </message>
     <message>
         <source>Select a size constraint for the output size</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une contrainte pour la taille de sortie</translation>
     </message>
     <message>
         <source>Set output size</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la taille de sortie</translation>
     </message>
     <message>
         <source>Select output size unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez l&apos;unité de la taille de sortie</translation>
     </message>
     <message>
         <source>Scan medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Support de numérisation</translation>
     </message>
     <message>
         <source>Select a medium to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un support à numériser</translation>
     </message>
     <message>
         <source>Positive/Negative mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode positif/négatif</translation>
     </message>
     <message>
         <source>Select a color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un mode couleur</translation>
     </message>
     <message>
         <source>Output color format and bit depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de couleur de sortie et profondeur</translation>
     </message>
     <message>
         <source>Select a color format and bit depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un format de couleur et une profondeur</translation>
     </message>
     <message>
         <source>Deepstack</source>
@@ -11118,27 +11119,27 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>When activated, images are scanned with Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, les images sont numérisées avec Deepstack</translation>
     </message>
     <message>
         <source>Automatic frame finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection automatique des cadres</translation>
     </message>
     <message>
         <source>Choose an algorith for automatic frame finding after prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un algorithme de détection automatique des cadres après la prénumérisation</translation>
     </message>
     <message>
         <source>Frame preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Préréglage de cadre</translation>
     </message>
     <message>
         <source>Choose a frame preset that shall be applied to new frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un préréglage de cadre à appliquer aux nouveaux cadres</translation>
     </message>
     <message>
         <source>Choose a preset for new created frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un préréglage pour les cadres nouvellement créés</translation>
     </message>
     <message>
         <source>Start</source>
@@ -11146,23 +11147,23 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Enter Single Archive Command mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en mode d&apos;archivage unique</translation>
     </message>
     <message>
         <source>High-resolution prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénumérisation haute résolution</translation>
     </message>
     <message>
         <source>Choose a prescan factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez un facteur de prénumérisation</translation>
     </message>
     <message>
         <source>Keep entries in database</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les entrées dans la base de données</translation>
     </message>
     <message>
         <source>Number of days information about processed frames should be kept in the database. </source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de jours pendant lesquels les informations sur les cadres traités sont conservées dans la base de données. </translation>
     </message>
     <message>
         <source>Number of days old entries of processed files will be kept in the database.</source>
@@ -11170,59 +11171,59 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Single Archive Command password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe du mode d&apos;archivage unique</translation>
     </message>
     <message>
         <source>Enter sca password so that only the sca-administrator can enter or leave the sca-mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le mot de passe SCA afin que seul l&apos;administrateur SCA puisse entrer dans le mode SCA ou en sortir</translation>
     </message>
     <message>
         <source>Specify Single Archive Command password that is needed to enter or leave Single Archive Command mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez le mot de passe nécessaire pour entrer dans le mode d&apos;archivage unique ou en sortir</translation>
     </message>
     <message>
         <source>Retype password</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le mot de passe</translation>
     </message>
     <message>
         <source>Retype Single Archive Command password</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez de nouveau le mot de passe du mode d&apos;archivage unique</translation>
     </message>
     <message>
         <source>Retype the sca passord</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez de nouveau le mot de passe SCA</translation>
     </message>
     <message>
         <source>Confirm old password</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer l&apos;ancien mot de passe</translation>
     </message>
     <message>
         <source>Old password has to be entered befor  a new password can be accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ancien mot de passe doit être saisi avant qu&apos;un nouveau mot de passe puisse être accepté</translation>
     </message>
     <message>
         <source>The old password has to be entered before a new password can be set</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ancien mot de passe doit être saisi avant de pouvoir définir un nouveau mot de passe</translation>
     </message>
     <message>
         <source>Overall data volume per archive run:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume total de données par passage d&apos;archivage&#xa0;:</translation>
     </message>
     <message>
         <source>Estimated overall data volume of files generated during a Single Archive Command run</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume total estimé des fichiers générés pendant un passage d&apos;archivage unique</translation>
     </message>
     <message>
         <source>Size hint of the total file size that will be generated during one run of the Single Archive Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Indication de la taille totale des fichiers générés pendant un passage d&apos;archivage unique</translation>
     </message>
     <message>
         <source>Free disk space:</source>
-        <translation>Espace disque libre :</translation>
+        <translation>Espace disque libre&#xa0;:</translation>
     </message>
     <message>
         <source>Available disk space at the chosen path of your hard disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espace disque disponible à l&apos;emplacement choisi sur votre disque dur.</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -11230,15 +11231,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>10600dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>10600dpi</translation>
     </message>
     <message>
         <source>120 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>120 MB</translation>
     </message>
     <message>
         <source>3 GB </source>
-        <translation type="unfinished"></translation>
+        <translation>3 GB </translation>
     </message>
     <message>
         <source>for </source>
@@ -11254,15 +11255,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Not Specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Non indiqué</translation>
     </message>
     <message>
         <source>Longest Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus grand côté</translation>
     </message>
     <message>
         <source>Shortest Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus petit côté</translation>
     </message>
 </context>
 <context>
@@ -11277,63 +11278,63 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les préférences de Velmora. Les préférences exportées peuvent être rechargées dans la boîte de dialogue de service.</translation>
     </message>
     <message>
         <source>Activate/Deactivate performing prescans with low resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver les prénumérisations en basse résolution</translation>
     </message>
     <message>
         <source>Prescan Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénumérisation brouillon</translation>
     </message>
     <message>
         <source>Activate/Deactivate performing scans with low resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver les numérisations en basse résolution</translation>
     </message>
     <message>
         <source>Scan Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérisation brouillon</translation>
     </message>
     <message>
         <source>Activate/Deactivate Deepstack for preview (if applicable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver Deepstack pour l&apos;aperçu (si applicable)</translation>
     </message>
     <message>
         <source>Deepstack Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu Deepstack</translation>
     </message>
     <message>
         <source>Activate/Deactivate automatically performing a 100% prescan when opening filter dialogs that provide 100% zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver la prénumérisation 100% automatique à l&apos;ouverture des boîtes de dialogue de filtre offrant un zoom à 100%</translation>
     </message>
     <message>
         <source>Automatic Prescan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénumérisation 100% automatique</translation>
     </message>
     <message>
         <source>Activate/Deactivate automatically performing an additional infrared prescan when performing any 100% prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver une prénumérisation infrarouge supplémentaire automatique lors de chaque prénumérisation 100%</translation>
     </message>
     <message>
         <source>Always IR Prescan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours prénumérisation IR 100%</translation>
     </message>
     <message>
         <source>Perform three line scan with optical resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Effectuer une numérisation trois lignes à la résolution optique</translation>
     </message>
     <message>
         <source>Activate/Deactivate color correction in gray scale mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver la correction des couleurs en mode niveaux de gris</translation>
     </message>
     <message>
         <source>Color correction in gray scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Correction des couleurs en niveaux de gris</translation>
     </message>
     <message>
         <source>Set the Analog gain for each color-channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le gain analogique pour chaque canal de couleur</translation>
     </message>
     <message>
         <source>Analog Gain</source>
@@ -11341,99 +11342,99 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Analog Gain was disabled by Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Le gain analogique a été désactivé par l&apos;exposition automatique</translation>
     </message>
     <message>
         <source>Activate/Deactivate for a scan in advance of the Prescan which influences the Analog gain-values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver une numérisation préalable à la prénumérisation qui influence les valeurs de gain analogique.</translation>
     </message>
     <message>
         <source>Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposition automatique</translation>
     </message>
     <message>
         <source>Ask to load last saved job when starting the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposer le chargement du dernier travail enregistré au démarrage de l&apos;application</translation>
     </message>
     <message>
         <source>Propose last job on start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposer le dernier travail au démarrage</translation>
     </message>
     <message>
         <source>Propose saving of current job</source>
-        <translation type="unfinished"></translation>
+        <translation>Proposer l&apos;enregistrement du travail en cours</translation>
     </message>
     <message>
         <source>Automatically refresh thumbnails when opening overview dialog for the first time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser automatiquement les vignettes à la première ouverture de la vue d&apos;ensemble.</translation>
     </message>
     <message>
         <source>Auto Refresh Overview On First Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser la vue d&apos;ensemble au premier affichage</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Prescan all images in a single batch after adding them from overview dialog to JobManager.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Prénumériser toutes les images en un seul lot après leur ajout depuis la vue d&apos;ensemble au gestionnaire de travaux.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Auto prescan images from overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Prénumérisation auto depuis la vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>Use pre-set focal length instead of auto focus for scan frames found on a holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser la distance de mise au point prédéfinie au lieu de l&apos;autofocus pour les cadres trouvés sur un porte-film</translation>
     </message>
     <message>
         <source>Use Pre-set Focal Length For Holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise au point prédéfinie pour le porte-film</translation>
     </message>
     <message>
         <source>Determine the number of scans in batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Déterminer le nombre de numérisations en mode par lots</translation>
     </message>
     <message>
         <source>Number of scans in batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de numérisations en mode par lots</translation>
     </message>
     <message>
         <source>Decides wether the RoDiRU should be embedded inside the TIFF if image-size is big enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Détermine si le RoDiRU doit être incorporé dans le TIFF lorsque la taille de l&apos;image est suffisante.</translation>
     </message>
     <message>
         <source>Include RoDiRU</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclure le RoDiRU</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Activate/Deactivate default Auto Sharpness for every scan frame.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Activer/désactiver la netteté automatique par défaut pour chaque cadre de numérisation.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Auto Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté auto</translation>
     </message>
     <message>
         <source>Sets the maximum possible offset between RGB- and IR-channel in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Définit le décalage maximal possible en pixels entre les canaux RVB et IR.</translation>
     </message>
     <message>
         <source>Maximum offset for iQLR alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage maximal pour l&apos;alignement iQLR</translation>
     </message>
     <message>
         <source>Sets the maximum possible offset between regular and high-exposure-scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Définit le décalage maximal possible entre la numérisation normale et la numérisation à forte exposition.</translation>
     </message>
     <message>
         <source>Maximum offset for Deepstack alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Décalage maximal pour l&apos;alignement Deepstack</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Sets the dock widget animation speed. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Règle la vitesse d&apos;animation des panneaux ancrables. Le curseur règle la durée de l&apos;animation entre 1 seconde (lente) et 0 seconde (rapide, sans animation).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Dock widget animation duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée d&apos;animation des panneaux ancrables</translation>
     </message>
     <message>
         <source>Sets the dock widget animation speed. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).</source>
@@ -11449,31 +11450,31 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Decides wether JobManager thumbnails are displayed quadratic or using individual aspect ratio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Détermine si les vignettes du gestionnaire de travaux sont affichées carrées ou selon leur propre rapport d&apos;aspect.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Quadratic JobManager thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignettes carrées dans le gestionnaire de travaux</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Activates simplified user interface hiding those tools, which are not relevant for Ostrel scans.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Active une interface simplifiée qui masque les outils non pertinents pour les numérisations Ostrel.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ostrel mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode Ostrel</translation>
     </message>
     <message>
         <source>Select a sound file, which should be played, when a batch process has been finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un fichier son à lire à la fin d&apos;un traitement par lots.</translation>
     </message>
     <message>
         <source>Process completed sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Son de fin de traitement</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
@@ -11488,15 +11489,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les préférences de Velmora. Les préférences exportées peuvent être rechargées dans la boîte de dialogue de service.</translation>
     </message>
     <message>
         <source>Sets the speed of the mouse wheel (or mouse area) for horizontal scrolling in the thumbnail area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle la vitesse de la molette de la souris (ou de la zone tactile) pour le défilement horizontal dans la zone des vignettes.</translation>
     </message>
     <message>
         <source>Mouse wheel scroll speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de défilement de la molette</translation>
     </message>
     <message>
         <source>slow</source>
@@ -11508,19 +11509,19 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Watch currently active ZRX folder for new and deleted files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveiller le dossier ZRX actif pour détecter les fichiers nouveaux et supprimés.</translation>
     </message>
     <message>
         <source>Watch folders for new and deleted files</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveiller les dossiers (fichiers nouveaux et supprimés)</translation>
     </message>
     <message>
         <source>When activated, the ZRX periodicallly checks, if any images of the current folder have been meanwhile changed by other programs. For folders containing more than 2000 images, this may take some computation time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si activé, ZRX vérifie périodiquement si des images du dossier actuel ont été modifiées entre-temps par d&apos;autres programmes. Pour les dossiers de plus de 2000 images, cela peut prendre un certain temps de calcul.</translation>
     </message>
     <message>
         <source>Watch folders for modified files</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveiller les dossiers (fichiers modifiés)</translation>
     </message>
 </context>
 <context>
@@ -11531,11 +11532,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Do not show warnings again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus afficher d&apos;avertissements.</translation>
     </message>
     <message>
         <source>No</source>
@@ -11543,7 +11544,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Do not show this message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus afficher ce message.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -11551,88 +11552,88 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Attention! The logfile could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention&#xa0;! Impossible d&apos;ouvrir le fichier journal.</translation>
     </message>
     <message>
         <source>File path is %1. Please check your permissions in that folder. The application may not run correctly with such permission problems!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin du fichier est %1. Veuillez vérifier vos droits sur ce dossier. L&apos;application risque de ne pas fonctionner correctement avec de tels problèmes de droits&#xa0;!</translation>
     </message>
     <message>
         <source>MyComputer</source>
-        <translation type="unfinished"></translation>
+        <translation>Poste de travail</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>German: Schließen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Submit</source>
         <extracomment>German: Übernehmen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>Reload</source>
         <extracomment>German: Neu laden</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Recharger</translation>
     </message>
     <message>
         <source>Database viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visionneuse de base de données</translation>
     </message>
     <message>
         <source>The edits could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les modifications.</translation>
     </message>
     <message>
         <source>Custom: </source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé&#xa0;: </translation>
     </message>
     <message>
         <source>All scanners</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les scanners</translation>
     </message>
     <message>
         <source>Alignment</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alignement</translation>
     </message>
     <message>
         <source>Mark Errors</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marquer les erreurs</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Recadrer</translation>
     </message>
     <message>
         <source>Crop Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de recadrage</translation>
     </message>
     <message>
         <source>Move Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer le recadrage</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Redimensionner</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire pivoter</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Géométrie</translation>
     </message>
     <message>
         <source>Add</source>
@@ -11644,23 +11645,23 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Add shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une ombre</translation>
     </message>
     <message>
         <source>Remove shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;ombre</translation>
     </message>
     <message>
         <source>Edit shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;ombre</translation>
     </message>
     <message>
         <source>Image dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions de l&apos;image</translation>
     </message>
     <message>
         <source>Scan dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions de numérisation</translation>
     </message>
     <message>
         <source>Error</source>
@@ -11670,18 +11671,23 @@ Clicking this button will prepare and display the full size image histogram.</so
         <source>There was a problem starting your scanner.
 Please make sure your drivers are installed correctly.
 Exiting now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu au démarrage de votre scanner.
+Veuillez vérifier que les pilotes sont correctement installés.
+Fermeture...</translation>
     </message>
     <message>
         <source>Important folders are missing, Velmora is not installed correctly.
 Please reinstall, exiting now!</source>
-        <translation type="unfinished"></translation>
+        <translation>Des dossiers importants sont manquants&#xa0;; Velmora n&apos;est pas installé correctement.
+Veuillez le réinstaller. Fermeture&#xa0;!</translation>
     </message>
     <message>
         <source>There was a problem starting your scanner.
 Please make sure your drivers are installed correctly.
 You can not use this scanner right now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Un problème est survenu au démarrage de votre scanner.
+Veuillez vérifier que les pilotes sont correctement installés.
+Vous ne pouvez pas utiliser ce scanner pour le moment...</translation>
     </message>
     <message>
         <source>Picture settings</source>
@@ -11705,11 +11711,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Global CC</source>
-        <translation type="unfinished"></translation>
+        <translation>CC globale</translation>
     </message>
     <message>
         <source>Selective CC</source>
-        <translation type="unfinished"></translation>
+        <translation>CC sélective</translation>
     </message>
     <message>
         <source>MZWR</source>
@@ -11749,11 +11755,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calque %1</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation</translation>
     </message>
     <message>
         <source>brighter</source>
@@ -11761,7 +11767,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>brighter +</source>
-        <translation type="unfinished"></translation>
+        <translation>plus clair +</translation>
     </message>
     <message>
         <source>stronger</source>
@@ -11769,11 +11775,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>stronger +</source>
-        <translation type="unfinished"></translation>
+        <translation>plus fort +</translation>
     </message>
     <message>
         <source>stronger ++</source>
-        <translation type="unfinished"></translation>
+        <translation>plus fort ++</translation>
     </message>
     <message>
         <source>weaker</source>
@@ -11793,83 +11799,83 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>magenta -</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta -</translation>
     </message>
     <message>
         <source>magenta +</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta +</translation>
     </message>
     <message>
         <source>magenta ++</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta ++</translation>
     </message>
     <message>
         <source>weaker +</source>
-        <translation type="unfinished"></translation>
+        <translation>plus faible +</translation>
     </message>
     <message>
         <source>redder</source>
-        <translation type="unfinished"></translation>
+        <translation>plus rouge</translation>
     </message>
     <message>
         <source>redder +</source>
-        <translation type="unfinished"></translation>
+        <translation>plus rouge +</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>orange</translation>
     </message>
     <message>
         <source>greener</source>
-        <translation type="unfinished"></translation>
+        <translation>plus vert</translation>
     </message>
     <message>
         <source>greener +</source>
-        <translation type="unfinished"></translation>
+        <translation>plus vert +</translation>
     </message>
     <message>
         <source>duller +</source>
-        <translation type="unfinished"></translation>
+        <translation>plus terne +</translation>
     </message>
     <message>
         <source>warmer +</source>
-        <translation type="unfinished"></translation>
+        <translation>plus chaud +</translation>
     </message>
     <message>
         <source>colder +</source>
-        <translation type="unfinished"></translation>
+        <translation>plus froid +</translation>
     </message>
     <message>
         <source>greener ++</source>
-        <translation type="unfinished"></translation>
+        <translation>plus vert ++</translation>
     </message>
     <message>
         <source>blue +</source>
-        <translation type="unfinished"></translation>
+        <translation>bleu +</translation>
     </message>
     <message>
         <source>blue ++</source>
-        <translation type="unfinished"></translation>
+        <translation>bleu ++</translation>
     </message>
     <message>
         <source>cyan +</source>
-        <translation type="unfinished"></translation>
+        <translation>cyan +</translation>
     </message>
     <message>
         <source>cyan ++</source>
-        <translation type="unfinished"></translation>
+        <translation>cyan ++</translation>
     </message>
     <message>
         <source>skyblue</source>
-        <translation type="unfinished"></translation>
+        <translation>bleu ciel</translation>
     </message>
     <message>
         <source>skyblue +</source>
-        <translation type="unfinished"></translation>
+        <translation>bleu ciel +</translation>
     </message>
     <message>
         <source>warmer ++</source>
-        <translation type="unfinished"></translation>
+        <translation>plus chaud ++</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
@@ -11881,26 +11887,26 @@ You can not use this scanner right now...</source>
     <name>SACWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quitter le mode d&apos;archivage unique et revenir au logiciel Velmora habituel.&lt;/p&gt;&lt;p&gt;Le mot de passe du mode d&apos;archivage unique est requis&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SCCWidget</name>
     <message>
         <source>Automaticaly corrects saturation by using Kevalume</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrige automatiquement la saturation avec Kevalume</translation>
     </message>
     <message>
         <source>Set color saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la saturation des couleurs</translation>
     </message>
     <message>
         <source>Saturation value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur de saturation</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Expert Settings</source>
@@ -11908,67 +11914,67 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Color matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice de couleurs</translation>
     </message>
     <message>
         <source>6 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>6 couleurs</translation>
     </message>
     <message>
         <source>12 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>12 couleurs</translation>
     </message>
     <message>
         <source>Select color correction for this color</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez la correction de couleur pour cette couleur</translation>
     </message>
     <message>
         <source>Add new layer (4 layers max)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un calque (4 calques max.)</translation>
     </message>
     <message>
         <source>Move to previous layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au calque précédent</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Select Layer #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le calque n°1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>Select Layer #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le calque n°2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>Select Layer #3</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le calque n°3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>Select Layer #4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le calque n°4</translation>
     </message>
     <message>
         <source>Move to next layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Aller au calque suivant</translation>
     </message>
     <message>
         <source>Delete layer (1 layer min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le calque (1 calque min.)</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
@@ -11980,7 +11986,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir/fermer la boîte de dialogue experte</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -11988,33 +11994,33 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Reset correction of current color (Alt key + click = reset all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser la correction de la couleur actuelle (Alt + clic = tout réinitialiser)</translation>
     </message>
 </context>
 <context>
     <name>SccCircleWidget</name>
     <message>
         <source>Drag to add color</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire glisser pour ajouter une couleur</translation>
     </message>
     <message>
         <source>Drag to adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire glisser pour ajuster</translation>
     </message>
     <message>
         <source>Drag to remove color</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire glisser pour retirer une couleur</translation>
     </message>
     <message>
         <source>Shows selected color</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la couleur sélectionnée</translation>
     </message>
 </context>
 <context>
     <name>ScrollableToolbarWidget</name>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites défiler la vue&#xa0;; cliquez avec le bouton droit sur la vue pour modifier la taille des icônes ou afficher le texte.</translation>
     </message>
 </context>
 <context>
@@ -12029,7 +12035,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Select source of image</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez la source de l&apos;image</translation>
     </message>
     <message>
         <source>Vendor</source>
@@ -12037,7 +12043,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Select film manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le fabricant du film</translation>
     </message>
     <message>
         <source>Type</source>
@@ -12045,19 +12051,19 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Select filmtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le type de film</translation>
     </message>
     <message>
         <source>ISO/ASA</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO/ASA</translation>
     </message>
     <message>
         <source>Select film speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez la sensibilité du film</translation>
     </message>
     <message>
         <source>Activate/Deactivate Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver la suppression de la dominante</translation>
     </message>
     <message>
         <source>CCR</source>
@@ -12065,7 +12071,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Automatic orange mask expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Expansion automatique du masque orange</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -12077,22 +12083,25 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Set exposure level</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le niveau d&apos;exposition</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolérance</translation>
     </message>
     <message>
         <source>Set orange mask detection tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la tolérance de détection du masque orange</translation>
     </message>
     <message>
         <source>background-image: url(:/QV8_items/Buttons/expert_LR.svg);
 background-repeat: repeat-x;
 background-position: left;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>background-image: url(:/QV8_items/Buttons/expert_LR.svg);
+background-repeat: repeat-x;
+background-position: left;
+</translation>
     </message>
     <message>
         <source>Expert Settings</source>
@@ -12100,59 +12109,59 @@ background-position: left;
     </message>
     <message>
         <source>Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbes</translation>
     </message>
     <message>
         <source>Edit all curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier toutes les courbes</translation>
     </message>
     <message>
         <source>Edit red curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la courbe rouge</translation>
     </message>
     <message>
         <source>Edit green curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la courbe verte</translation>
     </message>
     <message>
         <source>Edit blue curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la courbe bleue</translation>
     </message>
     <message>
         <source>border: 1px solid white;</source>
-        <translation type="unfinished"></translation>
+        <translation>border: 1px solid white;</translation>
     </message>
     <message>
         <source>border: none;</source>
-        <translation type="unfinished"></translation>
+        <translation>border: none;</translation>
     </message>
     <message>
         <source>Select lightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la luminosité</translation>
     </message>
     <message>
         <source>Edit curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les courbes</translation>
     </message>
     <message>
         <source>Smooth curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisser les courbes</translation>
     </message>
     <message>
         <source>Save negative curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les courbes du négatif</translation>
     </message>
     <message>
         <source>Save curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les courbes</translation>
     </message>
     <message>
         <source>Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Expansion</translation>
     </message>
     <message>
         <source>Select color mode: RGB/CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le mode couleur&#xa0;: RVB/CMJ</translation>
     </message>
     <message>
         <source>Shadow</source>
@@ -12164,11 +12173,11 @@ background-position: left;
     </message>
     <message>
         <source>Shadow level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau des ombres</translation>
     </message>
     <message>
         <source>Highlight level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau des hautes lumières</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
@@ -12180,7 +12189,7 @@ background-position: left;
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir/fermer la boîte de dialogue experte</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -12195,7 +12204,7 @@ background-position: left;
     <name>Ui_CqvInfoDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de dialogue</translation>
     </message>
     <message>
         <source>Show Curves</source>
@@ -12203,7 +12212,7 @@ background-position: left;
     </message>
     <message>
         <source>Show/Hide gradation curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer la courbe de gradation</translation>
     </message>
     <message>
         <source>Show CMY</source>
@@ -12211,7 +12220,7 @@ background-position: left;
     </message>
     <message>
         <source>Switch curve display (RGB/CMY)</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer l&apos;affichage des courbes (RVB/CMJ)</translation>
     </message>
     <message>
         <source>Save</source>
@@ -12219,23 +12228,23 @@ background-position: left;
     </message>
     <message>
         <source>Save this information</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer ces informations</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Close this information window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer cette fenêtre d&apos;informations</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image</translation>
     </message>
     <message>
         <source>Save image of curve above</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer l&apos;image de la courbe ci-dessus</translation>
     </message>
 </context>
 <context>
@@ -12246,15 +12255,15 @@ background-position: left;
     </message>
     <message>
         <source>Current archive run</source>
-        <translation type="unfinished"></translation>
+        <translation>Passage d&apos;archivage en cours</translation>
     </message>
     <message>
         <source>Finished runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Passages terminés</translation>
     </message>
     <message>
         <source>Archive parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres d&apos;archivage</translation>
     </message>
     <message>
         <source>Change row height for larger thumbnails</source>
@@ -12262,26 +12271,26 @@ background-position: left;
     </message>
     <message>
         <source>Delete results of the last archive run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les résultats du dernier passage d&apos;archivage.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quitter le mode d&apos;archivage unique et revenir au logiciel Velmora habituel.&lt;/p&gt;&lt;p&gt;Le mot de passe du mode d&apos;archivage unique est requis&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>ZRXThumbnailBottomHandle</name>
     <message>
         <source>Switch to overview mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en mode vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>Switch to overview/ preview mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en mode vue d&apos;ensemble/aperçu</translation>
     </message>
     <message>
         <source>Switch to preview mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer en mode aperçu</translation>
     </message>
 </context>
 <context>
@@ -12295,29 +12304,29 @@ background-position: left;
     <name>dropboxLogIn</name>
     <message>
         <source>Please connect your Dropbox account to share your images directly from within Velmora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez votre compte Dropbox pour partager vos images directement depuis Velmora.</translation>
     </message>
     <message>
         <source>Sign up for Dropbox</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;inscrire à Dropbox</translation>
     </message>
 </context>
 <context>
     <name>flickrLogIn</name>
     <message>
         <source>Please connect your flickr account to share your images directly from within Velmora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connectez votre compte Flickr pour partager vos images directement depuis Velmora.</translation>
     </message>
     <message>
         <source>Sign up for Flickr</source>
-        <translation type="unfinished"></translation>
+        <translation>S&apos;inscrire à Flickr</translation>
     </message>
 </context>
 <context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
-        <translation type="unfinished"></translation>
+        <translation>* Veillez à désactiver toutes les fonctions de gestion des couleurs dans le pilote d&apos;imprimante avant d&apos;imprimer votre mire neutre.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -12343,11 +12352,11 @@ background-position: left;
     <name>iccProfEditWizIntroFooter</name>
     <message>
         <source>Only Velmora profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniquement les profils Velmora</translation>
     </message>
     <message>
         <source>Filter the output profile list by &quot;created by Velmora&quot; or show all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer la liste des profils de sortie sur «&#xa0;créé par Velmora&#xa0;» ou tout afficher.</translation>
     </message>
 </context>
 <context>
@@ -12358,7 +12367,7 @@ background-position: left;
     </message>
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Éditeur de profils&lt;/b&gt; - Étape 1 sur 2 - Impression de la mire neutre</translation>
     </message>
 </context>
 <context>
@@ -12369,11 +12378,11 @@ background-position: left;
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Masques</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
@@ -12384,7 +12393,7 @@ background-position: left;
     </message>
     <message>
         <source>Mask mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de masque</translation>
     </message>
     <message>
         <source>Mask</source>
@@ -12392,22 +12401,22 @@ background-position: left;
     </message>
     <message>
         <source>Select a mask to correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un masque à corriger</translation>
     </message>
 </context>
 <context>
     <name>overviewDialog</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>Refresh thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser les vignettes</translation>
     </message>
     <message>
         <source>Refresh all thumbnails by scanning the inserted holder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualiser toutes les vignettes en numérisant le porte-film inséré.</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -12415,15 +12424,15 @@ background-position: left;
     </message>
     <message>
         <source>Stop the current overview-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la numérisation d&apos;ensemble en cours</translation>
     </message>
     <message>
         <source>Add selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter la sélection</translation>
     </message>
     <message>
         <source>Add the selected images to the JobManager</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les images sélectionnées au gestionnaire de travaux</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -12431,23 +12440,23 @@ background-position: left;
     </message>
     <message>
         <source>Additional settings for offset, index, range for BatchScan</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres supplémentaires de décalage, d&apos;index et de plage pour la numérisation par lots</translation>
     </message>
     <message>
         <source>Adjust offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster le décalage</translation>
     </message>
     <message>
         <source>Move the holder left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer le porte-film vers la gauche/droite</translation>
     </message>
     <message>
         <source>Close dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la boîte de dialogue</translation>
     </message>
     <message>
         <source>Close the dialog without a prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer la boîte de dialogue sans prénumérisation</translation>
     </message>
     <message>
         <source>OK</source>
@@ -12455,7 +12464,7 @@ background-position: left;
     </message>
     <message>
         <source>Close dialog and prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer et prénumériser</translation>
     </message>
 </context>
 <context>
@@ -12473,19 +12482,19 @@ background-position: left;
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellule</translation>
     </message>
     <message>
         <source>Fit to zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster au zoom</translation>
     </message>
     <message>
         <source>Rotate to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivoter pour ajuster</translation>
     </message>
     <message>
         <source>Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour</translation>
     </message>
     <message>
         <source>Width</source>
@@ -12493,7 +12502,7 @@ background-position: left;
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure</translation>
     </message>
 </context>
 <context>
@@ -12507,7 +12516,7 @@ background-position: left;
     <name>paginor::CustomLayout</name>
     <message>
         <source>Fit All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout ajuster</translation>
     </message>
 </context>
 <context>
@@ -12521,7 +12530,7 @@ background-position: left;
     <name>paginor::LayoutCell</name>
     <message>
         <source>Remove caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la légende</translation>
     </message>
 </context>
 <context>
@@ -12532,51 +12541,51 @@ background-position: left;
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Trame</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellule</translation>
     </message>
     <message>
         <source>Height</source>
@@ -12588,22 +12597,22 @@ background-position: left;
     </message>
     <message>
         <source>Quadratize</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre carré</translation>
     </message>
 </context>
 <context>
     <name>paginor::MainWindow</name>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier PDF</translation>
     </message>
     <message>
         <source>Scanning images</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérisation des images</translation>
     </message>
     <message>
         <source>Paginor Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression Paginor</translation>
     </message>
     <message>
         <source>Headline</source>
@@ -12615,7 +12624,7 @@ background-position: left;
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner une couleur</translation>
     </message>
 </context>
 <context>
@@ -12626,35 +12635,35 @@ background-position: left;
     </message>
     <message>
         <source>Press to show the local folder navigation panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour afficher le panneau de navigation des dossiers locaux.</translation>
     </message>
     <message>
         <source>Show printing options panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le panneau des options d&apos;impression.</translation>
     </message>
     <message>
         <source>Show the image &amp; layout calibartion panel with transofrm settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le panneau de calibrage image &amp; mise en page avec les paramètres de transformation.</translation>
     </message>
     <message>
         <source>Colormanagement</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des couleurs</translation>
     </message>
     <message>
         <source>Printer Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil d&apos;imprimante&#xa0;:</translation>
     </message>
     <message>
         <source>Select an ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un profil ICC</translation>
     </message>
     <message>
         <source>Rendering Intent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode de rendu&#xa0;:</translation>
     </message>
     <message>
         <source>Select a rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez un mode de rendu</translation>
     </message>
     <message>
         <source>Switch off color management in the printer driver.</source>
@@ -12666,19 +12675,19 @@ background-position: left;
     </message>
     <message>
         <source>Select a printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une imprimante</translation>
     </message>
     <message>
         <source>Resolution  </source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution  </translation>
     </message>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page</translation>
     </message>
     <message>
         <source>Click to setup paper format settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour configurer le format du papier</translation>
     </message>
     <message>
         <source>Print</source>
@@ -12686,19 +12695,19 @@ background-position: left;
     </message>
     <message>
         <source>Click to start printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour lancer l&apos;impression</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage</translation>
     </message>
     <message>
         <source>Help</source>
@@ -12713,15 +12722,15 @@ background-position: left;
     </message>
     <message>
         <source>This is a ruler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci est une règle.</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;justify&quot;&gt;This is the printing preview. Zoom in and out with the &lt;b&gt;middle mouse button&lt;/b&gt; while holding the &lt;b&gt;Alt&lt;/b&gt; key. Dragging is enabled by holding the &lt;b&gt;Ctrl&lt;/b&gt; key (&lt;b&gt;Cmd&lt;/b&gt; on Mac OS).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;justify&quot;&gt;Ceci est l&apos;aperçu avant impression. Zoomez avec le &lt;b&gt;bouton central de la souris&lt;/b&gt; en maintenant la touche &lt;b&gt;Alt&lt;/b&gt;. Le déplacement est possible en maintenant la touche &lt;b&gt;Ctrl&lt;/b&gt; (&lt;b&gt;Cmd&lt;/b&gt; sous Mac OS).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>This is the zoom percentage. You can choose a predefined zoom view percentage from the list or enter a value manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceci est le pourcentage de zoom. Vous pouvez choisir un pourcentage prédéfini dans la liste ou saisir une valeur manuellement.</translation>
     </message>
 </context>
 <context>
@@ -12735,18 +12744,18 @@ background-position: left;
     <name>paginor::PrinterSettingsCommand</name>
     <message>
         <source>PrinterSettings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres d&apos;imprimante</translation>
     </message>
 </context>
 <context>
     <name>paginor::RulerSettingsDialog</name>
     <message>
         <source>Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pouce</translation>
     </message>
     <message>
         <source>Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimètre</translation>
     </message>
     <message>
         <source>Point</source>
@@ -12754,31 +12763,31 @@ background-position: left;
     </message>
     <message>
         <source>Ruler Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres des règles</translation>
     </message>
     <message>
         <source>Ruler Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unités des règles</translation>
     </message>
     <message>
         <source>Select unit of measurement for rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez l&apos;unité de mesure des règles</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Activate/Deactivate grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver la grille</translation>
     </message>
     <message>
         <source>Select grid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez la couleur de la grille</translation>
     </message>
     <message>
         <source>Color</source>
@@ -12786,49 +12795,49 @@ background-position: left;
     </message>
     <message>
         <source>Line every</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne tous les</translation>
     </message>
     <message>
         <source>Set spacing between grid lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;espacement des lignes de la grille</translation>
     </message>
     <message>
         <source>Select grid unit of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez l&apos;unité de mesure de la grille</translation>
     </message>
     <message>
         <source>Subdivisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Subdivisions</translation>
     </message>
     <message>
         <source>Set number of grid subdivisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le nombre de subdivisions de la grille</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner une couleur</translation>
     </message>
 </context>
 <context>
     <name>paginor::TextSubItem</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte</translation>
     </message>
 </context>
 <context>
     <name>paginor::TextWidgetsForm</name>
     <message>
         <source>Font Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>Font Point Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Marge</translation>
     </message>
     <message>
         <source>Shadow</source>
@@ -12843,31 +12852,31 @@ background-position: left;
     <name>paginor::TransformWidget</name>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Transformer</translation>
     </message>
     <message>
         <source>Select unit of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez l&apos;unité de mesure</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Position</translation>
     </message>
     <message>
         <source>Set image frame x-axis position</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la position du cadre d&apos;image sur l&apos;axe X</translation>
     </message>
     <message>
         <source>Set image frame y-axis position</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la position du cadre d&apos;image sur l&apos;axe Y</translation>
     </message>
     <message>
         <source>X:</source>
-        <translation type="unfinished"></translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>Size</source>
@@ -12875,55 +12884,55 @@ background-position: left;
     </message>
     <message>
         <source>Set image frame width</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la largeur du cadre d&apos;image</translation>
     </message>
     <message>
         <source>Set image frame height</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la hauteur du cadre d&apos;image</translation>
     </message>
     <message>
         <source>W:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&#xa0;:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>H:</translation>
     </message>
     <message>
         <source>Set image frame zoom factor in percentage (100 for original size)</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le facteur de zoom du cadre d&apos;image en pourcentage (100 pour la taille d&apos;origine)</translation>
     </message>
     <message>
         <source>Set image frame rotation angle (0 for no rotation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir l&apos;angle de rotation du cadre d&apos;image (0 pour aucune rotation)</translation>
     </message>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle&#xa0;:</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan</translation>
     </message>
     <message>
         <source>100 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>100 dpi</translation>
     </message>
     <message>
         <source>Originak image resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution d&apos;origine de l&apos;image</translation>
     </message>
     <message>
         <source>Image scale factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur d&apos;échelle de l&apos;image</translation>
     </message>
     <message>
         <source>Image resolution for printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Résolution de l&apos;image pour l&apos;impression</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -12931,60 +12940,60 @@ background-position: left;
     </message>
     <message>
         <source>Set image frame zoom factor (100 for original size)</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le facteur de zoom du cadre d&apos;image (100 pour la taille d&apos;origine)</translation>
     </message>
     <message>
         <source>Scale not covered by scan resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle non couverte par la résolution de numérisation.</translation>
     </message>
     <message>
         <source>Input </source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée </translation>
     </message>
     <message>
         <source>Output </source>
-        <translation type="unfinished"></translation>
+        <translation>Sortie </translation>
     </message>
 </context>
 <context>
     <name>paginor::ZoomWidget</name>
     <message>
         <source>Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la largeur</translation>
     </message>
     <message>
         <source>Fit Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster à la hauteur</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
     <name>pc0setup</name>
     <message>
         <source>Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimante&#xa0;:</translation>
     </message>
     <message>
         <source>Paper:</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier&#xa0;:</translation>
     </message>
     <message>
         <source>Inks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Encres&#xa0;:</translation>
     </message>
     <message>
         <source>Settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>qvPreviewUI_actions</name>
     <message>
         <source>Start Scan for all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Numériser tous les cadres</translation>
     </message>
     <message>
         <source>Routewise</source>
@@ -13008,7 +13017,7 @@ background-position: left;
     </message>
     <message>
         <source>Routewise - Back to previous step</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise - Retour à l&apos;étape précédente</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -13016,7 +13025,7 @@ background-position: left;
     </message>
     <message>
         <source>Cancel Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la prénumérisation</translation>
     </message>
     <message>
         <source>Prescan</source>
@@ -13024,15 +13033,15 @@ background-position: left;
     </message>
     <message>
         <source>Start Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la prénumérisation</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Open selected files from ZRX. In Routewise mode, open the file browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les fichiers sélectionnés dans ZRX. En mode Routewise, ouvrir le navigateur de fichiers.</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -13040,23 +13049,23 @@ background-position: left;
     </message>
     <message>
         <source>Select resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner la résolution</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Select file name and path</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le nom et le chemin du fichier</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan</translation>
     </message>
     <message>
         <source>Start Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer la numérisation</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -13064,7 +13073,7 @@ background-position: left;
     </message>
     <message>
         <source>Standard Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage auto standard</translation>
     </message>
     <message>
         <source>Auto CCR</source>
@@ -13072,15 +13081,15 @@ background-position: left;
     </message>
     <message>
         <source>Auto Adjust with Colorcast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage auto avec suppression de la dominante</translation>
     </message>
     <message>
         <source>Reset Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinit. auto</translation>
     </message>
     <message>
         <source>Reset Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le réglage auto</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -13088,7 +13097,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Histogram dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la boîte de dialogue Histogramme</translation>
     </message>
     <message>
         <source>Gradation</source>
@@ -13096,23 +13105,23 @@ background-position: left;
     </message>
     <message>
         <source>Show Gradation dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la boîte de dialogue Gradation</translation>
     </message>
     <message>
         <source>Global CC</source>
-        <translation type="unfinished"></translation>
+        <translation>CC globale</translation>
     </message>
     <message>
         <source>Show Global Color Correction dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la boîte de dialogue Correction globale des couleurs</translation>
     </message>
     <message>
         <source>Selective CC</source>
-        <translation type="unfinished"></translation>
+        <translation>CC sélective</translation>
     </message>
     <message>
         <source>Show Selective Color Correction dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la boîte de dialogue Correction sélective des couleurs</translation>
     </message>
     <message>
         <source>Landscape</source>
@@ -13120,7 +13129,7 @@ background-position: left;
     </message>
     <message>
         <source>Landscape Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage auto paysage</translation>
     </message>
     <message>
         <source>TORM</source>
@@ -13128,7 +13137,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Tormalux dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la boîte de dialogue Tormalux</translation>
     </message>
     <message>
         <source>USM</source>
@@ -13136,79 +13145,79 @@ background-position: left;
     </message>
     <message>
         <source>Show Unsharp Masking dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la boîte de dialogue Masque flou</translation>
     </message>
     <message>
         <source>Delete Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;actif</translation>
     </message>
     <message>
         <source>Delete current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le cadre actuel</translation>
     </message>
     <message>
         <source>White Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point blanc</translation>
     </message>
     <message>
         <source>Set White Point manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le point blanc manuellement</translation>
     </message>
     <message>
         <source>Neutral Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point neutre</translation>
     </message>
     <message>
         <source>Set Neutral Point manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le point neutre manuellement</translation>
     </message>
     <message>
         <source>Black Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point noir</translation>
     </message>
     <message>
         <source>Set Black Point manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir le point noir manuellement</translation>
     </message>
     <message>
         <source> Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation> Zoom avant</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Rotate counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation antihoraire</translation>
     </message>
     <message>
         <source>Rotate Preview counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire pivoter l&apos;aperçu dans le sens antihoraire</translation>
     </message>
     <message>
         <source>Flip horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner horizontalement</translation>
     </message>
     <message>
         <source>Flip Preview horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner l&apos;aperçu horizontalement</translation>
     </message>
     <message>
         <source>Flip vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner verticalement</translation>
     </message>
     <message>
         <source>Flip Preview vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Retourner l&apos;aperçu verticalement</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Zoom back to full image</source>
-        <translation type="unfinished"></translation>
+        <translation>Revenir à l&apos;image entière</translation>
     </message>
     <message>
         <source>Portrait</source>
@@ -13216,7 +13225,7 @@ background-position: left;
     </message>
     <message>
         <source>Portrait Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage auto portrait</translation>
     </message>
     <message>
         <source>Snow</source>
@@ -13224,7 +13233,7 @@ background-position: left;
     </message>
     <message>
         <source>Snow Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage auto neige</translation>
     </message>
     <message>
         <source>PLIX</source>
@@ -13232,7 +13241,7 @@ background-position: left;
     </message>
     <message>
         <source>Show PLIX dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la boîte de dialogue PLIX</translation>
     </message>
     <message>
         <source>iQLR</source>
@@ -13240,7 +13249,7 @@ background-position: left;
     </message>
     <message>
         <source>Show iQLR dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la boîte de dialogue iQLR</translation>
     </message>
     <message>
         <source>QLRx</source>
@@ -13248,7 +13257,7 @@ background-position: left;
     </message>
     <message>
         <source>Show QLR dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la boîte de dialogue QLR</translation>
     </message>
     <message>
         <source>MZWR</source>
@@ -13256,7 +13265,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Mezwara dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la boîte de dialogue Mezwara</translation>
     </message>
     <message>
         <source>Tonaquist</source>
@@ -13264,23 +13273,23 @@ background-position: left;
     </message>
     <message>
         <source>Show Tonaquist dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la boîte de dialogue Tonaquist</translation>
     </message>
     <message>
         <source>Descreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Détramer</translation>
     </message>
     <message>
         <source>Show Descreening dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la boîte de dialogue Détramage</translation>
     </message>
     <message>
         <source>Rotate clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotation horaire</translation>
     </message>
     <message>
         <source>Rotate Preview clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire pivoter l&apos;aperçu dans le sens horaire</translation>
     </message>
     <message>
         <source>Info</source>
@@ -13288,7 +13297,7 @@ background-position: left;
     </message>
     <message>
         <source>Show image information</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les informations de l&apos;image</translation>
     </message>
     <message>
         <source>Deepstack</source>
@@ -13296,31 +13305,31 @@ background-position: left;
     </message>
     <message>
         <source>Activate/Deactivate Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver Deepstack</translation>
     </message>
     <message>
         <source>48 → 24 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>48 → 24 Bit</translation>
     </message>
     <message>
         <source>Select output color format and bit depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le format de couleur de sortie et la profondeur</translation>
     </message>
     <message>
         <source>16 → 8 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 → 8 Bit</translation>
     </message>
     <message>
         <source>16 → 1 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 → 1 Bit</translation>
     </message>
     <message>
         <source>48 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>48 Bit</translation>
     </message>
     <message>
         <source>16 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Bit</translation>
     </message>
     <message>
         <source>48 Bit RIR</source>
@@ -13340,39 +13349,39 @@ background-position: left;
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positif</translation>
     </message>
     <message>
         <source>Select type of material to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le type de support à numériser</translation>
     </message>
     <message>
         <source>Kodachrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodachrome</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Négatif</translation>
     </message>
     <message>
         <source>Select kind of original to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le type d&apos;original à numériser</translation>
     </message>
     <message>
         <source>Reflective</source>
-        <translation type="unfinished"></translation>
+        <translation>Opaque</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent</translation>
     </message>
     <message>
         <source>Wide Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Transparent large</translation>
     </message>
     <message>
         <source>BatchScan</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérisation par lots</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -13380,7 +13389,7 @@ background-position: left;
     </message>
     <message>
         <source>Edit options for Auto, CMS, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les options Auto, CMS, etc.</translation>
     </message>
     <message>
         <source>Evening</source>
@@ -13388,7 +13397,7 @@ background-position: left;
     </message>
     <message>
         <source>Evening Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage auto soir</translation>
     </message>
     <message>
         <source>Gold</source>
@@ -13396,7 +13405,7 @@ background-position: left;
     </message>
     <message>
         <source>Gold Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage auto or</translation>
     </message>
     <message>
         <source>H Cast</source>
@@ -13404,7 +13413,7 @@ background-position: left;
     </message>
     <message>
         <source>Highlight cast Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage auto dominante hautes lumières</translation>
     </message>
     <message>
         <source>HS Cast</source>
@@ -13412,7 +13421,7 @@ background-position: left;
     </message>
     <message>
         <source>Highlight and Shadow cast Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage auto dominante hautes lumières et ombres</translation>
     </message>
     <message>
         <source>Night</source>
@@ -13420,7 +13429,7 @@ background-position: left;
     </message>
     <message>
         <source>Night Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage auto nuit</translation>
     </message>
     <message>
         <source>Skin</source>
@@ -13428,7 +13437,7 @@ background-position: left;
     </message>
     <message>
         <source>Skin Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage auto peau</translation>
     </message>
     <message>
         <source>S Cast</source>
@@ -13436,7 +13445,7 @@ background-position: left;
     </message>
     <message>
         <source>Shadow cast Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage auto dominante ombres</translation>
     </message>
     <message>
         <source>Technic</source>
@@ -13444,35 +13453,35 @@ background-position: left;
     </message>
     <message>
         <source>Technic Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage auto technique</translation>
     </message>
     <message>
         <source>Standard Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrage standard</translation>
     </message>
     <message>
         <source>Start IT8 Calibration with standard target</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le calibrage IT8 avec la mire standard</translation>
     </message>
     <message>
         <source>Advanced Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrage avancé</translation>
     </message>
     <message>
         <source>Start IT8 Calibration with advanced single page target</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le calibrage IT8 avec la mire avancée à page unique</translation>
     </message>
     <message>
         <source>Advanced 3-Slide Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrage avancé 3 diapositives</translation>
     </message>
     <message>
         <source>Start IT8 Calibration with advanced 3-slide target</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer le calibrage IT8 avec la mire avancée à 3 diapositives</translation>
     </message>
     <message>
         <source>Prnt Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Calib. impr.</translation>
     </message>
     <message>
         <source>Start Printer Calibration</source>
@@ -13484,179 +13493,179 @@ background-position: left;
     </message>
     <message>
         <source>Activate/Deactivate SoftProof</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer/désactiver l&apos;épreuve écran (SoftProof)</translation>
     </message>
     <message>
         <source>Show Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les masques</translation>
     </message>
     <message>
         <source>Show/Hide Masks in Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer les masques dans l&apos;aperçu</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout supprimer</translation>
     </message>
     <message>
         <source>Delete all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer tous les cadres</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentation</translation>
     </message>
     <message>
         <source>Display general help</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;aide générale</translation>
     </message>
     <message>
         <source>Velmora Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web Velmora</translation>
     </message>
     <message>
         <source>Visit Velmora website</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter le site web de Velmora</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéos</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupliquer</translation>
     </message>
     <message>
         <source>Slide 35 mm holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte-diapositives 35 mm</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm slide holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter les cadres pour le porte-diapositives 35 mm</translation>
     </message>
     <message>
         <source>Filmstrip 35 mm holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte-film bande 35 mm</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm filmstrip holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter les cadres pour le porte-film bande 35 mm</translation>
     </message>
     <message>
         <source>Slide 4 x 5 inch holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte-diapositives 4 x 5 pouces</translation>
     </message>
     <message>
         <source>Find scanframes for 4 x 5 inch slide holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter les cadres pour le porte-diapositives 4 x 5 pouces</translation>
     </message>
     <message>
         <source>All frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les cadres</translation>
     </message>
     <message>
         <source>Find all scanframes</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter tous les cadres</translation>
     </message>
     <message>
         <source>Copy settings to all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les paramètres sur tous les cadres</translation>
     </message>
     <message>
         <source>Copy frame settings to all scanframes</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier les paramètres du cadre sur tous les cadres de numérisation</translation>
     </message>
     <message>
         <source>Slide 35 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositive 35 mm</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter les cadres pour diapositive 35 mm</translation>
     </message>
     <message>
         <source>Filmstrip 35 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande de film 35 mm</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm filmstrip</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter les cadres pour bande de film 35 mm</translation>
     </message>
     <message>
         <source>Slide 6 x 4,5 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositive 6 x 4,5 cm</translation>
     </message>
     <message>
         <source>Find scanframes for 6 x 4,5 cm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter les cadres pour diapositive 6 x 4,5 cm</translation>
     </message>
     <message>
         <source>Slide 6 x 6 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositive 6 x 6 cm</translation>
     </message>
     <message>
         <source>Find scanframes for 6 x 6 cm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter les cadres pour diapositive 6 x 6 cm</translation>
     </message>
     <message>
         <source>Slide 6 x 7 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositive 6 x 7 cm</translation>
     </message>
     <message>
         <source>Find scanframes for 6 x 7 cm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter les cadres pour diapositive 6 x 7 cm</translation>
     </message>
     <message>
         <source>Slide 6 cm holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Porte-diapositives 6 cm</translation>
     </message>
     <message>
         <source>Find scanframes for 6 cm slide holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter les cadres pour le porte-diapositives 6 cm</translation>
     </message>
     <message>
         <source>AF off</source>
-        <translation type="unfinished"></translation>
+        <translation>AF désactivé</translation>
     </message>
     <message>
         <source>Autofocus is switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise au point automatique est désactivée</translation>
     </message>
     <message>
         <source>Pick AF point</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le point AF</translation>
     </message>
     <message>
         <source>Set custom Autofocus point</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir un point de mise au point automatique personnalisé</translation>
     </message>
     <message>
         <source>Auto AF point</source>
-        <translation type="unfinished"></translation>
+        <translation>Point AF auto</translation>
     </message>
     <message>
         <source>Search Autofocus Point automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher automatiquement le point de mise au point</translation>
     </message>
     <message>
         <source>Manual Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise au point manuelle</translation>
     </message>
     <message>
         <source>ManF</source>
-        <translation type="unfinished"></translation>
+        <translation>ManF</translation>
     </message>
     <message>
         <source>Open manual autofocus dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la boîte de dialogue de mise au point manuelle</translation>
     </message>
     <message>
         <source>AF on</source>
-        <translation type="unfinished"></translation>
+        <translation>AF activé</translation>
     </message>
     <message>
         <source>Autofocus is switched on</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise au point automatique est activée</translation>
     </message>
     <message>
         <source>Fix focus</source>
@@ -13664,7 +13673,7 @@ background-position: left;
     </message>
     <message>
         <source>Using a fixed focus: Clicking toggles through all modes available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise au point fixe&#xa0;: chaque clic passe au mode disponible suivant.</translation>
     </message>
     <message>
         <source>Save Settings</source>
@@ -13672,23 +13681,23 @@ background-position: left;
     </message>
     <message>
         <source>Save image settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les paramètres de l&apos;image</translation>
     </message>
     <message>
         <source>Save frame set</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le jeu de cadres</translation>
     </message>
     <message>
         <source>Save a set of frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer un jeu de cadres</translation>
     </message>
     <message>
         <source>Reset Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser le cadre</translation>
     </message>
     <message>
         <source>Reset all settings for current scanframe</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser tous les paramètres du cadre de numérisation actuel</translation>
     </message>
     <message>
         <source>IPTC</source>
@@ -13696,7 +13705,7 @@ background-position: left;
     </message>
     <message>
         <source>Edit IPTC metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier les métadonnées IPTC</translation>
     </message>
     <message>
         <source>Paginor</source>
@@ -13704,7 +13713,7 @@ background-position: left;
     </message>
     <message>
         <source>JobMan.</source>
-        <translation type="unfinished"></translation>
+        <translation>JobMan.</translation>
     </message>
     <message>
         <source>JobManager</source>
@@ -13712,23 +13721,23 @@ background-position: left;
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Éjecter</translation>
     </message>
     <message>
         <source>Eject film</source>
-        <translation type="unfinished"></translation>
+        <translation>Éjecter le film</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue d&apos;ensemble</translation>
     </message>
     <message>
         <source>Create thumbnail preview for all images of the inserted film holder. Based on this preview, select and add images to the JobManager for scanning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer des vignettes d&apos;aperçu de toutes les images du porte-film inséré. À partir de cet aperçu, sélectionnez des images et ajoutez-les au gestionnaire de travaux pour les numériser.</translation>
     </message>
     <message>
         <source>about</source>
-        <translation type="unfinished"></translation>
+        <translation>à propos</translation>
     </message>
     <message>
         <source>About</source>
@@ -13744,55 +13753,55 @@ background-position: left;
     </message>
     <message>
         <source>Load next film or slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger le film ou la diapositive suivante</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Précédent</translation>
     </message>
     <message>
         <source>Load previous film or slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger le film ou la diapositive précédente</translation>
     </message>
     <message>
         <source>Transp. 6 x 4.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Transp. 6 x 4.5</translation>
     </message>
     <message>
         <source>Transp. 6 x 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Transp. 6 x 6</translation>
     </message>
     <message>
         <source>Transp. 6 x 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Transp. 6 x 7</translation>
     </message>
     <message>
         <source>Transp. 6 x 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Transp. 6 x 8</translation>
     </message>
     <message>
         <source>Transp. 6 x 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Transp. 6 x 9</translation>
     </message>
     <message>
         <source>Transp. 35mm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Transp. diapo 35 mm</translation>
     </message>
     <message>
         <source>Transp. 35mm film</source>
-        <translation type="unfinished"></translation>
+        <translation>Transp. film 35 mm</translation>
     </message>
     <message>
         <source>Calibrate lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrer la lampe</translation>
     </message>
     <message>
         <source>Calibrate the scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrer le scanner</translation>
     </message>
     <message>
         <source>Transp. 6 x 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Transp. 6 x 12</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -13800,75 +13809,75 @@ background-position: left;
     </message>
     <message>
         <source>Opens the update-dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la boîte de dialogue de mise à jour</translation>
     </message>
     <message>
         <source>Maximise active frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir le cadre actif</translation>
     </message>
     <message>
         <source>Enlarges scanframe to the whole size of the PreviewArea</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandit le cadre de numérisation à toute la zone d&apos;aperçu</translation>
     </message>
     <message>
         <source>Save Current Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le travail en cours</translation>
     </message>
     <message>
         <source>Save Current Job As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le travail en cours sous</translation>
     </message>
     <message>
         <source>New Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau travail</translation>
     </message>
     <message>
         <source>Multi-Job ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-travaux ...</translation>
     </message>
     <message>
         <source>Opens Multi-Job Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre la boîte de dialogue Multi-travaux</translation>
     </message>
     <message>
         <source>All Windows Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les fenêtres visibles</translation>
     </message>
     <message>
         <source>Make All Windows Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre toutes les fenêtres visibles</translation>
     </message>
     <message>
         <source>Expand Floating Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Développer les fenêtres flottantes</translation>
     </message>
     <message>
         <source>Make All Windows Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Développer toutes les fenêtres</translation>
     </message>
     <message>
         <source>All Windows To Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les fenêtres dans le dock</translation>
     </message>
     <message>
         <source>Put All Windows To Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer toutes les fenêtres dans le dock</translation>
     </message>
     <message>
         <source>Collapse Floating Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire les fenêtres flottantes</translation>
     </message>
     <message>
         <source>Collapse All Windows in Velmora Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire toutes les fenêtres du dock Velmora</translation>
     </message>
     <message>
         <source>Collapse Dock Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire les fenêtres du dock</translation>
     </message>
     <message>
         <source>Expand Dock Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Développer les fenêtres du dock</translation>
     </message>
     <message>
         <source>Share</source>
@@ -13876,15 +13885,15 @@ background-position: left;
     </message>
     <message>
         <source>Share to web services</source>
-        <translation type="unfinished"></translation>
+        <translation>Partager sur des services web</translation>
     </message>
     <message>
         <source>Flip orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverser l&apos;orientation</translation>
     </message>
     <message>
         <source>Flips The Landscape/Portrait Orientation Of The Current Scan Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverse l&apos;orientation paysage/portrait du cadre de numérisation actuel</translation>
     </message>
     <message>
         <source>Document</source>
@@ -13892,15 +13901,15 @@ background-position: left;
     </message>
     <message>
         <source>Automatic Image Optimization: Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimisation automatique de l&apos;image&#xa0;: document</translation>
     </message>
     <message>
         <source>  ZRX  </source>
-        <translation type="unfinished"></translation>
+        <translation>  ZRX  </translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Toggles ZRX  mode. Double clicking in the preview area also switches to ZRX mode.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;When not in ZRX mode, &lt;ALT&gt; key + left mouse click updates the preview and &lt;SHIFT&gt; key + left mouse click opens the native file browser.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Active/désactive le mode ZRX. Un double-clic dans la zone d&apos;aperçu passe aussi en mode ZRX.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;Hors du mode ZRX, la touche &lt;ALT&gt; + clic gauche actualise l&apos;aperçu et la touche &lt;SHIFT&gt; + clic gauche ouvre le navigateur de fichiers du système.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ostrel</source>
@@ -13908,59 +13917,59 @@ background-position: left;
     </message>
     <message>
         <source>Ostrel Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglage auto Ostrel</translation>
     </message>
     <message>
         <source>Select next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le cadre suivant</translation>
     </message>
     <message>
         <source>Selects next scan frame from frame list</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionne le cadre de numérisation suivant dans la liste des cadres</translation>
     </message>
     <message>
         <source>Select previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner le cadre précédent</translation>
     </message>
     <message>
         <source>Selects previous scan frame from frame list</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionne le cadre de numérisation précédent dans la liste des cadres</translation>
     </message>
     <message>
         <source>Kelvara</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara</translation>
     </message>
     <message>
         <source>Open Kelvara application</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir l&apos;application Kelvara</translation>
     </message>
     <message>
         <source>Export as HotFolder preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter comme préréglage de dossier surveillé</translation>
     </message>
     <message>
         <source>Export frame settings to Kelvara</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les paramètres de cadre vers Kelvara</translation>
     </message>
     <message>
         <source>Velmora Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance Velmora</translation>
     </message>
     <message>
         <source>Visit Velmora support page</source>
-        <translation type="unfinished"></translation>
+        <translation>Visiter la page d&apos;assistance de Velmora</translation>
     </message>
     <message>
         <source>Deletes all frame sets and creates a new, default frame set</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime tous les jeux de cadres et crée un nouveau jeu de cadres par défaut</translation>
     </message>
     <message>
         <source>Create new frame set</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau jeu de cadres</translation>
     </message>
     <message>
         <source>Save current frame set as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le jeu de cadres actuel sous</translation>
     </message>
     <message>
         <source>Request online support</source>
@@ -13972,15 +13981,15 @@ background-position: left;
     </message>
     <message>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloner</translation>
     </message>
     <message>
         <source>Show Clone-Tool dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la boîte de dialogue de l&apos;outil tampon</translation>
     </message>
     <message>
         <source>Create new Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un nouveau travail</translation>
     </message>
     <message>
         <source>Create new job</source>
@@ -13988,11 +13997,11 @@ background-position: left;
     </message>
     <message>
         <source>Save current Job as</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le travail en cours sous</translation>
     </message>
     <message>
         <source>Save Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le travail</translation>
     </message>
     <message>
         <source>Save job</source>
@@ -14000,26 +14009,26 @@ background-position: left;
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>Lights off</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumières éteintes</translation>
     </message>
     <message>
         <source>Check for outdated frameworks</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher les frameworks obsolètes</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the window for showing outdated frameworks&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ouvrir la fenêtre affichant les frameworks obsolètes&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>statusWidget</name>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoi en cours</translation>
     </message>
 </context>
 </TS>
