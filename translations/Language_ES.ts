@@ -6157,20 +6157,21 @@ Después haga clic en el botón «Start».</translation>
     <name>CqvPC3Process</name>
     <message>
         <source>The new ICC printer profile has been created and saved succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nuevo perfil ICC de impresora se ha creado y guardado correctamente.</translation>
     </message>
     <message>
         <source>The created profile was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil creado no se ha guardado.</translation>
     </message>
     <message>
         <source>
 Please click &quot;Finish&quot; to exit this dialogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Haga clic en «Finalizar» para salir de este cuadro de diálogo.</translation>
     </message>
     <message>
         <source>The scanned and measured data has not been processed, yet. Do you really want to quit without creating an ICC profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>Los datos escaneados y medidos aún no se han procesado. ¿Realmente desea salir sin crear un perfil ICC?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6185,16 +6186,17 @@ Please click &quot;Finish&quot; to exit this dialogue.</source>
     <name>CqvPCAutoMgr</name>
     <message>
         <source>Target not found and user cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta no encontrada y operación cancelada por el usuario.</translation>
     </message>
     <message>
         <source>Measurement does not comply with the expected result. Please check any transparency unit cover and the scanner lid, then retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>La medición no se corresponde con el resultado esperado. Compruebe la tapa de la unidad de transparencias y la tapa del escáner y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Error during prescan.
 Please close the PrinterProfilingNavrel and make sure your scanner is connected correctly before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error durante el preescaneo.
+Cierre el PrinterProfilingNavrel y asegúrese de que el escáner está bien conectado antes de volver a intentarlo.</translation>
     </message>
     <message>
         <source>Error in FindFrame</source>
@@ -6202,11 +6204,11 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     </message>
     <message>
         <source>Error while getting the Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al obtener la vista previa</translation>
     </message>
     <message>
         <source>Error in FindFrame PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Error en FindFrame PC</translation>
     </message>
     <message>
         <source>Error in Reference</source>
@@ -6226,27 +6228,27 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     </message>
     <message>
         <source>Error while creating the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al crear el perfil.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Correcto</translation>
     </message>
     <message>
         <source>The Printer Calibration succeeded with an average DeltaE of </source>
-        <translation type="unfinished"></translation>
+        <translation>La calibración de la impresora se ha realizado con un DeltaE medio de </translation>
     </message>
     <message>
         <source> and a maximum DeltaE of </source>
-        <translation type="unfinished"></translation>
+        <translation> y un DeltaE máximo de </translation>
     </message>
     <message>
         <source>DeltaE was too large or negative (average or maximum).</source>
-        <translation type="unfinished"></translation>
+        <translation>DeltaE demasiado grande o negativo (medio o máximo).</translation>
     </message>
     <message>
         <source>Saving ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardando perfil ICC</translation>
     </message>
     <message>
         <source>Error in ActivateICC</source>
@@ -6263,11 +6265,12 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     <message>
         <source>A pre-check of the measured color patches does not comply with the expected result.
 Please place one or more blank sheets of the paper you used to print the target, on the flatbed behind the printer target to ensure an enlarged white background and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una comprobación previa de los parches de color medidos no se corresponde con el resultado esperado.
+Coloque una o varias hojas en blanco del papel usado para imprimir la carta en el cristal, detrás de la carta de impresora, para obtener un fondo blanco mayor, y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6286,19 +6289,19 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Printer Profiling Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Navrel de perfilado de impresora</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
 </context>
 <context>
@@ -6321,49 +6324,49 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Switch off color management in the printer driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactive la gestión del color en el controlador de la impresora.</translation>
     </message>
     <message>
         <source>Switch on color management in the printer driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Active la gestión del color en el controlador de la impresora.</translation>
     </message>
     <message>
         <source>Sending job to printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando el trabajo a la impresora</translation>
     </message>
     <message>
         <source>Print cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión cancelada</translation>
     </message>
 </context>
 <context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar ajustes</translation>
     </message>
     <message>
         <source>Delete settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar ajustes</translation>
     </message>
     <message>
         <source>Save Settings</source>
         <comment>Save Settings Menu Item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ajustes</translation>
     </message>
     <message>
         <source>RwS Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Preajustes RwS</translation>
     </message>
     <message>
         <source>Save current settings</source>
         <comment>Title of save current settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los ajustes actuales</translation>
     </message>
     <message>
         <source>Settings title:</source>
         <comment>Save settings label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Título de los ajustes:</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -6371,15 +6374,15 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>is protected by Velmora and can not be overwritten. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>está protegido por Velmora y no se puede sobrescribir. Elija otro nombre.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>A parameter set with the selected name already exists. Overwrite ? </source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un conjunto de parámetros con el nombre seleccionado. ¿Desea sobrescribirlo? </translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6391,24 +6394,24 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Do you really want to remove this setting?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Realmente desea eliminar este ajuste?</translation>
     </message>
     <message>
         <source>Removing parameter set</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando conjunto de parámetros</translation>
     </message>
     <message>
         <source>Parameter set cannot be removed because it is used in Routewise options.</source>
-        <translation type="unfinished"></translation>
+        <translation>El conjunto de parámetros no se puede eliminar porque se usa en las opciones de Routewise.</translation>
     </message>
 </context>
 <context>
     <name>CqvPasswordTryLimiter</name>
     <message numerus="yes">
         <source>Too many wrong passwords. The next try is possible in %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Demasiadas contraseñas incorrectas. El próximo intento será posible dentro de %n segundo.</numerusform>
+            <numerusform>Demasiadas contraseñas incorrectas. El próximo intento será posible dentro de %n segundos.</numerusform>
         </translation>
     </message>
 </context>
@@ -6416,39 +6419,40 @@ Please place one or more blank sheets of the paper you used to print the target,
     <name>CqvPreferenceFileRemover</name>
     <message>
         <source>Software reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecimiento del software</translation>
     </message>
     <message>
         <source>All QV8 settings files have been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se han eliminado todos los archivos de ajustes de QV8.</translation>
     </message>
     <message>
         <source>Some QV8 setting files could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido eliminar algunos archivos de ajustes de QV8.</translation>
     </message>
 </context>
 <context>
     <name>CqvPreferencesLoader</name>
     <message>
         <source>Load Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar preferencias</translation>
     </message>
     <message>
         <source>Your current preferences will be overwritten.
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus preferencias actuales se sobrescribirán.
+¿Está seguro?</translation>
     </message>
     <message>
         <source>Preferences could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido cargar las preferencias.</translation>
     </message>
     <message>
         <source>This preferences are not supported for this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas preferencias no son compatibles con esta versión.</translation>
     </message>
     <message>
         <source>Preferences loaded successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias cargadas correctamente.</translation>
     </message>
 </context>
 <context>
@@ -6459,15 +6463,15 @@ Are you sure?</source>
     </message>
     <message>
         <source>Scanning Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneando imagen</translation>
     </message>
     <message>
         <source>Scanning Deepstack Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneando imagen Deepstack</translation>
     </message>
     <message>
         <source>Scanning Infrared</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneando infrarrojo</translation>
     </message>
 </context>
 <context>
@@ -6478,35 +6482,35 @@ Are you sure?</source>
     </message>
     <message>
         <source>RotCW</source>
-        <translation type="unfinished"></translation>
+        <translation>RotCW</translation>
     </message>
     <message>
         <source>FlipH</source>
-        <translation type="unfinished"></translation>
+        <translation>FlipH</translation>
     </message>
     <message>
         <source>FlipV</source>
-        <translation type="unfinished"></translation>
+        <translation>FlipV</translation>
     </message>
     <message>
         <source>Before starting to use the Clone-Tool, please determine a source area by holding down the </source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de usar la herramienta de clonar, defina un área de origen manteniendo pulsada la tecla </translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source> key and clicking inside the preview-window.</source>
-        <translation type="unfinished"></translation>
+        <translation> y haciendo clic en la ventana de vista previa.</translation>
     </message>
     <message>
         <source>No source for cloning selected</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha seleccionado ningún origen para clonar</translation>
     </message>
     <message>
         <source>Please choose another name for this mask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija otro nombre para esta máscara.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -6514,36 +6518,41 @@ Are you sure?</source>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Mask Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la máscara:</translation>
     </message>
     <message>
         <source>The entered name is no valid mask name.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre introducido no es un nombre de máscara válido.
+</translation>
     </message>
     <message>
         <source>The selected name belongs to an QLRx mask and can not be overwritten.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre seleccionado pertenece a una máscara QLRx y no se puede sobrescribir.
+</translation>
     </message>
     <message>
         <source>The selected name belongs to an iQLR mask and can not be overwritten.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre seleccionado pertenece a una máscara iQLR y no se puede sobrescribir.
+</translation>
     </message>
     <message>
         <source>The entered name is already in use by another tool&apos;s mask.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre introducido ya lo usa la máscara de otra herramienta.
+</translation>
     </message>
     <message>
         <source>Mask name already exists!
 Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El nombre de máscara ya existe!
+Sobrescribir</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6574,15 +6583,15 @@ Overwrite</source>
     </message>
     <message>
         <source>Do not remove or rename files after adding to the preview area. If you have renamed or removed files please revert your changes and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No elimine ni cambie el nombre de los archivos después de añadirlos al área de vista previa. Si ha cambiado el nombre de archivos o los ha eliminado, deshaga los cambios y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Load last saved Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cargar el último trabajo guardado?</translation>
     </message>
     <message>
         <source>Do you want to load last saved Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea cargar el último trabajo guardado?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6595,38 +6604,41 @@ Overwrite</source>
     <message>
         <source>%1 of %2</source>
         <extracomment>Info for prescan like 2 of 6: the %1 and %2 will be filled by numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Scanner Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del escáner</translation>
     </message>
     <message>
         <source>Deepstack preview is requested
 but has not enough input images.
 
 Do you want to start a new prescan now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha solicitado una vista previa Deepstack
+pero no hay suficientes imágenes de entrada.
+
+¿Desea iniciar ahora un nuevo preescaneo?</translation>
     </message>
     <message>
         <source>The scan frame you are about to scan will exceed the recommended file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>El marco de escaneo que va a escanear superará el tamaño de archivo recomendado.</translation>
     </message>
     <message>
         <source>At least one of the scan frames you are about to scan will exceed the recommended file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Al menos uno de los marcos de escaneo que va a escanear superará el tamaño de archivo recomendado.</translation>
     </message>
     <message>
         <source>Continue scan process</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar el escaneo</translation>
     </message>
     <message>
         <source>Do you want to continue scanning?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea continuar escaneando?</translation>
     </message>
     <message>
         <source>This action may cause memory problems which could crash Velmora and host application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta acción puede causar problemas de memoria que podrían bloquear Velmora y la aplicación anfitriona.</translation>
     </message>
     <message>
         <source>Warning!</source>
@@ -6634,23 +6646,23 @@ Do you want to start a new prescan now?</source>
     </message>
     <message>
         <source>Directory not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta no encontrada.</translation>
     </message>
     <message>
         <source>Please check the directory name!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Compruebe el nombre de la carpeta!</translation>
     </message>
     <message>
         <source>Warning: Directory </source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia: la carpeta </translation>
     </message>
     <message>
         <source> is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation> no es válida</translation>
     </message>
     <message>
         <source>Warning: Filename </source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia: el nombre de archivo </translation>
     </message>
     <message>
         <source>Warning</source>
@@ -6658,75 +6670,79 @@ Do you want to start a new prescan now?</source>
     </message>
     <message>
         <source>Process Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del proceso</translation>
     </message>
     <message>
         <source>The connection to your scanner has been lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha perdido la conexión con el escáner.</translation>
     </message>
     <message>
         <source>Please check data cable and power supply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Compruebe el cable de datos y la alimentación.</translation>
     </message>
     <message>
         <source>Scanner must be calibrated.
 Please place the calibration ruler on your scanner and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que calibrar el escáner.
+Coloque la regla de calibración en el escáner y vuelva a empezar.</translation>
     </message>
     <message>
         <source>Connection to scanner failed.
 Please check USB cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de conexión con el escáner.
+Compruebe el cable USB.</translation>
     </message>
     <message>
         <source>Please remove the white cover from the lid of the scanner in order to scan slides or filmstrips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire la cubierta blanca de la tapa del escáner para escanear diapositivas o tiras de película.</translation>
     </message>
     <message>
         <source>Initially, please insert the frame holder. Press the scan or preview button then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserte primero el portapelículas y pulse después el botón de escaneo o de vista previa.</translation>
     </message>
     <message>
         <source>Please insert holder and start again by pressing prescan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserte el portapelículas y vuelva a empezar pulsando preescaneo.</translation>
     </message>
     <message>
         <source>Holder is missing!
 When scanning in transparent mode: use one of the holders coming with the scanner, please.</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Falta el portapelículas!
+Al escanear en modo transparencia, use uno de los portapelículas suministrados con el escáner.</translation>
     </message>
     <message>
         <source>Error: Failed to check status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no se ha podido comprobar el estado.</translation>
     </message>
     <message>
         <source>Error: Failed to calibrate scanner because of timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no se ha podido calibrar el escáner por tiempo de espera agotado.</translation>
     </message>
     <message>
         <source>BatchScan successfully completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneo por lotes completado correctamente.</translation>
     </message>
     <message>
         <source>Scan failed.
 Film was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de escaneo.
+No se ha encontrado la película.</translation>
     </message>
     <message>
         <source>Scan failed. Please check film holder and media, then retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de escaneo. Compruebe el portapelículas y el medio y vuelva a intentarlo.</translation>
     </message>
     <message>
         <source>Please remove film carrier for scanner calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire el portapelículas para calibrar el escáner.</translation>
     </message>
     <message>
         <source>SoftProof</source>
-        <translation type="unfinished"></translation>
+        <translation>SoftProof</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Velmora requires certain CMS-conditions for valid soft-proofing. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;Please set the following information within the preferences to achieve a SoftProof for your image:&lt;/p&gt;&lt;p&gt;* Input → Working Space&lt;/p&gt;&lt;p&gt;* Working Space → Monitor&lt;/p&gt;&lt;p&gt;* Working Space → Output&lt;/p&gt;&lt;p&gt;* Input profile&lt;/p&gt;&lt;p&gt;* Output profile&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Velmora requiere ciertas condiciones de CMS para una prueba en pantalla válida. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;Defina lo siguiente en las preferencias para obtener una prueba en pantalla (SoftProof) de su imagen:&lt;/p&gt;&lt;p&gt;* Entrada → Espacio de trabajo&lt;/p&gt;&lt;p&gt;* Espacio de trabajo → Monitor&lt;/p&gt;&lt;p&gt;* Espacio de trabajo → Salida&lt;/p&gt;&lt;p&gt;* Perfil de entrada&lt;/p&gt;&lt;p&gt;* Perfil de salida&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6734,91 +6750,95 @@ Film was not found.</source>
     </message>
     <message>
         <source>Open preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir preferencias</translation>
     </message>
     <message>
         <source>Activated automatic Auto Exposure will render the used IT8-profiling invalid.&lt;br&gt;Also the color management between &quot;Input -&gt; Working Space&quot; will be deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>La exposición automática activada invalidará el perfilado IT8 utilizado.&lt;br&gt;También se desactivará la gestión del color «Entrada -&gt; Espacio de trabajo».</translation>
     </message>
     <message>
         <source>Adjust image offset to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar la imagen a la izquierda</translation>
     </message>
     <message>
         <source>Adjust image offset to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Desplazar la imagen a la derecha</translation>
     </message>
     <message>
         <source>Scan failed.
 Either Film was not found or film-strip is too long (maximum size is 6 x 35mm images).</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de escaneo.
+No se ha encontrado la película o la tira es demasiado larga (tamaño máximo: 6 imágenes de 35 mm).</translation>
     </message>
     <message>
         <source>Scan failed.
 Either film was not found or the rear flap is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de escaneo.
+No se ha encontrado la película o la solapa trasera está cerrada.</translation>
     </message>
     <message>
         <source>There was an error while retrieving the scanner-status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error al obtener el estado del escáner.</translation>
     </message>
     <message>
         <source>Canceling overview scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando el escaneo general</translation>
     </message>
     <message>
         <source>CCD calibration: Removal of existing file 120WhiteCaliData.raw failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración CCD: no se ha podido eliminar el archivo existente 120WhiteCaliData.raw.</translation>
     </message>
     <message>
         <source>Please remove the file </source>
-        <translation type="unfinished"></translation>
+        <translation>Elimine el archivo </translation>
     </message>
     <message>
         <source> manually.</source>
-        <translation type="unfinished"></translation>
+        <translation> manualmente.</translation>
     </message>
     <message>
         <source>Scanner calibration was not successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La calibración del escáner no se ha realizado correctamente!</translation>
     </message>
     <message>
         <source>Please remove the film holder and rerun the calibration (&quot;Tools &gt; Calibrate CCD...&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire el portapelículas y vuelva a ejecutar la calibración («Herramientas &gt; Calibrar CCD...»).</translation>
     </message>
     <message>
         <source>The attached scanner requires a calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>El escáner conectado requiere una calibración.</translation>
     </message>
     <message>
         <source>Please remove the film holder and click the OK button to start calibrating automatically.
 You can manually trigger the calibration via &quot;Tools &gt; Calibrate CCD...&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Retire el portapelículas y haga clic en Aceptar para iniciar la calibración automática.
+Puede iniciar la calibración manualmente con «Herramientas &gt; Calibrar CCD...».</translation>
     </message>
     <message>
         <source>Loading holder.
 Velmora 8 will restart now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando portapelículas.
+Velmora 8 se reiniciará ahora.</translation>
     </message>
     <message>
         <source>Analog Gain was</source>
-        <translation type="unfinished"></translation>
+        <translation>La ganancia analógica se ha</translation>
     </message>
     <message>
         <source>deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>desactivado.</translation>
     </message>
     <message>
         <source>activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>activado.</translation>
     </message>
     <message>
         <source>Your changes will be correctly reflected in the&lt;br&gt;preview after the next prescan, only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus cambios solo se reflejarán correctamente en la&lt;br&gt;vista previa después del próximo preescaneo.</translation>
     </message>
     <message>
         <source>Do you want to start a new prescan now?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea iniciar ahora un nuevo preescaneo?</translation>
     </message>
     <message>
         <source>Current preview is too small to achieve optimal results!</source>
@@ -6853,12 +6873,12 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Global Color Correction</source>
         <comment>Title of Global Color Correction window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corrección global del color</translation>
     </message>
     <message>
         <source>Neutral Pipette</source>
         <comment>Title of Neutral Pipette window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pipeta neutra</translation>
     </message>
     <message>
         <source>Mezwara</source>
@@ -6868,17 +6888,17 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Selective Color Correction</source>
         <comment>Title of Selective Color Correction window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corrección selectiva del color</translation>
     </message>
     <message>
         <source>Unsharp Masking</source>
         <comment>Title of Unsharp Masking window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Máscara de enfoque</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
         <comment>Title of Clone-Tool window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de clonar</translation>
     </message>
     <message>
         <source>Descreening</source>
@@ -6888,7 +6908,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Tormalux</source>
         <comment>Title of Tormalux window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tormalux</translation>
     </message>
     <message>
         <source>Saturation</source>
@@ -6903,50 +6923,50 @@ Velmora 8 will restart now.</source>
     <message>
         <source>QLRx - Dust and Scratch Removal</source>
         <comment>Title of QLRx window</comment>
-        <translation type="unfinished"></translation>
+        <translation>QLRx - Eliminación de polvo y arañazos</translation>
     </message>
     <message>
         <source>iQLR - Dust and Scratch Removal</source>
         <comment>Title of iQLR window</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR - Eliminación de polvo y arañazos</translation>
     </message>
     <message>
         <source>Plixara</source>
         <comment>Title of Plixara window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plixara</translation>
     </message>
     <message>
         <source>Share</source>
         <comment>Title of Share window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Compartir</translation>
     </message>
     <message>
         <source>Start Scan of active Frame on all Images of the current Feeder</source>
-        <translation type="unfinished"></translation>
+        <translation>Escanear el marco activo en todas las imágenes del alimentador actual</translation>
     </message>
     <message>
         <source>Start processing for all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar el procesamiento de todos los marcos</translation>
     </message>
     <message>
         <source>Scan could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido iniciar el escaneo.</translation>
     </message>
     <message>
         <source>One or more scan frames exceed the scanner&apos;s capabilites and will be skipped for scanning unless you reduce size or scan resolution of those frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno o varios marcos de escaneo superan las capacidades del escáner y se omitirán al escanear, salvo que reduzca su tamaño o su resolución de escaneo.</translation>
     </message>
     <message>
         <source>The scan frame exceeds the scanner&apos;s capabilites and cannot be scanned unless you reduce its size or scan resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>El marco de escaneo supera las capacidades del escáner y no se puede escanear salvo que reduzca su tamaño o su resolución de escaneo.</translation>
     </message>
     <message>
         <source>Use scan frame limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limitar los marcos de escaneo</translation>
     </message>
     <message>
         <source>If activated, scan frames cannot be drawn any larger as the scanner can handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si está activado, los marcos de escaneo no se pueden dibujar más grandes de lo que admite el escáner.</translation>
     </message>
     <message>
         <source>Proceed</source>
@@ -6958,42 +6978,42 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Recent</source>
         <comment>Label recent files, zuletzt geoeffnet</comment>
-        <translation type="unfinished"></translation>
+        <translation>Recientes</translation>
     </message>
     <message>
         <source>Scanmode</source>
         <comment>Label of Scanmode Type Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modo de escaneo</translation>
     </message>
     <message>
         <source>Image Type</source>
         <comment>Label of Image Type Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de imagen</translation>
     </message>
     <message>
         <source>Color Depth</source>
         <comment>Label of Color Depth Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profundidad de color</translation>
     </message>
     <message>
         <source>Rot/Flip</source>
         <comment>Label of Orientation Menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rot./Volteo</translation>
     </message>
     <message>
         <source>Auto Adjust</source>
         <comment>Label of Auto Adjust Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste auto</translation>
     </message>
     <message>
         <source>Pipette</source>
         <comment>Label of Manual Pipette Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pipeta</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -7003,68 +7023,68 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Filters</source>
         <comment>Apply Filters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filtros</translation>
     </message>
     <message>
         <source>Scanner</source>
         <comment>Scanner</comment>
-        <translation type="unfinished"></translation>
+        <translation>Escáner</translation>
     </message>
     <message>
         <source>For using the Printer Calibration feature, please switch to reflective scan mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para usar la calibración de impresora, cambie al modo de escaneo de opacos.</translation>
     </message>
     <message>
         <source>Start Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar calibración de impresora</translation>
     </message>
     <message>
         <source>Calibrate CCD...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar CCD...</translation>
     </message>
     <message>
         <source>Frame set</source>
         <comment>Menu to manipulate sets of Frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Conjunto de marcos</translation>
     </message>
     <message>
         <source>Load frame set</source>
         <comment>Load a set of frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cargar conjunto de marcos</translation>
     </message>
     <message>
         <source>Delete frame set</source>
         <comment>Delete a set of frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar conjunto de marcos</translation>
     </message>
     <message>
         <source>Jobs</source>
         <comment>Menu to manipulate jobs of Frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trabajos</translation>
     </message>
     <message>
         <source>Load Job</source>
         <comment>Load a Job of frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cargar trabajo</translation>
     </message>
     <message>
         <source>Delete Job</source>
         <comment>Delete a Job of frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar trabajo</translation>
     </message>
     <message>
         <source>Frame settings</source>
         <comment>Menu to manipulate image Settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de marco</translation>
     </message>
     <message>
         <source>Save frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ajustes de marco</translation>
     </message>
     <message>
         <source>Load frame settings</source>
         <comment>Load image Settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cargar ajustes de marco</translation>
     </message>
     <message>
         <source>Delete frame settings</source>
@@ -7074,12 +7094,12 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Frame</source>
         <comment>Label of Frame Tool Menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marco</translation>
     </message>
     <message>
         <source>Find Frames</source>
         <comment>Menu to find Scanframes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Detectar marcos</translation>
     </message>
     <message>
         <source>None</source>
@@ -7089,42 +7109,42 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Neutral Pipette</source>
         <comment>Tooltip for Neutral Pipette Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pipeta neutra</translation>
     </message>
     <message>
         <source>Pipette</source>
         <comment>Label for Pipette Tool Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pipeta</translation>
     </message>
     <message>
         <source>Flip, mirror or rotate preview</source>
         <comment>Tooltip for Orientation Tool Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Voltear, reflejar o girar la vista previa</translation>
     </message>
     <message>
         <source>Rot/Flip</source>
         <comment>Label for Orientation Tool Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rot./Volteo</translation>
     </message>
     <message>
         <source>IT8 cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cal. IT8</translation>
     </message>
     <message>
         <source>Velmora 8 - Image files</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8 - Archivos de imagen</translation>
     </message>
     <message>
         <source>Velmora 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8</translation>
     </message>
     <message>
         <source>Select type of image material to process</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el tipo de material que se procesará</translation>
     </message>
     <message>
         <source>Fix focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar enfoque</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -7132,7 +7152,7 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Start preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar vista previa</translation>
     </message>
     <message>
         <source>Process</source>
@@ -7140,41 +7160,41 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Start processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar procesamiento</translation>
     </message>
     <message>
         <source>Batch process</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesamiento por lotes</translation>
     </message>
     <message>
         <source>Process Status</source>
         <comment>title of Process Status Window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estado del proceso</translation>
     </message>
     <message>
         <source>Scanner Status</source>
         <comment>title of Scanner Status Window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estado del escáner</translation>
     </message>
     <message>
         <source>Scanner Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del escáner</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hecho</translation>
     </message>
     <message>
         <source>Calibrate lamp...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrar lámpara...</translation>
     </message>
     <message>
         <source>Preparing a rough scan for Auto Exposure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando un escaneo aproximado para la exposición automática.</translation>
     </message>
     <message>
         <source>Rough scan done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneo aproximado terminado.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -7182,11 +7202,11 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Hint for manual focus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Consejo para el enfoque manual:</translation>
     </message>
     <message>
         <source>Please make sure to select a focus point with sufficient image details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asegúrese de elegir un punto de enfoque con suficientes detalles.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -7199,27 +7219,27 @@ Velmora 8 will restart now.</source>
     <message>
         <source>APS film</source>
         <comment>Menu string for frame finding for APS films</comment>
-        <translation type="unfinished"></translation>
+        <translation>Película APS</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir imagen</translation>
     </message>
     <message>
         <source>Reading image information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la información de la imagen:</translation>
     </message>
     <message>
         <source>The following images could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido abrir las siguientes imágenes:</translation>
     </message>
     <message>
         <source>Raw DNG images and linear DNG images with lossy compression are not supported. Please convert them to lossless linear DNG format.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se admiten imágenes DNG sin procesar ni imágenes DNG lineales con compresión con pérdida. Conviértalas al formato DNG lineal sin pérdida.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -7228,227 +7248,229 @@ Velmora 8 will restart now.</source>
     <message>
         <source>RAW</source>
         <comment>Extension for output color formats if RIR RAW is activated; added to normal hdr-menu entry strings</comment>
-        <translation type="unfinished"></translation>
+        <translation>RAW</translation>
     </message>
     <message>
         <source>16 Bit RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Bit RIR</translation>
     </message>
     <message>
         <source>32 Bit Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>32 Bit Quorra</translation>
     </message>
     <message>
         <source>48 Bit RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>48 Bit RIR</translation>
     </message>
     <message>
         <source>64 Bit Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>64 Bit Quorra</translation>
     </message>
     <message>
         <source>Refreshing preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando la vista previa...</translation>
     </message>
     <message>
         <source>Reset values to default (Shift key + click = delete all frames)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer los valores predeterminados (Mayús + clic = eliminar todos los marcos)</translation>
     </message>
     <message>
         <source>Save current frame set</source>
         <comment>Title of save current frame set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el conjunto de marcos actual</translation>
     </message>
     <message>
         <source>Frame set title:</source>
         <comment>Save frame set label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Título del conjunto de marcos:</translation>
     </message>
     <message>
         <source>A frame set with this name does already exist. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un conjunto de marcos con este nombre. ¿Desea sobrescribirlo?</translation>
     </message>
     <message>
         <source>Save current Job</source>
         <comment>Title of save current Job</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el trabajo actual</translation>
     </message>
     <message>
         <source>Please enter a name for the current Job:</source>
         <comment>Save Job label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un nombre para el trabajo actual:</translation>
     </message>
     <message>
         <source>A Job with this name does already exist. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un trabajo con este nombre. ¿Desea sobrescribirlo?</translation>
     </message>
     <message>
         <source>Save current frame settings</source>
         <comment>Title of save current frame setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar los ajustes de marco actuales</translation>
     </message>
     <message>
         <source>Frame setting title:</source>
         <comment>Save frame settings label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Título de los ajustes de marco:</translation>
     </message>
     <message>
         <source>Frame settings with this name do already exist. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existen ajustes de marco con este nombre. ¿Desea sobrescribirlos?</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>This is not a valid name.
 Please use only A-Z, a-z, 0-9 and _.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nombre no es válido.
+Use solo A-Z, a-z, 0-9 y _.</translation>
     </message>
     <message>
         <source>Delete frame set?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el conjunto de marcos?</translation>
     </message>
     <message>
         <source>Delete Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar el trabajo?</translation>
     </message>
     <message>
         <source>Do you really want to delete this frame set?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Realmente desea eliminar este conjunto de marcos?</translation>
     </message>
     <message>
         <source>Do you really want to delete this Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Realmente desea eliminar este trabajo?</translation>
     </message>
     <message>
         <source>Save current frame set?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar el conjunto de marcos actual?</translation>
     </message>
     <message>
         <source>Save current Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar el trabajo actual?</translation>
     </message>
     <message>
         <source>Do you want to save the current frame set?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar el conjunto de marcos actual?</translation>
     </message>
     <message>
         <source>Do you want to save current Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar el trabajo actual?</translation>
     </message>
     <message>
         <source>Export current frame setting as HotFolder preset</source>
         <comment>Title of save current frame setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Exportar el ajuste de marco actual como preajuste de carpeta de inspección</translation>
     </message>
     <message>
         <source>HotFolder preset name:</source>
         <comment>Save hot folder settings label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del preajuste de carpeta de inspección:</translation>
     </message>
     <message>
         <source>Kelvara settings with this name do already exist. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existen ajustes de Kelvara con este nombre. ¿Desea sobrescribirlos?</translation>
     </message>
     <message>
         <source>Failed to remove file</source>
         <comment>Removing a file from local file system failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido eliminar el archivo</translation>
     </message>
     <message>
         <source>Removing the existing file %1 failed with error message: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La eliminación del archivo existente %1 ha fallado con el mensaje de error: %2</translation>
     </message>
     <message>
         <source>The Job is empty and will not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>El trabajo está vacío y no se guardará</translation>
     </message>
     <message>
         <source>Job</source>
         <comment>Menu to manipulate jobs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Trabajo</translation>
     </message>
     <message>
         <source>Load Job</source>
         <comment>Menu that lists jobs available for loading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cargar trabajo</translation>
     </message>
     <message>
         <source>Delete Job</source>
         <comment>Menu that lists jobs available for deleting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar trabajo</translation>
     </message>
     <message>
         <source>Delete all jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todos los trabajos</translation>
     </message>
     <message>
         <source>This name is not a valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nombre no es válido.</translation>
     </message>
     <message>
         <source>This name is not a valid.
 Please do not use the &apos;%1&apos; character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este nombre no es válido.
+No use el carácter «%1».</translation>
     </message>
     <message>
         <source>Save current job</source>
         <comment>Title of save job dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el trabajo actual</translation>
     </message>
     <message>
         <source>Please enter a name for the current Job:</source>
         <comment>Save job label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un nombre para el trabajo actual:</translation>
     </message>
     <message>
         <source>Job file with the given name already exists! Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Ya existe un archivo de trabajo con ese nombre! ¿Desea sobrescribirlo?</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Job file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar el archivo de trabajo</translation>
     </message>
     <message>
         <source>Delete ALL jobs?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar TODOS los trabajos?</translation>
     </message>
     <message>
         <source>Do you really want to delete ALL saved jobs?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Realmente desea eliminar TODOS los trabajos guardados?</translation>
     </message>
     <message>
         <source>Do you want to save current Job before exiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar el trabajo actual antes de salir?</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Nunca</translation>
     </message>
     <message>
         <source>The estimated file size in jpeg format is bigger than 5 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño de archivo estimado en formato JPEG supera los 5 MB.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea continuar?</translation>
     </message>
     <message>
         <source>Do you want to save current Job before switching to Routewise?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar el trabajo actual antes de cambiar a Routewise?</translation>
     </message>
     <message>
         <source>Switch to Routewise?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cambiar a Routewise?</translation>
     </message>
     <message>
         <source>Did you set the correct film holder and select an image from the overview?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Ha elegido el portapelículas correcto y seleccionado una imagen en la vista general?</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -7456,23 +7478,23 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Ostrel Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel</translation>
     </message>
     <message>
         <source>Ostrel Navrel active. Click here to deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel activo. Haga clic aquí para desactivarlo</translation>
     </message>
     <message>
         <source>Ostrel Navrel inactive. Click here to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel inactivo. Haga clic aquí para activarlo</translation>
     </message>
     <message>
         <source>Routewise active. Click here to deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise activo. Haga clic aquí para desactivarlo</translation>
     </message>
     <message>
         <source>Routewise inactive. Click here to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise inactivo. Haga clic aquí para activarlo</translation>
     </message>
     <message>
         <source>Start</source>
@@ -7480,59 +7502,59 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Start Ostrel Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar Ostrel Navrel</translation>
     </message>
     <message>
         <source>Start Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar Routewise</translation>
     </message>
     <message>
         <source>Ostrel Navrel - Back to previous step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel - Volver al paso anterior</translation>
     </message>
     <message>
         <source>&lt;b&gt;Ostrel Navrel active&lt;/b&gt;, it will guide you through the image acquisition process.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ostrel Navrel activo&lt;/b&gt;: le guiará en el proceso de adquisición de imágenes.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Routewise active&lt;/b&gt;, it will guide you through the image acquisition process.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Routewise activo&lt;/b&gt;: le guiará en el proceso de adquisición de imágenes.</translation>
     </message>
     <message>
         <source>Select &lt;b&gt;Color Mode&lt;/b&gt; (bit depth).</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el &lt;b&gt;modo de color&lt;/b&gt; (profundidad de bits).</translation>
     </message>
     <message>
         <source>Select &lt;b&gt;Source&lt;/b&gt;, &lt;b&gt;Task&lt;/b&gt;, and &lt;b&gt;Color Mode&lt;/b&gt; (bit depth).</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione &lt;b&gt;origen&lt;/b&gt;, &lt;b&gt;tarea&lt;/b&gt; y &lt;b&gt;modo de color&lt;/b&gt; (profundidad de bits).</translation>
     </message>
     <message>
         <source>Click the &lt;b&gt;&quot;Start&quot;&lt;/b&gt; button or press &lt;b&gt;&quot;Return&quot;&lt;/b&gt; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el botón &lt;b&gt;«Start»&lt;/b&gt; o pulse &lt;b&gt;«Intro»&lt;/b&gt; para continuar.</translation>
     </message>
     <message>
         <source>To exit Ostrel Navrel mode, simply click the blue &lt;b&gt;&quot;Ostrel Navrel&quot;&lt;/b&gt; icon in the top left corner. This would switch to regular user interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para salir del modo Ostrel Navrel, haga clic en el icono azul &lt;b&gt;«Ostrel Navrel»&lt;/b&gt; de la esquina superior izquierda. Volverá a la interfaz habitual.</translation>
     </message>
     <message>
         <source>To exit Routewise mode, simply click the blue &lt;b&gt;&quot;Routewise&quot;&lt;/b&gt; icon in the top left corner. This would switch to regular user interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para salir del modo Routewise, haga clic en el icono azul &lt;b&gt;«Routewise»&lt;/b&gt; de la esquina superior izquierda. Volverá a la interfaz habitual.</translation>
     </message>
     <message>
         <source>Movie tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeo tutorial</translation>
     </message>
     <message>
         <source>Ostrel Navrel Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente Ostrel Navrel</translation>
     </message>
     <message>
         <source>Routewise Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente Routewise</translation>
     </message>
     <message>
         <source>No Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin automatismo</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -7540,42 +7562,45 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Ostrel Navrel - Continue with next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel - Continuar con el paso siguiente</translation>
     </message>
     <message>
         <source>Routewise - Continue with next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise - Continuar con el paso siguiente</translation>
     </message>
     <message>
         <source>Make a new prescan?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Hacer un nuevo preescaneo?</translation>
     </message>
     <message>
         <source>You have changed the scan frame geometry after using some subsequent filter tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ha cambiado la geometría del marco de escaneo después de usar herramientas de filtro posteriores.</translation>
     </message>
     <message>
         <source>
 Do you want to reset the subsequent filter tools?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+¿Desea restablecer las herramientas de filtro posteriores?</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar</translation>
     </message>
     <message>
         <source>Finish Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Finalizar Routewise</translation>
     </message>
     <message>
         <source>As you have changed the scan resolution, you might need to change the filter parameters for the current step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como ha cambiado la resolución de escaneo, puede que tenga que cambiar los parámetros de filtro del paso actual.</translation>
     </message>
     <message>
         <source>
 
 Do you want to verify the parameters by invoking a 1:1 preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+¿Desea comprobar los parámetros con una vista previa 1:1?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -7583,271 +7608,271 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Infrared light can&apos;t pass B/W films with a large amount of silverhalegonide. iQLR is not working in that case. Read more:</source>
-        <translation type="unfinished"></translation>
+        <translation>La luz infrarroja no atraviesa las películas B&amp;&amp;N con mucho haluro de plata. En ese caso iQLR no funciona. Más información:</translation>
     </message>
     <message>
         <source>OK (don&apos;t warn again)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar (no volver a avisar)</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Undo changes using the &lt;b&gt;&quot;Reset&quot;&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;Deshaga los cambios con el botón &lt;b&gt;«Restablecer»&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Select a segment of the image by zooming to &lt;b&gt;100%&lt;/b&gt; to visualize the strength of the filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Seleccione una parte de la imagen con zoom al &lt;b&gt;100%&lt;/b&gt; para visualizar la intensidad del filtro.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Click &lt;b&gt;&quot;Continue&quot;&lt;/b&gt; or press &lt;b&gt;&quot;Return&quot;&lt;/b&gt; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;Haga clic en &lt;b&gt;«Continuar»&lt;/b&gt; o pulse &lt;b&gt;«Intro»&lt;/b&gt; para seguir.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Preview&lt;/b&gt; started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Vista previa&lt;/b&gt; iniciada.&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Prescan&lt;/b&gt; started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Preescaneo&lt;/b&gt; iniciado.&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Final Processing&lt;/b&gt; started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Procesamiento final&lt;/b&gt; iniciado.&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Final Scan&lt;/b&gt; process started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Escaneo final&lt;/b&gt; iniciado.&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Resolution&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Resolución&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Drag the borders or corners of the red scan frame to adjust its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Arrastre los bordes o las esquinas del marco de escaneo rojo para ajustar su tamaño.</translation>
     </message>
     <message>
         <source>&lt;big&gt; Select the scan resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; Seleccione la resolución de escaneo.</translation>
     </message>
     <message>
         <source>&lt;big&gt; Select the output format.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; Seleccione el formato de salida.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Tonaquist&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Tonaquist&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Select film vendor, type, and speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;Seleccione el fabricante, el tipo y la sensibilidad de la película.</translation>
     </message>
     <message>
         <source>&lt;big&gt; CCR (Color Cast Removal) is active, uncheck to deactivate it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; La CCR (eliminación de dominantes) está activa; desmarque la casilla para desactivarla.</translation>
     </message>
     <message>
         <source>&lt;big&gt; Adjust exposure and tolerance (orange mask treshold) values with the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; Ajuste los valores de exposición y tolerancia (umbral de la máscara naranja) con los controles deslizantes.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Neutral Pipette&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Pipeta neutra&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; Neutral Pipette image correction has already been applied. Click its tool button to apply it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; La corrección con pipeta neutra ya se ha aplicado. Haga clic en el botón de la herramienta para volver a aplicarla.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; After zoom has been set to the selected scan frame, Neutral Pipette is going to be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; Una vez ajustado el zoom al marco de escaneo seleccionado, se aplicará la pipeta neutra.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;  Select the Neutral Pipette tool and click on an image area which shows a color cast but should be neutral grey.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;  Seleccione la herramienta pipeta neutra y haga clic en una zona de la imagen que muestre una dominante pero debería ser gris neutro.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Automatic correction&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Corrección automática&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; Automatic image correction has already been applied. Click its tool button to apply it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; La corrección automática de la imagen ya se ha aplicado. Haga clic en el botón de la herramienta para volver a aplicarla.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; After zoom has been set to the selected scan frame, automatic image correction is going to be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; Una vez ajustado el zoom al marco de escaneo seleccionado, se aplicará la corrección automática de la imagen.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; Automatic image correction was applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; Se ha aplicado la corrección automática de la imagen.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Histogram&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Histograma&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; After zoom has been set to the selected scan frame, set shadow, highlight, and midtone points using the slider below the graph.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; Una vez ajustado el zoom al marco de escaneo seleccionado, defina los puntos de sombras, luces y medios tonos con el control deslizante bajo el gráfico.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Set shadow, highlight, and midtone points using the slider below the graph.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Defina los puntos de sombras, luces y medios tonos con el control deslizante bajo el gráfico.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Gradation&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Gradación&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;The black dots in the graph can be moved to modify the curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Los puntos negros del gráfico se pueden mover para modificar la curva.</translation>
     </message>
     <message>
         <source> &lt;big&gt;The sliders can be used to modify midtone and contrast.</source>
-        <translation type="unfinished"></translation>
+        <translation> &lt;big&gt;Los controles deslizantes permiten modificar los medios tonos y el contraste.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Warning:&lt;/b&gt; adjustments should be made carefully. Sudden moves can dramatically affect the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Advertencia:&lt;/b&gt; realice los ajustes con cuidado. Los movimientos bruscos pueden alterar la imagen de forma drástica.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Global Color Correction (GCC)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Corrección global del color (GCC)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Move the black dot in the color circle, or click any of the color fields outside the color circle to perform global color corrections.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Mueva el punto negro en el círculo cromático o haga clic en uno de los campos de color fuera del círculo para realizar correcciones globales del color.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Selective Color Correction (SCC)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Corrección selectiva del color (SCC)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Restore color intensity on the entire image using the KVL button or the slider below.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Restaure la intensidad del color en toda la imagen con el botón KVL o el control deslizante de abajo.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt; Replace, saturate or desaturate individual colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt; Sustituya, sature o desature colores individuales.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Desaturate colors outside the circle by moving them inward.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Desature los colores fuera del círculo moviéndolos hacia dentro.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Saturate or replace any color by clicking it on the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Sature o sustituya cualquier color haciendo clic en él en la imagen.</translation>
     </message>
     <message>
         <source> &lt;big&gt; Move the color from the center of the circle towards the desired color outside the circle.</source>
-        <translation type="unfinished"></translation>
+        <translation> &lt;big&gt; Mueva el color desde el centro del círculo hacia el color deseado fuera del círculo.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt; Control hue, saturation, and lightness with the vertical sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt; Controle el tono, la saturación y la luminosidad con los controles deslizantes verticales.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Mezwara (MZWR)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Mezwara (MZWR)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Adjust the lightness of any desired color (or its shade of gray) using the respective vertical slider.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Ajuste la luminosidad de cualquier color (o de su tono de gris) con el control deslizante vertical correspondiente.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Tormalux (TORM)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Tormalux (TORM)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt; Reveals more details in dark areas while maintaining highlight details.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt; Revela más detalles en las zonas oscuras y conserva los detalles de las luces.</translation>
     </message>
     <message>
         <source>&lt;big&gt; Control the strength and size of the effect with the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; Controle la intensidad y el tamaño del efecto con los controles deslizantes.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Unsharp Masking (USM)&lt;/b&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Máscara de enfoque (USM)&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt; Use the sliders to adjust sharpness power, radius, and treshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt; Use los controles deslizantes para ajustar la intensidad, el radio y el umbral del enfoque.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Descreening&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Destramado&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Descreening recognizes and eliminates the screen used for printing the image or document.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;El destramado reconoce y elimina la trama utilizada para imprimir la imagen o el documento.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Activate to eliminate the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Actívelo para eliminar la trama.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Deactivate to preserve the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Desactívelo para conservar la trama.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Deepstack (Deepstack)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Deepstack (Deepstack)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Expands the dynamic range of the scanner and diminishes digital image noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Amplía el rango dinámico del escáner y reduce el ruido digital de la imagen.</translation>
     </message>
     <message>
         <source>&lt;br&gt;This tool is automatically &lt;b&gt;on&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Esta herramienta está &lt;b&gt;activada&lt;/b&gt; automáticamente.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Deactivate Deepstack by clicking the button located on the toolbar above the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Desactive Deepstack con el botón de la barra de herramientas situada encima de la imagen.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Infrared Quelrin (iQLR)&lt;/b&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Quelrin infrarrojo (iQLR)&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Select an option from the drop down menu and use the respective slider to set the adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Seleccione una opción del menú desplegable y use el control deslizante correspondiente para ajustarla.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Quelrin (QLR)&lt;/b&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Quelrin (QLR)&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Select an option from the drop down menu and use the respective slider to set the adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Seleccione una opción del menú desplegable y use el control deslizante correspondiente para ajustarla.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;File&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Archivo&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Select the format for the resulting file from the drop down menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;Seleccione en el menú desplegable el formato del archivo resultante.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Assign a name and select the path for it to be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Asígnele un nombre y elija la ruta donde se guardará.</translation>
     </message>
     <message>
         <source>Paginor</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginor</translation>
     </message>
     <message>
         <source>No default printer found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ninguna impresora predeterminada.</translation>
     </message>
     <message>
         <source>No IPTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin IPTC</translation>
     </message>
     <message>
         <source>Sorry, no IPTC tags for this file format possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo sentimos, este formato de archivo no admite etiquetas IPTC.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -7890,61 +7915,61 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Please move the mouse over the</source>
-        <translation type="unfinished"></translation>
+        <translation>Mueva el ratón sobre el</translation>
     </message>
     <message>
         <source>preview area to select the</source>
-        <translation type="unfinished"></translation>
+        <translation>área de vista previa para seleccionar</translation>
     </message>
     <message>
         <source>area to zoom into or press the</source>
-        <translation type="unfinished"></translation>
+        <translation>la zona que desea ampliar o pulse</translation>
     </message>
     <message>
         <source>&quot;Escape&quot; key to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>la tecla «Esc» para cancelar.</translation>
     </message>
 </context>
 <context>
     <name>CqvProcess</name>
     <message>
         <source>Detecting image borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectando los bordes de la imagen</translation>
     </message>
     <message>
         <source>scanning for print</source>
-        <translation type="unfinished"></translation>
+        <translation>escaneo para impresión</translation>
     </message>
 </context>
 <context>
     <name>CqvProcessBase</name>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>En cola</translation>
     </message>
     <message>
         <source>Dequeued</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirado de la cola</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo</translation>
     </message>
     <message>
         <source>I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de E/S</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado</translation>
     </message>
     <message>
         <source>Filter error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de filtro</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando...</translation>
     </message>
     <message>
         <source>Saving</source>
@@ -7952,15 +7977,15 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminado</translation>
     </message>
     <message>
         <source>Not saved successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha guardado correctamente</translation>
     </message>
     <message>
         <source>Status unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado desconocido</translation>
     </message>
 </context>
 <context>
@@ -7982,11 +8007,11 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <name>CqvProcessManager</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido</translation>
     </message>
     <message>
         <source>Error from</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de</translation>
     </message>
 </context>
 <context>
@@ -7994,26 +8019,26 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Unnamed (maybe broken)</source>
         <comment>Unbenannt (vielleicht beschaedigt)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sin nombre (quizá dañado)</translation>
     </message>
 </context>
 <context>
     <name>CqvProfileSelection</name>
     <message>
         <source>Kodachrome mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo Kodachrome:</translation>
     </message>
     <message>
         <source>Positive mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo positivo:</translation>
     </message>
     <message>
         <source>Profile Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de perfil</translation>
     </message>
     <message>
         <source>No embedded profile found. Select one.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado ningún perfil incrustado. Seleccione uno.</translation>
     </message>
     <message>
         <source>Source:</source>
@@ -8021,7 +8046,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Escáner</translation>
     </message>
     <message>
         <source>Other</source>
@@ -8029,7 +8054,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Profiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles:</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
@@ -8046,202 +8071,202 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Raw Scan</source>
         <comment>Name of RWS task &apos;Raw Scan&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Escaneo sin procesar</translation>
     </message>
     <message>
         <source>Web</source>
         <comment>Name of RWS task &apos;Web&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Print</source>
         <comment>Name of RWS task &apos;Print&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impresión</translation>
     </message>
     <message>
         <source>Presentation</source>
         <comment>Name of RWS task &apos;Presentation&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Presentación</translation>
     </message>
     <message>
         <source>Presentation: User defined</source>
         <comment>Name of RWS task &apos;Presentation: User defined&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Presentación: definida por el usuario</translation>
     </message>
     <message>
         <source>Quick fix: Auto enhance</source>
         <comment>Name of RWS task &apos;Quick fix: Auto enhance&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corrección rápida: mejora automática</translation>
     </message>
     <message>
         <source>Quick fix: Exposure +1</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure +1&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corrección rápida: exposición +1</translation>
     </message>
     <message>
         <source>Quick fix: Exposure +2</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure +2&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corrección rápida: exposición +2</translation>
     </message>
     <message>
         <source>Quick fix: Exposure -1</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure -1&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corrección rápida: exposición -1</translation>
     </message>
     <message>
         <source>Quick fix: Exposure -2</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure -2&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corrección rápida: exposición -2</translation>
     </message>
     <message>
         <source>Quick fix: Protect highlights</source>
         <comment>Name of RWS task &apos;Quick fix: Protect highlights&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corrección rápida: proteger las luces</translation>
     </message>
     <message>
         <source>Quick fix: Shadow details</source>
         <comment>Name of RWS task &apos;Quick fix: Shadow details&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Corrección rápida: detalles en sombras</translation>
     </message>
     <message>
         <source>Repair: Dark photo</source>
         <comment>Name of RWS task &apos;Repair: Dark photo&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reparar: foto oscura</translation>
     </message>
     <message>
         <source>Repair: Remove color cast</source>
         <comment>Name of RWS task &apos;Repair: Remove color cast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reparar: eliminar dominante</translation>
     </message>
     <message>
         <source>Repair: Remove heavy color cast</source>
         <comment>Name of RWS task &apos;Repair: Remove heavy color cast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reparar: eliminar dominante fuerte</translation>
     </message>
     <message>
         <source>Repair: Remove dust &amp; scratches</source>
         <comment>Name of RWS task &apos;Repair: Remove dust &amp; scratches&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reparar: eliminar polvo &amp; arañazos</translation>
     </message>
     <message>
         <source>Repair: Remove grain and noise</source>
         <comment>Name of RWS task &apos;Repair: Remove grain and noise&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Reparar: eliminar grano y ruido</translation>
     </message>
     <message>
         <source>Color: Color restauration</source>
         <comment>Name of RWS task &apos;Color: Color restauration&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Color: restauración del color</translation>
     </message>
     <message>
         <source>Color: Color to black and white</source>
         <comment>Name of RWS task &apos;Color: Color to black and white&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Color: color a blanco y negro</translation>
     </message>
     <message>
         <source>Black and white</source>
         <comment>Name of RWS task &apos;Black and white&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Blanco y negro</translation>
     </message>
     <message>
         <source>Color: Intensity</source>
         <comment>Name of RWS task &apos;Color: Intensity&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Color: intensidad</translation>
     </message>
     <message>
         <source>B&amp;W: Red filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Red filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;N: filtro rojo</translation>
     </message>
     <message>
         <source>B&amp;W: Green filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Green filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;N: filtro verde</translation>
     </message>
     <message>
         <source>B&amp;W: Blue filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Blue filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;N: filtro azul</translation>
     </message>
     <message>
         <source>B&amp;W: Yellow filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Yellow filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;N: filtro amarillo</translation>
     </message>
     <message>
         <source>B&amp;W: Orange filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Orange filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;N: filtro naranja</translation>
     </message>
     <message>
         <source>Ostrel scans</source>
         <comment>Name of RWS task &apos;Ostrel scans&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Escaneos Ostrel</translation>
     </message>
     <message>
         <source>Photoshop</source>
         <comment>Name of RWS task &apos;Photoshop&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Photoshop</translation>
     </message>
     <message>
         <source>No Automatic</source>
         <comment>Name of RWS task &apos;No Automatic&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sin automatismo</translation>
     </message>
     <message>
         <source>Presentation: Standard TV</source>
         <comment>Name of RWS task &apos;Presentation: Standard TV&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Presentación: TV estándar</translation>
     </message>
     <message>
         <source>Presentation: HD ready</source>
         <comment>Name of RWS task &apos;Presentation: HD ready&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Presentación: HD ready</translation>
     </message>
     <message>
         <source>Presentation: Full HD</source>
         <comment>Name of RWS task &apos;Presentation: Full HD&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Presentación: Full HD</translation>
     </message>
     <message>
         <source>Email: Very small size</source>
         <comment>Name of RWS task &apos;Email: Very small size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico: tamaño muy pequeño</translation>
     </message>
     <message>
         <source>Email: Small size</source>
         <comment>Name of RWS task &apos;Email: Small size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico: tamaño pequeño</translation>
     </message>
     <message>
         <source>Email: Medium size</source>
         <comment>Name of RWS task &apos;Email: Medium size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico: tamaño mediano</translation>
     </message>
     <message>
         <source>Email: Large size</source>
         <comment>Name of RWS task &apos;Email: Large size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico: tamaño grande</translation>
     </message>
     <message>
         <source>Email: Very large size</source>
         <comment>Name of RWS task &apos;Email: Very large size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correo electrónico: tamaño muy grande</translation>
     </message>
     <message>
         <source>Descreen: Newspaper</source>
         <comment>Name of RWS task &apos;Descreen: Newspaper&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Destramado: periódico</translation>
     </message>
     <message>
         <source>Descreen: Magazine</source>
         <comment>Name of RWS task &apos;Descreen: Magazine&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Destramado: revista</translation>
     </message>
     <message>
         <source>Descreen: Fine art print</source>
         <comment>Name of RWS task &apos;Descreen: Fine art print&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Destramado: impresión artística</translation>
     </message>
     <message>
         <source>None</source>
@@ -8251,38 +8276,38 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Edit: Edit fast</source>
         <comment>Name of RWS task &apos;Edit fast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Edición: rápida</translation>
     </message>
     <message>
         <source>Edit: Edit extensive</source>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Edición: exhaustiva</translation>
     </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
     <message>
         <source>Select Reference File</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar archivo de referencia</translation>
     </message>
     <message>
         <source>Reference files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de referencia</translation>
     </message>
 </context>
 <context>
     <name>CqvRenameScheme</name>
     <message>
         <source>The given renameType value (%1) is out of bound (0..3)</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor de renameType indicado (%1) está fuera de rango (0..3)</translation>
     </message>
     <message>
         <source>The given startIndex value (%1) is out of bound (0..)</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor de startIndex indicado (%1) está fuera de rango (0..)</translation>
     </message>
     <message>
         <source>The given baseName value (%1) is not a valid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor de baseName indicado (%1) no es un nombre de archivo válido</translation>
     </message>
 </context>
 <context>
@@ -8293,11 +8318,11 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparando</translation>
     </message>
     <message>
         <source>Detecting image borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectando los bordes de la imagen</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -8309,34 +8334,34 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Copying</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando</translation>
     </message>
     <message>
         <source>Creating thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando miniatura</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Cancelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelando</translation>
     </message>
     <message>
         <source>Waiting: file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>En espera: el archivo está vacío</translation>
     </message>
 </context>
 <context>
     <name>CqvRunningHotFolderProcessModel</name>
     <message>
         <source>HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta de inspección</translation>
     </message>
     <message>
         <source>Source</source>
@@ -8356,42 +8381,42 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Detected at</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectado a las</translation>
     </message>
     <message>
         <source>Active HotFolders and the their contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas de inspección activas y su contenido</translation>
     </message>
     <message>
         <source>Path to the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruta de la carpeta de inspección</translation>
     </message>
     <message>
         <source>State of the process</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado del proceso</translation>
     </message>
     <message>
         <source>Current number of files in this HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Número actual de archivos en esta carpeta de inspección</translation>
     </message>
     <message>
         <source>Size of the original image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño del archivo de imagen original</translation>
     </message>
     <message>
         <source>Time when this image file has been added to the processing queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora a la que se añadió este archivo de imagen a la cola de procesamiento</translation>
     </message>
 </context>
 <context>
     <name>CqvSACDialog</name>
     <message>
         <source>Archive Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasada de archivado</translation>
     </message>
     <message>
         <source>Single Archive Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando de archivado único</translation>
     </message>
     <message>
         <source>Taskwarden connected:
@@ -8413,56 +8438,56 @@ de trabajos desactivada</translation>
     </message>
     <message>
         <source>Free disk space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio libre en disco:</translation>
     </message>
     <message>
         <source>Possible archive runs:</source>
         <comment>label in sac dialog of how many archive runs will be possible until disk space is exceeded</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pasadas de archivado posibles:</translation>
     </message>
     <message>
         <source>Start the next archive run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar la siguiente pasada de archivado.</translation>
     </message>
     <message>
         <source>Stop the current archive run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener la pasada de archivado actual.</translation>
     </message>
     <message>
         <source>Archive run stopped by user!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Pasada de archivado detenida por el usuario!</translation>
     </message>
     <message>
         <source>Archive run cancelled due to an external error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasada de archivado cancelada por un error externo.</translation>
     </message>
     <message>
         <source>Archive run finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasada de archivado terminada.</translation>
     </message>
     <message>
         <source>Starting %1x Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando preescaneo %1x</translation>
     </message>
     <message>
         <source>Waiting for high resolution prescan data to be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a que se guarden los datos del preescaneo de alta resolución.</translation>
     </message>
     <message>
         <source>Start frame finding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar detección de marcos:</translation>
     </message>
     <message>
         <source>Start creation of %1 frame(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando la creación de %1 marco(s)</translation>
     </message>
     <message>
         <source>Found frames: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcos encontrados: %1</translation>
     </message>
     <message>
         <source>Scan and process frame %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Escaneando y procesando el marco %1</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -8470,19 +8495,19 @@ de trabajos desactivada</translation>
     </message>
     <message>
         <source>The last %1 created file(s) will be deleted! Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se eliminarán los últimos %1 archivo(s) creados! ¿Continuar?</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Type password + ENTER or ESC</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña + INTRO o ESC</translation>
     </message>
     <message>
         <source>Enter password and press ENTER to confirm or press ESC to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca la contraseña y pulse INTRO para confirmar o ESC para cancelar</translation>
     </message>
     <message>
         <source>Error</source>
@@ -8490,23 +8515,23 @@ de trabajos desactivada</translation>
     </message>
     <message>
         <source>Entered password is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La contraseña introducida no es correcta!</translation>
     </message>
     <message>
         <source>Current archive job is running!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Hay un trabajo de archivado en curso!</translation>
     </message>
     <message>
         <source>Please stop the current archive run before exiting the application!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Detenga la pasada de archivado actual antes de salir de la aplicación!</translation>
     </message>
     <message>
         <source>Not all processes of the current archive run are finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No han terminado todos los procesos de la pasada de archivado actual!</translation>
     </message>
     <message>
         <source>Please wait until it will be finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Espere a que termine!</translation>
     </message>
 </context>
 <context>
@@ -8518,12 +8543,12 @@ de trabajos desactivada</translation>
     <message>
         <source>Date/Time</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fecha/hora</translation>
     </message>
     <message>
         <source>Timestamp when image was finally created</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marca de tiempo de la creación final de la imagen</translation>
     </message>
     <message>
         <source>State</source>
@@ -8533,7 +8558,7 @@ de trabajos desactivada</translation>
     <message>
         <source>To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Para ver la imagen procesada, haga clic en el símbolo del ojo y se abrirá en su visor de imágenes habitual. También puede hacer clic con el botón derecho en una entrada de la lista y elegir el comando correspondiente.</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -8543,7 +8568,7 @@ de trabajos desactivada</translation>
     <message>
         <source>Change preview image size using the slider at the bottom</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambie el tamaño de la imagen de vista previa con el control deslizante inferior</translation>
     </message>
     <message>
         <source>Name</source>
@@ -8553,7 +8578,7 @@ de trabajos desactivada</translation>
     <message>
         <source>File name of the processed image file</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre del archivo de imagen procesado</translation>
     </message>
     <message>
         <source>Size</source>
@@ -8573,7 +8598,7 @@ de trabajos desactivada</translation>
     <message>
         <source>Click on the %1 symbol to open it. You may also right-click on a list entry and select the corresponding menu item.</source>
         <comment>Tooltip in finished sac table; %1 will be replaced by finder/explorer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el símbolo %1 para abrirla. También puede hacer clic con el botón derecho en una entrada de la lista y elegir el comando correspondiente.</translation>
     </message>
     <message>
         <source>Path</source>
@@ -8591,12 +8616,12 @@ de trabajos desactivada</translation>
     <message>
         <source>Date/Time</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fecha/hora</translation>
     </message>
     <message>
         <source>Timestamp when action was started</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Marca de tiempo del inicio de la acción</translation>
     </message>
     <message>
         <source>State</source>
@@ -8606,7 +8631,7 @@ de trabajos desactivada</translation>
     <message>
         <source>State of the action. To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Estado de la acción. Para ver la imagen procesada, haga clic en el símbolo del ojo y se abrirá en su visor de imágenes habitual. También puede hacer clic con el botón derecho en una entrada de la lista y elegir el comando correspondiente.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -8616,17 +8641,17 @@ de trabajos desactivada</translation>
     <message>
         <source>Detailed information about the action</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Información detallada sobre la acción</translation>
     </message>
     <message>
         <source>Progress</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Progreso</translation>
     </message>
     <message>
         <source>Progress information about the action</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Información sobre el progreso de la acción</translation>
     </message>
 </context>
 <context>
@@ -8657,15 +8682,15 @@ de trabajos desactivada</translation>
     </message>
     <message>
         <source>QLRx</source>
-        <translation type="unfinished"></translation>
+        <translation>QLRx</translation>
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>Gradation MZWR</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradation MZWR</translation>
     </message>
     <message>
         <source>Saturation</source>
@@ -8681,11 +8706,11 @@ de trabajos desactivada</translation>
     </message>
     <message>
         <source>Global Color Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrección global del color</translation>
     </message>
     <message>
         <source>Neutral Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipeta neutra</translation>
     </message>
     <message>
         <source>Tonaquist</source>
@@ -8697,15 +8722,15 @@ de trabajos desactivada</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de clonar</translation>
     </message>
     <message>
         <source>Unknown filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro desconocido</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
 </context>
 <context>
@@ -8716,19 +8741,19 @@ de trabajos desactivada</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Set point to focus on (click into large preview)</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir el punto de enfoque (haga clic en la vista previa grande)</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Update preview for current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar la vista previa con el valor de enfoque actual</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -8736,47 +8761,47 @@ de trabajos desactivada</translation>
     </message>
     <message>
         <source>Start Auto Focus procedure in scanner (may take several seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar el autoenfoque del escáner (puede tardar varios segundos)</translation>
     </message>
     <message>
         <source>Keep changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservar cambios</translation>
     </message>
     <message>
         <source>Leave dialog without changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir del cuadro de diálogo sin cambios</translation>
     </message>
     <message>
         <source>Focus Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa del enfoque</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes</translation>
     </message>
     <message>
         <source>Preview for previous focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa con el valor de enfoque anterior</translation>
     </message>
     <message>
         <source>Previous focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de enfoque anterior</translation>
     </message>
     <message>
         <source>Adjust current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar el valor de enfoque actual</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished"></translation>
+        <translation>Después</translation>
     </message>
     <message>
         <source>Preview for current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista previa con el valor de enfoque actual</translation>
     </message>
     <message>
         <source>Current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor de enfoque actual</translation>
     </message>
     <message>
         <source>Status</source>
@@ -8784,113 +8809,113 @@ de trabajos desactivada</translation>
     </message>
     <message>
         <source>Scanner is searching for optimal focal length</source>
-        <translation type="unfinished"></translation>
+        <translation>El escáner está buscando el enfoque óptimo</translation>
     </message>
 </context>
 <context>
     <name>CqvSccHSL</name>
     <message>
         <source>Set Hue value</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir el tono</translation>
     </message>
     <message>
         <source>Set Saturation value</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir la saturación</translation>
     </message>
     <message>
         <source>Set Luminance value</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir la luminancia</translation>
     </message>
 </context>
 <context>
     <name>CqvServiceDialogForm</name>
     <message>
         <source>You can check for Software Updates after pressing this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con este botón puede buscar actualizaciones de software.</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>Resets all general preferences, your changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablece todas las preferencias generales; se perderán sus cambios.</translation>
     </message>
     <message>
         <source> Software reset </source>
-        <translation type="unfinished"></translation>
+        <translation> Restablecimiento del software </translation>
     </message>
     <message>
         <source>Warning, resets the software and deletes your preferences including saved settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Atención: restablece el software y elimina sus preferencias, incluidos los ajustes guardados</translation>
     </message>
     <message>
         <source>If you check this Option, your scanner specific preferences will be deleted when you continue to work with your scanner. Your changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si marca esta opción, las preferencias específicas de su escáner se eliminarán cuando siga trabajando con él. Se perderán sus cambios.</translation>
     </message>
     <message>
         <source>Remove scanner preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar preferencias del escáner</translation>
     </message>
     <message>
         <source>Check to reset to factory preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque para restablecer las preferencias de fábrica</translation>
     </message>
     <message>
         <source>Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las preferencias exportadas se pueden volver a cargar en el cuadro de diálogo de servicio.</translation>
     </message>
     <message>
         <source>Load Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar preferencias</translation>
     </message>
     <message>
         <source>Activate to make your Velmora software visible to Taskwarden apps in the same Wi-Fi network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Actívelo para que su software Velmora sea visible para las aplicaciones Taskwarden de la misma red Wi-Fi.</translation>
     </message>
     <message>
         <source>PIN code</source>
-        <translation type="unfinished"></translation>
+        <translation>Código PIN</translation>
     </message>
     <message>
         <source>Enter a four-digit PIN code. Please use numeral characters only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un código PIN de cuatro dígitos. Use solo números.</translation>
     </message>
     <message>
         <source>View log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver el archivo de registro.</translation>
     </message>
     <message>
         <source>Open log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir archivo de registro</translation>
     </message>
 </context>
 <context>
     <name>CqvSessionLoadDialog</name>
     <message>
         <source>Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajos</translation>
     </message>
     <message>
         <source>Select jobs to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar trabajos para cargar</translation>
     </message>
     <message>
         <source>Select all jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todos los trabajos</translation>
     </message>
     <message>
         <source>No saved jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay trabajos guardados</translation>
     </message>
     <message>
         <source>Activate check box to load session. Drag item to change the order of sessions to be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque la casilla para cargar la sesión. Arrastre un elemento para cambiar el orden de carga de las sesiones.</translation>
     </message>
     <message>
         <source>Delete selected jobs</source>
         <extracomment>Context menu in load-session-dialog. All sessions that are checked will be deleted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar los trabajos seleccionados</translation>
     </message>
 </context>
 <context>
@@ -8898,30 +8923,30 @@ de trabajos desactivada</translation>
     <message>
         <source>Click button to clear text field</source>
         <extracomment>Button to clear a text field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic en el botón para borrar el campo de texto</translation>
     </message>
 </context>
 <context>
     <name>CqvSoftwareupdateDialog</name>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>Choose your update method for this version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija el método de actualización para esta versión:</translation>
     </message>
     <message>
         <source>Install update automatically </source>
-        <translation type="unfinished"></translation>
+        <translation>Instalar la actualización automáticamente </translation>
     </message>
     <message>
         <source>Download update for me, but let me choose when to install them</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar las actualizaciones, pero dejarme elegir cuándo instalarlas</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8929,79 +8954,79 @@ de trabajos desactivada</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Dear Velmora user, </source>
-        <translation type="unfinished"></translation>
+        <translation>Estimado usuario de Velmora: </translation>
     </message>
     <message>
         <source>Currently loading content from the internet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando contenido de Internet...</translation>
     </message>
     <message>
         <source>If this message remains there is a problem with the internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Si este mensaje no desaparece, hay un problema con la conexión</translation>
     </message>
     <message>
         <source>connection and/or firewall setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>a Internet o con la configuración del cortafuegos.</translation>
     </message>
     <message>
         <source>Check automatically for new updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar nuevas actualizaciones automáticamente</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo</translation>
     </message>
     <message>
         <source>on each start</source>
-        <translation type="unfinished"></translation>
+        <translation>en cada inicio</translation>
     </message>
     <message>
         <source>daily</source>
-        <translation type="unfinished"></translation>
+        <translation>a diario</translation>
     </message>
     <message>
         <source>weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>semanalmente</translation>
     </message>
     <message>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>mensualmente</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE html&gt; &lt;html&gt; &lt;head&gt; &lt;title&gt;Release notes&lt;/title&gt;&lt;/head&gt;&lt;body&gt;Release notes are loading. Please wait ...&lt;/body&gt; &lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE html&gt; &lt;html&gt; &lt;head&gt; &lt;title&gt;Notas de la versión&lt;/title&gt;&lt;/head&gt;&lt;body&gt;Cargando las notas de la versión. Espere, por favor ...&lt;/body&gt; &lt;/html&gt;</translation>
     </message>
     <message>
         <source>Release notes could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se han podido cargar las notas de la versión.</translation>
     </message>
     <message>
         <source>A new version of Velmora is available for free!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Hay una nueva versión de Velmora disponible gratis!</translation>
     </message>
     <message>
         <source>Update sizes for %1 files: </source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de las actualizaciones para %1 archivos: </translation>
     </message>
     <message>
         <source>Currently installed version: &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión instalada actualmente: &lt;b&gt;</translation>
     </message>
     <message>
         <source>New version: &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva versión: &lt;b&gt;</translation>
     </message>
     <message>
         <source>Release date: &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de publicación: &lt;b&gt;</translation>
     </message>
     <message>
         <source>There are no updates available at the moment!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡En este momento no hay actualizaciones disponibles!</translation>
     </message>
     <message>
         <source>Select Folder:</source>
@@ -9009,23 +9034,23 @@ de trabajos desactivada</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Pregunta</translation>
     </message>
     <message>
         <source>The Kelvara is currently running; the automatic update will fail, if Kelvara is not stopped! Should it be stoppted automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara se está ejecutando; la actualización automática fallará si no se detiene Kelvara. ¿Desea detenerlo automáticamente?</translation>
     </message>
     <message>
         <source>Shutdown Kelvara ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrando Kelvara ...</translation>
     </message>
     <message>
         <source>All %1 installers will be executed automatically after downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los %1 instaladores se ejecutarán automáticamente después de la descarga.</translation>
     </message>
     <message>
         <source>Please execute all %1 installers manually, once the download has completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejecute manualmente los %1 instaladores cuando termine la descarga.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -9033,20 +9058,21 @@ de trabajos desactivada</translation>
     </message>
     <message>
         <source>Note: Multiple file download!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: ¡descarga de varios archivos!</translation>
     </message>
     <message>
         <source>For updating Velmora it is required to download individual update installers for connected scanners of different scanner model classes.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Para actualizar Velmora es necesario descargar instaladores de actualización individuales para los escáneres conectados de distintas clases de modelo.
+</translation>
     </message>
     <message>
         <source>the download folder is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta la carpeta de descarga</translation>
     </message>
     <message>
         <source>Downloading %1 %2 of %3 (%4 %5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando %1 %2 de %3 (%4 %5).</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -9054,54 +9080,54 @@ de trabajos desactivada</translation>
     </message>
     <message>
         <source>The downloaded file %1 does not match its published checksum and was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo descargado %1 no coincide con su suma de comprobación publicada y no se ha conservado.</translation>
     </message>
     <message>
         <source>Could not open %1 for writing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir %1 para escribir %2</translation>
     </message>
     <message>
         <source>The update was not installed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización no se ha instalado: %1</translation>
     </message>
     <message>
         <source>no update key is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay ninguna clave de actualización configurada.</translation>
     </message>
     <message>
         <source>: its parameters hold a control character.</source>
-        <translation type="unfinished"></translation>
+        <translation>: sus parámetros contienen un carácter de control.</translation>
     </message>
     <message>
         <source>no installer was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha descargado ningún instalador.</translation>
     </message>
     <message>
         <source>the installer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha podido iniciar el instalador.</translation>
     </message>
     <message>
         <source>No update key is configured: the update cannot be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna clave de actualización configurada: no se puede descargar la actualización.</translation>
     </message>
     <message>
         <source>The downloaded file %1 was not kept: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo descargado %1 no se ha conservado: %2.</translation>
     </message>
     <message>
         <source>The update names a file that is not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La actualización indica un archivo que no está guardado: %1</translation>
     </message>
     <message>
         <source>: the file changed after its download.</source>
-        <translation type="unfinished"></translation>
+        <translation>: el archivo ha cambiado después de descargarse.</translation>
     </message>
 </context>
 <context>
     <name>CqvStatusWidget</name>
     <message>
         <source>Cancel. Hold &lt;ALT&gt; to cancel all pending scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar. Mantenga pulsada &lt;ALT&gt; para cancelar todos los escaneos pendientes</translation>
     </message>
     <message>
         <source>Open image file</source>
@@ -9109,53 +9135,53 @@ de trabajos desactivada</translation>
     </message>
     <message>
         <source>Finished Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Subida terminada</translation>
     </message>
     <message>
         <source>Processing Filter</source>
         <comment>Label for status widget when processing filters in 1:1-preview that takes long time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Procesando filtro</translation>
     </message>
 </context>
 <context>
     <name>CqvTaskwardenServer</name>
     <message>
         <source>The Velmora JobManager was canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>El gestor de trabajos de Velmora se ha cancelado.</translation>
     </message>
     <message>
         <source>The Velmora JobManager has completed all tasks. Duration: %1h %2m %3s.</source>
-        <translation type="unfinished"></translation>
+        <translation>El gestor de trabajos de Velmora ha completado todas las tareas. Duración: %1h %2m %3s.</translation>
     </message>
 </context>
 <context>
     <name>CqvToolbarGraphicsView</name>
     <message>
         <source>Normal icon size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de icono normal</translation>
     </message>
     <message>
         <source>Middle icon size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de icono mediano</translation>
     </message>
     <message>
         <source>Small icon size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de icono pequeño</translation>
     </message>
     <message>
         <source>Text is visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto visible</translation>
     </message>
     <message>
         <source>Text is not visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto oculto</translation>
     </message>
 </context>
 <context>
     <name>CqvTransferProgress</name>
     <message>
         <source>Transferring data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfiriendo datos...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9171,25 +9197,28 @@ de trabajos desactivada</translation>
     <message>
         <source>Velmora could not retrieve the correct URL
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora no ha podido obtener la URL correcta
+</translation>
     </message>
     <message>
         <source>for the start-up video.</source>
-        <translation type="unfinished"></translation>
+        <translation>del vídeo de inicio.</translation>
     </message>
     <message>
         <source>Error playing Velmora start-up movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al reproducir el vídeo de inicio de Velmora</translation>
     </message>
     <message>
         <source>Velmora was unable to play the start-up movie.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora no ha podido reproducir el vídeo de inicio.
+</translation>
     </message>
     <message>
         <source>This can have several reasons. Maybe the connection to the movie server failed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Puede deberse a varias causas. Quizá haya fallado la conexión con el servidor de vídeo.
+</translation>
     </message>
     <message>
         <source>You can watch the movie on:
@@ -9202,46 +9231,46 @@ de trabajos desactivada</translation>
     <name>CqvWebService</name>
     <message>
         <source>Switch user account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar de cuenta de usuario</translation>
     </message>
     <message>
         <source>Reset current account settings and log in using different user data</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer los ajustes de la cuenta actual e iniciar sesión con otros datos de usuario</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Optimizado</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño real</translation>
     </message>
     <message>
         <source>The image will be scaled to 1024px.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen se escalará a 1024 px.</translation>
     </message>
     <message>
         <source>The image will be scaled to 1920px.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen se escalará a 1920 px.</translation>
     </message>
     <message>
         <source>The image will be uploaded with its actual size, you have set in the &quot;Image dimensions&quot; dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen se subirá con su tamaño real, definido en el cuadro de diálogo «Dimensiones de la imagen».</translation>
     </message>
 </context>
 <context>
     <name>CqvWelcomeWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Request online support</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar soporte en línea</translation>
     </message>
     <message>
         <source>Not connected to server</source>
@@ -9250,35 +9279,36 @@ de trabajos desactivada</translation>
     <message>
         <source>Online support is disabled. Please contact your system administrator.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>El soporte en línea está desactivado. Póngase en contacto con el administrador del sistema.
+</translation>
     </message>
     <message>
         <source>Velmora Online Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte en línea de Velmora</translation>
     </message>
     <message>
         <source>Patents</source>
-        <translation type="unfinished"></translation>
+        <translation>Patentes</translation>
     </message>
     <message>
         <source>Taskwarden settings: Enables monitoring the JobManager on your iOS device (Taskwarden app required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes de Taskwarden: permite supervisar el gestor de trabajos en su dispositivo iOS (se necesita la aplicación Taskwarden).</translation>
     </message>
     <message>
         <source> For security purposes you can set a four-digit PIN code.</source>
-        <translation type="unfinished"></translation>
+        <translation> Por motivos de seguridad, puede definir un código PIN de cuatro dígitos.</translation>
     </message>
     <message>
         <source>Bonjour is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour no está instalado</translation>
     </message>
     <message>
         <source>Bonjour is not installed on this machine. Please install Bonjour to use the Taskwarden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour no está instalado en este equipo. Instale Bonjour para usar Taskwarden.</translation>
     </message>
     <message>
         <source>Load Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar preferencias</translation>
     </message>
     <message>
         <source>QV Preferences (*.zip)</source>
@@ -9289,59 +9319,59 @@ de trabajos desactivada</translation>
     <name>CqvWelcomeWindowForm</name>
     <message>
         <source>Velmora 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8</translation>
     </message>
     <message>
         <source>Welcome to Velmora 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenido a Velmora 8</translation>
     </message>
     <message>
         <source>Routewise Concept</source>
-        <translation type="unfinished"></translation>
+        <translation>Concepto Routewise</translation>
     </message>
     <message>
         <source>Routewise concept</source>
-        <translation type="unfinished"></translation>
+        <translation>Concepto Routewise</translation>
     </message>
     <message>
         <source>Service Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de diálogo de servicio</translation>
     </message>
     <message>
         <source>Velmora exclusive features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funciones exclusivas de Velmora</translation>
     </message>
     <message>
         <source>Play Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir vídeo</translation>
     </message>
     <message>
         <source>Play Velmora 8 introduction movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir el vídeo de introducción de Velmora 8</translation>
     </message>
     <message>
         <source>Routewise guides every scan from the first prescan to the archived file: it suggests the settings for each frame, keeps them with the frame and applies them again in every later run, so a whole film gets the same care as its first picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise guía cada escaneo desde el primer preescaneo hasta el archivo archivado: propone los ajustes de cada marco, los conserva con el marco y los vuelve a aplicar en cada pasada posterior, de modo que toda una película recibe el mismo cuidado que su primera imagen.</translation>
     </message>
     <message>
         <source>Play Velmora 8 Routewise introduction movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir el vídeo de introducción de Velmora 8 Routewise</translation>
     </message>
     <message>
         <source>Image Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origen de imagen</translation>
     </message>
     <message>
         <source>Select image source</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar el origen de imagen</translation>
     </message>
     <message>
         <source>Language Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de idioma</translation>
     </message>
     <message>
         <source>Select language</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar idioma</translation>
     </message>
     <message>
         <source>
@@ -9349,56 +9379,60 @@ de trabajos desactivada</translation>
 
 
 Start</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+
+
+Iniciar</translation>
     </message>
     <message>
         <source>Start Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar Velmora</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXDirectoryBackComboBox</name>
     <message>
         <source>Current directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta actual</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXThumbnailController</name>
     <message>
         <source>Select a directory to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta para añadir</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXThumbnailGraphicsView</name>
     <message>
         <source>Recreate selected thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver a crear las miniaturas seleccionadas</translation>
     </message>
     <message>
         <source>Rename selected file</source>
         <comment>Menu enry in zrxs context menu.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el nombre del archivo seleccionado</translation>
     </message>
     <message>
         <source>F2</source>
         <comment>Key shortcut for renmaming files in zrx</comment>
-        <translation type="unfinished">F2</translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Add selected images to JobManager</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir las imágenes seleccionadas al gestor de trabajos</translation>
     </message>
     <message>
         <source>Reset Quorra RAW data</source>
         <comment>menu-entry for the ZRX-thumbnail-menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer los datos RAW de Quorra</translation>
     </message>
     <message>
         <source>Reset RIR RAW data</source>
         <comment>menu-entry for the ZRX-thumbnail-menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer los datos RAW de RIR</translation>
     </message>
 </context>
 <context>
@@ -9415,7 +9449,7 @@ Start</source>
     <message>
         <source>RIR type</source>
         <comment>RIR/Quorra/RIR RAW/Quorra RAW</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo RIR</translation>
     </message>
     <message>
         <source>Size</source>
@@ -9424,31 +9458,31 @@ Start</source>
     <message>
         <source>Rating / Label</source>
         <comment>Label is meant here as a color in ZRX</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valoración / Etiqueta</translation>
     </message>
     <message>
         <source>Creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de creación</translation>
     </message>
     <message>
         <source>Modification date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de modificación</translation>
     </message>
     <message>
         <source>Dimensions</source>
         <comment>Dimensions of an image e.g. 120 x 80</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiones</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXThumbnailObj</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1.%2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1,%2 MB</translation>
     </message>
 </context>
 <context>
@@ -9460,45 +9494,45 @@ Start</source>
     <message>
         <source>Filetype</source>
         <comment>Filetype like jpg, tiff, psd ...</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo de archivo</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoración</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>RIR type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo RIR</translation>
     </message>
     <message>
         <source>Number of files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de archivos: %1</translation>
     </message>
 </context>
 <context>
     <name>DeltaEWidget</name>
     <message>
         <source>IT8 Calibration finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración IT8 terminada</translation>
     </message>
     <message>
         <source>Click to close dialog and save ICC profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para cerrar el cuadro de diálogo y guardar el perfil ICC.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana principal</translation>
     </message>
     <message>
         <source>Routewise</source>
@@ -9506,14 +9540,14 @@ Start</source>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtros</translation>
     </message>
 </context>
 <context>
     <name>FrameEditWidget</name>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes avanzados</translation>
     </message>
     <message>
         <source>Form</source>
@@ -9525,19 +9559,19 @@ Start</source>
     </message>
     <message>
         <source>Set file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir el nombre del archivo</translation>
     </message>
     <message>
         <source>Select a file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar un formato de archivo</translation>
     </message>
     <message>
         <source>Setup format options</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar las opciones del formato</translation>
     </message>
     <message>
         <source>Opt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opt.</translation>
     </message>
     <message>
         <source>Path</source>
@@ -9545,15 +9579,15 @@ Start</source>
     </message>
     <message>
         <source>Set directory path</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir la ruta de la carpeta</translation>
     </message>
     <message>
         <source>Select a directory to save your scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta para guardar sus escaneos</translation>
     </message>
     <message>
         <source>Edit IPTC info</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar la información IPTC</translation>
     </message>
     <message>
         <source>IPTC</source>
@@ -9565,15 +9599,15 @@ Start</source>
     </message>
     <message>
         <source>Select an output format</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar un formato de salida</translation>
     </message>
     <message>
         <source>Select portrait format</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar formato vertical</translation>
     </message>
     <message>
         <source>Select landscape format</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar formato horizontal</translation>
     </message>
     <message>
         <source>Input</source>
@@ -9585,15 +9619,15 @@ Start</source>
     </message>
     <message>
         <source>Select a resolution preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar una resolución predefinida</translation>
     </message>
     <message>
         <source>Set resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir la resolución</translation>
     </message>
     <message>
         <source>Select resolution unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar la unidad de resolución</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -9601,23 +9635,23 @@ Start</source>
     </message>
     <message>
         <source>Res.</source>
-        <translation type="unfinished"></translation>
+        <translation>Res.</translation>
     </message>
     <message>
         <source>Set output resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir la resolución de salida</translation>
     </message>
     <message>
         <source>Lock output size</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear el tamaño de salida</translation>
     </message>
     <message>
         <source>Scanning resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución de escaneo</translation>
     </message>
     <message>
         <source>Output scanning resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución de escaneo de salida</translation>
     </message>
     <message>
         <source>File size</source>
@@ -9625,15 +9659,15 @@ Start</source>
     </message>
     <message>
         <source>Opens an example in your web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre un ejemplo en su navegador web</translation>
     </message>
     <message>
         <source>  Show example in web browser  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Mostrar ejemplo en el navegador  </translation>
     </message>
     <message>
         <source>Fix scan frame to selected output format</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar el marco de escaneo al formato de salida seleccionado</translation>
     </message>
     <message>
         <source>Output</source>
@@ -9649,47 +9683,47 @@ Start</source>
     </message>
     <message>
         <source>Set input width</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir la anchura de entrada</translation>
     </message>
     <message>
         <source>Set input height</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir la altura de entrada</translation>
     </message>
     <message>
         <source>Set width zoom factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir el factor de zoom de anchura</translation>
     </message>
     <message>
         <source>Set height zoom factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir el factor de zoom de altura</translation>
     </message>
     <message>
         <source>Maintain square pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantener píxeles cuadrados</translation>
     </message>
     <message>
         <source>Lock output width</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear la anchura de salida</translation>
     </message>
     <message>
         <source>Lock output height</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloquear la altura de salida</translation>
     </message>
     <message>
         <source>Set output width</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir la anchura de salida</translation>
     </message>
     <message>
         <source>Set output height</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir la altura de salida</translation>
     </message>
     <message>
         <source>Select width unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar la unidad de anchura</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ajustes; mantenga pulsada &lt;ALT&gt; para eliminar ajustes</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -9697,7 +9731,7 @@ Start</source>
     </message>
     <message>
         <source>Open/Close dimension settings dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir/cerrar el cuadro de diálogo de dimensiones</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -9705,7 +9739,7 @@ Start</source>
     </message>
     <message>
         <source>Reset values to default (Shift key + click = delete all frames)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer los valores predeterminados (Mayús + clic = eliminar todos los marcos)</translation>
     </message>
 </context>
 <context>
@@ -9732,7 +9766,7 @@ Start</source>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes avanzados</translation>
     </message>
     <message>
         <source>Cyan &lt;---&gt; Red axis</source>
@@ -9748,7 +9782,7 @@ Start</source>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ajustes; mantenga pulsada &lt;ALT&gt; para eliminar ajustes</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -9771,7 +9805,7 @@ Start</source>
     <name>GradationPicSetWidget</name>
     <message>
         <source>Reset values to default (Shift key + click = delete all frames)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer los valores predeterminados (Mayús + clic = eliminar todos los marcos)</translation>
     </message>
     <message>
         <source>Show/Hide Output Histogram</source>
@@ -9862,7 +9896,7 @@ Start</source>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes avanzados</translation>
     </message>
     <message>
         <source>Set highlights (0-25%)</source>
@@ -9890,7 +9924,7 @@ Start</source>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ajustes; mantenga pulsada &lt;ALT&gt; para eliminar ajustes</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -9970,7 +10004,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes avanzados</translation>
     </message>
     <message>
         <source>Minimal value</source>
@@ -10026,7 +10060,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ajustes; mantenga pulsada &lt;ALT&gt; para eliminar ajustes</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -10126,7 +10160,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ajustes; mantenga pulsada &lt;ALT&gt; para eliminar ajustes</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -10865,7 +10899,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>Select an iQLR preset for this workflow</source>
@@ -10921,7 +10955,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Neutral Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipeta neutra</translation>
     </message>
     <message>
         <source>Create new custom workflow</source>
@@ -10984,15 +11018,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar un formato de archivo</translation>
     </message>
     <message>
         <source>Opt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opt.</translation>
     </message>
     <message>
         <source>Setup format options</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar las opciones del formato</translation>
     </message>
     <message>
         <source>Path</source>
@@ -11000,7 +11034,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set directory path</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir la ruta de la carpeta</translation>
     </message>
     <message>
         <source>?</source>
@@ -11008,7 +11042,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a directory to save your scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una carpeta para guardar sus escaneos</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -11016,15 +11050,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a resolution preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar una resolución predefinida</translation>
     </message>
     <message>
         <source>Set resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir la resolución</translation>
     </message>
     <message>
         <source>Select resolution unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar la unidad de resolución</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -11032,11 +11066,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set output resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Definir la resolución de salida</translation>
     </message>
     <message>
         <source>Scanning resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolución de escaneo</translation>
     </message>
     <message>
         <source>Output size</source>
@@ -11184,7 +11218,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Free disk space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacio libre en disco:</translation>
     </message>
     <message>
         <source>Available disk space at the chosen path of your hard disk.</source>
@@ -11493,7 +11527,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar (no volver a avisar)</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -11659,7 +11693,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automático</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -11683,7 +11717,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Pipeta</translation>
     </message>
     <message>
         <source>USM</source>
@@ -11691,15 +11725,15 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Clone-Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de clonar</translation>
     </message>
     <message>
         <source>QLRx</source>
-        <translation type="unfinished"></translation>
+        <translation>QLRx</translation>
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>TORM</source>
@@ -11840,7 +11874,7 @@ You can not use this scanner right now...</source>
     <message>
         <source>Clone-Tool</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Herramienta de clonar</translation>
     </message>
 </context>
 <context>
@@ -11870,7 +11904,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes avanzados</translation>
     </message>
     <message>
         <source>Color matrix</source>
@@ -11938,7 +11972,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ajustes; mantenga pulsada &lt;ALT&gt; para eliminar ajustes</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -12062,7 +12096,7 @@ background-position: left;
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustes avanzados</translation>
     </message>
     <message>
         <source>Curves</source>
@@ -12138,7 +12172,7 @@ background-position: left;
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ajustes; mantenga pulsada &lt;ALT&gt; para eliminar ajustes</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -12287,7 +12321,7 @@ background-position: left;
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
 </context>
 <context>
@@ -12417,7 +12451,7 @@ background-position: left;
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Close dialog and prescan</source>
@@ -12588,7 +12622,7 @@ background-position: left;
     <name>paginor::MainWindowForm</name>
     <message>
         <source>Paginor</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginor</translation>
     </message>
     <message>
         <source>Press to show the local folder navigation panel.</source>
@@ -12624,7 +12658,7 @@ background-position: left;
     </message>
     <message>
         <source>Switch off color management in the printer driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desactive la gestión del color en el controlador de la impresora.</translation>
     </message>
     <message>
         <source>Printer</source>
@@ -12648,7 +12682,7 @@ background-position: left;
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión</translation>
     </message>
     <message>
         <source>Click to start printing</source>
@@ -12668,7 +12702,7 @@ background-position: left;
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
 </context>
 <context>
@@ -12716,7 +12750,7 @@ background-position: left;
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Ruler Settings</source>
@@ -12748,7 +12782,7 @@ background-position: left;
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color</translation>
     </message>
     <message>
         <source>Line every</source>
@@ -12958,7 +12992,7 @@ background-position: left;
     </message>
     <message>
         <source>Routewise inactive. Click here to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise inactivo. Haga clic aquí para activarlo</translation>
     </message>
     <message>
         <source>Start</source>
@@ -12966,11 +13000,11 @@ background-position: left;
     </message>
     <message>
         <source>Start Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar Routewise</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Routewise - Back to previous step</source>
@@ -13202,7 +13236,7 @@ background-position: left;
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>Show iQLR dialog</source>
@@ -13210,7 +13244,7 @@ background-position: left;
     </message>
     <message>
         <source>QLRx</source>
-        <translation type="unfinished"></translation>
+        <translation>QLRx</translation>
     </message>
     <message>
         <source>Show QLR dialog</source>
@@ -13290,19 +13324,19 @@ background-position: left;
     </message>
     <message>
         <source>48 Bit RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>48 Bit RIR</translation>
     </message>
     <message>
         <source>16 Bit RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Bit RIR</translation>
     </message>
     <message>
         <source>64 Bit Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>64 Bit Quorra</translation>
     </message>
     <message>
         <source>32 Bit Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>32 Bit Quorra</translation>
     </message>
     <message>
         <source>Positive</source>
@@ -13442,11 +13476,11 @@ background-position: left;
     </message>
     <message>
         <source>Start Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar calibración de impresora</translation>
     </message>
     <message>
         <source>SoftProof</source>
-        <translation type="unfinished"></translation>
+        <translation>SoftProof</translation>
     </message>
     <message>
         <source>Activate/Deactivate SoftProof</source>
@@ -13626,7 +13660,7 @@ background-position: left;
     </message>
     <message>
         <source>Fix focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar enfoque</translation>
     </message>
     <message>
         <source>Using a fixed focus: Clicking toggles through all modes available.</source>
@@ -13634,7 +13668,7 @@ background-position: left;
     </message>
     <message>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar ajustes</translation>
     </message>
     <message>
         <source>Save image settings</source>
@@ -13666,7 +13700,7 @@ background-position: left;
     </message>
     <message>
         <source>Paginor</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginor</translation>
     </message>
     <message>
         <source>JobMan.</source>
@@ -13762,7 +13796,7 @@ background-position: left;
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar actualizaciones</translation>
     </message>
     <message>
         <source>Opens the update-dialog</source>
@@ -13838,7 +13872,7 @@ background-position: left;
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir</translation>
     </message>
     <message>
         <source>Share to web services</source>
@@ -13930,7 +13964,7 @@ background-position: left;
     </message>
     <message>
         <source>Request online support</source>
-        <translation type="unfinished"></translation>
+        <translation>Solicitar soporte en línea</translation>
     </message>
     <message>
         <source>History</source>
