@@ -4996,7 +4996,7 @@ de trabajos desactivada</translation>
     </message>
     <message>
         <source>Refresh the list of presets, if you have created a new settings preset</source>
-        <translation>Actualizar la lista de preajustes si ha creado un nuevo preajuste de ajustes</translation>
+        <translation>Actualizar la lista de preajustes si ha creado un preajuste nuevo</translation>
     </message>
     <message>
         <source>Priority</source>
@@ -9359,11 +9359,11 @@ de trabajos desactivada</translation>
     </message>
     <message>
         <source>Image Source</source>
-        <translation>Origen de imagen</translation>
+        <translation>Origen de la imagen</translation>
     </message>
     <message>
         <source>Select image source</source>
-        <translation>Seleccionar el origen de imagen</translation>
+        <translation>Seleccionar el origen de la imagen</translation>
     </message>
     <message>
         <source>Language Selection</source>
