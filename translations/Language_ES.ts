@@ -5401,7 +5401,7 @@ de trabajos desactivada</translation>
     </message>
     <message>
         <source>&lt;Add&gt;</source>
-        <translation>&lt;Añadir&gt;</translation>
+        <translation>&lt;Sumar&gt;</translation>
     </message>
     <message>
         <source>&lt;Subtract&gt;</source>
