@@ -5,48 +5,48 @@
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Kelvara</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione</translation>
     </message>
     <message>
         <source>Buildnumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di build</translation>
     </message>
     <message>
         <source>About Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Velmora</translation>
     </message>
     <message>
         <source>VersionRevision</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione e revisione</translation>
     </message>
     <message>
         <source>Build number: NOTDEF</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di build: NOTDEF</translation>
     </message>
     <message>
         <source>This is the current and unique buildnumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di build attuale e univoco</translation>
     </message>
     <message>
         <source>ScannerName</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome dello scanner</translation>
     </message>
     <message>
         <source>Third-party licenses</source>
-        <translation type="unfinished"></translation>
+        <translation>Licenze di terze parti</translation>
     </message>
     <message>
         <source>&lt;p&gt;Copyright &amp;copy; %1. All rights reserved. Velmora and Kelvara are trademarks of %1.&lt;/p&gt;&lt;p&gt;Protected by the following patents of %1: %2.&lt;/p&gt;&lt;table border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Head office telephone:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Head office fax:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Branch office fax:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Homepage:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%6&quot;&gt;%6&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;&lt;b&gt;JPEG&lt;/b&gt;&lt;br&gt;This software is based in part on the work of the Independent JPEG Group.&lt;br&gt;&lt;b&gt;Adobe Software Developer&apos;s Kit&lt;/b&gt;&lt;br&gt;The image-editor plug-in of this software is built with the Adobe Software Developer&apos;s Kit.&lt;br&gt;&lt;b&gt;Flickr and Dropbox&lt;/b&gt;&lt;br&gt;This product uses the Flickr API but is not endorsed or certified by Flickr. This product uses the Dropbox API but is not endorsed or certified by Dropbox.&lt;/p&gt;</source>
         <extracomment>The about box&apos;s notes: %1 maker, %2 patents, %3 telephone, %4 fax, %5 branch fax, %6 home page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Copyright &amp;copy; %1. Tutti i diritti riservati. Velmora e Kelvara sono marchi di %1.&lt;/p&gt;&lt;p&gt;Protetto dai seguenti brevetti di %1: %2.&lt;/p&gt;&lt;table border=&quot;0&quot; cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Telefono sede centrale:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%3&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Fax sede centrale:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%4&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Fax filiale:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;%5&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;tr&gt;&lt;td&gt;&lt;b&gt;Sito web:&lt;/b&gt;&lt;/td&gt;&lt;td&gt;&lt;b&gt;&lt;a href=&quot;%6&quot;&gt;%6&lt;/a&gt;&lt;/b&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;&lt;p&gt;&lt;b&gt;JPEG&lt;/b&gt;&lt;br&gt;Questo software si basa in parte sul lavoro dell&apos;Independent JPEG Group.&lt;br&gt;&lt;b&gt;Adobe Software Developer&apos;s Kit&lt;/b&gt;&lt;br&gt;Il plug-in di modifica immagini di questo software è realizzato con l&apos;Adobe Software Developer&apos;s Kit.&lt;br&gt;&lt;b&gt;Flickr e Dropbox&lt;/b&gt;&lt;br&gt;Questo prodotto utilizza l&apos;API di Flickr ma non è approvato né certificato da Flickr. Questo prodotto utilizza l&apos;API di Dropbox ma non è approvato né certificato da Dropbox.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>   Ok   </source>
-        <translation type="unfinished"></translation>
+        <translation>   OK   </translation>
     </message>
 </context>
 <context>
@@ -54,11 +54,11 @@
     <message>
         <source>Analog Gain</source>
         <comment>Analog Gain Dialog Title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Guadagno analogico</translation>
     </message>
     <message>
         <source>Reset values to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina i valori predefiniti</translation>
     </message>
 </context>
 <context>
@@ -66,48 +66,49 @@
     <message>
         <source>Finding frames ...</source>
         <comment>Label in dialog that shows frame finding animated gif</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento dei riquadri ...</translation>
     </message>
     <message>
         <source>Applying user specified &quot;Find Frames: Outset&quot; settings has led to an unusable scan frame. Therefore, the outset setting has been adjusted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;applicazione delle impostazioni utente «Rileva riquadri: margine esterno» ha prodotto un riquadro di scansione inutilizzabile. Il margine esterno è stato quindi corretto.</translation>
     </message>
     <message>
         <source>Creating frames ...</source>
         <comment>Label in dialog that shows frame finding animated gif</comment>
-        <translation type="unfinished"></translation>
+        <translation>Creazione dei riquadri ...</translation>
     </message>
     <message>
         <source>Waiting for high
 resolution data ...</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa dei dati ad alta
+risoluzione ...</translation>
     </message>
     <message>
         <source>Preparing ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione ...</translation>
     </message>
     <message>
         <source>Preparing Analysis Window...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione della finestra di analisi...</translation>
     </message>
 </context>
 <context>
     <name>CqvDatabaseViewerModel</name>
     <message>
         <source>The rows of this table cannot be told apart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le righe di questa tabella non sono distinguibili.</translation>
     </message>
     <message>
         <source>Row %1 is no longer in the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>La riga %1 non è più presente nella tabella.</translation>
     </message>
     <message>
         <source>Rows cannot be added here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui non è possibile aggiungere righe.</translation>
     </message>
     <message>
         <source>Rows cannot be removed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui non è possibile rimuovere righe.</translation>
     </message>
 </context>
 <context>
@@ -115,155 +116,155 @@ resolution data ...</source>
     <message>
         <source>Color Calibration Target</source>
         <comment>type of it8 target used in DeltaE-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Target di calibrazione del colore</translation>
     </message>
     <message>
         <source>Advanced Color Calibration Target</source>
         <comment>type of it8 target used in DeltaE-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Target di calibrazione del colore avanzato</translation>
     </message>
     <message>
         <source>Calibration successfully completed!</source>
         <comment>Intro for calibration success</comment>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione completata correttamente!</translation>
     </message>
     <message>
         <source>The profiling with your %1 succeeded with an average deltaE value of %2. %3 patches were used for this calculation.</source>
-        <translation type="unfinished"></translation>
+        <translation>La profilatura con %1 è riuscita con un valore deltaE medio di %2. Per questo calcolo sono state usate %3 tacche.</translation>
     </message>
     <message>
         <source>Velmora will now set up an individual color profile for your scanner for improved color accuracy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora creerà ora un profilo colore individuale per lo scanner, per una maggiore fedeltà cromatica.</translation>
     </message>
     <message>
         <source>Enjoy accurate colors!</source>
-        <translation type="unfinished"></translation>
+        <translation>Godetevi colori fedeli!</translation>
     </message>
     <message>
         <source>We recommend to repeat the calibration at regular intervals and after temperature fluctuations in particular. For a deeper understanding of what an average deltaE value is, please find more information </source>
         <comment>Leerstelle am Ende beibehalten beim Uebesetzen; Es folgt der Link als here (bzw. die jeweilige Ueberesetzung von here).</comment>
-        <translation type="unfinished"></translation>
+        <translation>Consigliamo di ripetere la calibrazione a intervalli regolari, in particolare dopo sbalzi di temperatura. Per capire meglio che cos&apos;è un valore deltaE medio, sono disponibili maggiori informazioni </translation>
     </message>
     <message>
         <source>here!</source>
-        <translation type="unfinished"></translation>
+        <translation>qui!</translation>
     </message>
 </context>
 <context>
     <name>CqvDensitometerUI</name>
     <message>
         <source>Pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
 </context>
 <context>
     <name>CqvDialogMaskDelete</name>
     <message>
         <source>Delete Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina maschere</translation>
     </message>
     <message>
         <source>Select the masks to delete:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare le maschere da eliminare:</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
     <name>CqvDialogSelectColorModes</name>
     <message>
         <source>Select Color Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona modalità colore</translation>
     </message>
     <message>
         <source>Select the color modes for the current task:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare le modalità colore dell&apos;attività corrente:</translation>
     </message>
     <message>
         <source>RGB 24</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB 24</translation>
     </message>
     <message>
         <source>RGB 48</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB 48</translation>
     </message>
     <message>
         <source>RGB 48 RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB 48 RIR</translation>
     </message>
     <message>
         <source>RGB 64 Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>RGB 64 Quorra</translation>
     </message>
     <message>
         <source>Gray 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio 8</translation>
     </message>
     <message>
         <source>Gray 16</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio 16</translation>
     </message>
     <message>
         <source>Gray 16 RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio 16 RIR</translation>
     </message>
     <message>
         <source>Gray 32 Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio 32 Quorra</translation>
     </message>
     <message>
         <source>BW 1</source>
-        <translation type="unfinished"></translation>
+        <translation>B/N 1</translation>
     </message>
 </context>
 <context>
     <name>CqvDialogSelectDestMode</name>
     <message>
         <source>Select Destination Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona modalità di destinazione</translation>
     </message>
     <message>
         <source>Select the destination mode for the current task:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare la modalità di destinazione dell&apos;attività corrente:</translation>
     </message>
 </context>
 <context>
     <name>CqvDialogTonaquistProfileDelete</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Delete Tonaquist Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina profili Tonaquist</translation>
     </message>
 </context>
 <context>
     <name>CqvDisclaimer</name>
     <message>
         <source>Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedi</translation>
     </message>
 </context>
 <context>
     <name>CqvDisclaimerDialog</name>
     <message>
         <source>the installed Velmora version and its build identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>la versione di Velmora installata e il suo identificativo di build</translation>
     </message>
     <message>
         <source>the language of the user interface</source>
-        <translation type="unfinished"></translation>
+        <translation>la lingua dell&apos;interfaccia utente</translation>
     </message>
     <message>
         <source>the name of the operating system</source>
-        <translation type="unfinished"></translation>
+        <translation>il nome del sistema operativo</translation>
     </message>
     <message>
         <source>the product identifier of the connected scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;identificativo di prodotto dello scanner collegato</translation>
     </message>
 </context>
 <context>
@@ -271,775 +272,776 @@ resolution data ...</source>
     <message>
         <source>Expand dialog</source>
         <comment>Expand Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Espandi finestra di dialogo</translation>
     </message>
     <message>
         <source>Collapse dialog</source>
         <comment>Collapse Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Comprimi finestra di dialogo</translation>
     </message>
     <message>
         <source>Float dialog</source>
         <comment>Makes Dock Window Floating Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rendi mobile la finestra di dialogo</translation>
     </message>
     <message>
         <source>Dock dialog</source>
         <comment>Makes Dock Window Dock Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ancora la finestra di dialogo</translation>
     </message>
     <message>
         <source>Deactivate this tool and close dialog</source>
         <comment>Closes Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva questo strumento e chiudi la finestra di dialogo</translation>
     </message>
     <message>
         <source>Deactivate this tool</source>
         <comment>Deactivate Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva questo strumento</translation>
     </message>
     <message>
         <source>Activate this tool</source>
         <comment>Activate Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Attiva questo strumento</translation>
     </message>
 </context>
 <context>
     <name>CqvDocumentWindow</name>
     <message>
         <source>Input Profile: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo di ingresso: %1</translation>
     </message>
 </context>
 <context>
     <name>CqvDropboxExport</name>
     <message>
         <source>Show the uploaded image in Dropbox directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;immagine caricata nella cartella Dropbox</translation>
     </message>
     <message>
         <source>Dropbox account:</source>
-        <translation type="unfinished"></translation>
+        <translation>Account Dropbox:</translation>
     </message>
     <message>
         <source>Share to Dropbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi su Dropbox</translation>
     </message>
     <message>
         <source>Share to Dropbox failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Condivisione su Dropbox non riuscita</translation>
     </message>
     <message>
         <source>There was a problem connecting to Dropbox.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema di connessione a Dropbox.
+Riprovare più tardi.</translation>
     </message>
     <message>
         <source>Please allow Velmora access to your Dropbox account by clicking &quot;Allow&quot; in the web page that has just opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Consentire a Velmora di accedere all&apos;account Dropbox facendo clic su «Consenti» nella pagina web appena aperta.</translation>
     </message>
     <message>
         <source>Enter the authorization code provided to you by Dropbox here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire qui il codice di autorizzazione fornito da Dropbox.</translation>
     </message>
 </context>
 <context>
     <name>CqvExif</name>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manuale</translation>
     </message>
     <message>
         <source>Normal program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma normale</translation>
     </message>
     <message>
         <source>Aperture priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità diaframma</translation>
     </message>
     <message>
         <source>Shutter priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità tempi</translation>
     </message>
     <message>
         <source>Creative program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma creativo</translation>
     </message>
     <message>
         <source>Action program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma azione</translation>
     </message>
     <message>
         <source>Portrait mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità ritratto</translation>
     </message>
     <message>
         <source>Landscape mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità paesaggio</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Center weighted average</source>
-        <translation type="unfinished"></translation>
+        <translation>Media ponderata al centro</translation>
     </message>
     <message>
         <source>Spot</source>
-        <translation type="unfinished"></translation>
+        <translation>Spot</translation>
     </message>
     <message>
         <source>Multispot</source>
-        <translation type="unfinished"></translation>
+        <translation>Multispot</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice</translation>
     </message>
     <message>
         <source>Partial</source>
-        <translation type="unfinished"></translation>
+        <translation>Parziale</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>Daylight</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce diurna</translation>
     </message>
     <message>
         <source>Fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescente</translation>
     </message>
     <message>
         <source>Tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>Tungsteno</translation>
     </message>
     <message>
         <source>Flash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash</translation>
     </message>
     <message>
         <source>Fine weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Bel tempo</translation>
     </message>
     <message>
         <source>Cloudy weather</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvoloso</translation>
     </message>
     <message>
         <source>Shade</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombra</translation>
     </message>
     <message>
         <source>Daylight fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescente luce diurna</translation>
     </message>
     <message>
         <source>Day white fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescente bianco diurno</translation>
     </message>
     <message>
         <source>Cool white fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescente bianco freddo</translation>
     </message>
     <message>
         <source>White fluorescent</source>
-        <translation type="unfinished"></translation>
+        <translation>Fluorescente bianco</translation>
     </message>
     <message>
         <source>Standard light A</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce standard A</translation>
     </message>
     <message>
         <source>Standard light B</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce standard B</translation>
     </message>
     <message>
         <source>Standard light C</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce standard C</translation>
     </message>
     <message>
         <source>D55</source>
-        <translation type="unfinished"></translation>
+        <translation>D55</translation>
     </message>
     <message>
         <source>D65</source>
-        <translation type="unfinished"></translation>
+        <translation>D65</translation>
     </message>
     <message>
         <source>D75</source>
-        <translation type="unfinished"></translation>
+        <translation>D75</translation>
     </message>
     <message>
         <source>D50</source>
-        <translation type="unfinished"></translation>
+        <translation>D50</translation>
     </message>
     <message>
         <source>ISO studio tungsten</source>
-        <translation type="unfinished"></translation>
+        <translation>Tungsteno da studio ISO</translation>
     </message>
     <message>
         <source>Other light source</source>
-        <translation type="unfinished"></translation>
+        <translation>Altra sorgente luminosa</translation>
     </message>
     <message>
         <source>Flash did not fire.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il flash non è scattato.</translation>
     </message>
     <message>
         <source>Flash fired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il flash è scattato.</translation>
     </message>
     <message>
         <source>Strobe return light not detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce di ritorno del flash non rilevata.</translation>
     </message>
     <message>
         <source>Strobe return light detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Luce di ritorno del flash rilevata.</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash scattato, modalità flash forzato</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, return light not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash scattato, modalità flash forzato, luce di ritorno non rilevata</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, return light detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash scattato, modalità flash forzato, luce di ritorno rilevata</translation>
     </message>
     <message>
         <source>Flash did not fire, compulsory flash mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash non scattato, modalità flash forzato</translation>
     </message>
     <message>
         <source>Flash did not fire, auto mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash non scattato, modalità automatica</translation>
     </message>
     <message>
         <source>Flash fired, auto mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash scattato, modalità automatica</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, return light not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash scattato, modalità automatica, luce di ritorno non rilevata</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, return light detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash scattato, modalità automatica, luce di ritorno rilevata</translation>
     </message>
     <message>
         <source>No flash function</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna funzione flash</translation>
     </message>
     <message>
         <source>Flash fired, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash scattato, modalità riduzione occhi rossi</translation>
     </message>
     <message>
         <source>Flash fired, red-eye reduction mode, return light not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash scattato, modalità riduzione occhi rossi, luce di ritorno non rilevata</translation>
     </message>
     <message>
         <source>Flash fired, red-eye reduction mode, return light detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash scattato, modalità riduzione occhi rossi, luce di ritorno rilevata</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash scattato, modalità flash forzato, modalità riduzione occhi rossi</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, red-eye reduction mode, return light not detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash scattato, modalità flash forzato, modalità riduzione occhi rossi, luce di ritorno non rilevata</translation>
     </message>
     <message>
         <source>Flash fired, compulsory flash mode, red-eye reduction mode, return light detected</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash scattato, modalità flash forzato, modalità riduzione occhi rossi, luce di ritorno rilevata</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash scattato, modalità automatica, modalità riduzione occhi rossi</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, return light not detected, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash scattato, modalità automatica, luce di ritorno non rilevata, modalità riduzione occhi rossi</translation>
     </message>
     <message>
         <source>Flash fired, auto mode, return light detected, red-eye reduction mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash scattato, modalità automatica, luce di ritorno rilevata, modalità riduzione occhi rossi</translation>
     </message>
     <message>
         <source>Auto exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Esposizione automatica</translation>
     </message>
     <message>
         <source>Manual exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Esposizione manuale</translation>
     </message>
     <message>
         <source>Auto bracket</source>
-        <translation type="unfinished"></translation>
+        <translation>Bracketing automatico</translation>
     </message>
     <message>
         <source>Auto white balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciamento del bianco automatico</translation>
     </message>
     <message>
         <source>Manual white balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciamento del bianco manuale</translation>
     </message>
     <message>
         <source>Standard</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paesaggio</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritratto</translation>
     </message>
     <message>
         <source>Night scene</source>
-        <translation type="unfinished"></translation>
+        <translation>Scena notturna</translation>
     </message>
     <message>
         <source>Macro</source>
-        <translation type="unfinished"></translation>
+        <translation>Macro</translation>
     </message>
     <message>
         <source>Close view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista ravvicinata</translation>
     </message>
     <message>
         <source>Distant view</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista distante</translation>
     </message>
     <message>
         <source> inch</source>
-        <translation type="unfinished"></translation>
+        <translation> pollice</translation>
     </message>
     <message>
         <source> m</source>
-        <translation type="unfinished"></translation>
+        <translation> m</translation>
     </message>
     <message>
         <source> cm</source>
-        <translation type="unfinished"></translation>
+        <translation> cm</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source> ym</source>
-        <translation type="unfinished"></translation>
+        <translation> ym</translation>
     </message>
     <message>
         <source>Undefined</source>
         <comment>nicht benennbar</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non definito</translation>
     </message>
     <message>
         <source>Not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile</translation>
     </message>
     <message>
         <source>Image size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni dell&apos;immagine</translation>
     </message>
     <message>
         <source> pixel</source>
-        <translation type="unfinished"></translation>
+        <translation> pixel</translation>
     </message>
     <message>
         <source>Bits per sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Bit per campione</translation>
     </message>
     <message>
         <source> bits</source>
-        <translation type="unfinished"></translation>
+        <translation> bit</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressione</translation>
     </message>
     <message>
         <source>Document name</source>
         <comment>Dokumentname</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome del documento</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Make</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca</translation>
     </message>
     <message>
         <source>Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello</translation>
     </message>
     <message>
         <source>Samples per pixel</source>
-        <translation type="unfinished"></translation>
+        <translation>Campioni per pixel</translation>
     </message>
     <message>
         <source> samples</source>
-        <translation type="unfinished"></translation>
+        <translation> campioni</translation>
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Date time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Autore</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Exposure time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di esposizione</translation>
     </message>
     <message>
         <source> seconds</source>
-        <translation type="unfinished"></translation>
+        <translation> secondi</translation>
     </message>
     <message>
         <source>FNumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero f</translation>
     </message>
     <message>
         <source>Exposure program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma di esposizione</translation>
     </message>
     <message>
         <source>ISO speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilità ISO</translation>
     </message>
     <message>
         <source>Film Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info pellicola</translation>
     </message>
     <message>
         <source>Date time shot</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora dello scatto</translation>
     </message>
     <message>
         <source>Date time digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora di digitalizzazione</translation>
     </message>
     <message>
         <source>Shutter speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo di posa</translation>
     </message>
     <message>
         <source>Aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Diaframma</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità</translation>
     </message>
     <message>
         <source>Exposure bias</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensazione dell&apos;esposizione</translation>
     </message>
     <message>
         <source>Max aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Diaframma max</translation>
     </message>
     <message>
         <source>Subject distance</source>
-        <translation type="unfinished"></translation>
+        <translation>Distanza del soggetto</translation>
     </message>
     <message>
         <source> meter</source>
-        <translation type="unfinished"></translation>
+        <translation> metro</translation>
     </message>
     <message>
         <source>Metering mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di misurazione</translation>
     </message>
     <message>
         <source>Light source</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente luminosa</translation>
     </message>
     <message>
         <source>Focal length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza focale</translation>
     </message>
     <message>
         <source>Focal plane resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione del piano focale</translation>
     </message>
     <message>
         <source>User comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commento dell&apos;utente</translation>
     </message>
     <message>
         <source>Flash energy</source>
-        <translation type="unfinished"></translation>
+        <translation>Energia del flash</translation>
     </message>
     <message>
         <source>Exposure mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di esposizione</translation>
     </message>
     <message>
         <source>White balance</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilanciamento del bianco</translation>
     </message>
     <message>
         <source>Digital zoom ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto di zoom digitale</translation>
     </message>
     <message>
         <source>Focal length in 35mm film</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza focale equivalente 35 mm</translation>
     </message>
     <message>
         <source>Scene capture type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di scena</translation>
     </message>
     <message>
         <source>Gain control</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo del guadagno</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza</translation>
     </message>
     <message>
         <source>Subject distance range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di distanza del soggetto</translation>
     </message>
     <message>
         <source>Unique image id</source>
-        <translation type="unfinished"></translation>
+        <translation>ID univoco dell&apos;immagine</translation>
     </message>
     <message>
         <source>Image name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome dell&apos;immagine</translation>
     </message>
     <message>
         <source>Image title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo dell&apos;immagine</translation>
     </message>
     <message>
         <source>Image path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso dell&apos;immagine</translation>
     </message>
     <message>
         <source>Image format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato dell&apos;immagine</translation>
     </message>
     <message>
         <source>Facebook user</source>
         <comment>Facebook-Benutzer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utente Facebook</translation>
     </message>
     <message>
         <source>Flickr user</source>
         <comment>Flickr-Benutzer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utente Flickr</translation>
     </message>
     <message>
         <source>Picasa user</source>
         <comment>Picasa-Benutzer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Utente Picasa</translation>
     </message>
     <message>
         <source>Color temperature</source>
         <comment>Farbtemperatur</comment>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura colore</translation>
     </message>
 </context>
 <context>
     <name>CqvFFAnalyseForm</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Input image</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine di ingresso</translation>
     </message>
     <message>
         <source>Used holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Portapellicola utilizzato</translation>
     </message>
     <message>
         <source>Holder positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizioni del portapellicola</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutto</translation>
     </message>
     <message>
         <source>Start frame finding after value change</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia il rilevamento dei riquadri dopo una modifica</translation>
     </message>
     <message>
         <source>Run frame finding immediately after a change in the algorithm settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegue il rilevamento dei riquadri subito dopo una modifica delle impostazioni dell&apos;algoritmo</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività</translation>
     </message>
     <message>
         <source> mm</source>
-        <translation type="unfinished"></translation>
+        <translation> mm</translation>
     </message>
     <message>
         <source> gamma </source>
-        <translation type="unfinished"></translation>
+        <translation> gamma </translation>
     </message>
     <message>
         <source> box filters</source>
-        <translation type="unfinished"></translation>
+        <translation> filtri box</translation>
     </message>
     <message>
         <source>Horizontal Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea orizzontale</translation>
     </message>
     <message>
         <source>Vertical Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea verticale</translation>
     </message>
     <message>
         <source>Diagonal Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea diagonale</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettangolo</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copy the selected measurement object&lt;/p&gt;&lt;p&gt;STRG+V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copia l&apos;oggetto di misura selezionato&lt;/p&gt;&lt;p&gt;CTRL+V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Delete the selected measurement object&lt;/p&gt;&lt;p&gt;DEL&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Elimina l&apos;oggetto di misura selezionato&lt;/p&gt;&lt;p&gt;CANC&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Start adding a measurement object, depending on the active tab&lt;/p&gt;&lt;p&gt;STRG+PLUS&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Inizia ad aggiungere un oggetto di misura, in base alla scheda attiva&lt;/p&gt;&lt;p&gt;CTRL+PIÙ&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ctrl++, Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl++, Ctrl+S</translation>
     </message>
     <message>
         <source>F5</source>
-        <translation type="unfinished"></translation>
+        <translation>F5</translation>
     </message>
     <message>
         <source>Cancel current frame finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla il rilevamento dei riquadri in corso</translation>
     </message>
 </context>
 <context>
     <name>CqvFFAnalyseWindow</name>
     <message>
         <source>HolderBasedFrameFindingAnalyser</source>
-        <translation type="unfinished"></translation>
+        <translation>HolderBasedFrameFindingAnalyser</translation>
     </message>
 </context>
 <context>
     <name>CqvFileDialog</name>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Elabora</translation>
     </message>
 </context>
 <context>
     <name>CqvFilePathDB</name>
     <message>
         <source>Pasted images database</source>
-        <translation type="unfinished"></translation>
+        <translation>Database delle immagini incollate</translation>
     </message>
 </context>
 <context>
     <name>CqvFilePathRecent</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieri</translation>
     </message>
 </context>
 <context>
     <name>CqvFilePathRecentThread</name>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferiti</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Ieri</translation>
     </message>
 </context>
 <context>
@@ -1047,7 +1049,7 @@ Please try again later.</source>
     <message>
         <source>CMS</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>CMS</translation>
     </message>
 </context>
 <context>
@@ -1055,7 +1057,7 @@ Please try again later.</source>
     <message>
         <source>Descreening</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Deretinatura</translation>
     </message>
 </context>
 <context>
@@ -1063,7 +1065,7 @@ Please try again later.</source>
     <message>
         <source>Gamma</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gamma</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1073,7 @@ Please try again later.</source>
     <message>
         <source>Gradation</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gradazione</translation>
     </message>
 </context>
 <context>
@@ -1079,7 +1081,7 @@ Please try again later.</source>
     <message>
         <source>iQLR Part 1</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR parte 1</translation>
     </message>
 </context>
 <context>
@@ -1087,7 +1089,7 @@ Please try again later.</source>
     <message>
         <source>iQLR Part 2</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR parte 2</translation>
     </message>
 </context>
 <context>
@@ -1095,7 +1097,7 @@ Please try again later.</source>
     <message>
         <source>iQLR Part 3</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR parte 3</translation>
     </message>
 </context>
 <context>
@@ -1103,7 +1105,7 @@ Please try again later.</source>
     <message>
         <source>iQLR Part 4</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR parte 4</translation>
     </message>
 </context>
 <context>
@@ -1111,72 +1113,72 @@ Please try again later.</source>
     <message>
         <source>Colormode not known yet</source>
         <comment>Farbmodus noch unbekannt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità colore non ancora nota</translation>
     </message>
     <message>
         <source>colormode</source>
         <comment>Farbmodus</comment>
-        <translation type="unfinished"></translation>
+        <translation>modalità colore</translation>
     </message>
     <message>
         <source>CMS settings</source>
         <comment>Farbmanagement-Einstellungen, CMS = Colormanagmentsystem</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni CMS</translation>
     </message>
     <message>
         <source>Image colormode</source>
         <comment>Farbmodus des Bildes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità colore dell&apos;immagine</translation>
     </message>
     <message>
         <source>Input profile</source>
         <comment>Eingabeprofil</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profilo di ingresso</translation>
     </message>
     <message>
         <source>No embedded profile</source>
         <comment>Kein eingebettetes Profil</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun profilo incorporato</translation>
     </message>
     <message>
         <source>Embedded profile</source>
         <comment>Eingebettetes Profil</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profilo incorporato</translation>
     </message>
     <message>
         <source>Prefer embedded profile.</source>
         <comment>Eingebettetes Profil bevorzugen.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preferisci il profilo incorporato.</translation>
     </message>
     <message>
         <source>Not set</source>
         <comment>Nicht gesetzt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non impostato</translation>
     </message>
     <message>
         <source>Output profile</source>
         <comment>Ausgabeprofil</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profilo di uscita</translation>
     </message>
     <message>
         <source>No profile</source>
         <comment>Kein Profil</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun profilo</translation>
     </message>
     <message>
         <source>Input profiles</source>
         <comment>Eingabeprofile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profili di ingresso</translation>
     </message>
     <message>
         <source>Bidirectional profiles</source>
         <comment>Bidirektionale Profile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profili bidirezionali</translation>
     </message>
     <message>
         <source>Output profiles</source>
         <comment>Ausgabe Profile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profili di uscita</translation>
     </message>
 </context>
 <context>
@@ -1184,7 +1186,7 @@ Please try again later.</source>
     <message>
         <source>Camera settings</source>
         <comment>Kameraeinstellungen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni della fotocamera</translation>
     </message>
 </context>
 <context>
@@ -1192,20 +1194,21 @@ Please try again later.</source>
     <message>
         <source>Preparing exact preview.</source>
         <comment>Preview vorbereiten</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione dell&apos;anteprima esatta.</translation>
     </message>
     <message>
         <source>To use the Clone-Tool, it is
 necessary to activate HQ mode.</source>
         <comment>HQ Modus aktivieren um das Clone-Tool nutzen zu koennen. Text bitte schmal halten, bzw. mit Zeilenumbruechen arbeiten!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Per usare lo strumento timbro clone è
+necessario attivare la modalità HQ.</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceDescreening</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione automatica 100%</translation>
     </message>
 </context>
 <context>
@@ -1213,66 +1216,66 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Shadow</source>
         <comment>Text at Edit field beneath Histogram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ombre</translation>
     </message>
     <message>
         <source>Highlight</source>
         <comment>Text at Edit field beneath Histogram</comment>
-        <translation type="unfinished"></translation>
+        <translation>Luci</translation>
     </message>
     <message>
         <source>separate</source>
         <comment>ComboBox entry for separate Histogram Display</comment>
-        <translation type="unfinished"></translation>
+        <translation>separato</translation>
     </message>
     <message>
         <source>transparent</source>
         <comment>ComboBox entry for transparent Histogram Display</comment>
-        <translation type="unfinished"></translation>
+        <translation>trasparente</translation>
     </message>
     <message>
         <source>additive</source>
         <comment>ComboBox entry for additive Histogram Display</comment>
-        <translation type="unfinished"></translation>
+        <translation>additivo</translation>
     </message>
     <message>
         <source>Full size image is currently being loaded and processed to compute the histogram. Please wait.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine a dimensione intera è in fase di caricamento ed elaborazione per calcolare l&apos;istogramma. Attendere.</translation>
     </message>
     <message>
         <source>The input histogram currently represents a downscaled image preview.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;istogramma di ingresso rappresenta al momento un&apos;anteprima ridotta dell&apos;immagine.</translation>
     </message>
     <message>
         <source>Clicking this button will prepare and display the full size image histogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo pulsante prepara e mostra l&apos;istogramma dell&apos;immagine a dimensione intera.</translation>
     </message>
     <message>
         <source>Greyscales:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala di grigi:</translation>
     </message>
     <message>
         <source>Red: </source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso: </translation>
     </message>
     <message>
         <source>Green: </source>
-        <translation type="unfinished"></translation>
+        <translation>Verde: </translation>
     </message>
     <message>
         <source>Blue: </source>
-        <translation type="unfinished"></translation>
+        <translation>Blu: </translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceIQLR</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione automatica 100%</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use the eraser to prevent certain areas from being corrected. Press the alt-key to invert the behaviour of this tool.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Usare la gomma per escludere determinate aree dalla correzione. Premere il tasto Alt per invertire il comportamento dello strumento.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1280,456 +1283,456 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Typesetter (600 ppi)</source>
         <comment>Typesetter (600 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fotocomposizione (600 ppi)</translation>
     </message>
     <message>
         <source>Photo Quality 1 (300 ppi)</source>
         <comment>High Quality 1 (300 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qualità foto 1 (300 ppi)</translation>
     </message>
     <message>
         <source>Photo Quality 2 (225 ppi)</source>
         <comment>High Quality 2 (225 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Qualità foto 2 (225 ppi)</translation>
     </message>
     <message>
         <source>Draft (150 ppi)</source>
         <comment>Draft (150 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bozza (150 ppi)</translation>
     </message>
     <message>
         <source>Web (72 ppi)</source>
         <comment>Web (72 ppi)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Web (72 ppi)</translation>
     </message>
     <message>
         <source>Custom</source>
         <comment>Custom</comment>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato</translation>
     </message>
     <message>
         <source>inch</source>
         <comment>Zoll</comment>
-        <translation type="unfinished"></translation>
+        <translation>pollice</translation>
     </message>
     <message>
         <source>cm</source>
         <comment>cm</comment>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>mm</source>
         <comment>mm</comment>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>pica</source>
         <comment>Pica</comment>
-        <translation type="unfinished"></translation>
+        <translation>pica</translation>
     </message>
     <message>
         <source>point</source>
         <comment>Punkt</comment>
-        <translation type="unfinished"></translation>
+        <translation>punto</translation>
     </message>
     <message>
         <source>pixel</source>
         <comment>Pixel</comment>
-        <translation type="unfinished"></translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <source>ppi</source>
         <comment>ppi</comment>
-        <translation type="unfinished"></translation>
+        <translation>ppi</translation>
     </message>
     <message>
         <source>lpcm</source>
         <comment>lpcm</comment>
-        <translation type="unfinished"></translation>
+        <translation>lpcm</translation>
     </message>
     <message>
         <source>No frame finding</source>
         <comment>Entry in frame finding menu of single archive command tab in prefs dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun rilevamento dei riquadri</translation>
     </message>
     <message>
         <source>No frame settings</source>
         <comment>Entry in frame settings menu of single archive command tab in prefs dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna impostazione del riquadro</translation>
     </message>
     <message>
         <source>Perform Auto Frame Detection with Batch Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento automatico dei riquadri con la scansione in batch</translation>
     </message>
     <message>
         <source>Scan area will be automatically adjusted when an image is previewed for the first time or during the batch scan if no preview was done.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;area di scansione viene regolata automaticamente alla prima anteprima di un&apos;immagine o durante la scansione in batch se non è stata eseguita alcuna anteprima.</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno</translation>
     </message>
     <message>
         <source>Analog Gain is disabled in Negative mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il guadagno analogico è disattivato in modalità negativo.</translation>
     </message>
     <message>
         <source>Set the Analog Gain for each color-channel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il guadagno analogico per ogni canale colore.</translation>
     </message>
     <message>
         <source>&lt;none&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;nessuno&gt;</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>CMS</source>
-        <translation type="unfinished"></translation>
+        <translation>CMS</translation>
     </message>
     <message>
         <source>Special</source>
-        <translation type="unfinished"></translation>
+        <translation>Speciale</translation>
     </message>
     <message>
         <source>ZRX</source>
-        <translation type="unfinished"></translation>
+        <translation>ZRX</translation>
     </message>
     <message>
         <source>Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise</translation>
     </message>
     <message>
         <source>Pixel</source>
         <comment>Pixel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>Factory Default</source>
         <comment>first entry in Option&apos;s Default setting popup</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di fabbrica</translation>
     </message>
     <message>
         <source>not active</source>
-        <translation type="unfinished"></translation>
+        <translation>non attivo</translation>
     </message>
     <message>
         <source>The ICC Profile embedded in the currently selected image is buffered as</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo ICC incorporato nell&apos;immagine selezionata è memorizzato come</translation>
     </message>
     <message>
         <source>Previously chosen input profile is ignored because of Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo di ingresso scelto in precedenza viene ignorato a causa di Tonaquist</translation>
     </message>
     <message>
         <source>Input profile selection is deactivated. Please choose a color management engine for &quot;Input -&gt; Working Space&quot; conversion first.</source>
-        <translation type="unfinished"></translation>
+        <translation>La selezione del profilo di ingresso è disattivata. Scegliere prima un motore di gestione del colore per la conversione «Ingresso -&gt; Spazio di lavoro».</translation>
     </message>
     <message>
         <source>Perceptual</source>
-        <translation type="unfinished"></translation>
+        <translation>Percettivo</translation>
     </message>
     <message>
         <source>Rel. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorimetrico rel.</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione</translation>
     </message>
     <message>
         <source>Abs. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorimetrico ass.</translation>
     </message>
     <message>
         <source>Open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file</translation>
     </message>
     <message>
         <source>Select Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona cartella:</translation>
     </message>
     <message>
         <source>New Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova attività</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il video tutorial QuickTime</translation>
     </message>
     <message>
         <source>Auto CCR</source>
-        <translation type="unfinished"></translation>
+        <translation>CCR automatica</translation>
     </message>
     <message>
         <source>Landscape</source>
         <comment>translate this as Landschaft!</comment>
-        <translation type="unfinished"></translation>
+        <translation>Paesaggio</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritratto</translation>
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Oro</translation>
     </message>
     <message>
         <source>Technic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecnica</translation>
     </message>
     <message>
         <source>Evening</source>
-        <translation type="unfinished"></translation>
+        <translation>Sera</translation>
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Neve</translation>
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Notte</translation>
     </message>
     <message>
         <source>HS Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante LO</translation>
     </message>
     <message>
         <source>H Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante L</translation>
     </message>
     <message>
         <source>S Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante O</translation>
     </message>
     <message>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelle</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <source>Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel</translation>
     </message>
     <message>
         <source>Export</source>
         <comment>Export</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>DNG</source>
         <comment>DNG</comment>
-        <translation type="unfinished"></translation>
+        <translation>DNG</translation>
     </message>
     <message>
         <source>TIFF</source>
         <comment>TIFF</comment>
-        <translation type="unfinished"></translation>
+        <translation>TIFF</translation>
     </message>
     <message>
         <source>PSD</source>
         <comment>PSD</comment>
-        <translation type="unfinished"></translation>
+        <translation>PSD</translation>
     </message>
     <message>
         <source>JPEG</source>
         <comment>JPEG</comment>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>JP2</source>
         <comment>JP2</comment>
-        <translation type="unfinished"></translation>
+        <translation>JP2</translation>
     </message>
     <message>
         <source>PDF</source>
         <comment>PDF</comment>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Destination mode for built-in tasks cannot be changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La modalità di destinazione delle attività predefinite non può essere modificata.</translation>
     </message>
     <message>
         <source>Select sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona file audio</translation>
     </message>
     <message>
         <source>Audio files</source>
-        <translation type="unfinished"></translation>
+        <translation>File audio</translation>
     </message>
     <message>
         <source>Non-valid file selected</source>
-        <translation type="unfinished"></translation>
+        <translation>File selezionato non valido</translation>
     </message>
     <message>
         <source>Velmora cannot play the selected audio file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora non può riprodurre il file audio selezionato.</translation>
     </message>
     <message>
         <source>Select internal color space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare lo spazio colore interno.</translation>
     </message>
     <message>
         <source>Activated Input profile will interfere with Auto Exposure.&lt;br&gt;Thus the Auto Exposure-option is deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo di ingresso attivato interferirebbe con l&apos;esposizione automatica.&lt;br&gt;L&apos;opzione di esposizione automatica è stata quindi disattivata.</translation>
     </message>
     <message>
         <source>Attention!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione!</translation>
     </message>
     <message>
         <source>Internal color space has been set to ECI RGB v2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo spazio colore interno è stato impostato su ECI RGB v2.</translation>
     </message>
     <message>
         <source>Internal color space has been set to Adobe RGB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo spazio colore interno è stato impostato su Adobe RGB.</translation>
     </message>
     <message>
         <source>Auto Exposure would interfere with color management - thus the input profiles are deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;esposizione automatica interferirebbe con la gestione del colore: i profili di ingresso sono stati quindi disattivati.</translation>
     </message>
     <message>
         <source>Activation can slow down the application!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;attivazione può rallentare l&apos;applicazione!</translation>
     </message>
     <message>
         <source>Additional calculations on huge amount of data will be needed! This can slow down the application and should be activated carefully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saranno necessari calcoli aggiuntivi su un&apos;enorme quantità di dati! Ciò può rallentare l&apos;applicazione: attivare con cautela.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>For all scan frames, the selected tool dialog preset will change tool dialog positions and states of all dialogs included with the preset. Any activated tools not included with the preset, will be reset and closed. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Per tutti i riquadri di scansione, il preset delle finestre degli strumenti selezionato modificherà le posizioni e gli stati di tutte le finestre incluse nel preset. Gli strumenti attivati non inclusi nel preset verranno ripristinati e chiusi. Continuare?</translation>
     </message>
     <message>
         <source>Apply tool preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica preset strumenti</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>A preset with the given name already exists. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un preset con questo nome. Sovrascriverlo?</translation>
     </message>
     <message>
         <source>The tool preset could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il preset strumenti.</translation>
     </message>
     <message>
         <source>The tool preset could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile eliminare il preset strumenti.</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina</translation>
     </message>
     <message>
         <source>Reset successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino riuscito!</translation>
     </message>
     <message>
         <source>Velmora will ask your permission before sending personal update data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora chiederà l&apos;autorizzazione prima di inviare dati personali di aggiornamento.</translation>
     </message>
     <message>
         <source>Task Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome dell&apos;attività:</translation>
     </message>
     <message>
         <source>Task name </source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome di attività </translation>
     </message>
     <message>
         <source> already exists! Please remove first.</source>
-        <translation type="unfinished"></translation>
+        <translation> esiste già! Rimuoverlo prima.</translation>
     </message>
     <message>
         <source>Clone Current Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica l&apos;attività corrente</translation>
     </message>
     <message>
         <source>Do you really want to delete the user-defined task </source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero l&apos;attività definita dall&apos;utente </translation>
     </message>
     <message>
         <source>Built-in tasks cannot be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le attività predefinite non possono essere eliminate.</translation>
     </message>
     <message>
         <source>Scan resolution too high!</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione di scansione troppo alta!</translation>
     </message>
     <message>
         <source>Your current settings would exceed the maximum optical resolution of the scanner.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni correnti supererebbero la risoluzione ottica massima dello scanner.</translation>
     </message>
     <message>
         <source>Low disk space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio su disco insufficiente</translation>
     </message>
     <message>
         <source>Your current settings allow only %1 further archive runs before your disk space will be exceeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni correnti consentono solo altri %1 passaggi di archiviazione prima di esaurire lo spazio su disco.</translation>
     </message>
     <message>
         <source>The chosen frame setting %1 is not compatible with the selected scan medium and can not be used!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impostazione del riquadro %1 scelta non è compatibile con il supporto di scansione selezionato e non può essere utilizzata!</translation>
     </message>
     <message>
         <source>The chosen frame setting %1 is not compatible with the selected output color format and can not be used!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impostazione del riquadro %1 scelta non è compatibile con il formato colore di uscita selezionato e non può essere utilizzata!</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Password changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Password modificata</translation>
     </message>
     <message>
         <source>The password has been changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>La password è stata modificata!</translation>
     </message>
     <message>
         <source>No password has been set!</source>
         <comment>Error description before starting SingleArchiveMode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Non è stata impostata alcuna password!</translation>
     </message>
     <message>
         <source>Could not start the Single Archive Mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare la modalità di archiviazione singola!</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione automatica 100%</translation>
     </message>
 </context>
 <context>
@@ -1737,37 +1740,37 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Exact preview enabled.</source>
         <comment>Preview on mode, calculate just the visible area</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima esatta attivata.</translation>
     </message>
     <message>
         <source>Exact preview for full area enabled.</source>
         <comment>Preview on mode, calculation on the whole area of the scan frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima esatta dell&apos;intera area attivata.</translation>
     </message>
     <message>
         <source>Exact preview disabled.</source>
         <comment>Preview off mode</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima esatta disattivata.</translation>
     </message>
     <message>
         <source>Preparing exact preview.</source>
         <comment>Preview vorbereiten</comment>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione dell&apos;anteprima esatta.</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceQLR</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione automatica 100%</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use the marker to fine-tune the detection intensity in selected image areas.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Usare il pennarello per regolare con precisione l&apos;intensità di rilevamento nelle aree selezionate dell&apos;immagine.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use the eraser to prevent certain areas from being corrected.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Usare la gomma per escludere determinate aree dalla correzione.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -1775,22 +1778,22 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Save Preset</source>
         <comment>Save Preset Menu Item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salva preset</translation>
     </message>
     <message>
         <source>Reset Color</source>
         <comment>Reset Color Menu Item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina colore</translation>
     </message>
     <message>
         <source>New Preset</source>
         <comment>Title of save preset Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo preset</translation>
     </message>
     <message>
         <source>Preset title:</source>
         <comment>Save Preset label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Titolo del preset:</translation>
     </message>
 </context>
 <context>
@@ -1798,38 +1801,38 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Scaling settings</source>
         <comment>Skalierungseinstellungen</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni di ridimensionamento</translation>
     </message>
     <message>
         <source>Interpolation algorithm</source>
         <comment>Interpolationsalgorithmus</comment>
-        <translation type="unfinished"></translation>
+        <translation>Algoritmo di interpolazione</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceTonaquist</name>
     <message>
         <source>Cannot save Tonaquist profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il profilo Tonaquist</translation>
     </message>
     <message>
         <source>Profile already exists!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo esiste già!</translation>
     </message>
     <message>
         <source>Save Profile As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva profilo con nome</translation>
     </message>
     <message>
         <source>Film Name (Vendor Brand Type):</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della pellicola (produttore, marca, tipo):</translation>
     </message>
 </context>
 <context>
     <name>CqvFilterInterfaceUSM</name>
     <message>
         <source>Auto scan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione automatica 100%</translation>
     </message>
 </context>
 <context>
@@ -1837,7 +1840,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>MZWR</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>MZWR</translation>
     </message>
 </context>
 <context>
@@ -1845,78 +1848,78 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Archive</source>
         <comment>default file name for single archive command</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archivio</translation>
     </message>
     <message>
         <source>Archive</source>
         <comment>default folder name underneath the pictures folder for single archive command</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archivio</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Nessuno&gt;</translation>
     </message>
     <message>
         <source>Not available</source>
         <comment>Label in SingleArchivePrefs-tab, showing that the total file size in one </comment>
-        <translation type="unfinished"></translation>
+        <translation>Non disponibile</translation>
     </message>
     <message>
         <source>Name not specified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome non specificato!</translation>
     </message>
     <message>
         <source>Path not specified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso non specificato!</translation>
     </message>
     <message>
         <source>Specified path does not exist and could not be created!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso specificato non esiste e non è stato possibile crearlo!</translation>
     </message>
     <message>
         <source>Specified path is not a folder!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso specificato non è una cartella!</translation>
     </message>
     <message>
         <source>Selected output color format and frame setting are not compatible!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il formato colore di uscita e l&apos;impostazione del riquadro selezionati non sono compatibili!</translation>
     </message>
     <message>
         <source>Selected scan medium and frame setting are not compatible!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il supporto di scansione e l&apos;impostazione del riquadro selezionati non sono compatibili!</translation>
     </message>
     <message>
         <source>The output size is not specified!</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione di uscita non è specificata!</translation>
     </message>
     <message>
         <source>None</source>
         <comment>&lt;None&gt; is the selected input profile.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>No frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna impostazione del riquadro</translation>
     </message>
     <message>
         <source>Passwords do not match!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le password non coincidono!</translation>
     </message>
     <message>
         <source>Old password is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>La vecchia password non è corretta!</translation>
     </message>
     <message>
         <source>Save Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva preferenze</translation>
     </message>
     <message>
         <source>QV Preferences (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze QV (*.zip)</translation>
     </message>
     <message>
         <source>Preferences could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le preferenze.</translation>
     </message>
 </context>
 <context>
@@ -1924,7 +1927,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>PLIX</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
 </context>
 <context>
@@ -1932,7 +1935,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>QLR</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>QLR</translation>
     </message>
 </context>
 <context>
@@ -1940,7 +1943,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Rotation</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rotazione</translation>
     </message>
 </context>
 <context>
@@ -1948,7 +1951,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>SCC</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>SCC</translation>
     </message>
 </context>
 <context>
@@ -1956,7 +1959,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Saturation</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione</translation>
     </message>
 </context>
 <context>
@@ -1964,7 +1967,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Scale</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ridimensionamento</translation>
     </message>
 </context>
 <context>
@@ -1972,7 +1975,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>TORM</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
 </context>
 <context>
@@ -1980,7 +1983,7 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Tonaquist</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
 </context>
 <context>
@@ -1988,503 +1991,504 @@ necessary to activate HQ mode.</source>
     <message>
         <source>USM</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
 </context>
 <context>
     <name>CqvFinishedHotFolderProcessModel</name>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorer</translation>
     </message>
     <message>
         <source>Processed file</source>
-        <translation type="unfinished"></translation>
+        <translation>File elaborato</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione del file</translation>
     </message>
     <message>
         <source>Creation date/time</source>
-        <translation type="unfinished"></translation>
+        <translation>Data/ora di creazione</translation>
     </message>
     <message>
         <source>Reveal in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra in %1</translation>
     </message>
     <message>
         <source>Saved to folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvato nella cartella</translation>
     </message>
     <message>
         <source>Name of the processed file</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del file elaborato</translation>
     </message>
     <message>
         <source>Preview image; change the size of the image with the slider on the bottom of the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagine di anteprima; modificare la dimensione dell&apos;immagine con il cursore in fondo alla tabella</translation>
     </message>
     <message>
         <source>To view your processed image, please click on the eye symbol and it will open in your native image viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per vedere l&apos;immagine elaborata, fare clic sul simbolo dell&apos;occhio: si aprirà nel visualizzatore di immagini abituale.</translation>
     </message>
     <message>
         <source>Size of the processed image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione del file immagine elaborato</translation>
     </message>
     <message>
         <source>Date and time the file has been processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora di elaborazione del file</translation>
     </message>
     <message>
         <source>Does the containing directory still exist? Click on the %1 symbol to open it</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella che lo contiene esiste ancora? Fare clic sul simbolo %1 per aprirla</translation>
     </message>
     <message>
         <source>Path to the folder the processed image has been saved to</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso della cartella in cui è stata salvata l&apos;immagine elaborata</translation>
     </message>
 </context>
 <context>
     <name>CqvFlickrExport</name>
     <message>
         <source>Problem with network connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema di connessione di rete.</translation>
     </message>
     <message>
         <source>Show the uploaded image in flickr Photostream</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;immagine caricata nel Photostream di Flickr</translation>
     </message>
     <message>
         <source>Flickr account:</source>
-        <translation type="unfinished"></translation>
+        <translation>Account Flickr:</translation>
     </message>
     <message>
         <source>New Set</source>
         <comment>new photoset in flickr</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo album</translation>
     </message>
     <message>
         <source>There was a problem connecting to Flickr.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema di connessione a Flickr.
+Riprovare più tardi.</translation>
     </message>
     <message>
         <source>Share to Flickr failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Condivisione su Flickr non riuscita</translation>
     </message>
     <message>
         <source>Share to Flickr</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi su Flickr</translation>
     </message>
     <message>
         <source>Please press the OK button, once you have completed authorization through your web browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premere il pulsante OK dopo aver completato l&apos;autorizzazione nel browser web.</translation>
     </message>
     <message>
         <source>Photostream</source>
-        <translation type="unfinished"></translation>
+        <translation>Photostream</translation>
     </message>
 </context>
 <context>
     <name>CqvFolderSelectionLineEdit</name>
     <message>
         <source>Select Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona cartella:</translation>
     </message>
 </context>
 <context>
     <name>CqvFrameEditor</name>
     <message>
         <source>Select Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona cartella:</translation>
     </message>
 </context>
 <context>
     <name>CqvFrameEditorUI</name>
     <message>
         <source>kB</source>
-        <translation type="unfinished"></translation>
+        <translation>kB</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>GB</source>
-        <translation type="unfinished"></translation>
+        <translation>GB</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato</translation>
     </message>
     <message>
         <source>Custom</source>
         <comment>Custom</comment>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato</translation>
     </message>
     <message>
         <source>inch</source>
         <comment>Zoll</comment>
-        <translation type="unfinished"></translation>
+        <translation>pollice</translation>
     </message>
     <message>
         <source>cm</source>
         <comment>cm</comment>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>mm</source>
         <comment>mm</comment>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>pica</source>
         <comment>Pica</comment>
-        <translation type="unfinished"></translation>
+        <translation>pica</translation>
     </message>
     <message>
         <source>point</source>
         <comment>Punkt</comment>
-        <translation type="unfinished"></translation>
+        <translation>punto</translation>
     </message>
     <message>
         <source>pixel</source>
         <comment>Pixel</comment>
-        <translation type="unfinished"></translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <source>A4</source>
         <comment>A4</comment>
-        <translation type="unfinished"></translation>
+        <translation>A4</translation>
     </message>
     <message>
         <source>A5</source>
         <comment>A5</comment>
-        <translation type="unfinished"></translation>
+        <translation>A5</translation>
     </message>
     <message>
         <source>10 cm x 15 cm</source>
         <comment>10 x 15 cm</comment>
-        <translation type="unfinished"></translation>
+        <translation>10 cm x 15 cm</translation>
     </message>
     <message>
         <source>9 cm x 13 cm</source>
         <comment>9 x 13 cm</comment>
-        <translation type="unfinished"></translation>
+        <translation>9 cm x 13 cm</translation>
     </message>
     <message>
         <source>US Legal</source>
         <comment>US Legal</comment>
-        <translation type="unfinished"></translation>
+        <translation>US Legal</translation>
     </message>
     <message>
         <source>US Letter</source>
         <comment>US Letter</comment>
-        <translation type="unfinished"></translation>
+        <translation>US Letter</translation>
     </message>
     <message>
         <source>resolution</source>
         <comment>second part of &apos;1/2 resolution&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>risoluzione</translation>
     </message>
     <message>
         <source>Full resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione piena</translation>
     </message>
     <message>
         <source>Show example file</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra file di esempio</translation>
     </message>
     <message>
         <source>Cannot find example file </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il file di esempio </translation>
     </message>
     <message>
         <source>Cannot generate preview html file </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile generare il file HTML di anteprima </translation>
     </message>
     <message>
         <source>The maximum image size</source>
         <comment>Maximum image size warning, first part</comment>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione massima dell&apos;immagine</translation>
     </message>
     <message>
         <source>has been exceeded</source>
         <comment>Maximum image size warning, second part</comment>
-        <translation type="unfinished"></translation>
+        <translation>è stata superata</translation>
     </message>
     <message>
         <source>TIFF 6.0 supports only</source>
         <comment>TIFF file size warning, first part</comment>
-        <translation type="unfinished"></translation>
+        <translation>TIFF 6.0 supporta solo</translation>
     </message>
     <message>
         <source>file sizes up to 4 GB</source>
         <comment>TIFF file size warning, second part</comment>
-        <translation type="unfinished"></translation>
+        <translation>file fino a 4 GB</translation>
     </message>
     <message>
         <source>JPEG supports areas up</source>
         <comment>JPEG area warning, first part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>JPEG supporta aree</translation>
     </message>
     <message>
         <source>to 65535x65535 pixels</source>
         <comment>JPEG area warning, second part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>fino a 65535x65535 pixel</translation>
     </message>
     <message>
         <source>JPEG2000 supports up</source>
         <comment>JPEG 2000 area warning, first part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>JPEG2000 supporta aree</translation>
     </message>
     <message>
         <source>to 65535x65535 pixels</source>
         <comment>JPEG 2000 area warning, second part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>fino a 65535x65535 pixel</translation>
     </message>
     <message>
         <source>PSD supports areas up</source>
         <comment>PSD area warning, first part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>PSD supporta aree</translation>
     </message>
     <message>
         <source>to 30000x30000 pixels</source>
         <comment>PSD area warning, second part. Keep translation short!</comment>
-        <translation type="unfinished"></translation>
+        <translation>fino a 30000x30000 pixel</translation>
     </message>
     <message>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Pollici</translation>
     </message>
     <message>
         <source>cm</source>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Pica</source>
-        <translation type="unfinished"></translation>
+        <translation>Pica</translation>
     </message>
     <message>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>Pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Pixel</translation>
     </message>
     <message>
         <source>Very small</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto piccolo</translation>
     </message>
     <message>
         <source>Small</source>
-        <translation type="unfinished"></translation>
+        <translation>Piccolo</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>Large</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande</translation>
     </message>
     <message>
         <source>Very large</source>
-        <translation type="unfinished"></translation>
+        <translation>Molto grande</translation>
     </message>
     <message>
         <source>13x18 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>13x18 cm</translation>
     </message>
     <message>
         <source>18x24 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>18x24 cm</translation>
     </message>
     <message>
         <source>18x43 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>18x43 cm</translation>
     </message>
     <message>
         <source>20x40 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>20x40 cm</translation>
     </message>
     <message>
         <source>24x30 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>24x30 cm</translation>
     </message>
     <message>
         <source>30x40 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>30x40 cm</translation>
     </message>
     <message>
         <source>35x35 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>35x35 cm</translation>
     </message>
     <message>
         <source>35x43 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>35x43 cm</translation>
     </message>
     <message>
         <source>8x10 Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>8x10 pollici</translation>
     </message>
     <message>
         <source>10x12 Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>10x12 pollici</translation>
     </message>
     <message>
         <source>2x3 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>2x3 cm</translation>
     </message>
     <message>
         <source>3x4 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>3x4 cm</translation>
     </message>
     <message>
         <source>4x5 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>4x5 cm</translation>
     </message>
     <message>
         <source>6x8 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>6x8 cm</translation>
     </message>
     <message>
         <source>2,5x5 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>2,5x5 cm</translation>
     </message>
     <message>
         <source>Standard TV</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>TV standard</translation>
     </message>
     <message>
         <source>HD ready</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>HD ready</translation>
     </message>
     <message>
         <source>Full HD</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>Full HD</translation>
     </message>
     <message>
         <source>DCI 4k native</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>DCI 4k native</translation>
     </message>
     <message>
         <source>DCI 4k CinemaScope</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>DCI 4k CinemaScope</translation>
     </message>
     <message>
         <source>4K UHD</source>
         <comment>TV format in routewise for presentation</comment>
-        <translation type="unfinished"></translation>
+        <translation>4K UHD</translation>
     </message>
     <message>
         <source>High (600 ppi)</source>
         <comment>Ostrel&apos;s scan quality preset</comment>
-        <translation type="unfinished"></translation>
+        <translation>Alta (600 ppi)</translation>
     </message>
     <message>
         <source>Standard (300 ppi)</source>
         <comment>Ostrel&apos;s scan quality preset</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standard (300 ppi)</translation>
     </message>
     <message>
         <source>Low (150 ppi)</source>
         <comment>Ostrel&apos;s scan quality preset</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bassa (150 ppi)</translation>
     </message>
 </context>
 <context>
     <name>CqvFullscreenMode</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Nero</translation>
     </message>
     <message>
         <source>Dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio scuro</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio</translation>
     </message>
     <message>
         <source>Light grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio chiaro</translation>
     </message>
     <message>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Definito dall&apos;utente</translation>
     </message>
     <message>
         <source>Choose own color</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un colore</translation>
     </message>
     <message>
         <source>Prepare fullscreen mode...</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione della modalità a schermo intero...</translation>
     </message>
     <message>
         <source>Press ESC to exit “Lights off” view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premere ESC per uscire dalla vista «Luci spente».</translation>
     </message>
     <message>
         <source>Press ESC to exit full screen view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premere ESC per uscire dallo schermo intero.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>The active scan frame is outside the visible area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il riquadro di scansione attivo è fuori dall&apos;area visibile.</translation>
     </message>
     <message>
         <source>The “Lights off” view can only be used, if the active scan frame is visible in the preview area.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vista «Luci spente» può essere usata solo se il riquadro di scansione attivo è visibile nell&apos;area di anteprima.</translation>
     </message>
 </context>
 <context>
     <name>CqvGlobalFrameList</name>
     <message>
         <source>Expected checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksum prevista</translation>
     </message>
     <message>
         <source>Real checksum</source>
-        <translation type="unfinished"></translation>
+        <translation>Checksum effettiva</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Attention! Raw image data has been modified since its creation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione! I dati grezzi dell&apos;immagine sono stati modificati dopo la creazione.</translation>
     </message>
 </context>
 <context>
@@ -2492,597 +2496,598 @@ Please try again later.</source>
     <message>
         <source>Cancel</source>
         <comment>Cancel entry in jobManager after processing the whole list started</comment>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Open image file</source>
         <comment>Open image file after successful processing in Job manager</comment>
-        <translation type="unfinished"></translation>
+        <translation>Apri file immagine</translation>
     </message>
     <message>
         <source>Copy and paste settings from one frame to one or more frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia le impostazioni da un riquadro e incollale su uno o più riquadri</translation>
     </message>
     <message>
         <source>Source</source>
         <comment>Source file name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Output</source>
         <comment>Name of the processed file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uscita</translation>
     </message>
     <message>
         <source>ppi</source>
-        <translation type="unfinished"></translation>
+        <translation>ppi</translation>
     </message>
 </context>
 <context>
     <name>CqvHelpButton</name>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la guida in PDF</translation>
     </message>
 </context>
 <context>
     <name>CqvHistoryItem</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>Originale</translation>
     </message>
 </context>
 <context>
     <name>CqvHistoryWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
 </context>
 <context>
     <name>CqvHolderBasedFrameFindingController</name>
     <message>
         <source>A holder is not properly placed in position on the flatbed. Please adjust.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un portapellicola non è posizionato correttamente sul piano. Correggere la posizione.</translation>
     </message>
     <message>
         <source>Please assure a properly placed holder to improve the Auto Frame Detection results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assicurarsi che il portapellicola sia posizionato correttamente per migliorare i risultati del rilevamento automatico dei riquadri.</translation>
     </message>
     <message>
         <source>Frame finding requires a prescan. Please use frame finding after a prescan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rilevamento dei riquadri richiede una prescansione. Usarlo dopo una prescansione.</translation>
     </message>
     <message>
         <source>Should Velmora do an automatic prescan now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora deve eseguire ora una prescansione automatica?</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Visible area too small!</source>
-        <translation type="unfinished"></translation>
+        <translation>Area visibile troppo piccola!</translation>
     </message>
     <message>
         <source>The film holder based frame finding searches on a predefined area of size (%1/%2) mm. The size of the currently visible area is only (%3/%4) mm and therefore can not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rilevamento dei riquadri basato sul portapellicola cerca in un&apos;area predefinita di (%1/%2) mm. L&apos;area attualmente visibile misura solo (%3/%4) mm e quindi non può essere utilizzata.</translation>
     </message>
     <message>
         <source>Visible area contains no valid data!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;area visibile non contiene dati validi!</translation>
     </message>
     <message>
         <source>The film holder based frame finding searches on a predefined area of size (%1/%2) mm. The currently visible area does not contain an area of this size and therefore can not be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rilevamento dei riquadri basato sul portapellicola cerca in un&apos;area predefinita di (%1/%2) mm. L&apos;area attualmente visibile non contiene un&apos;area di queste dimensioni e quindi non può essere utilizzata.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolder</name>
     <message>
         <source>HotFolder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella controllata: %1</translation>
     </message>
     <message>
         <source>%1 folder is not specified</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella %1 non è specificata</translation>
     </message>
     <message>
         <source>A file named %1 does already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un file denominato %1</translation>
     </message>
     <message>
         <source>No write access to folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun accesso in scrittura alla cartella %1</translation>
     </message>
     <message>
         <source>Name is not specified!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome non è specificato!</translation>
     </message>
     <message>
         <source>The name &apos;%1&apos; cannot be used as a file name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome «%1» non può essere usato come nome di file!</translation>
     </message>
     <message>
         <source>Folder %1 is already in use. Please choose a different folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella %1 è già in uso. Scegliere un&apos;altra cartella.</translation>
     </message>
     <message>
         <source>The frame setting %1 does not exist any more!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;impostazione del riquadro %1 non esiste più!</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivio</translation>
     </message>
     <message>
         <source>The %1 folder %2 does not exist and could not be created</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella %1 %2 non esiste e non è stato possibile crearla</translation>
     </message>
     <message>
         <source>Pausing</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione</translation>
     </message>
     <message>
         <source>Watching</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllo</translation>
     </message>
     <message>
         <source>low</source>
         <comment>hot folder priority</comment>
-        <translation type="unfinished"></translation>
+        <translation>bassa</translation>
     </message>
     <message>
         <source>normal</source>
         <comment>hot folder priority</comment>
-        <translation type="unfinished"></translation>
+        <translation>normale</translation>
     </message>
     <message>
         <source>high</source>
         <comment>hot folder priority</comment>
-        <translation type="unfinished"></translation>
+        <translation>alta</translation>
     </message>
     <message>
         <source>urgent</source>
         <comment>hot folder priority</comment>
-        <translation type="unfinished"></translation>
+        <translation>urgente</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderArchiveFolderWizardPage</name>
     <message>
         <source>The Archive Folder is a file folder, where the HotFolder will move the original unprocessed files to.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella di archivio è una cartella in cui la cartella controllata sposta i file originali non elaborati.</translation>
     </message>
     <message>
         <source>Archive Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di archivio</translation>
     </message>
     <message>
         <source>Specify a folder, where the HotFolder should move the original unprocessed files to after they have been successfully processed. It is possible to have several HotFolders use the same Archive Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Specificare una cartella in cui la cartella controllata deve spostare i file originali non elaborati dopo un&apos;elaborazione riuscita. Più cartelle controllate possono usare la stessa cartella di archivio.</translation>
     </message>
     <message>
         <source>Please click on the folder icon to select a folder or to create a new one. You need to pick different folders as Source, Target, Archive and Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic sull&apos;icona della cartella per selezionare una cartella o crearne una nuova. Le cartelle di origine, destinazione, archivio ed errori devono essere diverse.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderBasicsWizardPage</name>
     <message>
         <source>Basic Attributes</source>
-        <translation type="unfinished"></translation>
+        <translation>Attributi di base</translation>
     </message>
     <message>
         <source>Specify some basic attributes for your new HotFolder: Please enter a HotFolder name, a description (not mandatory) and pick a priority. If you have multiple HotFolders processing simultaneously, those having a higher priority will run faster.</source>
-        <translation type="unfinished"></translation>
+        <translation>Specificare alcuni attributi di base per la nuova cartella controllata: inserire un nome, una descrizione (facoltativa) e scegliere una priorità. Se più cartelle controllate elaborano contemporaneamente, quelle con priorità più alta vengono eseguite più velocemente.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderController</name>
     <message>
         <source>The name &apos;%1&apos;&apos; is not unique!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome «%1» non è univoco!</translation>
     </message>
     <message>
         <source>Frame settings are missing:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni del riquadro mancanti:</translation>
     </message>
     <message>
         <source>The listed frame settings can not be removed because they are used in currently running HotFolders: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni del riquadro elencate non possono essere rimosse perché sono usate da cartelle controllate in esecuzione: %1</translation>
     </message>
     <message>
         <source>The listed frame settings are assigned to HotFolders: %1!
 Do you really want to delete them? </source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni del riquadro elencate sono assegnate a cartelle controllate: %1!
+Eliminarle davvero? </translation>
     </message>
     <message>
         <source>This frame settings can not be deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Queste impostazioni del riquadro non possono essere eliminate!</translation>
     </message>
     <message>
         <source>Delete frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina impostazioni del riquadro</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Some HotFolders are not valid!</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcune cartelle controllate non sono valide!</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Your new HotFolder has been successfully created.</source>
-        <translation type="unfinished"></translation>
+        <translation>La nuova cartella controllata è stata creata correttamente.</translation>
     </message>
     <message>
         <source>Your HotFolder is ready to run: Click at the general start button at the bottom right of the main window to start all HotFolders. In the table view you can start individual HotFolders by clicking the entries of the Start/Stop column.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella controllata è pronta: fare clic sul pulsante di avvio generale in basso a destra nella finestra principale per avviare tutte le cartelle controllate. Nella vista tabella è possibile avviare le singole cartelle controllate facendo clic nella colonna Avvia/Arresta.</translation>
     </message>
     <message>
         <source>New created HotFolder is not valid!</source>
-        <translation type="unfinished"></translation>
+        <translation>La nuova cartella controllata non è valida!</translation>
     </message>
     <message>
         <source>HotFolder has not been changed!</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella controllata non è stata modificata!</translation>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso!</translation>
     </message>
     <message>
         <source>Uncommitted changes!</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiche non salvate!</translation>
     </message>
     <message>
         <source>You have made changes to the HotFolder %1 settings, which have not been saved. Save automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono state apportate modifiche alle impostazioni della cartella controllata %1 che non sono state salvate. Salvarle automaticamente?</translation>
     </message>
     <message>
         <source>copy</source>
         <extracomment>the suffix of a copied hot folder&apos;s name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>copia</translation>
     </message>
     <message>
         <source>A HotFolder can only be copied if it has no current errors</source>
-        <translation type="unfinished"></translation>
+        <translation>Una cartella controllata può essere copiata solo se non presenta errori</translation>
     </message>
     <message>
         <source>Error description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione dell&apos;errore:</translation>
     </message>
     <message>
         <source>Delete HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina cartelle controllate</translation>
     </message>
     <message>
         <source>Do your really want delete the selected HotFolders?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero le cartelle controllate selezionate?</translation>
     </message>
     <message>
         <source>Not all HotFolders could have been started:</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile avviare tutte le cartelle controllate:</translation>
     </message>
     <message>
         <source>HotFolders are processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartelle controllate in elaborazione</translation>
     </message>
     <message>
         <source>Some HotFolders are currently processing! Stop processing?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcune cartelle controllate sono in elaborazione! Interrompere l&apos;elaborazione?</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderDestinationFolderWizardPage</name>
     <message>
         <source>The Destination Folder is a file folder, where the HotFolder will store the processed files.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella di destinazione è una cartella in cui la cartella controllata salva i file elaborati.</translation>
     </message>
     <message>
         <source>Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di destinazione</translation>
     </message>
     <message>
         <source>Please specify a Destination Folder. This is where the HotFolder will store your processed images in. You can have several HotFolders using the same Destination Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Specificare una cartella di destinazione. È qui che la cartella controllata salverà le immagini elaborate. Più cartelle controllate possono usare la stessa cartella di destinazione.</translation>
     </message>
     <message>
         <source>Please click on the folder icon to select a folder or to create a new one. You need to pick different folders as Source, Target, Archive and Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic sull&apos;icona della cartella per selezionare una cartella o crearne una nuova. Le cartelle di origine, destinazione, archivio ed errori devono essere diverse.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderErrorFolderWizardPage</name>
     <message>
         <source>The Error Folder is a file folder, where the HotFolder will store files that cannot get processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella degli errori è una cartella in cui la cartella controllata salva i file che non possono essere elaborati.</translation>
     </message>
     <message>
         <source>Error Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella degli errori</translation>
     </message>
     <message>
         <source>Specify a folder, where the HotFolder should move files to, which cannot get processed without errors. It is possible to have several HotFolders use the same Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Specificare una cartella in cui la cartella controllata deve spostare i file che non possono essere elaborati senza errori. Più cartelle controllate possono usare la stessa cartella degli errori.</translation>
     </message>
     <message>
         <source>Please click on the folder icon to select a folder or to create a new one. You need to pick different folders as Source, Target, Archive and Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic sull&apos;icona della cartella per selezionare una cartella o crearne una nuova. Le cartelle di origine, destinazione, archivio ed errori devono essere diverse.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Facoltativo: dimensione di uscita</translation>
     </message>
     <message>
         <source>You may specify an output size restriction in pixel x pixel or an output resolution in ppi for your processed image files.</source>
-        <translation type="unfinished"></translation>
+        <translation>È possibile specificare un limite della dimensione di uscita in pixel x pixel o una risoluzione di uscita in ppi per i file immagine elaborati.</translation>
     </message>
     <message>
         <source>The limitations will only be applied to images that exceed the given size or resolution. Images with smaller dimensions will not be resized.</source>
-        <translation type="unfinished"></translation>
+        <translation>I limiti vengono applicati solo alle immagini che superano la dimensione o la risoluzione indicate. Le immagini di dimensioni inferiori non vengono ridimensionate.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Facoltativo: tipo di file</translation>
     </message>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare dal menu a discesa un tipo di file per i file elaborati. Se si sceglie .jpg o .jpg2 è possibile indicare anche la qualità dell&apos;immagine e quindi il grado di compressione. Una qualità inferiore significa un file più piccolo. Per alcuni tipi di file è anche possibile scegliere tra dati immagine a 8 e a 16 bit.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderFrameSettingsWizardPage</name>
     <message>
         <source>HotFolder Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset della cartella controllata</translation>
     </message>
     <message>
         <source>A HotFolder preset is a set of your favorite parameters and tools, which you can export from Velmora scanner software or from Velmora RIR software using the “Export as HotFolder preset” command in the “Frame” menu. Chose a HotFolder preset from the drop-down list to have your HotFolder apply it automatically.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un preset della cartella controllata è un insieme di parametri e strumenti preferiti, che è possibile esportare dal software di scansione Velmora o dal software Velmora RIR con il comando «Esporta come preset della cartella controllata» del menu «Riquadro». Scegliere un preset dall&apos;elenco a discesa affinché la cartella controllata lo applichi automaticamente.</translation>
     </message>
     <message>
         <source>If you haven&apos;t created your own HotFolder preset yet or if you want to create a new one, you can click on the Velmora icons below to start Velmora or Velmora RIR to prepare a new HotFolder preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se non è ancora stato creato un preset personale della cartella controllata o se si desidera crearne uno nuovo, fare clic sulle icone Velmora qui sotto per avviare Velmora o Velmora RIR e preparare un nuovo preset.</translation>
     </message>
     <message>
         <source>You can leave this setup-navrel open and refresh the list by clicking on the “reload” button next to it after having exported the new preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>È possibile lasciare aperto questo Setup-Navrel e aggiornare l&apos;elenco con il pulsante «Ricarica» accanto, dopo aver esportato il nuovo preset.</translation>
     </message>
     <message>
         <source>Application is already running; bringing it up to front.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;applicazione è già in esecuzione; viene portata in primo piano.</translation>
     </message>
     <message>
         <source>Application started</source>
-        <translation type="unfinished"></translation>
+        <translation>Applicazione avviata</translation>
     </message>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare l&apos;applicazione. Controllare il file di log.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderImageAutomaticsWizardPage</name>
     <message>
         <source>Automatic Image Optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizzazione automatica dell&apos;immagine</translation>
     </message>
     <message>
         <source>The Automatic Image Optimization will optimize your images in terms of highlights, shadows and luminosity.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ottimizzazione automatica dell&apos;immagine ottimizza le immagini per quanto riguarda luci, ombre e luminosità.</translation>
     </message>
     <message>
         <source>You can chose a general optimization preset (“Auto”) with or without Color Cast Removal (CCR) which fits most purposes or pick one of the optimization presets for typical settings from the drop-down menu below.</source>
-        <translation type="unfinished"></translation>
+        <translation>È possibile scegliere un preset di ottimizzazione generale («Auto») con o senza rimozione della dominante (CCR), adatto alla maggior parte degli usi, oppure uno dei preset di ottimizzazione per situazioni tipiche dal menu a discesa qui sotto.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderIntroWizardPage</name>
     <message>
         <source>Intro</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzione</translation>
     </message>
     <message>
         <source>This Setup-Navrel will lead you through the configuration of a new HotFolder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo Setup-Navrel guida nella configurazione di una nuova cartella controllata.</translation>
     </message>
     <message>
         <source>In following steps you will enter a name and description for your HotFolder. You will specify four different folders, which will be used as Source Folder, as Destination Folder, as Error Folder and as Archive Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nei passaggi seguenti si inseriranno un nome e una descrizione per la cartella controllata. Si indicheranno quattro cartelle diverse, che verranno usate come cartella di origine, cartella di destinazione, cartella degli errori e cartella di archivio.</translation>
     </message>
     <message>
         <source>Images that are placed in the Source Folder will be adjusted according to your settings automatically. The processed files will be moved into the Destination Folder. In addition, the original images will be moved from the Source Folder to the Archive Folder as a backup. Files that can not be processed without error will be moved to the Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le immagini inserite nella cartella di origine vengono regolate automaticamente in base alle impostazioni. I file elaborati vengono spostati nella cartella di destinazione. Inoltre, le immagini originali vengono spostate dalla cartella di origine alla cartella di archivio come copia di sicurezza. I file che non possono essere elaborati senza errori vengono spostati nella cartella degli errori.</translation>
     </message>
     <message>
         <source>Finally, you will choose the optimization tools and settings that you want to apply to your images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Infine si sceglieranno gli strumenti e le impostazioni di ottimizzazione da applicare alle immagini.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderModel</name>
     <message>
         <source>Start/Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia/Arresta</translation>
     </message>
     <message>
         <source>Activity</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità</translation>
     </message>
     <message>
         <source>Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di origine</translation>
     </message>
     <message>
         <source>Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di destinazione</translation>
     </message>
     <message>
         <source>Error Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella degli errori</translation>
     </message>
     <message>
         <source>Archive Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di archivio</translation>
     </message>
     <message>
         <source>Click to start or stop processing files in the corresponding HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic per avviare o arrestare l&apos;elaborazione dei file nella cartella controllata corrispondente</translation>
     </message>
     <message>
         <source>Processing state of the HotFolder: pausing, watching or processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato di elaborazione della cartella controllata: in pausa, controllo o elaborazione</translation>
     </message>
     <message>
         <source>Name of the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della cartella controllata</translation>
     </message>
     <message>
         <source>Preset of the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset della cartella controllata</translation>
     </message>
     <message>
         <source>Priority of the HotFolder; new incoming tasks are scheduled due to HotFolder priorities.</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità della cartella controllata; le nuove attività in arrivo vengono pianificate in base alle priorità delle cartelle controllate.</translation>
     </message>
     <message>
         <source>Source Folder in the local file system where incoming files are watched. This attribute is mandatory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di origine nel file system locale in cui vengono controllati i file in arrivo. Questo attributo è obbligatorio.</translation>
     </message>
     <message>
         <source>Destination Folder in the local file system where processed files are stored. This attribute is mandatory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di destinazione nel file system locale in cui vengono salvati i file elaborati. Questo attributo è obbligatorio.</translation>
     </message>
     <message>
         <source>Error Folder in the local file system where files are moved if the processing was erroneous.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella degli errori nel file system locale in cui vengono spostati i file se l&apos;elaborazione non è riuscita.</translation>
     </message>
     <message>
         <source>Archive Folder in the local file system where files are moved after the processing was successful.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di archivio nel file system locale in cui vengono spostati i file dopo un&apos;elaborazione riuscita.</translation>
     </message>
     <message>
         <source>&lt;Missing&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Mancante&gt;</translation>
     </message>
     <message>
         <source>HotFolder is not valid:</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella controllata non è valida:</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza titolo</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderSetupWizard</name>
     <message>
         <source>HotFolder Setup-Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup-Navrel della cartella controllata</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Folder could not be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist and could not be created. Please check if you have write access to the specific folder and try again or choose a different name.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella %1 non esiste e non è stato possibile crearla. Verificare di avere accesso in scrittura alla cartella e riprovare, oppure scegliere un altro nome.</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderSourceFolderWizardPage</name>
     <message>
         <source>The Source Folder is that file folder, which the HotFolder monitors for incoming files.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella di origine è la cartella che la cartella controllata sorveglia per individuare i file in arrivo.</translation>
     </message>
     <message>
         <source>Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di origine</translation>
     </message>
     <message>
         <source>The HotFolder uses four %1different%2 folders. Please specify a Source Folder which the HotFolder will check for incoming images to be processed. You can have several HotFolders monitor the same source folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella controllata usa quattro cartelle %1diverse%2. Specificare una cartella di origine che la cartella controllata esaminerà per individuare le immagini in arrivo da elaborare. Più cartelle controllate possono sorvegliare la stessa cartella di origine.</translation>
     </message>
     <message>
         <source>Please click on the folder icon to select a folder or to create a new one. You need to pick different folders as Source, Target, Archive and Error Folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic sull&apos;icona della cartella per selezionare una cartella o crearne una nuova. Le cartelle di origine, destinazione, archivio ed errori devono essere diverse.</translation>
     </message>
 </context>
 <context>
@@ -3090,191 +3095,191 @@ Do you really want to delete them? </source>
     <message>
         <source>First steps for creating a HotFolder</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Primi passi per creare una cartella controllata</translation>
     </message>
     <message>
         <source>Use the Setup-Navrel that will guide you setp by step creating a HotFolder or </source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usare il Setup-Navrel, che guida passo passo nella creazione di una cartella controllata, oppure </translation>
     </message>
     <message>
         <source>1: Press the Add-button that will create a new HotFolder entry in the table</source>
-        <translation type="unfinished"></translation>
+        <translation>1: premere il pulsante Aggiungi per creare una nuova voce di cartella controllata nella tabella</translation>
     </message>
     <message>
         <source>2: Enter a HotFolder name into the &quot;Name&quot; field</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2: inserire un nome per la cartella controllata nel campo «Nome»</translation>
     </message>
     <message>
         <source>    3: optional: Enter a custom description into the &quot;Description&quot; field</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    3: facoltativo: inserire una descrizione nel campo «Descrizione»</translation>
     </message>
     <message>
         <source>    4: optional: Press the refresh button and choose a frame setting</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    4: facoltativo: premere il pulsante Aggiorna e scegliere un&apos;impostazione del riquadro</translation>
     </message>
     <message>
         <source>                     (created in Varnel) from the &quot;Frame Settings&quot; menu</source>
-        <translation type="unfinished"></translation>
+        <translation>                     (creata in Varnel) dal menu «Impostazioni del riquadro»</translation>
     </message>
     <message>
         <source>                     or</source>
-        <translation type="unfinished"></translation>
+        <translation>                     oppure</translation>
     </message>
     <message>
         <source>                     Open CMS and Export tabs for further settings</source>
-        <translation type="unfinished"></translation>
+        <translation>                     aprire le schede CMS ed Esporta per altre impostazioni</translation>
     </message>
     <message>
         <source>    5: optional: Choose a priority from the &quot;Priority&quot; menu</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>    5: facoltativo: scegliere una priorità dal menu «Priorità»</translation>
     </message>
     <message>
         <source>6: Create and specify Source and Destination Folders</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>6: creare e specificare le cartelle di origine e di destinazione</translation>
     </message>
     <message>
         <source>7: Create and specify Error and Archive Folders</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>7: creare e specificare le cartelle degli errori e di archivio</translation>
     </message>
     <message>
         <source>8: Press the save button at the bottom right corner to create your HotFolder</source>
         <extracomment>help displayed in the hotfolder table if it is empty</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>8: premere il pulsante Salva in basso a destra per creare la cartella controllata</translation>
     </message>
 </context>
 <context>
     <name>CqvHotFolderWizardPage</name>
     <message>
         <source>Info!</source>
-        <translation type="unfinished"></translation>
+        <translation>Info!</translation>
     </message>
     <message>
         <source>Error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore!</translation>
     </message>
     <message>
         <source>unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>errore sconosciuto</translation>
     </message>
     <message>
         <source>The minimal setup for your new HotFolder has been completed. There are two optional steps for you in case you want to change the file type or the output size. If you skip the settings, file type and output size and resolution will remain as they are. Finish the configuration of your HotFolder with the “Done” button.</source>
-        <translation type="unfinished"></translation>
+        <translation>La configurazione minima della nuova cartella controllata è completata. Sono disponibili due passaggi facoltativi per modificare il tipo di file o la dimensione di uscita. Se si saltano queste impostazioni, tipo di file, dimensione di uscita e risoluzione restano invariati. Completare la configurazione della cartella controllata con il pulsante «Fine».</translation>
     </message>
 </context>
 <context>
     <name>CqvICCProfEditWizChart</name>
     <message>
         <source>Profile editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor dei profili</translation>
     </message>
     <message>
         <source>Step 1 of 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio 1 di 2</translation>
     </message>
     <message>
         <source>Printing Neutral Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa del target neutro</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <source>All targets (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i target (predefinito)</translation>
     </message>
     <message>
         <source>Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre</translation>
     </message>
     <message>
         <source>Midtones</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzitoni</translation>
     </message>
     <message>
         <source>Highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Luci</translation>
     </message>
 </context>
 <context>
     <name>CqvICCProfEditWizEdit</name>
     <message>
         <source>Profile editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor dei profili</translation>
     </message>
     <message>
         <source>Step 2 of 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio 2 di 2</translation>
     </message>
     <message>
         <source>Adjust profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola profilo</translation>
     </message>
     <message>
         <source>Open sample image</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri immagine di esempio</translation>
     </message>
 </context>
 <context>
     <name>CqvICCProfEditWizIntro</name>
     <message>
         <source>Profile Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione profili</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il video tutorial QuickTime</translation>
     </message>
     <message>
         <source>Profile names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomi dei profili</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>attivo</translation>
     </message>
     <message>
         <source>inactive</source>
-        <translation type="unfinished"></translation>
+        <translation>inattivo</translation>
     </message>
     <message>
         <source>Disable profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva profilo</translation>
     </message>
     <message>
         <source>Enable profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva profilo</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected ICC profiles?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero i profili ICC selezionati?</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Some of the selected profiles could not be deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile eliminare alcuni dei profili selezionati!</translation>
     </message>
 </context>
 <context>
@@ -3282,1553 +3287,1564 @@ Do you really want to delete them? </source>
     <message>
         <source>Test Chart</source>
         <comment>Testchart</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tavola di prova</translation>
     </message>
     <message>
         <source>Shadow</source>
         <comment>Schatten</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ombre</translation>
     </message>
     <message>
         <source>Midtone</source>
         <comment>Mitten</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mezzitoni</translation>
     </message>
     <message>
         <source>Highlight</source>
         <comment>Lichter</comment>
-        <translation type="unfinished"></translation>
+        <translation>Luci</translation>
     </message>
     <message>
         <source>Profile editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor dei profili</translation>
     </message>
     <message>
         <source>Step size:</source>
         <comment>Schrittweite:</comment>
-        <translation type="unfinished"></translation>
+        <translation>Incremento:</translation>
     </message>
     <message>
         <source>edited</source>
-        <translation type="unfinished"></translation>
+        <translation>modificato</translation>
     </message>
     <message>
         <source>Save Edited ICC Profile</source>
         <comment>Editiertes ICC-Profil speichern</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salva il profilo ICC modificato</translation>
     </message>
     <message>
         <source>Profiles</source>
         <comment>Profile</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profili</translation>
     </message>
     <message>
         <source>Warning</source>
         <comment>Warnung</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>The edited profile could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il profilo modificato.</translation>
     </message>
     <message>
         <source>The profile has not been changed.
 Do you really want to quit editing?</source>
         <comment>Das editierte Profil wurde noch nicht verändert.
 Möchten Sie das Editieren wirklich beenden?</comment>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo non è stato modificato.
+Uscire davvero dalla modifica?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>CqvIT8AutoMgr</name>
     <message>
         <source>Cancelled by User</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullato dall&apos;utente</translation>
     </message>
     <message>
         <source>Error in FindFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore in FindFrame</translation>
     </message>
     <message>
         <source>Error in Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell&apos;anteprima</translation>
     </message>
     <message>
         <source>Error in FindFrameIT8</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore in FindFrameIT8</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>No bar code available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun codice a barre disponibile</translation>
     </message>
     <message>
         <source>Wrong target type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di target errato</translation>
     </message>
     <message>
         <source>Wrong IT8 target type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di target IT8 errato!</translation>
     </message>
     <message>
         <source>Detected bar code does not match the chosen target type. Please restart the calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice a barre rilevato non corrisponde al tipo di target scelto. Riavviare la calibrazione.</translation>
     </message>
     <message>
         <source>Different target types</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipi di target diversi</translation>
     </message>
     <message>
         <source>Different IT8 target type!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di target IT8 diverso!</translation>
     </message>
     <message>
         <source>Detected bar code differs! Please restart the calibration using targets with same bar code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il codice a barre rilevato è diverso! Riavviare la calibrazione con target che abbiano lo stesso codice a barre.</translation>
     </message>
     <message>
         <source>Error in Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel riferimento</translation>
     </message>
     <message>
         <source>Error in Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel target</translation>
     </message>
     <message>
         <source>Error in Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella misurazione</translation>
     </message>
     <message>
         <source>Error in Patch Homogeneity</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell&apos;omogeneità delle tacche</translation>
     </message>
     <message>
         <source>Error in GrayScale Linearity</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella linearità dei grigi</translation>
     </message>
     <message>
         <source>Error in mean patch homogeneity</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell&apos;omogeneità media delle tacche</translation>
     </message>
     <message>
         <source>Error in CreateICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore in CreateICC</translation>
     </message>
     <message>
         <source>Too large Delta-E</source>
-        <translation type="unfinished"></translation>
+        <translation>Delta E troppo grande</translation>
     </message>
     <message>
         <source>Error in SaveICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore in SaveICC</translation>
     </message>
     <message>
         <source>Error in ActivateICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore in ActivateICC</translation>
     </message>
 </context>
 <context>
     <name>CqvIT8Calibration</name>
     <message>
         <source>Save ICC profile as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva profilo ICC come:</translation>
     </message>
     <message>
         <source>All Profiles (*.icc *.icm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i profili (*.icc *.icm)</translation>
     </message>
     <message>
         <source>Invalid input</source>
-        <translation type="unfinished"></translation>
+        <translation>Input non valido</translation>
     </message>
     <message>
         <source>Some characters of input &quot;%1&quot; were replaced.
 The result would be &quot;%2&quot;.
 Do you agree?</source>
-        <translation type="unfinished"></translation>
+        <translation>Alcuni caratteri dell&apos;input «%1» sono stati sostituiti.
+Il risultato sarebbe «%2».
+Confermare?</translation>
     </message>
     <message>
         <source>Allowed characters include: regular letters in both cases, digits, _, ., +, -, &apos;space&apos;, ( and ).</source>
-        <translation type="unfinished"></translation>
+        <translation>Caratteri consentiti: lettere normali maiuscole e minuscole, cifre, _, ., +, -, spazio, ( e ).</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>ICC profile name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del profilo ICC troppo lungo</translation>
     </message>
     <message>
         <source>Please chose a filename with a maximum length of 40 characters.
 The chosen name &quot;%1&quot; has a length of %2 characters (including the suffix).</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un nome di file di massimo 40 caratteri.
+Il nome scelto «%1» ha una lunghezza di %2 caratteri (suffisso incluso).</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>This ICC profile already exists!
 Do you want to overwrite it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo profilo ICC esiste già!
+Sovrascriverlo?</translation>
     </message>
 </context>
 <context>
     <name>CqvIT8Dialog</name>
     <message>
         <source>Auto IT8</source>
-        <translation type="unfinished"></translation>
+        <translation>IT8 automatico</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il video tutorial QuickTime</translation>
     </message>
     <message>
         <source>IT8 Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione IT8</translation>
     </message>
     <message>
         <source>or</source>
         <extracomment>part of page 1 or 2</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>oppure</translation>
     </message>
     <message>
         <source>Please click the &quot;Start&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic sul pulsante «Start».</translation>
     </message>
     <message>
         <source>Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Prescansione</translation>
     </message>
     <message>
         <source>Find IT8 Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova il target IT8</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>first</source>
         <extracomment>Part of complex info in it8 dialog likee &apos;Zoom first slide&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>prima</translation>
     </message>
     <message>
         <source>second</source>
         <extracomment>Part of complex info in it8 dialog like &apos;Zoom second slide&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>seconda</translation>
     </message>
     <message>
         <source>third</source>
         <extracomment>Part of complex info in it8 dialog like &apos;Zoom third slide&apos;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>terza</translation>
     </message>
     <message>
         <source>Zoom %1 slide</source>
         <extracomment>%1 will be filled with &apos;first&apos;, &apos;second&apos; or &apos;third&apos;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zoom sulla %1 diapositiva</translation>
     </message>
     <message>
         <source>Click on button &apos;Start&apos; for a retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic sul pulsante «Start» per riprovare.</translation>
     </message>
     <message>
         <source>Please adjust the scan frame as shown.
 Afterwards, click the &quot;Start&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolare il riquadro di scansione come indicato.
+Quindi fare clic sul pulsante «Start».</translation>
     </message>
     <message>
         <source>Find IT8 Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova l&apos;orientamento IT8</translation>
     </message>
     <message>
         <source>Reading Bar Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura del codice a barre</translation>
     </message>
     <message>
         <source>Searching reference file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca del file di riferimento</translation>
     </message>
     <message>
         <source>Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione</translation>
     </message>
     <message>
         <source>Please replace current calibration target page with slide %1 and click the &quot;Start&quot; button.</source>
         <extracomment>%1 will be replaced by a number, so in translations please write %1 again!</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sostituire la pagina del target di calibrazione corrente con la diapositiva %1 e fare clic sul pulsante «Start».</translation>
     </message>
     <message>
         <source>Create ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea profilo ICC</translation>
     </message>
     <message>
         <source>Succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Riuscito</translation>
     </message>
 </context>
 <context>
     <name>CqvInfoDialog</name>
     <message>
         <source>&amp;#60;None&amp;#62;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;#60;Nessuno&amp;#62;</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Hide Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi curve</translation>
     </message>
     <message>
         <source>Show Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra curve</translation>
     </message>
     <message>
         <source>Show RGB</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra RGB</translation>
     </message>
     <message>
         <source>Show CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra CMY</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso</translation>
     </message>
     <message>
         <source>File Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato file</translation>
     </message>
     <message>
         <source>DPI</source>
-        <translation type="unfinished"></translation>
+        <translation>DPI</translation>
     </message>
     <message>
         <source>inch</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>pollice</translation>
     </message>
     <message>
         <source>cm</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>cm</translation>
     </message>
     <message>
         <source>mm</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>pica</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>pica</translation>
     </message>
     <message>
         <source>point</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>punto</translation>
     </message>
     <message>
         <source>pixel</source>
         <comment>measurement unit</comment>
-        <translation type="unfinished"></translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza</translation>
     </message>
     <message>
         <source>Color Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità colore</translation>
     </message>
     <message>
         <source>Depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Profondità</translation>
     </message>
     <message>
         <source>RIR Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità RIR</translation>
     </message>
     <message>
         <source>Kodachrome Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità Kodachrome</translation>
     </message>
     <message>
         <source>Negative Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità negativo</translation>
     </message>
     <message>
         <source>Infrared</source>
-        <translation type="unfinished"></translation>
+        <translation>Infrarosso</translation>
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>Image Color Matching (ICM)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image Color Matching (ICM)</translation>
     </message>
     <message>
         <source>Input &lt;html&gt;&amp;#8594;&lt;/html&gt; Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso &lt;html&gt;&amp;#8594;&lt;/html&gt; Interno</translation>
     </message>
     <message>
         <source>Internal &lt;html&gt;&amp;#8594;&lt;/html&gt; Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Interno &lt;html&gt;&amp;#8594;&lt;/html&gt; Monitor</translation>
     </message>
     <message>
         <source>Internal &lt;html&gt;&amp;#8594;&lt;/html&gt; Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Interno &lt;html&gt;&amp;#8594;&lt;/html&gt; Uscita</translation>
     </message>
     <message>
         <source>&amp;#60;RGB&amp;#62;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;#60;RGB&amp;#62;</translation>
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili</translation>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso</translation>
     </message>
     <message>
         <source>Path to Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso di ingresso</translation>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Interno</translation>
     </message>
     <message>
         <source>Path to Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso interno</translation>
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio</translation>
     </message>
     <message>
         <source>Path to Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso del grigio</translation>
     </message>
     <message>
         <source>Output/Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita/Stampante</translation>
     </message>
     <message>
         <source>Path to Output/Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso di uscita/stampante</translation>
     </message>
     <message>
         <source>Perceptual</source>
-        <translation type="unfinished"></translation>
+        <translation>Percettivo</translation>
     </message>
     <message>
         <source>Rel. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorimetrico rel.</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione</translation>
     </message>
     <message>
         <source>Abs. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorimetrico ass.</translation>
     </message>
     <message>
         <source>Rendering Intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Intento di rendering</translation>
     </message>
     <message>
         <source>Embed ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorpora profilo ICC</translation>
     </message>
     <message>
         <source>Profile to embed</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo da incorporare</translation>
     </message>
     <message>
         <source>Path to profile to embed</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso del profilo da incorporare</translation>
     </message>
     <message>
         <source>Color Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione del colore</translation>
     </message>
     <message>
         <source>Picture settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni dell&apos;immagine</translation>
     </message>
     <message>
         <source>Midtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzitoni</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto</translation>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Istogramma</translation>
     </message>
     <message>
         <source>Limit Black - Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite nero - Rosso</translation>
     </message>
     <message>
         <source>Limit Black - Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite nero - Verde</translation>
     </message>
     <message>
         <source>Limit Black - Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite nero - Blu</translation>
     </message>
     <message>
         <source>Limit Black - Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite nero - Ciano</translation>
     </message>
     <message>
         <source>Limit Black - Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite nero - Magenta</translation>
     </message>
     <message>
         <source>Limit Black - Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite nero - Giallo</translation>
     </message>
     <message>
         <source>Limit White - Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite bianco - Rosso</translation>
     </message>
     <message>
         <source>Limit White - Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite bianco - Verde</translation>
     </message>
     <message>
         <source>Limit White - Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite bianco - Blu</translation>
     </message>
     <message>
         <source>Limit White - Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite bianco - Ciano</translation>
     </message>
     <message>
         <source>Limit White - Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite bianco - Magenta</translation>
     </message>
     <message>
         <source>Limit White - Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite bianco - Giallo</translation>
     </message>
     <message>
         <source>Min Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Min rosso</translation>
     </message>
     <message>
         <source>Min Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Min verde</translation>
     </message>
     <message>
         <source>Min Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Min blu</translation>
     </message>
     <message>
         <source>Min Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Min ciano</translation>
     </message>
     <message>
         <source>Min Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Min magenta</translation>
     </message>
     <message>
         <source>Min Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Min giallo</translation>
     </message>
     <message>
         <source>Max Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Max rosso</translation>
     </message>
     <message>
         <source>Max Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Max verde</translation>
     </message>
     <message>
         <source>Max Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Max blu</translation>
     </message>
     <message>
         <source>Max Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Max ciano</translation>
     </message>
     <message>
         <source>Max Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Max magenta</translation>
     </message>
     <message>
         <source>Max Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Max giallo</translation>
     </message>
     <message>
         <source>Color Space Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressione dello spazio colore</translation>
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Luci</translation>
     </message>
     <message>
         <source>Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimozione della dominante</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuno</translation>
     </message>
     <message>
         <source>brighter</source>
-        <translation type="unfinished"></translation>
+        <translation>più chiaro</translation>
     </message>
     <message>
         <source>stronger</source>
-        <translation type="unfinished"></translation>
+        <translation>più forte</translation>
     </message>
     <message>
         <source>weaker</source>
-        <translation type="unfinished"></translation>
+        <translation>più debole</translation>
     </message>
     <message>
         <source>duller</source>
-        <translation type="unfinished"></translation>
+        <translation>più spento</translation>
     </message>
     <message>
         <source>warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>più caldo</translation>
     </message>
     <message>
         <source>colder</source>
-        <translation type="unfinished"></translation>
+        <translation>più freddo</translation>
     </message>
     <message>
         <source>less magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>meno magenta</translation>
     </message>
     <message>
         <source>more magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>più magenta</translation>
     </message>
     <message>
         <source>more red</source>
-        <translation type="unfinished"></translation>
+        <translation>più rosso</translation>
     </message>
     <message>
         <source>more cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>più ciano</translation>
     </message>
     <message>
         <source>more skyblue</source>
-        <translation type="unfinished"></translation>
+        <translation>più azzurro</translation>
     </message>
     <message>
         <source>more green</source>
-        <translation type="unfinished"></translation>
+        <translation>più verde</translation>
     </message>
     <message>
         <source>more blue</source>
-        <translation type="unfinished"></translation>
+        <translation>più blu</translation>
     </message>
     <message>
         <source>more orange</source>
-        <translation type="unfinished"></translation>
+        <translation>più arancione</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu</translation>
     </message>
     <message>
         <source>Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciano</translation>
     </message>
     <message>
         <source>Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Magenta</translation>
     </message>
     <message>
         <source>Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Giallo</translation>
     </message>
     <message>
         <source>Radius Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello del raggio</translation>
     </message>
     <message>
         <source>Shadow Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampiezza delle ombre</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensità</translation>
     </message>
     <message>
         <source>Dark Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite scuro</translation>
     </message>
     <message>
         <source>Power</source>
-        <translation type="unfinished"></translation>
+        <translation>Potenza</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio</translation>
     </message>
     <message>
         <source>Oversharp</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovranitidezza</translation>
     </message>
     <message>
         <source>Sharp Dark</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza scuri</translation>
     </message>
     <message>
         <source>Sharp Bright</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza chiari</translation>
     </message>
     <message>
         <source>Correction Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di correzione</translation>
     </message>
     <message>
         <source>Defect Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione dei difetti</translation>
     </message>
     <message>
         <source>Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento</translation>
     </message>
     <message>
         <source>Extension</source>
-        <translation type="unfinished"></translation>
+        <translation>Estensione</translation>
     </message>
     <message>
         <source>Raster (lpi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Retino (lpi)</translation>
     </message>
     <message>
         <source>Softness</source>
-        <translation type="unfinished"></translation>
+        <translation>Morbidezza</translation>
     </message>
     <message>
         <source>Retain Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni il testo</translation>
     </message>
     <message>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Produttore</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>CCR</source>
-        <translation type="unfinished"></translation>
+        <translation>CCR</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Gamma Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma di uscita</translation>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità</translation>
     </message>
     <message>
         <source>Brightness Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità rosso</translation>
     </message>
     <message>
         <source>Brightness Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità verde</translation>
     </message>
     <message>
         <source>Brightness Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità blu</translation>
     </message>
     <message>
         <source>Contrast Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto rosso</translation>
     </message>
     <message>
         <source>Contrast Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto verde</translation>
     </message>
     <message>
         <source>Contrast Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto blu</translation>
     </message>
     <message>
         <source>Highlight Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Luci rosso</translation>
     </message>
     <message>
         <source>Highlight Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Luci verde</translation>
     </message>
     <message>
         <source>Highlight Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Luci blu</translation>
     </message>
     <message>
         <source>Midtone Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzitoni rosso</translation>
     </message>
     <message>
         <source>Midtone Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzitoni verde</translation>
     </message>
     <message>
         <source>Midtone Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzitoni blu</translation>
     </message>
     <message>
         <source>Shadow Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre rosso</translation>
     </message>
     <message>
         <source>Shadow Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre verde</translation>
     </message>
     <message>
         <source>Shadow Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre blu</translation>
     </message>
     <message>
         <source>Can&apos;t get process- and filterlist</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere l&apos;elenco di processi e filtri</translation>
     </message>
     <message>
         <source>Mezwara</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezwara</translation>
     </message>
     <message>
         <source>SCC (Layer %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>SCC (livello %1)</translation>
     </message>
     <message>
         <source>QLR (Layer %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>QLR (livello %1)</translation>
     </message>
     <message>
         <source>iQLR (Layer %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR (livello %1)</translation>
     </message>
     <message>
         <source>Soft Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre morbide</translation>
     </message>
     <message>
         <source>Defect Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di difetto</translation>
     </message>
     <message>
         <source>&apos;Process all defects&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>«Elabora tutti i difetti»</translation>
     </message>
     <message>
         <source>&apos;Process black defects&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>«Elabora i difetti neri»</translation>
     </message>
     <message>
         <source>&apos;Process white defects&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>«Elabora i difetti bianchi»</translation>
     </message>
     <message>
         <source>KVL</source>
-        <translation type="unfinished"></translation>
+        <translation>KVL</translation>
     </message>
     <message>
         <source>Color Matrix 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice colore 12</translation>
     </message>
     <message>
         <source>Color Matrix 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice colore 6</translation>
     </message>
     <message>
         <source>Luminance Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valori di luminanza</translation>
     </message>
     <message>
         <source>Weight Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso blu</translation>
     </message>
     <message>
         <source>Weight Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso verde</translation>
     </message>
     <message>
         <source>Weight Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Peso rosso</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Esposizione</translation>
     </message>
     <message>
         <source>Base Points Red (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti base rosso (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Green (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti base verde (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Blue (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti base blu (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Cyan (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti base ciano (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Magenta (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti base magenta (X/Y)</translation>
     </message>
     <message>
         <source>Base Points Yellow (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti base giallo (X/Y)</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivo</translation>
     </message>
     <message>
         <source>Base Points neutral (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti base neutri (X/Y)</translation>
     </message>
     <message>
         <source>Base Points (X/Y)</source>
-        <translation type="unfinished"></translation>
+        <translation>Punti base (X/Y)</translation>
     </message>
     <message>
         <source>Save... </source>
-        <translation type="unfinished"></translation>
+        <translation>Salva... </translation>
     </message>
     <message>
         <source>Unable to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file</translation>
     </message>
     <message>
         <source>The PDF could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il PDF.</translation>
     </message>
     <message>
         <source>Save as image... </source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come immagine... </translation>
     </message>
 </context>
 <context>
     <name>CqvIntroVideoHandler</name>
     <message>
         <source>Could not retrieve movie URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere l&apos;URL del video</translation>
     </message>
     <message>
         <source>Velmora could not retrieve the correct URL for the start-up movie.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora non ha potuto ottenere l&apos;URL corretto del video di avvio.
+</translation>
     </message>
     <message>
         <source>You can watch the movie on:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>È possibile guardare il video su:
+</translation>
     </message>
 </context>
 <context>
     <name>CqvIptc</name>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione</translation>
     </message>
     <message>
         <source>File format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato file</translation>
     </message>
     <message>
         <source>File format version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione del formato file</translation>
     </message>
     <message>
         <source>Service identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificativo del servizio</translation>
     </message>
     <message>
         <source>Envelope number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di busta</translation>
     </message>
     <message>
         <source>Product ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID prodotto</translation>
     </message>
     <message>
         <source>Envelope priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità della busta</translation>
     </message>
     <message>
         <source>Date sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di invio</translation>
     </message>
     <message>
         <source>Time sent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di invio</translation>
     </message>
     <message>
         <source>UNO</source>
-        <translation type="unfinished"></translation>
+        <translation>UNO</translation>
     </message>
     <message>
         <source>ARM identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificativo ARM</translation>
     </message>
     <message>
         <source>ARM Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione ARM</translation>
     </message>
     <message>
         <source>Object type reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento al tipo di oggetto</translation>
     </message>
     <message>
         <source>Object attribute reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento all&apos;attributo dell&apos;oggetto</translation>
     </message>
     <message>
         <source>Object name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome dell&apos;oggetto</translation>
     </message>
     <message>
         <source>Edit status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato della modifica</translation>
     </message>
     <message>
         <source>Editorial update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento editoriale</translation>
     </message>
     <message>
         <source>Urgency</source>
-        <translation type="unfinished"></translation>
+        <translation>Urgenza</translation>
     </message>
     <message>
         <source>Subject reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento al soggetto</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria</translation>
     </message>
     <message>
         <source>Sublemental category</source>
-        <translation type="unfinished"></translation>
+        <translation>Categoria supplementare</translation>
     </message>
     <message>
         <source>Fixture identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificativo della rubrica</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole chiave</translation>
     </message>
     <message>
         <source>Content location code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice del luogo del contenuto</translation>
     </message>
     <message>
         <source>Content location name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del luogo del contenuto</translation>
     </message>
     <message>
         <source>Release date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di pubblicazione</translation>
     </message>
     <message>
         <source>Release time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di pubblicazione</translation>
     </message>
     <message>
         <source>Expiration date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di scadenza</translation>
     </message>
     <message>
         <source>Expiration time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di scadenza</translation>
     </message>
     <message>
         <source>Special instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni speciali</translation>
     </message>
     <message>
         <source>Action adviced</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione consigliata</translation>
     </message>
     <message>
         <source>Reference service</source>
-        <translation type="unfinished"></translation>
+        <translation>Servizio di riferimento</translation>
     </message>
     <message>
         <source>Reference date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di riferimento</translation>
     </message>
     <message>
         <source>Reference number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di riferimento</translation>
     </message>
     <message>
         <source>Date created</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di creazione</translation>
     </message>
     <message>
         <source>Time created</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di creazione</translation>
     </message>
     <message>
         <source>Digital creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di creazione digitale</translation>
     </message>
     <message>
         <source>Digital creation time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora di creazione digitale</translation>
     </message>
     <message>
         <source>Originating program</source>
-        <translation type="unfinished"></translation>
+        <translation>Programma di origine</translation>
     </message>
     <message>
         <source>Program version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione del programma</translation>
     </message>
     <message>
         <source>Object cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciclo dell&apos;oggetto</translation>
     </message>
     <message>
         <source>By-line</source>
-        <translation type="unfinished"></translation>
+        <translation>Autore</translation>
     </message>
     <message>
         <source>By-line title</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualifica dell&apos;autore</translation>
     </message>
     <message>
         <source>City</source>
-        <translation type="unfinished"></translation>
+        <translation>Città</translation>
     </message>
     <message>
         <source>Sub-location</source>
-        <translation type="unfinished"></translation>
+        <translation>Località secondaria</translation>
     </message>
     <message>
         <source>Province/state</source>
-        <translation type="unfinished"></translation>
+        <translation>Provincia/stato</translation>
     </message>
     <message>
         <source>Country code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice del paese</translation>
     </message>
     <message>
         <source>Country name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del paese</translation>
     </message>
     <message>
         <source>Original transmission reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento di trasmissione originale</translation>
     </message>
     <message>
         <source>Headline</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>Credit</source>
-        <translation type="unfinished"></translation>
+        <translation>Crediti</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Copyright notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sul copyright</translation>
     </message>
     <message>
         <source>Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Contatto</translation>
     </message>
     <message>
         <source>Caption abstract</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommario della didascalia</translation>
     </message>
     <message>
         <source>Writer editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Redattore</translation>
     </message>
     <message>
         <source>Rasterized caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Didascalia rasterizzata</translation>
     </message>
     <message>
         <source>Image type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di immagine</translation>
     </message>
     <message>
         <source>Image orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientamento dell&apos;immagine</translation>
     </message>
     <message>
         <source>Language identifier</source>
-        <translation type="unfinished"></translation>
+        <translation>Identificativo della lingua</translation>
     </message>
 </context>
 <context>
     <name>CqvJobManagerUI</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
     <message>
         <source>JobManager</source>
         <comment>title of JobManager Window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gestore lavori</translation>
     </message>
     <message>
         <source>Job actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Azioni del lavoro</translation>
     </message>
     <message>
         <source>Open job</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri lavoro</translation>
     </message>
     <message>
         <source>Create new job</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea nuovo lavoro</translation>
     </message>
     <message>
         <source>Save job</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva lavoro</translation>
     </message>
     <message>
         <source>Reset settings of current job</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina le impostazioni del lavoro corrente</translation>
     </message>
     <message>
         <source>Delete selected entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina le voci selezionate</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>List of currently loaded  jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco dei lavori caricati</translation>
     </message>
     <message>
         <source>Cancel current Job processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla l&apos;elaborazione del lavoro corrente</translation>
     </message>
     <message>
         <source>Cancel Job loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla il caricamento del lavoro</translation>
     </message>
     <message>
         <source>Cancel Job saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla il salvataggio del lavoro</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>In pausa</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento</translation>
     </message>
     <message>
         <source>For deactivating this tool and closing its dialog, please wait until the current Job has been finished or cancel it.</source>
         <comment>Closes Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Per disattivare questo strumento e chiuderne la finestra di dialogo, attendere il termine del lavoro corrente o annullarlo.</translation>
     </message>
     <message>
         <source>Deactivate this tool and close dialog</source>
         <comment>Closes Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva questo strumento e chiudi la finestra di dialogo</translation>
     </message>
     <message>
         <source>Load a Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica un lavoro</translation>
     </message>
     <message>
         <source>No Jobs to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun lavoro da caricare</translation>
     </message>
     <message>
         <source>Analyzing</source>
-        <translation type="unfinished"></translation>
+        <translation>Analisi</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio</translation>
     </message>
     <message>
         <source>Current Job:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro corrente:</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Velmora can not find the file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora non trova il file!</translation>
     </message>
     <message>
         <source>Velmora can not find all your files!</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora non trova tutti i file!</translation>
     </message>
     <message>
         <source>Do not remove or rename files after adding the to the JobManager. If you have renamed or removed files please revert your changes and retry or start over again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non rimuovere né rinominare i file dopo averli aggiunti al gestore lavori. Se sono stati rinominati o rimossi dei file, annullare le modifiche e riprovare, oppure ricominciare da capo.</translation>
     </message>
     <message>
         <source>All filter settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le impostazioni dei filtri</translation>
     </message>
     <message>
         <source>Apply image automatics</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica gli automatismi dell&apos;immagine</translation>
     </message>
     <message>
         <source>Copy scan dimension settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia le impostazioni delle dimensioni di scansione</translation>
     </message>
     <message>
         <source>Include output path</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi il percorso di uscita</translation>
     </message>
     <message>
         <source>Include output file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi il nome del file di uscita</translation>
     </message>
     <message>
         <source>Include resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi la risoluzione</translation>
     </message>
     <message>
         <source>Frame finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento dei riquadri</translation>
     </message>
     <message>
         <source>Include image orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi l&apos;orientamento dell&apos;immagine</translation>
     </message>
     <message>
         <source>Color format and bit depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato colore e profondità di bit</translation>
     </message>
     <message>
         <source>Extract %1 Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrai %1 Applica</translation>
     </message>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa</translation>
     </message>
     <message>
         <source>Select and apply settings</source>
         <comment>title of JobManagers copy+paste window.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona e applica le impostazioni</translation>
     </message>
     <message>
         <source>If activated, this filter setting will be copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Se attivato, questa impostazione del filtro verrà copiata</translation>
     </message>
     <message>
         <source>No filters available</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun filtro disponibile</translation>
     </message>
     <message>
         <source>If activated, all filters will be copied</source>
         <comment>Check box all filter settings in copy/paste dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se attivato, verranno copiati tutti i filtri</translation>
     </message>
     <message>
         <source>Kodachrome mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità Kodachrome</translation>
     </message>
     <message>
         <source>Negative mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità negativo</translation>
     </message>
     <message>
         <source>Positive mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità positivo</translation>
     </message>
     <message>
         <source>If activated, type of photographic material will be copied</source>
         <comment>Check box all positive/negative/kodachrome in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se attivato, verrà copiato il tipo di materiale fotografico</translation>
     </message>
     <message>
         <source>If activated, color format and bit depth will be copied</source>
         <comment>Check box Include Color Mode And BitDetp in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se attivato, verranno copiati il formato colore e la profondità di bit</translation>
     </message>
     <message>
         <source>If activated, frame finding will be applied after loading the image</source>
         <comment>Check box find frames in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se attivato, il rilevamento dei riquadri verrà applicato dopo il caricamento dell&apos;immagine</translation>
     </message>
     <message>
         <source>If activated, image automatics will be applied after loading/scanning the image</source>
         <comment>Check box image automatics in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se attivato, gli automatismi dell&apos;immagine verranno applicati dopo il caricamento o la scansione dell&apos;immagine</translation>
     </message>
     <message>
         <source>If activated, image orientation will be copied</source>
         <comment>Check box include image orientation in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se attivato, verrà copiato l&apos;orientamento dell&apos;immagine</translation>
     </message>
     <message>
         <source>If activated, scan dimension settings will be copied</source>
         <comment>Check box Scan Dimension in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se attivato, verranno copiate le impostazioni delle dimensioni di scansione</translation>
     </message>
     <message>
         <source>If activated, scan resolution settings will be copied</source>
         <comment>Check box Include Resolution in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se attivato, verranno copiate le impostazioni della risoluzione di scansione</translation>
     </message>
     <message>
         <source>If activated, output path will be copied</source>
         <comment>Check box Include Output Path in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se attivato, verrà copiato il percorso di uscita</translation>
     </message>
     <message>
         <source>If activated, output file name will be copied</source>
         <comment>Check box Include Output FileName in jobmanagers copy/paste-dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Se attivato, verrà copiato il nome del file di uscita</translation>
     </message>
     <message>
         <source>Paste Job parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla i parametri del lavoro</translation>
     </message>
     <message>
         <source>Select at least one Job entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare almeno una voce di lavoro.</translation>
     </message>
     <message>
         <source>Frame #</source>
-        <translation type="unfinished"></translation>
+        <translation>Riquadro n.</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione</translation>
     </message>
     <message>
         <source>Taskwarden connected:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwarden connesso:
+</translation>
     </message>
     <message>
         <source>No Taskwarden
 connection established</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna connessione
+Taskwarden stabilita</translation>
     </message>
     <message>
         <source>JobManager iOS
 monitoring disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoraggio iOS del gestore
+lavori disattivato</translation>
     </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
     <message>
         <source>Loading Tonaquist Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento dei profili Tonaquist</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -4836,513 +4852,513 @@ monitoring disabled</source>
     <message>
         <source>Image Dimensions</source>
         <comment>Image Geometry and resolution Settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni dell&apos;immagine</translation>
     </message>
     <message>
         <source>Densitometer</source>
         <comment>Densitometer Dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Densitometro</translation>
     </message>
     <message>
         <source> Preview</source>
         <comment>Title of the preview window</comment>
-        <translation type="unfinished"></translation>
+        <translation> Anteprima</translation>
     </message>
     <message>
         <source> Settings</source>
         <comment>Title of the settings window</comment>
-        <translation type="unfinished"></translation>
+        <translation> Impostazioni</translation>
     </message>
     <message>
         <source>Navigator</source>
         <comment>title of Navigator Window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Navigatore</translation>
     </message>
 </context>
 <context>
     <name>CqvMainHotFolderInterface</name>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
 </context>
 <context>
     <name>CqvMainHotFolderWindow</name>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>About action in main menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Velmora 8 Kelvara</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8 Kelvara</translation>
     </message>
     <message>
         <source>Administration</source>
         <extracomment>Label for hot folder tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Amministrazione</translation>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione</translation>
     </message>
     <message>
         <source>Processed</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborati</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze</translation>
     </message>
     <message>
         <source>Start all HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia tutte le cartelle controllate</translation>
     </message>
     <message>
         <source>Stop all HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta tutte le cartelle controllate</translation>
     </message>
     <message>
         <source>Setup-Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup-Navrel</translation>
     </message>
     <message>
         <source>Opens the Setup-Navrel, which will guide you step by step creating a new HotFolder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre il Setup-Navrel, che guida passo passo nella creazione di una nuova cartella controllata.</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Add new HotFolder; deselects the currently selected HotFolder and clears the HotFolder attributes for entering new values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge una nuova cartella controllata; deseleziona la cartella controllata selezionata e ne cancella gli attributi per inserire nuovi valori.</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi</translation>
     </message>
     <message>
         <source>Remove selected HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuove le cartelle controllate selezionate</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Copy selected HotFolders</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia le cartelle controllate selezionate</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generale</translation>
     </message>
     <message>
         <source>CMS</source>
-        <translation type="unfinished"></translation>
+        <translation>CMS</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Name of the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della cartella controllata</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione</translation>
     </message>
     <message>
         <source>Description of the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione della cartella controllata</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <source>Choose a preset, which has been created with Velmora or RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un preset creato con Velmora o RIR</translation>
     </message>
     <message>
         <source>Shows a detailed description of the administrated filters that are defined by the frame setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra una descrizione dettagliata dei filtri gestiti definiti dall&apos;impostazione del riquadro.</translation>
     </message>
     <message>
         <source>Refresh the list of presets, if you have created a new settings preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna l&apos;elenco dei preset se è stato creato un nuovo preset</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità</translation>
     </message>
     <message>
         <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorità della cartella controllata; le cartelle controllate con priorità più alta vengono elaborate prima di quelle con priorità più bassa</translation>
     </message>
     <message>
         <source>Source Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di origine</translation>
     </message>
     <message>
         <source>Source Folder which the HotFolder should monitor for incoming files</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di origine che la cartella controllata deve sorvegliare per i file in arrivo</translation>
     </message>
     <message>
         <source>Destination Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di destinazione</translation>
     </message>
     <message>
         <source>Destination Folder where the HotFolder should store processed files</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di destinazione in cui la cartella controllata deve salvare i file elaborati</translation>
     </message>
     <message>
         <source>Error Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella degli errori</translation>
     </message>
     <message>
         <source>Error Folder, where the HotFolder should move the original file if processing failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella degli errori in cui la cartella controllata deve spostare il file originale se l&apos;elaborazione non riesce</translation>
     </message>
     <message>
         <source>Archive Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di archivio</translation>
     </message>
     <message>
         <source>Archive Folder where the HotFolder should move the original files after processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella di archivio in cui la cartella controllata deve spostare i file originali dopo l&apos;elaborazione</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Save changed attributes to HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva gli attributi modificati nella cartella controllata</translation>
     </message>
     <message>
         <source>Default input profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo di ingresso predefinito</translation>
     </message>
     <message>
         <source>Prefer embedded</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferisci incorporato</translation>
     </message>
     <message>
         <source>Working space</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio di lavoro</translation>
     </message>
     <message>
         <source>Output profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo di uscita</translation>
     </message>
     <message>
         <source>Rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Intento di rendering</translation>
     </message>
     <message>
         <source>Image Automatics</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatismi dell&apos;immagine</translation>
     </message>
     <message>
         <source>Frame Finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento dei riquadri</translation>
     </message>
     <message>
         <source>Rename file to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina il file in:</translation>
     </message>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di file</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <source>Limit file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita dimensione file</translation>
     </message>
     <message>
         <source>x</source>
-        <translation type="unfinished"></translation>
+        <translation>x</translation>
     </message>
     <message>
         <source>pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>pixel</translation>
     </message>
     <message>
         <source>Specify output resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Specifica la risoluzione di uscita</translation>
     </message>
     <message>
         <source>dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>dpi</translation>
     </message>
     <message>
         <source>Change row height for larger thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica l&apos;altezza delle righe per miniature più grandi</translation>
     </message>
     <message>
         <source>Create, modify or delete HotFolders</source>
         <extracomment>Tooltip in hotfolder main tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crea, modifica o elimina cartelle controllate</translation>
     </message>
     <message>
         <source>View currently running HotFolder processes</source>
         <extracomment>Tooltip in hotfolder main tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza i processi delle cartelle controllate in esecuzione</translation>
     </message>
     <message>
         <source>View finished HotFolder processes</source>
         <extracomment>Tooltip in hotfolder main tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza i processi delle cartelle controllate terminati</translation>
     </message>
     <message>
         <source>Change preferences for the Kelvara application</source>
         <extracomment>Tooltip in Kelvara main tab</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modifica le preferenze dell&apos;applicazione Kelvara</translation>
     </message>
     <message>
         <source>not specified</source>
         <extracomment>first entry in hot folder general attributes panel of the frame settings menu</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>non specificato</translation>
     </message>
     <message>
         <source>Perceptual</source>
-        <translation type="unfinished"></translation>
+        <translation>Percettivo</translation>
     </message>
     <message>
         <source>Rel. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorimetrico rel.</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione</translation>
     </message>
     <message>
         <source>Abs. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorimetrico ass.</translation>
     </message>
     <message>
         <source>&lt;none&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;nessuno&gt;</translation>
     </message>
     <message>
         <source>8 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>8 bit</translation>
     </message>
     <message>
         <source>16 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 bit</translation>
     </message>
     <message>
         <source>There was one new frame setting!</source>
-        <translation type="unfinished"></translation>
+        <translation>È stata trovata una nuova impostazione del riquadro!</translation>
     </message>
     <message>
         <source>There were %1 new frame settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono state trovate %1 nuove impostazioni del riquadro!</translation>
     </message>
     <message>
         <source>No new frame settings were found and no existing frame settings were deleted!</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sono state trovate nuove impostazioni del riquadro e non ne è stata eliminata nessuna esistente!</translation>
     </message>
     <message>
         <source>There was one frame setting removed!</source>
-        <translation type="unfinished"></translation>
+        <translation>È stata rimossa un&apos;impostazione del riquadro!</translation>
     </message>
     <message>
         <source>There were %1 frame settings removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono state rimosse %1 impostazioni del riquadro.</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Reloaded frame settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni del riquadro ricaricate!</translation>
     </message>
     <message>
         <source>Hide Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi dettagli</translation>
     </message>
     <message>
         <source>Hides the lower part of the window t containing the detailed attributes of a selected HotFolder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasconde la parte inferiore della finestra, che contiene gli attributi dettagliati della cartella controllata selezionata.</translation>
     </message>
     <message>
         <source>Show Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra dettagli</translation>
     </message>
     <message>
         <source>Shows the lower part of the window containing the detailed attributes of the selected HotFolder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la parte inferiore della finestra, che contiene gli attributi dettagliati della cartella controllata selezionata.</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Lingua</translation>
     </message>
     <message>
         <source>Select a language</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare una lingua</translation>
     </message>
     <message>
         <source>Run in background</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui in background</translation>
     </message>
     <message>
         <source>If activated, the HotFolder will keep running even if the user interface is closed. The user interface can be reopened by clicking the HotFolder system tray icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se attivato, la cartella controllata continua a funzionare anche quando l&apos;interfaccia utente è chiusa. L&apos;interfaccia può essere riaperta facendo clic sull&apos;icona della cartella controllata nell&apos;area di notifica.</translation>
     </message>
     <message>
         <source>Autostart</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio automatico</translation>
     </message>
     <message>
         <source>If activated, the HotFolder will be started automatically, when starting your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Se attivato, la cartella controllata viene avviata automaticamente all&apos;avvio del computer</translation>
     </message>
     <message>
         <source>Animation duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata dell&apos;animazione</translation>
     </message>
     <message>
         <source>Sets the dock widget animation speed. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la velocità di animazione dei pannelli ancorabili. Il cursore regola la durata dell&apos;animazione tra 1 secondo (lenta) e 0 secondi (veloce, senza animazione).</translation>
     </message>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>lenta</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>veloce</translation>
     </message>
     <message>
         <source>Sets the animation speed for several elements of the user interface. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la velocità di animazione di diversi elementi dell&apos;interfaccia utente. Il cursore regola la durata dell&apos;animazione tra 1 secondo (lenta) e 0 secondi (veloce, senza animazione).</translation>
     </message>
     <message>
         <source>Keep old entries in database</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva le voci vecchie nel database</translation>
     </message>
     <message>
         <source>Number of days old entries of processed files will be kept in the database. A value of 0 means that entries are kept forever.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di giorni per cui le voci vecchie dei file elaborati vengono conservate nel database. Il valore 0 significa che vengono conservate per sempre.</translation>
     </message>
     <message>
         <source>for </source>
-        <translation type="unfinished"></translation>
+        <translation>per </translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> giorni</translation>
     </message>
     <message>
         <source>forever</source>
-        <translation type="unfinished"></translation>
+        <translation>per sempre</translation>
     </message>
     <message>
         <source>Number of days old entries of processed files will be kept in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di giorni per cui le voci vecchie dei file elaborati vengono conservate nel database.</translation>
     </message>
     <message>
         <source>Start processing files sorted by</source>
-        <translation type="unfinished"></translation>
+        <translation>Inizia l&apos;elaborazione dei file ordinati per</translation>
     </message>
     <message>
         <source>When a HotFolder is started it analyzes its source directory. Depending on the chosen menus value the list of current image files is sorted and then processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>All&apos;avvio, una cartella controllata analizza la propria cartella di origine. L&apos;elenco dei file immagine attuali viene ordinato in base al valore scelto nel menu e quindi elaborato.</translation>
     </message>
     <message>
         <source>Set application for viewing images</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta l&apos;applicazione per visualizzare le immagini</translation>
     </message>
     <message>
         <source>Please select an application for viewing image files, otherwise the default image viewer will be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un&apos;applicazione per visualizzare i file immagine, altrimenti verrà usato il visualizzatore di immagini predefinito.</translation>
     </message>
     <message>
         <source>&lt;Default Image Viewer&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Visualizzatore di immagini predefinito&gt;</translation>
     </message>
     <message>
         <source>Open a dialog for choosing an application</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre una finestra di dialogo per scegliere un&apos;applicazione</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova</translation>
     </message>
     <message>
         <source>Click to open the administrated image viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic per aprire il visualizzatore di immagini impostato</translation>
     </message>
     <message>
         <source>Test with image</source>
-        <translation type="unfinished"></translation>
+        <translation>Prova con un&apos;immagine</translation>
     </message>
     <message>
         <source>Remove selected frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi le impostazioni del riquadro selezionate</translation>
     </message>
     <message>
         <source>Delete marked frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina le impostazioni del riquadro contrassegnate</translation>
     </message>
     <message>
         <source>Creation Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di creazione</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>US/English</source>
-        <translation type="unfinished"></translation>
+        <translation>Inglese (USA)</translation>
     </message>
     <message>
         <source>Simplified Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinese semplificato</translation>
     </message>
     <message>
         <source>Traditional Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinese tradizionale</translation>
     </message>
     <message>
         <source>Select frame setting for deleting</source>
         <extracomment>Tooltip of frame setting list entry</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona l&apos;impostazione del riquadro da eliminare</translation>
     </message>
 </context>
 <context>
     <name>CqvMaskAndLayerWidget</name>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschera</translation>
     </message>
     <message>
         <source>Ctrl+Shift+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+E</translation>
     </message>
     <message>
         <source>...mask in progress </source>
         <comment>is shown within the mask-widget of qlr/iQlr while a new mask is in progress (followed by a number)</comment>
-        <translation type="unfinished"></translation>
+        <translation>...maschera in corso </translation>
     </message>
 </context>
 <context>
@@ -5350,73 +5366,74 @@ monitoring disabled</source>
     <message>
         <source>Mask_</source>
         <comment>Default mask name prefix</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maschera_</translation>
     </message>
 </context>
 <context>
     <name>CqvMaskWidget</name>
     <message>
         <source>&lt;None&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Nessuno&gt;</translation>
     </message>
     <message>
         <source>&lt;New Polygon Mask&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Nuova maschera poligonale&gt;</translation>
     </message>
     <message>
         <source>&lt;New Path Mask&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Nuova maschera tracciato&gt;</translation>
     </message>
     <message>
         <source>&lt;New Brush Mask&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Nuova maschera pennello&gt;</translation>
     </message>
     <message>
         <source>&lt;Edit&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Modifica&gt;</translation>
     </message>
     <message>
         <source>&lt;Invert&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Inverti&gt;</translation>
     </message>
     <message>
         <source>&lt;Move&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Sposta&gt;</translation>
     </message>
     <message>
         <source>&lt;Add&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Aggiungi&gt;</translation>
     </message>
     <message>
         <source>&lt;Subtract&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Sottrai&gt;</translation>
     </message>
     <message>
         <source>&lt;Delete&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Elimina&gt;</translation>
     </message>
     <message>
         <source>&lt;No Action&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Nessuna azione&gt;</translation>
     </message>
 </context>
 <context>
     <name>CqvMovieButton</name>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il video tutorial QuickTime</translation>
     </message>
 </context>
 <context>
     <name>CqvMovieHandler</name>
     <message>
         <source>Not connected to server</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connesso al server</translation>
     </message>
     <message>
         <source>Cannot open movie. The movie file could not be located on disk. Velmora is not permitted to download the file.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il video. Il file video non si trova sul disco. Velmora non è autorizzato a scaricare il file.
+</translation>
     </message>
 </context>
 <context>
@@ -5424,579 +5441,584 @@ monitoring disabled</source>
     <message>
         <source>Minimize this tool to show just one entry</source>
         <comment>Minimize Jobmanager Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riduci questo strumento per mostrare una sola voce</translation>
     </message>
     <message>
         <source>Resize this tool&apos;s dialog window to its size before minimizing</source>
         <comment>Restore Jobmanager Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riporta la finestra di dialogo di questo strumento alle dimensioni precedenti alla riduzione</translation>
     </message>
     <message>
         <source>Deactivate this tool and close dialog</source>
         <comment>Closes Dock Window Tooltip</comment>
-        <translation type="unfinished"></translation>
+        <translation>Disattiva questo strumento e chiudi la finestra di dialogo</translation>
     </message>
 </context>
 <context>
     <name>CqvOnlineSupport</name>
     <message>
         <source>Velmora Support Request</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiesta di assistenza Velmora</translation>
     </message>
     <message>
         <source>&lt;p&gt;Please enter a brief description of your issue and click on &quot;Send request&quot;.&lt;/p&gt;&lt;p&gt;Your preferences and log data are attached for the support analysis. All data are transmitted over an encrypted connection.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Inserire una breve descrizione del problema e fare clic su «Invia richiesta».&lt;/p&gt;&lt;p&gt;Le preferenze e i dati di log vengono allegati per l&apos;analisi dell&apos;assistenza. Tutti i dati vengono trasmessi tramite una connessione cifrata.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Language selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione della lingua:</translation>
     </message>
     <message>
         <source>Email address: </source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo e-mail: </translation>
     </message>
     <message>
         <source>Confirm Email address: </source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma indirizzo e-mail: </translation>
     </message>
     <message>
         <source>Ticket number (optionally): </source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di ticket (facoltativo): </translation>
     </message>
     <message>
         <source>Describe your problem here: </source>
-        <translation type="unfinished"></translation>
+        <translation>Descrivere qui il problema: </translation>
     </message>
     <message>
         <source>Reset preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina preferenze</translation>
     </message>
     <message>
         <source>Send request</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia richiesta</translation>
     </message>
     <message>
         <source>Failed to transfer data</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento dei dati non riuscito</translation>
     </message>
     <message>
         <source>Please enter a valid email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un indirizzo e-mail valido.</translation>
     </message>
     <message>
         <source>Please confirm your email address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Confermare l&apos;indirizzo e-mail.</translation>
     </message>
     <message>
         <source>Please enter a valid ticket number or describe your problem in the corresponding text field.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un numero di ticket valido o descrivere il problema nel campo di testo corrispondente.</translation>
     </message>
     <message>
         <source>Please enter a valid ticket number or leave this field blank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un numero di ticket valido o lasciare vuoto questo campo.</translation>
     </message>
     <message>
         <source>Failed to find log and preferences files! Please contact our support staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare i file di log e delle preferenze! Contattare il nostro servizio di assistenza.</translation>
     </message>
     <message>
         <source>Velmora failed to open the preferences archive file. Please contact our support staff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora non è riuscito ad aprire l&apos;archivio delle preferenze. Contattare il nostro servizio di assistenza.</translation>
     </message>
     <message>
         <source>Velmora failed to transfer the required data.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora non è riuscito a trasferire i dati necessari.
+</translation>
     </message>
     <message>
         <source>Please contact our support staff, if this error message shows up again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contattare il nostro servizio di assistenza se questo messaggio di errore si ripresenta.</translation>
     </message>
     <message>
         <source>Data successfully transmitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Dati trasmessi correttamente</translation>
     </message>
     <message>
         <source>Velmora has successfully transmitted the required data.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora ha trasmesso correttamente i dati necessari.
+</translation>
     </message>
     <message>
         <source>This dialog can be closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>È possibile chiudere questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>An SSL error occurred</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore SSL</translation>
     </message>
     <message>
         <source>Velmora failed to establish a secure connection
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora non è riuscito a stabilire una connessione sicura
+</translation>
     </message>
     <message>
         <source>to the server. The following SSL errors
 </source>
-        <translation type="unfinished"></translation>
+        <translation>con il server. Si sono verificati i seguenti
+</translation>
     </message>
     <message>
         <source>occurred:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>errori SSL:
+</translation>
     </message>
 </context>
 <context>
     <name>CqvOptionsIPTC</name>
     <message>
         <source>Caption:</source>
-        <translation type="unfinished"></translation>
+        <translation>Didascalia:</translation>
     </message>
     <message>
         <source>Text field for image description</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di testo per la descrizione dell&apos;immagine</translation>
     </message>
     <message>
         <source>Caption Writer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autore della didascalia:</translation>
     </message>
     <message>
         <source>Text field for IPTC data author&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di testo per il nome dell&apos;autore dei dati IPTC</translation>
     </message>
     <message>
         <source>Headline:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo:</translation>
     </message>
     <message>
         <source>Text field for image headline</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di testo per il titolo dell&apos;immagine</translation>
     </message>
     <message>
         <source>Special Instructions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Istruzioni speciali:</translation>
     </message>
     <message>
         <source>Text field for special instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di testo per le istruzioni speciali</translation>
     </message>
     <message>
         <source>Byline:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autore:</translation>
     </message>
     <message>
         <source>Text field for the image author&apos;s name</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di testo per il nome dell&apos;autore dell&apos;immagine</translation>
     </message>
     <message>
         <source>Byline Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualifica dell&apos;autore:</translation>
     </message>
     <message>
         <source>Text field for the title the image&apos;s author has given to his image</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di testo per il titolo che l&apos;autore ha dato alla propria immagine</translation>
     </message>
     <message>
         <source>Credits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Crediti:</translation>
     </message>
     <message>
         <source>Text field for credits, usually photographer and photo agency</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di testo per i crediti, di solito fotografo e agenzia fotografica</translation>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine:</translation>
     </message>
     <message>
         <source>Text field for this image&apos;s first publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di testo per il primo editore di questa immagine</translation>
     </message>
     <message>
         <source>Object Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome dell&apos;oggetto:</translation>
     </message>
     <message>
         <source>Text field for this image&apos;s formal name, often file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di testo per il nome formale di questa immagine, spesso il nome del file</translation>
     </message>
     <message>
         <source>Date Created:</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di creazione:</translation>
     </message>
     <message>
         <source>Select date of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la data di creazione</translation>
     </message>
     <message>
         <source>City:</source>
-        <translation type="unfinished"></translation>
+        <translation>Città:</translation>
     </message>
     <message>
         <source>Text field for city of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di testo per la città di creazione</translation>
     </message>
     <message>
         <source>Province-State:</source>
-        <translation type="unfinished"></translation>
+        <translation>Provincia/stato:</translation>
     </message>
     <message>
         <source>Text field for province or state of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di testo per la provincia o lo stato di creazione</translation>
     </message>
     <message>
         <source>Country Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del paese:</translation>
     </message>
     <message>
         <source>Text field for country of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di testo per il paese di creazione</translation>
     </message>
     <message>
         <source>Original Transmission Reference:</source>
-        <translation type="unfinished"></translation>
+        <translation>Riferimento di trasmissione originale:</translation>
     </message>
     <message>
         <source>Text field for the location from which the image was originally transmitted</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di testo per il luogo da cui l&apos;immagine è stata trasmessa originariamente</translation>
     </message>
     <message>
         <source>Copyright Notice:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota sul copyright:</translation>
     </message>
     <message>
         <source>Text field for copyright notices such as year, fully or partially protected, name of copyright holder, etc</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di testo per note sul copyright come anno, protezione totale o parziale, nome del titolare dei diritti, ecc.</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva file</translation>
     </message>
     <message>
         <source>Load File</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica file</translation>
     </message>
     <message>
         <source>IPTC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC</translation>
     </message>
     <message>
         <source>Image description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descrizione dell&apos;immagine</translation>
     </message>
     <message>
         <source>Caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Didascalia</translation>
     </message>
     <message>
         <source>Keywords</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole chiave</translation>
     </message>
     <message>
         <source>Credits</source>
-        <translation type="unfinished"></translation>
+        <translation>Crediti</translation>
     </message>
     <message>
         <source>Origin</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Oggi</translation>
     </message>
     <message>
         <source>Select &apos;today&apos; as the date of creation</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona «oggi» come data di creazione</translation>
     </message>
     <message>
         <source>Type in keywords or key phrases and press enter</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitare parole o frasi chiave e premere Invio</translation>
     </message>
     <message>
         <source>List of keywords describing this image</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco delle parole chiave che descrivono questa immagine</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Add new keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi parola chiave</translation>
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci</translation>
     </message>
     <message>
         <source>Select a keyword, type in a new keyword and click this button to replace it</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare una parola chiave, digitarne una nuova e fare clic su questo pulsante per sostituirla</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Delete a selected keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina la parola chiave selezionata</translation>
     </message>
     <message>
         <source>Load</source>
         <comment>Load IPTC file</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carica</translation>
     </message>
     <message>
         <source>Max. length reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Lunghezza max raggiunta</translation>
     </message>
     <message>
         <source>The IPTC values could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare i valori IPTC.</translation>
     </message>
     <message>
         <source>The file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file.</translation>
     </message>
     <message>
         <source>The file is too large for IPTC values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file è troppo grande per i valori IPTC.</translation>
     </message>
     <message>
         <source>The file holds no IPTC values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non contiene valori IPTC.</translation>
     </message>
 </context>
 <context>
     <name>CqvOptionsJPG</name>
     <message>
         <source>JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa</translation>
     </message>
     <message>
         <source>Set image quality, higher quality results in larger file</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la qualità dell&apos;immagine; una qualità più alta produce un file più grande</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Select a preset quality factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un fattore di qualità predefinito</translation>
     </message>
     <message>
         <source>85 %</source>
-        <translation type="unfinished"></translation>
+        <translation>85 %</translation>
     </message>
     <message>
         <source>Quality factor in percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore di qualità in percentuale</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Baseline (Standard)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baseline (Standard)</translation>
     </message>
     <message>
         <source>Standard JPEG compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressione JPEG standard</translation>
     </message>
     <message>
         <source>Baseline (Optimized)</source>
-        <translation type="unfinished"></translation>
+        <translation>Baseline (ottimizzato)</translation>
     </message>
     <message>
         <source>Optimize compression for small file size, may result in file slightly slower to open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizza la compressione per un file piccolo; il file potrebbe aprirsi un po&apos; più lentamente</translation>
     </message>
     <message>
         <source>Progressive</source>
-        <translation type="unfinished"></translation>
+        <translation>Progressivo</translation>
     </message>
     <message>
         <source>Optimize compression for web use, may result in slightly larger file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizza la compressione per il web; il file potrebbe essere un po&apos; più grande</translation>
     </message>
 </context>
 <context>
     <name>CqvOptionsJPG2000</name>
     <message>
         <source>Lossy</source>
-        <translation type="unfinished"></translation>
+        <translation>Con perdita</translation>
     </message>
     <message>
         <source>Lossless</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza perdita</translation>
     </message>
     <message>
         <source>JPEG2000</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG2000</translation>
     </message>
     <message>
         <source>Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressione</translation>
     </message>
     <message>
         <source>Select the type of compressionr</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il tipo di compressione</translation>
     </message>
     <message>
         <source>Select the type of compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il tipo di compressione</translation>
     </message>
     <message>
         <source>Set image compression by quality, higher quality results in larger file</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la compressione in base alla qualità; una qualità più alta produce un file più grande</translation>
     </message>
     <message>
         <source>Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualità</translation>
     </message>
     <message>
         <source>Select a preset quality factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un fattore di qualità predefinito</translation>
     </message>
     <message>
         <source>80 %</source>
-        <translation type="unfinished"></translation>
+        <translation>80 %</translation>
     </message>
     <message>
         <source>Quality factor in percentage</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore di qualità in percentuale</translation>
     </message>
     <message>
         <source>Set image compression by compression ratio, smaller ratio results in larger file</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la compressione in base al rapporto; un rapporto minore produce un file più grande</translation>
     </message>
     <message>
         <source>Ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapporto</translation>
     </message>
     <message>
         <source>:1</source>
-        <translation type="unfinished"></translation>
+        <translation>:1</translation>
     </message>
     <message>
         <source>Set image compression by file size, smaller file size results in less image quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la compressione in base alla dimensione del file; un file più piccolo comporta una qualità d&apos;immagine inferiore</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>kB</source>
-        <translation type="unfinished"></translation>
+        <translation>kB</translation>
     </message>
     <message>
         <source>Estimated file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione file stimata</translation>
     </message>
     <message>
         <source>File Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione file:</translation>
     </message>
     <message>
         <source>0 kB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 kB</translation>
     </message>
     <message>
         <source> MB</source>
-        <translation type="unfinished"></translation>
+        <translation> MB</translation>
     </message>
 </context>
 <context>
     <name>CqvOrvalink</name>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento</translation>
     </message>
 </context>
 <context>
     <name>CqvOverviewSettingsDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Magazine settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni del caricatore</translation>
     </message>
     <message>
         <source>Current position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione attuale:</translation>
     </message>
     <message>
         <source>Maximum number of slides:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero massimo di diapositive:</translation>
     </message>
     <message>
         <source>Rotary magazine</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricatore rotativo</translation>
     </message>
     <message>
         <source>Slides to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositive da acquisire</translation>
     </message>
     <message>
         <source>Scan numbers of slides from the current position:</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di diapositive da acquisire dalla posizione attuale:</translation>
     </message>
     <message>
         <source>Scan from position until end of magazine:</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisisci dalla posizione fino alla fine del caricatore:</translation>
     </message>
     <message>
         <source>Scan a selection of slides (e.g. 1,3,5-12):</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisisci una selezione di diapositive (ad es. 1,3,5-12):</translation>
     </message>
 </context>
 <context>
     <name>CqvOverviewThread</name>
     <message>
         <source>Overview scan finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione panoramica terminata</translation>
     </message>
 </context>
 <context>
     <name>CqvPC1Print</name>
     <message>
         <source>Printed by</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampato da</translation>
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampante</translation>
     </message>
     <message>
         <source>Inks</source>
-        <translation type="unfinished"></translation>
+        <translation>Inchiostri</translation>
     </message>
     <message>
         <source>Paper</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
 </context>
 <context>
@@ -6004,121 +6026,131 @@ monitoring disabled</source>
     <message>
         <source>* ColorManagement for &quot;Input -&gt; Internal&quot; is disabled!
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* La gestione del colore «Ingresso -&gt; Interno» è disattivata!
+</translation>
     </message>
     <message>
         <source>* Input profile is not set.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* Il profilo di ingresso non è impostato.
+</translation>
     </message>
     <message>
         <source>* You are using the standard input profile. Optimize the result with an individual IT8 scanner calibration.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* Si sta usando il profilo di ingresso standard. Ottimizzare il risultato con una calibrazione IT8 individuale dello scanner.
+</translation>
     </message>
     <message>
         <source>* Internal profile is not set.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* Il profilo interno non è impostato.
+</translation>
     </message>
     <message>
         <source>* Internal profile should be set to AdobeRGB (1998).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>* Il profilo interno dovrebbe essere impostato su AdobeRGB (1998).
+</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>It seems your Color Management settings are not ideal for a printer calibration.
 Please run an IT8 scanner calibration and use the Velmora IT8 target for reflective material for optimal results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le impostazioni di gestione del colore non sembrano ideali per la calibrazione di una stampante.
+Per risultati ottimali, eseguire una calibrazione IT8 dello scanner e usare il target IT8 Velmora per originali in riflessione.</translation>
     </message>
     <message>
         <source>Please check &quot;Preferences &gt; CMS&quot;: input profile, internal profile and ColorMatching.
 Detailed error-message:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Controllare «Preferenze &gt; CMS»: profilo di ingresso, profilo interno e ColorMatching.
+Messaggio di errore dettagliato:
+</translation>
     </message>
     <message>
         <source>Run an IT8 scanner calibration now or check your CMS settings if you have already calibrated your scanner.
 Click on &quot;Ignore&quot; to keep your current settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eseguire ora una calibrazione IT8 dello scanner o controllare le impostazioni CMS se lo scanner è già stato calibrato.
+Fare clic su «Ignora» per mantenere le impostazioni attuali.</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla</translation>
     </message>
     <message>
         <source>Calibrate scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibra scanner</translation>
     </message>
     <message>
         <source>Re-scan?</source>
         <comment>offer the ability to rescan the target</comment>
-        <translation type="unfinished"></translation>
+        <translation>Acquisire di nuovo?</translation>
     </message>
     <message>
         <source>Please click the &quot;Start&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic sul pulsante «Start».</translation>
     </message>
     <message>
         <source>Please adjust the scan frame as shown.
 Afterwards, click the &quot;Start&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolare il riquadro di scansione come indicato.
+Quindi fare clic sul pulsante «Start».</translation>
     </message>
     <message>
         <source>Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Prescansione</translation>
     </message>
     <message>
         <source>Find Calibration Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova il target di calibrazione</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Retrieving the preview image</source>
-        <translation type="unfinished"></translation>
+        <translation>Recupero dell&apos;immagine di anteprima</translation>
     </message>
     <message>
         <source>Find Calibration Chart Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova l&apos;orientamento del target di calibrazione</translation>
     </message>
     <message>
         <source>Searching reference file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca del file di riferimento</translation>
     </message>
     <message>
         <source>Measuring the patches</source>
-        <translation type="unfinished"></translation>
+        <translation>Misurazione delle tacche</translation>
     </message>
     <message>
         <source>Scan &amp; pre-processing succeeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione &amp; pre-elaborazione riuscite.</translation>
     </message>
     <message>
         <source>Create ICC Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea profilo ICC</translation>
     </message>
     <message>
         <source>Profile creation has been finished, profile is getting saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La creazione del profilo è terminata; il profilo è in fase di salvataggio.</translation>
     </message>
     <message>
         <source>Succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Riuscito</translation>
     </message>
     <message>
         <source>Profiling target not found! Please place a valid Profiling Target on the flatbed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Target di profilatura non trovato! Posizionare un target di profilatura valido sul piano!</translation>
     </message>
 </context>
 <context>
@@ -6142,11 +6174,11 @@ Please click &quot;Finish&quot; to exit this dialogue.</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -6166,7 +6198,7 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     </message>
     <message>
         <source>Error in FindFrame</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore in FindFrame</translation>
     </message>
     <message>
         <source>Error while getting the Preview</source>
@@ -6178,19 +6210,19 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     </message>
     <message>
         <source>Error in Reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel riferimento</translation>
     </message>
     <message>
         <source>Error in Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nel target</translation>
     </message>
     <message>
         <source>Error in Measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nella misurazione</translation>
     </message>
     <message>
         <source>Error in Patch Homogeneity</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore nell&apos;omogeneità delle tacche</translation>
     </message>
     <message>
         <source>Error while creating the profile.</source>
@@ -6218,15 +6250,15 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     </message>
     <message>
         <source>Error in ActivateICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore in ActivateICC</translation>
     </message>
     <message>
         <source>Error in SaveICC</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore in SaveICC</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>A pre-check of the measured color patches does not comply with the expected result.
@@ -6239,18 +6271,18 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>CqvPCWizard</name>
     <message>
         <source>Profile editor</source>
-        <translation type="unfinished"></translation>
+        <translation>Editor dei profili</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il video tutorial QuickTime</translation>
     </message>
     <message>
         <source>Printer Profiling Navrel</source>
@@ -6273,19 +6305,19 @@ Please place one or more blank sheets of the paper you used to print the target,
     <name>CqvPaginorAdapter</name>
     <message>
         <source>Perceptual</source>
-        <translation type="unfinished"></translation>
+        <translation>Percettivo</translation>
     </message>
     <message>
         <source>Rel. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorimetrico rel.</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione</translation>
     </message>
     <message>
         <source>Abs. colorimetric</source>
-        <translation type="unfinished"></translation>
+        <translation>Colorimetrico ass.</translation>
     </message>
     <message>
         <source>Switch off color management in the printer driver.</source>
@@ -6335,7 +6367,7 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>is protected by Velmora and can not be overwritten. Please choose another name.</source>
@@ -6351,11 +6383,11 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Do you really want to remove this setting?</source>
@@ -6423,7 +6455,7 @@ Are you sure?</source>
     <name>CqvPrescan</name>
     <message>
         <source>Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Prescansione</translation>
     </message>
     <message>
         <source>Scanning Image</source>
@@ -6442,7 +6474,7 @@ Are you sure?</source>
     <name>CqvPreviewArea</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Senza titolo</translation>
     </message>
     <message>
         <source>RotCW</source>
@@ -6478,7 +6510,7 @@ Are you sure?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Save As</source>
@@ -6515,30 +6547,30 @@ Overwrite</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
     <name>CqvPreviewManager</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Velmora can not find the file!</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora non trova il file!</translation>
     </message>
     <message>
         <source>Velmora can not find all your files!</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora non trova tutti i file!</translation>
     </message>
     <message>
         <source>Do not remove or rename files after adding the to the JobManager. If you have renamed or removed files please revert your changes and retry or start over again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non rimuovere né rinominare i file dopo averli aggiunti al gestore lavori. Se sono stati rinominati o rimossi dei file, annullare le modifiche e riprovare, oppure ricominciare da capo.</translation>
     </message>
     <message>
         <source>Do not remove or rename files after adding to the preview area. If you have renamed or removed files please revert your changes and try again.</source>
@@ -6554,11 +6586,11 @@ Overwrite</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>%1 of %2</source>
@@ -6598,7 +6630,7 @@ Do you want to start a new prescan now?</source>
     </message>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso!</translation>
     </message>
     <message>
         <source>Directory not found.</source>
@@ -6622,7 +6654,7 @@ Do you want to start a new prescan now?</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Process Status</source>
@@ -6698,7 +6730,7 @@ Film was not found.</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Open preferences</source>
@@ -6788,23 +6820,35 @@ Velmora 8 will restart now.</source>
         <source>Do you want to start a new prescan now?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Current preview is too small to achieve optimal results!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please consider zooming in and re-applying the image automatics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please insert valid media and retry setting the material again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewUI</name>
     <message>
         <source>Tonaquist</source>
         <comment>Title of Tonaquist window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Gradation</source>
         <comment>Title of Gradation window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gradazione</translation>
     </message>
     <message>
         <source>Histogram</source>
         <comment>Title of Histogram window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Istogramma</translation>
     </message>
     <message>
         <source>Global Color Correction</source>
@@ -6819,7 +6863,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Mezwara</source>
         <comment>Title of Mezwara window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mezwara</translation>
     </message>
     <message>
         <source>Selective Color Correction</source>
@@ -6839,7 +6883,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Descreening</source>
         <comment>Title of Descreening window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Deretinatura</translation>
     </message>
     <message>
         <source>Tormalux</source>
@@ -6849,12 +6893,12 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Saturation</source>
         <comment>Title of Saturation window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione</translation>
     </message>
     <message>
         <source>Picture settings</source>
         <comment>Title of Picture Settings window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni dell&apos;immagine</translation>
     </message>
     <message>
         <source>QLRx - Dust and Scratch Removal</source>
@@ -6906,11 +6950,11 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedi</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>OK</source>
@@ -6954,7 +6998,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Zoom</source>
         <comment>Label of Zoom Menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Filters</source>
@@ -7025,7 +7069,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Delete frame settings</source>
         <comment>Delete image Settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina impostazioni del riquadro</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -7040,7 +7084,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>None</source>
         <comment>&lt;None&gt; is the selected input profile.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Neutral Pipette</source>
@@ -7084,7 +7128,7 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>Start preview</source>
@@ -7092,7 +7136,7 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Process</source>
-        <translation type="unfinished"></translation>
+        <translation>Elabora</translation>
     </message>
     <message>
         <source>Start processing</source>
@@ -7134,7 +7178,7 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione</translation>
     </message>
     <message>
         <source>Hint for manual focus:</source>
@@ -7146,11 +7190,11 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>APS film</source>
@@ -7179,7 +7223,7 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>RAW</source>
@@ -7408,7 +7452,7 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato</translation>
     </message>
     <message>
         <source>Ostrel Navrel</source>
@@ -7432,7 +7476,7 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Start Ostrel Navrel</source>
@@ -7492,7 +7536,7 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua</translation>
     </message>
     <message>
         <source>Ostrel Navrel - Continue with next step</source>
@@ -7535,7 +7579,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Infrared light can&apos;t pass B/W films with a large amount of silverhalegonide. iQLR is not working in that case. Read more:</source>
@@ -7807,42 +7851,42 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Could not start the Single Archive Mode!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare la modalità di archiviazione singola!</translation>
     </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Predefinito</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Nero</translation>
     </message>
     <message>
         <source>Dark grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio scuro</translation>
     </message>
     <message>
         <source>Grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio</translation>
     </message>
     <message>
         <source>Light grey</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio chiaro</translation>
     </message>
     <message>
         <source>User defined</source>
-        <translation type="unfinished"></translation>
+        <translation>Definito dall&apos;utente</translation>
     </message>
     <message>
         <source>Choose own color</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli un colore</translation>
     </message>
     <message>
         <source>Please move the mouse over the</source>
@@ -7904,7 +7948,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -7923,15 +7967,15 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <name>CqvProcessItemTableView</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>Reveal in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra in %1</translation>
     </message>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorer</translation>
     </message>
 </context>
 <context>
@@ -7973,7 +8017,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Source:</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine:</translation>
     </message>
     <message>
         <source>Scanner</source>
@@ -7981,7 +8025,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Altro</translation>
     </message>
     <message>
         <source>Profiles:</source>
@@ -7989,7 +8033,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>&lt;None&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Nessuno&gt;</translation>
     </message>
 </context>
 <context>
@@ -7997,7 +8041,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Archive</source>
         <comment>Name of RWS task &apos;Archive&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Archivio</translation>
     </message>
     <message>
         <source>Raw Scan</source>
@@ -8202,7 +8246,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>None</source>
         <comment>No RWS task</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessuno</translation>
     </message>
     <message>
         <source>Edit: Edit fast</source>
@@ -8245,7 +8289,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <name>CqvRunningHotFolderProcess</name>
     <message>
         <source>Waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa</translation>
     </message>
     <message>
         <source>Preparing</source>
@@ -8257,11 +8301,11 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione</translation>
     </message>
     <message>
         <source>Saving</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio</translation>
     </message>
     <message>
         <source>Copying</source>
@@ -8296,19 +8340,19 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività</translation>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione del file</translation>
     </message>
     <message>
         <source>Detected at</source>
@@ -8352,17 +8396,20 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Taskwarden connected:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Taskwarden connesso:
+</translation>
     </message>
     <message>
         <source>No Taskwarden
 connection established</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna connessione
+Taskwarden stabilita</translation>
     </message>
     <message>
         <source>JobManager iOS
 monitoring disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitoraggio iOS del gestore
+lavori disattivato</translation>
     </message>
     <message>
         <source>Free disk space:</source>
@@ -8419,7 +8466,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>The last %1 created file(s) will be deleted! Continue?</source>
@@ -8439,7 +8486,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Entered password is not correct!</source>
@@ -8466,7 +8513,7 @@ monitoring disabled</source>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Explorer</translation>
     </message>
     <message>
         <source>Date/Time</source>
@@ -8481,7 +8528,7 @@ monitoring disabled</source>
     <message>
         <source>State</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
@@ -8491,7 +8538,7 @@ monitoring disabled</source>
     <message>
         <source>Preview</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>Change preview image size using the slider at the bottom</source>
@@ -8501,7 +8548,7 @@ monitoring disabled</source>
     <message>
         <source>Name</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>File name of the processed image file</source>
@@ -8511,17 +8558,17 @@ monitoring disabled</source>
     <message>
         <source>Size</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Size of the processed image file</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione del file immagine elaborato</translation>
     </message>
     <message>
         <source>Reveal in %1</source>
         <comment>Column in single archive dialogs table view; %1 will be replaced by finder/explorer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mostra in %1</translation>
     </message>
     <message>
         <source>Click on the %1 symbol to open it. You may also right-click on a list entry and select the corresponding menu item.</source>
@@ -8531,12 +8578,12 @@ monitoring disabled</source>
     <message>
         <source>Path</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Percorso</translation>
     </message>
     <message>
         <source>Path to the folder the processed image has been saved to</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Percorso della cartella in cui è stata salvata l&apos;immagine elaborata</translation>
     </message>
 </context>
 <context>
@@ -8554,7 +8601,7 @@ monitoring disabled</source>
     <message>
         <source>State</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>State of the action. To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
@@ -8564,7 +8611,7 @@ monitoring disabled</source>
     <message>
         <source>Information</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Detailed information about the action</source>
@@ -8586,27 +8633,27 @@ monitoring disabled</source>
     <name>CqvScanFrame</name>
     <message>
         <source>TORM</source>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
     <message>
         <source>Descreening</source>
-        <translation type="unfinished"></translation>
+        <translation>Deretinatura</translation>
     </message>
     <message>
         <source>PLIX</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
     <message>
         <source>USM</source>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
     <message>
         <source>Mezwara</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezwara</translation>
     </message>
     <message>
         <source>SCC</source>
-        <translation type="unfinished"></translation>
+        <translation>SCC</translation>
     </message>
     <message>
         <source>QLRx</source>
@@ -8622,15 +8669,15 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturazione</translation>
     </message>
     <message>
         <source>Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradazione</translation>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Istogramma</translation>
     </message>
     <message>
         <source>Global Color Correction</source>
@@ -8642,11 +8689,11 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
@@ -8665,7 +8712,7 @@ monitoring disabled</source>
     <name>CqvScannerFocusPreviewDialog</name>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>Point</source>
@@ -8685,7 +8732,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Start Auto Focus procedure in scanner (may take several seconds)</source>
@@ -8733,7 +8780,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
     <message>
         <source>Scanner is searching for optimal focal length</source>
@@ -8878,7 +8925,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>OK</source>
@@ -8958,7 +9005,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Select Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona cartella:</translation>
     </message>
     <message>
         <source>Question</source>
@@ -8982,7 +9029,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Note: Multiple file download!</source>
@@ -9003,7 +9050,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>The downloaded file %1 does not match its published checksum and was not kept.</source>
@@ -9058,7 +9105,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Open image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri file immagine</translation>
     </message>
     <message>
         <source>Finished Uploading</source>
@@ -9112,14 +9159,14 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
     <name>CqvVideoPlayer</name>
     <message>
         <source>Could not retrieve movie URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere l&apos;URL del video</translation>
     </message>
     <message>
         <source>Velmora could not retrieve the correct URL
@@ -9147,7 +9194,8 @@ monitoring disabled</source>
     <message>
         <source>You can watch the movie on:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>È possibile guardare il video su:
+</translation>
     </message>
 </context>
 <context>
@@ -9197,7 +9245,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Not connected to server</source>
-        <translation type="unfinished"></translation>
+        <translation>Non connesso al server</translation>
     </message>
     <message>
         <source>Online support is disabled. Please contact your system administrator.
@@ -9234,7 +9282,7 @@ monitoring disabled</source>
     </message>
     <message>
         <source>QV Preferences (*.zip)</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze QV (*.zip)</translation>
     </message>
 </context>
 <context>
@@ -9336,7 +9384,7 @@ Start</source>
     <message>
         <source>F2</source>
         <comment>Key shortcut for renmaming files in zrx</comment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">F2</translation>
     </message>
     <message>
         <source>Add selected images to JobManager</source>
@@ -9357,12 +9405,12 @@ Start</source>
     <name>CqvZRXThumbnailModel</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Type</source>
         <comment>Filetype like jpg, png ...</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>RIR type</source>
@@ -9371,7 +9419,7 @@ Start</source>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Rating / Label</source>
@@ -9407,7 +9455,7 @@ Start</source>
     <name>CqvZRXThumbnailWidget</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Filetype</source>
@@ -9454,7 +9502,7 @@ Start</source>
     </message>
     <message>
         <source>Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise</translation>
     </message>
     <message>
         <source>Filters</source>
@@ -9469,11 +9517,11 @@ Start</source>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Set file name</source>
@@ -9493,7 +9541,7 @@ Start</source>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso</translation>
     </message>
     <message>
         <source>Set directory path</source>
@@ -9509,11 +9557,11 @@ Start</source>
     </message>
     <message>
         <source>IPTC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Select an output format</source>
@@ -9529,11 +9577,11 @@ Start</source>
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso</translation>
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <source>Select a resolution preset</source>
@@ -9549,7 +9597,7 @@ Start</source>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Res.</source>
@@ -9573,7 +9621,7 @@ Start</source>
     </message>
     <message>
         <source>File size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione del file</translation>
     </message>
     <message>
         <source>Opens an example in your web browser</source>
@@ -9589,15 +9637,15 @@ Start</source>
     </message>
     <message>
         <source>Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza</translation>
     </message>
     <message>
         <source>Set input width</source>
@@ -9645,7 +9693,7 @@ Start</source>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la guida in PDF</translation>
     </message>
     <message>
         <source>Open/Close dimension settings dialog</source>
@@ -9653,7 +9701,7 @@ Start</source>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il video tutorial QuickTime</translation>
     </message>
     <message>
         <source>Reset values to default (Shift key + click = delete all frames)</source>
@@ -9704,7 +9752,7 @@ Start</source>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la guida in PDF</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
@@ -9712,7 +9760,7 @@ Start</source>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il video tutorial QuickTime</translation>
     </message>
     <message>
         <source>Reset correction of current tone(s) (Alt key + click = reset all)</source>
@@ -9798,7 +9846,7 @@ Start</source>
     </message>
     <message>
         <source>Midtone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzitoni</translation>
     </message>
     <message>
         <source>Midtone : (N) normal or (L) logarithmic</source>
@@ -9810,7 +9858,7 @@ Start</source>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto</translation>
     </message>
     <message>
         <source>Expert Settings</source>
@@ -9822,7 +9870,7 @@ Start</source>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Luci</translation>
     </message>
     <message>
         <source>Set shadows (75-100%)</source>
@@ -9830,7 +9878,7 @@ Start</source>
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre</translation>
     </message>
     <message>
         <source>Set brightness</source>
@@ -9838,7 +9886,7 @@ Start</source>
     </message>
     <message>
         <source>Brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosità</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
@@ -9846,7 +9894,7 @@ Start</source>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la guida in PDF</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
@@ -9854,7 +9902,7 @@ Start</source>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il video tutorial QuickTime</translation>
     </message>
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
@@ -9889,7 +9937,7 @@ Start</source>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Istogramma</translation>
     </message>
     <message>
         <source>The input histogram currently represents a downscaled image preview.
@@ -9930,11 +9978,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
     <message>
         <source>Maximal value</source>
@@ -9954,7 +10002,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Color Space Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressione dello spazio colore</translation>
     </message>
     <message>
         <source>Maximal Color Space Compression</source>
@@ -9966,7 +10014,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimozione della dominante</translation>
     </message>
     <message>
         <source>Degree of Color Cast Removal (triggers Image Auto-adjust function)</source>
@@ -9982,7 +10030,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la guida in PDF</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
@@ -9990,7 +10038,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il video tutorial QuickTime</translation>
     </message>
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
@@ -10001,14 +10049,14 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>JobManagerCopyPasteWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
 </context>
 <context>
     <name>JobManagerWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>JobName</source>
@@ -10016,14 +10064,14 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
 </context>
 <context>
     <name>JpegQualityPresets</name>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Bassa</translation>
     </message>
     <message>
         <source>Med</source>
@@ -10031,11 +10079,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Max</translation>
     </message>
 </context>
 <context>
@@ -10066,15 +10114,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rosso</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Verde</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blu</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
@@ -10082,7 +10130,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la guida in PDF</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
@@ -10090,11 +10138,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il video tutorial QuickTime</translation>
     </message>
     <message>
         <source>Reset values to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina i valori predefiniti</translation>
     </message>
 </context>
 <context>
@@ -10109,7 +10157,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Source value for this channel</source>
@@ -10121,7 +10169,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Destination</source>
-        <translation type="unfinished"></translation>
+        <translation>Destinazione</translation>
     </message>
     <message>
         <source>Delete this point</source>
@@ -10144,7 +10192,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionAutoWidget</name>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il video tutorial QuickTime</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
@@ -10208,7 +10256,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimozione della dominante</translation>
     </message>
     <message>
         <source>Set value Color Cast Removal value is set to when resetting Color Cast Removal value in histogram dialog</source>
@@ -10220,7 +10268,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>attivo</translation>
     </message>
     <message>
         <source>Set inset as percentage of image area that is subtracted from image for calculating filter effects</source>
@@ -10280,7 +10328,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Auto IT8</source>
-        <translation type="unfinished"></translation>
+        <translation>IT8 automatico</translation>
     </message>
     <message>
         <source>Activate/Deactivate possibility to enter custom name for ICC profile resulting from IT8 calibration</source>
@@ -10304,7 +10352,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Perform Auto Frame Detection with Batch Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento automatico dei riquadri con la scansione in batch</translation>
     </message>
     <message>
         <source>Increase size of scan frames by this percentage, based on the longer image side</source>
@@ -10328,7 +10376,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For searching frames on filmstrip holder the size gaps between the single images can vary. To achive better result the expected size of the gap width can be specified.&lt;/p&gt;&lt;p&gt;Valid values range between 0.1 and 4.0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -10359,11 +10407,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionCMSWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il video tutorial QuickTime</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
@@ -10371,7 +10419,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Color Management</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione del colore</translation>
     </message>
     <message>
         <source>Select a color management method to be used between scanner and internal color space</source>
@@ -10403,7 +10451,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili</translation>
     </message>
     <message>
         <source>Select a scanner color profile</source>
@@ -10411,15 +10459,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Input</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso</translation>
     </message>
     <message>
         <source>Select internal color space.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare lo spazio colore interno.</translation>
     </message>
     <message>
         <source>Internal</source>
-        <translation type="unfinished"></translation>
+        <translation>Interno</translation>
     </message>
     <message>
         <source>Select a gray color profile</source>
@@ -10427,7 +10475,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Gray</source>
-        <translation type="unfinished"></translation>
+        <translation>Grigio</translation>
     </message>
     <message>
         <source>Select an output color space or printer profile</source>
@@ -10435,7 +10483,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Output/Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita/Stampante</translation>
     </message>
     <message>
         <source>Select a color rendering style</source>
@@ -10443,7 +10491,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Rendering Intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Intento di rendering</translation>
     </message>
     <message>
         <source>Embedded ICC profiles</source>
@@ -10459,7 +10507,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Embed ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Incorpora profilo ICC</translation>
     </message>
     <message>
         <source>ICC profile that will be embedded within the image</source>
@@ -10467,18 +10515,18 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Profile to embed</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo da incorporare</translation>
     </message>
 </context>
 <context>
     <name>OptionGeneralWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il video tutorial QuickTime</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
@@ -10657,11 +10705,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionRoutewiseWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il video tutorial QuickTime</translation>
     </message>
     <message>
         <source>Workflow to edit</source>
@@ -10673,7 +10721,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Select task the resulting image of this workflow is intended for</source>
@@ -10709,7 +10757,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Istogramma</translation>
     </message>
     <message>
         <source>Select a histogram preset for this workflow</source>
@@ -10721,7 +10769,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradazione</translation>
     </message>
     <message>
         <source>Select a gradation curves preset for this workflow</source>
@@ -10733,7 +10781,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>TORM</source>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
     <message>
         <source>Select a Tormalux preset for this workflow</source>
@@ -10769,7 +10817,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>PLIX</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
     <message>
         <source>Select a PLIX preset for this workflow</source>
@@ -10781,7 +10829,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Descreening</source>
-        <translation type="unfinished"></translation>
+        <translation>Deretinatura</translation>
     </message>
     <message>
         <source>Select a Descreening preset for this workflow</source>
@@ -10793,7 +10841,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>USM</source>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
     <message>
         <source>Select a Unsharp Masking preset for this workflow</source>
@@ -10805,7 +10853,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>QLR</source>
-        <translation type="unfinished"></translation>
+        <translation>QLR</translation>
     </message>
     <message>
         <source>Select a QLR preset for this workflow</source>
@@ -10829,7 +10877,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>Activate/Deactivate Mezwara</source>
@@ -10837,7 +10885,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>MZWR</source>
-        <translation type="unfinished"></translation>
+        <translation>MZWR</translation>
     </message>
     <message>
         <source>Select a MZWR preset for this workflow</source>
@@ -10849,7 +10897,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Select a Tonaquist preset for this workflow</source>
@@ -10881,7 +10929,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>New Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova attività</translation>
     </message>
     <message>
         <source>Clone existing workflow</source>
@@ -10916,7 +10964,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionSACWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This preview is read-only. Parameter changes will have no effect!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -10928,7 +10976,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Set base file name</source>
@@ -10948,7 +10996,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso</translation>
     </message>
     <message>
         <source>Set directory path</source>
@@ -10964,7 +11012,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset</translation>
     </message>
     <message>
         <source>Select a resolution preset</source>
@@ -10980,7 +11028,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione</translation>
     </message>
     <message>
         <source>Set output resolution</source>
@@ -11032,7 +11080,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>When activated, images are scanned with Deepstack</source>
@@ -11060,7 +11108,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Enter Single Archive Command mode</source>
@@ -11084,7 +11132,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Number of days old entries of processed files will be kept in the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di giorni per cui le voci vecchie dei file elaborati vengono conservate nel database.</translation>
     </message>
     <message>
         <source>Single Archive Command password</source>
@@ -11144,7 +11192,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il video tutorial QuickTime</translation>
     </message>
     <message>
         <source>10600dpi</source>
@@ -11160,15 +11208,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>for </source>
-        <translation type="unfinished"></translation>
+        <translation>per </translation>
     </message>
     <message>
         <source> days</source>
-        <translation type="unfinished"></translation>
+        <translation> giorni</translation>
     </message>
     <message>
         <source>forever</source>
-        <translation type="unfinished"></translation>
+        <translation>per sempre</translation>
     </message>
     <message>
         <source>Not Specified</source>
@@ -11187,11 +11235,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionSpecialWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il video tutorial QuickTime</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
@@ -11255,7 +11303,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Analog Gain</source>
-        <translation type="unfinished"></translation>
+        <translation>Guadagno analogico</translation>
     </message>
     <message>
         <source>Analog Gain was disabled by Auto Exposure</source>
@@ -11355,15 +11403,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Sets the dock widget animation speed. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la velocità di animazione dei pannelli ancorabili. Il cursore regola la durata dell&apos;animazione tra 1 secondo (lenta) e 0 secondi (veloce, senza animazione).</translation>
     </message>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>lenta</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>veloce</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Decides wether JobManager thumbnails are displayed quadratic or using individual aspect ratio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -11398,11 +11446,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>OptionZRXWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il video tutorial QuickTime</translation>
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
@@ -11418,11 +11466,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>lenta</translation>
     </message>
     <message>
         <source>fast</source>
-        <translation type="unfinished"></translation>
+        <translation>veloce</translation>
     </message>
     <message>
         <source>Watch currently active ZRX folder for new and deleted files.</source>
@@ -11457,7 +11505,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Do not show this message again.</source>
@@ -11465,7 +11513,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Attention! The logfile could not be opened.</source>
@@ -11554,11 +11602,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Add shadow</source>
@@ -11582,7 +11630,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>There was a problem starting your scanner.
@@ -11603,11 +11651,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Picture settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni dell&apos;immagine</translation>
     </message>
     <message>
         <source>Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -11615,11 +11663,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Istogramma</translation>
     </message>
     <message>
         <source>Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradazione</translation>
     </message>
     <message>
         <source>Global CC</source>
@@ -11631,7 +11679,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>MZWR</source>
-        <translation type="unfinished"></translation>
+        <translation>MZWR</translation>
     </message>
     <message>
         <source>Pipette</source>
@@ -11639,7 +11687,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>USM</source>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
@@ -11655,15 +11703,15 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>TORM</source>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
     <message>
         <source>PLIX</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
     <message>
         <source>Descreening</source>
-        <translation type="unfinished"></translation>
+        <translation>Deretinatura</translation>
     </message>
     <message>
         <source>Layer %1</source>
@@ -11675,7 +11723,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>brighter</source>
-        <translation type="unfinished"></translation>
+        <translation>più chiaro</translation>
     </message>
     <message>
         <source>brighter +</source>
@@ -11683,7 +11731,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>stronger</source>
-        <translation type="unfinished"></translation>
+        <translation>più forte</translation>
     </message>
     <message>
         <source>stronger +</source>
@@ -11695,19 +11743,19 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>weaker</source>
-        <translation type="unfinished"></translation>
+        <translation>più debole</translation>
     </message>
     <message>
         <source>duller</source>
-        <translation type="unfinished"></translation>
+        <translation>più spento</translation>
     </message>
     <message>
         <source>warmer</source>
-        <translation type="unfinished"></translation>
+        <translation>più caldo</translation>
     </message>
     <message>
         <source>colder</source>
-        <translation type="unfinished"></translation>
+        <translation>più freddo</translation>
     </message>
     <message>
         <source>magenta -</source>
@@ -11894,7 +11942,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la guida in PDF</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
@@ -11902,7 +11950,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il video tutorial QuickTime</translation>
     </message>
     <message>
         <source>Reset correction of current color (Alt key + click = reset all)</source>
@@ -11939,11 +11987,11 @@ You can not use this scanner right now...</source>
     <name>TonaquistWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine</translation>
     </message>
     <message>
         <source>Select source of image</source>
@@ -11951,7 +11999,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Produttore</translation>
     </message>
     <message>
         <source>Select film manufacturer</source>
@@ -11959,7 +12007,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>Select filmtype</source>
@@ -11979,7 +12027,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>CCR</source>
-        <translation type="unfinished"></translation>
+        <translation>CCR</translation>
     </message>
     <message>
         <source>Automatic orange mask expansion</source>
@@ -11987,11 +12035,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Esposizione</translation>
     </message>
     <message>
         <source>Set exposure level</source>
@@ -12074,11 +12122,11 @@ background-position: left;
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre</translation>
     </message>
     <message>
         <source>Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Luci</translation>
     </message>
     <message>
         <source>Shadow level</source>
@@ -12094,7 +12142,7 @@ background-position: left;
     </message>
     <message>
         <source>Open PDF help document</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la guida in PDF</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
@@ -12102,11 +12150,11 @@ background-position: left;
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il video tutorial QuickTime</translation>
     </message>
     <message>
         <source>Reset values to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina i valori predefiniti</translation>
     </message>
 </context>
 <context>
@@ -12117,7 +12165,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra curve</translation>
     </message>
     <message>
         <source>Show/Hide gradation curve</source>
@@ -12125,7 +12173,7 @@ background-position: left;
     </message>
     <message>
         <source>Show CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra CMY</translation>
     </message>
     <message>
         <source>Switch curve display (RGB/CMY)</source>
@@ -12133,7 +12181,7 @@ background-position: left;
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Save this information</source>
@@ -12160,7 +12208,7 @@ background-position: left;
     <name>Ui_SACWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Current archive run</source>
@@ -12176,7 +12224,7 @@ background-position: left;
     </message>
     <message>
         <source>Change row height for larger thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica l&apos;altezza delle righe per miniature più grandi</translation>
     </message>
     <message>
         <source>Delete results of the last archive run.</source>
@@ -12206,7 +12254,7 @@ background-position: left;
     <name>ZRXZoomWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
 </context>
 <context>
@@ -12246,15 +12294,15 @@ background-position: left;
     <name>iccProfEditWizIntroContent</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Profile names</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomi dei profili</translation>
     </message>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato</translation>
     </message>
 </context>
 <context>
@@ -12272,7 +12320,7 @@ background-position: left;
     <name>iccProfEditWizPageTemplate</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
@@ -12283,7 +12331,7 @@ background-position: left;
     <name>maskAndLayerWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Masks</source>
@@ -12298,7 +12346,7 @@ background-position: left;
     <name>mask_expert_WDG</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Mask mode</source>
@@ -12306,7 +12354,7 @@ background-position: left;
     </message>
     <message>
         <source>Mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschera</translation>
     </message>
     <message>
         <source>Select a mask to correct</source>
@@ -12329,7 +12377,7 @@ background-position: left;
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta</translation>
     </message>
     <message>
         <source>Stop the current overview-scan</source>
@@ -12345,7 +12393,7 @@ background-position: left;
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Additional settings for offset, index, range for BatchScan</source>
@@ -12380,14 +12428,14 @@ background-position: left;
     <name>paginor::CalibratePanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
 </context>
 <context>
     <name>paginor::CellConfigWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Cell</source>
@@ -12407,7 +12455,7 @@ background-position: left;
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza</translation>
     </message>
     <message>
         <source>Border</source>
@@ -12418,7 +12466,7 @@ background-position: left;
     <name>paginor::ConfigPanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
 </context>
 <context>
@@ -12432,7 +12480,7 @@ background-position: left;
     <name>paginor::EditPanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
 </context>
 <context>
@@ -12446,7 +12494,7 @@ background-position: left;
     <name>paginor::LayoutConfigWidget</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Border</source>
@@ -12498,11 +12546,11 @@ background-position: left;
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Altezza</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Larghezza</translation>
     </message>
     <message>
         <source>Quadratize</source>
@@ -12525,11 +12573,11 @@ background-position: left;
     </message>
     <message>
         <source>Headline</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Select Color</source>
@@ -12580,7 +12628,7 @@ background-position: left;
     </message>
     <message>
         <source>Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampante</translation>
     </message>
     <message>
         <source>Select a printer</source>
@@ -12627,7 +12675,7 @@ background-position: left;
     <name>paginor::Preview</name>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima</translation>
     </message>
     <message>
         <source>This is a ruler.</source>
@@ -12646,7 +12694,7 @@ background-position: left;
     <name>paginor::PrintPanel</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
 </context>
 <context>
@@ -12750,11 +12798,11 @@ background-position: left;
     </message>
     <message>
         <source>Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Ombre</translation>
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
 </context>
 <context>
@@ -12789,7 +12837,7 @@ background-position: left;
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione</translation>
     </message>
     <message>
         <source>Set image frame width</source>
@@ -12845,7 +12893,7 @@ background-position: left;
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Set image frame zoom factor (100 for original size)</source>
@@ -12906,7 +12954,7 @@ background-position: left;
     </message>
     <message>
         <source>Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise</translation>
     </message>
     <message>
         <source>Routewise inactive. Click here to activate</source>
@@ -12914,7 +12962,7 @@ background-position: left;
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Start Routewise</source>
@@ -12930,7 +12978,7 @@ background-position: left;
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Cancel Prescan</source>
@@ -12938,7 +12986,7 @@ background-position: left;
     </message>
     <message>
         <source>Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Prescansione</translation>
     </message>
     <message>
         <source>Start Prescan</source>
@@ -12954,7 +13002,7 @@ background-position: left;
     </message>
     <message>
         <source>Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione</translation>
     </message>
     <message>
         <source>Select resolution</source>
@@ -12978,7 +13026,7 @@ background-position: left;
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Standard Auto Adjust</source>
@@ -12986,7 +13034,7 @@ background-position: left;
     </message>
     <message>
         <source>Auto CCR</source>
-        <translation type="unfinished"></translation>
+        <translation>CCR automatica</translation>
     </message>
     <message>
         <source>Auto Adjust with Colorcast Removal</source>
@@ -13002,7 +13050,7 @@ background-position: left;
     </message>
     <message>
         <source>Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Istogramma</translation>
     </message>
     <message>
         <source>Show Histogram dialog</source>
@@ -13010,7 +13058,7 @@ background-position: left;
     </message>
     <message>
         <source>Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradazione</translation>
     </message>
     <message>
         <source>Show Gradation dialog</source>
@@ -13034,7 +13082,7 @@ background-position: left;
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Paesaggio</translation>
     </message>
     <message>
         <source>Landscape Auto Adjust</source>
@@ -13042,7 +13090,7 @@ background-position: left;
     </message>
     <message>
         <source>TORM</source>
-        <translation type="unfinished"></translation>
+        <translation>TORM</translation>
     </message>
     <message>
         <source>Show Tormalux dialog</source>
@@ -13050,7 +13098,7 @@ background-position: left;
     </message>
     <message>
         <source>USM</source>
-        <translation type="unfinished"></translation>
+        <translation>USM</translation>
     </message>
     <message>
         <source>Show Unsharp Masking dialog</source>
@@ -13130,7 +13178,7 @@ background-position: left;
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritratto</translation>
     </message>
     <message>
         <source>Portrait Auto Adjust</source>
@@ -13138,7 +13186,7 @@ background-position: left;
     </message>
     <message>
         <source>Snow</source>
-        <translation type="unfinished"></translation>
+        <translation>Neve</translation>
     </message>
     <message>
         <source>Snow Auto Adjust</source>
@@ -13146,7 +13194,7 @@ background-position: left;
     </message>
     <message>
         <source>PLIX</source>
-        <translation type="unfinished"></translation>
+        <translation>PLIX</translation>
     </message>
     <message>
         <source>Show PLIX dialog</source>
@@ -13170,7 +13218,7 @@ background-position: left;
     </message>
     <message>
         <source>MZWR</source>
-        <translation type="unfinished"></translation>
+        <translation>MZWR</translation>
     </message>
     <message>
         <source>Show Mezwara dialog</source>
@@ -13178,7 +13226,7 @@ background-position: left;
     </message>
     <message>
         <source>Tonaquist</source>
-        <translation type="unfinished"></translation>
+        <translation>Tonaquist</translation>
     </message>
     <message>
         <source>Show Tonaquist dialog</source>
@@ -13202,7 +13250,7 @@ background-position: left;
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Show image information</source>
@@ -13210,7 +13258,7 @@ background-position: left;
     </message>
     <message>
         <source>Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Deepstack</translation>
     </message>
     <message>
         <source>Activate/Deactivate Deepstack</source>
@@ -13294,7 +13342,7 @@ background-position: left;
     </message>
     <message>
         <source>Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze</translation>
     </message>
     <message>
         <source>Edit options for Auto, CMS, etc.</source>
@@ -13302,7 +13350,7 @@ background-position: left;
     </message>
     <message>
         <source>Evening</source>
-        <translation type="unfinished"></translation>
+        <translation>Sera</translation>
     </message>
     <message>
         <source>Evening Auto Adjust</source>
@@ -13310,7 +13358,7 @@ background-position: left;
     </message>
     <message>
         <source>Gold</source>
-        <translation type="unfinished"></translation>
+        <translation>Oro</translation>
     </message>
     <message>
         <source>Gold Auto Adjust</source>
@@ -13318,7 +13366,7 @@ background-position: left;
     </message>
     <message>
         <source>H Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante L</translation>
     </message>
     <message>
         <source>Highlight cast Auto Adjust</source>
@@ -13326,7 +13374,7 @@ background-position: left;
     </message>
     <message>
         <source>HS Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante LO</translation>
     </message>
     <message>
         <source>Highlight and Shadow cast Auto Adjust</source>
@@ -13334,7 +13382,7 @@ background-position: left;
     </message>
     <message>
         <source>Night</source>
-        <translation type="unfinished"></translation>
+        <translation>Notte</translation>
     </message>
     <message>
         <source>Night Auto Adjust</source>
@@ -13342,7 +13390,7 @@ background-position: left;
     </message>
     <message>
         <source>Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Pelle</translation>
     </message>
     <message>
         <source>Skin Auto Adjust</source>
@@ -13350,7 +13398,7 @@ background-position: left;
     </message>
     <message>
         <source>S Cast</source>
-        <translation type="unfinished"></translation>
+        <translation>Dominante O</translation>
     </message>
     <message>
         <source>Shadow cast Auto Adjust</source>
@@ -13358,7 +13406,7 @@ background-position: left;
     </message>
     <message>
         <source>Technic</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecnica</translation>
     </message>
     <message>
         <source>Technic Auto Adjust</source>
@@ -13610,7 +13658,7 @@ background-position: left;
     </message>
     <message>
         <source>IPTC</source>
-        <translation type="unfinished"></translation>
+        <translation>IPTC</translation>
     </message>
     <message>
         <source>Edit IPTC metadata</source>
@@ -13626,7 +13674,7 @@ background-position: left;
     </message>
     <message>
         <source>JobManager</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestore lavori</translation>
     </message>
     <message>
         <source>Eject</source>
@@ -13650,15 +13698,15 @@ background-position: left;
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Load</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica</translation>
     </message>
     <message>
         <source>Load next film or slide</source>
@@ -13806,7 +13854,7 @@ background-position: left;
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento</translation>
     </message>
     <message>
         <source>Automatic Image Optimization: Document</source>
@@ -13822,7 +13870,7 @@ background-position: left;
     </message>
     <message>
         <source>Ostrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel</translation>
     </message>
     <message>
         <source>Ostrel Auto Adjust</source>
@@ -13886,7 +13934,7 @@ background-position: left;
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia</translation>
     </message>
     <message>
         <source>Clone</source>
@@ -13902,7 +13950,7 @@ background-position: left;
     </message>
     <message>
         <source>Create new job</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea nuovo lavoro</translation>
     </message>
     <message>
         <source>Save current Job as</source>
@@ -13914,7 +13962,7 @@ background-position: left;
     </message>
     <message>
         <source>Save job</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva lavoro</translation>
     </message>
     <message>
         <source>Fullscreen</source>
