@@ -6157,20 +6157,21 @@ Quindi fare clic sul pulsante «Start».</translation>
     <name>CqvPC3Process</name>
     <message>
         <source>The new ICC printer profile has been created and saved succesfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nuovo profilo ICC della stampante è stato creato e salvato correttamente.</translation>
     </message>
     <message>
         <source>The created profile was not saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il profilo creato non è stato salvato.</translation>
     </message>
     <message>
         <source>
 Please click &quot;Finish&quot; to exit this dialogue.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Fare clic su «Fine» per uscire da questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>The scanned and measured data has not been processed, yet. Do you really want to quit without creating an ICC profile?</source>
-        <translation type="unfinished"></translation>
+        <translation>I dati acquisiti e misurati non sono ancora stati elaborati. Uscire davvero senza creare un profilo ICC?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6185,16 +6186,17 @@ Please click &quot;Finish&quot; to exit this dialogue.</source>
     <name>CqvPCAutoMgr</name>
     <message>
         <source>Target not found and user cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Target non trovato e operazione annullata dall&apos;utente.</translation>
     </message>
     <message>
         <source>Measurement does not comply with the expected result. Please check any transparency unit cover and the scanner lid, then retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>La misurazione non corrisponde al risultato previsto. Controllare la copertura dell&apos;unità per trasparenti e il coperchio dello scanner, quindi riprovare.</translation>
     </message>
     <message>
         <source>Error during prescan.
 Please close the PrinterProfilingNavrel and make sure your scanner is connected correctly before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la prescansione.
+Chiudere il PrinterProfilingNavrel e verificare che lo scanner sia collegato correttamente prima di riprovare.</translation>
     </message>
     <message>
         <source>Error in FindFrame</source>
@@ -6202,11 +6204,11 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     </message>
     <message>
         <source>Error while getting the Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante il recupero dell&apos;anteprima</translation>
     </message>
     <message>
         <source>Error in FindFrame PC</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore in FindFrame PC</translation>
     </message>
     <message>
         <source>Error in Reference</source>
@@ -6226,27 +6228,27 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     </message>
     <message>
         <source>Error while creating the profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la creazione del profilo.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Operazione riuscita</translation>
     </message>
     <message>
         <source>The Printer Calibration succeeded with an average DeltaE of </source>
-        <translation type="unfinished"></translation>
+        <translation>La calibrazione della stampante è riuscita con un DeltaE medio di </translation>
     </message>
     <message>
         <source> and a maximum DeltaE of </source>
-        <translation type="unfinished"></translation>
+        <translation> e un DeltaE massimo di </translation>
     </message>
     <message>
         <source>DeltaE was too large or negative (average or maximum).</source>
-        <translation type="unfinished"></translation>
+        <translation>DeltaE troppo grande o negativo (medio o massimo).</translation>
     </message>
     <message>
         <source>Saving ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio del profilo ICC</translation>
     </message>
     <message>
         <source>Error in ActivateICC</source>
@@ -6263,11 +6265,12 @@ Please close the PrinterProfilingNavrel and make sure your scanner is connected 
     <message>
         <source>A pre-check of the measured color patches does not comply with the expected result.
 Please place one or more blank sheets of the paper you used to print the target, on the flatbed behind the printer target to ensure an enlarged white background and retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un controllo preliminare delle tacche di colore misurate non corrisponde al risultato previsto.
+Posizionare uno o più fogli bianchi della carta usata per stampare il target sul piano, dietro il target della stampante, per ottenere uno sfondo bianco più ampio, quindi riprovare.</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6286,19 +6289,19 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Printer Profiling Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Navrel di profilatura della stampante</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
 </context>
 <context>
@@ -6321,49 +6324,49 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Switch off color management in the printer driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivare la gestione del colore nel driver della stampante.</translation>
     </message>
     <message>
         <source>Switch on color management in the printer driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare la gestione del colore nel driver della stampante.</translation>
     </message>
     <message>
         <source>Sending job to printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Invio del lavoro alla stampante</translation>
     </message>
     <message>
         <source>Print cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa annullata</translation>
     </message>
 </context>
 <context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica impostazioni</translation>
     </message>
     <message>
         <source>Delete settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina impostazioni</translation>
     </message>
     <message>
         <source>Save Settings</source>
         <comment>Save Settings Menu Item</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salva impostazioni</translation>
     </message>
     <message>
         <source>RwS Presets</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset RwS</translation>
     </message>
     <message>
         <source>Save current settings</source>
         <comment>Title of save current settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salva le impostazioni correnti</translation>
     </message>
     <message>
         <source>Settings title:</source>
         <comment>Save settings label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Titolo delle impostazioni:</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -6371,15 +6374,15 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>is protected by Velmora and can not be overwritten. Please choose another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>è protetto da Velmora e non può essere sovrascritto. Scegliere un altro nome.</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Domanda</translation>
     </message>
     <message>
         <source>A parameter set with the selected name already exists. Overwrite ? </source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un insieme di parametri con il nome selezionato. Sovrascriverlo? </translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6391,24 +6394,24 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Do you really want to remove this setting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere davvero questa impostazione?</translation>
     </message>
     <message>
         <source>Removing parameter set</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimozione dell&apos;insieme di parametri</translation>
     </message>
     <message>
         <source>Parameter set cannot be removed because it is used in Routewise options.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;insieme di parametri non può essere rimosso perché è usato nelle opzioni Routewise.</translation>
     </message>
 </context>
 <context>
     <name>CqvPasswordTryLimiter</name>
     <message numerus="yes">
         <source>Too many wrong passwords. The next try is possible in %n second(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Troppe password errate. Il prossimo tentativo sarà possibile tra %n secondo.</numerusform>
+            <numerusform>Troppe password errate. Il prossimo tentativo sarà possibile tra %n secondi.</numerusform>
         </translation>
     </message>
 </context>
@@ -6416,39 +6419,40 @@ Please place one or more blank sheets of the paper you used to print the target,
     <name>CqvPreferenceFileRemover</name>
     <message>
         <source>Software reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristino del software</translation>
     </message>
     <message>
         <source>All QV8 settings files have been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i file di impostazioni QV8 sono stati rimossi.</translation>
     </message>
     <message>
         <source>Some QV8 setting files could not be removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile rimuovere alcuni file di impostazioni QV8.</translation>
     </message>
 </context>
 <context>
     <name>CqvPreferencesLoader</name>
     <message>
         <source>Load Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica preferenze</translation>
     </message>
     <message>
         <source>Your current preferences will be overwritten.
 Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le preferenze correnti verranno sovrascritte.
+Continuare?</translation>
     </message>
     <message>
         <source>Preferences could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare le preferenze.</translation>
     </message>
     <message>
         <source>This preferences are not supported for this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Queste preferenze non sono supportate da questa versione.</translation>
     </message>
     <message>
         <source>Preferences loaded successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferenze caricate correttamente.</translation>
     </message>
 </context>
 <context>
@@ -6459,15 +6463,15 @@ Are you sure?</source>
     </message>
     <message>
         <source>Scanning Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione dell&apos;immagine</translation>
     </message>
     <message>
         <source>Scanning Deepstack Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione dell&apos;immagine Deepstack</translation>
     </message>
     <message>
         <source>Scanning Infrared</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione infrarossa</translation>
     </message>
 </context>
 <context>
@@ -6478,35 +6482,35 @@ Are you sure?</source>
     </message>
     <message>
         <source>RotCW</source>
-        <translation type="unfinished"></translation>
+        <translation>RotCW</translation>
     </message>
     <message>
         <source>FlipH</source>
-        <translation type="unfinished"></translation>
+        <translation>FlipH</translation>
     </message>
     <message>
         <source>FlipV</source>
-        <translation type="unfinished"></translation>
+        <translation>FlipV</translation>
     </message>
     <message>
         <source>Before starting to use the Clone-Tool, please determine a source area by holding down the </source>
-        <translation type="unfinished"></translation>
+        <translation>Prima di usare lo strumento timbro clone, definire un&apos;area di origine tenendo premuto il tasto </translation>
     </message>
     <message>
         <source>Alt</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt</translation>
     </message>
     <message>
         <source> key and clicking inside the preview-window.</source>
-        <translation type="unfinished"></translation>
+        <translation> e facendo clic nella finestra di anteprima.</translation>
     </message>
     <message>
         <source>No source for cloning selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna origine selezionata per la clonazione</translation>
     </message>
     <message>
         <source>Please choose another name for this mask.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un altro nome per questa maschera.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -6514,36 +6518,41 @@ Are you sure?</source>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome</translation>
     </message>
     <message>
         <source>Mask Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome della maschera:</translation>
     </message>
     <message>
         <source>The entered name is no valid mask name.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome inserito non è un nome di maschera valido.
+</translation>
     </message>
     <message>
         <source>The selected name belongs to an QLRx mask and can not be overwritten.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome selezionato appartiene a una maschera QLRx e non può essere sovrascritto.
+</translation>
     </message>
     <message>
         <source>The selected name belongs to an iQLR mask and can not be overwritten.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome selezionato appartiene a una maschera iQLR e non può essere sovrascritto.
+</translation>
     </message>
     <message>
         <source>The entered name is already in use by another tool&apos;s mask.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome inserito è già usato dalla maschera di un altro strumento.
+</translation>
     </message>
     <message>
         <source>Mask name already exists!
 Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>Il nome della maschera esiste già!
+Sovrascrivere</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6574,15 +6583,15 @@ Overwrite</source>
     </message>
     <message>
         <source>Do not remove or rename files after adding to the preview area. If you have renamed or removed files please revert your changes and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non rimuovere né rinominare i file dopo averli aggiunti all&apos;area di anteprima. Se sono stati rinominati o rimossi dei file, annullare le modifiche e riprovare.</translation>
     </message>
     <message>
         <source>Load last saved Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricare l&apos;ultimo lavoro salvato?</translation>
     </message>
     <message>
         <source>Do you want to load last saved Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricare l&apos;ultimo lavoro salvato?</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -6595,38 +6604,41 @@ Overwrite</source>
     <message>
         <source>%1 of %2</source>
         <extracomment>Info for prescan like 2 of 6: the %1 and %2 will be filled by numbers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 di %2</translation>
     </message>
     <message>
         <source>Scanner Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato dello scanner</translation>
     </message>
     <message>
         <source>Deepstack preview is requested
 but has not enough input images.
 
 Do you want to start a new prescan now?</source>
-        <translation type="unfinished"></translation>
+        <translation>È stata richiesta un&apos;anteprima Deepstack
+ma le immagini di ingresso non sono sufficienti.
+
+Avviare ora una nuova prescansione?</translation>
     </message>
     <message>
         <source>The scan frame you are about to scan will exceed the recommended file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il riquadro di scansione che si sta per acquisire supererà la dimensione di file consigliata.</translation>
     </message>
     <message>
         <source>At least one of the scan frames you are about to scan will exceed the recommended file size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Almeno uno dei riquadri di scansione che si stanno per acquisire supererà la dimensione di file consigliata.</translation>
     </message>
     <message>
         <source>Continue scan process</source>
-        <translation type="unfinished"></translation>
+        <translation>Continua la scansione</translation>
     </message>
     <message>
         <source>Do you want to continue scanning?</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuare la scansione?</translation>
     </message>
     <message>
         <source>This action may cause memory problems which could crash Velmora and host application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa azione può causare problemi di memoria che potrebbero provocare l&apos;arresto anomalo di Velmora e dell&apos;applicazione host.</translation>
     </message>
     <message>
         <source>Warning!</source>
@@ -6634,23 +6646,23 @@ Do you want to start a new prescan now?</source>
     </message>
     <message>
         <source>Directory not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella non trovata.</translation>
     </message>
     <message>
         <source>Please check the directory name!</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllare il nome della cartella!</translation>
     </message>
     <message>
         <source>Warning: Directory </source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso: la cartella </translation>
     </message>
     <message>
         <source> is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation> non è valida</translation>
     </message>
     <message>
         <source>Warning: Filename </source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso: il nome file </translation>
     </message>
     <message>
         <source>Warning</source>
@@ -6658,75 +6670,79 @@ Do you want to start a new prescan now?</source>
     </message>
     <message>
         <source>Process Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato del processo</translation>
     </message>
     <message>
         <source>The connection to your scanner has been lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione con lo scanner è stata persa.</translation>
     </message>
     <message>
         <source>Please check data cable and power supply.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controllare il cavo dati e l&apos;alimentazione.</translation>
     </message>
     <message>
         <source>Scanner must be calibrated.
 Please place the calibration ruler on your scanner and start again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo scanner deve essere calibrato.
+Posizionare il righello di calibrazione sullo scanner e ricominciare.</translation>
     </message>
     <message>
         <source>Connection to scanner failed.
 Please check USB cable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connessione allo scanner non riuscita.
+Controllare il cavo USB.</translation>
     </message>
     <message>
         <source>Please remove the white cover from the lid of the scanner in order to scan slides or filmstrips.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere la copertura bianca dal coperchio dello scanner per acquisire diapositive o strisce di pellicola.</translation>
     </message>
     <message>
         <source>Initially, please insert the frame holder. Press the scan or preview button then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire prima il portapellicola, quindi premere il pulsante di scansione o di anteprima.</translation>
     </message>
     <message>
         <source>Please insert holder and start again by pressing prescan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire il portapellicola e ricominciare premendo prescansione.</translation>
     </message>
     <message>
         <source>Holder is missing!
 When scanning in transparent mode: use one of the holders coming with the scanner, please.</source>
-        <translation type="unfinished"></translation>
+        <translation>Portapellicola mancante!
+Per la scansione in modalità trasparenza, usare uno dei portapellicola forniti con lo scanner.</translation>
     </message>
     <message>
         <source>Error: Failed to check status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: impossibile controllare lo stato.</translation>
     </message>
     <message>
         <source>Error: Failed to calibrate scanner because of timeout.</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: calibrazione dello scanner non riuscita per timeout.</translation>
     </message>
     <message>
         <source>BatchScan successfully completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione in batch completata correttamente.</translation>
     </message>
     <message>
         <source>Scan failed.
 Film was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione non riuscita.
+Pellicola non trovata.</translation>
     </message>
     <message>
         <source>Scan failed. Please check film holder and media, then retry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione non riuscita. Controllare il portapellicola e il supporto, quindi riprovare.</translation>
     </message>
     <message>
         <source>Please remove film carrier for scanner calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere il portapellicola per la calibrazione dello scanner.</translation>
     </message>
     <message>
         <source>SoftProof</source>
-        <translation type="unfinished"></translation>
+        <translation>SoftProof</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Velmora requires certain CMS-conditions for valid soft-proofing. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;Please set the following information within the preferences to achieve a SoftProof for your image:&lt;/p&gt;&lt;p&gt;* Input → Working Space&lt;/p&gt;&lt;p&gt;* Working Space → Monitor&lt;/p&gt;&lt;p&gt;* Working Space → Output&lt;/p&gt;&lt;p&gt;* Input profile&lt;/p&gt;&lt;p&gt;* Output profile&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-weight:600;&quot;&gt;Velmora richiede determinate condizioni CMS per una prova a video valida. &lt;/span&gt;&lt;/p&gt;&lt;p&gt;Impostare quanto segue nelle preferenze per ottenere una prova a video (SoftProof) dell&apos;immagine:&lt;/p&gt;&lt;p&gt;* Ingresso → Spazio di lavoro&lt;/p&gt;&lt;p&gt;* Spazio di lavoro → Monitor&lt;/p&gt;&lt;p&gt;* Spazio di lavoro → Uscita&lt;/p&gt;&lt;p&gt;* Profilo di ingresso&lt;/p&gt;&lt;p&gt;* Profilo di uscita&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -6734,91 +6750,95 @@ Film was not found.</source>
     </message>
     <message>
         <source>Open preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri preferenze</translation>
     </message>
     <message>
         <source>Activated automatic Auto Exposure will render the used IT8-profiling invalid.&lt;br&gt;Also the color management between &quot;Input -&gt; Working Space&quot; will be deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;esposizione automatica attivata renderà non valida la profilatura IT8 utilizzata.&lt;br&gt;Verrà inoltre disattivata la gestione del colore «Ingresso -&gt; Spazio di lavoro».</translation>
     </message>
     <message>
         <source>Adjust image offset to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta l&apos;immagine a sinistra</translation>
     </message>
     <message>
         <source>Adjust image offset to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta l&apos;immagine a destra</translation>
     </message>
     <message>
         <source>Scan failed.
 Either Film was not found or film-strip is too long (maximum size is 6 x 35mm images).</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione non riuscita.
+Pellicola non trovata oppure striscia troppo lunga (dimensione massima: 6 immagini da 35 mm).</translation>
     </message>
     <message>
         <source>Scan failed.
 Either film was not found or the rear flap is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione non riuscita.
+Pellicola non trovata oppure sportello posteriore chiuso.</translation>
     </message>
     <message>
         <source>There was an error while retrieving the scanner-status.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un errore durante il recupero dello stato dello scanner.</translation>
     </message>
     <message>
         <source>Canceling overview scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullamento della scansione panoramica</translation>
     </message>
     <message>
         <source>CCD calibration: Removal of existing file 120WhiteCaliData.raw failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione CCD: rimozione del file esistente 120WhiteCaliData.raw non riuscita.</translation>
     </message>
     <message>
         <source>Please remove the file </source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere il file </translation>
     </message>
     <message>
         <source> manually.</source>
-        <translation type="unfinished"></translation>
+        <translation> manualmente.</translation>
     </message>
     <message>
         <source>Scanner calibration was not successful!</source>
-        <translation type="unfinished"></translation>
+        <translation>La calibrazione dello scanner non è riuscita!</translation>
     </message>
     <message>
         <source>Please remove the film holder and rerun the calibration (&quot;Tools &gt; Calibrate CCD...&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere il portapellicola e ripetere la calibrazione («Strumenti &gt; Calibra CCD...»).</translation>
     </message>
     <message>
         <source>The attached scanner requires a calibration.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo scanner collegato richiede una calibrazione.</translation>
     </message>
     <message>
         <source>Please remove the film holder and click the OK button to start calibrating automatically.
 You can manually trigger the calibration via &quot;Tools &gt; Calibrate CCD...&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere il portapellicola e fare clic su OK per avviare la calibrazione automatica.
+La calibrazione può essere avviata manualmente con «Strumenti &gt; Calibra CCD...».</translation>
     </message>
     <message>
         <source>Loading holder.
 Velmora 8 will restart now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento del portapellicola.
+Velmora 8 verrà riavviato.</translation>
     </message>
     <message>
         <source>Analog Gain was</source>
-        <translation type="unfinished"></translation>
+        <translation>Il guadagno analogico è stato</translation>
     </message>
     <message>
         <source>deactivated.</source>
-        <translation type="unfinished"></translation>
+        <translation>disattivato.</translation>
     </message>
     <message>
         <source>activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>attivato.</translation>
     </message>
     <message>
         <source>Your changes will be correctly reflected in the&lt;br&gt;preview after the next prescan, only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche verranno riportate correttamente&lt;br&gt;nell&apos;anteprima solo dopo la prossima prescansione.</translation>
     </message>
     <message>
         <source>Do you want to start a new prescan now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviare ora una nuova prescansione?</translation>
     </message>
     <message>
         <source>Current preview is too small to achieve optimal results!</source>
@@ -6853,12 +6873,12 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Global Color Correction</source>
         <comment>Title of Global Color Correction window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correzione globale del colore</translation>
     </message>
     <message>
         <source>Neutral Pipette</source>
         <comment>Title of Neutral Pipette window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Contagocce neutro</translation>
     </message>
     <message>
         <source>Mezwara</source>
@@ -6868,17 +6888,17 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Selective Color Correction</source>
         <comment>Title of Selective Color Correction window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correzione selettiva del colore</translation>
     </message>
     <message>
         <source>Unsharp Masking</source>
         <comment>Title of Unsharp Masking window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Maschera di contrasto</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
         <comment>Title of Clone-Tool window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Timbro clone</translation>
     </message>
     <message>
         <source>Descreening</source>
@@ -6888,7 +6908,7 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Tormalux</source>
         <comment>Title of Tormalux window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tormalux</translation>
     </message>
     <message>
         <source>Saturation</source>
@@ -6903,50 +6923,50 @@ Velmora 8 will restart now.</source>
     <message>
         <source>QLRx - Dust and Scratch Removal</source>
         <comment>Title of QLRx window</comment>
-        <translation type="unfinished"></translation>
+        <translation>QLRx - Rimozione di polvere e graffi</translation>
     </message>
     <message>
         <source>iQLR - Dust and Scratch Removal</source>
         <comment>Title of iQLR window</comment>
-        <translation type="unfinished"></translation>
+        <translation>iQLR - Rimozione di polvere e graffi</translation>
     </message>
     <message>
         <source>Plixara</source>
         <comment>Title of Plixara window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plixara</translation>
     </message>
     <message>
         <source>Share</source>
         <comment>Title of Share window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Condividi</translation>
     </message>
     <message>
         <source>Start Scan of active Frame on all Images of the current Feeder</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisisci il riquadro attivo su tutte le immagini del caricatore corrente</translation>
     </message>
     <message>
         <source>Start processing for all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia l&apos;elaborazione di tutti i riquadri</translation>
     </message>
     <message>
         <source>Scan could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare la scansione.</translation>
     </message>
     <message>
         <source>One or more scan frames exceed the scanner&apos;s capabilites and will be skipped for scanning unless you reduce size or scan resolution of those frames.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno o più riquadri di scansione superano le capacità dello scanner e verranno saltati durante la scansione, a meno di ridurne la dimensione o la risoluzione di scansione.</translation>
     </message>
     <message>
         <source>The scan frame exceeds the scanner&apos;s capabilites and cannot be scanned unless you reduce its size or scan resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il riquadro di scansione supera le capacità dello scanner e non può essere acquisito a meno di ridurne la dimensione o la risoluzione di scansione.</translation>
     </message>
     <message>
         <source>Use scan frame limitation</source>
-        <translation type="unfinished"></translation>
+        <translation>Limita i riquadri di scansione</translation>
     </message>
     <message>
         <source>If activated, scan frames cannot be drawn any larger as the scanner can handle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se attivato, i riquadri di scansione non possono essere disegnati più grandi di quanto lo scanner possa gestire.</translation>
     </message>
     <message>
         <source>Proceed</source>
@@ -6958,42 +6978,42 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Recent</source>
         <comment>Label recent files, zuletzt geoeffnet</comment>
-        <translation type="unfinished"></translation>
+        <translation>Recenti</translation>
     </message>
     <message>
         <source>Scanmode</source>
         <comment>Label of Scanmode Type Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di scansione</translation>
     </message>
     <message>
         <source>Image Type</source>
         <comment>Label of Image Type Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di immagine</translation>
     </message>
     <message>
         <source>Color Depth</source>
         <comment>Label of Color Depth Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Profondità colore</translation>
     </message>
     <message>
         <source>Rot/Flip</source>
         <comment>Label of Orientation Menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ruota/Rifletti</translation>
     </message>
     <message>
         <source>Auto Adjust</source>
         <comment>Label of Auto Adjust Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Regolaz. auto</translation>
     </message>
     <message>
         <source>Pipette</source>
         <comment>Label of Manual Pipette Selection</comment>
-        <translation type="unfinished"></translation>
+        <translation>Contagocce</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -7003,68 +7023,68 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Filters</source>
         <comment>Apply Filters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Filtri</translation>
     </message>
     <message>
         <source>Scanner</source>
         <comment>Scanner</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scanner</translation>
     </message>
     <message>
         <source>For using the Printer Calibration feature, please switch to reflective scan mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per usare la calibrazione della stampante, passare alla modalità di scansione in riflessione.</translation>
     </message>
     <message>
         <source>Start Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia calibrazione stampante</translation>
     </message>
     <message>
         <source>Calibrate CCD...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibra CCD...</translation>
     </message>
     <message>
         <source>Frame set</source>
         <comment>Menu to manipulate sets of Frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Set di riquadri</translation>
     </message>
     <message>
         <source>Load frame set</source>
         <comment>Load a set of frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carica set di riquadri</translation>
     </message>
     <message>
         <source>Delete frame set</source>
         <comment>Delete a set of frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina set di riquadri</translation>
     </message>
     <message>
         <source>Jobs</source>
         <comment>Menu to manipulate jobs of Frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lavori</translation>
     </message>
     <message>
         <source>Load Job</source>
         <comment>Load a Job of frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carica lavoro</translation>
     </message>
     <message>
         <source>Delete Job</source>
         <comment>Delete a Job of frames</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina lavoro</translation>
     </message>
     <message>
         <source>Frame settings</source>
         <comment>Menu to manipulate image Settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni del riquadro</translation>
     </message>
     <message>
         <source>Save frame settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva impostazioni del riquadro</translation>
     </message>
     <message>
         <source>Load frame settings</source>
         <comment>Load image Settings</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carica impostazioni del riquadro</translation>
     </message>
     <message>
         <source>Delete frame settings</source>
@@ -7074,12 +7094,12 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Frame</source>
         <comment>Label of Frame Tool Menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riquadro</translation>
     </message>
     <message>
         <source>Find Frames</source>
         <comment>Menu to find Scanframes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rileva riquadri</translation>
     </message>
     <message>
         <source>None</source>
@@ -7089,42 +7109,42 @@ Velmora 8 will restart now.</source>
     <message>
         <source>Neutral Pipette</source>
         <comment>Tooltip for Neutral Pipette Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Contagocce neutro</translation>
     </message>
     <message>
         <source>Pipette</source>
         <comment>Label for Pipette Tool Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Contagocce</translation>
     </message>
     <message>
         <source>Flip, mirror or rotate preview</source>
         <comment>Tooltip for Orientation Tool Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Capovolgi, rifletti o ruota l&apos;anteprima</translation>
     </message>
     <message>
         <source>Rot/Flip</source>
         <comment>Label for Orientation Tool Button</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ruota/Rifletti</translation>
     </message>
     <message>
         <source>IT8 cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cal. IT8</translation>
     </message>
     <message>
         <source>Velmora 8 - Image files</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8 - File immagine</translation>
     </message>
     <message>
         <source>Velmora 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8</translation>
     </message>
     <message>
         <source>Select type of image material to process</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il tipo di materiale da elaborare</translation>
     </message>
     <message>
         <source>Fix focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fissa la messa a fuoco</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -7132,7 +7152,7 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Start preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia anteprima</translation>
     </message>
     <message>
         <source>Process</source>
@@ -7140,41 +7160,41 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Start processing</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia elaborazione</translation>
     </message>
     <message>
         <source>Batch process</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione in batch</translation>
     </message>
     <message>
         <source>Process Status</source>
         <comment>title of Process Status Window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stato del processo</translation>
     </message>
     <message>
         <source>Scanner Status</source>
         <comment>title of Scanner Status Window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stato dello scanner</translation>
     </message>
     <message>
         <source>Scanner Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato dello scanner</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Calibrate lamp...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibra lampada...</translation>
     </message>
     <message>
         <source>Preparing a rough scan for Auto Exposure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione di una scansione approssimativa per l&apos;esposizione automatica.</translation>
     </message>
     <message>
         <source>Rough scan done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione approssimativa terminata.</translation>
     </message>
     <message>
         <source>Attention</source>
@@ -7182,11 +7202,11 @@ Velmora 8 will restart now.</source>
     </message>
     <message>
         <source>Hint for manual focus:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimento per la messa a fuoco manuale:</translation>
     </message>
     <message>
         <source>Please make sure to select a focus point with sufficient image details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un punto di messa a fuoco con dettagli sufficienti.</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -7199,27 +7219,27 @@ Velmora 8 will restart now.</source>
     <message>
         <source>APS film</source>
         <comment>Menu string for frame finding for APS films</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pellicola APS</translation>
     </message>
     <message>
         <source>Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Immagini</translation>
     </message>
     <message>
         <source>Open Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri immagine</translation>
     </message>
     <message>
         <source>Reading image information:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura delle informazioni dell&apos;immagine:</translation>
     </message>
     <message>
         <source>The following images could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile aprire le seguenti immagini:</translation>
     </message>
     <message>
         <source>Raw DNG images and linear DNG images with lossy compression are not supported. Please convert them to lossless linear DNG format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le immagini DNG raw e le immagini DNG lineari con compressione con perdita non sono supportate. Convertirle nel formato DNG lineare senza perdita.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -7228,227 +7248,229 @@ Velmora 8 will restart now.</source>
     <message>
         <source>RAW</source>
         <comment>Extension for output color formats if RIR RAW is activated; added to normal hdr-menu entry strings</comment>
-        <translation type="unfinished"></translation>
+        <translation>RAW</translation>
     </message>
     <message>
         <source>16 Bit RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Bit RIR</translation>
     </message>
     <message>
         <source>32 Bit Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>32 Bit Quorra</translation>
     </message>
     <message>
         <source>48 Bit RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>48 Bit RIR</translation>
     </message>
     <message>
         <source>64 Bit Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>64 Bit Quorra</translation>
     </message>
     <message>
         <source>Refreshing preview...</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiornamento dell&apos;anteprima...</translation>
     </message>
     <message>
         <source>Reset values to default (Shift key + click = delete all frames)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina i valori predefiniti (Maiusc + clic = elimina tutti i riquadri)</translation>
     </message>
     <message>
         <source>Save current frame set</source>
         <comment>Title of save current frame set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salva il set di riquadri corrente</translation>
     </message>
     <message>
         <source>Frame set title:</source>
         <comment>Save frame set label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Titolo del set di riquadri:</translation>
     </message>
     <message>
         <source>A frame set with this name does already exist. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un set di riquadri con questo nome. Sovrascriverlo?</translation>
     </message>
     <message>
         <source>Save current Job</source>
         <comment>Title of save current Job</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salva il lavoro corrente</translation>
     </message>
     <message>
         <source>Please enter a name for the current Job:</source>
         <comment>Save Job label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un nome per il lavoro corrente:</translation>
     </message>
     <message>
         <source>A Job with this name does already exist. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un lavoro con questo nome. Sovrascriverlo?</translation>
     </message>
     <message>
         <source>Save current frame settings</source>
         <comment>Title of save current frame setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salva le impostazioni del riquadro correnti</translation>
     </message>
     <message>
         <source>Frame setting title:</source>
         <comment>Save frame settings label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Titolo delle impostazioni del riquadro:</translation>
     </message>
     <message>
         <source>Frame settings with this name do already exist. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esistono già impostazioni del riquadro con questo nome. Sovrascriverle?</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Domanda</translation>
     </message>
     <message>
         <source>This is not a valid name.
 Please use only A-Z, a-z, 0-9 and _.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome non valido.
+Usare solo A-Z, a-z, 0-9 e _.</translation>
     </message>
     <message>
         <source>Delete frame set?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il set di riquadri?</translation>
     </message>
     <message>
         <source>Delete Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare il lavoro?</translation>
     </message>
     <message>
         <source>Do you really want to delete this frame set?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero questo set di riquadri?</translation>
     </message>
     <message>
         <source>Do you really want to delete this Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero questo lavoro?</translation>
     </message>
     <message>
         <source>Save current frame set?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare il set di riquadri corrente?</translation>
     </message>
     <message>
         <source>Save current Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare il lavoro corrente?</translation>
     </message>
     <message>
         <source>Do you want to save the current frame set?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare il set di riquadri corrente?</translation>
     </message>
     <message>
         <source>Do you want to save current Job?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare il lavoro corrente?</translation>
     </message>
     <message>
         <source>Export current frame setting as HotFolder preset</source>
         <comment>Title of save current frame setting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Esporta l&apos;impostazione del riquadro corrente come preset della cartella controllata</translation>
     </message>
     <message>
         <source>HotFolder preset name:</source>
         <comment>Save hot folder settings label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome del preset della cartella controllata:</translation>
     </message>
     <message>
         <source>Kelvara settings with this name do already exist. Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esistono già impostazioni Kelvara con questo nome. Sovrascriverle?</translation>
     </message>
     <message>
         <source>Failed to remove file</source>
         <comment>Removing a file from local file system failed</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile rimuovere il file</translation>
     </message>
     <message>
         <source>Removing the existing file %1 failed with error message: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La rimozione del file esistente %1 non è riuscita con il messaggio di errore: %2</translation>
     </message>
     <message>
         <source>The Job is empty and will not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Il lavoro è vuoto e non verrà salvato</translation>
     </message>
     <message>
         <source>Job</source>
         <comment>Menu to manipulate jobs</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lavoro</translation>
     </message>
     <message>
         <source>Load Job</source>
         <comment>Menu that lists jobs available for loading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Carica lavoro</translation>
     </message>
     <message>
         <source>Delete Job</source>
         <comment>Menu that lists jobs available for deleting</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina lavoro</translation>
     </message>
     <message>
         <source>Delete all jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutti i lavori</translation>
     </message>
     <message>
         <source>This name is not a valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome non valido.</translation>
     </message>
     <message>
         <source>This name is not a valid.
 Please do not use the &apos;%1&apos; character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome non valido.
+Non usare il carattere «%1».</translation>
     </message>
     <message>
         <source>Save current job</source>
         <comment>Title of save job dialog</comment>
-        <translation type="unfinished"></translation>
+        <translation>Salva il lavoro corrente</translation>
     </message>
     <message>
         <source>Please enter a name for the current Job:</source>
         <comment>Save job label</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un nome per il lavoro corrente:</translation>
     </message>
     <message>
         <source>Job file with the given name already exists! Overwrite?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esiste già un file di lavoro con questo nome! Sovrascriverlo?</translation>
     </message>
     <message>
         <source>Failure</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore</translation>
     </message>
     <message>
         <source>Job file could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il file di lavoro</translation>
     </message>
     <message>
         <source>Delete ALL jobs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare TUTTI i lavori?</translation>
     </message>
     <message>
         <source>Do you really want to delete ALL saved jobs?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero TUTTI i lavori salvati?</translation>
     </message>
     <message>
         <source>Do you want to save current Job before exiting?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare il lavoro corrente prima di uscire?</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Mai</translation>
     </message>
     <message>
         <source>The estimated file size in jpeg format is bigger than 5 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dimensione di file stimata in formato JPEG supera i 5 MB.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuare?</translation>
     </message>
     <message>
         <source>Do you want to save current Job before switching to Routewise?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare il lavoro corrente prima di passare a Routewise?</translation>
     </message>
     <message>
         <source>Switch to Routewise?</source>
-        <translation type="unfinished"></translation>
+        <translation>Passare a Routewise?</translation>
     </message>
     <message>
         <source>Did you set the correct film holder and select an image from the overview?</source>
-        <translation type="unfinished"></translation>
+        <translation>È stato impostato il portapellicola corretto ed è stata selezionata un&apos;immagine dalla panoramica?</translation>
     </message>
     <message>
         <source>Custom</source>
@@ -7456,23 +7478,23 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Ostrel Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel</translation>
     </message>
     <message>
         <source>Ostrel Navrel active. Click here to deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel attivo. Fare clic qui per disattivarlo</translation>
     </message>
     <message>
         <source>Ostrel Navrel inactive. Click here to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel inattivo. Fare clic qui per attivarlo</translation>
     </message>
     <message>
         <source>Routewise active. Click here to deactivate</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise attivo. Fare clic qui per disattivarlo</translation>
     </message>
     <message>
         <source>Routewise inactive. Click here to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise inattivo. Fare clic qui per attivarlo</translation>
     </message>
     <message>
         <source>Start</source>
@@ -7480,59 +7502,59 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Start Ostrel Navrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia Ostrel Navrel</translation>
     </message>
     <message>
         <source>Start Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia Routewise</translation>
     </message>
     <message>
         <source>Ostrel Navrel - Back to previous step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel - Torna al passaggio precedente</translation>
     </message>
     <message>
         <source>&lt;b&gt;Ostrel Navrel active&lt;/b&gt;, it will guide you through the image acquisition process.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Ostrel Navrel attivo&lt;/b&gt;: guida l&apos;utente attraverso il processo di acquisizione delle immagini.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Routewise active&lt;/b&gt;, it will guide you through the image acquisition process.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Routewise attivo&lt;/b&gt;: guida l&apos;utente attraverso il processo di acquisizione delle immagini.</translation>
     </message>
     <message>
         <source>Select &lt;b&gt;Color Mode&lt;/b&gt; (bit depth).</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare la &lt;b&gt;modalità colore&lt;/b&gt; (profondità di bit).</translation>
     </message>
     <message>
         <source>Select &lt;b&gt;Source&lt;/b&gt;, &lt;b&gt;Task&lt;/b&gt;, and &lt;b&gt;Color Mode&lt;/b&gt; (bit depth).</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare &lt;b&gt;origine&lt;/b&gt;, &lt;b&gt;attività&lt;/b&gt; e &lt;b&gt;modalità colore&lt;/b&gt; (profondità di bit).</translation>
     </message>
     <message>
         <source>Click the &lt;b&gt;&quot;Start&quot;&lt;/b&gt; button or press &lt;b&gt;&quot;Return&quot;&lt;/b&gt; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic sul pulsante &lt;b&gt;«Start»&lt;/b&gt; o premere &lt;b&gt;«Invio»&lt;/b&gt; per procedere.</translation>
     </message>
     <message>
         <source>To exit Ostrel Navrel mode, simply click the blue &lt;b&gt;&quot;Ostrel Navrel&quot;&lt;/b&gt; icon in the top left corner. This would switch to regular user interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per uscire dalla modalità Ostrel Navrel, fare clic sull&apos;icona blu &lt;b&gt;«Ostrel Navrel»&lt;/b&gt; in alto a sinistra. Si tornerà all&apos;interfaccia normale.</translation>
     </message>
     <message>
         <source>To exit Routewise mode, simply click the blue &lt;b&gt;&quot;Routewise&quot;&lt;/b&gt; icon in the top left corner. This would switch to regular user interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per uscire dalla modalità Routewise, fare clic sull&apos;icona blu &lt;b&gt;«Routewise»&lt;/b&gt; in alto a sinistra. Si tornerà all&apos;interfaccia normale.</translation>
     </message>
     <message>
         <source>Movie tutorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Video tutorial</translation>
     </message>
     <message>
         <source>Ostrel Navrel Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente Ostrel Navrel</translation>
     </message>
     <message>
         <source>Routewise Assistant</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistente Routewise</translation>
     </message>
     <message>
         <source>No Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun automatismo</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -7540,42 +7562,45 @@ Please do not use the &apos;%1&apos; character.</source>
     </message>
     <message>
         <source>Ostrel Navrel - Continue with next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrel Navrel - Continua con il passaggio successivo</translation>
     </message>
     <message>
         <source>Routewise - Continue with next step</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise - Continua con il passaggio successivo</translation>
     </message>
     <message>
         <source>Make a new prescan?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eseguire una nuova prescansione?</translation>
     </message>
     <message>
         <source>You have changed the scan frame geometry after using some subsequent filter tools.</source>
-        <translation type="unfinished"></translation>
+        <translation>La geometria del riquadro di scansione è stata modificata dopo l&apos;uso di strumenti di filtro successivi.</translation>
     </message>
     <message>
         <source>
 Do you want to reset the subsequent filter tools?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Ripristinare gli strumenti di filtro successivi?</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Fine</translation>
     </message>
     <message>
         <source>Finish Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Termina Routewise</translation>
     </message>
     <message>
         <source>As you have changed the scan resolution, you might need to change the filter parameters for the current step.</source>
-        <translation type="unfinished"></translation>
+        <translation>Poiché la risoluzione di scansione è stata modificata, potrebbe essere necessario modificare i parametri dei filtri del passaggio corrente.</translation>
     </message>
     <message>
         <source>
 
 Do you want to verify the parameters by invoking a 1:1 preview?</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Verificare i parametri con un&apos;anteprima 1:1?</translation>
     </message>
     <message>
         <source>Information</source>
@@ -7583,271 +7608,271 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Infrared light can&apos;t pass B/W films with a large amount of silverhalegonide. iQLR is not working in that case. Read more:</source>
-        <translation type="unfinished"></translation>
+        <translation>La luce infrarossa non attraversa le pellicole B&amp;&amp;N con un&apos;elevata quantità di alogenuri d&apos;argento. In questo caso iQLR non funziona. Ulteriori informazioni:</translation>
     </message>
     <message>
         <source>OK (don&apos;t warn again)</source>
-        <translation type="unfinished"></translation>
+        <translation>OK (non avvisare più)</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Undo changes using the &lt;b&gt;&quot;Reset&quot;&lt;/b&gt; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;Annullare le modifiche con il pulsante &lt;b&gt;«Ripristina»&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Select a segment of the image by zooming to &lt;b&gt;100%&lt;/b&gt; to visualize the strength of the filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Selezionare una parte dell&apos;immagine con lo zoom al &lt;b&gt;100%&lt;/b&gt; per visualizzare l&apos;intensità del filtro.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Click &lt;b&gt;&quot;Continue&quot;&lt;/b&gt; or press &lt;b&gt;&quot;Return&quot;&lt;/b&gt; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;Fare clic su &lt;b&gt;«Continua»&lt;/b&gt; o premere &lt;b&gt;«Invio»&lt;/b&gt; per procedere.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Preview&lt;/b&gt; started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Anteprima&lt;/b&gt; avviata.&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Prescan&lt;/b&gt; started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Prescansione&lt;/b&gt; avviata.&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Final Processing&lt;/b&gt; started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Elaborazione finale&lt;/b&gt; avviata.&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Final Scan&lt;/b&gt; process started.&lt;/big&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;Processo di &lt;b&gt;scansione finale&lt;/b&gt; avviato.&lt;/big&gt;</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Resolution&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Risoluzione&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Drag the borders or corners of the red scan frame to adjust its size.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Trascinare i bordi o gli angoli del riquadro di scansione rosso per regolarne la dimensione.</translation>
     </message>
     <message>
         <source>&lt;big&gt; Select the scan resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; Selezionare la risoluzione di scansione.</translation>
     </message>
     <message>
         <source>&lt;big&gt; Select the output format.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; Selezionare il formato di uscita.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Tonaquist&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Tonaquist&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Select film vendor, type, and speed.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;Selezionare produttore, tipo e sensibilità della pellicola.</translation>
     </message>
     <message>
         <source>&lt;big&gt; CCR (Color Cast Removal) is active, uncheck to deactivate it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; La CCR (rimozione della dominante) è attiva; deselezionare per disattivarla.</translation>
     </message>
     <message>
         <source>&lt;big&gt; Adjust exposure and tolerance (orange mask treshold) values with the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; Regolare i valori di esposizione e tolleranza (soglia della maschera arancione) con i cursori.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Neutral Pipette&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Contagocce neutro&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; Neutral Pipette image correction has already been applied. Click its tool button to apply it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; La correzione con il contagocce neutro è già stata applicata. Fare clic sul pulsante dello strumento per applicarla di nuovo.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; After zoom has been set to the selected scan frame, Neutral Pipette is going to be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; Dopo aver impostato lo zoom sul riquadro di scansione selezionato, verrà applicato il contagocce neutro.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;  Select the Neutral Pipette tool and click on an image area which shows a color cast but should be neutral grey.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;  Selezionare lo strumento contagocce neutro e fare clic su un&apos;area dell&apos;immagine che presenta una dominante ma dovrebbe essere grigio neutro.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Automatic correction&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Correzione automatica&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; Automatic image correction has already been applied. Click its tool button to apply it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; La correzione automatica dell&apos;immagine è già stata applicata. Fare clic sul pulsante dello strumento per applicarla di nuovo.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; After zoom has been set to the selected scan frame, automatic image correction is going to be applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; Dopo aver impostato lo zoom sul riquadro di scansione selezionato, verrà applicata la correzione automatica dell&apos;immagine.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; Automatic image correction was applied.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; La correzione automatica dell&apos;immagine è stata applicata.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Histogram&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Istogramma&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt; After zoom has been set to the selected scan frame, set shadow, highlight, and midtone points using the slider below the graph.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt; Dopo aver impostato lo zoom sul riquadro di scansione selezionato, impostare i punti di ombre, luci e mezzitoni con il cursore sotto il grafico.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Set shadow, highlight, and midtone points using the slider below the graph.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Impostare i punti di ombre, luci e mezzitoni con il cursore sotto il grafico.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Gradation&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Gradazione&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;The black dots in the graph can be moved to modify the curve.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;I punti neri nel grafico possono essere spostati per modificare la curva.</translation>
     </message>
     <message>
         <source> &lt;big&gt;The sliders can be used to modify midtone and contrast.</source>
-        <translation type="unfinished"></translation>
+        <translation> &lt;big&gt;I cursori permettono di modificare mezzitoni e contrasto.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Warning:&lt;/b&gt; adjustments should be made carefully. Sudden moves can dramatically affect the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;&lt;b&gt;Avviso:&lt;/b&gt; effettuare le regolazioni con cautela. Movimenti bruschi possono alterare l&apos;immagine in modo drastico.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Global Color Correction (GCC)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Correzione globale del colore (GCC)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Move the black dot in the color circle, or click any of the color fields outside the color circle to perform global color corrections.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Spostare il punto nero nel cerchio cromatico o fare clic su uno dei campi di colore fuori dal cerchio per eseguire correzioni globali del colore.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Selective Color Correction (SCC)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Correzione selettiva del colore (SCC)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Restore color intensity on the entire image using the KVL button or the slider below.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Ripristinare l&apos;intensità del colore sull&apos;intera immagine con il pulsante KVL o il cursore sottostante.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt; Replace, saturate or desaturate individual colors.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt; Sostituire, saturare o desaturare singoli colori.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Desaturate colors outside the circle by moving them inward.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Desaturare i colori fuori dal cerchio spostandoli verso l&apos;interno.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Saturate or replace any color by clicking it on the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Saturare o sostituire un colore facendo clic su di esso nell&apos;immagine.</translation>
     </message>
     <message>
         <source> &lt;big&gt; Move the color from the center of the circle towards the desired color outside the circle.</source>
-        <translation type="unfinished"></translation>
+        <translation> &lt;big&gt; Spostare il colore dal centro del cerchio verso il colore desiderato fuori dal cerchio.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt; Control hue, saturation, and lightness with the vertical sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt; Controllare tonalità, saturazione e luminosità con i cursori verticali.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Mezwara (MZWR)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Mezwara (MZWR)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Adjust the lightness of any desired color (or its shade of gray) using the respective vertical slider.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Regolare la luminosità di qualsiasi colore (o della sua tonalità di grigio) con il cursore verticale corrispondente.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Tormalux (TORM)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Tormalux (TORM)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt; Reveals more details in dark areas while maintaining highlight details.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt; Rivela più dettagli nelle zone scure mantenendo i dettagli delle luci.</translation>
     </message>
     <message>
         <source>&lt;big&gt; Control the strength and size of the effect with the sliders.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt; Controllare intensità e dimensione dell&apos;effetto con i cursori.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Unsharp Masking (USM)&lt;/b&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Maschera di contrasto (USM)&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt; Use the sliders to adjust sharpness power, radius, and treshold.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt; Usare i cursori per regolare intensità, raggio e soglia della nitidezza.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Descreening&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Deretinatura&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Descreening recognizes and eliminates the screen used for printing the image or document.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;La deretinatura riconosce ed elimina il retino usato per stampare l&apos;immagine o il documento.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Activate to eliminate the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Attivare per eliminare il retino.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Deactivate to preserve the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Disattivare per mantenere il retino.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Deepstack (Deepstack)&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Deepstack (Deepstack)&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Expands the dynamic range of the scanner and diminishes digital image noise.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Amplia la gamma dinamica dello scanner e riduce il rumore digitale dell&apos;immagine.</translation>
     </message>
     <message>
         <source>&lt;br&gt;This tool is automatically &lt;b&gt;on&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Questo strumento è &lt;b&gt;attivo&lt;/b&gt; automaticamente.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Deactivate Deepstack by clicking the button located on the toolbar above the image.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Disattivare Deepstack facendo clic sul pulsante nella barra degli strumenti sopra l&apos;immagine.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Infrared Quelrin (iQLR)&lt;/b&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Quelrin infrarosso (iQLR)&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;big&gt;Select an option from the drop down menu and use the respective slider to set the adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;big&gt;Selezionare un&apos;opzione dal menu a discesa e usare il cursore corrispondente per le regolazioni.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;Quelrin (QLR)&lt;/b&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;Quelrin (QLR)&lt;/b&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;Select an option from the drop down menu and use the respective slider to set the adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;Selezionare un&apos;opzione dal menu a discesa e usare il cursore corrispondente per le regolazioni.</translation>
     </message>
     <message>
         <source>&lt;big&gt;&lt;b&gt;File&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;big&gt;&lt;b&gt;File&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;big&gt;Select the format for the resulting file from the drop down menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;big&gt;Selezionare dal menu a discesa il formato del file risultante.</translation>
     </message>
     <message>
         <source>&lt;br&gt;Assign a name and select the path for it to be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;Assegnare un nome e selezionare il percorso di salvataggio.</translation>
     </message>
     <message>
         <source>Paginor</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginor</translation>
     </message>
     <message>
         <source>No default printer found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna stampante predefinita trovata.</translation>
     </message>
     <message>
         <source>No IPTC</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun IPTC</translation>
     </message>
     <message>
         <source>Sorry, no IPTC tags for this file format possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiacenti, questo formato di file non consente tag IPTC.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -7890,61 +7915,61 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Please move the mouse over the</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostare il mouse sull&apos;area</translation>
     </message>
     <message>
         <source>preview area to select the</source>
-        <translation type="unfinished"></translation>
+        <translation>di anteprima per selezionare</translation>
     </message>
     <message>
         <source>area to zoom into or press the</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;area da ingrandire o premere</translation>
     </message>
     <message>
         <source>&quot;Escape&quot; key to cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>il tasto «Esc» per annullare.</translation>
     </message>
 </context>
 <context>
     <name>CqvProcess</name>
     <message>
         <source>Detecting image borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento dei bordi dell&apos;immagine</translation>
     </message>
     <message>
         <source>scanning for print</source>
-        <translation type="unfinished"></translation>
+        <translation>scansione per la stampa</translation>
     </message>
 </context>
 <context>
     <name>CqvProcessBase</name>
     <message>
         <source>Queued</source>
-        <translation type="unfinished"></translation>
+        <translation>In coda</translation>
     </message>
     <message>
         <source>Dequeued</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimosso dalla coda</translation>
     </message>
     <message>
         <source>Reading</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettura</translation>
     </message>
     <message>
         <source>I/O error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di I/O</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullato</translation>
     </message>
     <message>
         <source>Filter error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore del filtro</translation>
     </message>
     <message>
         <source>Processing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione...</translation>
     </message>
     <message>
         <source>Saving</source>
@@ -7952,15 +7977,15 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminato</translation>
     </message>
     <message>
         <source>Not saved successfully</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvataggio non riuscito</translation>
     </message>
     <message>
         <source>Status unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato sconosciuto</translation>
     </message>
 </context>
 <context>
@@ -7982,11 +8007,11 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <name>CqvProcessManager</name>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore sconosciuto</translation>
     </message>
     <message>
         <source>Error from</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore da</translation>
     </message>
 </context>
 <context>
@@ -7994,26 +8019,26 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Unnamed (maybe broken)</source>
         <comment>Unbenannt (vielleicht beschaedigt)</comment>
-        <translation type="unfinished"></translation>
+        <translation>Senza nome (forse danneggiato)</translation>
     </message>
 </context>
 <context>
     <name>CqvProfileSelection</name>
     <message>
         <source>Kodachrome mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità Kodachrome:</translation>
     </message>
     <message>
         <source>Positive mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità positivo:</translation>
     </message>
     <message>
         <source>Profile Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione del profilo</translation>
     </message>
     <message>
         <source>No embedded profile found. Select one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun profilo incorporato trovato. Selezionarne uno.</translation>
     </message>
     <message>
         <source>Source:</source>
@@ -8021,7 +8046,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Scanner</translation>
     </message>
     <message>
         <source>Other</source>
@@ -8029,7 +8054,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Profiles:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili:</translation>
     </message>
     <message>
         <source>&lt;None&gt;</source>
@@ -8046,202 +8071,202 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Raw Scan</source>
         <comment>Name of RWS task &apos;Raw Scan&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scansione raw</translation>
     </message>
     <message>
         <source>Web</source>
         <comment>Name of RWS task &apos;Web&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Print</source>
         <comment>Name of RWS task &apos;Print&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Presentation</source>
         <comment>Name of RWS task &apos;Presentation&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Presentazione</translation>
     </message>
     <message>
         <source>Presentation: User defined</source>
         <comment>Name of RWS task &apos;Presentation: User defined&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Presentazione: definita dall&apos;utente</translation>
     </message>
     <message>
         <source>Quick fix: Auto enhance</source>
         <comment>Name of RWS task &apos;Quick fix: Auto enhance&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correzione rapida: miglioramento automatico</translation>
     </message>
     <message>
         <source>Quick fix: Exposure +1</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure +1&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correzione rapida: esposizione +1</translation>
     </message>
     <message>
         <source>Quick fix: Exposure +2</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure +2&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correzione rapida: esposizione +2</translation>
     </message>
     <message>
         <source>Quick fix: Exposure -1</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure -1&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correzione rapida: esposizione -1</translation>
     </message>
     <message>
         <source>Quick fix: Exposure -2</source>
         <comment>Name of RWS task &apos;Quick fix: Exposure -2&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correzione rapida: esposizione -2</translation>
     </message>
     <message>
         <source>Quick fix: Protect highlights</source>
         <comment>Name of RWS task &apos;Quick fix: Protect highlights&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correzione rapida: proteggi le luci</translation>
     </message>
     <message>
         <source>Quick fix: Shadow details</source>
         <comment>Name of RWS task &apos;Quick fix: Shadow details&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Correzione rapida: dettagli nelle ombre</translation>
     </message>
     <message>
         <source>Repair: Dark photo</source>
         <comment>Name of RWS task &apos;Repair: Dark photo&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riparazione: foto scura</translation>
     </message>
     <message>
         <source>Repair: Remove color cast</source>
         <comment>Name of RWS task &apos;Repair: Remove color cast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riparazione: rimuovi la dominante</translation>
     </message>
     <message>
         <source>Repair: Remove heavy color cast</source>
         <comment>Name of RWS task &apos;Repair: Remove heavy color cast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riparazione: rimuovi una forte dominante</translation>
     </message>
     <message>
         <source>Repair: Remove dust &amp; scratches</source>
         <comment>Name of RWS task &apos;Repair: Remove dust &amp; scratches&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riparazione: rimuovi polvere &amp; graffi</translation>
     </message>
     <message>
         <source>Repair: Remove grain and noise</source>
         <comment>Name of RWS task &apos;Repair: Remove grain and noise&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Riparazione: rimuovi grana e rumore</translation>
     </message>
     <message>
         <source>Color: Color restauration</source>
         <comment>Name of RWS task &apos;Color: Color restauration&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Colore: restauro del colore</translation>
     </message>
     <message>
         <source>Color: Color to black and white</source>
         <comment>Name of RWS task &apos;Color: Color to black and white&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Colore: da colore a bianco e nero</translation>
     </message>
     <message>
         <source>Black and white</source>
         <comment>Name of RWS task &apos;Black and white&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bianco e nero</translation>
     </message>
     <message>
         <source>Color: Intensity</source>
         <comment>Name of RWS task &apos;Color: Intensity&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Colore: intensità</translation>
     </message>
     <message>
         <source>B&amp;W: Red filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Red filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;N: filtro rosso</translation>
     </message>
     <message>
         <source>B&amp;W: Green filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Green filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;N: filtro verde</translation>
     </message>
     <message>
         <source>B&amp;W: Blue filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Blue filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;N: filtro blu</translation>
     </message>
     <message>
         <source>B&amp;W: Yellow filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Yellow filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;N: filtro giallo</translation>
     </message>
     <message>
         <source>B&amp;W: Orange filter</source>
         <comment>Name of RWS task &apos;B&amp;W: Orange filter&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;N: filtro arancione</translation>
     </message>
     <message>
         <source>Ostrel scans</source>
         <comment>Name of RWS task &apos;Ostrel scans&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Scansioni Ostrel</translation>
     </message>
     <message>
         <source>Photoshop</source>
         <comment>Name of RWS task &apos;Photoshop&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Photoshop</translation>
     </message>
     <message>
         <source>No Automatic</source>
         <comment>Name of RWS task &apos;No Automatic&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nessun automatismo</translation>
     </message>
     <message>
         <source>Presentation: Standard TV</source>
         <comment>Name of RWS task &apos;Presentation: Standard TV&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Presentazione: TV standard</translation>
     </message>
     <message>
         <source>Presentation: HD ready</source>
         <comment>Name of RWS task &apos;Presentation: HD ready&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Presentazione: HD ready</translation>
     </message>
     <message>
         <source>Presentation: Full HD</source>
         <comment>Name of RWS task &apos;Presentation: Full HD&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Presentazione: Full HD</translation>
     </message>
     <message>
         <source>Email: Very small size</source>
         <comment>Name of RWS task &apos;Email: Very small size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: dimensione molto piccola</translation>
     </message>
     <message>
         <source>Email: Small size</source>
         <comment>Name of RWS task &apos;Email: Small size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: dimensione piccola</translation>
     </message>
     <message>
         <source>Email: Medium size</source>
         <comment>Name of RWS task &apos;Email: Medium size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: dimensione media</translation>
     </message>
     <message>
         <source>Email: Large size</source>
         <comment>Name of RWS task &apos;Email: Large size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: dimensione grande</translation>
     </message>
     <message>
         <source>Email: Very large size</source>
         <comment>Name of RWS task &apos;Email: Very large size&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>E-mail: dimensione molto grande</translation>
     </message>
     <message>
         <source>Descreen: Newspaper</source>
         <comment>Name of RWS task &apos;Descreen: Newspaper&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Deretinatura: quotidiano</translation>
     </message>
     <message>
         <source>Descreen: Magazine</source>
         <comment>Name of RWS task &apos;Descreen: Magazine&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Deretinatura: rivista</translation>
     </message>
     <message>
         <source>Descreen: Fine art print</source>
         <comment>Name of RWS task &apos;Descreen: Fine art print&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Deretinatura: stampa d&apos;arte</translation>
     </message>
     <message>
         <source>None</source>
@@ -8251,38 +8276,38 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Edit: Edit fast</source>
         <comment>Name of RWS task &apos;Edit fast&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifica: rapida</translation>
     </message>
     <message>
         <source>Edit: Edit extensive</source>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modifica: approfondita</translation>
     </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
     <message>
         <source>Select Reference File</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona file di riferimento</translation>
     </message>
     <message>
         <source>Reference files</source>
-        <translation type="unfinished"></translation>
+        <translation>File di riferimento</translation>
     </message>
 </context>
 <context>
     <name>CqvRenameScheme</name>
     <message>
         <source>The given renameType value (%1) is out of bound (0..3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore renameType indicato (%1) è fuori intervallo (0..3)</translation>
     </message>
     <message>
         <source>The given startIndex value (%1) is out of bound (0..)</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore startIndex indicato (%1) è fuori intervallo (0..)</translation>
     </message>
     <message>
         <source>The given baseName value (%1) is not a valid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Il valore baseName indicato (%1) non è un nome di file valido</translation>
     </message>
 </context>
 <context>
@@ -8293,11 +8318,11 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Preparing</source>
-        <translation type="unfinished"></translation>
+        <translation>Preparazione</translation>
     </message>
     <message>
         <source>Detecting image borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento dei bordi dell&apos;immagine</translation>
     </message>
     <message>
         <source>Processing</source>
@@ -8309,34 +8334,34 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Copying</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia</translation>
     </message>
     <message>
         <source>Creating thumbnail</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione della miniatura</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non riuscito</translation>
     </message>
     <message>
         <source>Cancelling</source>
-        <translation type="unfinished"></translation>
+        <translation>Annullamento</translation>
     </message>
     <message>
         <source>Waiting: file is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa: il file è vuoto</translation>
     </message>
 </context>
 <context>
     <name>CqvRunningHotFolderProcessModel</name>
     <message>
         <source>HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella controllata</translation>
     </message>
     <message>
         <source>Source</source>
@@ -8356,42 +8381,42 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Detected at</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevato alle</translation>
     </message>
     <message>
         <source>Active HotFolders and the their contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartelle controllate attive e il loro contenuto</translation>
     </message>
     <message>
         <source>Path to the HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Percorso della cartella controllata</translation>
     </message>
     <message>
         <source>State of the process</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato del processo</translation>
     </message>
     <message>
         <source>Current number of files in this HotFolder</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero attuale di file in questa cartella controllata</translation>
     </message>
     <message>
         <source>Size of the original image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione del file immagine originale</translation>
     </message>
     <message>
         <source>Time when this image file has been added to the processing queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora in cui questo file immagine è stato aggiunto alla coda di elaborazione</translation>
     </message>
 </context>
 <context>
     <name>CqvSACDialog</name>
     <message>
         <source>Archive Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio di archiviazione</translation>
     </message>
     <message>
         <source>Single Archive Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Comando di archiviazione singola</translation>
     </message>
     <message>
         <source>Taskwarden connected:
@@ -8413,56 +8438,56 @@ lavori disattivato</translation>
     </message>
     <message>
         <source>Free disk space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio libero su disco:</translation>
     </message>
     <message>
         <source>Possible archive runs:</source>
         <comment>label in sac dialog of how many archive runs will be possible until disk space is exceeded</comment>
-        <translation type="unfinished"></translation>
+        <translation>Passaggi di archiviazione possibili:</translation>
     </message>
     <message>
         <source>Start the next archive run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia il passaggio di archiviazione successivo.</translation>
     </message>
     <message>
         <source>Stop the current archive run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta il passaggio di archiviazione corrente.</translation>
     </message>
     <message>
         <source>Archive run stopped by user!</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio di archiviazione arrestato dall&apos;utente!</translation>
     </message>
     <message>
         <source>Archive run cancelled due to an external error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio di archiviazione annullato a causa di un errore esterno.</translation>
     </message>
     <message>
         <source>Archive run finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio di archiviazione terminato.</translation>
     </message>
     <message>
         <source>Starting %1x Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio della prescansione %1x</translation>
     </message>
     <message>
         <source>Waiting for high resolution prescan data to be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>In attesa del salvataggio dei dati di prescansione ad alta risoluzione.</translation>
     </message>
     <message>
         <source>Start frame finding:</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio del rilevamento dei riquadri:</translation>
     </message>
     <message>
         <source>Start creation of %1 frame(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvio della creazione di %1 riquadro/i</translation>
     </message>
     <message>
         <source>Found frames: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Riquadri trovati: %1</translation>
     </message>
     <message>
         <source>Scan and process frame %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione ed elaborazione del riquadro %1</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -8470,19 +8495,19 @@ lavori disattivato</translation>
     </message>
     <message>
         <source>The last %1 created file(s) will be deleted! Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Gli ultimi %1 file creati verranno eliminati! Continuare?</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Type password + ENTER or ESC</source>
-        <translation type="unfinished"></translation>
+        <translation>Password + INVIO o ESC</translation>
     </message>
     <message>
         <source>Enter password and press ENTER to confirm or press ESC to cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire la password e premere INVIO per confermare o ESC per annullare</translation>
     </message>
     <message>
         <source>Error</source>
@@ -8490,23 +8515,23 @@ lavori disattivato</translation>
     </message>
     <message>
         <source>Entered password is not correct!</source>
-        <translation type="unfinished"></translation>
+        <translation>La password inserita non è corretta!</translation>
     </message>
     <message>
         <source>Current archive job is running!</source>
-        <translation type="unfinished"></translation>
+        <translation>È in corso un lavoro di archiviazione!</translation>
     </message>
     <message>
         <source>Please stop the current archive run before exiting the application!</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrestare il passaggio di archiviazione corrente prima di uscire dall&apos;applicazione!</translation>
     </message>
     <message>
         <source>Not all processes of the current archive run are finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Non tutti i processi del passaggio di archiviazione corrente sono terminati!</translation>
     </message>
     <message>
         <source>Please wait until it will be finished!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere il completamento!</translation>
     </message>
 </context>
 <context>
@@ -8518,12 +8543,12 @@ lavori disattivato</translation>
     <message>
         <source>Date/Time</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Data/ora</translation>
     </message>
     <message>
         <source>Timestamp when image was finally created</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora della creazione finale dell&apos;immagine</translation>
     </message>
     <message>
         <source>State</source>
@@ -8533,7 +8558,7 @@ lavori disattivato</translation>
     <message>
         <source>To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Per vedere l&apos;immagine elaborata, fare clic sul simbolo dell&apos;occhio: si aprirà nel visualizzatore di immagini abituale. È anche possibile fare clic con il pulsante destro su una voce dell&apos;elenco e scegliere il comando corrispondente.</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -8543,7 +8568,7 @@ lavori disattivato</translation>
     <message>
         <source>Change preview image size using the slider at the bottom</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Modificare la dimensione dell&apos;immagine di anteprima con il cursore in basso</translation>
     </message>
     <message>
         <source>Name</source>
@@ -8553,7 +8578,7 @@ lavori disattivato</translation>
     <message>
         <source>File name of the processed image file</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nome del file immagine elaborato</translation>
     </message>
     <message>
         <source>Size</source>
@@ -8573,7 +8598,7 @@ lavori disattivato</translation>
     <message>
         <source>Click on the %1 symbol to open it. You may also right-click on a list entry and select the corresponding menu item.</source>
         <comment>Tooltip in finished sac table; %1 will be replaced by finder/explorer</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic sul simbolo %1 per aprirla. È anche possibile fare clic con il pulsante destro su una voce dell&apos;elenco e scegliere il comando corrispondente.</translation>
     </message>
     <message>
         <source>Path</source>
@@ -8591,12 +8616,12 @@ lavori disattivato</translation>
     <message>
         <source>Date/Time</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Data/ora</translation>
     </message>
     <message>
         <source>Timestamp when action was started</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Data e ora di inizio dell&apos;azione</translation>
     </message>
     <message>
         <source>State</source>
@@ -8606,7 +8631,7 @@ lavori disattivato</translation>
     <message>
         <source>State of the action. To view your processed image, please click on the eye symbol and it will open in your native image viewer. You may also right-click on a list entry and select the corresponding menu item.</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stato dell&apos;azione. Per vedere l&apos;immagine elaborata, fare clic sul simbolo dell&apos;occhio: si aprirà nel visualizzatore di immagini abituale. È anche possibile fare clic con il pulsante destro su una voce dell&apos;elenco e scegliere il comando corrispondente.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -8616,17 +8641,17 @@ lavori disattivato</translation>
     <message>
         <source>Detailed information about the action</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni dettagliate sull&apos;azione</translation>
     </message>
     <message>
         <source>Progress</source>
         <comment>Column in single archive dialogs table view</comment>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento</translation>
     </message>
     <message>
         <source>Progress information about the action</source>
         <comment>Tooltip in finished sac table</comment>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni sull&apos;avanzamento dell&apos;azione</translation>
     </message>
 </context>
 <context>
@@ -8657,15 +8682,15 @@ lavori disattivato</translation>
     </message>
     <message>
         <source>QLRx</source>
-        <translation type="unfinished"></translation>
+        <translation>QLRx</translation>
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>Gradation MZWR</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradation MZWR</translation>
     </message>
     <message>
         <source>Saturation</source>
@@ -8681,11 +8706,11 @@ lavori disattivato</translation>
     </message>
     <message>
         <source>Global Color Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione globale del colore</translation>
     </message>
     <message>
         <source>Neutral Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagocce neutro</translation>
     </message>
     <message>
         <source>Tonaquist</source>
@@ -8697,15 +8722,15 @@ lavori disattivato</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbro clone</translation>
     </message>
     <message>
         <source>Unknown filter</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtro sconosciuto</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico</translation>
     </message>
 </context>
 <context>
@@ -8716,19 +8741,19 @@ lavori disattivato</translation>
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Set point to focus on (click into large preview)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il punto di messa a fuoco (fare clic nell&apos;anteprima grande)</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna</translation>
     </message>
     <message>
         <source>Update preview for current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna l&apos;anteprima per il valore di messa a fuoco corrente</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -8736,47 +8761,47 @@ lavori disattivato</translation>
     </message>
     <message>
         <source>Start Auto Focus procedure in scanner (may take several seconds)</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia la messa a fuoco automatica dello scanner (può richiedere alcuni secondi)</translation>
     </message>
     <message>
         <source>Keep changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni le modifiche</translation>
     </message>
     <message>
         <source>Leave dialog without changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci dalla finestra di dialogo senza modifiche</translation>
     </message>
     <message>
         <source>Focus Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima della messa a fuoco</translation>
     </message>
     <message>
         <source>Before</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima</translation>
     </message>
     <message>
         <source>Preview for previous focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima per il valore di messa a fuoco precedente</translation>
     </message>
     <message>
         <source>Previous focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di messa a fuoco precedente</translation>
     </message>
     <message>
         <source>Adjust current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola il valore di messa a fuoco corrente</translation>
     </message>
     <message>
         <source>After</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopo</translation>
     </message>
     <message>
         <source>Preview for current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima per il valore di messa a fuoco corrente</translation>
     </message>
     <message>
         <source>Current focus value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di messa a fuoco corrente</translation>
     </message>
     <message>
         <source>Status</source>
@@ -8784,113 +8809,113 @@ lavori disattivato</translation>
     </message>
     <message>
         <source>Scanner is searching for optimal focal length</source>
-        <translation type="unfinished"></translation>
+        <translation>Lo scanner sta cercando la messa a fuoco ottimale</translation>
     </message>
 </context>
 <context>
     <name>CqvSccHSL</name>
     <message>
         <source>Set Hue value</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la tonalità</translation>
     </message>
     <message>
         <source>Set Saturation value</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la saturazione</translation>
     </message>
     <message>
         <source>Set Luminance value</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la luminanza</translation>
     </message>
 </context>
 <context>
     <name>CqvServiceDialogForm</name>
     <message>
         <source>You can check for Software Updates after pressing this button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con questo pulsante è possibile cercare aggiornamenti del software.</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca aggiornamenti</translation>
     </message>
     <message>
         <source>Resets all general preferences, your changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina tutte le preferenze generali; le modifiche andranno perse.</translation>
     </message>
     <message>
         <source> Software reset </source>
-        <translation type="unfinished"></translation>
+        <translation> Ripristino del software </translation>
     </message>
     <message>
         <source>Warning, resets the software and deletes your preferences including saved settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione: ripristina il software ed elimina le preferenze, incluse le impostazioni salvate</translation>
     </message>
     <message>
         <source>If you check this Option, your scanner specific preferences will be deleted when you continue to work with your scanner. Your changes will be lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se si seleziona questa opzione, le preferenze specifiche dello scanner verranno eliminate quando si continuerà a lavorare con lo scanner. Le modifiche andranno perse.</translation>
     </message>
     <message>
         <source>Remove scanner preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi le preferenze dello scanner</translation>
     </message>
     <message>
         <source>Check to reset to factory preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare per ripristinare le preferenze di fabbrica</translation>
     </message>
     <message>
         <source>Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le preferenze esportate possono essere ricaricate nella finestra di dialogo di servizio.</translation>
     </message>
     <message>
         <source>Load Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica preferenze</translation>
     </message>
     <message>
         <source>Activate to make your Velmora software visible to Taskwarden apps in the same Wi-Fi network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivare per rendere il software Velmora visibile alle app Taskwarden nella stessa rete Wi-Fi.</translation>
     </message>
     <message>
         <source>PIN code</source>
-        <translation type="unfinished"></translation>
+        <translation>Codice PIN</translation>
     </message>
     <message>
         <source>Enter a four-digit PIN code. Please use numeral characters only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un codice PIN di quattro cifre. Usare solo numeri.</translation>
     </message>
     <message>
         <source>View log file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza il file di log.</translation>
     </message>
     <message>
         <source>Open log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri il file di log</translation>
     </message>
 </context>
 <context>
     <name>CqvSessionLoadDialog</name>
     <message>
         <source>Jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Lavori</translation>
     </message>
     <message>
         <source>Select jobs to load</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona i lavori da caricare</translation>
     </message>
     <message>
         <source>Select all jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona tutti i lavori</translation>
     </message>
     <message>
         <source>No saved jobs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun lavoro salvato</translation>
     </message>
     <message>
         <source>Activate check box to load session. Drag item to change the order of sessions to be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare la casella per caricare la sessione. Trascinare un elemento per cambiare l&apos;ordine di caricamento delle sessioni.</translation>
     </message>
     <message>
         <source>Delete selected jobs</source>
         <extracomment>Context menu in load-session-dialog. All sessions that are checked will be deleted.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina i lavori selezionati</translation>
     </message>
 </context>
 <context>
@@ -8898,30 +8923,30 @@ lavori disattivato</translation>
     <message>
         <source>Click button to clear text field</source>
         <extracomment>Button to clear a text field</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic sul pulsante per cancellare il campo di testo</translation>
     </message>
 </context>
 <context>
     <name>CqvSoftwareupdateDialog</name>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca aggiornamenti</translation>
     </message>
     <message>
         <source>Choose your update method for this version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere il metodo di aggiornamento per questa versione:</translation>
     </message>
     <message>
         <source>Install update automatically </source>
-        <translation type="unfinished"></translation>
+        <translation>Installa l&apos;aggiornamento automaticamente </translation>
     </message>
     <message>
         <source>Download update for me, but let me choose when to install them</source>
-        <translation type="unfinished"></translation>
+        <translation>Scarica gli aggiornamenti, ma lasciami scegliere quando installarli</translation>
     </message>
     <message>
         <source>Select Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona cartella</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -8929,79 +8954,79 @@ lavori disattivato</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Dear Velmora user, </source>
-        <translation type="unfinished"></translation>
+        <translation>Gentile utente di Velmora, </translation>
     </message>
     <message>
         <source>Currently loading content from the internet...</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento dei contenuti da Internet...</translation>
     </message>
     <message>
         <source>If this message remains there is a problem with the internet</source>
-        <translation type="unfinished"></translation>
+        <translation>Se questo messaggio rimane, c&apos;è un problema con la connessione</translation>
     </message>
     <message>
         <source>connection and/or firewall setting.</source>
-        <translation type="unfinished"></translation>
+        <translation>a Internet e/o con le impostazioni del firewall.</translation>
     </message>
     <message>
         <source>Check automatically for new updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca automaticamente nuovi aggiornamenti</translation>
     </message>
     <message>
         <source>Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo</translation>
     </message>
     <message>
         <source>on each start</source>
-        <translation type="unfinished"></translation>
+        <translation>a ogni avvio</translation>
     </message>
     <message>
         <source>daily</source>
-        <translation type="unfinished"></translation>
+        <translation>ogni giorno</translation>
     </message>
     <message>
         <source>weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>ogni settimana</translation>
     </message>
     <message>
         <source>monthly</source>
-        <translation type="unfinished"></translation>
+        <translation>ogni mese</translation>
     </message>
     <message>
         <source>&lt;!DOCTYPE html&gt; &lt;html&gt; &lt;head&gt; &lt;title&gt;Release notes&lt;/title&gt;&lt;/head&gt;&lt;body&gt;Release notes are loading. Please wait ...&lt;/body&gt; &lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE html&gt; &lt;html&gt; &lt;head&gt; &lt;title&gt;Note sulla versione&lt;/title&gt;&lt;/head&gt;&lt;body&gt;Caricamento delle note sulla versione. Attendere ...&lt;/body&gt; &lt;/html&gt;</translation>
     </message>
     <message>
         <source>Release notes could not be loaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare le note sulla versione.</translation>
     </message>
     <message>
         <source>A new version of Velmora is available for free!</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile gratuitamente una nuova versione di Velmora!</translation>
     </message>
     <message>
         <source>Update sizes for %1 files: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni degli aggiornamenti per %1 file: </translation>
     </message>
     <message>
         <source>Currently installed version: &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione attualmente installata: &lt;b&gt;</translation>
     </message>
     <message>
         <source>New version: &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuova versione: &lt;b&gt;</translation>
     </message>
     <message>
         <source>Release date: &lt;b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di rilascio: &lt;b&gt;</translation>
     </message>
     <message>
         <source>There are no updates available at the moment!</source>
-        <translation type="unfinished"></translation>
+        <translation>Al momento non sono disponibili aggiornamenti!</translation>
     </message>
     <message>
         <source>Select Folder:</source>
@@ -9009,23 +9034,23 @@ lavori disattivato</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Domanda</translation>
     </message>
     <message>
         <source>The Kelvara is currently running; the automatic update will fail, if Kelvara is not stopped! Should it be stoppted automatically?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara è in esecuzione; l&apos;aggiornamento automatico non riuscirà se Kelvara non viene arrestato! Arrestarlo automaticamente?</translation>
     </message>
     <message>
         <source>Shutdown Kelvara ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiusura di Kelvara ...</translation>
     </message>
     <message>
         <source>All %1 installers will be executed automatically after downloading.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i %1 programmi di installazione verranno eseguiti automaticamente dopo il download.</translation>
     </message>
     <message>
         <source>Please execute all %1 installers manually, once the download has completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eseguire manualmente tutti i %1 programmi di installazione al termine del download.</translation>
     </message>
     <message>
         <source>Information</source>
@@ -9033,20 +9058,21 @@ lavori disattivato</translation>
     </message>
     <message>
         <source>Note: Multiple file download!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nota: download di più file!</translation>
     </message>
     <message>
         <source>For updating Velmora it is required to download individual update installers for connected scanners of different scanner model classes.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Per aggiornare Velmora è necessario scaricare programmi di installazione distinti per gli scanner collegati di diverse classi di modello.
+</translation>
     </message>
     <message>
         <source>the download folder is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>manca la cartella di download</translation>
     </message>
     <message>
         <source>Downloading %1 %2 of %3 (%4 %5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Download di %1 %2 di %3 (%4 %5).</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -9054,54 +9080,54 @@ lavori disattivato</translation>
     </message>
     <message>
         <source>The downloaded file %1 does not match its published checksum and was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file scaricato %1 non corrisponde al checksum pubblicato e non è stato conservato.</translation>
     </message>
     <message>
         <source>Could not open %1 for writing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1 in scrittura %2</translation>
     </message>
     <message>
         <source>The update was not installed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento non è stato installato: %1</translation>
     </message>
     <message>
         <source>no update key is configured.</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna chiave di aggiornamento configurata.</translation>
     </message>
     <message>
         <source>: its parameters hold a control character.</source>
-        <translation type="unfinished"></translation>
+        <translation>: i suoi parametri contengono un carattere di controllo.</translation>
     </message>
     <message>
         <source>no installer was downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun programma di installazione è stato scaricato.</translation>
     </message>
     <message>
         <source>the installer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile avviare il programma di installazione.</translation>
     </message>
     <message>
         <source>No update key is configured: the update cannot be downloaded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna chiave di aggiornamento configurata: impossibile scaricare l&apos;aggiornamento.</translation>
     </message>
     <message>
         <source>The downloaded file %1 was not kept: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file scaricato %1 non è stato conservato: %2.</translation>
     </message>
     <message>
         <source>The update names a file that is not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aggiornamento indica un file che non è salvato: %1</translation>
     </message>
     <message>
         <source>: the file changed after its download.</source>
-        <translation type="unfinished"></translation>
+        <translation>: il file è cambiato dopo il download.</translation>
     </message>
 </context>
 <context>
     <name>CqvStatusWidget</name>
     <message>
         <source>Cancel. Hold &lt;ALT&gt; to cancel all pending scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla. Tenere premuto &lt;ALT&gt; per annullare tutte le scansioni in sospeso</translation>
     </message>
     <message>
         <source>Open image file</source>
@@ -9109,53 +9135,53 @@ lavori disattivato</translation>
     </message>
     <message>
         <source>Finished Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento terminato</translation>
     </message>
     <message>
         <source>Processing Filter</source>
         <comment>Label for status widget when processing filters in 1:1-preview that takes long time</comment>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione del filtro</translation>
     </message>
 </context>
 <context>
     <name>CqvTaskwardenServer</name>
     <message>
         <source>The Velmora JobManager was canceled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gestore lavori di Velmora è stato annullato.</translation>
     </message>
     <message>
         <source>The Velmora JobManager has completed all tasks. Duration: %1h %2m %3s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il gestore lavori di Velmora ha completato tutte le attività. Durata: %1h %2m %3s.</translation>
     </message>
 </context>
 <context>
     <name>CqvToolbarGraphicsView</name>
     <message>
         <source>Normal icon size</source>
-        <translation type="unfinished"></translation>
+        <translation>Icone di dimensione normale</translation>
     </message>
     <message>
         <source>Middle icon size</source>
-        <translation type="unfinished"></translation>
+        <translation>Icone di dimensione media</translation>
     </message>
     <message>
         <source>Small icon size</source>
-        <translation type="unfinished"></translation>
+        <translation>Icone piccole</translation>
     </message>
     <message>
         <source>Text is visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo visibile</translation>
     </message>
     <message>
         <source>Text is not visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo nascosto</translation>
     </message>
 </context>
 <context>
     <name>CqvTransferProgress</name>
     <message>
         <source>Transferring data...</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasferimento dei dati...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -9171,25 +9197,28 @@ lavori disattivato</translation>
     <message>
         <source>Velmora could not retrieve the correct URL
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora non ha potuto ottenere l&apos;URL corretto
+</translation>
     </message>
     <message>
         <source>for the start-up video.</source>
-        <translation type="unfinished"></translation>
+        <translation>del video di avvio.</translation>
     </message>
     <message>
         <source>Error playing Velmora start-up movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la riproduzione del video di avvio di Velmora</translation>
     </message>
     <message>
         <source>Velmora was unable to play the start-up movie.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora non è riuscito a riprodurre il video di avvio.
+</translation>
     </message>
     <message>
         <source>This can have several reasons. Maybe the connection to the movie server failed.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Le cause possono essere diverse. Forse la connessione al server video non è riuscita.
+</translation>
     </message>
     <message>
         <source>You can watch the movie on:
@@ -9202,46 +9231,46 @@ lavori disattivato</translation>
     <name>CqvWebService</name>
     <message>
         <source>Switch user account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia account utente</translation>
     </message>
     <message>
         <source>Reset current account settings and log in using different user data</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina le impostazioni dell&apos;account corrente e accedi con altri dati utente</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Optimized</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizzato</translation>
     </message>
     <message>
         <source>Actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni reali</translation>
     </message>
     <message>
         <source>The image will be scaled to 1024px.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine verrà ridimensionata a 1024 px.</translation>
     </message>
     <message>
         <source>The image will be scaled to 1920px.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine verrà ridimensionata a 1920 px.</translation>
     </message>
     <message>
         <source>The image will be uploaded with its actual size, you have set in the &quot;Image dimensions&quot; dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;immagine verrà caricata con le dimensioni reali impostate nella finestra di dialogo «Dimensioni dell&apos;immagine».</translation>
     </message>
 </context>
 <context>
     <name>CqvWelcomeWindow</name>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida</translation>
     </message>
     <message>
         <source>Request online support</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiedi assistenza online</translation>
     </message>
     <message>
         <source>Not connected to server</source>
@@ -9250,35 +9279,36 @@ lavori disattivato</translation>
     <message>
         <source>Online support is disabled. Please contact your system administrator.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;assistenza online è disattivata. Contattare l&apos;amministratore di sistema.
+</translation>
     </message>
     <message>
         <source>Velmora Online Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistenza online Velmora</translation>
     </message>
     <message>
         <source>Patents</source>
-        <translation type="unfinished"></translation>
+        <translation>Brevetti</translation>
     </message>
     <message>
         <source>Taskwarden settings: Enables monitoring the JobManager on your iOS device (Taskwarden app required).</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni Taskwarden: consente di monitorare il gestore lavori sul dispositivo iOS (è richiesta l&apos;app Taskwarden).</translation>
     </message>
     <message>
         <source> For security purposes you can set a four-digit PIN code.</source>
-        <translation type="unfinished"></translation>
+        <translation> Per motivi di sicurezza è possibile impostare un codice PIN di quattro cifre.</translation>
     </message>
     <message>
         <source>Bonjour is not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour non è installato</translation>
     </message>
     <message>
         <source>Bonjour is not installed on this machine. Please install Bonjour to use the Taskwarden.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonjour non è installato su questo computer. Installare Bonjour per usare Taskwarden.</translation>
     </message>
     <message>
         <source>Load Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica preferenze</translation>
     </message>
     <message>
         <source>QV Preferences (*.zip)</source>
@@ -9289,59 +9319,59 @@ lavori disattivato</translation>
     <name>CqvWelcomeWindowForm</name>
     <message>
         <source>Velmora 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Velmora 8</translation>
     </message>
     <message>
         <source>Welcome to Velmora 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Benvenuti in Velmora 8</translation>
     </message>
     <message>
         <source>Routewise Concept</source>
-        <translation type="unfinished"></translation>
+        <translation>Concetto Routewise</translation>
     </message>
     <message>
         <source>Routewise concept</source>
-        <translation type="unfinished"></translation>
+        <translation>Concetto Routewise</translation>
     </message>
     <message>
         <source>Service Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra di dialogo di servizio</translation>
     </message>
     <message>
         <source>Velmora exclusive features</source>
-        <translation type="unfinished"></translation>
+        <translation>Funzioni esclusive di Velmora</translation>
     </message>
     <message>
         <source>Play Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci video</translation>
     </message>
     <message>
         <source>Play Velmora 8 introduction movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci il video introduttivo di Velmora 8</translation>
     </message>
     <message>
         <source>Routewise guides every scan from the first prescan to the archived file: it suggests the settings for each frame, keeps them with the frame and applies them again in every later run, so a whole film gets the same care as its first picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise guida ogni scansione dalla prima prescansione al file archiviato: suggerisce le impostazioni per ogni riquadro, le conserva con il riquadro e le riapplica a ogni passaggio successivo, così un&apos;intera pellicola riceve la stessa cura della sua prima immagine.</translation>
     </message>
     <message>
         <source>Play Velmora 8 Routewise introduction movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Riproduci il video introduttivo di Velmora 8 Routewise</translation>
     </message>
     <message>
         <source>Image Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorgente dell&apos;immagine</translation>
     </message>
     <message>
         <source>Select image source</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la sorgente dell&apos;immagine</translation>
     </message>
     <message>
         <source>Language Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezione della lingua</translation>
     </message>
     <message>
         <source>Select language</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la lingua</translation>
     </message>
     <message>
         <source>
@@ -9349,56 +9379,60 @@ lavori disattivato</translation>
 
 
 Start</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+
+
+Avvia</translation>
     </message>
     <message>
         <source>Start Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia Velmora</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXDirectoryBackComboBox</name>
     <message>
         <source>Current directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella corrente</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXThumbnailController</name>
     <message>
         <source>Select a directory to add</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare una cartella da aggiungere</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXThumbnailGraphicsView</name>
     <message>
         <source>Recreate selected thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricrea le miniature selezionate</translation>
     </message>
     <message>
         <source>Rename selected file</source>
         <comment>Menu enry in zrxs context menu.</comment>
-        <translation type="unfinished"></translation>
+        <translation>Rinomina il file selezionato</translation>
     </message>
     <message>
         <source>F2</source>
         <comment>Key shortcut for renmaming files in zrx</comment>
-        <translation type="unfinished">F2</translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Add selected images to JobManager</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi le immagini selezionate al gestore lavori</translation>
     </message>
     <message>
         <source>Reset Quorra RAW data</source>
         <comment>menu-entry for the ZRX-thumbnail-menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina i dati RAW di Quorra</translation>
     </message>
     <message>
         <source>Reset RIR RAW data</source>
         <comment>menu-entry for the ZRX-thumbnail-menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina i dati RAW di RIR</translation>
     </message>
 </context>
 <context>
@@ -9415,7 +9449,7 @@ Start</source>
     <message>
         <source>RIR type</source>
         <comment>RIR/Quorra/RIR RAW/Quorra RAW</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo RIR</translation>
     </message>
     <message>
         <source>Size</source>
@@ -9424,31 +9458,31 @@ Start</source>
     <message>
         <source>Rating / Label</source>
         <comment>Label is meant here as a color in ZRX</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valutazione / Etichetta</translation>
     </message>
     <message>
         <source>Creation date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di creazione</translation>
     </message>
     <message>
         <source>Modification date</source>
-        <translation type="unfinished"></translation>
+        <translation>Data di modifica</translation>
     </message>
     <message>
         <source>Dimensions</source>
         <comment>Dimensions of an image e.g. 120 x 80</comment>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni</translation>
     </message>
 </context>
 <context>
     <name>CqvZRXThumbnailObj</name>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1.%2 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1,%2 MB</translation>
     </message>
 </context>
 <context>
@@ -9460,45 +9494,45 @@ Start</source>
     <message>
         <source>Filetype</source>
         <comment>Filetype like jpg, tiff, psd ...</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tipo di file</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutazione</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <source>RIR type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo RIR</translation>
     </message>
     <message>
         <source>Number of files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di file: %1</translation>
     </message>
 </context>
 <context>
     <name>DeltaEWidget</name>
     <message>
         <source>IT8 Calibration finished</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione IT8 terminata</translation>
     </message>
     <message>
         <source>Click to close dialog and save ICC profile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic per chiudere la finestra di dialogo e salvare il profilo ICC.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra principale</translation>
     </message>
     <message>
         <source>Routewise</source>
@@ -9506,14 +9540,14 @@ Start</source>
     </message>
     <message>
         <source>Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri</translation>
     </message>
 </context>
 <context>
     <name>FrameEditWidget</name>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni avanzate</translation>
     </message>
     <message>
         <source>Form</source>
@@ -9525,19 +9559,19 @@ Start</source>
     </message>
     <message>
         <source>Set file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il nome del file</translation>
     </message>
     <message>
         <source>Select a file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un formato di file</translation>
     </message>
     <message>
         <source>Setup format options</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura le opzioni del formato</translation>
     </message>
     <message>
         <source>Opt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opt.</translation>
     </message>
     <message>
         <source>Path</source>
@@ -9545,15 +9579,15 @@ Start</source>
     </message>
     <message>
         <source>Set directory path</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il percorso della cartella</translation>
     </message>
     <message>
         <source>Select a directory to save your scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare una cartella in cui salvare le scansioni</translation>
     </message>
     <message>
         <source>Edit IPTC info</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica le informazioni IPTC</translation>
     </message>
     <message>
         <source>IPTC</source>
@@ -9565,15 +9599,15 @@ Start</source>
     </message>
     <message>
         <source>Select an output format</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un formato di uscita</translation>
     </message>
     <message>
         <source>Select portrait format</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il formato verticale</translation>
     </message>
     <message>
         <source>Select landscape format</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il formato orizzontale</translation>
     </message>
     <message>
         <source>Input</source>
@@ -9585,15 +9619,15 @@ Start</source>
     </message>
     <message>
         <source>Select a resolution preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una risoluzione predefinita</translation>
     </message>
     <message>
         <source>Set resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la risoluzione</translation>
     </message>
     <message>
         <source>Select resolution unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona l&apos;unità di risoluzione</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -9601,23 +9635,23 @@ Start</source>
     </message>
     <message>
         <source>Res.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ris.</translation>
     </message>
     <message>
         <source>Set output resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la risoluzione di uscita</translation>
     </message>
     <message>
         <source>Lock output size</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca la dimensione di uscita</translation>
     </message>
     <message>
         <source>Scanning resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione di scansione</translation>
     </message>
     <message>
         <source>Output scanning resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione di scansione in uscita</translation>
     </message>
     <message>
         <source>File size</source>
@@ -9625,15 +9659,15 @@ Start</source>
     </message>
     <message>
         <source>Opens an example in your web browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre un esempio nel browser web</translation>
     </message>
     <message>
         <source>  Show example in web browser  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Mostra l&apos;esempio nel browser  </translation>
     </message>
     <message>
         <source>Fix scan frame to selected output format</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta il riquadro di scansione al formato di uscita selezionato</translation>
     </message>
     <message>
         <source>Output</source>
@@ -9649,47 +9683,47 @@ Start</source>
     </message>
     <message>
         <source>Set input width</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la larghezza di ingresso</translation>
     </message>
     <message>
         <source>Set input height</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta l&apos;altezza di ingresso</translation>
     </message>
     <message>
         <source>Set width zoom factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il fattore di zoom in larghezza</translation>
     </message>
     <message>
         <source>Set height zoom factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il fattore di zoom in altezza</translation>
     </message>
     <message>
         <source>Maintain square pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantieni pixel quadrati</translation>
     </message>
     <message>
         <source>Lock output width</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca la larghezza di uscita</translation>
     </message>
     <message>
         <source>Lock output height</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocca l&apos;altezza di uscita</translation>
     </message>
     <message>
         <source>Set output width</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la larghezza di uscita</translation>
     </message>
     <message>
         <source>Set output height</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta l&apos;altezza di uscita</translation>
     </message>
     <message>
         <source>Select width unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona l&apos;unità della larghezza</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva le impostazioni; tenere premuto &lt;ALT&gt; per eliminare le impostazioni</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -9697,7 +9731,7 @@ Start</source>
     </message>
     <message>
         <source>Open/Close dimension settings dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri/chiudi la finestra di dialogo delle dimensioni</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -9705,7 +9739,7 @@ Start</source>
     </message>
     <message>
         <source>Reset values to default (Shift key + click = delete all frames)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina i valori predefiniti (Maiusc + clic = elimina tutti i riquadri)</translation>
     </message>
 </context>
 <context>
@@ -9732,7 +9766,7 @@ Start</source>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni avanzate</translation>
     </message>
     <message>
         <source>Cyan &lt;---&gt; Red axis</source>
@@ -9748,7 +9782,7 @@ Start</source>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva le impostazioni; tenere premuto &lt;ALT&gt; per eliminare le impostazioni</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -9771,7 +9805,7 @@ Start</source>
     <name>GradationPicSetWidget</name>
     <message>
         <source>Reset values to default (Shift key + click = delete all frames)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina i valori predefiniti (Maiusc + clic = elimina tutti i riquadri)</translation>
     </message>
     <message>
         <source>Show/Hide Output Histogram</source>
@@ -9862,7 +9896,7 @@ Start</source>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni avanzate</translation>
     </message>
     <message>
         <source>Set highlights (0-25%)</source>
@@ -9890,7 +9924,7 @@ Start</source>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva le impostazioni; tenere premuto &lt;ALT&gt; per eliminare le impostazioni</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -9970,7 +10004,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni avanzate</translation>
     </message>
     <message>
         <source>Minimal value</source>
@@ -10026,7 +10060,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva le impostazioni; tenere premuto &lt;ALT&gt; per eliminare le impostazioni</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -10126,7 +10160,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva le impostazioni; tenere premuto &lt;ALT&gt; per eliminare le impostazioni</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -10865,7 +10899,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>Select an iQLR preset for this workflow</source>
@@ -10921,7 +10955,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Neutral Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagocce neutro</translation>
     </message>
     <message>
         <source>Create new custom workflow</source>
@@ -10984,15 +11018,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona un formato di file</translation>
     </message>
     <message>
         <source>Opt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opt.</translation>
     </message>
     <message>
         <source>Setup format options</source>
-        <translation type="unfinished"></translation>
+        <translation>Configura le opzioni del formato</translation>
     </message>
     <message>
         <source>Path</source>
@@ -11000,7 +11034,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set directory path</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il percorso della cartella</translation>
     </message>
     <message>
         <source>?</source>
@@ -11008,7 +11042,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a directory to save your scans</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare una cartella in cui salvare le scansioni</translation>
     </message>
     <message>
         <source>Preset</source>
@@ -11016,15 +11050,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a resolution preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona una risoluzione predefinita</translation>
     </message>
     <message>
         <source>Set resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la risoluzione</translation>
     </message>
     <message>
         <source>Select resolution unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona l&apos;unità di risoluzione</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -11032,11 +11066,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set output resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la risoluzione di uscita</translation>
     </message>
     <message>
         <source>Scanning resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione di scansione</translation>
     </message>
     <message>
         <source>Output size</source>
@@ -11184,7 +11218,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Free disk space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio libero su disco:</translation>
     </message>
     <message>
         <source>Available disk space at the chosen path of your hard disk.</source>
@@ -11493,7 +11527,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
-        <translation type="unfinished"></translation>
+        <translation>OK (non avvisare più)</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -11659,7 +11693,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatico</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -11683,7 +11717,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Pipette</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagocce</translation>
     </message>
     <message>
         <source>USM</source>
@@ -11691,15 +11725,15 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Clone-Tool</source>
-        <translation type="unfinished"></translation>
+        <translation>Timbro clone</translation>
     </message>
     <message>
         <source>QLRx</source>
-        <translation type="unfinished"></translation>
+        <translation>QLRx</translation>
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>TORM</source>
@@ -11840,7 +11874,7 @@ You can not use this scanner right now...</source>
     <message>
         <source>Clone-Tool</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Timbro clone</translation>
     </message>
 </context>
 <context>
@@ -11870,7 +11904,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni avanzate</translation>
     </message>
     <message>
         <source>Color matrix</source>
@@ -11938,7 +11972,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva le impostazioni; tenere premuto &lt;ALT&gt; per eliminare le impostazioni</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -12062,7 +12096,7 @@ background-position: left;
     </message>
     <message>
         <source>Expert Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni avanzate</translation>
     </message>
     <message>
         <source>Curves</source>
@@ -12138,7 +12172,7 @@ background-position: left;
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva le impostazioni; tenere premuto &lt;ALT&gt; per eliminare le impostazioni</translation>
     </message>
     <message>
         <source>Open PDF help document</source>
@@ -12287,7 +12321,7 @@ background-position: left;
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanti</translation>
     </message>
 </context>
 <context>
@@ -12417,7 +12451,7 @@ background-position: left;
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Close dialog and prescan</source>
@@ -12588,7 +12622,7 @@ background-position: left;
     <name>paginor::MainWindowForm</name>
     <message>
         <source>Paginor</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginor</translation>
     </message>
     <message>
         <source>Press to show the local folder navigation panel.</source>
@@ -12624,7 +12658,7 @@ background-position: left;
     </message>
     <message>
         <source>Switch off color management in the printer driver.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disattivare la gestione del colore nel driver della stampante.</translation>
     </message>
     <message>
         <source>Printer</source>
@@ -12648,7 +12682,7 @@ background-position: left;
     </message>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa</translation>
     </message>
     <message>
         <source>Click to start printing</source>
@@ -12668,7 +12702,7 @@ background-position: left;
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Guida</translation>
     </message>
 </context>
 <context>
@@ -12716,7 +12750,7 @@ background-position: left;
     </message>
     <message>
         <source>Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto</translation>
     </message>
     <message>
         <source>Ruler Settings</source>
@@ -12748,7 +12782,7 @@ background-position: left;
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Colore</translation>
     </message>
     <message>
         <source>Line every</source>
@@ -12958,7 +12992,7 @@ background-position: left;
     </message>
     <message>
         <source>Routewise inactive. Click here to activate</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise inattivo. Fare clic qui per attivarlo</translation>
     </message>
     <message>
         <source>Start</source>
@@ -12966,11 +13000,11 @@ background-position: left;
     </message>
     <message>
         <source>Start Routewise</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia Routewise</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Indietro</translation>
     </message>
     <message>
         <source>Routewise - Back to previous step</source>
@@ -13202,7 +13236,7 @@ background-position: left;
     </message>
     <message>
         <source>iQLR</source>
-        <translation type="unfinished"></translation>
+        <translation>iQLR</translation>
     </message>
     <message>
         <source>Show iQLR dialog</source>
@@ -13210,7 +13244,7 @@ background-position: left;
     </message>
     <message>
         <source>QLRx</source>
-        <translation type="unfinished"></translation>
+        <translation>QLRx</translation>
     </message>
     <message>
         <source>Show QLR dialog</source>
@@ -13290,19 +13324,19 @@ background-position: left;
     </message>
     <message>
         <source>48 Bit RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>48 Bit RIR</translation>
     </message>
     <message>
         <source>16 Bit RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Bit RIR</translation>
     </message>
     <message>
         <source>64 Bit Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>64 Bit Quorra</translation>
     </message>
     <message>
         <source>32 Bit Quorra</source>
-        <translation type="unfinished"></translation>
+        <translation>32 Bit Quorra</translation>
     </message>
     <message>
         <source>Positive</source>
@@ -13442,11 +13476,11 @@ background-position: left;
     </message>
     <message>
         <source>Start Printer Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia calibrazione stampante</translation>
     </message>
     <message>
         <source>SoftProof</source>
-        <translation type="unfinished"></translation>
+        <translation>SoftProof</translation>
     </message>
     <message>
         <source>Activate/Deactivate SoftProof</source>
@@ -13626,7 +13660,7 @@ background-position: left;
     </message>
     <message>
         <source>Fix focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Fissa la messa a fuoco</translation>
     </message>
     <message>
         <source>Using a fixed focus: Clicking toggles through all modes available.</source>
@@ -13634,7 +13668,7 @@ background-position: left;
     </message>
     <message>
         <source>Save Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva impostazioni</translation>
     </message>
     <message>
         <source>Save image settings</source>
@@ -13666,7 +13700,7 @@ background-position: left;
     </message>
     <message>
         <source>Paginor</source>
-        <translation type="unfinished"></translation>
+        <translation>Paginor</translation>
     </message>
     <message>
         <source>JobMan.</source>
@@ -13762,7 +13796,7 @@ background-position: left;
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca aggiornamenti</translation>
     </message>
     <message>
         <source>Opens the update-dialog</source>
@@ -13838,7 +13872,7 @@ background-position: left;
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi</translation>
     </message>
     <message>
         <source>Share to web services</source>
@@ -13930,7 +13964,7 @@ background-position: left;
     </message>
     <message>
         <source>Request online support</source>
-        <translation type="unfinished"></translation>
+        <translation>Richiedi assistenza online</translation>
     </message>
     <message>
         <source>History</source>
