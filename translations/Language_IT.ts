@@ -6842,15 +6842,15 @@ Velmora 8 verrà riavviato.</translation>
     </message>
     <message>
         <source>Current preview is too small to achieve optimal results!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;anteprima attuale è troppo piccola per ottenere risultati ottimali!</translation>
     </message>
     <message>
         <source>Please consider zooming in and re-applying the image automatics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valutare di aumentare lo zoom e di applicare di nuovo gli automatismi dell&apos;immagine.</translation>
     </message>
     <message>
         <source>Please insert valid media and retry setting the material again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire un supporto valido e riprovare a impostare il materiale.</translation>
     </message>
 </context>
 <context>
@@ -9746,23 +9746,23 @@ Avvia</translation>
     <name>GlobalCorrectionWidget</name>
     <message>
         <source>Correct all tones</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi tutti i toni</translation>
     </message>
     <message>
         <source>Correct 1/4-tones (from 12.5 to 50 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi i quarti di tono (dal 12,5 al 50 %)</translation>
     </message>
     <message>
         <source>Correct 1/2-tones (from 25 to 75 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi i mezzitoni (dal 25 al 75 %)</translation>
     </message>
     <message>
         <source>Correct 3/4-tones (from 50 to 87.5 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>Correggi i tre quarti di tono (dal 50 all&apos;87,5 %)</translation>
     </message>
     <message>
         <source>Move the black dot to set Global Color Correction. For careful corrections click one of the colors on the outer circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostare il punto nero per impostare la correzione globale del colore. Per correzioni delicate, fare clic su uno dei colori del cerchio esterno</translation>
     </message>
     <message>
         <source>Expert Settings</source>
@@ -9770,15 +9770,15 @@ Avvia</translation>
     </message>
     <message>
         <source>Cyan &lt;---&gt; Red axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse ciano &lt;---&gt; rosso</translation>
     </message>
     <message>
         <source>Magenta &lt;---&gt; Green axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse magenta &lt;---&gt; verde</translation>
     </message>
     <message>
         <source>Yellow &lt;---&gt; Blue axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Asse giallo &lt;---&gt; blu</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
@@ -9790,7 +9790,7 @@ Avvia</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri/chiudi la finestra di dialogo avanzata</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -9798,7 +9798,7 @@ Avvia</translation>
     </message>
     <message>
         <source>Reset correction of current tone(s) (Alt key + click = reset all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina la correzione dei toni correnti (Alt + clic = ripristina tutto)</translation>
     </message>
 </context>
 <context>
@@ -9809,74 +9809,74 @@ Avvia</translation>
     </message>
     <message>
         <source>Show/Hide Output Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra/nascondi l&apos;istogramma di uscita</translation>
     </message>
     <message>
         <source>Select type of histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il tipo di istogramma</translation>
     </message>
     <message>
         <source>Output Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Istogramma di uscita</translation>
     </message>
 </context>
 <context>
     <name>GradationWidget</name>
     <message>
         <source>Color Mode: RGB / CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità colore: RGB / CMY</translation>
     </message>
     <message>
         <source>All channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i canali</translation>
     </message>
     <message>
         <source>This channel only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo questo canale</translation>
     </message>
     <message>
         <source>Adjust curve moving the filled points</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolare la curva spostando i punti pieni</translation>
     </message>
     <message>
         <source>Input field for 0 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di immissione per il valore 0 %</translation>
     </message>
     <message>
         <source>Input field for 12.5 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di immissione per il valore 12,5 %</translation>
     </message>
     <message>
         <source>Input field for 25 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di immissione per il valore 25 %</translation>
     </message>
     <message>
         <source>Input field for 37.5 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di immissione per il valore 37,5 %</translation>
     </message>
     <message>
         <source>Input field for 50 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di immissione per il valore 50 %</translation>
     </message>
     <message>
         <source>Input field for 62.5 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di immissione per il valore 62,5 %</translation>
     </message>
     <message>
         <source>Input field for 75 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di immissione per il valore 75 %</translation>
     </message>
     <message>
         <source>Input field for 87.5 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di immissione per il valore 87,5 %</translation>
     </message>
     <message>
         <source>Input field for 100 % value</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo di immissione per il valore 100 %</translation>
     </message>
     <message>
         <source>Set midtone values (effective brightness)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta i mezzitoni (luminosità effettiva)</translation>
     </message>
     <message>
         <source>Midtone</source>
@@ -9884,11 +9884,11 @@ Avvia</translation>
     </message>
     <message>
         <source>Midtone : (N) normal or (L) logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzitoni: (N) normale o (L) logaritmico</translation>
     </message>
     <message>
         <source>Set contrast value</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il contrasto</translation>
     </message>
     <message>
         <source>Contrast</source>
@@ -9900,7 +9900,7 @@ Avvia</translation>
     </message>
     <message>
         <source>Set highlights (0-25%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta le luci (0-25%)</translation>
     </message>
     <message>
         <source>Highlight</source>
@@ -9908,7 +9908,7 @@ Avvia</translation>
     </message>
     <message>
         <source>Set shadows (75-100%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta le ombre (75-100%)</translation>
     </message>
     <message>
         <source>Shadow</source>
@@ -9916,7 +9916,7 @@ Avvia</translation>
     </message>
     <message>
         <source>Set brightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la luminosità</translation>
     </message>
     <message>
         <source>Brightness</source>
@@ -9932,7 +9932,7 @@ Avvia</translation>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri/chiudi la finestra di dialogo avanzata</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -9940,34 +9940,34 @@ Avvia</translation>
     </message>
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina la correzione dei canali correnti (Alt + clic = ripristina tutto)</translation>
     </message>
 </context>
 <context>
     <name>HistogramWidget</name>
     <message>
         <source>Toggle between Input and Output Histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterna tra istogramma di ingresso e di uscita</translation>
     </message>
     <message>
         <source>Select color mode: RGB/CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la modalità colore: RGB/CMY</translation>
     </message>
     <message>
         <source>All channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i canali</translation>
     </message>
     <message>
         <source>This channel only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo questo canale</translation>
     </message>
     <message>
         <source>Select type of histogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il tipo di istogramma</translation>
     </message>
     <message>
         <source>Histogram zoom factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore di zoom dell&apos;istogramma</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -9976,31 +9976,32 @@ Avvia</translation>
     <message>
         <source>The input histogram currently represents a downscaled image preview.
 Clicking this button will prepare and display the full size image histogram.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;istogramma di ingresso rappresenta al momento un&apos;anteprima ridotta dell&apos;immagine.
+Questo pulsante prepara e mostra l&apos;istogramma dell&apos;immagine a dimensione intera.</translation>
     </message>
     <message>
         <source>Set shadows, midtones and highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta ombre, mezzitoni e luci</translation>
     </message>
     <message>
         <source>Display : (N) normal or (L) logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzazione: (N) normale o (L) logaritmica</translation>
     </message>
     <message>
         <source>N</source>
-        <translation type="unfinished"></translation>
+        <translation>N</translation>
     </message>
     <message>
         <source>Gray value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di grigio</translation>
     </message>
     <message>
         <source>Midtone: (N) normal or (L) logarithmic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezzitoni: (N) normale o (L) logaritmico</translation>
     </message>
     <message>
         <source>Midtone value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore dei mezzitoni</translation>
     </message>
     <message>
         <source>Expert Settings</source>
@@ -10008,7 +10009,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Minimal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore minimo</translation>
     </message>
     <message>
         <source>Min</source>
@@ -10020,19 +10021,19 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Maximal value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore massimo</translation>
     </message>
     <message>
         <source>Adjust minimal and maximal highlight and shadow values</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola i valori minimi e massimi di luci e ombre</translation>
     </message>
     <message>
         <source>Adjust minimal and maximal color space compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola la compressione minima e massima dello spazio colore</translation>
     </message>
     <message>
         <source>Minimal Color Space Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressione minima dello spazio colore</translation>
     </message>
     <message>
         <source>Color Space Compression</source>
@@ -10040,11 +10041,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Maximal Color Space Compression</source>
-        <translation type="unfinished"></translation>
+        <translation>Compressione massima dello spazio colore</translation>
     </message>
     <message>
         <source>Activate/Deactivate Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva la rimozione della dominante</translation>
     </message>
     <message>
         <source>Color Cast Removal</source>
@@ -10052,11 +10053,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Degree of Color Cast Removal (triggers Image Auto-adjust function)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grado di rimozione della dominante (avvia la regolazione automatica dell&apos;immagine)</translation>
     </message>
     <message>
         <source>Degree of Color Cast Removal in percent (only if Image Auto Adjust function has been used)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grado di rimozione della dominante in percentuale (solo se è stata usata la regolazione automatica dell&apos;immagine)</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
@@ -10068,7 +10069,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri/chiudi la finestra di dialogo avanzata</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -10076,7 +10077,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina la correzione dei canali correnti (Alt + clic = ripristina tutto)</translation>
     </message>
 </context>
 <context>
@@ -10094,7 +10095,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>JobName</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome del lavoro</translation>
     </message>
     <message>
         <source>Status</source>
@@ -10109,7 +10110,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Med</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>High</source>
@@ -10124,27 +10125,27 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>MZWRWidget</name>
     <message>
         <source>Set grayscale for Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il grigio per il rosso</translation>
     </message>
     <message>
         <source>Set grayscale for Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il grigio per il giallo</translation>
     </message>
     <message>
         <source>Set grayscale for Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il grigio per il verde</translation>
     </message>
     <message>
         <source>Set grayscale for Cyan</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il grigio per il ciano</translation>
     </message>
     <message>
         <source>Set grayscale for Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il grigio per il blu</translation>
     </message>
     <message>
         <source>Set grayscale for Magenta</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il grigio per il magenta</translation>
     </message>
     <message>
         <source>Red</source>
@@ -10168,7 +10169,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri/chiudi la finestra di dialogo avanzata</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -10183,11 +10184,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     <name>MidPipWidget</name>
     <message>
         <source>Switch color mode RGB/CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia la modalità colore RGB/CMY</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Source</source>
@@ -10195,11 +10196,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Source value for this channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di origine per questo canale</translation>
     </message>
     <message>
         <source>Destination value for this channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di destinazione per questo canale</translation>
     </message>
     <message>
         <source>Destination</source>
@@ -10207,19 +10208,19 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Delete this point</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina questo punto</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
 </context>
 <context>
@@ -10230,63 +10231,63 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta le preferenze di Velmora. Le preferenze esportate possono essere ricaricate nella finestra di dialogo di servizio.</translation>
     </message>
     <message>
         <source>Set threshold options for white point</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta le opzioni di soglia per il punto di bianco</translation>
     </message>
     <message>
         <source>Auto Threshold Highlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia automatica luci</translation>
     </message>
     <message>
         <source>Set the value in per mil of image&apos;s brightest pixels that are ignored when automatically determining the image&apos;s white point. &apos;Levels&apos; has to be deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta, in per mille, la quota dei pixel più chiari dell&apos;immagine ignorati nella determinazione automatica del punto di bianco. «Livelli» deve essere disattivato</translation>
     </message>
     <message>
         <source>If activated pixels in range of threshold values in percentage around white point are set to white</source>
-        <translation type="unfinished"></translation>
+        <translation>Se attivato, i pixel compresi nella soglia percentuale attorno al punto di bianco diventano bianchi</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Livelli</translation>
     </message>
     <message>
         <source>Set threshold options for black point</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta le opzioni di soglia per il punto di nero</translation>
     </message>
     <message>
         <source>Auto Threshold Shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Soglia automatica ombre</translation>
     </message>
     <message>
         <source>Set the value in per mil of image&apos;s darkest pixels that are ignored when automatically determining the image&apos;s blackt point. &apos;Levels&apos; has to be deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta, in per mille, la quota dei pixel più scuri dell&apos;immagine ignorati nella determinazione automatica del punto di nero. «Livelli» deve essere disattivato</translation>
     </message>
     <message>
         <source>If activated pixels in range of threshold values in percentage around black point are set to black</source>
-        <translation type="unfinished"></translation>
+        <translation>Se attivato, i pixel compresi nella soglia percentuale attorno al punto di nero diventano neri</translation>
     </message>
     <message>
         <source>Set value in percentage the white point is offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta in percentuale lo spostamento del punto di bianco</translation>
     </message>
     <message>
         <source>Highlight Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento delle luci</translation>
     </message>
     <message>
         <source>Set value in percentage the black point is offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta in percentuale lo spostamento del punto di nero</translation>
     </message>
     <message>
         <source>Shadow Offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento delle ombre</translation>
     </message>
     <message>
         <source>Color Cast Removal options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni di rimozione della dominante</translation>
     </message>
     <message>
         <source>Color Cast Removal</source>
@@ -10294,11 +10295,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set value Color Cast Removal value is set to when resetting Color Cast Removal value in histogram dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il valore a cui viene riportata la rimozione della dominante quando la si ripristina nella finestra dell&apos;istogramma</translation>
     </message>
     <message>
         <source>Activate/Deactivate Auto CCR as standard Auto Adjust filter. Changing takes effect after restarting Velmora </source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva la CCR automatica come filtro di regolazione automatica standard. La modifica ha effetto dopo il riavvio di Velmora </translation>
     </message>
     <message>
         <source>active</source>
@@ -10306,59 +10307,59 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set inset as percentage of image area that is subtracted from image for calculating filter effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il margine interno, in percentuale dell&apos;area dell&apos;immagine, sottratto all&apos;immagine per il calcolo degli effetti dei filtri</translation>
     </message>
     <message>
         <source>Auto Frame Inset</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine interno automatico del riquadro</translation>
     </message>
     <message>
         <source>Activate/Deactivate functionality of Auto Frame Inset. The changes take effect immediately.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva il margine interno automatico del riquadro. Le modifiche hanno effetto immediato.</translation>
     </message>
     <message>
         <source>Mark image part used for automatic adjustments based on current frame inset settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidenzia la parte dell&apos;immagine usata per le regolazioni automatiche in base al margine interno corrente del riquadro.</translation>
     </message>
     <message>
         <source>Visualize</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza</translation>
     </message>
     <message>
         <source>Dark images will be automatically brightened (by midtone curve modifications)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le immagini scure vengono schiarite automaticamente (modificando la curva dei mezzitoni)</translation>
     </message>
     <message>
         <source>Auto Adjust Brighter</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione automatica più chiara</translation>
     </message>
     <message>
         <source>Bright images will be automatically darkened (by midtone curve modifications)</source>
-        <translation type="unfinished"></translation>
+        <translation>Le immagini chiare vengono scurite automaticamente (modificando la curva dei mezzitoni)</translation>
     </message>
     <message>
         <source>Auto Adjust Darker</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione automatica più scura</translation>
     </message>
     <message>
         <source>Activate/Deactivate automatic contrast optimization</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva l&apos;ottimizzazione automatica del contrasto</translation>
     </message>
     <message>
         <source>Auto Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrasto automatico</translation>
     </message>
     <message>
         <source>Activate/Deactivate MidPip fixed target. If activated brightness is set to value, if deactivated original brightness value is kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva il target fisso MidPip. Se attivato, la luminosità viene impostata sul valore; se disattivato, viene mantenuta la luminosità originale</translation>
     </message>
     <message>
         <source>MidPip Fixed Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Target fisso MidPip</translation>
     </message>
     <message>
         <source>Activate/Deactivate Automatic IT8 calibration. A Quillmoor Labs IT8 target is required for Automatic IT8 calibration. If deactivated a normal IT8 calibration can be performed</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva la calibrazione IT8 automatica. Per la calibrazione IT8 automatica è necessario un target IT8 Quillmoor Labs. Se disattivata, è possibile eseguire una normale calibrazione IT8</translation>
     </message>
     <message>
         <source>Auto IT8</source>
@@ -10366,23 +10367,23 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Activate/Deactivate possibility to enter custom name for ICC profile resulting from IT8 calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva la possibilità di inserire un nome personalizzato per il profilo ICC risultante dalla calibrazione IT8</translation>
     </message>
     <message>
         <source>Custom ICC Profile Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome personalizzato del profilo ICC</translation>
     </message>
     <message>
         <source>If activated a new folder for the IT8 calibration will be created on your desktop containing lots of intermediate bitmaps and measured data for further analyzing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se attivato, sul desktop verrà creata una nuova cartella per la calibrazione IT8 contenente numerose immagini intermedie e dati di misurazione per ulteriori analisi.</translation>
     </message>
     <message>
         <source>Log intermediate IT8 results</source>
-        <translation type="unfinished"></translation>
+        <translation>Registra i risultati IT8 intermedi</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;If activated a new folder for the IT8 calibration will be created on your desktop containing lots of intermediate bitmaps and measured data for further analyzing.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Se attivato, sul desktop verrà creata una nuova cartella per la calibrazione IT8 contenente numerose immagini intermedie e dati di misurazione per ulteriori analisi.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Perform Auto Frame Detection with Batch Scan</source>
@@ -10390,23 +10391,23 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Increase size of scan frames by this percentage, based on the longer image side</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta la dimensione dei riquadri di scansione di questa percentuale, riferita al lato più lungo dell&apos;immagine</translation>
     </message>
     <message>
         <source>Find Frames: Outset</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva riquadri: margine esterno</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;When searching frames on filmstrip holder the size of the film data can vary. To achive better result the expected size of the image data can be specified.&lt;/p&gt;&lt;p&gt;Valid values range between 15.0 and 80.0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nella ricerca dei riquadri sul portapellicola per strisce, la dimensione dei fotogrammi può variare. Per un risultato migliore è possibile indicare la dimensione prevista dei fotogrammi.&lt;/p&gt;&lt;p&gt;I valori validi sono compresi tra 15,0 e 80,0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Find Frames: Filmstrip Image Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva riquadri: dimensione fotogramma della striscia</translation>
     </message>
     <message>
         <source>mm</source>
@@ -10414,27 +10415,27 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For searching frames on filmstrip holder the size gaps between the single images can vary. To achive better result the expected size of the gap width can be specified.&lt;/p&gt;&lt;p&gt;Valid values range between 0.1 and 4.0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Nella ricerca dei riquadri sul portapellicola per strisce, lo spazio tra i fotogrammi può variare. Per un risultato migliore è possibile indicare la larghezza prevista dello spazio.&lt;/p&gt;&lt;p&gt;I valori validi sono compresi tra 0,1 e 4,0 mm.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Find Frames: Filmstrip Gap Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva riquadri: spazio tra i fotogrammi</translation>
     </message>
     <message>
         <source>Apply selected Automatic Image Optimization filter to every new scan frame.</source>
-        <translation type="unfinished"></translation>
+        <translation>Applica il filtro di ottimizzazione automatica dell&apos;immagine selezionato a ogni nuovo riquadro di scansione.</translation>
     </message>
     <message>
         <source>Automatic Image Optimization by default</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizzazione automatica dell&apos;immagine predefinita</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Activate/Deactivate automatic USM for every scan frame, if available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Attiva/disattiva la maschera di contrasto automatica per ogni riquadro di scansione, se disponibile.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Automatic USM activation</source>
-        <translation type="unfinished"></translation>
+        <translation>Attivazione automatica della maschera di contrasto</translation>
     </message>
 </context>
 <context>
@@ -10449,7 +10450,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta le preferenze di Velmora. Le preferenze esportate possono essere ricaricate nella finestra di dialogo di servizio.</translation>
     </message>
     <message>
         <source>Color Management</source>
@@ -10457,31 +10458,31 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a color management method to be used between scanner and internal color space</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un metodo di gestione del colore tra lo scanner e lo spazio colore interno</translation>
     </message>
     <message>
         <source>Input → Working Space</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso → Spazio di lavoro</translation>
     </message>
     <message>
         <source>Color Management was disabled by Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>La gestione del colore è stata disattivata dall&apos;esposizione automatica</translation>
     </message>
     <message>
         <source>Select a color management method to be used between internal color space and monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un metodo di gestione del colore tra lo spazio colore interno e il monitor</translation>
     </message>
     <message>
         <source>Working Space → Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio di lavoro → Monitor</translation>
     </message>
     <message>
         <source>Working Space → Output</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio di lavoro → Uscita</translation>
     </message>
     <message>
         <source>Select a color management method to be used between internal color space and output file</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un metodo di gestione del colore tra lo spazio colore interno e il file di uscita</translation>
     </message>
     <message>
         <source>Profiles</source>
@@ -10489,7 +10490,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a scanner color profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un profilo colore dello scanner</translation>
     </message>
     <message>
         <source>Input</source>
@@ -10505,7 +10506,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a gray color profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un profilo del grigio</translation>
     </message>
     <message>
         <source>Gray</source>
@@ -10513,7 +10514,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select an output color space or printer profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare uno spazio colore di uscita o un profilo della stampante</translation>
     </message>
     <message>
         <source>Output/Printer</source>
@@ -10521,7 +10522,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a color rendering style</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un intento di rendering</translation>
     </message>
     <message>
         <source>Rendering Intent</source>
@@ -10529,15 +10530,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Embedded ICC profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Profili ICC incorporati</translation>
     </message>
     <message>
         <source>Activate/Deactivate embedding an ICC profile within the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva l&apos;incorporamento di un profilo ICC nell&apos;immagine</translation>
     </message>
     <message>
         <source>Embedded Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo incorporato</translation>
     </message>
     <message>
         <source>Embed ICC profile</source>
@@ -10545,7 +10546,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>ICC profile that will be embedded within the image</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo ICC che verrà incorporato nell&apos;immagine</translation>
     </message>
     <message>
         <source>Profile to embed</source>
@@ -10564,175 +10565,175 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta le preferenze di Velmora. Le preferenze esportate possono essere ricaricate nella finestra di dialogo di servizio.</translation>
     </message>
     <message>
         <source>Select a display color model</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un modello colore di visualizzazione</translation>
     </message>
     <message>
         <source>Color Model</source>
-        <translation type="unfinished"></translation>
+        <translation>Modello colore</translation>
     </message>
     <message>
         <source>Select a unit of measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un&apos;unità di misura</translation>
     </message>
     <message>
         <source>Units of Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità di misura</translation>
     </message>
     <message>
         <source>Select a pixel radius for the densitometer</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un raggio in pixel per il densitometro</translation>
     </message>
     <message>
         <source>Densitometer Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Raggio del densitometro</translation>
     </message>
     <message>
         <source>Select settings that should be loaded as default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare le impostazioni da caricare come predefinite</translation>
     </message>
     <message>
         <source>Default Setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazione predefinita</translation>
     </message>
     <message>
         <source>Select a factor for high resolution prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un fattore per la prescansione ad alta risoluzione</translation>
     </message>
     <message>
         <source>High Resolution Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Prescansione ad alta risoluzione</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Use high resolution data for calculating input and output histogams. Since this requires additional calculation on huge amount of data, it may slow down the application and should be activated carefully.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Usa i dati ad alta risoluzione per calcolare gli istogrammi di ingresso e di uscita. Poiché ciò richiede calcoli aggiuntivi su un&apos;enorme quantità di dati, può rallentare l&apos;applicazione: attivare con cautela.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Use for histograms</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa per gli istogrammi</translation>
     </message>
     <message>
         <source>Set the gamma gradation value</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il valore di gradazione gamma</translation>
     </message>
     <message>
         <source>Gamma Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradazione gamma</translation>
     </message>
     <message>
         <source>Set expected gamma value in RIR/Quorra files</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il valore gamma previsto nei file RIR/Quorra</translation>
     </message>
     <message>
         <source>Gamma in 48Bit/RIR</source>
-        <translation type="unfinished"></translation>
+        <translation>Gamma in 48 bit/RIR</translation>
     </message>
     <message>
         <source>Use L* Tonal Curve. Internal color space will be set to ECI_RGBv2</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la curva tonale L*. Lo spazio colore interno verrà impostato su ECI_RGBv2</translation>
     </message>
     <message>
         <source>L* Gradation</source>
-        <translation type="unfinished"></translation>
+        <translation>Gradazione L*</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Enables the RIR RAW workflow: latest filter settings will be saved inside the image file without changing the image data.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Attiva il flusso di lavoro RIR RAW: le ultime impostazioni dei filtri vengono salvate nel file immagine senza modificare i dati dell&apos;immagine.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>RIR RAW</source>
-        <translation type="unfinished"></translation>
+        <translation>RIR RAW</translation>
     </message>
     <message>
         <source>Show image after scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra l&apos;immagine dopo la scansione</translation>
     </message>
     <message>
         <source>select an application to open your scans</source>
-        <translation type="unfinished"></translation>
+        <translation>selezionare un&apos;applicazione per aprire le scansioni</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>reset to default settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ripristina le impostazioni predefinite</translation>
     </message>
     <message>
         <source>selected storage-directory for temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>cartella di archiviazione selezionata per i file temporanei</translation>
     </message>
     <message>
         <source>Temporary files will be saved in</source>
-        <translation type="unfinished"></translation>
+        <translation>I file temporanei verranno salvati in</translation>
     </message>
     <message>
         <source>select a directory to save temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>selezionare una cartella in cui salvare i file temporanei</translation>
     </message>
     <message>
         <source>This is the maximally used amount of memory for bitmaps.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantità massima di memoria utilizzata per le immagini.</translation>
     </message>
     <message>
         <source>RAM limit (MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite RAM (MB)</translation>
     </message>
     <message>
         <source>Adjust the RAM limit automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola automaticamente il limite RAM</translation>
     </message>
     <message>
         <source>Dialogs for the chosen preset&apos;s tools will be shown, regardless of any tool adjustments.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verranno mostrate le finestre degli strumenti del preset scelto, indipendentemente dalle regolazioni degli strumenti.</translation>
     </message>
     <message>
         <source>Persistent tool dialogs preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset delle finestre degli strumenti persistenti</translation>
     </message>
     <message>
         <source>Please name the current tool set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Assegnare un nome al set di strumenti corrente.</translation>
     </message>
     <message>
         <source>Enter new preset name here</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire qui il nome del nuovo preset</translation>
     </message>
     <message>
         <source>Save current tool set as a new preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il set di strumenti corrente come nuovo preset.</translation>
     </message>
     <message>
         <source>Update or save current tool preset.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna o salva il preset strumenti corrente.</translation>
     </message>
     <message>
         <source>Delete current tool preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina il preset strumenti corrente</translation>
     </message>
     <message>
         <source>AutoScan address and port</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo e porta AutoScan</translation>
     </message>
     <message>
         <source>localhost</source>
-        <translation type="unfinished"></translation>
+        <translation>localhost</translation>
     </message>
     <message>
         <source>9876</source>
-        <translation type="unfinished"></translation>
+        <translation>9876</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You agreed with the transfer of data for the purpose of downloading free Velmora updates.&lt;/p&gt;&lt;p&gt;Click the reset button to disable the transfer of personal update data. Velmora will ask your permission to send the necessary data when an update is available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;È stato accettato il trasferimento dei dati per scaricare gli aggiornamenti gratuiti di Velmora.&lt;/p&gt;&lt;p&gt;Fare clic sul pulsante di ripristino per disattivare il trasferimento dei dati personali di aggiornamento. Velmora chiederà l&apos;autorizzazione a inviare i dati necessari quando sarà disponibile un aggiornamento.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Reset data transfer settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina le impostazioni di trasferimento dei dati</translation>
     </message>
 </context>
 <context>
@@ -10747,11 +10748,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Workflow to edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Flusso di lavoro da modificare</translation>
     </message>
     <message>
         <source>Select type of material that is source of this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il tipo di materiale di origine di questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Source</source>
@@ -10759,35 +10760,35 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select task the resulting image of this workflow is intended for</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare l&apos;attività a cui è destinata l&apos;immagine risultante da questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Attività</translation>
     </message>
     <message>
         <source>Active filters:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtri attivi:</translation>
     </message>
     <message>
         <source>Predefined parameter sets:</source>
-        <translation type="unfinished"></translation>
+        <translation>Insiemi di parametri predefiniti:</translation>
     </message>
     <message>
         <source>Activate/Deactivate Auto Correction for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva la correzione automatica per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Auto Correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione automatica</translation>
     </message>
     <message>
         <source>Select a type of Auto Correction for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un tipo di correzione automatica per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Activate/Deactivate HIstogram for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva l&apos;istogramma per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -10795,11 +10796,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a histogram preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un preset dell&apos;istogramma per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Activate/Deactivate Gradation curves for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva le curve di gradazione per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Gradation</source>
@@ -10807,11 +10808,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a gradation curves preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un preset delle curve di gradazione per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Activate/Deactivate Tormalux for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva Tormalux per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>TORM</source>
@@ -10819,35 +10820,35 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a Tormalux preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un preset Tormalux per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Activate/Deactivate Global Color Correction for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva la correzione globale del colore per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Global CC</source>
-        <translation type="unfinished"></translation>
+        <translation>CC globale</translation>
     </message>
     <message>
         <source>Select a Global Color Correction preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un preset di correzione globale del colore per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Activate/Deactivate Selective Color Correction for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva la correzione selettiva del colore per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Selective CC</source>
-        <translation type="unfinished"></translation>
+        <translation>CC selettiva</translation>
     </message>
     <message>
         <source>Select a Selective Color Correction preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un preset di correzione selettiva del colore per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Activate/Deactivate Plixara for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva Plixara per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>PLIX</source>
@@ -10855,11 +10856,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a PLIX preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un preset PLIX per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Activate/Deactivate Descreening for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva la deretinatura per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Descreening</source>
@@ -10867,11 +10868,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a Descreening preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un preset di deretinatura per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Activate/Deactivate Unsharp Masking for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva la maschera di contrasto per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>USM</source>
@@ -10879,11 +10880,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a Unsharp Masking preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un preset della maschera di contrasto per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Activate/Deactivate Quelrin for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva Quelrin per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>QLR</source>
@@ -10891,11 +10892,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a QLR preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un preset QLR per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Activate/Deactivate infrared Quelrin for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva Quelrin infrarosso per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>iQLR</source>
@@ -10903,11 +10904,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select an iQLR preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un preset iQLR per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Activate/Deactivate Deepstack for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva Deepstack per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Deepstack</source>
@@ -10915,7 +10916,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Activate/Deactivate Mezwara</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva Mezwara</translation>
     </message>
     <message>
         <source>MZWR</source>
@@ -10923,11 +10924,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a MZWR preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un preset MZWR per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Activate/Deactivate Tonaquist for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva Tonaquist per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Tonaquist</source>
@@ -10935,23 +10936,23 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Select a Tonaquist preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un preset Tonaquist per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Select a scan dimension preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un preset delle dimensioni di scansione</translation>
     </message>
     <message>
         <source>Scan Dimensions&lt;br&gt;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni dimensioni&lt;br&gt;di scansione</translation>
     </message>
     <message>
         <source>Select a scan dimension preset for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un preset delle dimensioni di scansione per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Activate/Deactivate Neutral Pipette for this workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva il contagocce neutro per questo flusso di lavoro</translation>
     </message>
     <message>
         <source>Neutral Pipette</source>
@@ -10959,7 +10960,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Create new custom workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuovo flusso di lavoro personalizzato</translation>
     </message>
     <message>
         <source>New Task</source>
@@ -10967,31 +10968,31 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Clone existing workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica un flusso di lavoro esistente</translation>
     </message>
     <message>
         <source>Clone Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica attività</translation>
     </message>
     <message>
         <source>Destination Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità di destinazione</translation>
     </message>
     <message>
         <source>Select color mode for actual workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare la modalità colore del flusso di lavoro corrente</translation>
     </message>
     <message>
         <source>Color Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità colore</translation>
     </message>
     <message>
         <source>Delete actual workflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina il flusso di lavoro corrente</translation>
     </message>
     <message>
         <source>Delete Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina attività</translation>
     </message>
 </context>
 <context>
@@ -11002,11 +11003,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;This preview is read-only. Parameter changes will have no effect!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Questa anteprima è di sola lettura. Le modifiche ai parametri non avranno effetto!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Copy frame settings from currently active scan frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia le impostazioni del riquadro di scansione attivo</translation>
     </message>
     <message>
         <source>Name</source>
@@ -11014,7 +11015,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Set base file name</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il nome di file di base</translation>
     </message>
     <message>
         <source>Select a file format</source>
@@ -11038,7 +11039,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>?</source>
-        <translation type="unfinished"></translation>
+        <translation>?</translation>
     </message>
     <message>
         <source>Select a directory to save your scans</source>
@@ -11074,43 +11075,43 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Output size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione di uscita</translation>
     </message>
     <message>
         <source>Select a size constraint for the output size</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un vincolo per la dimensione di uscita</translation>
     </message>
     <message>
         <source>Set output size</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la dimensione di uscita</translation>
     </message>
     <message>
         <source>Select output size unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare l&apos;unità della dimensione di uscita</translation>
     </message>
     <message>
         <source>Scan medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Supporto di scansione</translation>
     </message>
     <message>
         <source>Select a medium to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un supporto da acquisire</translation>
     </message>
     <message>
         <source>Positive/Negative mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità positivo/negativo</translation>
     </message>
     <message>
         <source>Select a color mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare una modalità colore</translation>
     </message>
     <message>
         <source>Output color format and bit depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato colore di uscita e profondità di bit</translation>
     </message>
     <message>
         <source>Select a color format and bit depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un formato colore e una profondità di bit</translation>
     </message>
     <message>
         <source>Deepstack</source>
@@ -11118,27 +11119,27 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>When activated, images are scanned with Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Se attivato, le immagini vengono acquisite con Deepstack</translation>
     </message>
     <message>
         <source>Automatic frame finding</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento automatico dei riquadri</translation>
     </message>
     <message>
         <source>Choose an algorith for automatic frame finding after prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un algoritmo per il rilevamento automatico dei riquadri dopo la prescansione</translation>
     </message>
     <message>
         <source>Frame preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Preset del riquadro</translation>
     </message>
     <message>
         <source>Choose a frame preset that shall be applied to new frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un preset del riquadro da applicare ai nuovi riquadri</translation>
     </message>
     <message>
         <source>Choose a preset for new created frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un preset per i riquadri appena creati</translation>
     </message>
     <message>
         <source>Start</source>
@@ -11146,23 +11147,23 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Enter Single Archive Command mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Entra nella modalità di archiviazione singola</translation>
     </message>
     <message>
         <source>High-resolution prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Prescansione ad alta risoluzione</translation>
     </message>
     <message>
         <source>Choose a prescan factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegliere un fattore di prescansione</translation>
     </message>
     <message>
         <source>Keep entries in database</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva le voci nel database</translation>
     </message>
     <message>
         <source>Number of days information about processed frames should be kept in the database. </source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di giorni per cui le informazioni sui riquadri elaborati vengono conservate nel database. </translation>
     </message>
     <message>
         <source>Number of days old entries of processed files will be kept in the database.</source>
@@ -11170,51 +11171,51 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Single Archive Command password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password della modalità di archiviazione singola</translation>
     </message>
     <message>
         <source>Enter sca password so that only the sca-administrator can enter or leave the sca-mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire la password SCA affinché solo l&apos;amministratore SCA possa entrare o uscire dalla modalità SCA</translation>
     </message>
     <message>
         <source>Specify Single Archive Command password that is needed to enter or leave Single Archive Command mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Specificare la password necessaria per entrare o uscire dalla modalità di archiviazione singola</translation>
     </message>
     <message>
         <source>Retype password</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripeti la password</translation>
     </message>
     <message>
         <source>Retype Single Archive Command password</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitare di nuovo la password della modalità di archiviazione singola</translation>
     </message>
     <message>
         <source>Retype the sca passord</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitare di nuovo la password SCA</translation>
     </message>
     <message>
         <source>Confirm old password</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma la vecchia password</translation>
     </message>
     <message>
         <source>Old password has to be entered befor  a new password can be accepted</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima di poter accettare una nuova password è necessario inserire quella vecchia</translation>
     </message>
     <message>
         <source>The old password has to be entered before a new password can be set</source>
-        <translation type="unfinished"></translation>
+        <translation>Prima di poter impostare una nuova password è necessario inserire quella vecchia</translation>
     </message>
     <message>
         <source>Overall data volume per archive run:</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume complessivo di dati per passaggio di archiviazione:</translation>
     </message>
     <message>
         <source>Estimated overall data volume of files generated during a Single Archive Command run</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume complessivo stimato dei file generati durante un passaggio di archiviazione singola</translation>
     </message>
     <message>
         <source>Size hint of the total file size that will be generated during one run of the Single Archive Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Indicazione della dimensione totale dei file che verranno generati durante un passaggio di archiviazione singola</translation>
     </message>
     <message>
         <source>Free disk space:</source>
@@ -11222,7 +11223,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Available disk space at the chosen path of your hard disk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spazio disponibile nel percorso scelto del disco rigido.</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -11230,15 +11231,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>10600dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>10600dpi</translation>
     </message>
     <message>
         <source>120 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>120 MB</translation>
     </message>
     <message>
         <source>3 GB </source>
-        <translation type="unfinished"></translation>
+        <translation>3 GB </translation>
     </message>
     <message>
         <source>for </source>
@@ -11254,15 +11255,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Not Specified</source>
-        <translation type="unfinished"></translation>
+        <translation>Non specificato</translation>
     </message>
     <message>
         <source>Longest Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lato più lungo</translation>
     </message>
     <message>
         <source>Shortest Edge</source>
-        <translation type="unfinished"></translation>
+        <translation>Lato più corto</translation>
     </message>
 </context>
 <context>
@@ -11277,63 +11278,63 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta le preferenze di Velmora. Le preferenze esportate possono essere ricaricate nella finestra di dialogo di servizio.</translation>
     </message>
     <message>
         <source>Activate/Deactivate performing prescans with low resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva le prescansioni a bassa risoluzione</translation>
     </message>
     <message>
         <source>Prescan Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Prescansione bozza</translation>
     </message>
     <message>
         <source>Activate/Deactivate performing scans with low resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva le scansioni a bassa risoluzione</translation>
     </message>
     <message>
         <source>Scan Draft</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione bozza</translation>
     </message>
     <message>
         <source>Activate/Deactivate Deepstack for preview (if applicable)</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva Deepstack per l&apos;anteprima (se applicabile)</translation>
     </message>
     <message>
         <source>Deepstack Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteprima Deepstack</translation>
     </message>
     <message>
         <source>Activate/Deactivate automatically performing a 100% prescan when opening filter dialogs that provide 100% zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva la prescansione automatica al 100% all&apos;apertura delle finestre dei filtri che offrono lo zoom al 100%</translation>
     </message>
     <message>
         <source>Automatic Prescan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Prescansione automatica 100%</translation>
     </message>
     <message>
         <source>Activate/Deactivate automatically performing an additional infrared prescan when performing any 100% prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva una prescansione infrarossa aggiuntiva automatica a ogni prescansione al 100%</translation>
     </message>
     <message>
         <source>Always IR Prescan 100%</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre prescansione IR 100%</translation>
     </message>
     <message>
         <source>Perform three line scan with optical resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Esegui una scansione a tre linee con la risoluzione ottica</translation>
     </message>
     <message>
         <source>Activate/Deactivate color correction in gray scale mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva la correzione del colore in modalità scala di grigi</translation>
     </message>
     <message>
         <source>Color correction in gray scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Correzione del colore in scala di grigi</translation>
     </message>
     <message>
         <source>Set the Analog gain for each color-channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il guadagno analogico per ogni canale colore</translation>
     </message>
     <message>
         <source>Analog Gain</source>
@@ -11341,99 +11342,99 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Analog Gain was disabled by Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Il guadagno analogico è stato disattivato dall&apos;esposizione automatica</translation>
     </message>
     <message>
         <source>Activate/Deactivate for a scan in advance of the Prescan which influences the Analog gain-values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva una scansione preliminare alla prescansione che influisce sui valori del guadagno analogico.</translation>
     </message>
     <message>
         <source>Auto Exposure</source>
-        <translation type="unfinished"></translation>
+        <translation>Esposizione automatica</translation>
     </message>
     <message>
         <source>Ask to load last saved job when starting the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiedi se caricare l&apos;ultimo lavoro salvato all&apos;avvio dell&apos;applicazione</translation>
     </message>
     <message>
         <source>Propose last job on start-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Proponi l&apos;ultimo lavoro all&apos;avvio</translation>
     </message>
     <message>
         <source>Propose saving of current job</source>
-        <translation type="unfinished"></translation>
+        <translation>Proponi il salvataggio del lavoro corrente</translation>
     </message>
     <message>
         <source>Automatically refresh thumbnails when opening overview dialog for the first time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna automaticamente le miniature alla prima apertura della panoramica.</translation>
     </message>
     <message>
         <source>Auto Refresh Overview On First Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna la panoramica alla prima visualizzazione</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Prescan all images in a single batch after adding them from overview dialog to JobManager.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Esegue la prescansione di tutte le immagini in un unico batch dopo averle aggiunte dalla panoramica al gestore lavori.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Auto prescan images from overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Prescansione automatica dalla panoramica</translation>
     </message>
     <message>
         <source>Use pre-set focal length instead of auto focus for scan frames found on a holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa la distanza di messa a fuoco preimpostata invece dell&apos;autofocus per i riquadri trovati su un portapellicola</translation>
     </message>
     <message>
         <source>Use Pre-set Focal Length For Holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Messa a fuoco preimpostata per il portapellicola</translation>
     </message>
     <message>
         <source>Determine the number of scans in batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Determina il numero di scansioni in modalità batch</translation>
     </message>
     <message>
         <source>Number of scans in batch mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Numero di scansioni in modalità batch</translation>
     </message>
     <message>
         <source>Decides wether the RoDiRU should be embedded inside the TIFF if image-size is big enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stabilisce se il RoDiRU va incorporato nel TIFF quando la dimensione dell&apos;immagine è sufficiente.</translation>
     </message>
     <message>
         <source>Include RoDiRU</source>
-        <translation type="unfinished"></translation>
+        <translation>Includi RoDiRU</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Activate/Deactivate default Auto Sharpness for every scan frame.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Attiva/disattiva la nitidezza automatica predefinita per ogni riquadro di scansione.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Auto Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidezza automatica</translation>
     </message>
     <message>
         <source>Sets the maximum possible offset between RGB- and IR-channel in pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta lo scostamento massimo possibile in pixel tra i canali RGB e IR.</translation>
     </message>
     <message>
         <source>Maximum offset for iQLR alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Scostamento massimo per l&apos;allineamento iQLR</translation>
     </message>
     <message>
         <source>Sets the maximum possible offset between regular and high-exposure-scan.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta lo scostamento massimo possibile tra la scansione normale e quella ad alta esposizione.</translation>
     </message>
     <message>
         <source>Maximum offset for Deepstack alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Scostamento massimo per l&apos;allineamento Deepstack</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Sets the dock widget animation speed. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Imposta la velocità di animazione dei pannelli ancorabili. Il cursore regola la durata dell&apos;animazione tra 1 secondo (lenta) e 0 secondi (veloce, senza animazione).&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Dock widget animation duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durata dell&apos;animazione dei pannelli ancorabili</translation>
     </message>
     <message>
         <source>Sets the dock widget animation speed. The slider will adjust animation duration between 1 second (slow) and 0 seconds (fast, no animation).</source>
@@ -11449,31 +11450,31 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Decides wether JobManager thumbnails are displayed quadratic or using individual aspect ratio.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Stabilisce se le miniature del gestore lavori vengono visualizzate quadrate o con le proprie proporzioni.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Quadratic JobManager thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Miniature quadrate nel gestore lavori</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Activates simplified user interface hiding those tools, which are not relevant for Ostrel scans.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Attiva un&apos;interfaccia semplificata che nasconde gli strumenti non rilevanti per le scansioni Ostrel.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ostrel mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità Ostrel</translation>
     </message>
     <message>
         <source>Select a sound file, which should be played, when a batch process has been finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un file audio da riprodurre al termine di un&apos;elaborazione in batch.</translation>
     </message>
     <message>
         <source>Process completed sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Suono di elaborazione completata</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
@@ -11488,15 +11489,15 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Export Velmora&apos;s preferences. Exported preferences can be reloaded at the service dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta le preferenze di Velmora. Le preferenze esportate possono essere ricaricate nella finestra di dialogo di servizio.</translation>
     </message>
     <message>
         <source>Sets the speed of the mouse wheel (or mouse area) for horizontal scrolling in the thumbnail area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la velocità della rotellina del mouse (o dell&apos;area touch) per lo scorrimento orizzontale nell&apos;area delle miniature.</translation>
     </message>
     <message>
         <source>Mouse wheel scroll speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocità di scorrimento della rotellina</translation>
     </message>
     <message>
         <source>slow</source>
@@ -11508,19 +11509,19 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Watch currently active ZRX folder for new and deleted files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla la cartella ZRX attiva per individuare file nuovi ed eliminati.</translation>
     </message>
     <message>
         <source>Watch folders for new and deleted files</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla le cartelle (file nuovi ed eliminati)</translation>
     </message>
     <message>
         <source>When activated, the ZRX periodicallly checks, if any images of the current folder have been meanwhile changed by other programs. For folders containing more than 2000 images, this may take some computation time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se attivato, ZRX verifica periodicamente se altre applicazioni hanno nel frattempo modificato immagini della cartella corrente. Per cartelle con più di 2000 immagini ciò può richiedere un certo tempo di calcolo.</translation>
     </message>
     <message>
         <source>Watch folders for modified files</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlla le cartelle (file modificati)</translation>
     </message>
 </context>
 <context>
@@ -11531,11 +11532,11 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Do not show warnings again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mostrare più gli avvisi.</translation>
     </message>
     <message>
         <source>No</source>
@@ -11543,7 +11544,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Do not show this message again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mostrare più questo messaggio.</translation>
     </message>
     <message>
         <source>Warning</source>
@@ -11551,88 +11552,88 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Attention! The logfile could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attenzione! Impossibile aprire il file di log.</translation>
     </message>
     <message>
         <source>File path is %1. Please check your permissions in that folder. The application may not run correctly with such permission problems!</source>
-        <translation type="unfinished"></translation>
+        <translation>Il percorso del file è %1. Verificare i permessi sulla cartella. Con questi problemi di permessi l&apos;applicazione potrebbe non funzionare correttamente!</translation>
     </message>
     <message>
         <source>MyComputer</source>
-        <translation type="unfinished"></translation>
+        <translation>Risorse del computer</translation>
     </message>
     <message>
         <source>Close</source>
         <extracomment>German: Schließen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Submit</source>
         <extracomment>German: Übernehmen</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Invia</translation>
     </message>
     <message>
         <source>Reload</source>
         <extracomment>German: Neu laden</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ricarica</translation>
     </message>
     <message>
         <source>Database viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizzatore del database</translation>
     </message>
     <message>
         <source>The edits could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare le modifiche.</translation>
     </message>
     <message>
         <source>Custom: </source>
-        <translation type="unfinished"></translation>
+        <translation>Personalizzato: </translation>
     </message>
     <message>
         <source>All scanners</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti gli scanner</translation>
     </message>
     <message>
         <source>Alignment</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Allineamento</translation>
     </message>
     <message>
         <source>Mark Errors</source>
         <comment>For displaying the filter name in status widget while processing 1:1</comment>
-        <translation type="unfinished"></translation>
+        <translation>Segna errori</translation>
     </message>
     <message>
         <source>Flip</source>
-        <translation type="unfinished"></translation>
+        <translation>Capovolgi</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ritaglia</translation>
     </message>
     <message>
         <source>Crop Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità ritaglio</translation>
     </message>
     <message>
         <source>Move Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta ritaglio</translation>
     </message>
     <message>
         <source>Move</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta</translation>
     </message>
     <message>
         <source>Resize</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridimensiona</translation>
     </message>
     <message>
         <source>Rotate</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota</translation>
     </message>
     <message>
         <source>Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometria</translation>
     </message>
     <message>
         <source>Add</source>
@@ -11644,23 +11645,23 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Add shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi ombra</translation>
     </message>
     <message>
         <source>Remove shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi ombra</translation>
     </message>
     <message>
         <source>Edit shadow</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica ombra</translation>
     </message>
     <message>
         <source>Image dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni dell&apos;immagine</translation>
     </message>
     <message>
         <source>Scan dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioni di scansione</translation>
     </message>
     <message>
         <source>Error</source>
@@ -11670,18 +11671,23 @@ Clicking this button will prepare and display the full size image histogram.</so
         <source>There was a problem starting your scanner.
 Please make sure your drivers are installed correctly.
 Exiting now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema all&apos;avvio dello scanner.
+Verificare che i driver siano installati correttamente.
+Chiusura in corso...</translation>
     </message>
     <message>
         <source>Important folders are missing, Velmora is not installed correctly.
 Please reinstall, exiting now!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mancano cartelle importanti: Velmora non è installato correttamente.
+Reinstallarlo. Chiusura in corso!</translation>
     </message>
     <message>
         <source>There was a problem starting your scanner.
 Please make sure your drivers are installed correctly.
 You can not use this scanner right now...</source>
-        <translation type="unfinished"></translation>
+        <translation>Si è verificato un problema all&apos;avvio dello scanner.
+Verificare che i driver siano installati correttamente.
+Al momento non è possibile usare questo scanner...</translation>
     </message>
     <message>
         <source>Picture settings</source>
@@ -11705,11 +11711,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Global CC</source>
-        <translation type="unfinished"></translation>
+        <translation>CC globale</translation>
     </message>
     <message>
         <source>Selective CC</source>
-        <translation type="unfinished"></translation>
+        <translation>CC selettiva</translation>
     </message>
     <message>
         <source>MZWR</source>
@@ -11749,11 +11755,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Layer %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello %1</translation>
     </message>
     <message>
         <source>Orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientamento</translation>
     </message>
     <message>
         <source>brighter</source>
@@ -11761,7 +11767,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>brighter +</source>
-        <translation type="unfinished"></translation>
+        <translation>più chiaro +</translation>
     </message>
     <message>
         <source>stronger</source>
@@ -11769,11 +11775,11 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>stronger +</source>
-        <translation type="unfinished"></translation>
+        <translation>più forte +</translation>
     </message>
     <message>
         <source>stronger ++</source>
-        <translation type="unfinished"></translation>
+        <translation>più forte ++</translation>
     </message>
     <message>
         <source>weaker</source>
@@ -11793,83 +11799,83 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>magenta -</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta -</translation>
     </message>
     <message>
         <source>magenta +</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta +</translation>
     </message>
     <message>
         <source>magenta ++</source>
-        <translation type="unfinished"></translation>
+        <translation>magenta ++</translation>
     </message>
     <message>
         <source>weaker +</source>
-        <translation type="unfinished"></translation>
+        <translation>più debole +</translation>
     </message>
     <message>
         <source>redder</source>
-        <translation type="unfinished"></translation>
+        <translation>più rosso</translation>
     </message>
     <message>
         <source>redder +</source>
-        <translation type="unfinished"></translation>
+        <translation>più rosso +</translation>
     </message>
     <message>
         <source>orange</source>
-        <translation type="unfinished"></translation>
+        <translation>arancione</translation>
     </message>
     <message>
         <source>greener</source>
-        <translation type="unfinished"></translation>
+        <translation>più verde</translation>
     </message>
     <message>
         <source>greener +</source>
-        <translation type="unfinished"></translation>
+        <translation>più verde +</translation>
     </message>
     <message>
         <source>duller +</source>
-        <translation type="unfinished"></translation>
+        <translation>più spento +</translation>
     </message>
     <message>
         <source>warmer +</source>
-        <translation type="unfinished"></translation>
+        <translation>più caldo +</translation>
     </message>
     <message>
         <source>colder +</source>
-        <translation type="unfinished"></translation>
+        <translation>più freddo +</translation>
     </message>
     <message>
         <source>greener ++</source>
-        <translation type="unfinished"></translation>
+        <translation>più verde ++</translation>
     </message>
     <message>
         <source>blue +</source>
-        <translation type="unfinished"></translation>
+        <translation>blu +</translation>
     </message>
     <message>
         <source>blue ++</source>
-        <translation type="unfinished"></translation>
+        <translation>blu ++</translation>
     </message>
     <message>
         <source>cyan +</source>
-        <translation type="unfinished"></translation>
+        <translation>ciano +</translation>
     </message>
     <message>
         <source>cyan ++</source>
-        <translation type="unfinished"></translation>
+        <translation>ciano ++</translation>
     </message>
     <message>
         <source>skyblue</source>
-        <translation type="unfinished"></translation>
+        <translation>azzurro</translation>
     </message>
     <message>
         <source>skyblue +</source>
-        <translation type="unfinished"></translation>
+        <translation>azzurro +</translation>
     </message>
     <message>
         <source>warmer ++</source>
-        <translation type="unfinished"></translation>
+        <translation>più caldo ++</translation>
     </message>
     <message>
         <source>Clone-Tool</source>
@@ -11881,26 +11887,26 @@ You can not use this scanner right now...</source>
     <name>SACWidget</name>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Esce dalla modalità di archiviazione singola e torna al normale software Velmora.&lt;/p&gt;&lt;p&gt;È richiesta la password della modalità di archiviazione singola&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>SCCWidget</name>
     <message>
         <source>Automaticaly corrects saturation by using Kevalume</source>
-        <translation type="unfinished"></translation>
+        <translation>Corregge automaticamente la saturazione con Kevalume</translation>
     </message>
     <message>
         <source>Set color saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la saturazione del colore</translation>
     </message>
     <message>
         <source>Saturation value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valore di saturazione</translation>
     </message>
     <message>
         <source>0</source>
-        <translation type="unfinished"></translation>
+        <translation>0</translation>
     </message>
     <message>
         <source>Expert Settings</source>
@@ -11908,67 +11914,67 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Color matrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrice colore</translation>
     </message>
     <message>
         <source>6 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>6 colori</translation>
     </message>
     <message>
         <source>12 Color</source>
-        <translation type="unfinished"></translation>
+        <translation>12 colori</translation>
     </message>
     <message>
         <source>Select color correction for this color</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare la correzione colore per questo colore</translation>
     </message>
     <message>
         <source>Add new layer (4 layers max)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi un livello (max 4 livelli)</translation>
     </message>
     <message>
         <source>Move to previous layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa al livello precedente</translation>
     </message>
     <message>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>Select Layer #1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il livello n. 1</translation>
     </message>
     <message>
         <source>2</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>Select Layer #2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il livello n. 2</translation>
     </message>
     <message>
         <source>3</source>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>Select Layer #3</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il livello n. 3</translation>
     </message>
     <message>
         <source>4</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>Select Layer #4</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il livello n. 4</translation>
     </message>
     <message>
         <source>Move to next layer</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa al livello successivo</translation>
     </message>
     <message>
         <source>Delete layer (1 layer min)</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina il livello (min 1 livello)</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
@@ -11980,7 +11986,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri/chiudi la finestra di dialogo avanzata</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -11988,33 +11994,33 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Reset correction of current color (Alt key + click = reset all)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina la correzione del colore corrente (Alt + clic = ripristina tutto)</translation>
     </message>
 </context>
 <context>
     <name>SccCircleWidget</name>
     <message>
         <source>Drag to add color</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascinare per aggiungere un colore</translation>
     </message>
     <message>
         <source>Drag to adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascinare per regolare</translation>
     </message>
     <message>
         <source>Drag to remove color</source>
-        <translation type="unfinished"></translation>
+        <translation>Trascinare per rimuovere un colore</translation>
     </message>
     <message>
         <source>Shows selected color</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il colore selezionato</translation>
     </message>
 </context>
 <context>
     <name>ScrollableToolbarWidget</name>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scorre la vista; fare clic con il pulsante destro sulla vista per cambiare la dimensione delle icone o la visibilità del testo.</translation>
     </message>
 </context>
 <context>
@@ -12029,7 +12035,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Select source of image</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare la sorgente dell&apos;immagine</translation>
     </message>
     <message>
         <source>Vendor</source>
@@ -12037,7 +12043,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Select film manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il produttore della pellicola</translation>
     </message>
     <message>
         <source>Type</source>
@@ -12045,19 +12051,19 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Select filmtype</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il tipo di pellicola</translation>
     </message>
     <message>
         <source>ISO/ASA</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO/ASA</translation>
     </message>
     <message>
         <source>Select film speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare la sensibilità della pellicola</translation>
     </message>
     <message>
         <source>Activate/Deactivate Color Cast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva la rimozione della dominante</translation>
     </message>
     <message>
         <source>CCR</source>
@@ -12065,7 +12071,7 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Automatic orange mask expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Espansione automatica della maschera arancione</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -12077,22 +12083,25 @@ You can not use this scanner right now...</source>
     </message>
     <message>
         <source>Set exposure level</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il livello di esposizione</translation>
     </message>
     <message>
         <source>Tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Tolleranza</translation>
     </message>
     <message>
         <source>Set orange mask detection tolerance</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la tolleranza di rilevamento della maschera arancione</translation>
     </message>
     <message>
         <source>background-image: url(:/QV8_items/Buttons/expert_LR.svg);
 background-repeat: repeat-x;
 background-position: left;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>background-image: url(:/QV8_items/Buttons/expert_LR.svg);
+background-repeat: repeat-x;
+background-position: left;
+</translation>
     </message>
     <message>
         <source>Expert Settings</source>
@@ -12100,59 +12109,59 @@ background-position: left;
     </message>
     <message>
         <source>Curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve</translation>
     </message>
     <message>
         <source>Edit all curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica tutte le curve</translation>
     </message>
     <message>
         <source>Edit red curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica la curva del rosso</translation>
     </message>
     <message>
         <source>Edit green curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica la curva del verde</translation>
     </message>
     <message>
         <source>Edit blue curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica la curva del blu</translation>
     </message>
     <message>
         <source>border: 1px solid white;</source>
-        <translation type="unfinished"></translation>
+        <translation>border: 1px solid white;</translation>
     </message>
     <message>
         <source>border: none;</source>
-        <translation type="unfinished"></translation>
+        <translation>border: none;</translation>
     </message>
     <message>
         <source>Select lightness</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la luminosità</translation>
     </message>
     <message>
         <source>Edit curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica curve</translation>
     </message>
     <message>
         <source>Smooth curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Smussa curve</translation>
     </message>
     <message>
         <source>Save negative curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva le curve del negativo</translation>
     </message>
     <message>
         <source>Save curves</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva curve</translation>
     </message>
     <message>
         <source>Expansion</source>
-        <translation type="unfinished"></translation>
+        <translation>Espansione</translation>
     </message>
     <message>
         <source>Select color mode: RGB/CMY</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la modalità colore: RGB/CMY</translation>
     </message>
     <message>
         <source>Shadow</source>
@@ -12164,11 +12173,11 @@ background-position: left;
     </message>
     <message>
         <source>Shadow level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello delle ombre</translation>
     </message>
     <message>
         <source>Highlight level</source>
-        <translation type="unfinished"></translation>
+        <translation>Livello delle luci</translation>
     </message>
     <message>
         <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
@@ -12180,7 +12189,7 @@ background-position: left;
     </message>
     <message>
         <source>Open/Close expert dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri/chiudi la finestra di dialogo avanzata</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -12195,7 +12204,7 @@ background-position: left;
     <name>Ui_CqvInfoDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra di dialogo</translation>
     </message>
     <message>
         <source>Show Curves</source>
@@ -12203,7 +12212,7 @@ background-position: left;
     </message>
     <message>
         <source>Show/Hide gradation curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra/nascondi la curva di gradazione</translation>
     </message>
     <message>
         <source>Show CMY</source>
@@ -12211,7 +12220,7 @@ background-position: left;
     </message>
     <message>
         <source>Switch curve display (RGB/CMY)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambia la visualizzazione delle curve (RGB/CMY)</translation>
     </message>
     <message>
         <source>Save</source>
@@ -12219,23 +12228,23 @@ background-position: left;
     </message>
     <message>
         <source>Save this information</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva queste informazioni</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Close this information window</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi questa finestra di informazioni</translation>
     </message>
     <message>
         <source>Save Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva immagine</translation>
     </message>
     <message>
         <source>Save image of curve above</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva l&apos;immagine della curva sopra</translation>
     </message>
 </context>
 <context>
@@ -12246,15 +12255,15 @@ background-position: left;
     </message>
     <message>
         <source>Current archive run</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggio di archiviazione corrente</translation>
     </message>
     <message>
         <source>Finished runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Passaggi terminati</translation>
     </message>
     <message>
         <source>Archive parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametri di archiviazione</translation>
     </message>
     <message>
         <source>Change row height for larger thumbnails</source>
@@ -12262,26 +12271,26 @@ background-position: left;
     </message>
     <message>
         <source>Delete results of the last archive run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina i risultati dell&apos;ultimo passaggio di archiviazione.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Esce dalla modalità di archiviazione singola e torna al normale software Velmora.&lt;/p&gt;&lt;p&gt;È richiesta la password della modalità di archiviazione singola&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>ZRXThumbnailBottomHandle</name>
     <message>
         <source>Switch to overview mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla modalità panoramica</translation>
     </message>
     <message>
         <source>Switch to overview/ preview mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla modalità panoramica/anteprima</translation>
     </message>
     <message>
         <source>Switch to preview mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Passa alla modalità anteprima</translation>
     </message>
 </context>
 <context>
@@ -12295,29 +12304,29 @@ background-position: left;
     <name>dropboxLogIn</name>
     <message>
         <source>Please connect your Dropbox account to share your images directly from within Velmora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegare l&apos;account Dropbox per condividere le immagini direttamente da Velmora.</translation>
     </message>
     <message>
         <source>Sign up for Dropbox</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrati a Dropbox</translation>
     </message>
 </context>
 <context>
     <name>flickrLogIn</name>
     <message>
         <source>Please connect your flickr account to share your images directly from within Velmora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Collegare l&apos;account Flickr per condividere le immagini direttamente da Velmora.</translation>
     </message>
     <message>
         <source>Sign up for Flickr</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrati a Flickr</translation>
     </message>
 </context>
 <context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
-        <translation type="unfinished"></translation>
+        <translation>* Prima di stampare il target neutro, assicurarsi di disattivare tutte le funzioni di gestione del colore nel driver della stampante.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -12343,11 +12352,11 @@ background-position: left;
     <name>iccProfEditWizIntroFooter</name>
     <message>
         <source>Only Velmora profiles</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo profili Velmora</translation>
     </message>
     <message>
         <source>Filter the output profile list by &quot;created by Velmora&quot; or show all.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtra l&apos;elenco dei profili di uscita per «creato da Velmora» o mostra tutto.</translation>
     </message>
 </context>
 <context>
@@ -12358,7 +12367,7 @@ background-position: left;
     </message>
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Editor dei profili&lt;/b&gt; - Passaggio 1 di 2 - Stampa del target neutro</translation>
     </message>
 </context>
 <context>
@@ -12369,11 +12378,11 @@ background-position: left;
     </message>
     <message>
         <source>Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Maschere</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
 </context>
 <context>
@@ -12384,7 +12393,7 @@ background-position: left;
     </message>
     <message>
         <source>Mask mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalità maschera</translation>
     </message>
     <message>
         <source>Mask</source>
@@ -12392,22 +12401,22 @@ background-position: left;
     </message>
     <message>
         <source>Select a mask to correct</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare una maschera da correggere</translation>
     </message>
 </context>
 <context>
     <name>overviewDialog</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramica</translation>
     </message>
     <message>
         <source>Refresh thumbnails</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna miniature</translation>
     </message>
     <message>
         <source>Refresh all thumbnails by scanning the inserted holder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiorna tutte le miniature acquisendo il portapellicola inserito.</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -12415,15 +12424,15 @@ background-position: left;
     </message>
     <message>
         <source>Stop the current overview-scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Arresta la scansione panoramica in corso</translation>
     </message>
     <message>
         <source>Add selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi selezione</translation>
     </message>
     <message>
         <source>Add the selected images to the JobManager</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi le immagini selezionate al gestore lavori</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -12431,23 +12440,23 @@ background-position: left;
     </message>
     <message>
         <source>Additional settings for offset, index, range for BatchScan</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni aggiuntive di offset, indice e intervallo per la scansione in batch</translation>
     </message>
     <message>
         <source>Adjust offset</source>
-        <translation type="unfinished"></translation>
+        <translation>Regola offset</translation>
     </message>
     <message>
         <source>Move the holder left/right</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta il portapellicola a sinistra/destra</translation>
     </message>
     <message>
         <source>Close dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi finestra di dialogo</translation>
     </message>
     <message>
         <source>Close the dialog without a prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi la finestra di dialogo senza prescansione</translation>
     </message>
     <message>
         <source>OK</source>
@@ -12455,7 +12464,7 @@ background-position: left;
     </message>
     <message>
         <source>Close dialog and prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi e avvia prescansione</translation>
     </message>
 </context>
 <context>
@@ -12473,19 +12482,19 @@ background-position: left;
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cella</translation>
     </message>
     <message>
         <source>Fit to zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta allo zoom</translation>
     </message>
     <message>
         <source>Rotate to fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota per adattare</translation>
     </message>
     <message>
         <source>Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>Width</source>
@@ -12493,7 +12502,7 @@ background-position: left;
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo</translation>
     </message>
 </context>
 <context>
@@ -12507,7 +12516,7 @@ background-position: left;
     <name>paginor::CustomLayout</name>
     <message>
         <source>Fit All</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta tutto</translation>
     </message>
 </context>
 <context>
@@ -12521,7 +12530,7 @@ background-position: left;
     <name>paginor::LayoutCell</name>
     <message>
         <source>Remove caption</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovi didascalia</translation>
     </message>
 </context>
 <context>
@@ -12532,51 +12541,51 @@ background-position: left;
     </message>
     <message>
         <source>Border</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordo</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Destra</translation>
     </message>
     <message>
         <source>Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Basso</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinistra</translation>
     </message>
     <message>
         <source>Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>Retino</translation>
     </message>
     <message>
         <source>Rows</source>
-        <translation type="unfinished"></translation>
+        <translation>Righe</translation>
     </message>
     <message>
         <source>Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne</translation>
     </message>
     <message>
         <source>Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaziatura</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Verticale</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Orizzontale</translation>
     </message>
     <message>
         <source>Cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Cella</translation>
     </message>
     <message>
         <source>Height</source>
@@ -12588,22 +12597,22 @@ background-position: left;
     </message>
     <message>
         <source>Quadratize</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendi quadrato</translation>
     </message>
 </context>
 <context>
     <name>paginor::MainWindow</name>
     <message>
         <source>PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>File PDF</translation>
     </message>
     <message>
         <source>Scanning images</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione delle immagini</translation>
     </message>
     <message>
         <source>Paginor Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa Paginor</translation>
     </message>
     <message>
         <source>Headline</source>
@@ -12615,7 +12624,7 @@ background-position: left;
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona colore</translation>
     </message>
 </context>
 <context>
@@ -12626,35 +12635,35 @@ background-position: left;
     </message>
     <message>
         <source>Press to show the local folder navigation panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Premere per mostrare il pannello di navigazione delle cartelle locali.</translation>
     </message>
     <message>
         <source>Show printing options panel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il pannello delle opzioni di stampa.</translation>
     </message>
     <message>
         <source>Show the image &amp; layout calibartion panel with transofrm settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il pannello di calibrazione immagine &amp; layout con le impostazioni di trasformazione.</translation>
     </message>
     <message>
         <source>Colormanagement</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestione del colore</translation>
     </message>
     <message>
         <source>Printer Profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilo stampante:</translation>
     </message>
     <message>
         <source>Select an ICC profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un profilo ICC</translation>
     </message>
     <message>
         <source>Rendering Intent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intento di rendering:</translation>
     </message>
     <message>
         <source>Select a rendering intent</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare un intento di rendering</translation>
     </message>
     <message>
         <source>Switch off color management in the printer driver.</source>
@@ -12666,19 +12675,19 @@ background-position: left;
     </message>
     <message>
         <source>Select a printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare una stampante</translation>
     </message>
     <message>
         <source>Resolution  </source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione  </translation>
     </message>
     <message>
         <source>Page Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta pagina</translation>
     </message>
     <message>
         <source>Click to setup paper format settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic per impostare il formato della carta</translation>
     </message>
     <message>
         <source>Print</source>
@@ -12686,19 +12695,19 @@ background-position: left;
     </message>
     <message>
         <source>Click to start printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Fare clic per avviare la stampa</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualizza</translation>
     </message>
     <message>
         <source>Help</source>
@@ -12713,15 +12722,15 @@ background-position: left;
     </message>
     <message>
         <source>This is a ruler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questo è un righello.</translation>
     </message>
     <message>
         <source>&lt;p align=&quot;justify&quot;&gt;This is the printing preview. Zoom in and out with the &lt;b&gt;middle mouse button&lt;/b&gt; while holding the &lt;b&gt;Alt&lt;/b&gt; key. Dragging is enabled by holding the &lt;b&gt;Ctrl&lt;/b&gt; key (&lt;b&gt;Cmd&lt;/b&gt; on Mac OS).&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p align=&quot;justify&quot;&gt;Questa è l&apos;anteprima di stampa. Ingrandire e ridurre con il &lt;b&gt;pulsante centrale del mouse&lt;/b&gt; tenendo premuto il tasto &lt;b&gt;Alt&lt;/b&gt;. Per trascinare, tenere premuto il tasto &lt;b&gt;Ctrl&lt;/b&gt; (&lt;b&gt;Cmd&lt;/b&gt; su Mac OS).&lt;/p&gt;</translation>
     </message>
     <message>
         <source>This is the zoom percentage. You can choose a predefined zoom view percentage from the list or enter a value manually.</source>
-        <translation type="unfinished"></translation>
+        <translation>Questa è la percentuale di zoom. È possibile scegliere una percentuale predefinita dall&apos;elenco o inserire un valore manualmente.</translation>
     </message>
 </context>
 <context>
@@ -12735,18 +12744,18 @@ background-position: left;
     <name>paginor::PrinterSettingsCommand</name>
     <message>
         <source>PrinterSettings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni stampante</translation>
     </message>
 </context>
 <context>
     <name>paginor::RulerSettingsDialog</name>
     <message>
         <source>Inch</source>
-        <translation type="unfinished"></translation>
+        <translation>Pollice</translation>
     </message>
     <message>
         <source>Millimeter</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimetro</translation>
     </message>
     <message>
         <source>Point</source>
@@ -12754,31 +12763,31 @@ background-position: left;
     </message>
     <message>
         <source>Ruler Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni dei righelli</translation>
     </message>
     <message>
         <source>Ruler Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Unità dei righelli</translation>
     </message>
     <message>
         <source>Select unit of measurement for rulers</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare l&apos;unità di misura dei righelli</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Griglia</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra</translation>
     </message>
     <message>
         <source>Activate/Deactivate grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva la griglia</translation>
     </message>
     <message>
         <source>Select grid color</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare il colore della griglia</translation>
     </message>
     <message>
         <source>Color</source>
@@ -12786,49 +12795,49 @@ background-position: left;
     </message>
     <message>
         <source>Line every</source>
-        <translation type="unfinished"></translation>
+        <translation>Linea ogni</translation>
     </message>
     <message>
         <source>Set spacing between grid lines</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la spaziatura tra le linee della griglia</translation>
     </message>
     <message>
         <source>Select grid unit of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare l&apos;unità di misura della griglia</translation>
     </message>
     <message>
         <source>Subdivisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suddivisioni</translation>
     </message>
     <message>
         <source>Set number of grid subdivisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il numero di suddivisioni della griglia</translation>
     </message>
     <message>
         <source>Select Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona colore</translation>
     </message>
 </context>
 <context>
     <name>paginor::TextSubItem</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo</translation>
     </message>
 </context>
 <context>
     <name>paginor::TextWidgetsForm</name>
     <message>
         <source>Font Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Famiglia di caratteri</translation>
     </message>
     <message>
         <source>Font Point Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione del carattere</translation>
     </message>
     <message>
         <source>Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margine</translation>
     </message>
     <message>
         <source>Shadow</source>
@@ -12843,31 +12852,31 @@ background-position: left;
     <name>paginor::TransformWidget</name>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasforma</translation>
     </message>
     <message>
         <source>Select unit of measurement</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare l&apos;unità di misura</translation>
     </message>
     <message>
         <source>Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posizione</translation>
     </message>
     <message>
         <source>Set image frame x-axis position</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la posizione del riquadro immagine sull&apos;asse X</translation>
     </message>
     <message>
         <source>Set image frame y-axis position</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la posizione del riquadro immagine sull&apos;asse Y</translation>
     </message>
     <message>
         <source>X:</source>
-        <translation type="unfinished"></translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>Size</source>
@@ -12875,55 +12884,55 @@ background-position: left;
     </message>
     <message>
         <source>Set image frame width</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta la larghezza del riquadro immagine</translation>
     </message>
     <message>
         <source>Set image frame height</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta l&apos;altezza del riquadro immagine</translation>
     </message>
     <message>
         <source>W:</source>
-        <translation type="unfinished"></translation>
+        <translation>L:</translation>
     </message>
     <message>
         <source>H:</source>
-        <translation type="unfinished"></translation>
+        <translation>A:</translation>
     </message>
     <message>
         <source>Set image frame zoom factor in percentage (100 for original size)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il fattore di zoom del riquadro immagine in percentuale (100 per la dimensione originale)</translation>
     </message>
     <message>
         <source>Set image frame rotation angle (0 for no rotation)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta l&apos;angolo di rotazione del riquadro immagine (0 per nessuna rotazione)</translation>
     </message>
     <message>
         <source>Zoom:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom:</translation>
     </message>
     <message>
         <source>Angle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angolo:</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione</translation>
     </message>
     <message>
         <source>100 dpi</source>
-        <translation type="unfinished"></translation>
+        <translation>100 dpi</translation>
     </message>
     <message>
         <source>Originak image resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione originale dell&apos;immagine</translation>
     </message>
     <message>
         <source>Image scale factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Fattore di scala dell&apos;immagine</translation>
     </message>
     <message>
         <source>Image resolution for printing</source>
-        <translation type="unfinished"></translation>
+        <translation>Risoluzione dell&apos;immagine per la stampa</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -12931,60 +12940,60 @@ background-position: left;
     </message>
     <message>
         <source>Set image frame zoom factor (100 for original size)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta il fattore di zoom del riquadro immagine (100 per la dimensione originale)</translation>
     </message>
     <message>
         <source>Scale not covered by scan resolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scala non coperta dalla risoluzione di scansione.</translation>
     </message>
     <message>
         <source>Input </source>
-        <translation type="unfinished"></translation>
+        <translation>Ingresso </translation>
     </message>
     <message>
         <source>Output </source>
-        <translation type="unfinished"></translation>
+        <translation>Uscita </translation>
     </message>
 </context>
 <context>
     <name>paginor::ZoomWidget</name>
     <message>
         <source>Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta alla larghezza</translation>
     </message>
     <message>
         <source>Fit Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Adatta all&apos;altezza</translation>
     </message>
     <message>
         <source>%1%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>
     <name>pc0setup</name>
     <message>
         <source>Printer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampante:</translation>
     </message>
     <message>
         <source>Paper:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carta:</translation>
     </message>
     <message>
         <source>Inks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inchiostri:</translation>
     </message>
     <message>
         <source>Settings:</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni:</translation>
     </message>
 </context>
 <context>
     <name>qvPreviewUI_actions</name>
     <message>
         <source>Start Scan for all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Acquisisci tutti i riquadri</translation>
     </message>
     <message>
         <source>Routewise</source>
@@ -13008,7 +13017,7 @@ background-position: left;
     </message>
     <message>
         <source>Routewise - Back to previous step</source>
-        <translation type="unfinished"></translation>
+        <translation>Routewise - Torna al passaggio precedente</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -13016,7 +13025,7 @@ background-position: left;
     </message>
     <message>
         <source>Cancel Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla prescansione</translation>
     </message>
     <message>
         <source>Prescan</source>
@@ -13024,15 +13033,15 @@ background-position: left;
     </message>
     <message>
         <source>Start Prescan</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia prescansione</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Open selected files from ZRX. In Routewise mode, open the file browser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre i file selezionati da ZRX. In modalità Routewise apre il browser dei file.</translation>
     </message>
     <message>
         <source>Resolution</source>
@@ -13040,23 +13049,23 @@ background-position: left;
     </message>
     <message>
         <source>Select resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona la risoluzione</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Select file name and path</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona nome e percorso del file</translation>
     </message>
     <message>
         <source>Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione</translation>
     </message>
     <message>
         <source>Start Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia scansione</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -13064,7 +13073,7 @@ background-position: left;
     </message>
     <message>
         <source>Standard Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione automatica standard</translation>
     </message>
     <message>
         <source>Auto CCR</source>
@@ -13072,15 +13081,15 @@ background-position: left;
     </message>
     <message>
         <source>Auto Adjust with Colorcast Removal</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione automatica con rimozione della dominante</translation>
     </message>
     <message>
         <source>Reset Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina auto</translation>
     </message>
     <message>
         <source>Reset Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina la regolazione automatica</translation>
     </message>
     <message>
         <source>Histogram</source>
@@ -13088,7 +13097,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Histogram dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la finestra Istogramma</translation>
     </message>
     <message>
         <source>Gradation</source>
@@ -13096,23 +13105,23 @@ background-position: left;
     </message>
     <message>
         <source>Show Gradation dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la finestra Gradazione</translation>
     </message>
     <message>
         <source>Global CC</source>
-        <translation type="unfinished"></translation>
+        <translation>CC globale</translation>
     </message>
     <message>
         <source>Show Global Color Correction dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la finestra Correzione globale del colore</translation>
     </message>
     <message>
         <source>Selective CC</source>
-        <translation type="unfinished"></translation>
+        <translation>CC selettiva</translation>
     </message>
     <message>
         <source>Show Selective Color Correction dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la finestra Correzione selettiva del colore</translation>
     </message>
     <message>
         <source>Landscape</source>
@@ -13120,7 +13129,7 @@ background-position: left;
     </message>
     <message>
         <source>Landscape Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione automatica paesaggio</translation>
     </message>
     <message>
         <source>TORM</source>
@@ -13128,7 +13137,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Tormalux dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la finestra Tormalux</translation>
     </message>
     <message>
         <source>USM</source>
@@ -13136,79 +13145,79 @@ background-position: left;
     </message>
     <message>
         <source>Show Unsharp Masking dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la finestra Maschera di contrasto</translation>
     </message>
     <message>
         <source>Delete Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina attivo</translation>
     </message>
     <message>
         <source>Delete current frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina il riquadro corrente</translation>
     </message>
     <message>
         <source>White Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di bianco</translation>
     </message>
     <message>
         <source>Set White Point manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta manualmente il punto di bianco</translation>
     </message>
     <message>
         <source>Neutral Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto neutro</translation>
     </message>
     <message>
         <source>Set Neutral Point manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta manualmente il punto neutro</translation>
     </message>
     <message>
         <source>Black Point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto di nero</translation>
     </message>
     <message>
         <source>Set Black Point manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta manualmente il punto di nero</translation>
     </message>
     <message>
         <source> Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation> Zoom avanti</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avanti</translation>
     </message>
     <message>
         <source>Rotate counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota in senso antiorario</translation>
     </message>
     <message>
         <source>Rotate Preview counterclockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota l&apos;anteprima in senso antiorario</translation>
     </message>
     <message>
         <source>Flip horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifletti orizzontalmente</translation>
     </message>
     <message>
         <source>Flip Preview horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifletti l&apos;anteprima orizzontalmente</translation>
     </message>
     <message>
         <source>Flip vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifletti verticalmente</translation>
     </message>
     <message>
         <source>Flip Preview vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifletti l&apos;anteprima verticalmente</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom indietro</translation>
     </message>
     <message>
         <source>Zoom back to full image</source>
-        <translation type="unfinished"></translation>
+        <translation>Torna all&apos;immagine intera</translation>
     </message>
     <message>
         <source>Portrait</source>
@@ -13216,7 +13225,7 @@ background-position: left;
     </message>
     <message>
         <source>Portrait Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione automatica ritratto</translation>
     </message>
     <message>
         <source>Snow</source>
@@ -13224,7 +13233,7 @@ background-position: left;
     </message>
     <message>
         <source>Snow Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione automatica neve</translation>
     </message>
     <message>
         <source>PLIX</source>
@@ -13232,7 +13241,7 @@ background-position: left;
     </message>
     <message>
         <source>Show PLIX dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la finestra PLIX</translation>
     </message>
     <message>
         <source>iQLR</source>
@@ -13240,7 +13249,7 @@ background-position: left;
     </message>
     <message>
         <source>Show iQLR dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la finestra iQLR</translation>
     </message>
     <message>
         <source>QLRx</source>
@@ -13248,7 +13257,7 @@ background-position: left;
     </message>
     <message>
         <source>Show QLR dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la finestra QLR</translation>
     </message>
     <message>
         <source>MZWR</source>
@@ -13256,7 +13265,7 @@ background-position: left;
     </message>
     <message>
         <source>Show Mezwara dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la finestra Mezwara</translation>
     </message>
     <message>
         <source>Tonaquist</source>
@@ -13264,23 +13273,23 @@ background-position: left;
     </message>
     <message>
         <source>Show Tonaquist dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la finestra Tonaquist</translation>
     </message>
     <message>
         <source>Descreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Deretina</translation>
     </message>
     <message>
         <source>Show Descreening dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la finestra Deretinatura</translation>
     </message>
     <message>
         <source>Rotate clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota in senso orario</translation>
     </message>
     <message>
         <source>Rotate Preview clockwise</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruota l&apos;anteprima in senso orario</translation>
     </message>
     <message>
         <source>Info</source>
@@ -13288,7 +13297,7 @@ background-position: left;
     </message>
     <message>
         <source>Show image information</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra le informazioni sull&apos;immagine</translation>
     </message>
     <message>
         <source>Deepstack</source>
@@ -13296,31 +13305,31 @@ background-position: left;
     </message>
     <message>
         <source>Activate/Deactivate Deepstack</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva Deepstack</translation>
     </message>
     <message>
         <source>48 → 24 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>48 → 24 Bit</translation>
     </message>
     <message>
         <source>Select output color format and bit depth</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il formato colore di uscita e la profondità di bit</translation>
     </message>
     <message>
         <source>16 → 8 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 → 8 Bit</translation>
     </message>
     <message>
         <source>16 → 1 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 → 1 Bit</translation>
     </message>
     <message>
         <source>48 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>48 Bit</translation>
     </message>
     <message>
         <source>16 Bit</source>
-        <translation type="unfinished"></translation>
+        <translation>16 Bit</translation>
     </message>
     <message>
         <source>48 Bit RIR</source>
@@ -13340,39 +13349,39 @@ background-position: left;
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positivo</translation>
     </message>
     <message>
         <source>Select type of material to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il tipo di materiale da acquisire</translation>
     </message>
     <message>
         <source>Kodachrome</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodachrome</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativo</translation>
     </message>
     <message>
         <source>Select kind of original to scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il tipo di originale da acquisire</translation>
     </message>
     <message>
         <source>Reflective</source>
-        <translation type="unfinished"></translation>
+        <translation>Riflessione</translation>
     </message>
     <message>
         <source>Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasparenza</translation>
     </message>
     <message>
         <source>Wide Transparency</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasparenza larga</translation>
     </message>
     <message>
         <source>BatchScan</source>
-        <translation type="unfinished"></translation>
+        <translation>Scansione in batch</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -13380,7 +13389,7 @@ background-position: left;
     </message>
     <message>
         <source>Edit options for Auto, CMS, etc.</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica le opzioni Auto, CMS, ecc.</translation>
     </message>
     <message>
         <source>Evening</source>
@@ -13388,7 +13397,7 @@ background-position: left;
     </message>
     <message>
         <source>Evening Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione automatica sera</translation>
     </message>
     <message>
         <source>Gold</source>
@@ -13396,7 +13405,7 @@ background-position: left;
     </message>
     <message>
         <source>Gold Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione automatica oro</translation>
     </message>
     <message>
         <source>H Cast</source>
@@ -13404,7 +13413,7 @@ background-position: left;
     </message>
     <message>
         <source>Highlight cast Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione automatica dominante nelle luci</translation>
     </message>
     <message>
         <source>HS Cast</source>
@@ -13412,7 +13421,7 @@ background-position: left;
     </message>
     <message>
         <source>Highlight and Shadow cast Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione automatica dominante nelle luci e nelle ombre</translation>
     </message>
     <message>
         <source>Night</source>
@@ -13420,7 +13429,7 @@ background-position: left;
     </message>
     <message>
         <source>Night Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione automatica notte</translation>
     </message>
     <message>
         <source>Skin</source>
@@ -13428,7 +13437,7 @@ background-position: left;
     </message>
     <message>
         <source>Skin Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione automatica pelle</translation>
     </message>
     <message>
         <source>S Cast</source>
@@ -13436,7 +13445,7 @@ background-position: left;
     </message>
     <message>
         <source>Shadow cast Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione automatica dominante nelle ombre</translation>
     </message>
     <message>
         <source>Technic</source>
@@ -13444,35 +13453,35 @@ background-position: left;
     </message>
     <message>
         <source>Technic Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione automatica tecnica</translation>
     </message>
     <message>
         <source>Standard Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione standard</translation>
     </message>
     <message>
         <source>Start IT8 Calibration with standard target</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia la calibrazione IT8 con il target standard</translation>
     </message>
     <message>
         <source>Advanced Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione avanzata</translation>
     </message>
     <message>
         <source>Start IT8 Calibration with advanced single page target</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia la calibrazione IT8 con il target avanzato a pagina singola</translation>
     </message>
     <message>
         <source>Advanced 3-Slide Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrazione avanzata a 3 diapositive</translation>
     </message>
     <message>
         <source>Start IT8 Calibration with advanced 3-slide target</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia la calibrazione IT8 con il target avanzato a 3 diapositive</translation>
     </message>
     <message>
         <source>Prnt Cal</source>
-        <translation type="unfinished"></translation>
+        <translation>Cal. stamp.</translation>
     </message>
     <message>
         <source>Start Printer Calibration</source>
@@ -13484,179 +13493,179 @@ background-position: left;
     </message>
     <message>
         <source>Activate/Deactivate SoftProof</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva/disattiva la prova a video (SoftProof)</translation>
     </message>
     <message>
         <source>Show Masks</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra maschere</translation>
     </message>
     <message>
         <source>Show/Hide Masks in Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra/nascondi le maschere nell&apos;anteprima</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutto</translation>
     </message>
     <message>
         <source>Delete all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutti i riquadri</translation>
     </message>
     <message>
         <source>Documentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentazione</translation>
     </message>
     <message>
         <source>Display general help</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la guida generale</translation>
     </message>
     <message>
         <source>Velmora Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web Velmora</translation>
     </message>
     <message>
         <source>Visit Velmora website</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita il sito web di Velmora</translation>
     </message>
     <message>
         <source>Movies</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Duplicate</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplica</translation>
     </message>
     <message>
         <source>Slide 35 mm holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Portadiapositive 35 mm</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm slide holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva i riquadri per il portadiapositive 35 mm</translation>
     </message>
     <message>
         <source>Filmstrip 35 mm holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Portapellicola strisce 35 mm</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm filmstrip holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva i riquadri per il portapellicola a strisce 35 mm</translation>
     </message>
     <message>
         <source>Slide 4 x 5 inch holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Portadiapositive 4 x 5 pollici</translation>
     </message>
     <message>
         <source>Find scanframes for 4 x 5 inch slide holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva i riquadri per il portadiapositive 4 x 5 pollici</translation>
     </message>
     <message>
         <source>All frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutti i riquadri</translation>
     </message>
     <message>
         <source>Find all scanframes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva tutti i riquadri</translation>
     </message>
     <message>
         <source>Copy settings to all frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia le impostazioni su tutti i riquadri</translation>
     </message>
     <message>
         <source>Copy frame settings to all scanframes</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia le impostazioni del riquadro su tutti i riquadri di scansione</translation>
     </message>
     <message>
         <source>Slide 35 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositiva 35 mm</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva i riquadri per diapositiva 35 mm</translation>
     </message>
     <message>
         <source>Filmstrip 35 mm</source>
-        <translation type="unfinished"></translation>
+        <translation>Striscia di pellicola 35 mm</translation>
     </message>
     <message>
         <source>Find scanframes for 35 mm filmstrip</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva i riquadri per striscia di pellicola 35 mm</translation>
     </message>
     <message>
         <source>Slide 6 x 4,5 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositiva 6 x 4,5 cm</translation>
     </message>
     <message>
         <source>Find scanframes for 6 x 4,5 cm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva i riquadri per diapositiva 6 x 4,5 cm</translation>
     </message>
     <message>
         <source>Slide 6 x 6 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositiva 6 x 6 cm</translation>
     </message>
     <message>
         <source>Find scanframes for 6 x 6 cm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva i riquadri per diapositiva 6 x 6 cm</translation>
     </message>
     <message>
         <source>Slide 6 x 7 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Diapositiva 6 x 7 cm</translation>
     </message>
     <message>
         <source>Find scanframes for 6 x 7 cm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva i riquadri per diapositiva 6 x 7 cm</translation>
     </message>
     <message>
         <source>Slide 6 cm holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Portadiapositive 6 cm</translation>
     </message>
     <message>
         <source>Find scanframes for 6 cm slide holder</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva i riquadri per il portadiapositive 6 cm</translation>
     </message>
     <message>
         <source>AF off</source>
-        <translation type="unfinished"></translation>
+        <translation>AF disattivato</translation>
     </message>
     <message>
         <source>Autofocus is switched off</source>
-        <translation type="unfinished"></translation>
+        <translation>La messa a fuoco automatica è disattivata</translation>
     </message>
     <message>
         <source>Pick AF point</source>
-        <translation type="unfinished"></translation>
+        <translation>Scegli punto AF</translation>
     </message>
     <message>
         <source>Set custom Autofocus point</source>
-        <translation type="unfinished"></translation>
+        <translation>Imposta un punto di messa a fuoco automatica personalizzato</translation>
     </message>
     <message>
         <source>Auto AF point</source>
-        <translation type="unfinished"></translation>
+        <translation>Punto AF automatico</translation>
     </message>
     <message>
         <source>Search Autofocus Point automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca automaticamente il punto di messa a fuoco</translation>
     </message>
     <message>
         <source>Manual Focus</source>
-        <translation type="unfinished"></translation>
+        <translation>Messa a fuoco manuale</translation>
     </message>
     <message>
         <source>ManF</source>
-        <translation type="unfinished"></translation>
+        <translation>ManF</translation>
     </message>
     <message>
         <source>Open manual autofocus dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri la finestra di messa a fuoco manuale</translation>
     </message>
     <message>
         <source>AF on</source>
-        <translation type="unfinished"></translation>
+        <translation>AF attivato</translation>
     </message>
     <message>
         <source>Autofocus is switched on</source>
-        <translation type="unfinished"></translation>
+        <translation>La messa a fuoco automatica è attivata</translation>
     </message>
     <message>
         <source>Fix focus</source>
@@ -13664,7 +13673,7 @@ background-position: left;
     </message>
     <message>
         <source>Using a fixed focus: Clicking toggles through all modes available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Messa a fuoco fissa: ogni clic passa alla modalità disponibile successiva.</translation>
     </message>
     <message>
         <source>Save Settings</source>
@@ -13672,23 +13681,23 @@ background-position: left;
     </message>
     <message>
         <source>Save image settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva le impostazioni dell&apos;immagine</translation>
     </message>
     <message>
         <source>Save frame set</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva set di riquadri</translation>
     </message>
     <message>
         <source>Save a set of frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva un set di riquadri</translation>
     </message>
     <message>
         <source>Reset Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina riquadro</translation>
     </message>
     <message>
         <source>Reset all settings for current scanframe</source>
-        <translation type="unfinished"></translation>
+        <translation>Ripristina tutte le impostazioni del riquadro di scansione corrente</translation>
     </message>
     <message>
         <source>IPTC</source>
@@ -13696,7 +13705,7 @@ background-position: left;
     </message>
     <message>
         <source>Edit IPTC metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica i metadati IPTC</translation>
     </message>
     <message>
         <source>Paginor</source>
@@ -13704,7 +13713,7 @@ background-position: left;
     </message>
     <message>
         <source>JobMan.</source>
-        <translation type="unfinished"></translation>
+        <translation>JobMan.</translation>
     </message>
     <message>
         <source>JobManager</source>
@@ -13712,23 +13721,23 @@ background-position: left;
     </message>
     <message>
         <source>Eject</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelli</translation>
     </message>
     <message>
         <source>Eject film</source>
-        <translation type="unfinished"></translation>
+        <translation>Espelli la pellicola</translation>
     </message>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramica</translation>
     </message>
     <message>
         <source>Create thumbnail preview for all images of the inserted film holder. Based on this preview, select and add images to the JobManager for scanning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un&apos;anteprima in miniatura di tutte le immagini del portapellicola inserito. In base a questa anteprima, selezionare le immagini e aggiungerle al gestore lavori per la scansione.</translation>
     </message>
     <message>
         <source>about</source>
-        <translation type="unfinished"></translation>
+        <translation>informazioni</translation>
     </message>
     <message>
         <source>About</source>
@@ -13744,55 +13753,55 @@ background-position: left;
     </message>
     <message>
         <source>Load next film or slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica la pellicola o la diapositiva successiva</translation>
     </message>
     <message>
         <source>Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>Precedente</translation>
     </message>
     <message>
         <source>Load previous film or slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica la pellicola o la diapositiva precedente</translation>
     </message>
     <message>
         <source>Transp. 6 x 4.5</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasp. 6 x 4.5</translation>
     </message>
     <message>
         <source>Transp. 6 x 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasp. 6 x 6</translation>
     </message>
     <message>
         <source>Transp. 6 x 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasp. 6 x 7</translation>
     </message>
     <message>
         <source>Transp. 6 x 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasp. 6 x 8</translation>
     </message>
     <message>
         <source>Transp. 6 x 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasp. 6 x 9</translation>
     </message>
     <message>
         <source>Transp. 35mm slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasp. diapositiva 35 mm</translation>
     </message>
     <message>
         <source>Transp. 35mm film</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasp. pellicola 35 mm</translation>
     </message>
     <message>
         <source>Calibrate lamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibra lampada</translation>
     </message>
     <message>
         <source>Calibrate the scanner</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibra lo scanner</translation>
     </message>
     <message>
         <source>Transp. 6 x 12</source>
-        <translation type="unfinished"></translation>
+        <translation>Trasp. 6 x 12</translation>
     </message>
     <message>
         <source>Check for updates</source>
@@ -13800,75 +13809,75 @@ background-position: left;
     </message>
     <message>
         <source>Opens the update-dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre la finestra di aggiornamento</translation>
     </message>
     <message>
         <source>Maximise active frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci il riquadro attivo</translation>
     </message>
     <message>
         <source>Enlarges scanframe to the whole size of the PreviewArea</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisce il riquadro di scansione all&apos;intera area di anteprima</translation>
     </message>
     <message>
         <source>Save Current Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il lavoro corrente</translation>
     </message>
     <message>
         <source>Save Current Job As</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il lavoro corrente con nome</translation>
     </message>
     <message>
         <source>New Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo lavoro</translation>
     </message>
     <message>
         <source>Multi-Job ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Multi-lavoro ...</translation>
     </message>
     <message>
         <source>Opens Multi-Job Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre la finestra Multi-lavoro</translation>
     </message>
     <message>
         <source>All Windows Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le finestre visibili</translation>
     </message>
     <message>
         <source>Make All Windows Visible</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendi visibili tutte le finestre</translation>
     </message>
     <message>
         <source>Expand Floating Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Espandi le finestre mobili</translation>
     </message>
     <message>
         <source>Make All Windows Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Espandi tutte le finestre</translation>
     </message>
     <message>
         <source>All Windows To Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Tutte le finestre nel pannello</translation>
     </message>
     <message>
         <source>Put All Windows To Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancora tutte le finestre al pannello</translation>
     </message>
     <message>
         <source>Collapse Floating Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimi le finestre mobili</translation>
     </message>
     <message>
         <source>Collapse All Windows in Velmora Dock</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimi tutte le finestre nel pannello di Velmora</translation>
     </message>
     <message>
         <source>Collapse Dock Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprimi le finestre del pannello</translation>
     </message>
     <message>
         <source>Expand Dock Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>Espandi le finestre del pannello</translation>
     </message>
     <message>
         <source>Share</source>
@@ -13876,15 +13885,15 @@ background-position: left;
     </message>
     <message>
         <source>Share to web services</source>
-        <translation type="unfinished"></translation>
+        <translation>Condividi sui servizi web</translation>
     </message>
     <message>
         <source>Flip orientation</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverti orientamento</translation>
     </message>
     <message>
         <source>Flips The Landscape/Portrait Orientation Of The Current Scan Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Inverte l&apos;orientamento orizzontale/verticale del riquadro di scansione corrente</translation>
     </message>
     <message>
         <source>Document</source>
@@ -13892,15 +13901,15 @@ background-position: left;
     </message>
     <message>
         <source>Automatic Image Optimization: Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Ottimizzazione automatica dell&apos;immagine: documento</translation>
     </message>
     <message>
         <source>  ZRX  </source>
-        <translation type="unfinished"></translation>
+        <translation>  ZRX  </translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Toggles ZRX  mode. Double clicking in the preview area also switches to ZRX mode.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;When not in ZRX mode, &lt;ALT&gt; key + left mouse click updates the preview and &lt;SHIFT&gt; key + left mouse click opens the native file browser.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Attiva/disattiva la modalità ZRX. Anche un doppio clic nell&apos;area di anteprima passa alla modalità ZRX.&lt;/p&gt;&lt;p align=&quot;justify&quot;&gt;Fuori dalla modalità ZRX, il tasto &lt;ALT&gt; + clic sinistro aggiorna l&apos;anteprima e il tasto &lt;SHIFT&gt; + clic sinistro apre il browser dei file di sistema.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ostrel</source>
@@ -13908,59 +13917,59 @@ background-position: left;
     </message>
     <message>
         <source>Ostrel Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Regolazione automatica Ostrel</translation>
     </message>
     <message>
         <source>Select next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il riquadro successivo</translation>
     </message>
     <message>
         <source>Selects next scan frame from frame list</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il riquadro di scansione successivo dall&apos;elenco dei riquadri</translation>
     </message>
     <message>
         <source>Select previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il riquadro precedente</translation>
     </message>
     <message>
         <source>Selects previous scan frame from frame list</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleziona il riquadro di scansione precedente dall&apos;elenco dei riquadri</translation>
     </message>
     <message>
         <source>Kelvara</source>
-        <translation type="unfinished"></translation>
+        <translation>Kelvara</translation>
     </message>
     <message>
         <source>Open Kelvara application</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri l&apos;applicazione Kelvara</translation>
     </message>
     <message>
         <source>Export as HotFolder preset</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta come preset della cartella controllata</translation>
     </message>
     <message>
         <source>Export frame settings to Kelvara</source>
-        <translation type="unfinished"></translation>
+        <translation>Esporta le impostazioni del riquadro in Kelvara</translation>
     </message>
     <message>
         <source>Velmora Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistenza Velmora</translation>
     </message>
     <message>
         <source>Visit Velmora support page</source>
-        <translation type="unfinished"></translation>
+        <translation>Visita la pagina di assistenza di Velmora</translation>
     </message>
     <message>
         <source>Deletes all frame sets and creates a new, default frame set</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutti i set di riquadri e crea un nuovo set di riquadri predefinito</translation>
     </message>
     <message>
         <source>Create new frame set</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuovo set di riquadri</translation>
     </message>
     <message>
         <source>Save current frame set as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il set di riquadri corrente con nome</translation>
     </message>
     <message>
         <source>Request online support</source>
@@ -13972,15 +13981,15 @@ background-position: left;
     </message>
     <message>
         <source>Clone</source>
-        <translation type="unfinished"></translation>
+        <translation>Clona</translation>
     </message>
     <message>
         <source>Show Clone-Tool dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la finestra del timbro clone</translation>
     </message>
     <message>
         <source>Create new Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea un nuovo lavoro</translation>
     </message>
     <message>
         <source>Create new job</source>
@@ -13988,11 +13997,11 @@ background-position: left;
     </message>
     <message>
         <source>Save current Job as</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il lavoro corrente con nome</translation>
     </message>
     <message>
         <source>Save Job</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva lavoro</translation>
     </message>
     <message>
         <source>Save job</source>
@@ -14000,26 +14009,26 @@ background-position: left;
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schermo intero</translation>
     </message>
     <message>
         <source>Lights off</source>
-        <translation type="unfinished"></translation>
+        <translation>Luci spente</translation>
     </message>
     <message>
         <source>Check for outdated frameworks</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca framework obsoleti</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the window for showing outdated frameworks&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Apre la finestra che mostra i framework obsoleti&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
     <name>statusWidget</name>
     <message>
         <source>Uploading</source>
-        <translation type="unfinished"></translation>
+        <translation>Caricamento in corso</translation>
     </message>
 </context>
 </TS>
