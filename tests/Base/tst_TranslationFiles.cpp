@@ -18,7 +18,7 @@ const QString kTranslationsDir = QStringLiteral(QV_TEST_DATA_DIR "/../../transla
 
 // The languages whose file is translated throughout; a language joins the list once its last
 // message is done, and from then on a new untranslated text fails the build's tests.
-const QStringList kCompleteLanguages = {QStringLiteral("DE"), QStringLiteral("FR"), QStringLiteral("ES")};
+const QStringList kCompleteLanguages = {QStringLiteral("DE"), QStringLiteral("FR"), QStringLiteral("ES"), QStringLiteral("IT")};
 
 struct SqvTsMessage
 {
