@@ -1501,7 +1501,7 @@ activer le mode HQ.</translation>
     </message>
     <message>
         <source>HS Cast</source>
-        <translation>Dominante HS</translation>
+        <translation>Dominante HO</translation>
     </message>
     <message>
         <source>H Cast</source>
@@ -1509,7 +1509,7 @@ activer le mode HQ.</translation>
     </message>
     <message>
         <source>S Cast</source>
-        <translation>Dominante S</translation>
+        <translation>Dominante O</translation>
     </message>
     <message>
         <source>Skin</source>
@@ -12916,7 +12916,7 @@ background-position: left;
     </message>
     <message>
         <source>Scan</source>
-        <translation>Scan</translation>
+        <translation>Numérisation</translation>
     </message>
     <message>
         <source>100 dpi</source>
@@ -13061,7 +13061,7 @@ background-position: left;
     </message>
     <message>
         <source>Scan</source>
-        <translation>Scan</translation>
+        <translation>Numérisation</translation>
     </message>
     <message>
         <source>Start Scan</source>
@@ -13417,7 +13417,7 @@ background-position: left;
     </message>
     <message>
         <source>HS Cast</source>
-        <translation>Dominante HS</translation>
+        <translation>Dominante HO</translation>
     </message>
     <message>
         <source>Highlight and Shadow cast Auto Adjust</source>
@@ -13441,7 +13441,7 @@ background-position: left;
     </message>
     <message>
         <source>S Cast</source>
-        <translation>Dominante S</translation>
+        <translation>Dominante O</translation>
     </message>
     <message>
         <source>Shadow cast Auto Adjust</source>
