@@ -7608,7 +7608,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     </message>
     <message>
         <source>Infrared light can&apos;t pass B/W films with a large amount of silverhalegonide. iQLR is not working in that case. Read more:</source>
-        <translation>La luz infrarroja no atraviesa las películas B&amp;&amp;N con mucho haluro de plata. En ese caso iQLR no funciona. Más información:</translation>
+        <translation>La luz infrarroja no atraviesa las películas en B/N con mucho haluro de plata. En ese caso iQLR no funciona. Más información:</translation>
     </message>
     <message>
         <source>OK (don&apos;t warn again)</source>

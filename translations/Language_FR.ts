@@ -7608,7 +7608,7 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1&#xa0;?</translation>
     </message>
     <message>
         <source>Infrared light can&apos;t pass B/W films with a large amount of silverhalegonide. iQLR is not working in that case. Read more:</source>
-        <translation>La lumière infrarouge ne traverse pas les films N&amp;&amp;B à forte teneur en halogénure d&apos;argent. iQLR ne fonctionne pas dans ce cas. En savoir plus&#xa0;:</translation>
+        <translation>La lumière infrarouge ne traverse pas les films N/B à forte teneur en halogénure d&apos;argent. iQLR ne fonctionne pas dans ce cas. En savoir plus&#xa0;:</translation>
     </message>
     <message>
         <source>OK (don&apos;t warn again)</source>

@@ -7608,7 +7608,7 @@ Verificare i parametri con un&apos;anteprima 1:1?</translation>
     </message>
     <message>
         <source>Infrared light can&apos;t pass B/W films with a large amount of silverhalegonide. iQLR is not working in that case. Read more:</source>
-        <translation>La luce infrarossa non attraversa le pellicole B&amp;&amp;N con un&apos;elevata quantità di alogenuri d&apos;argento. In questo caso iQLR non funziona. Ulteriori informazioni:</translation>
+        <translation>La luce infrarossa non attraversa le pellicole B/N con un&apos;elevata quantità di alogenuri d&apos;argento. In questo caso iQLR non funziona. Ulteriori informazioni:</translation>
     </message>
     <message>
         <source>OK (don&apos;t warn again)</source>
