@@ -13765,7 +13765,7 @@ background-position: left;
     </message>
     <message>
         <source>Transp. 6 x 4.5</source>
-        <translation>Transp. 6 x 4.5</translation>
+        <translation>Transp. 6 x 4,5</translation>
     </message>
     <message>
         <source>Transp. 6 x 6</source>
