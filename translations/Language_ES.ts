@@ -3507,7 +3507,7 @@ Do you want to overwrite it?</source>
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -3528,7 +3528,7 @@ Do you want to overwrite it?</source>
     </message>
     <message>
         <source>Please click the &quot;Start&quot; button.</source>
-        <translation>Haga clic en el botón «Start».</translation>
+        <translation>Haga clic en el botón «Iniciar».</translation>
     </message>
     <message>
         <source>Prescan</source>
@@ -3564,13 +3564,13 @@ Do you want to overwrite it?</source>
     </message>
     <message>
         <source>Click on button &apos;Start&apos; for a retry.</source>
-        <translation>Haga clic en el botón «Start» para reintentarlo.</translation>
+        <translation>Haga clic en el botón «Iniciar» para reintentarlo.</translation>
     </message>
     <message>
         <source>Please adjust the scan frame as shown.
 Afterwards, click the &quot;Start&quot; button.</source>
         <translation>Ajuste el marco de escaneo como se muestra.
-Después haga clic en el botón «Start».</translation>
+Después haga clic en el botón «Iniciar».</translation>
     </message>
     <message>
         <source>Find IT8 Orientation</source>
@@ -3591,7 +3591,7 @@ Después haga clic en el botón «Start».</translation>
     <message>
         <source>Please replace current calibration target page with slide %1 and click the &quot;Start&quot; button.</source>
         <extracomment>%1 will be replaced by a number, so in translations please write %1 again!</extracomment>
-        <translation>Sustituya la página de la carta de calibración actual por la diapositiva %1 y haga clic en el botón «Start».</translation>
+        <translation>Sustituya la página de la carta de calibración actual por la diapositiva %1 y haga clic en el botón «Iniciar».</translation>
     </message>
     <message>
         <source>Create ICC Profile</source>
@@ -4602,7 +4602,7 @@ Después haga clic en el botón «Start».</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>List of currently loaded  jobs</source>
@@ -6096,13 +6096,13 @@ Haga clic en «Ignorar» para conservar sus ajustes actuales.</translation>
     </message>
     <message>
         <source>Please click the &quot;Start&quot; button.</source>
-        <translation>Haga clic en el botón «Start».</translation>
+        <translation>Haga clic en el botón «Iniciar».</translation>
     </message>
     <message>
         <source>Please adjust the scan frame as shown.
 Afterwards, click the &quot;Start&quot; button.</source>
         <translation>Ajuste el marco de escaneo como se muestra.
-Después haga clic en el botón «Start».</translation>
+Después haga clic en el botón «Iniciar».</translation>
     </message>
     <message>
         <source>Prescan</source>
@@ -7498,7 +7498,7 @@ No use el carácter «%1».</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Start Ostrel Navrel</source>
@@ -7530,7 +7530,7 @@ No use el carácter «%1».</translation>
     </message>
     <message>
         <source>Click the &lt;b&gt;&quot;Start&quot;&lt;/b&gt; button or press &lt;b&gt;&quot;Return&quot;&lt;/b&gt; to proceed.</source>
-        <translation>Haga clic en el botón &lt;b&gt;«Start»&lt;/b&gt; o pulse &lt;b&gt;«Intro»&lt;/b&gt; para continuar.</translation>
+        <translation>Haga clic en el botón &lt;b&gt;«Iniciar»&lt;/b&gt; o pulse &lt;b&gt;«Intro»&lt;/b&gt; para continuar.</translation>
     </message>
     <message>
         <source>To exit Ostrel Navrel mode, simply click the blue &lt;b&gt;&quot;Ostrel Navrel&quot;&lt;/b&gt; icon in the top left corner. This would switch to regular user interface.</source>
@@ -11143,7 +11143,7 @@ Este botón prepara y muestra el histograma de la imagen a tamaño completo.</tr
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Enter Single Archive Command mode</source>
@@ -13005,7 +13005,7 @@ background-position: left;
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Start Routewise</source>

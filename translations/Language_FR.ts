@@ -3507,7 +3507,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -3528,7 +3528,7 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Please click the &quot;Start&quot; button.</source>
-        <translation>Veuillez cliquer sur le bouton «&#xa0;Start&#xa0;».</translation>
+        <translation>Veuillez cliquer sur le bouton «&#xa0;Démarrer&#xa0;».</translation>
     </message>
     <message>
         <source>Prescan</source>
@@ -3564,13 +3564,13 @@ Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Click on button &apos;Start&apos; for a retry.</source>
-        <translation>Cliquez sur le bouton «&#xa0;Start&#xa0;» pour réessayer.</translation>
+        <translation>Cliquez sur le bouton «&#xa0;Démarrer&#xa0;» pour réessayer.</translation>
     </message>
     <message>
         <source>Please adjust the scan frame as shown.
 Afterwards, click the &quot;Start&quot; button.</source>
         <translation>Veuillez ajuster le cadre de numérisation comme indiqué.
-Cliquez ensuite sur le bouton «&#xa0;Start&#xa0;».</translation>
+Cliquez ensuite sur le bouton «&#xa0;Démarrer&#xa0;».</translation>
     </message>
     <message>
         <source>Find IT8 Orientation</source>
@@ -3591,7 +3591,7 @@ Cliquez ensuite sur le bouton «&#xa0;Start&#xa0;».</translation>
     <message>
         <source>Please replace current calibration target page with slide %1 and click the &quot;Start&quot; button.</source>
         <extracomment>%1 will be replaced by a number, so in translations please write %1 again!</extracomment>
-        <translation>Veuillez remplacer la page de mire de calibrage actuelle par la diapositive %1 et cliquer sur le bouton «&#xa0;Start&#xa0;».</translation>
+        <translation>Veuillez remplacer la page de mire de calibrage actuelle par la diapositive %1 et cliquer sur le bouton «&#xa0;Démarrer&#xa0;».</translation>
     </message>
     <message>
         <source>Create ICC Profile</source>
@@ -4602,7 +4602,7 @@ Cliquez ensuite sur le bouton «&#xa0;Start&#xa0;».</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>List of currently loaded  jobs</source>
@@ -6096,13 +6096,13 @@ Cliquez sur «&#xa0;Ignorer&#xa0;» pour conserver vos paramètres actuels.</tra
     </message>
     <message>
         <source>Please click the &quot;Start&quot; button.</source>
-        <translation>Veuillez cliquer sur le bouton «&#xa0;Start&#xa0;».</translation>
+        <translation>Veuillez cliquer sur le bouton «&#xa0;Démarrer&#xa0;».</translation>
     </message>
     <message>
         <source>Please adjust the scan frame as shown.
 Afterwards, click the &quot;Start&quot; button.</source>
         <translation>Veuillez ajuster le cadre de numérisation comme indiqué.
-Cliquez ensuite sur le bouton «&#xa0;Start&#xa0;».</translation>
+Cliquez ensuite sur le bouton «&#xa0;Démarrer&#xa0;».</translation>
     </message>
     <message>
         <source>Prescan</source>
@@ -7498,7 +7498,7 @@ Veuillez ne pas utiliser le caractère «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Start Ostrel Navrel</source>
@@ -7530,7 +7530,7 @@ Veuillez ne pas utiliser le caractère «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Click the &lt;b&gt;&quot;Start&quot;&lt;/b&gt; button or press &lt;b&gt;&quot;Return&quot;&lt;/b&gt; to proceed.</source>
-        <translation>Cliquez sur le bouton &lt;b&gt;«&#xa0;Start&#xa0;»&lt;/b&gt; ou appuyez sur &lt;b&gt;«&#xa0;Entrée&#xa0;»&lt;/b&gt; pour continuer.</translation>
+        <translation>Cliquez sur le bouton &lt;b&gt;«&#xa0;Démarrer&#xa0;»&lt;/b&gt; ou appuyez sur &lt;b&gt;«&#xa0;Entrée&#xa0;»&lt;/b&gt; pour continuer.</translation>
     </message>
     <message>
         <source>To exit Ostrel Navrel mode, simply click the blue &lt;b&gt;&quot;Ostrel Navrel&quot;&lt;/b&gt; icon in the top left corner. This would switch to regular user interface.</source>
@@ -9383,7 +9383,7 @@ Start</source>
 
 
 
-Start</translation>
+Démarrer</translation>
     </message>
     <message>
         <source>Start Velmora</source>
@@ -11143,7 +11143,7 @@ Ce bouton prépare et affiche l&apos;histogramme de l&apos;image en taille réel
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Enter Single Archive Command mode</source>
@@ -13005,7 +13005,7 @@ background-position: left;
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Start Routewise</source>

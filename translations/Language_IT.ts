@@ -3507,7 +3507,7 @@ Sovrascriverlo?</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Stop</source>
@@ -3528,7 +3528,7 @@ Sovrascriverlo?</translation>
     </message>
     <message>
         <source>Please click the &quot;Start&quot; button.</source>
-        <translation>Fare clic sul pulsante «Start».</translation>
+        <translation>Fare clic sul pulsante «Avvia».</translation>
     </message>
     <message>
         <source>Prescan</source>
@@ -3564,13 +3564,13 @@ Sovrascriverlo?</translation>
     </message>
     <message>
         <source>Click on button &apos;Start&apos; for a retry.</source>
-        <translation>Fare clic sul pulsante «Start» per riprovare.</translation>
+        <translation>Fare clic sul pulsante «Avvia» per riprovare.</translation>
     </message>
     <message>
         <source>Please adjust the scan frame as shown.
 Afterwards, click the &quot;Start&quot; button.</source>
         <translation>Regolare il riquadro di scansione come indicato.
-Quindi fare clic sul pulsante «Start».</translation>
+Quindi fare clic sul pulsante «Avvia».</translation>
     </message>
     <message>
         <source>Find IT8 Orientation</source>
@@ -3591,7 +3591,7 @@ Quindi fare clic sul pulsante «Start».</translation>
     <message>
         <source>Please replace current calibration target page with slide %1 and click the &quot;Start&quot; button.</source>
         <extracomment>%1 will be replaced by a number, so in translations please write %1 again!</extracomment>
-        <translation>Sostituire la pagina del target di calibrazione corrente con la diapositiva %1 e fare clic sul pulsante «Start».</translation>
+        <translation>Sostituire la pagina del target di calibrazione corrente con la diapositiva %1 e fare clic sul pulsante «Avvia».</translation>
     </message>
     <message>
         <source>Create ICC Profile</source>
@@ -4602,7 +4602,7 @@ Quindi fare clic sul pulsante «Start».</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>List of currently loaded  jobs</source>
@@ -6096,13 +6096,13 @@ Fare clic su «Ignora» per mantenere le impostazioni attuali.</translation>
     </message>
     <message>
         <source>Please click the &quot;Start&quot; button.</source>
-        <translation>Fare clic sul pulsante «Start».</translation>
+        <translation>Fare clic sul pulsante «Avvia».</translation>
     </message>
     <message>
         <source>Please adjust the scan frame as shown.
 Afterwards, click the &quot;Start&quot; button.</source>
         <translation>Regolare il riquadro di scansione come indicato.
-Quindi fare clic sul pulsante «Start».</translation>
+Quindi fare clic sul pulsante «Avvia».</translation>
     </message>
     <message>
         <source>Prescan</source>
@@ -7498,7 +7498,7 @@ Non usare il carattere «%1».</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Start Ostrel Navrel</source>
@@ -7530,7 +7530,7 @@ Non usare il carattere «%1».</translation>
     </message>
     <message>
         <source>Click the &lt;b&gt;&quot;Start&quot;&lt;/b&gt; button or press &lt;b&gt;&quot;Return&quot;&lt;/b&gt; to proceed.</source>
-        <translation>Fare clic sul pulsante &lt;b&gt;«Start»&lt;/b&gt; o premere &lt;b&gt;«Invio»&lt;/b&gt; per procedere.</translation>
+        <translation>Fare clic sul pulsante &lt;b&gt;«Avvia»&lt;/b&gt; o premere &lt;b&gt;«Invio»&lt;/b&gt; per procedere.</translation>
     </message>
     <message>
         <source>To exit Ostrel Navrel mode, simply click the blue &lt;b&gt;&quot;Ostrel Navrel&quot;&lt;/b&gt; icon in the top left corner. This would switch to regular user interface.</source>
@@ -11143,7 +11143,7 @@ Questo pulsante prepara e mostra l&apos;istogramma dell&apos;immagine a dimensio
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Enter Single Archive Command mode</source>
@@ -13005,7 +13005,7 @@ background-position: left;
     </message>
     <message>
         <source>Start</source>
-        <translation>Start</translation>
+        <translation>Avvia</translation>
     </message>
     <message>
         <source>Start Routewise</source>
