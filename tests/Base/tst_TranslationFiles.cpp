@@ -18,8 +18,9 @@ const QString kTranslationsDir = QStringLiteral(QV_TEST_DATA_DIR "/../../transla
 
 // The languages whose file is translated throughout; a language joins the list once its last
 // message is done, and from then on a new untranslated text fails the build's tests.
-const QStringList kCompleteLanguages = {QStringLiteral("DE"), QStringLiteral("JP"), QStringLiteral("KO"),
-    QStringLiteral("PT"), QStringLiteral("RU"), QStringLiteral("SC"), QStringLiteral("TC")};
+const QStringList kCompleteLanguages = {QStringLiteral("DE"), QStringLiteral("ES"), QStringLiteral("FR"),
+    QStringLiteral("IT"), QStringLiteral("JP"), QStringLiteral("KO"), QStringLiteral("PT"), QStringLiteral("RU"),
+    QStringLiteral("SC"), QStringLiteral("TC")};
 
 struct SqvTsMessage
 {
