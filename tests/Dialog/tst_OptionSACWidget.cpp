@@ -459,6 +459,22 @@ TEST_F(OptionSACWidgetRefresh, FormatListFollowsTheColourModeWithoutSignals)
     EXPECT_EQ(options().getSACImageFormat(), CFH_TIFF);
 }
 
+// The free space a label shows was read while other programs write to the same drive: it lies
+// between the readings taken before and after it, in the label's own rounding.
+::testing::AssertionResult showsFreeSpaceBetween(const QString& text, qint64 beforeKiB, qint64 afterKiB)
+{
+    const QString low = formatByteSize(double(qMin(beforeKiB, afterKiB)) * 1024.0);
+    const QString high = formatByteSize(double(qMax(beforeKiB, afterKiB)) * 1024.0);
+    const auto number = [](const QString& shown) { return shown.section(QLatin1Char(' '), 0, 0).toDouble(); };
+    const auto unit = [](const QString& shown) { return shown.section(QLatin1Char(' '), 1); };
+    if (text == low || text == high
+        || (unit(text) == unit(low) && unit(low) == unit(high) && number(text) >= number(low)
+            && number(text) <= number(high)))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << text.toStdString() << " is not between " << low.toStdString()
+                                         << " and " << high.toStdString();
+}
+
 TEST_F(OptionSACWidgetRefresh, DiskLabelsAndDeepstackRow)
 {
     ui.setupUi(&widget);
@@ -471,7 +487,8 @@ TEST_F(OptionSACWidgetRefresh, DiskLabelsAndDeepstackRow)
     ui.showMaximumFileSize();
     ui.showFreeDiskSpace();
     EXPECT_EQ(ui.maximum_filesize_value_LBL->text(), QStringLiteral("Not available"));
-    EXPECT_EQ(ui.free_disk_space_value_LBL->text(), formatByteSize(double(freeKiB) * 1024.0));
+    EXPECT_TRUE(showsFreeSpaceBetween(
+        ui.free_disk_space_value_LBL->text(), freeKiB, NqvSystem::getFreeDiskSpaceKiB(mFolder.path())));
     EXPECT_EQ(ui.free_disk_space_value_LBL->styleSheet(), QStringLiteral("color: red"));
 
     // Nine runs fit: red; plenty fit on a drive with at least 200 MiB free: black.
