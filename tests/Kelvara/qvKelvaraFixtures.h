@@ -7,6 +7,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QMutex>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
@@ -157,4 +158,47 @@ struct SqvXdgFolders
         QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
         return path;
     }
+};
+
+// Keeps every Qt warning (and worse) sent while it lives, from any thread; the messages still
+// reach the handler that was installed before.
+class CqvQtWarnings
+{
+public:
+    CqvQtWarnings()
+    {
+        current() = this;
+        mPrevious = qInstallMessageHandler(&CqvQtWarnings::handle);
+    }
+    ~CqvQtWarnings()
+    {
+        qInstallMessageHandler(mPrevious);
+        current() = nullptr;
+    }
+    QStringList lines() const
+    {
+        QMutexLocker lock(&mMutex);
+        return mLines;
+    }
+    std::string text() const { return lines().join(QLatin1Char('\n')).toStdString(); }
+
+private:
+    static CqvQtWarnings*& current()
+    {
+        static CqvQtWarnings* instance = nullptr;
+        return instance;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        CqvQtWarnings* self = current();
+        if (!self) return;
+        if (type != QtDebugMsg && type != QtInfoMsg) {
+            QMutexLocker lock(&self->mMutex);
+            self->mLines.append(message);
+        }
+        if (self->mPrevious) self->mPrevious(type, context, message);
+    }
+    mutable QMutex mMutex;
+    QStringList mLines;
+    QtMessageHandler mPrevious = nullptr;
 };
