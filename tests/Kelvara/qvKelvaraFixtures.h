@@ -10,6 +10,7 @@
 #include <QtCore/QMutex>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QWindow>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
@@ -71,7 +72,10 @@ public:
         mTimer.setInterval(20);
         QObject::connect(&mTimer, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
+            // a box closed before its window is on the screen leaves the X server a focus
+            // request for an unmapped window (an XCB BadMatch in the log): answered as a
+            // user does, once it shows
+            if (!box || !box->windowHandle() || !box->windowHandle()->isExposed()) return;
             texts.append(box->text().trimmed() + QLatin1Char('|') + box->informativeText());
             const QList<QAbstractButton*> buttons = box->buttons();
             // QMessageBox lists its buttons by role: find the one the box shows first.
