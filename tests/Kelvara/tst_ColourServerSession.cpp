@@ -1,11 +1,14 @@
 // A whole session of the colour server as a user has it, on an X display of its own: the
 // window as the program builds it, a hot folder set up through its own fields with a plain
 // preset, real pictures dropped into it, every page looked at, and the program ended through
-// its tray menu's Quit. Any "Error" line or Qt warning in the log fails it. Registered as the
-// CTest "ColourServerSession" under xvfb-run; on any other platform it is skipped.
+// its tray menu's Quit; and the program itself started by scripts/run.sh on real pictures and
+// ended, with its exit code and its standard error. Any "Error" line or Qt warning in the log
+// fails them. Registered as the CTest "ColourServerSession" under xvfb-run; on any other
+// platform they are skipped.
 #include "Base/qvLogFile.h"
 #include "Control/qvProcessParameters.h"
 #include "Control/qvXmlProcessingSettings.h"
+#include "Dialog/qvApplicationClientConnector.h"
 #include "Dialog/qvQtMessageHandler.h"
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvFinishedHotFolderProcessTreeView.h"
@@ -19,6 +22,7 @@
 #include "qvKelvaraFixtures.h"
 #include "qvTestLog.h"
 
+#include <QtCore/QProcess>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
@@ -98,6 +102,15 @@ bool faulty(const QString& line)
     return line.contains(QLatin1String("Error")) || line.startsWith(QLatin1String("qWarning"))
         || line.startsWith(QLatin1String("qCritical")) || line.startsWith(QLatin1String("qFatal"));
 }
+
+// The pictures a user drops: a 16-bit TIFF at 240 ppi and an 8-bit JPEG.
+bool makePictures(const QString& tiff, const QString& jpeg)
+{
+    return NqvTestEnv::runTool("convert", {"-size", "1200x800", "plasma:fractal", "-seed", "7", "-depth", "16",
+               "-units", "PixelsPerInch", "-density", "240", "-compress", "lzw", tiff})
+        == 0
+        && NqvTestEnv::runTool("convert", {"-size", "900x600", "gradient:orange-navy", "-quality", "90", jpeg}) == 0;
+}
 } // namespace
 
 TEST(ColourServerSession, aUsersSessionLogsNoErrorAndNoQtWarning)
@@ -111,13 +124,9 @@ TEST(ColourServerSession, aUsersSessionLogsNoErrorAndNoQtWarning)
     CqvQtWarnings warnings;
     CqvLogCapture log;
 
-    // the pictures a user drops: a 16-bit TIFF at 240 ppi and an 8-bit JPEG of a photo
     QTemporaryDir staging;
     const QString tiff = staging.filePath("photo16.tif"), jpeg = staging.filePath("photo8.jpg");
-    ASSERT_EQ(NqvTestEnv::runTool("convert", {"-size", "1200x800", "plasma:fractal", "-seed", "7", "-depth", "16",
-                  "-units", "PixelsPerInch", "-density", "240", "-compress", "lzw", tiff}),
-        0);
-    ASSERT_EQ(NqvTestEnv::runTool("convert", {"-size", "900x600", "gradient:orange-navy", "-quality", "90", jpeg}), 0);
+    ASSERT_TRUE(makePictures(tiff, jpeg));
     // a plain preset, as the scanning program exports one for the colour server
     ASSERT_TRUE(CqvXmlProcessingSettings::savePreset("Plain", SqvProcessParameters()));
 
@@ -239,3 +248,98 @@ TEST(ColourServerSession, aUsersSessionLogsNoErrorAndNoQtWarning)
     for (const QString& name : CqvXMLHotFolder::hotFolderFileNames()) QFile::remove(CqvXMLHotFolder::filePath(name));
     qInstallMessageHandler(before);
 }
+
+#ifdef QV_KELVARA_PROGRAM
+// The program as scripts/run.sh starts it, in a home of its own: a TIFF and a PSD folder read
+// from their definition files (the options name both as active at the last exit) with a plain
+// preset, the pictures dropped in, then "--shutdown" as the scanning program sends it. The
+// program ends with 0 once the jobs are done; its log and its standard error hold no "Error"
+// line and no Qt warning.
+TEST(ColourServerSession, theProgramTakesRealPicturesAndEndsCleanly)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X display: the CTest ColourServerSession runs it under xvfb-run";
+    for (const char* tool : {"convert", "tiffinfo", "identify"})
+        if (!NqvTestEnv::hasTool(tool)) GTEST_SKIP() << tool << " is needed";
+    QTemporaryDir root;
+    const QString home = root.filePath("home"), run = root.filePath("run");
+    const QString prefs = home + "/.local/share/Quillmoor Labs/Velmora 8 Kelvara/Prefs";
+    ASSERT_TRUE(QDir().mkpath(prefs + "/HotFolders") && QDir().mkpath(prefs + "/FilterSettings") && QDir().mkpath(run));
+    QFile::setPermissions(run, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // the preset as the scanning program writes it, put where this program's user keeps them
+    ASSERT_TRUE(CqvXmlProcessingSettings::savePreset("Plain", SqvProcessParameters()));
+    ASSERT_TRUE(QFile::copy(CqvXmlProcessingSettings::presetFilePath("Plain"), prefs + "/FilterSettings/Plain.xml"));
+    const QStringList names {"Prints", "Layers"};
+    for (const QString& name : names) {
+        for (const char* sub : {"/in", "/out", "/err", "/arc"}) ASSERT_TRUE(QDir().mkpath(root.filePath(name) + sub));
+        const QString folder = root.filePath(name);
+        const QString definition = QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<HotFolder>\n    <HotFolderName>%1</HotFolderName>\n"
+            "    <HotFolderFrameSettings>Plain</HotFolderFrameSettings>\n"
+            "    <HotFolderSourceDir>%2/in</HotFolderSourceDir>\n    <HotFolderDestDir>%2/out</HotFolderDestDir>\n"
+            "    <HotFolderErrorDir>%2/err</HotFolderErrorDir>\n    <HotFolderArchiveDir>%2/arc</HotFolderArchiveDir>\n"
+            "    <HotFolderTargetFileType>%3</HotFolderTargetFileType>\n</HotFolder>\n")
+                                       .arg(name, folder, name == "Layers" ? "4" : "21");
+        ASSERT_TRUE(NqvTestEnv::writeFile(prefs + "/HotFolders/" + name + ".xml", definition.toUtf8()));
+    }
+    ASSERT_TRUE(NqvTestEnv::writeFile(prefs + "/HotFolderOptions.xml",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ParameterSet>\n    <HotFolderActiveHotFolderList>Prints\tLayers\t"
+        "</HotFolderActiveHotFolderList>\n</ParameterSet>\n"));
+    const QString tiff = root.filePath("photo16.tif"), jpeg = root.filePath("photo8.jpg");
+    ASSERT_TRUE(makePictures(tiff, jpeg));
+
+    QProcess kelvara;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) environment.remove(name);
+    environment.insert("HOME", home);
+    environment.insert("XDG_RUNTIME_DIR", run);
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    const QString buildFolder = QFileInfo(QStringLiteral(QV_KELVARA_PROGRAM)).absolutePath() + "/..";
+    environment.insert("QV_BUILD_DIR", QDir(buildFolder).absolutePath());
+    kelvara.setProcessEnvironment(environment);
+    kelvara.setWorkingDirectory(QStringLiteral(QV_TEST_DATA_DIR "/../.."));
+    kelvara.start("bash", {"scripts/run.sh", "kelvara"});
+    ASSERT_TRUE(kelvara.waitForStarted(10000));
+    const QString socket = run + "/QVKelvara";
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(socket) || kelvara.state() != QProcess::Running; }, 60000));
+    ASSERT_EQ(kelvara.state(), QProcess::Running) << kelvara.readAllStandardError().toStdString();
+    for (const QString& name : names)
+        for (const QString& picture : {tiff, jpeg})
+            ASSERT_TRUE(QFile::copy(picture, root.filePath(name) + "/in/" + QFileInfo(picture).fileName()));
+    const auto filed = [&](const QString& name, const QString& suffix) {
+        const QString folder = root.filePath(name);
+        return QFileInfo::exists(folder + "/out/photo16" + suffix) && QFileInfo::exists(folder + "/out/photo8" + suffix)
+            && QFileInfo::exists(folder + "/arc/photo16.tif") && QFileInfo::exists(folder + "/arc/photo8.jpg")
+            && QDir(folder + "/in").isEmpty();
+    };
+    const QString logFile = home + "/.local/share/Quillmoor Labs/Velmora 8 Kelvara/LogFile.txt";
+    EXPECT_TRUE(waitUntil([&] { return filed("Prints", ".tif") && filed("Layers", ".psd"); }, 120000))
+        << NqvTestEnv::readFile(logFile).toStdString();
+    const QString result = NqvTestEnv::toolOutput("tiffinfo", {root.filePath("Prints/out/photo16.tif")});
+    EXPECT_TRUE(result.contains("Image Width: 1200 Image Length: 800")) << result.toStdString();
+    EXPECT_EQ(NqvTestEnv::toolOutput("identify", {"-format", "%m %wx%h", root.filePath("Layers/out/photo8.psd")}).trimmed(),
+        "PSD 900x600");
+
+    {
+        CqvScopedEnv runtime("XDG_RUNTIME_DIR", run);
+        auto* shutdown = new CqvApplicationClientConnector(QStringLiteral("QVKelvara"));
+        ASSERT_TRUE(shutdown->isConnected());
+        shutdown->sendMessage(QStringLiteral("--shutdown"));
+    }
+    EXPECT_TRUE(waitUntil([&] { return kelvara.state() == QProcess::NotRunning; }, 30000));
+    if (kelvara.state() != QProcess::NotRunning) {
+        kelvara.kill();
+        kelvara.waitForFinished(5000);
+    }
+    EXPECT_EQ(kelvara.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(kelvara.exitCode(), 0);
+    const QString errors = QString::fromLocal8Bit(kelvara.readAllStandardError());
+    EXPECT_TRUE(errors.trimmed().isEmpty()) << errors.toStdString();
+    const QString logText = QString::fromUtf8(NqvTestEnv::readFile(logFile));
+    EXPECT_TRUE(logText.contains("Message from client <--shutdown>")) << logText.toStdString();
+    QStringList faults;
+    for (const QString& line : logText.split('\n'))
+        if (faulty(line.mid(line.indexOf(QLatin1String("  ")) + 2).trimmed())) faults << line;
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+#endif
