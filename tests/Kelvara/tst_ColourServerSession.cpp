@@ -15,6 +15,7 @@
 #include "Kelvara/qvHotFolderController.h"
 #include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvHotFolderSetupWizard.h"
+#include "Kelvara/qvHotFolderTableView.h"
 #include "Kelvara/qvMainHotFolderInterface.h"
 #include "Kelvara/qvMainHotFolderWindow.h"
 #include "Kelvara/qvXMLHotFolder.h"
@@ -35,6 +36,7 @@
 #include <QtWidgets/QSystemTrayIcon>
 #include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeView>
 #include <gtest/gtest.h>
@@ -204,6 +206,14 @@ TEST(ColourServerSession, aUsersSessionLogsNoErrorAndNoQtWarning)
     QTest::keyClick(slider, Qt::Key_End);
     EXPECT_EQ(slider->value(), slider->maximum());
     QTest::qWait(300);
+    // a folder copied and the copy removed again (the removal asks first)
+    click(pages.at(0));
+    QTableView* table = window->hotFolderTable();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 2)).center());
+    click(named<QPushButton>(window, "copy_PBN"));
+    ASSERT_EQ(controller.hotFolders().size(), 3);
+    click(named<QPushButton>(window, "remove_PBN"));
+    EXPECT_TRUE(waitUntil([&] { return controller.hotFolders().size() == 2; }, 10000));
     // the preferences a user changes: the start order and autostart, on and off again
     click(pages.at(3));
     pick(named<QComboBox>(window, "process_sorting_CBB"), QStringLiteral("Creation Date"));
