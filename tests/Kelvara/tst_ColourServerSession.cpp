@@ -25,6 +25,7 @@
 
 #include <QtCore/QProcess>
 #include <QtCore/QTimer>
+#include <QtGui/QWindow>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCheckBox>
@@ -154,7 +155,14 @@ TEST(ColourServerSession, aUsersSessionLogsNoErrorAndNoQtWarning)
     ASSERT_EQ(controller.hotFolders().size(), 2);
     // the Setup-Navrel opened and left again
     CqvModalDriver<CqvHotFolderSetupWizard> cancel([](CqvHotFolderSetupWizard* wizard) {
-        QTimer::singleShot(0, wizard, [wizard] { click(wizard->button(QWizard::CancelButton)); });
+        // left as a user leaves it, once it is on the screen
+        auto* shown = new QTimer(wizard);
+        QObject::connect(shown, &QTimer::timeout, wizard, [wizard, shown] {
+            if (!wizard->windowHandle() || !wizard->windowHandle()->isExposed()) return;
+            shown->stop();
+            click(wizard->button(QWizard::CancelButton));
+        });
+        shown->start(10);
     });
     click(named<QPushButton>(window, "setupNavrel_PBN"));
     EXPECT_TRUE(cancel.seen);
@@ -205,7 +213,6 @@ TEST(ColourServerSession, aUsersSessionLogsNoErrorAndNoQtWarning)
     click(slider);
     QTest::keyClick(slider, Qt::Key_End);
     EXPECT_EQ(slider->value(), slider->maximum());
-    QTest::qWait(300);
     // a folder copied and the copy removed again (the removal asks first)
     click(pages.at(0));
     QTableView* table = window->hotFolderTable();
