@@ -1,7 +1,7 @@
 // A whole session of the colour server as a user has it, on an X display of its own: the
-// window as the program builds it, a hot folder set up through its own fields with a plain
-// preset, real pictures dropped into it, every page looked at, and the program ended through
-// its tray menu's Quit; and the program itself started by scripts/run.sh on real pictures and
+// window as the program builds it, hot folders set up through its fields and through the
+// Setup-Navrel with a plain preset, real pictures dropped into them, every page looked at, and
+// the program ended through its tray menu's Quit; and the program itself started by scripts/run.sh on real pictures and
 // ended, with its exit code and its standard error. Any "Error" line or Qt warning in the log
 // fails them. Registered as the CTest "ColourServerSession" under xvfb-run; on any other
 // platform they are skipped.
@@ -153,25 +153,33 @@ TEST(ColourServerSession, aUsersSessionLogsNoErrorAndNoQtWarning)
     pick(named<QComboBox>(window, "outFileType_CBB"), QStringLiteral("PSD"));
     click(named<QPushButton>(window, "save_export_PBN"));
     ASSERT_EQ(controller.hotFolders().size(), 2);
-    // the Setup-Navrel opened and left again
-    CqvModalDriver<CqvHotFolderSetupWizard> cancel([](CqvHotFolderSetupWizard* wizard) {
-        // left as a user leaves it, once it is on the screen
-        auto* shown = new QTimer(wizard);
-        QObject::connect(shown, &QTimer::timeout, wizard, [wizard, shown] {
-            if (!wizard->windowHandle() || !wizard->windowHandle()->isExposed()) return;
-            shown->stop();
-            click(wizard->button(QWizard::CancelButton));
-        });
-        shown->start(10);
+    // a third one through the Setup-Navrel, page by page, on folders that are there: its
+    // results are JPEG files
+    SqvHotFolderDirs jpegDirs;
+    CqvModalDriver<CqvHotFolderSetupWizard> guide([&jpegDirs](CqvHotFolderSetupWizard* wizard) {
+        ASSERT_TRUE(waitUntil([wizard] { return wizard->windowHandle() && wizard->windowHandle()->isExposed(); }, 5000));
+        const auto next = [wizard] { click(wizard->button(QWizard::NextButton)); };
+        next();
+        typeInto(wizard->currentPage()->findChild<QLineEdit*>("name_LED"), "Guided");
+        next();
+        for (const QString& folder : {jpegDirs.source, jpegDirs.destination, jpegDirs.error, jpegDirs.archive}) {
+            typeInto(wizard->currentPage()->findChild<QLineEdit*>("dir_LED"), folder);
+            next();
+        }
+        pick(wizard->currentPage()->findChild<QComboBox*>("frameSetting_CBB"), QStringLiteral("Plain"));
+        next();
+        next();
+        pick(wizard->currentPage()->findChild<QComboBox*>("outFileType_CBB"), QStringLiteral("JPEG"));
+        click(wizard->button(QWizard::FinishButton));
     });
     click(named<QPushButton>(window, "setupNavrel_PBN"));
-    EXPECT_TRUE(cancel.seen);
-    ASSERT_EQ(controller.hotFolders().size(), 2);
+    EXPECT_TRUE(guide.seen);
+    ASSERT_EQ(controller.hotFolders().size(), 3);
 
     // both started with the global start button; the pictures dropped in
     click(named<QToolButton>(window, "globalStartAll_TBN"));
     for (CqvHotFolder* folder : controller.hotFolders()) EXPECT_TRUE(folder->isActive()) << folder->name().toStdString();
-    for (const SqvHotFolderDirs* dirs : {&tiffDirs, &psdDirs})
+    for (const SqvHotFolderDirs* dirs : {&tiffDirs, &psdDirs, &jpegDirs})
         for (const QString& picture : {tiff, jpeg})
             ASSERT_TRUE(QFile::copy(picture, dirs->source + "/" + QFileInfo(picture).fileName()));
     const auto done = [](const SqvHotFolderDirs& dirs, const QString& suffix) {
@@ -181,7 +189,7 @@ TEST(ColourServerSession, aUsersSessionLogsNoErrorAndNoQtWarning)
     };
     ASSERT_TRUE(waitUntil(
         [&] {
-            if (!done(tiffDirs, ".tif") || !done(psdDirs, ".psd")) return false;
+            if (!done(tiffDirs, ".tif") || !done(psdDirs, ".psd") || !done(jpegDirs, ".jpg")) return false;
             for (CqvHotFolder* folder : controller.hotFolders())
                 if (folder->isBusy() || folder->finishedCount() != 2) return false;
             return true;
@@ -218,9 +226,9 @@ TEST(ColourServerSession, aUsersSessionLogsNoErrorAndNoQtWarning)
     QTableView* table = window->hotFolderTable();
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 2)).center());
     click(named<QPushButton>(window, "copy_PBN"));
-    ASSERT_EQ(controller.hotFolders().size(), 3);
+    ASSERT_EQ(controller.hotFolders().size(), 4);
     click(named<QPushButton>(window, "remove_PBN"));
-    EXPECT_TRUE(waitUntil([&] { return controller.hotFolders().size() == 2; }, 10000));
+    EXPECT_TRUE(waitUntil([&] { return controller.hotFolders().size() == 3; }, 10000));
     // the preferences a user changes: the start order and autostart, on and off again
     click(pages.at(3));
     pick(named<QComboBox>(window, "process_sorting_CBB"), QStringLiteral("Creation Date"));
