@@ -38,8 +38,12 @@ void CqvFinishedHotFolderProcessModel::setItemHeight(int height)
 {
     mItemSize.setHeight(height);
     if (!mView) return;
-    // Setting the style sheet again makes the view ask every row for its size anew.
+    // Setting the style sheet again makes the view ask every row for its size anew. The layout
+    // change is announced before it is made: a sort proxy between model and view keeps its
+    // mapping only through the pair, and a half-announced change leaves it mapping stale
+    // indexes (the next folder added then crashes it).
     mView->setStyleSheet(mView->styleSheet());
+    emit layoutAboutToBeChanged();
     emit layoutChanged();
 }
 

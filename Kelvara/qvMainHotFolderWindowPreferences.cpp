@@ -15,6 +15,7 @@
 #include "Kelvara/qvKelvaraSystem.h"
 #include "Kelvara/qvMainHotFolderInterface.h"
 #include "Kelvara/qvMainHotFolderWindow.h"
+#include "Platform/qvPlatformShell.h"
 #include "Widgets/qvCheckBoxListWidget.h"
 #include "Widgets/qvSlider.h"
 
@@ -22,8 +23,6 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryFile>
-#include <QtCore/QUrl>
-#include <QtGui/QDesktopServices>
 #include <QtGui/QImage>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -413,7 +412,9 @@ void CqvMainHotFolderWindow::slotViewerCleared()
 void CqvMainHotFolderWindow::slotTestApplicationViewer()
 {
     const QString viewer = options().imageViewerApplication();
-    if (!viewer.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(viewer));
+    // Started as the program it is: the desktop's launcher, handed a program file, looks for
+    // an application that opens executables and finds none.
+    if (!viewer.isEmpty()) NqvPlatform::startProgramDetached(viewer);
 }
 
 QString CqvMainHotFolderWindow::viewerTestImagePath()

@@ -39,6 +39,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev xvfb
     # xwininfo, which tells the start-up checks under Xvfb that the program's window is up
     x11-utils
+    # xdg-open: both programs open a result, a folder or the viewer's test picture with the
+    # desktop's default application, which Qt's desktop services find only through it
+    xdg-utils
     # a system-tray host on Xvfb for the colour server's tray test, which speaks the
     # single-instance protocol with python3
     trayer python3

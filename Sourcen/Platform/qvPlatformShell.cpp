@@ -29,3 +29,8 @@ bool NqvPlatform::startProgramDetached(const QString& program, const QString& fi
 {
     return QProcess::startDetached(program, {filePath});
 }
+
+bool NqvPlatform::startProgramDetached(const QString& program)
+{
+    return QProcess::startDetached(program, {});
+}

@@ -12,4 +12,6 @@ bool showItemInFileManager(const QString& filePath);
 bool openWithDefaultApplication(const QString& path);
 // Starts `program` detached with the one argument `filePath`.
 bool startProgramDetached(const QString& program, const QString& filePath);
+// Starts `program` detached without arguments.
+bool startProgramDetached(const QString& program);
 } // namespace NqvPlatform

@@ -7,8 +7,10 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QMutex>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
+#include <QtGui/QWindow>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
@@ -70,7 +72,10 @@ public:
         mTimer.setInterval(20);
         QObject::connect(&mTimer, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
+            // a box closed before its window is on the screen leaves the X server a focus
+            // request for an unmapped window (an XCB BadMatch in the log): answered as a
+            // user does, once it shows
+            if (!box || !box->windowHandle() || !box->windowHandle()->isExposed()) return;
             texts.append(box->text().trimmed() + QLatin1Char('|') + box->informativeText());
             const QList<QAbstractButton*> buttons = box->buttons();
             // QMessageBox lists its buttons by role: find the one the box shows first.
@@ -157,4 +162,47 @@ struct SqvXdgFolders
         QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
         return path;
     }
+};
+
+// Keeps every Qt warning (and worse) sent while it lives, from any thread; the messages still
+// reach the handler that was installed before.
+class CqvQtWarnings
+{
+public:
+    CqvQtWarnings()
+    {
+        current() = this;
+        mPrevious = qInstallMessageHandler(&CqvQtWarnings::handle);
+    }
+    ~CqvQtWarnings()
+    {
+        qInstallMessageHandler(mPrevious);
+        current() = nullptr;
+    }
+    QStringList lines() const
+    {
+        QMutexLocker lock(&mMutex);
+        return mLines;
+    }
+    std::string text() const { return lines().join(QLatin1Char('\n')).toStdString(); }
+
+private:
+    static CqvQtWarnings*& current()
+    {
+        static CqvQtWarnings* instance = nullptr;
+        return instance;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
+    {
+        CqvQtWarnings* self = current();
+        if (!self) return;
+        if (type != QtDebugMsg && type != QtInfoMsg) {
+            QMutexLocker lock(&self->mMutex);
+            self->mLines.append(message);
+        }
+        if (self->mPrevious) self->mPrevious(type, context, message);
+    }
+    mutable QMutex mMutex;
+    QStringList mLines;
+    QtMessageHandler mPrevious = nullptr;
 };

@@ -641,6 +641,81 @@ TEST(MainHotFolderWindow, JobsShowUnderTheirFoldersAndFinishedOnesSurviveARestar
 }
 
 // An empty file that nobody writes holds its folder: the Processing tree says why.
+// The thumbnail slider makes the processed rows higher while folders are listed and open: the
+// sort proxy between the model and the tree follows the change (no stale index is mapped, the
+// folders stay open), and a folder added after it (Copy) comes into the tree whole.
+TEST(MainHotFolderWindow, TheThumbnailSliderKeepsTheProcessedTreeWhole)
+{
+    SqvHotFolderDirs dirs;
+    CqvHotFolderController& controller = CqvHotFolderController::instance();
+    {
+        CqvHotFolder definition;
+        definition.applyReadDefinition(
+            dirs.general("Thumbs"), CqvHotFolder::defaultCmsAttributes(), SqvHotFolderExportAttributes(), false);
+        ASSERT_TRUE(saveHotFolderFile(definition));
+    }
+    QStringList ids;
+    for (const char* name : {"one.jpg", "two.jpg"}) {
+        QImage result(400, 300, QImage::Format_RGB32);
+        result.fill(QColor(90, 140, 60));
+        ASSERT_TRUE(result.save(dirs.destination + "/" + name, "JPG", 90));
+        ids << QString::number(QDateTime::currentMSecsSinceEpoch() - 1000 * (ids.size() + 1));
+        CqvParameterSet row;
+        row.setValue("HotFolderProcessIdentification", ids.last());
+        row.setValue("HotFolderName", "Thumbs");
+        row.setValue("ProcessedPath", dirs.destination);
+        row.setValue("ProcessedFileName", name);
+        row.setValue("HotFolderProcessState", "7");
+        ASSERT_TRUE(controller.database()->saveHotFolderAttributes(row, QImage::fromData(pngBytes(Qt::darkGreen))));
+    }
+    {
+        SqvKelvaraWindow w(false);
+        CqvHotFolder* thumbs = nullptr;
+        for (CqvHotFolder* folder : controller.hotFolders())
+            if (folder->name() == "Thumbs") thumbs = folder;
+        ASSERT_NE(thumbs, nullptr);
+        ASSERT_EQ(thumbs->finishedCount(), 2);
+        w.window->show();
+        w.find<CqvTabber>("tabWidget")->slotSetCurrentIndex(2);
+        QTreeView* tree = w.window->finishedTree();
+        tree->expandAll();
+        CqvFinishedHotFolderProcessModel* finished = controller.finishedJobModel();
+        QAbstractProxyModel* proxy = finished->proxy();
+        const QModelIndex folderIndex = finished->index(finished->rowOfHotFolder(thumbs), 0);
+        CqvQtWarnings warnings;
+        // every layout change the tree is told of is announced to it first: a change it hears
+        // of only afterwards leaves its open folders and its selection on freed rows
+        int announced = 0, changed = 0;
+        // the counting ends with this test: the proxy is the controller's and lives on
+        QObject counting;
+        QObject::connect(proxy, &QAbstractItemModel::layoutAboutToBeChanged, &counting, [&] { ++announced; });
+        QObject::connect(proxy, &QAbstractItemModel::layoutChanged, &counting, [&] { ++changed; });
+        QSlider* slider = w.find<QSlider>("thumbnail_SLD");
+        const int height = slider->value() == 60 ? 70 : 60;
+        slider->setValue(height);
+        QCoreApplication::processEvents();
+        EXPECT_GE(changed, 1);
+        EXPECT_EQ(announced, changed);
+        EXPECT_TRUE(warnings.lines().isEmpty()) << warnings.text();
+        EXPECT_TRUE(tree->isExpanded(proxy->mapFromSource(folderIndex)));
+        EXPECT_EQ(tree->visualRect(proxy->mapFromSource(finished->index(0, 0, folderIndex))).height(), height);
+
+        w.select({thumbs});
+        w.find<QPushButton>("copy_PBN")->click();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(controller.hotFolders().size(), 2);
+        ASSERT_EQ(proxy->rowCount(), finished->rowCount());
+        QStringList shown;
+        for (int row = 0; row < proxy->rowCount(); ++row) shown << proxy->index(row, 0).data().toString();
+        shown.sort();
+        EXPECT_EQ(shown, QStringList({"Thumbs copy: 0", "Thumbs: 2"}));
+        EXPECT_TRUE(tree->isExpanded(proxy->mapFromSource(folderIndex)));
+        EXPECT_TRUE(warnings.lines().isEmpty()) << warnings.text();
+        w.window->hide();
+    }
+    controller.database()->deleteEntries(ids);
+}
+
 TEST(MainHotFolderWindow, AnEmptyFilesJobSaysInTheProcessingTreeThatItWaitsForItsContents)
 {
     SqvKelvaraWindow w;

@@ -189,6 +189,21 @@ TEST(MainHotFolderWindowPreferences, TestWithImageWritesTheFileOnceAndOpensItTwi
     EXPECT_FALSE(QFileInfo::exists(image));
 }
 
+// "Test" starts the chosen viewer program itself, without a file: the desktop's launcher,
+// asked to open a program file, opens none (xdg-open finds no application for executables).
+TEST(MainHotFolderWindowPreferences, TestStartsTheChosenViewer)
+{
+    SqvXdgFolders xdg;
+    const QString record = xdg.root.filePath("started.txt");
+    const QString viewer = xdg.program("viewer", ("#!/bin/sh\nprintf '%s\\n' \"$#\" >> '" + record + "'\n").toUtf8());
+    SqvPreferences p({}, viewer);
+    auto* test = p.find<QPushButton>("test_application_PBN");
+    ASSERT_TRUE(test->isEnabled());
+    QTest::mouseClick(test, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return NqvTestEnv::readFile(record).endsWith('\n'); }, 10000));
+    EXPECT_EQ(NqvTestEnv::readFile(record), "0\n");
+}
+
 TEST(MainHotFolderWindowPreferences, ClearingTheViewerDisablesTestAndAPlantedLinkIsNotFollowed)
 {
     SqvXdgFolders xdg;
