@@ -222,13 +222,18 @@ TEST(MainWindowPrint, ASmallerPaperInPageSetupRefitsTheCellsOntoIt)
     page.save(QStringLiteral(QV_SCREENS_DIR "/paginor-a5-page.png"));
 }
 
-// With a print queue as the system's default (scripts/print-check.sh runs it on one), "PDF file"
-// chosen in the layout is what the print dialog starts with: its PDF entry, the file field open
-// and holding the file; the job then writes that file.
+// With a print queue as the default (the test's own), "PDF file" chosen in the layout is what
+// the print dialog starts with: its PDF entry, the file field open and holding the file; the job
+// then writes that file.
 TEST(MainWindowPrint, ThePdfFileEntryIsWhatThePrintDialogStartsWithBesideAQueue)
 {
-    if (QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "no default print queue";
+    if (CqvTestPrintQueue::cupsdProgram().isEmpty())
+        GTEST_SKIP() << "cupsd is not installed (Debian package cups-daemon): no print queue of the test's own";
     if (!NqvTestEnv::hasTool(QStringLiteral("pdfinfo"))) GTEST_SKIP() << "poppler-utils missing";
+    if (!inFreshProcess()) return;
+    CqvTestPrintQueue queue;
+    QString error;
+    ASSERT_TRUE(queue.start(&error)) << error.toStdString();
     PrintWindowFixture f;
     QComboBox* printers = f.window.form()->printerBox;
     ASSERT_NE(printers->currentText(), MainWindow::pdfFileEntry()) << "the default queue is shown first";
