@@ -58,6 +58,9 @@ packages=(
     argyll argyll-ref
     # qpdf checks the structure of the PDF pages the system writes
     qpdf
+    # cupsd, which the print-queue end-to-end test runs itself on a folder and socket of its own
+    # (the test needs no running print service and leaves the machine's queues alone)
+    cups-daemon
     # desktop-file-validate judges the colour server's autostart entry
     desktop-file-utils
     # cjpeg, which makes the damaged JPEG fixtures and seeds

@@ -10,6 +10,7 @@
 #include "Paginor/TextWidgetsForm.h"
 #include "Paginor/TransformItem.h"
 #include "qvPrintViewFixtures.h"
+#include "qvTestFreshProcess.h"
 
 #include <QtCore/QSettings>
 #include <QtTest/QSignalSpy>
@@ -112,6 +113,18 @@ TEST(MainWindow, ShortcutsReachActionsOutsideAnyMenuAndCtrlPPrintsNothing)
     EXPECT_EQ(requested.count(), 0);
     // The window is application-modal itself; no print dialog came up over it.
     EXPECT_EQ(QApplication::activeModalWidget(), &f.window);
+}
+
+// The preview keeps the document to the end, so its undo stack leaves the window's undo group
+// while the window is being taken down; the sanitizer build aborted on the window's slot then.
+TEST(MainWindow, ADocumentOutlivingTheWindowReachesNoSlotOfIt)
+{
+    if (!inFreshProcess()) return;
+    auto window = std::make_unique<MainWindow>();
+    window->fileNew();
+    const QWeakPointer<Document> document = window->document();
+    window.reset();
+    EXPECT_TRUE(document.isNull());
 }
 
 TEST(MainWindow, UndoAndRedoActivateTheItemOfTheStep)
