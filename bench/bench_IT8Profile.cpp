@@ -105,7 +105,7 @@ void BM_MeasureAdvancedChart(benchmark::State& state)
         benchmark::DoNotOptimize(deviations);
     }, peer);
 }
-BENCHMARK(BM_MeasureAdvancedChart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
+BENCHMARK(BM_MeasureAdvancedChart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
 // 288 patches of a smooth synthetic scanner: device values on a grid, XYZ from a matrix with a
 // gentle curve.
