@@ -189,22 +189,26 @@ user_benches="bench_HotFolderJob bench_TiffRead bench_FrameFinding bench_HolderF
 # shellcheck disable=SC2086
 cmake --build "$build_dir" --target $user_benches Kelvara -j 8 >/dev/null
 echo "machine: load $(cut -d' ' -f1-3 /proc/loadavg) before the rows users wait on" >&2
+# the light table, the preview and the colour server's classes are widgets and objects of a Qt
+# application; a case that fails leaves its rows out and the others run
+export QT_QPA_PLATFORM=offscreen
+run_user_task() { run_task "$@" || echo "$1 failed; its rows are left out" >&2; }
 hotfolder_files=${QV_BENCH_HOTFOLDER_FILES:-50}
 if [ "$hotfolder_files" -gt 0 ]; then
     bench/hotfolder.sh "$hotfolder_files" "$build_dir" 2>/dev/null | tail -n 1 >"$tasks/hotfolder.txt" || true
 fi
-run_task bench_HotFolderJob 'BM_JobToPartsRatio'
-run_task bench_TiffRead 'BM_TiffLoad'
-run_task bench_FrameFinding '.'
-run_task bench_HolderFinders 'Position'
-run_task bench_IT8Profile 'MeasureAdvancedChart'
-run_task bench_USM 'USMOneThread'
-run_task bench_DngSave 'BM_DngSave'
-run_task bench_PreviewDraw 'Redraw'
-run_task bench_DustScratch 'BM_Detection'
-run_task bench_ColourFilters 'MZWR|SCC'
-run_task bench_InfraredDefects 'InControl'
-run_task bench_LightTable 'GridScrollFirstOpen'
+run_user_task bench_HotFolderJob 'BM_JobToPartsRatio'
+run_user_task bench_TiffRead 'BM_TiffLoad'
+run_user_task bench_FrameFinding '.'
+run_user_task bench_HolderFinders 'Position'
+run_user_task bench_IT8Profile 'MeasureAdvancedChart'
+run_user_task bench_USM 'USMOneThread'
+run_user_task bench_DngSave 'BM_DngSave'
+run_user_task bench_PreviewDraw 'Redraw'
+run_user_task bench_DustScratch 'BM_Detection'
+run_user_task bench_ColourFilters 'MZWR|SCC'
+run_user_task bench_InfraredDefects 'InControl'
+run_user_task bench_LightTable 'GridScrollFirstOpen'
 
 python3 - "$tasks" <<'PY'
 import json, os, re, sys
