@@ -245,11 +245,12 @@ if os.path.exists(hot):
               f"| {ours * 1e3:.0f} | vipsthumbnail, one process | {vips * 1e3:.0f} | {ratio:.2f} | 1.5 |")
         print(f"| the same, peak resident memory (MB, not ms) | – | {rss:.0f} | vipsthumbnail | {vrss:.0f} "
               f"| {rss / vrss:.2f} | 2 |")
-# work, program, case, threads, peer, ours figure (None: the case's time), peer figure (None:
-# ours over the ratio), ratio counter, goal
+# work, program, case, threads, peer, ours figure (None: the peer's median times the ratio, or
+# the case's time where the peer's is not reported), peer figure (None: ours over the ratio;
+# "-": the row gives the ratio alone), ratio counter, goal
 rows = [
-    ("hot-folder job: thumbnail and archive step inside the job", "bench_HotFolderJob", "BM_JobToPartsRatio", "1",
-     "the same steps alone", None, None, "ratio", "1.15"),
+    ("hot-folder job: its steps inside the job (times per step in bench_HotFolderJob)", "bench_HotFolderJob",
+     "BM_JobToPartsRatio", "1", "the same steps alone", "-", "-", "ratio", "1.15"),
     ("TIFF load, 6000 x 4000 16-bit RGB", "bench_TiffRead", "BM_TiffLoad", "1", "libtiff strip loop", None, None,
      "ratio_loop", "1.2"),
     ("TIFF load, 6000 x 4000 16-bit RGB", "bench_TiffRead", "BM_TiffLoad", "1", "vips rawsave", None, None,
@@ -296,8 +297,14 @@ for work, program, case, threads, peer, oursKey, peerKey, ratioKey, goal in rows
     if not b or b.get(ratioKey) is None:
         continue
     ratio = b[ratioKey]
-    ours = figure(b, oursKey)
-    theirs = b.get(peerKey) if peerKey else (ours / ratio if ratio else None)
+    if peerKey == "-":
+        print(f"| {work} | {threads} | – | {peer} | – | {ratio:.2f} | {goal} |")
+        continue
+    theirs = b.get(peerKey) if peerKey else None
+    # medians both: the case's own time is the mean of its iterations
+    ours = figure(b, oursKey) if oursKey or theirs is None else theirs * ratio
+    if theirs is None and ratio:
+        theirs = ours / ratio
     print(f"| {work} | {threads} | {ours:.1f} | {peer} | {'–' if theirs is None else f'{theirs:.1f}'} "
           f"| {ratio:.2f} | {goal} |")
 # the infrared parts on all cores as a multiple of the same on one thread
