@@ -21,7 +21,10 @@
 #include "Widgets/qvComboBox.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtGui/QScreen>
 #include <QtGui/QTextDocument>
 #include <QtTest/QTest>
@@ -37,9 +40,16 @@
 using NqvGuiDriver::runProgramDriven;
 
 namespace {
+// The census's folder below build/screens/: "census", or "census-de" for the German one.
+QString& censusName()
+{
+    static QString name = QStringLiteral("census");
+    return name;
+}
+
 QString censusFolder()
 {
-    const QString folder = QStringLiteral(QV_SCREENS_DIR "/census");
+    const QString folder = QStringLiteral(QV_SCREENS_DIR "/") + censusName();
     QDir().mkpath(folder);
     return folder;
 }
@@ -127,12 +137,14 @@ protected:
     int runProgram()
     {
         return runProgramDriven(
-            [](CqvWelcomeWindow* window) {
+            [this](CqvWelcomeWindow* window) {
                 ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+                const CqvWelcomeWindowForm& form = window->form();
+                // The language as a user chooses it, which loads its translation as the program does.
+                if (mLanguage != 0) NqvGuiDriver::chooseByKeys(form.splash_lang_CBB, mLanguage);
                 QTest::qWait(300);
                 save(window, QStringLiteral("welcome"));
                 expectNone(cutLabels(window), QStringLiteral("welcome"), "cut labels");
-                const CqvWelcomeWindowForm& form = window->form();
                 const int raw = form.splash_device_CBB->findData(QStringLiteral("scnr:Varnel"));
                 ASSERT_GE(raw, 0);
                 form.splash_device_CBB->setCurrentIndex(raw);
@@ -148,8 +160,38 @@ protected:
             });
     }
 
+    // The whole census in the language `language` (a QLocale language, 0 for the welcome
+    // window's own choice), to build/screens/<folder>/.
+    void takeCensus(int language, const QString& folder)
+    {
+        mLanguage = language;
+        censusName() = folder;
+        qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        CqvLogCapture log;
+        EXPECT_EQ(runProgram(), 0);
+        // The session's log beside the pictures, for a person reading the census.
+        QFile saved(censusFolder() + QStringLiteral("/session-log.txt"));
+        if (saved.open(QIODevice::WriteOnly | QIODevice::Text)) saved.write(log.lines().join(QLatin1Char('\n')).toUtf8());
+    }
+
     QPointer<QAction> mQuit;
+    int mLanguage = 0;
 };
+
+// The same census in German, whose texts are the longest, and in Japanese, which needs a font
+// with its script; each is a CTest of its own ("ScreenCensusGerman", "ScreenCensusJapanese").
+class ScreenCensusGerman : public ScreenCensus
+{
+};
+class ScreenCensusJapanese : public ScreenCensus
+{
+};
+
+bool needsXcb()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
 
 void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
 {
@@ -258,14 +300,45 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
 
 TEST_F(ScreenCensus, everyWindowDockAndPanelOfTheScanningProgram)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X display: the CTest ScreenCensus runs it under xvfb-run";
+    if (!needsXcb()) GTEST_SKIP() << "needs an X display: the CTest ScreenCensus runs it under xvfb-run";
     if (!inFreshProcess()) return;
-    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    CqvLogCapture log;
-    EXPECT_EQ(runProgram(), 0);
-    // The session's log beside the pictures, for a person reading the census.
-    QFile saved(censusFolder() + QStringLiteral("/session-log.txt"));
-    if (saved.open(QIODevice::WriteOnly | QIODevice::Text)) saved.write(log.lines().join(QLatin1Char('\n')).toUtf8());
+    takeCensus(0, QStringLiteral("census"));
+}
+
+TEST_F(ScreenCensusGerman, everyWindowDockAndPanelOfTheScanningProgram)
+{
+    if (!needsXcb()) GTEST_SKIP() << "needs an X display: the CTest ScreenCensusGerman runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    takeCensus(QLocale::German, QStringLiteral("census-de"));
+}
+
+// Japanese glyphs drawn in the interface's font: two different characters give two different
+// pictures. Without a font of the script both come out as the same empty box.
+static bool drawsDistinctGlyphs(const QString& first, const QString& second)
+{
+    const auto draw = [](const QString& text) {
+        QImage image(48, 48, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QFont font = QApplication::font();
+        font.setPixelSize(32);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignCenter, text);
+        return image;
+    };
+    const QImage a = draw(first);
+    const QImage b = draw(second);
+    return a != b && a != draw(QStringLiteral(" "));
+}
+
+TEST_F(ScreenCensusJapanese, everyWindowDockAndPanelOfTheScanningProgram)
+{
+    if (!needsXcb()) GTEST_SKIP() << "needs an X display: the CTest ScreenCensusJapanese runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    ASSERT_FALSE(QFontDatabase().families(QFontDatabase::Japanese).isEmpty())
+        << "no font for Japanese: scripts/setup.sh installs fonts-noto-cjk";
+    // "Film" and "frame" in Japanese: the characters differ, so do their glyphs.
+    EXPECT_TRUE(drawsDistinctGlyphs(QStringLiteral("\u30D5\u30A3\u30EB\u30E0"), QStringLiteral("\u67A0")));
+    takeCensus(QLocale::Japanese, QStringLiteral("census-ja"));
 }
