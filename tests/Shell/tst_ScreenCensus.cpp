@@ -29,6 +29,9 @@
 #include <QtGui/QTextDocument>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionComboBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
@@ -95,6 +98,27 @@ QStringList cutLabels(QWidget* root)
     return cut;
 }
 
+// Combo boxes, shown and not editable, whose current text is wider than the field the box
+// draws it in: the user reads it cut.
+QStringList cutComboBoxes(QWidget* root)
+{
+    QStringList cut;
+    for (QComboBox* box : root->findChildren<QComboBox*>()) {
+        if (!box->isVisibleTo(root) || box->isEditable() || box->currentText().isEmpty()) continue;
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.currentText = box->currentText();
+        option.currentIcon = box->itemIcon(box->currentIndex());
+        option.iconSize = box->iconSize();
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        const int icon = option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4;
+        const int text = box->fontMetrics().horizontalAdvance(box->currentText()) + icon;
+        if (text > field.width())
+            cut << QStringLiteral("%1 \"%2\" %3 in %4").arg(box->objectName(), box->currentText()).arg(text).arg(field.width());
+    }
+    return cut;
+}
+
 // The title-bar buttons of a dock that a vertical scroll bar of the floater's dock area covers.
 QStringList buttonsUnderScrollBar(CqvMainFloater* floater, QWidget* dock)
 {
@@ -128,6 +152,7 @@ protected:
             const QString name = prefix + QStringLiteral("-dock-") + dock->windowTitle();
             save(dock, name);
             expectNone(cutLabels(dock), name, "cut labels");
+            expectNone(cutComboBoxes(dock), name, "cut combo boxes");
             expectNone(buttonsUnderScrollBar(floater, dock), name, "title buttons under the scroll bar");
         }
     }
