@@ -6,6 +6,7 @@
 // plainly: labels whose text does not fit, title buttons under a scroll bar, the idle texts.
 // Registered as the CTest "ScreenCensus" under xvfb-run; on any other platform it is skipped.
 #include "../Dialog/Velmora/qvScanRoadTestSupport.h"
+#include "qvCutTexts.h"
 #include "qvGuiDriver.h"
 
 #include "Dialog/Velmora/qvJobManagerUI.h"
@@ -42,6 +43,9 @@
 
 using NqvGuiDriver::runProgramDriven;
 
+using NqvCutTexts::cutComboBoxes;
+using NqvCutTexts::cutLabels;
+
 namespace {
 // The census's folder below build/screens/: "census", or "census-de" for the German one.
 QString& censusName()
@@ -74,49 +78,6 @@ void save(QWidget* widget, const QString& name)
     EXPECT_FALSE(shot.isNull()) << name.toStdString();
     EXPECT_TRUE(shot.save(censusFolder() + QLatin1Char('/') + fileNameOf(name) + QStringLiteral(".png")))
         << name.toStdString();
-}
-
-// Plain-text labels, shown, whose text is wider or higher than the label: what the user sees
-// of them is cut. Word-wrapped and rich-text labels lay their text out themselves.
-QStringList cutLabels(QWidget* root)
-{
-    QStringList cut;
-    for (QLabel* label : root->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(root) || label->text().isEmpty() || label->wordWrap()) continue;
-        if (Qt::mightBeRichText(label->text()) || label->textFormat() == Qt::RichText) continue;
-        const QFontMetrics metrics(label->font());
-        const QRect room = label->contentsRect();
-        const QSize text = metrics.size(Qt::TextShowMnemonic, label->text());
-        if (text.width() > room.width() + 1 || text.height() > room.height() + 1)
-            cut << QStringLiteral("%1 \"%2\" %3x%4 in %5x%6")
-                       .arg(label->objectName(), label->text())
-                       .arg(text.width())
-                       .arg(text.height())
-                       .arg(room.width())
-                       .arg(room.height());
-    }
-    return cut;
-}
-
-// Combo boxes, shown and not editable, whose current text is wider than the field the box
-// draws it in: the user reads it cut.
-QStringList cutComboBoxes(QWidget* root)
-{
-    QStringList cut;
-    for (QComboBox* box : root->findChildren<QComboBox*>()) {
-        if (!box->isVisibleTo(root) || box->isEditable() || box->currentText().isEmpty()) continue;
-        QStyleOptionComboBox option;
-        option.initFrom(box);
-        option.currentText = box->currentText();
-        option.currentIcon = box->itemIcon(box->currentIndex());
-        option.iconSize = box->iconSize();
-        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
-        const int icon = option.currentIcon.isNull() ? 0 : option.iconSize.width() + 4;
-        const int text = box->fontMetrics().horizontalAdvance(box->currentText()) + icon;
-        if (text > field.width())
-            cut << QStringLiteral("%1 \"%2\" %3 in %4").arg(box->objectName(), box->currentText()).arg(text).arg(field.width());
-    }
-    return cut;
 }
 
 // The title-bar buttons of a dock that a vertical scroll bar of the floater's dock area covers.
