@@ -2,10 +2,13 @@
 // its own start-up and welcome window, the real raw-file plug-in loaded by file name as the
 // program loads it, photo-sized files in ~/Pictures written here, and only the widgets a user
 // clicks and the keys a user presses. Open a 16-bit TIFF at 240 ppi, its frame covers the
-// picture, the gradation panel's curve changes the preview, Process writes the picture to the
-// default folder at its size and resolution; a file at 37.8 px/cm comes out at 96 ppi; an
-// orange-masked negative in Negative mode becomes a positive; unedited files run through the job
-// manager come out as they went in; the session logs no error and Qt no warning. Screens go to
+// picture, the gradation panel's curve changes the preview, the sharpening and colour-correction
+// panels open, Process writes the picture to the default folder at its size and resolution and
+// leaves every command of the window enabled; a file at 37.8 px/cm comes out at 96 ppi; an
+// orange-masked negative in Negative mode becomes a positive and Ctrl+I reports its negative
+// mode; unedited files run through the job manager come out as they went in; a double-click in
+// the light table opens a picture to the same file; PL opens the print layout with the front
+// frame; the session logs no error and Qt no warning. Screens go to
 // build/screens/e2e-files-*.png. Registered as the CTest "GuiEndToEndImageFiles" under xvfb-run;
 // on any other platform it is skipped.
 #include "../Dialog/Velmora/qvPhotoFiles.h"
