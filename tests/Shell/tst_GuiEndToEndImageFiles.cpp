@@ -394,6 +394,9 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
             return ui->getProcessingState() == 0;
         }, 90000)) << QDir(jobsFolder).entryList(QDir::Files).join(' ').toStdString();
         grabScreen(floater, "e2e-files-7-jobs-done.png");
+        // The run over, the window's commands are there again, Process among them.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return greyCommands(*ui).isEmpty(); }, 10000))
+            << "grey after the job manager's run: " << greyCommands(*ui).join(' ').toStdString();
         if (QFileInfo::exists(jobScreen)) {
             const std::array<double, 3> screenJob = fileMeans(jobScreen);
             for (int c = 0; c < 3; ++c)
