@@ -10122,6 +10122,33 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
 </context>
 <context>
+    <name>MainWidget</name>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>Bearbeiten </translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>Hilfe </translation>
+    </message>
+</context>
+<context>
     <name>MZWRWidget</name>
     <message>
         <source>Set grayscale for Red</source>
@@ -12276,6 +12303,61 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Einzelarchivmodus verlassen und zur normalen Velmora-Software zurückkehren.&lt;/p&gt;&lt;p&gt;Das Passwort für den Einzelarchivbefehl ist erforderlich&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFlowWidget</name>
+    <message>
+        <source>Switch on/off Routewise</source>
+        <translation>Routewise ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Select source</source>
+        <translation>Quelle wählen</translation>
+    </message>
+    <message>
+        <source>Select kind of original to scan</source>
+        <translation>Art der zu scannenden Vorlage wählen</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation>Aufgabe wählen</translation>
+    </message>
+    <message>
+        <source>Select purpose the original is scanned for</source>
+        <translation>Zweck wählen, für den die Vorlage gescannt wird</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Find/Delete scan frames - Load/Save frame settings</source>
+        <translation>Scanrahmen suchen/löschen – Rahmeneinstellungen laden/speichern</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Routewise - Back to previous step</source>
+        <translation>Routewise – zurück zum vorigen Schritt</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Start Routewise</source>
+        <translation>Routewise starten</translation>
     </message>
 </context>
 <context>

@@ -8,8 +8,9 @@
 // Runs the current test again in a new process of this test program: fresh singletons, caches
 // and databases in a private home of its own. Returns true in that child, where the test body
 // goes on; in the calling process it waits for the child, expects it to pass and returns false.
-// With `dataHome`, the child keeps its data (its databases) there, for the caller to look at.
-inline bool inFreshProcess(const QString& dataHome = QString())
+// With `dataHome`, the child keeps its data (its databases) there, for the caller to look at;
+// a child that has not ended after `timeoutMs` fails.
+inline bool inFreshProcess(const QString& dataHome = QString(), int timeoutMs = 60000)
 {
     if (qEnvironmentVariableIsSet("QV_FRESH_PROCESS")) {
         if (qEnvironmentVariableIsSet("QV_FRESH_DATA_HOME"))
@@ -26,7 +27,7 @@ inline bool inFreshProcess(const QString& dataHome = QString())
     child.start(QCoreApplication::applicationFilePath(),
         {QStringLiteral("--gtest_filter=%1.%2")
                 .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()))});
-    const bool finished = child.waitForFinished(60000);
+    const bool finished = child.waitForFinished(timeoutMs);
     const QString output = QString::fromLocal8Bit(child.readAll());
     EXPECT_TRUE(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
         << output.toStdString();
