@@ -324,6 +324,8 @@ void CqvPreviewArea::connectFrontFrame(bool skipSignals)
     connectBackFrameToFrontControl();
     // The 100 % and dragged views draw through the front frame's chain.
     mBitmapCache.setFollowedFrame(getFrontFrame());
+    // A frame added silently (while loading) still shows its dimensions in the editor.
+    connectFrontFrameToFrameEditor();
     if (!skipSignals && getFrontFrame()) connectFrontFrameSignals();
     if (CqvScanFrame* front = getFrontFrame()) historySetFrame(front);
 }

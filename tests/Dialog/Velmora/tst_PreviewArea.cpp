@@ -4,6 +4,8 @@
 #include "Control/qvFilterTypeId.h"
 #include "Control/qvTaskControl.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/Velmora/qvPreviewWidget.h"
+#include "Dialog/qvFrameEditor.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
 #include "qvFrameListTestSupport.h"
@@ -640,8 +642,8 @@ TEST(PreviewArea, TheExactPreviewsAreaIsOnePixelWiderInsideThePreview)
 
 #include "tst_PreviewArea.moc"
 
-// Whichever way a frame comes to the front, the bitmap cache follows its chain, a silent add
-// (while loading) too; the frame editor shows every front frame connected in full.
+// Whichever way a frame comes to the front, the bitmap cache and the frame editor follow it, a
+// silent add (while loading) too.
 TEST(PreviewArea, TheEditorAndTheBitmapCacheFollowTheFrontFrame)
 {
     CqvPreviewArea area;
@@ -649,6 +651,11 @@ TEST(PreviewArea, TheEditorAndTheBitmapCacheFollowTheFrontFrame)
     CqvScanFrame* silent = boundFrame(CqvRotatedRectD(1, 1, 4, 4, 0));
     area.addScanFrame(silent, true);
     EXPECT_EQ(area.getBitmapCache().getFollowedFrame(), silent);
+    // Loading adds its frames silently; the editor shows the front one all the same and its
+    // edits reach that frame.
+    EXPECT_EQ(area.getFrameInEditor(), silent);
+    emit area.getFrameEditor()->signalLockOutSizeXChanged(true);
+    EXPECT_TRUE(silent->getLockOutSizeX());
 
     CqvScanFrame* added = boundFrame(CqvRotatedRectD(5, 1, 8, 4, 0));
     area.addScanFrame(added, false);
