@@ -733,6 +733,9 @@ public slots:
         dropFullAreaResult();
         refreshGlobalFrameListEntry();
     }
+    // The front frame's control started (true) or ended a run over the whole frame for the
+    // exact preview: the preview that shows the frame waits meanwhile.
+    void slotQueuedPreview100FullAreaStateChanged(bool start);
     void slotNoOutBitmap() { reallocateOutBitmap(false); }
     void slotReallocateOutBitmap() { reallocateOutBitmap(true); }
     // The whole frame, one rectangle or a region of preview pixels to process again.

@@ -82,6 +82,11 @@ bool CqvScanFrame::isGlobalFrameListSourceColour() const
     return info && info->head.getColorMode() != EqvColorMode_Gray;
 }
 
+void CqvScanFrame::slotQueuedPreview100FullAreaStateChanged(bool start)
+{
+    if (mPreviewArea) mPreviewArea->setWaitState(start);
+}
+
 double CqvScanFrame::previewAreaDefaultRes() const
 {
     return mPreviewArea ? mPreviewArea->getDefaultRes() : 72.0;

@@ -384,6 +384,10 @@ void CqvPreviewArea::connectToFrontFrame()
     connect(this, &CqvPreviewArea::signalParamsToMaskAndLayerWidget, control,
         &CqvControl::signalParamsToMaskAndLayerWidget);
     connect(this, &CqvPreviewArea::signalCancelledMaskCreation, control, &CqvControl::signalCancelledMaskCreation);
+    // The control reports its whole-frame exact-preview run from its own thread.
+    connect(control, &CqvControl::signalPreview100FullAreaProcessingStateChanged, getFrontFrame(),
+        &CqvScanFrame::slotQueuedPreview100FullAreaStateChanged,
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     if (mBackFrame) connectBackFrameToFrontControl();
     connectStatusWidget(windowStatusWidget());
 }
@@ -451,6 +455,8 @@ void CqvPreviewArea::disconnectFromFrontFrame()
     disconnect(this, &CqvPreviewArea::signalParamsToMaskAndLayerWidget, control,
         &CqvControl::signalParamsToMaskAndLayerWidget);
     disconnect(this, &CqvPreviewArea::signalCancelledMaskCreation, control, &CqvControl::signalCancelledMaskCreation);
+    disconnect(control, &CqvControl::signalPreview100FullAreaProcessingStateChanged, getFrontFrame(),
+        &CqvScanFrame::slotQueuedPreview100FullAreaStateChanged);
     if (mBackFrame) disconnect(control, &CqvControl::signalFilterParameterChanged, mBackFrame, nullptr);
     if (CqvStatusWidget* status = windowStatusWidget()) {
         disconnect(control, &CqvControl::signalClearStatusWidget, status, &CqvStatusWidget::slotClearStatusWidget);

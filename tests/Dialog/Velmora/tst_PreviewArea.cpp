@@ -8,6 +8,7 @@
 #include "Dialog/qvFrameEditor.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "Widgets/qvAnimatedWaitLabel.h"
 #include "qvFrameListTestSupport.h"
 #include "qvTestLog.h"
 
@@ -16,12 +17,14 @@
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <memory>
 #include <set>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -670,4 +673,35 @@ TEST(PreviewArea, TheEditorAndTheBitmapCacheFollowTheFrontFrame)
     std::unique_ptr<CqvScanFrame> stranger(plainFrame(CqvRotatedRectD(1, 1, 2, 2, 0)));
     area.activateScanFrame(stranger.get(), false);
     EXPECT_EQ(area.getBitmapCache().getFollowedFrame(), nullptr);
+}
+
+// The front frame's control reports its whole-frame run for the exact preview from its own
+// thread; the preview shows its wait indicator while the run lasts, and the control of a frame
+// that left the front no longer reaches it.
+TEST(PreviewArea, TheFrontControlsWholeFrameRunShowsTheWaitIndicatorWhileItLasts)
+{
+    CqvPreviewArea area;
+    CqvPreviewWidget widget;
+    area.setPreviewWidget(&widget);
+    const auto [left, right] = addTwoBoundFrames(area);
+    CqvControl* control = right->getControl();
+    ASSERT_NE(control, nullptr);
+    const auto* spinner = widget.findChild<CqvAnimatedWaitLabel*>();
+    ASSERT_NE(spinner, nullptr);
+    auto report = [](CqvControl* from, bool start) {
+        std::thread worker([&] { emit from->signalPreview100FullAreaProcessingStateChanged(start); });
+        worker.join();
+    };
+
+    report(control, true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return spinner->isSpinning(); }, 5000));
+    report(control, false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !spinner->isSpinning(); }, 5000));
+
+    area.activateScanFrame(left, false);
+    report(control, true);
+    // The worker has posted whatever it reached before the join; one pass delivers it.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(spinner->isSpinning());
+    area.setPreviewWidget(nullptr);
 }
