@@ -338,6 +338,8 @@ void CqvPreviewArea::connectFrontFrameSignals()
     connect(front, &CqvScanFrame::signalScanTypeChanged, &o, &CqvFilterOptions::slotSetFrontFrameScanType);
     connect(front, &CqvScanFrame::signalProcessListAndFiltersChanged, this,
         &CqvPreviewArea::signalFrontProcessListAndFiltersChanged);
+    connect(this, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, this,
+        &CqvPreviewArea::slotFrontFrameUpdateHistogram, Qt::UniqueConnection);
     connect(front, &CqvScanFrame::signalCloseDockWidget, this, &CqvPreviewArea::signalCloseDockWidget);
     connect(front, &CqvScanFrame::signalReopenDockWidget, this, &CqvPreviewArea::signalReopenDockWidget);
     connect(front, &CqvScanFrame::signalDeepstackChanged, this, &CqvPreviewArea::slotFrontFrameDeepstackChanged,
@@ -425,6 +427,8 @@ void CqvPreviewArea::disconnectFrontFrame()
     disconnect(front, &CqvScanFrame::signalCloseDockWidget, this, &CqvPreviewArea::signalCloseDockWidget);
     disconnect(front, &CqvScanFrame::signalReopenDockWidget, this, &CqvPreviewArea::signalReopenDockWidget);
     disconnect(front, &CqvScanFrame::signalDeepstackChanged, this, &CqvPreviewArea::slotFrontFrameDeepstackChanged);
+    disconnect(this, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, this,
+        &CqvPreviewArea::slotFrontFrameUpdateHistogram);
     disconnect(front, &CqvScanFrame::signalUpdateOutputHistogram, this, &CqvPreviewArea::slotUpdateOutputHistogram);
     disconnect(front, &CqvScanFrame::signalExtremePointInformationChanged, this,
         &CqvPreviewArea::slotSetExtremePointInformation);

@@ -763,6 +763,9 @@ public slots:
     // The front frame's processed output: the gradation panel gets its output histogram and
     // the frame its extreme points at once. Other senders are ignored.
     void slotUpdateOutputHistogram(CqvBitmapBaseSPtr bitmap, CqvPolygonD polygon);
+    // The front frame's chain changed: a changed film type is taken over first (with the
+    // negative previews), else the gradation histogram is asked for again.
+    void slotFrontFrameUpdateHistogram();
 
 private:
     // Fill the display bitmap from the 100 % sources while the 100 % preview is shown or
