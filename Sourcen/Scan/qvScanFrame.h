@@ -334,6 +334,9 @@ public:
     void setPreviewArea(CqvPreviewArea* area);
     bool isFrontFrame() const;
     bool isSoftProofShownInPreviewArea() const;
+    // Registers a filter action with the preview area that shows the frame, as a panel does;
+    // nothing without one.
+    void registerFilterActionInPreviewArea(const QString& name, int type);
     // When the preview area knows the frame's entry in the global frame list, that entry's
     // frame takes over this frame's name, area, scale, scan type and resolutions.
     void refreshGlobalFrameListEntry();

@@ -48,6 +48,11 @@ bool CqvScanFrame::isSoftProofShownInPreviewArea() const
     return mPreviewArea && mPreviewArea->isSoftProofShown();
 }
 
+void CqvScanFrame::registerFilterActionInPreviewArea(const QString& name, int type)
+{
+    if (mPreviewArea) mPreviewArea->slotRegisterFilterAction(name, type);
+}
+
 void CqvScanFrame::switchOffSoftProofInPreviewArea()
 {
     if (mPreviewArea) mPreviewArea->setSoftProofShown(false);
