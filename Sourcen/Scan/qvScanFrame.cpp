@@ -12,6 +12,8 @@
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvXmlFrameSettings.h"
 
+#include <algorithm>
+
 #include <QtCore/QFileInfo>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QReadLocker>
@@ -366,6 +368,20 @@ QStringList CqvScanFrame::getActiveFilterIDs() const
         if (!control->isOnBlackList(id)) ids << id;
     }
     return ids;
+}
+
+void CqvScanFrame::refreshDockStates()
+{
+    QList<SqvDialogItemState> saved = mDockList.getStates();
+    for (const SqvDialogItemState& state : mDockList.currentDialogStates()) {
+        const auto it = std::find_if(
+            saved.begin(), saved.end(), [&](const SqvDialogItemState& s) { return s.name == state.name; });
+        if (it != saved.end())
+            *it = state;
+        else
+            saved.append(state);
+    }
+    mDockList.setStates(saved);
 }
 
 bool CqvScanFrame::hasFilterDialog(const QString& id)

@@ -320,6 +320,9 @@ public:
     SqvDialogItemState getDialogState(const QString& dockName) const { return mDockList.getDialogState(dockName); }
     // The window records the states of the docks it shows for the frame.
     void setDialogStates(const QList<SqvDialogItemState>& states) { mDockList.setStates(states); }
+    // The records of the docks open for the frame as they stand now (floating, geometry) replace
+    // their stored ones; the records of docks that are not open stay.
+    void refreshDockStates();
     // Closes the frame's open dock of that dialog and forgets its entry; nothing when none is open.
     void closeDialog(const QString& dockName) { mDockList.closeDock(dockName); }
     // The states changed under the docks: the next restore opens the docks of the states again.
