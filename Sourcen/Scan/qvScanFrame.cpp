@@ -464,6 +464,8 @@ bool CqvScanFrame::isAutoSharpeningDefault() const
     static const QStringList neverSharpened {"BackFrame", "IT8", "PrinterCalibration", kDummyFrameName};
     if (neverSharpened.contains(mName)) return false;
     if (!options().getAutoUSMActivation()) return false;
+    // Frames restored from a file keep the sharpening they were stored with.
+    if (options().getLoadingFromFile()) return false;
     return mInfo.getBitDepth() > 1 && !mInfo.getHdrMode() && CqvUSMPresetsFactory(mInfo.getScannerID()).isSupported();
 }
 
