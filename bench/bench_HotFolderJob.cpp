@@ -73,7 +73,7 @@ struct SqvJobFixture
         folder->applyReadDefinition(general, CqvHotFolder::defaultCmsAttributes(), out, false);
         QObject::connect(folder.get(), &CqvHotFolder::signalNewPendingProcess, folder.get(),
             [this](CqvRunningHotFolderProcess* job) {
-                CqvHotFolderController::instance().lockSourceFile(job->sourceFilePath());
+                CqvHotFolderController::instance().acquireSourceLock(job->sourceFilePath());
                 folder->addPendingProcess(job);
             });
     }

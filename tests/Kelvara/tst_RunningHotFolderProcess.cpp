@@ -73,7 +73,7 @@ struct SqvRunningFolder
         EXPECT_TRUE(folder->applyDefinition(general, cms, out));
         QObject::connect(folder.get(), &CqvHotFolder::signalNewPendingProcess, folder.get(),
             [this](CqvRunningHotFolderProcess* job) {
-                CqvHotFolderController::instance().lockSourceFile(job->source().absoluteFilePath());
+                CqvHotFolderController::instance().acquireSourceLock(job->source().absoluteFilePath());
                 QObject::connect(job, &CqvRunningHotFolderProcess::signalProcessingStopped, [this] { ++stopped; });
                 folder->addPendingProcess(job);
             });
