@@ -2490,6 +2490,10 @@ Bitte versuchen Sie es später erneut.</translation>
         <source>Attention! Raw image data has been modified since its creation.</source>
         <translation>Achtung! Die Rohdaten des Bildes wurden seit ihrer Erstellung verändert.</translation>
     </message>
+    <message>
+        <source>input CMS profile could not be found and was reset to default. Expected profile:</source>
+        <translation>Das Eingangs-CMS-Profil wurde nicht gefunden und auf den Standard zurückgesetzt. Erwartetes Profil:</translation>
+    </message>
 </context>
 <context>
     <name>CqvGlobalFrameListEntry</name>
@@ -7882,6 +7886,10 @@ Möchten Sie die Parameter mit einer 1:1-Vorschau überprüfen?</translation>
         <source>Could not start the Single Archive Mode!</source>
         <translation>Der Einzelarchivmodus konnte nicht gestartet werden!</translation>
     </message>
+    <message>
+        <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
+        <translation>Einige Einstellungen aus den RIR-Raw-Dateien konnten auf Ihrem System nicht nachgebildet werden. Bitte prüfen Sie die Details unten.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>
@@ -10122,33 +10130,6 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
 </context>
 <context>
-    <name>MainWidget</name>
-    <message>
-        <source>Image</source>
-        <translation>Bild</translation>
-    </message>
-    <message>
-        <source>Edit </source>
-        <translation>Bearbeiten </translation>
-    </message>
-    <message>
-        <source>View</source>
-        <translation>Ansicht</translation>
-    </message>
-    <message>
-        <source>Tools</source>
-        <translation>Werkzeuge</translation>
-    </message>
-    <message>
-        <source>Window</source>
-        <translation>Fenster</translation>
-    </message>
-    <message>
-        <source>Help </source>
-        <translation>Hilfe </translation>
-    </message>
-</context>
-<context>
     <name>MZWRWidget</name>
     <message>
         <source>Set grayscale for Red</source>
@@ -10205,6 +10186,33 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     <message>
         <source>Reset values to default</source>
         <translation>Werte auf Standard zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidget</name>
+    <message>
+        <source>Image</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>Bearbeiten </translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>Hilfe </translation>
     </message>
 </context>
 <context>

@@ -2486,6 +2486,10 @@ Please try again later.</source>
         <source>Attention! Raw image data has been modified since its creation.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>input CMS profile could not be found and was reset to default. Expected profile:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvGlobalFrameListEntry</name>
@@ -7825,6 +7829,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>Could not start the Single Archive Mode!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>
@@ -10110,6 +10118,33 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
 </context>
 <context>
+    <name>MainWidget</name>
+    <message>
+        <source>Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MidPipWidget</name>
     <message>
         <source>Switch color mode RGB/CMY</source>
@@ -12196,6 +12231,61 @@ background-position: left;
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkFlowWidget</name>
+    <message>
+        <source>Switch on/off Routewise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select kind of original to scan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select purpose the original is scanned for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find/Delete scan frames - Load/Save frame settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Routewise - Back to previous step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Routewise</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

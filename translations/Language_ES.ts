@@ -2490,6 +2490,10 @@ Vuelva a intentarlo más tarde.</translation>
         <source>Attention! Raw image data has been modified since its creation.</source>
         <translation>¡Atención! Los datos sin procesar de la imagen se han modificado desde su creación.</translation>
     </message>
+    <message>
+        <source>input CMS profile could not be found and was reset to default. Expected profile:</source>
+        <translation>no se encontró el perfil de entrada CMS y se restableció el predeterminado. Perfil esperado:</translation>
+    </message>
 </context>
 <context>
     <name>CqvGlobalFrameListEntry</name>
@@ -7882,6 +7886,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>Could not start the Single Archive Mode!</source>
         <translation>¡No se ha podido iniciar el modo de archivado único!</translation>
     </message>
+    <message>
+        <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
+        <translation>Algunos ajustes de los archivos RIR Raw no se pudieron reproducir en su sistema. Compruebe los detalles a continuación.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>
@@ -10181,6 +10189,33 @@ Este botón prepara y muestra el histograma de la imagen a tamaño completo.</tr
     </message>
 </context>
 <context>
+    <name>MainWidget</name>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>Edición </translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>Ayuda </translation>
+    </message>
+</context>
+<context>
     <name>MidPipWidget</name>
     <message>
         <source>Switch color mode RGB/CMY</source>
@@ -12276,6 +12311,61 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Salir del modo de archivado único y volver al software Velmora habitual.&lt;/p&gt;&lt;p&gt;Se necesita la contraseña del modo de archivado único&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFlowWidget</name>
+    <message>
+        <source>Switch on/off Routewise</source>
+        <translation>Activar/desactivar Routewise</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Select source</source>
+        <translation>Seleccionar el origen</translation>
+    </message>
+    <message>
+        <source>Select kind of original to scan</source>
+        <translation>Seleccionar el tipo de original que se escaneará</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tarea</translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation>Seleccionar la tarea</translation>
+    </message>
+    <message>
+        <source>Select purpose the original is scanned for</source>
+        <translation>Seleccionar para qué se digitaliza el original</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>Find/Delete scan frames - Load/Save frame settings</source>
+        <translation>Buscar/eliminar marcos – Cargar/guardar ajustes de marco</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Routewise - Back to previous step</source>
+        <translation>Routewise - Volver al paso anterior</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Start Routewise</source>
+        <translation>Iniciar Routewise</translation>
     </message>
 </context>
 <context>

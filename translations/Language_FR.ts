@@ -2490,6 +2490,10 @@ Veuillez réessayer plus tard.</translation>
         <source>Attention! Raw image data has been modified since its creation.</source>
         <translation>Attention&#xa0;! Les données brutes de l&apos;image ont été modifiées depuis leur création.</translation>
     </message>
+    <message>
+        <source>input CMS profile could not be found and was reset to default. Expected profile:</source>
+        <translation>le profil d&apos;entrée CMS est introuvable et a été réinitialisé par défaut. Profil attendu&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>CqvGlobalFrameListEntry</name>
@@ -7882,6 +7886,10 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1&#xa0;?</translation>
         <source>Could not start the Single Archive Mode!</source>
         <translation>Impossible de démarrer le mode d&apos;archivage unique&#xa0;!</translation>
     </message>
+    <message>
+        <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
+        <translation>Certains réglages des fichiers RIR Raw n’ont pas pu être reproduits sur votre système. Vérifiez les détails ci-dessous.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>
@@ -10181,6 +10189,33 @@ Ce bouton prépare et affiche l&apos;histogramme de l&apos;image en taille réel
     </message>
 </context>
 <context>
+    <name>MainWidget</name>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>Édition </translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>Aide </translation>
+    </message>
+</context>
+<context>
     <name>MidPipWidget</name>
     <message>
         <source>Switch color mode RGB/CMY</source>
@@ -12276,6 +12311,61 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quitter le mode d&apos;archivage unique et revenir au logiciel Velmora habituel.&lt;/p&gt;&lt;p&gt;Le mot de passe du mode d&apos;archivage unique est requis&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFlowWidget</name>
+    <message>
+        <source>Switch on/off Routewise</source>
+        <translation>Activer/désactiver Routewise</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Select source</source>
+        <translation>Choisir la source</translation>
+    </message>
+    <message>
+        <source>Select kind of original to scan</source>
+        <translation>Sélectionner le type d&apos;original à numériser</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tâche</translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation>Choisir la tâche</translation>
+    </message>
+    <message>
+        <source>Select purpose the original is scanned for</source>
+        <translation>Choisir l&apos;usage auquel l&apos;original est numérisé</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Find/Delete scan frames - Load/Save frame settings</source>
+        <translation>Détecter/supprimer les cadres – Charger/enregistrer les paramètres de cadre</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Routewise - Back to previous step</source>
+        <translation>Routewise - Retour à l&apos;étape précédente</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Start Routewise</source>
+        <translation>Lancer Routewise</translation>
     </message>
 </context>
 <context>

@@ -2490,6 +2490,10 @@ Riprovare più tardi.</translation>
         <source>Attention! Raw image data has been modified since its creation.</source>
         <translation>Attenzione! I dati grezzi dell&apos;immagine sono stati modificati dopo la creazione.</translation>
     </message>
+    <message>
+        <source>input CMS profile could not be found and was reset to default. Expected profile:</source>
+        <translation>il profilo di ingresso CMS non è stato trovato ed è stato ripristinato quello predefinito. Profilo previsto:</translation>
+    </message>
 </context>
 <context>
     <name>CqvGlobalFrameListEntry</name>
@@ -7882,6 +7886,10 @@ Verificare i parametri con un&apos;anteprima 1:1?</translation>
         <source>Could not start the Single Archive Mode!</source>
         <translation>Impossibile avviare la modalità di archiviazione singola!</translation>
     </message>
+    <message>
+        <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
+        <translation>Alcune impostazioni dei file RIR Raw non sono riproducibili sul sistema. Controllare i dettagli qui sotto.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>
@@ -10181,6 +10189,33 @@ Questo pulsante prepara e mostra l&apos;istogramma dell&apos;immagine a dimensio
     </message>
 </context>
 <context>
+    <name>MainWidget</name>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>Modifica </translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>Guida </translation>
+    </message>
+</context>
+<context>
     <name>MidPipWidget</name>
     <message>
         <source>Switch color mode RGB/CMY</source>
@@ -12276,6 +12311,61 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Esce dalla modalità di archiviazione singola e torna al normale software Velmora.&lt;/p&gt;&lt;p&gt;È richiesta la password della modalità di archiviazione singola&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFlowWidget</name>
+    <message>
+        <source>Switch on/off Routewise</source>
+        <translation>Attiva/disattiva Routewise</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Select source</source>
+        <translation>Seleziona l&apos;origine</translation>
+    </message>
+    <message>
+        <source>Select kind of original to scan</source>
+        <translation>Seleziona il tipo di originale da acquisire</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Attività</translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation>Seleziona l&apos;attività</translation>
+    </message>
+    <message>
+        <source>Select purpose the original is scanned for</source>
+        <translation>Seleziona lo scopo per cui si acquisisce l&apos;originale</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Riquadro</translation>
+    </message>
+    <message>
+        <source>Find/Delete scan frames - Load/Save frame settings</source>
+        <translation>Trova/elimina riquadri – Carica/salva impostazioni del riquadro</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Routewise - Back to previous step</source>
+        <translation>Routewise - Torna al passaggio precedente</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Start Routewise</source>
+        <translation>Avvia Routewise</translation>
     </message>
 </context>
 <context>

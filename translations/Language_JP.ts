@@ -2490,6 +2490,10 @@ Please try again later.</source>
         <source>Attention! Raw image data has been modified since its creation.</source>
         <translation>ご注意ください。RAW 画像データは作成後に変更されています。</translation>
     </message>
+    <message>
+        <source>input CMS profile could not be found and was reset to default. Expected profile:</source>
+        <translation>入力 CMS プロファイルが見つからないため、既定値に戻しました。必要なプロファイル:</translation>
+    </message>
 </context>
 <context>
     <name>CqvGlobalFrameListEntry</name>
@@ -7881,6 +7885,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>Could not start the Single Archive Mode!</source>
         <translation>シングルアーカイブモードを開始できませんでした。</translation>
     </message>
+    <message>
+        <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
+        <translation>RIR Raw ファイルの一部の設定をこのシステムで再現できませんでした。下の詳細を確認してください。</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>
@@ -10180,6 +10188,33 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
 </context>
 <context>
+    <name>MainWidget</name>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>編集 </translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>ウィンドウ</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>ヘルプ </translation>
+    </message>
+</context>
+<context>
     <name>MidPipWidget</name>
     <message>
         <source>Switch color mode RGB/CMY</source>
@@ -12275,6 +12310,61 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;シングルアーカイブモードを終了し、通常の Velmora ソフトウェアに戻ります。&lt;/p&gt;&lt;p&gt;シングルアーカイブコマンドのパスワードが必要です&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFlowWidget</name>
+    <message>
+        <source>Switch on/off Routewise</source>
+        <translation>Routewise のオン/オフ</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>ソース</translation>
+    </message>
+    <message>
+        <source>Select source</source>
+        <translation>ソースを選択</translation>
+    </message>
+    <message>
+        <source>Select kind of original to scan</source>
+        <translation>スキャンする原稿の種類を選択</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>タスク</translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation>タスクを選択</translation>
+    </message>
+    <message>
+        <source>Select purpose the original is scanned for</source>
+        <translation>原稿をスキャンする目的を選択</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>フレーム</translation>
+    </message>
+    <message>
+        <source>Find/Delete scan frames - Load/Save frame settings</source>
+        <translation>フレームの検出/削除 – フレーム設定の読み込み/保存</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Routewise - Back to previous step</source>
+        <translation>Routewise - 前の手順に戻る</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Start Routewise</source>
+        <translation>Routewise を開始</translation>
     </message>
 </context>
 <context>

@@ -2490,6 +2490,10 @@ Please try again later.</source>
         <source>Attention! Raw image data has been modified since its creation.</source>
         <translation>주의! RAW 이미지 데이터가 만들어진 후 수정되었습니다.</translation>
     </message>
+    <message>
+        <source>input CMS profile could not be found and was reset to default. Expected profile:</source>
+        <translation>입력 CMS 프로파일을 찾을 수 없어 기본값으로 되돌렸습니다. 필요한 프로파일:</translation>
+    </message>
 </context>
 <context>
     <name>CqvGlobalFrameListEntry</name>
@@ -7881,6 +7885,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>Could not start the Single Archive Mode!</source>
         <translation>단일 보관 모드를 시작할 수 없습니다!</translation>
     </message>
+    <message>
+        <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
+        <translation>RIR Raw 파일의 일부 설정을 이 시스템에서 재현할 수 없습니다. 아래 세부 정보를 확인하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>
@@ -10180,6 +10188,33 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
 </context>
 <context>
+    <name>MainWidget</name>
+    <message>
+        <source>Image</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>편집 </translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>도구</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>창</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>도움말 </translation>
+    </message>
+</context>
+<context>
     <name>MidPipWidget</name>
     <message>
         <source>Switch color mode RGB/CMY</source>
@@ -12275,6 +12310,61 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;단일 보관 모드를 끝내고 일반 Velmora 소프트웨어로 돌아갑니다.&lt;/p&gt;&lt;p&gt;단일 보관 명령 암호가 필요합니다&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFlowWidget</name>
+    <message>
+        <source>Switch on/off Routewise</source>
+        <translation>Routewise 켜기/끄기</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>소스</translation>
+    </message>
+    <message>
+        <source>Select source</source>
+        <translation>소스 선택</translation>
+    </message>
+    <message>
+        <source>Select kind of original to scan</source>
+        <translation>스캔할 원본 종류 선택</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>태스크</translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation>태스크 선택</translation>
+    </message>
+    <message>
+        <source>Select purpose the original is scanned for</source>
+        <translation>원고를 스캔하는 목적 선택</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>프레임</translation>
+    </message>
+    <message>
+        <source>Find/Delete scan frames - Load/Save frame settings</source>
+        <translation>스캔 프레임 찾기/삭제 – 프레임 설정 불러오기/저장</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Routewise - Back to previous step</source>
+        <translation>Routewise - 이전 단계로 돌아가기</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>Start Routewise</source>
+        <translation>Routewise 시작</translation>
     </message>
 </context>
 <context>

@@ -2490,6 +2490,10 @@ Tente novamente mais tarde.</translation>
         <source>Attention! Raw image data has been modified since its creation.</source>
         <translation>Atenção! Os dados em bruto da imagem foram modificados desde a sua criação.</translation>
     </message>
+    <message>
+        <source>input CMS profile could not be found and was reset to default. Expected profile:</source>
+        <translation>o perfil de entrada CMS não foi encontrado e foi reposto o predefinido. Perfil esperado:</translation>
+    </message>
 </context>
 <context>
     <name>CqvGlobalFrameListEntry</name>
@@ -7882,6 +7886,10 @@ Pretende verificar os parâmetros com uma pré-visualização 1:1?</translation>
         <source>Could not start the Single Archive Mode!</source>
         <translation>Não foi possível iniciar o modo de arquivo único!</translation>
     </message>
+    <message>
+        <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
+        <translation>Algumas definições dos ficheiros RIR Raw não puderam ser reproduzidas no seu sistema. Verifique os detalhes abaixo.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>
@@ -10181,6 +10189,33 @@ Clique neste botão para preparar e mostrar o histograma da imagem em tamanho re
     </message>
 </context>
 <context>
+    <name>MainWidget</name>
+    <message>
+        <source>Image</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>Editar </translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Janela</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>Ajuda </translation>
+    </message>
+</context>
+<context>
     <name>MidPipWidget</name>
     <message>
         <source>Switch color mode RGB/CMY</source>
@@ -12276,6 +12311,61 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sair do modo de arquivo único e voltar ao software Velmora normal.&lt;/p&gt;&lt;p&gt;É necessária a palavra-passe do comando de arquivo único&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFlowWidget</name>
+    <message>
+        <source>Switch on/off Routewise</source>
+        <translation>Ativar/desativar o Routewise</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Select source</source>
+        <translation>Selecionar a origem</translation>
+    </message>
+    <message>
+        <source>Select kind of original to scan</source>
+        <translation>Selecionar o tipo de original a digitalizar</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tarefa</translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation>Selecionar a tarefa</translation>
+    </message>
+    <message>
+        <source>Select purpose the original is scanned for</source>
+        <translation>Selecionar a finalidade da digitalização do original</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Quadro</translation>
+    </message>
+    <message>
+        <source>Find/Delete scan frames - Load/Save frame settings</source>
+        <translation>Procurar/eliminar quadros – Carregar/guardar definições de quadro</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Routewise - Back to previous step</source>
+        <translation>Routewise - Voltar ao passo anterior</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Start Routewise</source>
+        <translation>Iniciar o Routewise</translation>
     </message>
 </context>
 <context>

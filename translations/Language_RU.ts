@@ -2490,6 +2490,10 @@ Please try again later.</source>
         <source>Attention! Raw image data has been modified since its creation.</source>
         <translation>Внимание! Необработанные данные изображения изменены после их создания.</translation>
     </message>
+    <message>
+        <source>input CMS profile could not be found and was reset to default. Expected profile:</source>
+        <translation>входной профиль CMS не найден и сброшен на стандартный. Ожидаемый профиль:</translation>
+    </message>
 </context>
 <context>
     <name>CqvGlobalFrameListEntry</name>
@@ -7883,6 +7887,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>Could not start the Single Archive Mode!</source>
         <translation>Не удалось запустить режим единого архива!</translation>
     </message>
+    <message>
+        <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
+        <translation>Некоторые настройки из файлов RIR Raw не удалось воспроизвести в вашей системе. Проверьте подробности ниже.</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>
@@ -10182,6 +10190,33 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
 </context>
 <context>
+    <name>MainWidget</name>
+    <message>
+        <source>Image</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>Правка </translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Окно</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>Справка </translation>
+    </message>
+</context>
+<context>
     <name>MidPipWidget</name>
     <message>
         <source>Switch color mode RGB/CMY</source>
@@ -12277,6 +12312,61 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Выйти из режима единого архива и вернуться к обычной программе Velmora.&lt;/p&gt;&lt;p&gt;Требуется пароль команды единого архива&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFlowWidget</name>
+    <message>
+        <source>Switch on/off Routewise</source>
+        <translation>Включить/выключить Routewise</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>Select source</source>
+        <translation>Выберите источник</translation>
+    </message>
+    <message>
+        <source>Select kind of original to scan</source>
+        <translation>Выбрать тип сканируемого оригинала</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Задача</translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation>Выберите задачу</translation>
+    </message>
+    <message>
+        <source>Select purpose the original is scanned for</source>
+        <translation>Выберите, для чего сканируется оригинал</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Кадр</translation>
+    </message>
+    <message>
+        <source>Find/Delete scan frames - Load/Save frame settings</source>
+        <translation>Найти/удалить рамки сканирования – загрузить/сохранить настройки кадра</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Routewise - Back to previous step</source>
+        <translation>Routewise — назад к предыдущему шагу</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Пуск</translation>
+    </message>
+    <message>
+        <source>Start Routewise</source>
+        <translation>Запустить Routewise</translation>
     </message>
 </context>
 <context>

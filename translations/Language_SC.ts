@@ -2490,6 +2490,10 @@ Please try again later.</source>
         <source>Attention! Raw image data has been modified since its creation.</source>
         <translation>注意！原始图像数据在创建后已被修改。</translation>
     </message>
+    <message>
+        <source>input CMS profile could not be found and was reset to default. Expected profile:</source>
+        <translation>找不到输入 CMS 配置文件，已重置为默认值。所需配置文件：</translation>
+    </message>
 </context>
 <context>
     <name>CqvGlobalFrameListEntry</name>
@@ -7881,6 +7885,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>Could not start the Single Archive Mode!</source>
         <translation>无法启动单次归档模式！</translation>
     </message>
+    <message>
+        <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
+        <translation>RIR Raw 文件中的部分设置无法在您的系统上重现。请查看下面的详细信息。</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>
@@ -10180,6 +10188,33 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
 </context>
 <context>
+    <name>MainWidget</name>
+    <message>
+        <source>Image</source>
+        <translation>图像</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>编辑 </translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>帮助 </translation>
+    </message>
+</context>
+<context>
     <name>MidPipWidget</name>
     <message>
         <source>Switch color mode RGB/CMY</source>
@@ -12275,6 +12310,61 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;退出单次归档模式，返回常规 Velmora 软件。&lt;/p&gt;&lt;p&gt;需要单次归档命令密码&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFlowWidget</name>
+    <message>
+        <source>Switch on/off Routewise</source>
+        <translation>开启/关闭 Routewise</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>源</translation>
+    </message>
+    <message>
+        <source>Select source</source>
+        <translation>选择源</translation>
+    </message>
+    <message>
+        <source>Select kind of original to scan</source>
+        <translation>选择要扫描的原稿类型</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>任务</translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation>选择任务</translation>
+    </message>
+    <message>
+        <source>Select purpose the original is scanned for</source>
+        <translation>选择扫描原稿的用途</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>扫描框</translation>
+    </message>
+    <message>
+        <source>Find/Delete scan frames - Load/Save frame settings</source>
+        <translation>查找/删除扫描框 – 加载/保存扫描框设置</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Routewise - Back to previous step</source>
+        <translation>Routewise - 返回上一步</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Start Routewise</source>
+        <translation>启动 Routewise</translation>
     </message>
 </context>
 <context>

@@ -2490,6 +2490,10 @@ Please try again later.</source>
         <source>Attention! Raw image data has been modified since its creation.</source>
         <translation>注意！原始影像資料在建立後已遭修改。</translation>
     </message>
+    <message>
+        <source>input CMS profile could not be found and was reset to default. Expected profile:</source>
+        <translation>找不到輸入 CMS 描述檔，已重設為預設值。所需描述檔：</translation>
+    </message>
 </context>
 <context>
     <name>CqvGlobalFrameListEntry</name>
@@ -7881,6 +7885,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <source>Could not start the Single Archive Mode!</source>
         <translation>無法啟動單次封存模式！</translation>
     </message>
+    <message>
+        <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
+        <translation>RIR Raw 檔案中的部分設定無法在您的系統上重現。請查看下方的詳細資訊。</translation>
+    </message>
 </context>
 <context>
     <name>CqvPreviewWidget</name>
@@ -10180,6 +10188,33 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
 </context>
 <context>
+    <name>MainWidget</name>
+    <message>
+        <source>Image</source>
+        <translation>影像</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>編輯 </translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>視窗</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>說明 </translation>
+    </message>
+</context>
+<context>
     <name>MidPipWidget</name>
     <message>
         <source>Switch color mode RGB/CMY</source>
@@ -12275,6 +12310,61 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;離開單次封存模式，回到一般 Velmora 軟體。&lt;/p&gt;&lt;p&gt;需要單次封存命令密碼&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFlowWidget</name>
+    <message>
+        <source>Switch on/off Routewise</source>
+        <translation>開啟/關閉 Routewise</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>來源</translation>
+    </message>
+    <message>
+        <source>Select source</source>
+        <translation>選擇來源</translation>
+    </message>
+    <message>
+        <source>Select kind of original to scan</source>
+        <translation>選擇要掃描的原稿種類</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>任務</translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation>選擇任務</translation>
+    </message>
+    <message>
+        <source>Select purpose the original is scanned for</source>
+        <translation>選擇掃描原稿的用途</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>掃描框</translation>
+    </message>
+    <message>
+        <source>Find/Delete scan frames - Load/Save frame settings</source>
+        <translation>尋找/刪除掃描框 – 載入/儲存掃描框設定</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Routewise - Back to previous step</source>
+        <translation>Routewise - 回到上一步</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Start Routewise</source>
+        <translation>啟動 Routewise</translation>
     </message>
 </context>
 <context>
