@@ -110,6 +110,10 @@ void CqvPreviewUI::setProcessingState(int state)
 {
     if (mProcessingState == state) return;
     mProcessingState = state;
+    // The controls a run holds follow the processing state: the end of an opening's source
+    // change, which sets the state back to 0 after the prescan released the scanner, would
+    // leave them greyed otherwise.
+    if (mOperationStateApplied) adaptForRunningOperation(mOperationRunning, mBatchOperationRunning);
     emit signalProcessingStateChanged(state);
 }
 

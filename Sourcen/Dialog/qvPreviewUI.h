@@ -188,7 +188,7 @@ public:
     // ---- state ----
     bool isBusy() const { return mBusy; }
     void setBusy(bool busy);
-    // 0 off, 1 a single frame, 2 a batch.
+    // 0 off, 1 a single frame, 2 a batch. A change recomputes the controls that a run holds.
     int getProcessingState() const { return mProcessingState; }
     void setProcessingState(int state);
     bool isRunActionEnabled() const { return mRunActionEnabled; }
@@ -723,6 +723,11 @@ private:
     QActionGroup* mScanActions = nullptr;
     bool mBusy = false;
     int mProcessingState = 0;
+    // The operation state the controls were last computed for (adaptForRunningOperation), so
+    // that a change of the processing state recomputes them with it.
+    bool mOperationStateApplied = false;
+    bool mOperationRunning = false;
+    bool mBatchOperationRunning = false;
     bool mRunActionEnabled = true;
     bool mStatusDockShown = false;
     QString mStatusDockTitle;

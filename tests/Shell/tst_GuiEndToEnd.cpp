@@ -90,10 +90,11 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     ASSERT_NO_FATAL_FAILURE(openByTheFileDialog(floater, source));
     ASSERT_TRUE(QTest::qWaitFor([&] { return manager->getSourcePath() == QStringLiteral("file:") + source; }, 10000))
         << manager->getSourcePath().toStdString();
-    // The file's prescan starts as it opens; the window has the file's frame once it is through.
+    // The file's prescan starts as it opens; the window has the file's frame once it is through,
+    // and its commands once the opening's source change has ended too.
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return actions.actionPrescanStart->isEnabled() && !manager->getPrescan() && ui->getFrontFrame()
-            && ui->getFrontFrame() == area->getFrontFrame();
+            && ui->getFrontFrame() == area->getFrontFrame() && ui->getProcessingState() == 0;
     }, 30000));
     ASSERT_NO_FATAL_FAILURE(grabScreen(floater, "e2e-before-prescan.png"));
 
