@@ -119,6 +119,17 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     ASSERT_TRUE(QTest::qWaitFor([&] { return prescanned.count() >= 1 && !manager->getPrescan(); }, 30000));
     ASSERT_NE(manager->getPrescanResultBitmap(), nullptr);
     grabScreen(floater, "e2e-after-prescan.png");
+    // The preview settles: the layout the prescan's docks asked for is applied, and the preview
+    // shows the area as drawn for the widget's size as it is now. A drag on a picture still to
+    // be redrawn lands beside the corner it aims at.
+    const auto previewSettled = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return !previewWidget->pixmap().isNull() && previewWidget->pixmap().size() == previewWidget->fittedPixmapSize()
+            && !manager->getPrescan() && ui->getProcessingState() == 0 && !ui->isScannerBlocked();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(previewSettled, 30000))
+        << previewWidget->pixmap().width() << "x" << previewWidget->pixmap().height() << " against "
+        << previewWidget->fittedPixmapSize().width() << "x" << previewWidget->fittedPixmapSize().height();
     CqvScanFrame* front = area->getFrontFrame();
     ASSERT_NE(front, nullptr);
     const CqvRectD before = front->getAreaInches().rect();
@@ -126,21 +137,15 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     auto* panel = floater->findChild<QWidget*>(QStringLiteral("FrameEditWidget"));
     ASSERT_NE(panel, nullptr);
 
-    // The frame made smaller by a third from its lower right corner: dragged on the preview when
-    // the window shows one, else typed into the panel's input size (a fallback that only guards a
-    // run whose preview has not come up on the screen in time).
+    // The frame made smaller by a third from its lower right corner, dragged on the preview.
     const CqvRectD wanted(before.left, before.top, before.left + before.width() * 2 / 3, before.top + before.height() * 2 / 3);
-    if (QTest::qWaitFor([&] { return !previewWidget->pixmap().isNull(); }, 3000)) {
-        const QPoint corner = widgetPoint(*previewWidget, *area, CqvPointD(before.right, before.bottom));
-        drag(previewWidget, corner, widgetPoint(*previewWidget, *area, CqvPointD(wanted.right, wanted.bottom)));
-    } else {
-        std::cout << "GuiEndToEnd: no preview on screen after the prescan; the frame size is typed" << std::endl;
-        typeInto(panel->findChild<QLineEdit*>(QStringLiteral("frame_edit_expert_originalh_LED")),
-            QString::number(wanted.width(), 'f', 2));
-        typeInto(panel->findChild<QLineEdit*>(QStringLiteral("frame_edit_expert_originalv_LED")),
-            QString::number(wanted.height(), 'f', 2));
-    }
-    QTest::qWait(CqvFrameEditorUI::scanFrameUpdateDelay() + 100);
+    const QPoint corner = widgetPoint(*previewWidget, *area, CqvPointD(before.right, before.bottom));
+    drag(previewWidget, corner, widgetPoint(*previewWidget, *area, CqvPointD(wanted.right, wanted.bottom)));
+    // The panel follows the frame after its update delay; the frame has its new size by then.
+    static_cast<void>(QTest::qWaitFor([&] {
+        const CqvRectD r = area->getFrontFrame()->getAreaInches().rect();
+        return std::abs(r.right - wanted.right) <= 0.02 && std::abs(r.bottom - wanted.bottom) <= 0.02;
+    }, 10000));
     front = area->getFrontFrame();
     const CqvRectD dragged = front->getAreaInches().rect();
     EXPECT_NEAR(dragged.left, before.left, 1e-6);
@@ -156,7 +161,12 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     ASSERT_NE(presets, nullptr);
     ASSERT_TRUE(presets->isVisible());
     chooseByKeys(presets, 300.0);
-    QTest::qWait(CqvFrameEditorUI::scanFrameUpdateDelay() + 100);
+    // The panel hands what was typed to the frame after its update delay.
+    static_cast<void>(QTest::qWaitFor([&] {
+        const CqvScanFrame* f = area->getFrontFrame();
+        return f->getName() == QStringLiteral("e2e-frame") && f->getOutResDPI() == 300.0
+            && QDir(f->getDirectory()).absolutePath() == QDir(mOut.path()).absolutePath();
+    }, 10000));
     front = area->getFrontFrame();
     EXPECT_EQ(front->getName(), QStringLiteral("e2e-frame"));
     EXPECT_EQ(QDir(front->getDirectory()).absolutePath(), QDir(mOut.path()).absolutePath());
