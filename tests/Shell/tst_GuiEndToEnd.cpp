@@ -56,6 +56,27 @@ protected:
             int(std::lround(image.top() + fy * widget.pixmap().height() - 0.5)));
     }
 
+    // A drag with the left button held from one point in inches to another, each event placed
+    // by the picture the preview shows as it is sent: a picture redrawn at another size during
+    // the drag (the layout still settling) moves the pixels, not the points aimed at.
+    static void dragInches(CqvPreviewWidget& widget, const CqvPreviewArea& area, const CqvPointD& from, const CqvPointD& to)
+    {
+        const auto at = [&](int step, int steps) {
+            return widgetPoint(widget, area,
+                CqvPointD(from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps));
+        };
+        const int steps = 8;
+        QTest::mousePress(&widget, Qt::LeftButton, Qt::NoModifier, at(0, steps));
+        for (int i = 1; i <= steps; ++i) {
+            const QPoint p = at(i, steps);
+            QMouseEvent move(QEvent::MouseMove, p, widget.mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&widget, &move);
+            QApplication::processEvents();
+        }
+        QTest::mouseRelease(&widget, Qt::LeftButton, Qt::NoModifier, at(steps, steps));
+        QApplication::processEvents();
+    }
+
     // What a user does in the scanning window, from Open to the batch.
     void useTheScanningWindow(CqvMainFloater* floater);
 
@@ -119,17 +140,13 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     ASSERT_TRUE(QTest::qWaitFor([&] { return prescanned.count() >= 1 && !manager->getPrescan(); }, 30000));
     ASSERT_NE(manager->getPrescanResultBitmap(), nullptr);
     grabScreen(floater, "e2e-after-prescan.png");
-    // The preview settles: the layout the prescan's docks asked for is applied, and the preview
-    // shows the area as drawn for the widget's size as it is now. A drag on a picture still to
-    // be redrawn lands beside the corner it aims at.
-    const auto previewSettled = [&] {
+    // The preview settles: the prescan and the opening are through, the layout the prescan's
+    // docks asked for is applied and the preview shows a picture.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        return !previewWidget->pixmap().isNull() && previewWidget->pixmap().size() == previewWidget->fittedPixmapSize()
-            && !manager->getPrescan() && ui->getProcessingState() == 0 && !ui->isScannerBlocked();
-    };
-    ASSERT_TRUE(QTest::qWaitFor(previewSettled, 30000))
-        << previewWidget->pixmap().width() << "x" << previewWidget->pixmap().height() << " against "
-        << previewWidget->fittedPixmapSize().width() << "x" << previewWidget->fittedPixmapSize().height();
+        return !previewWidget->pixmap().isNull() && !manager->getPrescan() && ui->getProcessingState() == 0
+            && !ui->isScannerBlocked();
+    }, 30000));
     CqvScanFrame* front = area->getFrontFrame();
     ASSERT_NE(front, nullptr);
     const CqvRectD before = front->getAreaInches().rect();
@@ -139,8 +156,7 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
 
     // The frame made smaller by a third from its lower right corner, dragged on the preview.
     const CqvRectD wanted(before.left, before.top, before.left + before.width() * 2 / 3, before.top + before.height() * 2 / 3);
-    const QPoint corner = widgetPoint(*previewWidget, *area, CqvPointD(before.right, before.bottom));
-    drag(previewWidget, corner, widgetPoint(*previewWidget, *area, CqvPointD(wanted.right, wanted.bottom)));
+    dragInches(*previewWidget, *area, CqvPointD(before.right, before.bottom), CqvPointD(wanted.right, wanted.bottom));
     // The panel follows the frame after its update delay; the frame has its new size by then.
     static_cast<void>(QTest::qWaitFor([&] {
         const CqvRectD r = area->getFrontFrame()->getAreaInches().rect();
