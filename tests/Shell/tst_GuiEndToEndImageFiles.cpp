@@ -485,7 +485,7 @@ TEST_F(GuiEndToEndImageFiles, aUserOpensEditsAndProcessesImageFiles)
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndImageFiles runs it under xvfb-run";
     // The whole walk takes a few minutes on a loaded machine.
-    if (!inFreshProcess(QString(), 540000)) return;
+    if (!inFreshProcess()) return;
     qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     gPreviousHandler = qInstallMessageHandler(recordQtWarning);

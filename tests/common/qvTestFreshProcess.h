@@ -8,9 +8,8 @@
 // Runs the current test again in a new process of this test program: fresh singletons, caches
 // and databases in a private home of its own. Returns true in that child, where the test body
 // goes on; in the calling process it waits for the child, expects it to pass and returns false.
-// With `dataHome`, the child keeps its data (its databases) there, for the caller to look at;
-// a child that has not ended after `timeoutMs` fails.
-inline bool inFreshProcess(const QString& dataHome = QString(), int timeoutMs = 60000)
+// With `dataHome`, the child keeps its data (its databases) there, for the caller to look at.
+inline bool inFreshProcess(const QString& dataHome = QString())
 {
     if (qEnvironmentVariableIsSet("QV_FRESH_PROCESS")) {
         if (qEnvironmentVariableIsSet("QV_FRESH_DATA_HOME"))
@@ -27,7 +26,9 @@ inline bool inFreshProcess(const QString& dataHome = QString(), int timeoutMs = 
     child.start(QCoreApplication::applicationFilePath(),
         {QStringLiteral("--gtest_filter=%1.%2")
                 .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()))});
-    const bool finished = child.waitForFinished(timeoutMs);
+    // The child's end is what is waited for, however long a loaded machine makes it take; a
+    // child that hangs is ended with this test by CTest's own time limit.
+    const bool finished = child.waitForFinished(-1);
     const QString output = QString::fromLocal8Bit(child.readAll());
     EXPECT_TRUE(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
         << output.toStdString();
