@@ -17,6 +17,9 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+# A command that fails outside fail() names itself instead of ending the check without a word.
+set -o errtrace
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 export HOME=$work/home XDG_RUNTIME_DIR=$work/run QT_QPA_PLATFORM=xcb
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 mkdir -p "$HOME"
@@ -60,8 +63,11 @@ wait_for() {
     done
     return 1
 }
-window_up() { xwininfo -root -tree | grep -q '"Velmora 8 Kelvara"'; }
-main_window() { xwininfo -root -tree | grep '"Velmora 8 Kelvara"' | head -1 | awk '{print $1}'; }
+# The window tree as far as it could be read: a window that goes while xwininfo walks the tree
+# (a tool tip, the refused second start's) ends the walk with an error, which is no failure here.
+window_tree() { xwininfo -root -tree 2>/dev/null || true; }
+window_up() { window_tree | grep -q '"Velmora 8 Kelvara"'; }
+main_window() { window_tree | grep -m1 '"Velmora 8 Kelvara"' | awk '{print $1}'; }
 map_state() { xwininfo -id "$(main_window)" | grep -q "Map State: $1"; }
 # Closes a window the way a window manager does: WM_DELETE_WINDOW through WM_PROTOCOLS.
 close_window() {
@@ -149,9 +155,10 @@ window_up && fail "the window outlived the program"
 # ---- with trayer ----
 trayer --edge top --align right --widthtype request --height 32 --SetDockType true >/dev/null 2>&1 &
 pids+=("$!")
-wait_for 20 sh -c "xwininfo -root -tree | grep -q '\"panel\"'" || fail "trayer did not come up"
+panel_up() { window_tree | grep -q '"panel"'; }
+wait_for 20 panel_up || fail "trayer did not come up"
 start_kelvara
-panel=$(xwininfo -root -tree | grep '"panel"' | head -1 | awk '{print $1}')
+panel=$(window_tree | grep -m1 '"panel"' | awk '{print $1}')
 wait_for 20 sh -c "xwininfo -tree -id $panel | grep -qE '^ +[1-9][0-9]* child'" \
     || fail "no tray icon in trayer's window"
 sleep 1
