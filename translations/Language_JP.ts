@@ -9578,7 +9578,7 @@ Start</source>
     </message>
     <message>
         <source>Opt.</source>
-        <translation>オプション</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Path</source>
@@ -11057,7 +11057,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Opt.</source>
-        <translation>オプション</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Setup format options</source>

@@ -9580,7 +9580,7 @@ Start</source>
     </message>
     <message>
         <source>Opt.</source>
-        <translation>Парам.</translation>
+        <translation>Опц.</translation>
     </message>
     <message>
         <source>Path</source>
@@ -11059,7 +11059,7 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Opt.</source>
-        <translation>Парам.</translation>
+        <translation>Опц.</translation>
     </message>
     <message>
         <source>Setup format options</source>
