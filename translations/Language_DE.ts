@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>ApplicationChoser</name>
+    <message>
+        <source>Choose application</source>
+        <translation>Anwendung wählen</translation>
+    </message>
+    <message>
+        <source>Installed applications:</source>
+        <translation>Installierte Anwendungen:</translation>
+    </message>
+    <message>
+        <source>Choose other</source>
+        <translation>Andere wählen</translation>
+    </message>
+    <message>
+        <source>Click to open file browser for choosing an application that is not listed in the installed application list.</source>
+        <translation>Klicken, um den Dateibrowser zu öffnen und eine Anwendung zu wählen, die nicht in der Liste der installierten Anwendungen steht.</translation>
+    </message>
+    <message>
+        <source>Choosen application</source>
+        <translation>Gewählte Anwendung</translation>
+    </message>
+    <message>
+        <source>&lt;Default Image Viewer&gt;</source>
+        <translation>&lt;Standard-Bildbetrachter&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel choosing an application</source>
+        <translation>Auswahl einer Anwendung abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Confirm the chosen application and close the dialog.</source>
+        <translation>Gewählte Anwendung bestätigen und den Dialog schließen.</translation>
+    </message>
+    <message>
+        <source>Select Application:</source>
+        <translation>Anwendung wählen:</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -2693,6 +2740,21 @@ Bitte versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderBaseFolderWidget</name>
+    <message>
+        <source>Source Folder which the HotFolder should monitor for incoming files</source>
+        <translation>Quellordner, den der Hotfolder auf eingehende Dateien überwachen soll</translation>
+    </message>
+    <message>
+        <source>Open native file browser for specifying a folder</source>
+        <translation>Dateibrowser des Systems öffnen, um einen Ordner anzugeben</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
@@ -2705,6 +2767,22 @@ Bitte versuchen Sie es später erneut.</translation>
     <message>
         <source>Priority</source>
         <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Name of the HotFolder</source>
+        <translation>Name des Hotfolders</translation>
+    </message>
+    <message>
+        <source>Description of the HotFolder</source>
+        <translation>Beschreibung des Hotfolders</translation>
+    </message>
+    <message>
+        <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
+        <translation>Hotfolder-Priorität; Hotfolder mit höherer Priorität werden vor Hotfoldern mit niedrigerer Priorität verarbeitet</translation>
+    </message>
+    <message>
+        <source>error description</source>
+        <translation>Fehlerbeschreibung</translation>
     </message>
 </context>
 <context>
@@ -2867,6 +2945,49 @@ Möchten Sie sie wirklich löschen? </translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileSizeWidget</name>
+    <message>
+        <source>Limit file size</source>
+        <translation>Dateigröße begrenzen</translation>
+    </message>
+    <message>
+        <source>Activate to set maximum width and height for processed images</source>
+        <translation>Aktivieren, um die maximale Breite und Höhe verarbeiteter Bilder festzulegen</translation>
+    </message>
+    <message>
+        <source>Maximum width for processed images</source>
+        <translation>Maximale Breite verarbeiteter Bilder</translation>
+    </message>
+    <message>
+        <source>Maximum height for processed images</source>
+        <translation>Maximale Höhe verarbeiteter Bilder</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Specify output resolution</source>
+        <translation>Ausgabeauflösung festlegen</translation>
+    </message>
+    <message>
+        <source>Activate to specify an output resolution</source>
+        <translation>Aktivieren, um eine Ausgabeauflösung anzugeben</translation>
+    </message>
+    <message>
+        <source>Output resolution in ppi</source>
+        <translation>Ausgabeauflösung in ppi</translation>
+    </message>
+    <message>
+        <source>ppi</source>
+        <translation>ppi</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
@@ -2882,6 +3003,33 @@ Möchten Sie sie wirklich löschen? </translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileTypeWidget</name>
+    <message>
+        <source>File type</source>
+        <translation>Dateityp</translation>
+    </message>
+    <message>
+        <source>Quality of the jpg-compression</source>
+        <translation>Qualität der JPEG-Komprimierung</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Bit depth</source>
+        <translation>Bittiefe</translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation>8 Bit</translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation>16 Bit</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
@@ -2890,6 +3038,33 @@ Möchten Sie sie wirklich löschen? </translation>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
         <translation>Wählen Sie im Auswahlmenü einen Dateityp für die verarbeiteten Dateien. Bei .jpg oder .jpg2 können Sie zusätzlich die Bildqualität und damit die Kompressionsrate festlegen. Geringere Qualität bedeutet kleinere Dateien. Bei bestimmten Dateitypen können Sie außerdem zwischen 8-Bit- und 16-Bit-Bilddaten wählen.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFrameSettingsWidget</name>
+    <message>
+        <source>Preset</source>
+        <translation>Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Choose a preset, which has been created with Velmora or RIR</source>
+        <translation>Wählen Sie eine Voreinstellung, die mit Velmora oder RIR erstellt wurde</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Shows a detailed description of the administrated filters that are defined by the frame setting.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Zeigt eine ausführliche Beschreibung der verwalteten Filter, die die Rahmeneinstellung festlegt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Refresh the preset list</source>
+        <translation>Liste der Voreinstellungen aktualisieren</translation>
+    </message>
+    <message>
+        <source>Click to open application</source>
+        <translation>Klicken, um die Anwendung zu öffnen</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
@@ -2921,6 +3096,17 @@ Möchten Sie sie wirklich löschen? </translation>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
         <translation>Das Programm konnte nicht gestartet werden. Bitte prüfen Sie die Protokolldatei.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderImageAutomaticsWidget</name>
+    <message>
+        <source>Choose an automatic image optimization</source>
+        <translation>Automatische Bildoptimierung wählen</translation>
+    </message>
+    <message>
+        <source>Image Automatics</source>
+        <translation>Bildautomatik</translation>
     </message>
 </context>
 <context>

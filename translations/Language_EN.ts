@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>ApplicationChoser</name>
+    <message>
+        <source>Choose application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed applications:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to open file browser for choosing an application that is not listed in the installed application list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choosen application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Default Image Viewer&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel choosing an application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm the chosen application and close the dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Application:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -2689,6 +2736,21 @@ Please try again later.</source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderBaseFolderWidget</name>
+    <message>
+        <source>Source Folder which the HotFolder should monitor for incoming files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open native file browser for specifying a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
@@ -2700,6 +2762,22 @@ Please try again later.</source>
     </message>
     <message>
         <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the HotFolder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description of the HotFolder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error description</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2862,6 +2940,49 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileSizeWidget</name>
+    <message>
+        <source>Limit file size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate to set maximum width and height for processed images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum width for processed images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum height for processed images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify output resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate to specify an output resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output resolution in ppi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ppi</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
@@ -2877,6 +2998,33 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileTypeWidget</name>
+    <message>
+        <source>File type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality of the jpg-compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bit depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
@@ -2884,6 +3032,33 @@ Do you really want to delete them? </source>
     </message>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFrameSettingsWidget</name>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a preset, which has been created with Velmora or RIR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Shows a detailed description of the administrated filters that are defined by the frame setting.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh the preset list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to open application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2915,6 +3090,17 @@ Do you really want to delete them? </source>
     </message>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderImageAutomaticsWidget</name>
+    <message>
+        <source>Choose an automatic image optimization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Automatics</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>ApplicationChoser</name>
+    <message>
+        <source>Choose application</source>
+        <translation>Elegir aplicación</translation>
+    </message>
+    <message>
+        <source>Installed applications:</source>
+        <translation>Aplicaciones instaladas:</translation>
+    </message>
+    <message>
+        <source>Choose other</source>
+        <translation>Elegir otra</translation>
+    </message>
+    <message>
+        <source>Click to open file browser for choosing an application that is not listed in the installed application list.</source>
+        <translation>Haga clic para abrir el explorador de archivos y elegir una aplicación que no figura en la lista de aplicaciones instaladas.</translation>
+    </message>
+    <message>
+        <source>Choosen application</source>
+        <translation>Aplicación elegida</translation>
+    </message>
+    <message>
+        <source>&lt;Default Image Viewer&gt;</source>
+        <translation>&lt;Visor de imágenes predeterminado&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel choosing an application</source>
+        <translation>Cancelar la elección de una aplicación</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Confirm the chosen application and close the dialog.</source>
+        <translation>Confirmar la aplicación elegida y cerrar el cuadro de diálogo.</translation>
+    </message>
+    <message>
+        <source>Select Application:</source>
+        <translation>Seleccionar aplicación:</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -2693,6 +2740,21 @@ Vuelva a intentarlo más tarde.</translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderBaseFolderWidget</name>
+    <message>
+        <source>Source Folder which the HotFolder should monitor for incoming files</source>
+        <translation>Carpeta de origen que la carpeta de inspección debe vigilar en busca de archivos entrantes</translation>
+    </message>
+    <message>
+        <source>Open native file browser for specifying a folder</source>
+        <translation>Abrir el explorador de archivos del sistema para indicar una carpeta</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
@@ -2705,6 +2767,22 @@ Vuelva a intentarlo más tarde.</translation>
     <message>
         <source>Priority</source>
         <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>Name of the HotFolder</source>
+        <translation>Nombre de la carpeta de inspección</translation>
+    </message>
+    <message>
+        <source>Description of the HotFolder</source>
+        <translation>Descripción de la carpeta de inspección</translation>
+    </message>
+    <message>
+        <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
+        <translation>Prioridad de la carpeta de inspección; las carpetas de inspección de mayor prioridad se procesan antes que las de menor prioridad</translation>
+    </message>
+    <message>
+        <source>error description</source>
+        <translation>descripción del error</translation>
     </message>
 </context>
 <context>
@@ -2867,6 +2945,49 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileSizeWidget</name>
+    <message>
+        <source>Limit file size</source>
+        <translation>Limitar tamaño del archivo</translation>
+    </message>
+    <message>
+        <source>Activate to set maximum width and height for processed images</source>
+        <translation>Active para fijar el ancho y el alto máximos de las imágenes procesadas</translation>
+    </message>
+    <message>
+        <source>Maximum width for processed images</source>
+        <translation>Ancho máximo de las imágenes procesadas</translation>
+    </message>
+    <message>
+        <source>Maximum height for processed images</source>
+        <translation>Alto máximo de las imágenes procesadas</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>píxeles</translation>
+    </message>
+    <message>
+        <source>Specify output resolution</source>
+        <translation>Indicar resolución de salida</translation>
+    </message>
+    <message>
+        <source>Activate to specify an output resolution</source>
+        <translation>Active para indicar una resolución de salida</translation>
+    </message>
+    <message>
+        <source>Output resolution in ppi</source>
+        <translation>Resolución de salida en ppi</translation>
+    </message>
+    <message>
+        <source>ppi</source>
+        <translation>ppi</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
@@ -2882,6 +3003,33 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileTypeWidget</name>
+    <message>
+        <source>File type</source>
+        <translation>Tipo de archivo</translation>
+    </message>
+    <message>
+        <source>Quality of the jpg-compression</source>
+        <translation>Calidad de la compresión JPEG</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Bit depth</source>
+        <translation>Profundidad de bits</translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation>8 bits</translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation>16 bits</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
@@ -2890,6 +3038,33 @@ Do you really want to delete them? </source>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
         <translation>Seleccione en el menú desplegable un tipo de archivo para los archivos procesados. Si elige .jpg o .jpg2, también puede indicar la calidad de imagen y, con ello, el grado de compresión. Una calidad menor significa un archivo más pequeño. Para algunos tipos de archivo también puede elegir entre datos de imagen de 8 y de 16 bits.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFrameSettingsWidget</name>
+    <message>
+        <source>Preset</source>
+        <translation>Preajuste</translation>
+    </message>
+    <message>
+        <source>Choose a preset, which has been created with Velmora or RIR</source>
+        <translation>Elija un preajuste creado con Velmora o RIR</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Shows a detailed description of the administrated filters that are defined by the frame setting.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Muestra una descripción detallada de los filtros gestionados que define el ajuste de marco.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Refresh the preset list</source>
+        <translation>Actualizar la lista de preajustes</translation>
+    </message>
+    <message>
+        <source>Click to open application</source>
+        <translation>Haga clic para abrir la aplicación</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
@@ -2921,6 +3096,17 @@ Do you really want to delete them? </source>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
         <translation>No se ha podido iniciar la aplicación. Consulte el archivo de registro.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderImageAutomaticsWidget</name>
+    <message>
+        <source>Choose an automatic image optimization</source>
+        <translation>Elegir una optimización automática de la imagen</translation>
+    </message>
+    <message>
+        <source>Image Automatics</source>
+        <translation>Automatismos de imagen</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>ApplicationChoser</name>
+    <message>
+        <source>Choose application</source>
+        <translation>Choisir une application</translation>
+    </message>
+    <message>
+        <source>Installed applications:</source>
+        <translation>Applications installées :</translation>
+    </message>
+    <message>
+        <source>Choose other</source>
+        <translation>Choisir une autre</translation>
+    </message>
+    <message>
+        <source>Click to open file browser for choosing an application that is not listed in the installed application list.</source>
+        <translation>Cliquez pour ouvrir l&apos;explorateur de fichiers et choisir une application qui ne figure pas dans la liste des applications installées.</translation>
+    </message>
+    <message>
+        <source>Choosen application</source>
+        <translation>Application choisie</translation>
+    </message>
+    <message>
+        <source>&lt;Default Image Viewer&gt;</source>
+        <translation>&lt;Visionneuse d&apos;images par défaut&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel choosing an application</source>
+        <translation>Annuler le choix d&apos;une application</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Confirm the chosen application and close the dialog.</source>
+        <translation>Confirmer l&apos;application choisie et fermer la boîte de dialogue.</translation>
+    </message>
+    <message>
+        <source>Select Application:</source>
+        <translation>Sélectionner une application :</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -2693,6 +2740,21 @@ Veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderBaseFolderWidget</name>
+    <message>
+        <source>Source Folder which the HotFolder should monitor for incoming files</source>
+        <translation>Dossier source que le dossier surveillé doit contrôler pour détecter les fichiers entrants</translation>
+    </message>
+    <message>
+        <source>Open native file browser for specifying a folder</source>
+        <translation>Ouvrir l&apos;explorateur de fichiers du système pour indiquer un dossier</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>erreur</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
@@ -2705,6 +2767,22 @@ Veuillez réessayer plus tard.</translation>
     <message>
         <source>Priority</source>
         <translation>Priorité</translation>
+    </message>
+    <message>
+        <source>Name of the HotFolder</source>
+        <translation>Nom du dossier surveillé</translation>
+    </message>
+    <message>
+        <source>Description of the HotFolder</source>
+        <translation>Description du dossier surveillé</translation>
+    </message>
+    <message>
+        <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
+        <translation>Priorité du dossier surveillé&#xa0;; les dossiers surveillés de priorité plus élevée sont traités avant ceux de priorité plus basse</translation>
+    </message>
+    <message>
+        <source>error description</source>
+        <translation>description de l&apos;erreur</translation>
     </message>
 </context>
 <context>
@@ -2867,6 +2945,49 @@ Voulez-vous vraiment les supprimer&#xa0;? </translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileSizeWidget</name>
+    <message>
+        <source>Limit file size</source>
+        <translation>Limiter la taille du fichier</translation>
+    </message>
+    <message>
+        <source>Activate to set maximum width and height for processed images</source>
+        <translation>Activer pour définir la largeur et la hauteur maximales des images traitées</translation>
+    </message>
+    <message>
+        <source>Maximum width for processed images</source>
+        <translation>Largeur maximale des images traitées</translation>
+    </message>
+    <message>
+        <source>Maximum height for processed images</source>
+        <translation>Hauteur maximale des images traitées</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Specify output resolution</source>
+        <translation>Indiquer la résolution de sortie</translation>
+    </message>
+    <message>
+        <source>Activate to specify an output resolution</source>
+        <translation>Activer pour indiquer une résolution de sortie</translation>
+    </message>
+    <message>
+        <source>Output resolution in ppi</source>
+        <translation>Résolution de sortie en ppi</translation>
+    </message>
+    <message>
+        <source>ppi</source>
+        <translation>ppi</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
@@ -2882,6 +3003,33 @@ Voulez-vous vraiment les supprimer&#xa0;? </translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileTypeWidget</name>
+    <message>
+        <source>File type</source>
+        <translation>Type de fichier</translation>
+    </message>
+    <message>
+        <source>Quality of the jpg-compression</source>
+        <translation>Qualité de la compression JPEG</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Bit depth</source>
+        <translation>Profondeur de bits</translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation>8 bits</translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation>16 bits</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
@@ -2890,6 +3038,33 @@ Voulez-vous vraiment les supprimer&#xa0;? </translation>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
         <translation>Sélectionnez dans la liste déroulante un type de fichier pour les fichiers traités. Si vous choisissez .jpg ou .jpg2, vous pouvez en outre indiquer la qualité de l&apos;image et donc son taux de compression. Une qualité plus faible donne un fichier plus petit. Pour certains types de fichier, vous pouvez aussi choisir entre des données d&apos;image 8 bits et 16 bits.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFrameSettingsWidget</name>
+    <message>
+        <source>Preset</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message>
+        <source>Choose a preset, which has been created with Velmora or RIR</source>
+        <translation>Choisissez un préréglage créé avec Velmora ou RIR</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Shows a detailed description of the administrated filters that are defined by the frame setting.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Affiche une description détaillée des filtres gérés, définis par le paramètre de cadre.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Refresh the preset list</source>
+        <translation>Actualiser la liste des préréglages</translation>
+    </message>
+    <message>
+        <source>Click to open application</source>
+        <translation>Cliquer pour ouvrir l&apos;application</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
@@ -2921,6 +3096,17 @@ Voulez-vous vraiment les supprimer&#xa0;? </translation>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
         <translation>Impossible de démarrer l&apos;application. Veuillez consulter le fichier journal.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderImageAutomaticsWidget</name>
+    <message>
+        <source>Choose an automatic image optimization</source>
+        <translation>Choisir une optimisation automatique de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Image Automatics</source>
+        <translation>Automatismes d&apos;image</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
+    <name>ApplicationChoser</name>
+    <message>
+        <source>Choose application</source>
+        <translation>Scegli applicazione</translation>
+    </message>
+    <message>
+        <source>Installed applications:</source>
+        <translation>Applicazioni installate:</translation>
+    </message>
+    <message>
+        <source>Choose other</source>
+        <translation>Scegli altra</translation>
+    </message>
+    <message>
+        <source>Click to open file browser for choosing an application that is not listed in the installed application list.</source>
+        <translation>Fare clic per aprire il browser dei file e scegliere un&apos;applicazione non presente nell&apos;elenco delle applicazioni installate.</translation>
+    </message>
+    <message>
+        <source>Choosen application</source>
+        <translation>Applicazione scelta</translation>
+    </message>
+    <message>
+        <source>&lt;Default Image Viewer&gt;</source>
+        <translation>&lt;Visualizzatore di immagini predefinito&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cancel choosing an application</source>
+        <translation>Annulla la scelta di un&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Confirm the chosen application and close the dialog.</source>
+        <translation>Conferma l&apos;applicazione scelta e chiudi la finestra di dialogo.</translation>
+    </message>
+    <message>
+        <source>Select Application:</source>
+        <translation>Seleziona applicazione:</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -2693,6 +2740,21 @@ Riprovare più tardi.</translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderBaseFolderWidget</name>
+    <message>
+        <source>Source Folder which the HotFolder should monitor for incoming files</source>
+        <translation>Cartella di origine che la cartella controllata deve sorvegliare per i file in arrivo</translation>
+    </message>
+    <message>
+        <source>Open native file browser for specifying a folder</source>
+        <translation>Apri il browser dei file di sistema per indicare una cartella</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>errore</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
@@ -2705,6 +2767,22 @@ Riprovare più tardi.</translation>
     <message>
         <source>Priority</source>
         <translation>Priorità</translation>
+    </message>
+    <message>
+        <source>Name of the HotFolder</source>
+        <translation>Nome della cartella controllata</translation>
+    </message>
+    <message>
+        <source>Description of the HotFolder</source>
+        <translation>Descrizione della cartella controllata</translation>
+    </message>
+    <message>
+        <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
+        <translation>Priorità della cartella controllata; le cartelle controllate con priorità più alta vengono elaborate prima di quelle con priorità più bassa</translation>
+    </message>
+    <message>
+        <source>error description</source>
+        <translation>descrizione dell&apos;errore</translation>
     </message>
 </context>
 <context>
@@ -2867,6 +2945,49 @@ Eliminarle davvero? </translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileSizeWidget</name>
+    <message>
+        <source>Limit file size</source>
+        <translation>Limita dimensione file</translation>
+    </message>
+    <message>
+        <source>Activate to set maximum width and height for processed images</source>
+        <translation>Attivare per impostare la larghezza e l&apos;altezza massime delle immagini elaborate</translation>
+    </message>
+    <message>
+        <source>Maximum width for processed images</source>
+        <translation>Larghezza massima delle immagini elaborate</translation>
+    </message>
+    <message>
+        <source>Maximum height for processed images</source>
+        <translation>Altezza massima delle immagini elaborate</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>Specify output resolution</source>
+        <translation>Specifica la risoluzione di uscita</translation>
+    </message>
+    <message>
+        <source>Activate to specify an output resolution</source>
+        <translation>Attivare per indicare una risoluzione di uscita</translation>
+    </message>
+    <message>
+        <source>Output resolution in ppi</source>
+        <translation>Risoluzione di uscita in ppi</translation>
+    </message>
+    <message>
+        <source>ppi</source>
+        <translation>ppi</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
@@ -2882,6 +3003,33 @@ Eliminarle davvero? </translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileTypeWidget</name>
+    <message>
+        <source>File type</source>
+        <translation>Tipo di file</translation>
+    </message>
+    <message>
+        <source>Quality of the jpg-compression</source>
+        <translation>Qualità della compressione JPEG</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>Bit depth</source>
+        <translation>Profondità di bit</translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation>8 bit</translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation>16 bit</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
@@ -2890,6 +3038,33 @@ Eliminarle davvero? </translation>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
         <translation>Selezionare dal menu a discesa un tipo di file per i file elaborati. Se si sceglie .jpg o .jpg2 è possibile indicare anche la qualità dell&apos;immagine e quindi il grado di compressione. Una qualità inferiore significa un file più piccolo. Per alcuni tipi di file è anche possibile scegliere tra dati immagine a 8 e a 16 bit.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFrameSettingsWidget</name>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Choose a preset, which has been created with Velmora or RIR</source>
+        <translation>Scegliere un preset creato con Velmora o RIR</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Shows a detailed description of the administrated filters that are defined by the frame setting.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Mostra una descrizione dettagliata dei filtri gestiti definiti dall&apos;impostazione del riquadro.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Refresh the preset list</source>
+        <translation>Aggiorna l&apos;elenco dei preset</translation>
+    </message>
+    <message>
+        <source>Click to open application</source>
+        <translation>Fare clic per aprire l&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
@@ -2921,6 +3096,17 @@ Eliminarle davvero? </translation>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
         <translation>Impossibile avviare l&apos;applicazione. Controllare il file di log.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderImageAutomaticsWidget</name>
+    <message>
+        <source>Choose an automatic image optimization</source>
+        <translation>Scegli un&apos;ottimizzazione automatica dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Image Automatics</source>
+        <translation>Automatismi dell&apos;immagine</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>ApplicationChoser</name>
+    <message>
+        <source>Choose application</source>
+        <translation>アプリケーションを選択</translation>
+    </message>
+    <message>
+        <source>Installed applications:</source>
+        <translation>インストール済みのアプリケーション:</translation>
+    </message>
+    <message>
+        <source>Choose other</source>
+        <translation>ほかを選択</translation>
+    </message>
+    <message>
+        <source>Click to open file browser for choosing an application that is not listed in the installed application list.</source>
+        <translation>クリックするとファイルブラウザーが開き、インストール済みの一覧にないアプリケーションを選択できます。</translation>
+    </message>
+    <message>
+        <source>Choosen application</source>
+        <translation>選択したアプリケーション</translation>
+    </message>
+    <message>
+        <source>&lt;Default Image Viewer&gt;</source>
+        <translation>&lt;標準の画像ビューアー&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Cancel choosing an application</source>
+        <translation>アプリケーションの選択をキャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Confirm the chosen application and close the dialog.</source>
+        <translation>選択したアプリケーションを確定してダイアログを閉じます。</translation>
+    </message>
+    <message>
+        <source>Select Application:</source>
+        <translation>アプリケーションを選択:</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -2693,6 +2740,21 @@ Please try again later.</source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderBaseFolderWidget</name>
+    <message>
+        <source>Source Folder which the HotFolder should monitor for incoming files</source>
+        <translation>ホットフォルダーが受け取るファイルを監視する入力フォルダー</translation>
+    </message>
+    <message>
+        <source>Open native file browser for specifying a folder</source>
+        <translation>システムのファイルブラウザーを開いてフォルダーを指定</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>エラー</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
@@ -2705,6 +2767,22 @@ Please try again later.</source>
     <message>
         <source>Priority</source>
         <translation>優先度</translation>
+    </message>
+    <message>
+        <source>Name of the HotFolder</source>
+        <translation>ホットフォルダーの名前</translation>
+    </message>
+    <message>
+        <source>Description of the HotFolder</source>
+        <translation>ホットフォルダーの説明</translation>
+    </message>
+    <message>
+        <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
+        <translation>ホットフォルダーの優先度。優先度の高いホットフォルダーは、優先度の低いホットフォルダーより先に処理されます</translation>
+    </message>
+    <message>
+        <source>error description</source>
+        <translation>エラーの説明</translation>
     </message>
 </context>
 <context>
@@ -2867,6 +2945,49 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileSizeWidget</name>
+    <message>
+        <source>Limit file size</source>
+        <translation>ファイルサイズを制限</translation>
+    </message>
+    <message>
+        <source>Activate to set maximum width and height for processed images</source>
+        <translation>オンにすると、処理済み画像の最大幅と最大高さを設定できます</translation>
+    </message>
+    <message>
+        <source>Maximum width for processed images</source>
+        <translation>処理済み画像の最大幅</translation>
+    </message>
+    <message>
+        <source>Maximum height for processed images</source>
+        <translation>処理済み画像の最大高さ</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>Specify output resolution</source>
+        <translation>出力解像度を指定</translation>
+    </message>
+    <message>
+        <source>Activate to specify an output resolution</source>
+        <translation>オンにすると出力解像度を指定できます</translation>
+    </message>
+    <message>
+        <source>Output resolution in ppi</source>
+        <translation>出力解像度 (ppi)</translation>
+    </message>
+    <message>
+        <source>ppi</source>
+        <translation>ppi</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
@@ -2882,6 +3003,33 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileTypeWidget</name>
+    <message>
+        <source>File type</source>
+        <translation>ファイル形式</translation>
+    </message>
+    <message>
+        <source>Quality of the jpg-compression</source>
+        <translation>JPEG 圧縮の品質</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>画質</translation>
+    </message>
+    <message>
+        <source>Bit depth</source>
+        <translation>ビット深度</translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation>8 ビット</translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation>16 ビット</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
@@ -2890,6 +3038,33 @@ Do you really want to delete them? </source>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
         <translation>処理済みファイルのファイル形式をドロップダウンメニューから選択してください。.jpg または .jpg2 を選択した場合は、画質、つまり画像の圧縮率も指定できます。画質を低くするとファイルサイズが小さくなります。一部のファイル形式では、8 ビットと 16 ビットの画像データを選択することもできます。</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFrameSettingsWidget</name>
+    <message>
+        <source>Preset</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Choose a preset, which has been created with Velmora or RIR</source>
+        <translation>Velmora または RIR で作成したプリセットを選択してください</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Shows a detailed description of the administrated filters that are defined by the frame setting.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;フレーム設定で定義されている管理対象フィルターの詳しい説明を表示します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Refresh the preset list</source>
+        <translation>プリセット一覧を更新</translation>
+    </message>
+    <message>
+        <source>Click to open application</source>
+        <translation>クリックしてアプリケーションを開く</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>情報</translation>
     </message>
 </context>
 <context>
@@ -2921,6 +3096,17 @@ Do you really want to delete them? </source>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
         <translation>アプリケーションを起動できませんでした。ログファイルを確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderImageAutomaticsWidget</name>
+    <message>
+        <source>Choose an automatic image optimization</source>
+        <translation>自動画像最適化を選択</translation>
+    </message>
+    <message>
+        <source>Image Automatics</source>
+        <translation>自動画像補正</translation>
     </message>
 </context>
 <context>

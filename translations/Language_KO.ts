@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="en">
 <context>
+    <name>ApplicationChoser</name>
+    <message>
+        <source>Choose application</source>
+        <translation>응용 프로그램 선택</translation>
+    </message>
+    <message>
+        <source>Installed applications:</source>
+        <translation>설치된 응용 프로그램:</translation>
+    </message>
+    <message>
+        <source>Choose other</source>
+        <translation>다른 항목 선택</translation>
+    </message>
+    <message>
+        <source>Click to open file browser for choosing an application that is not listed in the installed application list.</source>
+        <translation>클릭하면 파일 브라우저가 열리고 설치된 응용 프로그램 목록에 없는 응용 프로그램을 선택할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Choosen application</source>
+        <translation>선택한 응용 프로그램</translation>
+    </message>
+    <message>
+        <source>&lt;Default Image Viewer&gt;</source>
+        <translation>&lt;기본 이미지 뷰어&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Cancel choosing an application</source>
+        <translation>응용 프로그램 선택 취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Confirm the chosen application and close the dialog.</source>
+        <translation>선택한 응용 프로그램을 확인하고 대화 상자를 닫습니다.</translation>
+    </message>
+    <message>
+        <source>Select Application:</source>
+        <translation>응용 프로그램 선택:</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -2693,6 +2740,21 @@ Please try again later.</source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderBaseFolderWidget</name>
+    <message>
+        <source>Source Folder which the HotFolder should monitor for incoming files</source>
+        <translation>핫 폴더가 들어오는 파일을 감시할 입력 폴더</translation>
+    </message>
+    <message>
+        <source>Open native file browser for specifying a folder</source>
+        <translation>시스템 파일 브라우저를 열어 폴더 지정</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>오류</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
@@ -2705,6 +2767,22 @@ Please try again later.</source>
     <message>
         <source>Priority</source>
         <translation>우선순위</translation>
+    </message>
+    <message>
+        <source>Name of the HotFolder</source>
+        <translation>핫 폴더의 이름</translation>
+    </message>
+    <message>
+        <source>Description of the HotFolder</source>
+        <translation>핫 폴더 설명</translation>
+    </message>
+    <message>
+        <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
+        <translation>핫 폴더 우선순위입니다. 우선순위가 높은 핫 폴더가 낮은 핫 폴더보다 먼저 처리됩니다</translation>
+    </message>
+    <message>
+        <source>error description</source>
+        <translation>오류 설명</translation>
     </message>
 </context>
 <context>
@@ -2867,6 +2945,49 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileSizeWidget</name>
+    <message>
+        <source>Limit file size</source>
+        <translation>파일 크기 제한</translation>
+    </message>
+    <message>
+        <source>Activate to set maximum width and height for processed images</source>
+        <translation>처리된 이미지의 최대 너비와 높이를 설정하려면 켜십시오</translation>
+    </message>
+    <message>
+        <source>Maximum width for processed images</source>
+        <translation>처리된 이미지의 최대 너비</translation>
+    </message>
+    <message>
+        <source>Maximum height for processed images</source>
+        <translation>처리된 이미지의 최대 높이</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>픽셀</translation>
+    </message>
+    <message>
+        <source>Specify output resolution</source>
+        <translation>출력 해상도 지정</translation>
+    </message>
+    <message>
+        <source>Activate to specify an output resolution</source>
+        <translation>출력 해상도를 지정하려면 켜십시오</translation>
+    </message>
+    <message>
+        <source>Output resolution in ppi</source>
+        <translation>출력 해상도(ppi)</translation>
+    </message>
+    <message>
+        <source>ppi</source>
+        <translation>ppi</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
@@ -2882,6 +3003,33 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileTypeWidget</name>
+    <message>
+        <source>File type</source>
+        <translation>파일 형식</translation>
+    </message>
+    <message>
+        <source>Quality of the jpg-compression</source>
+        <translation>JPEG 압축 품질</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>품질</translation>
+    </message>
+    <message>
+        <source>Bit depth</source>
+        <translation>비트 심도</translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation>8비트</translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation>16비트</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
@@ -2890,6 +3038,33 @@ Do you really want to delete them? </source>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
         <translation>드롭다운 메뉴에서 처리된 파일의 파일 형식을 선택하십시오. .jpg 또는 .jpg2를 선택하면 이미지 품질, 즉 이미지 압축률도 지정할 수 있습니다. 품질이 낮을수록 파일 크기가 작아집니다. 일부 파일 형식에서는 8비트와 16비트 이미지 데이터 중에서 선택할 수도 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFrameSettingsWidget</name>
+    <message>
+        <source>Preset</source>
+        <translation>사전 설정</translation>
+    </message>
+    <message>
+        <source>Choose a preset, which has been created with Velmora or RIR</source>
+        <translation>Velmora 또는 RIR에서 만든 사전 설정을 선택하십시오</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Shows a detailed description of the administrated filters that are defined by the frame setting.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;프레임 설정에 정의된 관리 필터에 대한 자세한 설명을 표시합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Refresh the preset list</source>
+        <translation>사전 설정 목록 새로 고침</translation>
+    </message>
+    <message>
+        <source>Click to open application</source>
+        <translation>클릭하여 응용 프로그램 열기</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>정보</translation>
     </message>
 </context>
 <context>
@@ -2921,6 +3096,17 @@ Do you really want to delete them? </source>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
         <translation>응용 프로그램을 시작할 수 없습니다. 로그 파일을 확인하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderImageAutomaticsWidget</name>
+    <message>
+        <source>Choose an automatic image optimization</source>
+        <translation>자동 이미지 최적화 선택</translation>
+    </message>
+    <message>
+        <source>Image Automatics</source>
+        <translation>이미지 자동 보정</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="en">
 <context>
+    <name>ApplicationChoser</name>
+    <message>
+        <source>Choose application</source>
+        <translation>Escolher aplicação</translation>
+    </message>
+    <message>
+        <source>Installed applications:</source>
+        <translation>Aplicações instaladas:</translation>
+    </message>
+    <message>
+        <source>Choose other</source>
+        <translation>Escolher outra</translation>
+    </message>
+    <message>
+        <source>Click to open file browser for choosing an application that is not listed in the installed application list.</source>
+        <translation>Clique para abrir o explorador de ficheiros e escolher uma aplicação que não consta da lista de aplicações instaladas.</translation>
+    </message>
+    <message>
+        <source>Choosen application</source>
+        <translation>Aplicação escolhida</translation>
+    </message>
+    <message>
+        <source>&lt;Default Image Viewer&gt;</source>
+        <translation>&lt;Visualizador de imagens predefinido&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel choosing an application</source>
+        <translation>Cancelar a escolha de uma aplicação</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Confirm the chosen application and close the dialog.</source>
+        <translation>Confirmar a aplicação escolhida e fechar a caixa de diálogo.</translation>
+    </message>
+    <message>
+        <source>Select Application:</source>
+        <translation>Selecionar aplicação:</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -2693,6 +2740,21 @@ Tente novamente mais tarde.</translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderBaseFolderWidget</name>
+    <message>
+        <source>Source Folder which the HotFolder should monitor for incoming files</source>
+        <translation>Pasta de origem que a pasta ativa deve monitorizar à procura de ficheiros recebidos</translation>
+    </message>
+    <message>
+        <source>Open native file browser for specifying a folder</source>
+        <translation>Abrir o explorador de ficheiros do sistema para indicar uma pasta</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>erro</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
@@ -2705,6 +2767,22 @@ Tente novamente mais tarde.</translation>
     <message>
         <source>Priority</source>
         <translation>Prioridade</translation>
+    </message>
+    <message>
+        <source>Name of the HotFolder</source>
+        <translation>Nome da pasta ativa</translation>
+    </message>
+    <message>
+        <source>Description of the HotFolder</source>
+        <translation>Descrição da pasta ativa</translation>
+    </message>
+    <message>
+        <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
+        <translation>Prioridade da pasta ativa; as pastas ativas com prioridade mais alta são processadas antes das de prioridade mais baixa</translation>
+    </message>
+    <message>
+        <source>error description</source>
+        <translation>descrição do erro</translation>
     </message>
 </context>
 <context>
@@ -2867,6 +2945,49 @@ Pretende mesmo eliminá-las? </translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileSizeWidget</name>
+    <message>
+        <source>Limit file size</source>
+        <translation>Limitar o tamanho do ficheiro</translation>
+    </message>
+    <message>
+        <source>Activate to set maximum width and height for processed images</source>
+        <translation>Ative para definir a largura e a altura máximas das imagens processadas</translation>
+    </message>
+    <message>
+        <source>Maximum width for processed images</source>
+        <translation>Largura máxima das imagens processadas</translation>
+    </message>
+    <message>
+        <source>Maximum height for processed images</source>
+        <translation>Altura máxima das imagens processadas</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>píxeis</translation>
+    </message>
+    <message>
+        <source>Specify output resolution</source>
+        <translation>Especificar a resolução de saída</translation>
+    </message>
+    <message>
+        <source>Activate to specify an output resolution</source>
+        <translation>Ative para indicar uma resolução de saída</translation>
+    </message>
+    <message>
+        <source>Output resolution in ppi</source>
+        <translation>Resolução de saída em ppi</translation>
+    </message>
+    <message>
+        <source>ppi</source>
+        <translation>ppi</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
@@ -2882,6 +3003,33 @@ Pretende mesmo eliminá-las? </translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileTypeWidget</name>
+    <message>
+        <source>File type</source>
+        <translation>Tipo de ficheiro</translation>
+    </message>
+    <message>
+        <source>Quality of the jpg-compression</source>
+        <translation>Qualidade da compressão JPEG</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualidade</translation>
+    </message>
+    <message>
+        <source>Bit depth</source>
+        <translation>Profundidade de bits</translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation>8 bits</translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation>16 bits</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
@@ -2890,6 +3038,33 @@ Pretende mesmo eliminá-las? </translation>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
         <translation>Selecione no menu pendente um tipo de ficheiro para os ficheiros processados. Se escolher .jpg ou .jpg2, pode também especificar a qualidade da imagem e, com ela, a taxa de compressão. Uma qualidade mais baixa significa um ficheiro mais pequeno. Para certos tipos de ficheiro pode também escolher entre dados de imagem de 8 bits e 16 bits.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFrameSettingsWidget</name>
+    <message>
+        <source>Preset</source>
+        <translation>Predefinição</translation>
+    </message>
+    <message>
+        <source>Choose a preset, which has been created with Velmora or RIR</source>
+        <translation>Escolha uma predefinição criada com o Velmora ou o RIR</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Shows a detailed description of the administrated filters that are defined by the frame setting.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Mostra uma descrição detalhada dos filtros geridos definidos pela definição de quadro.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Refresh the preset list</source>
+        <translation>Atualizar a lista de predefinições</translation>
+    </message>
+    <message>
+        <source>Click to open application</source>
+        <translation>Clique para abrir a aplicação</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
@@ -2921,6 +3096,17 @@ Pretende mesmo eliminá-las? </translation>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
         <translation>Não foi possível iniciar a aplicação. Consulte o ficheiro de registo.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderImageAutomaticsWidget</name>
+    <message>
+        <source>Choose an automatic image optimization</source>
+        <translation>Escolher uma otimização automática da imagem</translation>
+    </message>
+    <message>
+        <source>Image Automatics</source>
+        <translation>Automatismos de imagem</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>ApplicationChoser</name>
+    <message>
+        <source>Choose application</source>
+        <translation>Выбор программы</translation>
+    </message>
+    <message>
+        <source>Installed applications:</source>
+        <translation>Установленные программы:</translation>
+    </message>
+    <message>
+        <source>Choose other</source>
+        <translation>Выбрать другую</translation>
+    </message>
+    <message>
+        <source>Click to open file browser for choosing an application that is not listed in the installed application list.</source>
+        <translation>Нажмите, чтобы открыть обозреватель файлов и выбрать программу, которой нет в списке установленных программ.</translation>
+    </message>
+    <message>
+        <source>Choosen application</source>
+        <translation>Выбранная программа</translation>
+    </message>
+    <message>
+        <source>&lt;Default Image Viewer&gt;</source>
+        <translation>&lt;Программа просмотра по умолчанию&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Cancel choosing an application</source>
+        <translation>Отменить выбор программы</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Confirm the chosen application and close the dialog.</source>
+        <translation>Подтвердить выбранную программу и закрыть диалоговое окно.</translation>
+    </message>
+    <message>
+        <source>Select Application:</source>
+        <translation>Выберите программу:</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -2693,6 +2740,21 @@ Please try again later.</source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderBaseFolderWidget</name>
+    <message>
+        <source>Source Folder which the HotFolder should monitor for incoming files</source>
+        <translation>Исходная папка, в которой горячая папка должна отслеживать входящие файлы</translation>
+    </message>
+    <message>
+        <source>Open native file browser for specifying a folder</source>
+        <translation>Открыть системный обозреватель файлов, чтобы указать папку</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>ошибка</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
@@ -2705,6 +2767,22 @@ Please try again later.</source>
     <message>
         <source>Priority</source>
         <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Name of the HotFolder</source>
+        <translation>Имя горячей папки</translation>
+    </message>
+    <message>
+        <source>Description of the HotFolder</source>
+        <translation>Описание горячей папки</translation>
+    </message>
+    <message>
+        <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
+        <translation>Приоритет горячей папки; папки с более высоким приоритетом обрабатываются раньше папок с более низким приоритетом</translation>
+    </message>
+    <message>
+        <source>error description</source>
+        <translation>описание ошибки</translation>
     </message>
 </context>
 <context>
@@ -2867,6 +2945,49 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileSizeWidget</name>
+    <message>
+        <source>Limit file size</source>
+        <translation>Ограничить размер файла</translation>
+    </message>
+    <message>
+        <source>Activate to set maximum width and height for processed images</source>
+        <translation>Включите, чтобы задать максимальную ширину и высоту обработанных изображений</translation>
+    </message>
+    <message>
+        <source>Maximum width for processed images</source>
+        <translation>Максимальная ширина обработанных изображений</translation>
+    </message>
+    <message>
+        <source>Maximum height for processed images</source>
+        <translation>Максимальная высота обработанных изображений</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>пикселей</translation>
+    </message>
+    <message>
+        <source>Specify output resolution</source>
+        <translation>Задать выходное разрешение</translation>
+    </message>
+    <message>
+        <source>Activate to specify an output resolution</source>
+        <translation>Включите, чтобы указать выходное разрешение</translation>
+    </message>
+    <message>
+        <source>Output resolution in ppi</source>
+        <translation>Выходное разрешение в ppi</translation>
+    </message>
+    <message>
+        <source>ppi</source>
+        <translation>ppi</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
@@ -2882,6 +3003,33 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileTypeWidget</name>
+    <message>
+        <source>File type</source>
+        <translation>Тип файла</translation>
+    </message>
+    <message>
+        <source>Quality of the jpg-compression</source>
+        <translation>Качество сжатия JPEG</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Качество</translation>
+    </message>
+    <message>
+        <source>Bit depth</source>
+        <translation>Разрядность</translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation>8 бит</translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation>16 бит</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
@@ -2890,6 +3038,33 @@ Do you really want to delete them? </source>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
         <translation>Выберите в раскрывающемся меню тип файла для обработанных файлов. При выборе .jpg или .jpg2 можно дополнительно указать качество изображения и тем самым степень сжатия. Чем ниже качество, тем меньше размер файла. Для некоторых типов файлов можно также выбрать 8- или 16-битные данные изображения.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFrameSettingsWidget</name>
+    <message>
+        <source>Preset</source>
+        <translation>Предустановка</translation>
+    </message>
+    <message>
+        <source>Choose a preset, which has been created with Velmora or RIR</source>
+        <translation>Выберите предустановку, созданную в Velmora или RIR</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Shows a detailed description of the administrated filters that are defined by the frame setting.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Показывает подробное описание управляемых фильтров, заданных настройкой кадра.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Refresh the preset list</source>
+        <translation>Обновить список предустановок</translation>
+    </message>
+    <message>
+        <source>Click to open application</source>
+        <translation>Нажмите, чтобы открыть программу</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Инфо</translation>
     </message>
 </context>
 <context>
@@ -2921,6 +3096,17 @@ Do you really want to delete them? </source>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
         <translation>Не удалось запустить программу. Проверьте файл журнала.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderImageAutomaticsWidget</name>
+    <message>
+        <source>Choose an automatic image optimization</source>
+        <translation>Выберите автоматическую оптимизацию изображения</translation>
+    </message>
+    <message>
+        <source>Image Automatics</source>
+        <translation>Автоматика изображения</translation>
     </message>
 </context>
 <context>

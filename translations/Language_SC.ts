@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>ApplicationChoser</name>
+    <message>
+        <source>Choose application</source>
+        <translation>选择应用程序</translation>
+    </message>
+    <message>
+        <source>Installed applications:</source>
+        <translation>已安装的应用程序：</translation>
+    </message>
+    <message>
+        <source>Choose other</source>
+        <translation>选择其他</translation>
+    </message>
+    <message>
+        <source>Click to open file browser for choosing an application that is not listed in the installed application list.</source>
+        <translation>单击可打开文件浏览器，选择未列在已安装应用程序列表中的应用程序。</translation>
+    </message>
+    <message>
+        <source>Choosen application</source>
+        <translation>所选应用程序</translation>
+    </message>
+    <message>
+        <source>&lt;Default Image Viewer&gt;</source>
+        <translation>&lt;默认图像查看器&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cancel choosing an application</source>
+        <translation>取消选择应用程序</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Confirm the chosen application and close the dialog.</source>
+        <translation>确认所选应用程序并关闭对话框。</translation>
+    </message>
+    <message>
+        <source>Select Application:</source>
+        <translation>选择应用程序：</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -2693,6 +2740,21 @@ Please try again later.</source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderBaseFolderWidget</name>
+    <message>
+        <source>Source Folder which the HotFolder should monitor for incoming files</source>
+        <translation>热文件夹要监视传入文件的源文件夹</translation>
+    </message>
+    <message>
+        <source>Open native file browser for specifying a folder</source>
+        <translation>打开系统文件浏览器以指定文件夹</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>错误</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
@@ -2705,6 +2767,22 @@ Please try again later.</source>
     <message>
         <source>Priority</source>
         <translation>优先级</translation>
+    </message>
+    <message>
+        <source>Name of the HotFolder</source>
+        <translation>热文件夹名称</translation>
+    </message>
+    <message>
+        <source>Description of the HotFolder</source>
+        <translation>热文件夹描述</translation>
+    </message>
+    <message>
+        <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
+        <translation>热文件夹优先级；优先级较高的热文件夹先于优先级较低的热文件夹处理</translation>
+    </message>
+    <message>
+        <source>error description</source>
+        <translation>错误说明</translation>
     </message>
 </context>
 <context>
@@ -2867,6 +2945,49 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileSizeWidget</name>
+    <message>
+        <source>Limit file size</source>
+        <translation>限制文件大小</translation>
+    </message>
+    <message>
+        <source>Activate to set maximum width and height for processed images</source>
+        <translation>启用后可设置已处理图像的最大宽度和高度</translation>
+    </message>
+    <message>
+        <source>Maximum width for processed images</source>
+        <translation>已处理图像的最大宽度</translation>
+    </message>
+    <message>
+        <source>Maximum height for processed images</source>
+        <translation>已处理图像的最大高度</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>Specify output resolution</source>
+        <translation>指定输出分辨率</translation>
+    </message>
+    <message>
+        <source>Activate to specify an output resolution</source>
+        <translation>启用后可指定输出分辨率</translation>
+    </message>
+    <message>
+        <source>Output resolution in ppi</source>
+        <translation>输出分辨率（ppi）</translation>
+    </message>
+    <message>
+        <source>ppi</source>
+        <translation>ppi</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
@@ -2882,6 +3003,33 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileTypeWidget</name>
+    <message>
+        <source>File type</source>
+        <translation>文件类型</translation>
+    </message>
+    <message>
+        <source>Quality of the jpg-compression</source>
+        <translation>JPEG 压缩质量</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <source>Bit depth</source>
+        <translation>位深度</translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation>8 位</translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation>16 位</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
@@ -2890,6 +3038,33 @@ Do you really want to delete them? </source>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
         <translation>从下拉菜单中为处理后的文件选择文件类型。如果选择 .jpg 或 .jpg2，还可以指定图像质量，从而确定图像压缩率。质量越低，文件越小。对于某些文件类型，还可以在 8 位和 16 位图像数据之间选择。</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFrameSettingsWidget</name>
+    <message>
+        <source>Preset</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Choose a preset, which has been created with Velmora or RIR</source>
+        <translation>选择用 Velmora 或 RIR 创建的预设</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Shows a detailed description of the administrated filters that are defined by the frame setting.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;显示由扫描框设置定义的所管理滤镜的详细说明。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Refresh the preset list</source>
+        <translation>刷新预设列表</translation>
+    </message>
+    <message>
+        <source>Click to open application</source>
+        <translation>单击以打开应用程序</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>信息</translation>
     </message>
 </context>
 <context>
@@ -2921,6 +3096,17 @@ Do you really want to delete them? </source>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
         <translation>无法启动应用程序，请查看日志文件。</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderImageAutomaticsWidget</name>
+    <message>
+        <source>Choose an automatic image optimization</source>
+        <translation>选择自动图像优化</translation>
+    </message>
+    <message>
+        <source>Image Automatics</source>
+        <translation>图像自动调整</translation>
     </message>
 </context>
 <context>

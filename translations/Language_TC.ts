@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en">
 <context>
+    <name>ApplicationChoser</name>
+    <message>
+        <source>Choose application</source>
+        <translation>選擇應用程式</translation>
+    </message>
+    <message>
+        <source>Installed applications:</source>
+        <translation>已安裝的應用程式：</translation>
+    </message>
+    <message>
+        <source>Choose other</source>
+        <translation>選擇其他</translation>
+    </message>
+    <message>
+        <source>Click to open file browser for choosing an application that is not listed in the installed application list.</source>
+        <translation>按一下可開啟檔案瀏覽器，選擇未列在已安裝應用程式清單中的應用程式。</translation>
+    </message>
+    <message>
+        <source>Choosen application</source>
+        <translation>所選應用程式</translation>
+    </message>
+    <message>
+        <source>&lt;Default Image Viewer&gt;</source>
+        <translation>&lt;預設影像檢視器&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cancel choosing an application</source>
+        <translation>取消選擇應用程式</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Confirm the chosen application and close the dialog.</source>
+        <translation>確認所選應用程式並關閉對話方塊。</translation>
+    </message>
+    <message>
+        <source>Select Application:</source>
+        <translation>選取應用程式：</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -2693,6 +2740,21 @@ Please try again later.</source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderBaseFolderWidget</name>
+    <message>
+        <source>Source Folder which the HotFolder should monitor for incoming files</source>
+        <translation>熱資料夾要監看新進檔案的來源資料夾</translation>
+    </message>
+    <message>
+        <source>Open native file browser for specifying a folder</source>
+        <translation>開啟系統檔案瀏覽器以指定資料夾</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>錯誤</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
@@ -2705,6 +2767,22 @@ Please try again later.</source>
     <message>
         <source>Priority</source>
         <translation>優先順序</translation>
+    </message>
+    <message>
+        <source>Name of the HotFolder</source>
+        <translation>熱資料夾名稱</translation>
+    </message>
+    <message>
+        <source>Description of the HotFolder</source>
+        <translation>熱資料夾的描述</translation>
+    </message>
+    <message>
+        <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
+        <translation>熱資料夾優先順序；優先順序較高的熱資料夾會先於優先順序較低者處理</translation>
+    </message>
+    <message>
+        <source>error description</source>
+        <translation>錯誤說明</translation>
     </message>
 </context>
 <context>
@@ -2867,6 +2945,49 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileSizeWidget</name>
+    <message>
+        <source>Limit file size</source>
+        <translation>限制檔案大小</translation>
+    </message>
+    <message>
+        <source>Activate to set maximum width and height for processed images</source>
+        <translation>啟用後可設定已處理影像的最大寬度和高度</translation>
+    </message>
+    <message>
+        <source>Maximum width for processed images</source>
+        <translation>已處理影像的最大寬度</translation>
+    </message>
+    <message>
+        <source>Maximum height for processed images</source>
+        <translation>已處理影像的最大高度</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>Specify output resolution</source>
+        <translation>指定輸出解析度</translation>
+    </message>
+    <message>
+        <source>Activate to specify an output resolution</source>
+        <translation>啟用後可指定輸出解析度</translation>
+    </message>
+    <message>
+        <source>Output resolution in ppi</source>
+        <translation>輸出解析度（ppi）</translation>
+    </message>
+    <message>
+        <source>ppi</source>
+        <translation>ppi</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
@@ -2882,6 +3003,33 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileTypeWidget</name>
+    <message>
+        <source>File type</source>
+        <translation>檔案類型</translation>
+    </message>
+    <message>
+        <source>Quality of the jpg-compression</source>
+        <translation>JPEG 壓縮品質</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>品質</translation>
+    </message>
+    <message>
+        <source>Bit depth</source>
+        <translation>位元深度</translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation>8 位元</translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation>16 位元</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
@@ -2890,6 +3038,33 @@ Do you really want to delete them? </source>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
         <translation>從下拉式選單中為處理後的檔案選擇檔案類型。若選擇 .jpg 或 .jpg2，還可以指定影像品質，進而決定影像壓縮率。品質越低，檔案越小。部分檔案類型還可以在 8 位元與 16 位元影像資料之間選擇。</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFrameSettingsWidget</name>
+    <message>
+        <source>Preset</source>
+        <translation>預設集</translation>
+    </message>
+    <message>
+        <source>Choose a preset, which has been created with Velmora or RIR</source>
+        <translation>選擇以 Velmora 或 RIR 建立的預設集</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Shows a detailed description of the administrated filters that are defined by the frame setting.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;顯示由掃描框設定定義的所管理濾鏡的詳細說明。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Refresh the preset list</source>
+        <translation>重新整理預設集清單</translation>
+    </message>
+    <message>
+        <source>Click to open application</source>
+        <translation>按一下以開啟應用程式</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>資訊</translation>
     </message>
 </context>
 <context>
@@ -2921,6 +3096,17 @@ Do you really want to delete them? </source>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
         <translation>無法啟動應用程式，請檢查記錄檔。</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderImageAutomaticsWidget</name>
+    <message>
+        <source>Choose an automatic image optimization</source>
+        <translation>選擇自動影像最佳化</translation>
+    </message>
+    <message>
+        <source>Image Automatics</source>
+        <translation>影像自動調整</translation>
     </message>
 </context>
 <context>
