@@ -14211,6 +14211,47 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>qvRenameOptionsWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Beispiel:</translation>
+    </message>
+    <message>
+        <source>Start Index:</source>
+        <translation>Startindex:</translation>
+    </message>
+    <message>
+        <source>Index active</source>
+        <translation>Index aktiv</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Cut off numbers at the end of file names</source>
+        <translation>Zahlen am Ende von Dateinamen abschneiden</translation>
+    </message>
+    <message>
+        <source>If activated, already existing numbers at the end of files names will be cut off.
+This is helpful for using the automatic index naming option in the &quot;Save As&quot; dialog for batch processing.</source>
+        <translation>Wenn aktiviert, werden bereits vorhandene Zahlen am Ende von Dateinamen abgeschnitten.
+Das ist hilfreich, um die automatische Index-Benennung im Dialog „Speichern unter“ für die Stapelverarbeitung zu nutzen.</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Process in JobManager selected entries</source>
+        <translation>Im Jobmanager ausgewählte Einträge verarbeiten</translation>
+    </message>
+</context>
+<context>
     <name>statusWidget</name>
     <message>
         <source>Uploading</source>

@@ -14211,6 +14211,47 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>qvRenameOptionsWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Ejemplo:</translation>
+    </message>
+    <message>
+        <source>Start Index:</source>
+        <translation>Índice inicial:</translation>
+    </message>
+    <message>
+        <source>Index active</source>
+        <translation>Índice activo</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Cut off numbers at the end of file names</source>
+        <translation>Quitar los números al final de los nombres de archivo</translation>
+    </message>
+    <message>
+        <source>If activated, already existing numbers at the end of files names will be cut off.
+This is helpful for using the automatic index naming option in the &quot;Save As&quot; dialog for batch processing.</source>
+        <translation>Si se activa, se quitan los números ya existentes al final de los nombres de archivo.
+Esto es útil para usar la opción de nombres con índice automático del cuadro de diálogo «Guardar como» en el procesamiento por lotes.</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Process in JobManager selected entries</source>
+        <translation>Procesar las entradas seleccionadas en el gestor de trabajos</translation>
+    </message>
+</context>
+<context>
     <name>statusWidget</name>
     <message>
         <source>Uploading</source>

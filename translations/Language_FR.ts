@@ -14211,6 +14211,47 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>qvRenameOptionsWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Exemple :</translation>
+    </message>
+    <message>
+        <source>Start Index:</source>
+        <translation>Index de départ :</translation>
+    </message>
+    <message>
+        <source>Index active</source>
+        <translation>Index actif</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Cut off numbers at the end of file names</source>
+        <translation>Supprimer les nombres à la fin des noms de fichier</translation>
+    </message>
+    <message>
+        <source>If activated, already existing numbers at the end of files names will be cut off.
+This is helpful for using the automatic index naming option in the &quot;Save As&quot; dialog for batch processing.</source>
+        <translation>Si cette option est activée, les nombres déjà présents à la fin des noms de fichier sont supprimés.
+Cela est utile pour employer la dénomination automatique par index de la boîte de dialogue « Enregistrer sous » lors d&apos;un traitement par lots.</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Process in JobManager selected entries</source>
+        <translation>Traiter les entrées sélectionnées dans le gestionnaire de travaux</translation>
+    </message>
+</context>
+<context>
     <name>statusWidget</name>
     <message>
         <source>Uploading</source>

@@ -14211,6 +14211,47 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>qvRenameOptionsWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Esempio:</translation>
+    </message>
+    <message>
+        <source>Start Index:</source>
+        <translation>Indice iniziale:</translation>
+    </message>
+    <message>
+        <source>Index active</source>
+        <translation>Indice attivo</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>Cut off numbers at the end of file names</source>
+        <translation>Rimuovi i numeri alla fine dei nomi file</translation>
+    </message>
+    <message>
+        <source>If activated, already existing numbers at the end of files names will be cut off.
+This is helpful for using the automatic index naming option in the &quot;Save As&quot; dialog for batch processing.</source>
+        <translation>Se attivato, i numeri già presenti alla fine dei nomi file vengono rimossi.
+È utile per usare la denominazione automatica con indice della finestra «Salva con nome» nell&apos;elaborazione in serie.</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selezione</translation>
+    </message>
+    <message>
+        <source>Process in JobManager selected entries</source>
+        <translation>Elabora le voci selezionate nel gestore lavori</translation>
+    </message>
+</context>
+<context>
     <name>statusWidget</name>
     <message>
         <source>Uploading</source>

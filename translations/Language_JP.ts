@@ -14210,6 +14210,47 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>qvRenameOptionsWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>例:</translation>
+    </message>
+    <message>
+        <source>Start Index:</source>
+        <translation>開始番号:</translation>
+    </message>
+    <message>
+        <source>Index active</source>
+        <translation>番号を付ける</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>スペース</translation>
+    </message>
+    <message>
+        <source>Cut off numbers at the end of file names</source>
+        <translation>ファイル名末尾の数字を削除</translation>
+    </message>
+    <message>
+        <source>If activated, already existing numbers at the end of files names will be cut off.
+This is helpful for using the automatic index naming option in the &quot;Save As&quot; dialog for batch processing.</source>
+        <translation>オンにすると、ファイル名の末尾に既にある数字が削除されます。
+一括処理で「名前を付けて保存」ダイアログの自動番号付けを使うときに便利です。</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Process in JobManager selected entries</source>
+        <translation>ジョブマネージャーで選択した項目を処理</translation>
+    </message>
+</context>
+<context>
     <name>statusWidget</name>
     <message>
         <source>Uploading</source>

@@ -14210,6 +14210,47 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>qvRenameOptionsWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>예:</translation>
+    </message>
+    <message>
+        <source>Start Index:</source>
+        <translation>시작 번호:</translation>
+    </message>
+    <message>
+        <source>Index active</source>
+        <translation>번호 사용</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>공백</translation>
+    </message>
+    <message>
+        <source>Cut off numbers at the end of file names</source>
+        <translation>파일 이름 끝의 숫자 잘라내기</translation>
+    </message>
+    <message>
+        <source>If activated, already existing numbers at the end of files names will be cut off.
+This is helpful for using the automatic index naming option in the &quot;Save As&quot; dialog for batch processing.</source>
+        <translation>켜면 파일 이름 끝에 이미 있는 숫자가 잘립니다.
+일괄 처리에서 &quot;다른 이름으로 저장&quot; 대화 상자의 자동 번호 지정 옵션을 사용할 때 유용합니다.</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>Process in JobManager selected entries</source>
+        <translation>작업 관리자에서 선택한 항목 처리</translation>
+    </message>
+</context>
+<context>
     <name>statusWidget</name>
     <message>
         <source>Uploading</source>

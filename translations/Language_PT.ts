@@ -14211,6 +14211,47 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>qvRenameOptionsWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Exemplo:</translation>
+    </message>
+    <message>
+        <source>Start Index:</source>
+        <translation>Índice inicial:</translation>
+    </message>
+    <message>
+        <source>Index active</source>
+        <translation>Índice ativo</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Cut off numbers at the end of file names</source>
+        <translation>Remover os números no fim dos nomes de ficheiro</translation>
+    </message>
+    <message>
+        <source>If activated, already existing numbers at the end of files names will be cut off.
+This is helpful for using the automatic index naming option in the &quot;Save As&quot; dialog for batch processing.</source>
+        <translation>Se ativado, os números já existentes no fim dos nomes de ficheiro são removidos.
+É útil para usar a opção de nomes com índice automático da caixa de diálogo «Guardar como» no processamento em lote.</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Seleção</translation>
+    </message>
+    <message>
+        <source>Process in JobManager selected entries</source>
+        <translation>Processar as entradas selecionadas no gestor de trabalhos</translation>
+    </message>
+</context>
+<context>
     <name>statusWidget</name>
     <message>
         <source>Uploading</source>

@@ -14212,6 +14212,47 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>qvRenameOptionsWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Пример:</translation>
+    </message>
+    <message>
+        <source>Start Index:</source>
+        <translation>Начальный индекс:</translation>
+    </message>
+    <message>
+        <source>Index active</source>
+        <translation>Индекс включён</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Пробел</translation>
+    </message>
+    <message>
+        <source>Cut off numbers at the end of file names</source>
+        <translation>Отрезать числа в конце имён файлов</translation>
+    </message>
+    <message>
+        <source>If activated, already existing numbers at the end of files names will be cut off.
+This is helpful for using the automatic index naming option in the &quot;Save As&quot; dialog for batch processing.</source>
+        <translation>Если включено, уже имеющиеся числа в конце имён файлов отрезаются.
+Это удобно для автоматической нумерации имён в диалоге «Сохранить как» при пакетной обработке.</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Выбор</translation>
+    </message>
+    <message>
+        <source>Process in JobManager selected entries</source>
+        <translation>Обработать записи, выбранные в диспетчере заданий</translation>
+    </message>
+</context>
+<context>
     <name>statusWidget</name>
     <message>
         <source>Uploading</source>

@@ -14210,6 +14210,47 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>qvRenameOptionsWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>名稱：</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>範例：</translation>
+    </message>
+    <message>
+        <source>Start Index:</source>
+        <translation>起始編號：</translation>
+    </message>
+    <message>
+        <source>Index active</source>
+        <translation>啟用編號</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>Cut off numbers at the end of file names</source>
+        <translation>截去檔名結尾的數字</translation>
+    </message>
+    <message>
+        <source>If activated, already existing numbers at the end of files names will be cut off.
+This is helpful for using the automatic index naming option in the &quot;Save As&quot; dialog for batch processing.</source>
+        <translation>啟用後，將截去檔名結尾已有的數字。
+在批次處理中使用「另存新檔」對話方塊的自動編號命名選項時很有用。</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>選取</translation>
+    </message>
+    <message>
+        <source>Process in JobManager selected entries</source>
+        <translation>處理工作管理員中選取的項目</translation>
+    </message>
+</context>
+<context>
     <name>statusWidget</name>
     <message>
         <source>Uploading</source>

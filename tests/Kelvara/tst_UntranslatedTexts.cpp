@@ -22,9 +22,10 @@ constexpr int kGerman = 42;
 constexpr int kEnglish = 31;
 
 // Every page of the window, the tray's menu and the two dialogs a user opens from the window.
-QStringList untranslatedTextsOf(SqvKelvaraWindow& w, CqvHotFolder* folder, int& shown)
+QStringList untranslatedTextsOf(
+    SqvKelvaraWindow& w, CqvHotFolder* folder, const NqvUntranslatedTexts::CqvLookupRecorder& recorder, int& shown)
 {
-    NqvUntranslatedTexts::CqvShownTexts texts(NqvUntranslatedTexts::translatedSources("DE"));
+    NqvUntranslatedTexts::CqvShownTexts texts(NqvUntranslatedTexts::translatedSources("DE"), &recorder);
     w.window->show();
     QApplication::processEvents();
     auto* tabber = w.window->findChild<CqvTabber*>();
@@ -65,6 +66,8 @@ void expectNoneLeftInEnglish(const QStringList& found, int shown)
 
 TEST(UntranslatedTexts, theColourServerBuiltInGerman)
 {
+    NqvUntranslatedTexts::CqvLookupRecorder recorder("DE", QStringLiteral("qt_de.qm"));
+    QCoreApplication::installTranslator(&recorder);
     CqvHotFolderOptions::instance().setLanguage(kGerman);
     // as the program's start installs it, before the window is built
     translateQApp(CqvHotFolderOptions::instance().language());
@@ -75,7 +78,7 @@ TEST(UntranslatedTexts, theColourServerBuiltInGerman)
         w.interface->refreshHotFolderTable();
         w.select({folder});
         int shown = 0;
-        const QStringList found = untranslatedTextsOf(w, folder, shown);
+        const QStringList found = untranslatedTextsOf(w, folder, recorder, shown);
         expectNoneLeftInEnglish(found, shown);
         // the activity column holds its German words whole ("Überwachung")
         const int activity = w.table()->horizontalHeader()->sectionSize(1);
@@ -83,12 +86,15 @@ TEST(UntranslatedTexts, theColourServerBuiltInGerman)
             EXPECT_LT(w.table()->fontMetrics().horizontalAdvance(state), activity) << state.toStdString();
         EXPECT_TRUE(CqvHotFolder::stateTexts().contains(QString::fromUtf8("\xc3\x9c" "berwachung")));
     }
+    QCoreApplication::removeTranslator(&recorder);
     CqvHotFolderOptions::instance().setLanguage(kEnglish);
     translateQApp(kEnglish);
 }
 
 TEST(UntranslatedTexts, theColourServerSwitchedToGermanInItsPreferences)
 {
+    NqvUntranslatedTexts::CqvLookupRecorder recorder("DE", QStringLiteral("qt_de.qm"));
+    QCoreApplication::installTranslator(&recorder);
     CqvHotFolderOptions::instance().setLanguage(kEnglish);
     translateQApp(kEnglish);
     {
@@ -105,9 +111,10 @@ TEST(UntranslatedTexts, theColourServerSwitchedToGermanInItsPreferences)
         emit language->activated(german);
         QApplication::processEvents();
         int shown = 0;
-        const QStringList found = untranslatedTextsOf(w, folder, shown);
+        const QStringList found = untranslatedTextsOf(w, folder, recorder, shown);
         expectNoneLeftInEnglish(found, shown);
     }
+    QCoreApplication::removeTranslator(&recorder);
     CqvHotFolderOptions::instance().setLanguage(kEnglish);
     translateQApp(kEnglish);
 }

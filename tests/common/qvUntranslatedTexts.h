@@ -4,11 +4,17 @@
 // file. A shown text that is a source there with a translation of its own different from it was
 // never looked up (no tr(), another context than the one lupdate filed it under, set before the
 // translator came and never set again). A source whose translation is the same text ("OK",
-// "Name" in German) is not a finding.
+// "Name" in German) is not a finding. With a lookup recorder, so is a text asked for under a
+// context that the file does not hold it in (lupdate never saw that call).
 #pragma once
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QFile>
+#include <QtCore/QHash>
+#include <QtCore/QLibraryInfo>
+#include <QtCore/QMutex>
+#include <QtCore/QPair>
+#include <QtCore/QTranslator>
 #include <QtCore/QSet>
 #include <QtCore/QXmlStreamReader>
 #include <QtWidgets/QAbstractButton>
@@ -31,35 +37,91 @@
 #include <QtWidgets/QTreeWidget>
 
 namespace NqvUntranslatedTexts {
-// The source texts of translations/Language_<code>.ts whose translation differs from them.
-inline QSet<QString> translatedSources(const char* code)
+// What a language's .ts file holds: each context with its sources, and the sources whose
+// translation differs from them.
+struct SqvLanguageFile
 {
-    QSet<QString> sources;
+    QSet<QString> translatedSources;
+    QSet<QPair<QString, QString>> messages;
+};
+
+inline SqvLanguageFile readLanguageFile(const char* code)
+{
+    SqvLanguageFile language;
     QSet<QString> keptAsTheyAre;
     QFile file(QStringLiteral(QV_TEST_DATA_DIR "/../../translations/Language_%1.ts").arg(QLatin1String(code)));
-    if (!file.open(QIODevice::ReadOnly)) return sources;
+    if (!file.open(QIODevice::ReadOnly)) return language;
     QXmlStreamReader xml(&file);
+    QString context;
     QString source;
     while (!xml.atEnd()) {
         if (!xml.readNextStartElement()) continue;
-        if (xml.name() == QLatin1String("source")) {
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
             source = xml.readElementText();
+            language.messages.insert({context, source});
         } else if (xml.name() == QLatin1String("translation")) {
             // A plural message: its forms run together, which differs from the source as any form does.
             const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             if (translation.trimmed().isEmpty() || translation == source) keptAsTheyAre.insert(source);
-            else sources.insert(source);
+            else language.translatedSources.insert(source);
         }
     }
     // A text that one context keeps as it is may be shown as it is.
-    return sources.subtract(keptAsTheyAre);
+    language.translatedSources.subtract(keptAsTheyAre);
+    return language;
 }
+
+inline QSet<QString> translatedSources(const char* code)
+{
+    return readLanguageFile(code).translatedSources;
+}
+
+// Installed in front of the program's translators, it answers nothing and notes every text the
+// program asks for under a context the language file does not hold it in (and Qt's own file does
+// not translate): such a text was never seen by lupdate where it is asked for, and shows in
+// English in every language.
+class CqvLookupRecorder : public QTranslator
+{
+public:
+    CqvLookupRecorder(const char* code, const QString& qtFile)
+        : mMessages(readLanguageFile(code).messages)
+    {
+        mQt.load(qtFile, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation, int n) const override
+    {
+        if (!source || !*source) return QString();
+        const QString text = QString::fromUtf8(source);
+        const QString where = QString::fromUtf8(context);
+        if (!mMessages.contains({where, text}) && mQt.translate(context, source, disambiguation, n).isEmpty()) {
+            // filters' panels ask from their worker threads too
+            const QMutexLocker lock(&mMutex);
+            mMissed.insert(text, where);
+        }
+        return QString();
+    }
+    // Each missed text with the context it was asked for under.
+    QHash<QString, QString> missed() const
+    {
+        const QMutexLocker lock(&mMutex);
+        return mMissed;
+    }
+
+private:
+    QSet<QPair<QString, QString>> mMessages;
+    QTranslator mQt;
+    mutable QMutex mMutex;
+    mutable QHash<QString, QString> mMissed;
+};
 
 class CqvShownTexts
 {
 public:
-    explicit CqvShownTexts(QSet<QString> sources)
-        : mSources(std::move(sources))
+    explicit CqvShownTexts(QSet<QString> sources, const CqvLookupRecorder* recorder = nullptr)
+        : mSources(std::move(sources)), mRecorder(recorder)
     {
     }
 
@@ -95,11 +157,16 @@ private:
     {
         if (text.isEmpty()) return;
         ++mCount;
-        if (!mSources.contains(text)) return;
-        const QString line = QStringLiteral("%1 / %2 (%3) %4: \"%5\"")
+        QString cause;
+        if (const QHash<QString, QString> missed = mRecorder ? mRecorder->missed() : QHash<QString, QString>();
+            missed.contains(text))
+            cause = QStringLiteral(" [asked for under \"%1\", which the file lacks]").arg(missed.value(text));
+        else if (!mSources.contains(text))
+            return;
+        const QString line = QStringLiteral("%1 / %2 (%3) %4: \"%5\"%6")
                                  .arg(root->objectName().isEmpty() ? QString::fromLatin1(root->metaObject()->className())
                                                                    : root->objectName(),
-                                     object->objectName(), QString::fromLatin1(object->metaObject()->className()), what, text);
+                                     object->objectName(), QString::fromLatin1(object->metaObject()->className()), what, text, cause);
         if (!mFindings.contains(line)) mFindings << line;
     }
 
@@ -177,6 +244,7 @@ private:
     }
 
     QSet<QString> mSources;
+    const CqvLookupRecorder* mRecorder = nullptr;
     QSet<QAction*> mSeenActions;
     QStringList mFindings;
     int mCount = 0;
