@@ -6526,6 +6526,41 @@ Coloque una o varias hojas en blanco del papel usado para imprimir la carta en e
     </message>
 </context>
 <context>
+    <name>CqvPanelFormParts</name>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Ajustes avanzados</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Switch to high-quality 1:1 zoom, adjustments are displayed. The effects of all active filters will be calculated for the whole image instead of just for the visible area. Moving the yellow navigation rectangle will then immediately show the result. For large images, this calculation may take some time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Cambiar al zoom 1:1 de alta calidad; se muestran los ajustes. Los efectos de todos los filtros activos se calculan para toda la imagen en lugar de solo para el área visible. Al mover el rectángulo de navegación amarillo se verá el resultado de inmediato. En imágenes grandes este cálculo puede tardar un tiempo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Automatic 100% preview option</source>
+        <translation>Opción de vista previa automática al 100%</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation>Guardar ajustes; mantenga pulsada &lt;ALT&gt; para eliminar ajustes</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Abrir la ayuda en PDF</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>Abrir/cerrar el cuadro de diálogo avanzado</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Abrir el vídeo tutorial QuickTime</translation>
+    </message>
+</context>
+<context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
@@ -10367,6 +10402,33 @@ Este botón prepara y muestra el histograma de la imagen a tamaño completo.</tr
     </message>
 </context>
 <context>
+    <name>MainWidget</name>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>Edición </translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>Ayuda </translation>
+    </message>
+</context>
+<context>
     <name>MidPipWidget</name>
     <message>
         <source>Switch color mode RGB/CMY</source>
@@ -12462,6 +12524,61 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Salir del modo de archivado único y volver al software Velmora habitual.&lt;/p&gt;&lt;p&gt;Se necesita la contraseña del modo de archivado único&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFlowWidget</name>
+    <message>
+        <source>Switch on/off Routewise</source>
+        <translation>Activar/desactivar Routewise</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Select source</source>
+        <translation>Elegir origen</translation>
+    </message>
+    <message>
+        <source>Select kind of original to scan</source>
+        <translation>Seleccionar el tipo de original que se escaneará</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tarea</translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation>Elegir tarea</translation>
+    </message>
+    <message>
+        <source>Select purpose the original is scanned for</source>
+        <translation>Elegir el fin para el que se escanea el original</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>Find/Delete scan frames - Load/Save frame settings</source>
+        <translation>Buscar/eliminar marcos de escaneo – Cargar/guardar ajustes de marco</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Routewise - Back to previous step</source>
+        <translation>Routewise - Volver al paso anterior</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Start Routewise</source>
+        <translation>Iniciar Routewise</translation>
     </message>
 </context>
 <context>

@@ -6526,6 +6526,41 @@ Veuillez placer une ou plusieurs feuilles vierges du papier utilisé pour imprim
     </message>
 </context>
 <context>
+    <name>CqvPanelFormParts</name>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Paramètres experts</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Switch to high-quality 1:1 zoom, adjustments are displayed. The effects of all active filters will be calculated for the whole image instead of just for the visible area. Moving the yellow navigation rectangle will then immediately show the result. For large images, this calculation may take some time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Passer au zoom 1:1 haute qualité, les réglages sont affichés. Les effets de tous les filtres actifs sont calculés pour l&apos;image entière au lieu de la seule zone visible. Déplacer le rectangle de navigation jaune affiche alors immédiatement le résultat. Pour les grandes images, ce calcul peut prendre un certain temps.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Automatic 100% preview option</source>
+        <translation>Option d&apos;aperçu automatique à 100 %</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation>Enregistrer les paramètres, maintenez &lt;ALT&gt; pour supprimer des paramètres</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Ouvrir l&apos;aide PDF</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>Ouvrir/fermer la boîte de dialogue experte</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
+    </message>
+</context>
+<context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
@@ -10367,6 +10402,33 @@ Ce bouton prépare et affiche l&apos;histogramme de l&apos;image en taille réel
     </message>
 </context>
 <context>
+    <name>MainWidget</name>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>Édition </translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Outils</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>Aide </translation>
+    </message>
+</context>
+<context>
     <name>MidPipWidget</name>
     <message>
         <source>Switch color mode RGB/CMY</source>
@@ -12462,6 +12524,61 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Quitter le mode d&apos;archivage unique et revenir au logiciel Velmora habituel.&lt;/p&gt;&lt;p&gt;Le mot de passe du mode d&apos;archivage unique est requis&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFlowWidget</name>
+    <message>
+        <source>Switch on/off Routewise</source>
+        <translation>Activer/désactiver Routewise</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Select source</source>
+        <translation>Choisir la source</translation>
+    </message>
+    <message>
+        <source>Select kind of original to scan</source>
+        <translation>Sélectionner le type d&apos;original à numériser</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tâche</translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation>Choisir la tâche</translation>
+    </message>
+    <message>
+        <source>Select purpose the original is scanned for</source>
+        <translation>Choisir l&apos;usage pour lequel l&apos;original est numérisé</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Find/Delete scan frames - Load/Save frame settings</source>
+        <translation>Rechercher/supprimer les cadres de numérisation – Charger/enregistrer les paramètres de cadre</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Routewise - Back to previous step</source>
+        <translation>Routewise - Retour à l&apos;étape précédente</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <source>Start Routewise</source>
+        <translation>Lancer Routewise</translation>
     </message>
 </context>
 <context>

@@ -6526,6 +6526,41 @@ Posizionare uno o più fogli bianchi della carta usata per stampare il target su
     </message>
 </context>
 <context>
+    <name>CqvPanelFormParts</name>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Impostazioni avanzate</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Switch to high-quality 1:1 zoom, adjustments are displayed. The effects of all active filters will be calculated for the whole image instead of just for the visible area. Moving the yellow navigation rectangle will then immediately show the result. For large images, this calculation may take some time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Passa allo zoom 1:1 di alta qualità, le regolazioni vengono visualizzate. Gli effetti di tutti i filtri attivi vengono calcolati per l&apos;intera immagine anziché solo per l&apos;area visibile. Spostando il rettangolo di navigazione giallo il risultato appare subito. Per immagini grandi questo calcolo può richiedere un po&apos; di tempo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Automatic 100% preview option</source>
+        <translation>Opzione di anteprima automatica al 100%</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Rapido</translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation>Salva le impostazioni; tenere premuto &lt;ALT&gt; per eliminare le impostazioni</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Apri la guida in PDF</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>Apri/chiudi la finestra di dialogo avanzata</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Apri il video tutorial QuickTime</translation>
+    </message>
+</context>
+<context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
@@ -10367,6 +10402,33 @@ Questo pulsante prepara e mostra l&apos;istogramma dell&apos;immagine a dimensio
     </message>
 </context>
 <context>
+    <name>MainWidget</name>
+    <message>
+        <source>Image</source>
+        <translation>Immagine</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>Modifica </translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Strumenti</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>Aiuto </translation>
+    </message>
+</context>
+<context>
     <name>MidPipWidget</name>
     <message>
         <source>Switch color mode RGB/CMY</source>
@@ -12462,6 +12524,61 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Esce dalla modalità di archiviazione singola e torna al normale software Velmora.&lt;/p&gt;&lt;p&gt;È richiesta la password della modalità di archiviazione singola&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFlowWidget</name>
+    <message>
+        <source>Switch on/off Routewise</source>
+        <translation>Attiva/disattiva Routewise</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>Select source</source>
+        <translation>Scegli origine</translation>
+    </message>
+    <message>
+        <source>Select kind of original to scan</source>
+        <translation>Seleziona il tipo di originale da acquisire</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Attività</translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation>Scegli attività</translation>
+    </message>
+    <message>
+        <source>Select purpose the original is scanned for</source>
+        <translation>Scegli lo scopo per cui l&apos;originale viene scansionato</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Riquadro</translation>
+    </message>
+    <message>
+        <source>Find/Delete scan frames - Load/Save frame settings</source>
+        <translation>Trova/elimina riquadri di scansione – Carica/salva impostazioni del riquadro</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Routewise - Back to previous step</source>
+        <translation>Routewise - Torna al passaggio precedente</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message>
+        <source>Start Routewise</source>
+        <translation>Avvia Routewise</translation>
     </message>
 </context>
 <context>

@@ -6526,6 +6526,41 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
 </context>
 <context>
+    <name>CqvPanelFormParts</name>
+    <message>
+        <source>Expert Settings</source>
+        <translation>エキスパート設定</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Switch to high-quality 1:1 zoom, adjustments are displayed. The effects of all active filters will be calculated for the whole image instead of just for the visible area. Moving the yellow navigation rectangle will then immediately show the result. For large images, this calculation may take some time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;高品質の 1:1 表示に切り替え、調整内容を表示します。有効なすべてのフィルターの効果が、表示範囲だけでなく画像全体に対して計算されます。黄色のナビゲーション枠を動かすと、すぐに結果が表示されます。大きな画像では計算に時間がかかることがあります。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Automatic 100% preview option</source>
+        <translation>100% 自動プレビューのオプション</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>クイック</translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation>設定を保存 (&lt;ALT&gt; を押したままにすると設定を削除)</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>PDF ヘルプドキュメントを開く</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>エキスパートダイアログを開く/閉じる</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>QuickTime チュートリアルムービーを開く</translation>
+    </message>
+</context>
+<context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
@@ -10366,6 +10401,33 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
 </context>
 <context>
+    <name>MainWidget</name>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>編集 </translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>ツール</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>ウィンドウ</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>ヘルプ </translation>
+    </message>
+</context>
+<context>
     <name>MidPipWidget</name>
     <message>
         <source>Switch color mode RGB/CMY</source>
@@ -12461,6 +12523,61 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;シングルアーカイブモードを終了し、通常の Velmora ソフトウェアに戻ります。&lt;/p&gt;&lt;p&gt;シングルアーカイブコマンドのパスワードが必要です&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFlowWidget</name>
+    <message>
+        <source>Switch on/off Routewise</source>
+        <translation>Routewise のオン/オフ</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>ソース</translation>
+    </message>
+    <message>
+        <source>Select source</source>
+        <translation>ソースを選択</translation>
+    </message>
+    <message>
+        <source>Select kind of original to scan</source>
+        <translation>スキャンする原稿の種類を選択</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>タスク</translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation>タスクを選択</translation>
+    </message>
+    <message>
+        <source>Select purpose the original is scanned for</source>
+        <translation>原稿をスキャンする目的を選択</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>フレーム</translation>
+    </message>
+    <message>
+        <source>Find/Delete scan frames - Load/Save frame settings</source>
+        <translation>スキャンフレームの検出/削除 – フレーム設定の読み込み/保存</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Routewise - Back to previous step</source>
+        <translation>Routewise - 前の手順に戻る</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Start Routewise</source>
+        <translation>Routewise を開始</translation>
     </message>
 </context>
 <context>

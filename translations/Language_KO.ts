@@ -6526,6 +6526,41 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
 </context>
 <context>
+    <name>CqvPanelFormParts</name>
+    <message>
+        <source>Expert Settings</source>
+        <translation>고급 설정</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Switch to high-quality 1:1 zoom, adjustments are displayed. The effects of all active filters will be calculated for the whole image instead of just for the visible area. Moving the yellow navigation rectangle will then immediately show the result. For large images, this calculation may take some time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;고품질 1:1 확대로 전환하여 조정 내용을 표시합니다. 활성화된 모든 필터의 효과가 보이는 영역만이 아니라 이미지 전체에 대해 계산됩니다. 노란색 탐색 사각형을 움직이면 결과가 바로 표시됩니다. 큰 이미지에서는 계산에 시간이 걸릴 수 있습니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Automatic 100% preview option</source>
+        <translation>100% 자동 미리 보기 옵션</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>빠르게</translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation>설정 저장 (설정을 삭제하려면 &lt;ALT&gt; 키를 누르고 있으십시오)</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>PDF 도움말 문서 열기</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>고급 대화 상자 열기/닫기</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>QuickTime 자습서 동영상 열기</translation>
+    </message>
+</context>
+<context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
@@ -10366,6 +10401,33 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
 </context>
 <context>
+    <name>MainWidget</name>
+    <message>
+        <source>Image</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>편집 </translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>보기</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>도구</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>창</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>도움말 </translation>
+    </message>
+</context>
+<context>
     <name>MidPipWidget</name>
     <message>
         <source>Switch color mode RGB/CMY</source>
@@ -12461,6 +12523,61 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;단일 보관 모드를 끝내고 일반 Velmora 소프트웨어로 돌아갑니다.&lt;/p&gt;&lt;p&gt;단일 보관 명령 암호가 필요합니다&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFlowWidget</name>
+    <message>
+        <source>Switch on/off Routewise</source>
+        <translation>Routewise 켜기/끄기</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>소스</translation>
+    </message>
+    <message>
+        <source>Select source</source>
+        <translation>소스 선택</translation>
+    </message>
+    <message>
+        <source>Select kind of original to scan</source>
+        <translation>스캔할 원본 종류 선택</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>태스크</translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation>작업 선택</translation>
+    </message>
+    <message>
+        <source>Select purpose the original is scanned for</source>
+        <translation>원본을 스캔하는 목적 선택</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>프레임</translation>
+    </message>
+    <message>
+        <source>Find/Delete scan frames - Load/Save frame settings</source>
+        <translation>스캔 프레임 찾기/삭제 – 프레임 설정 불러오기/저장</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Routewise - Back to previous step</source>
+        <translation>Routewise - 이전 단계로 돌아가기</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>시작</translation>
+    </message>
+    <message>
+        <source>Start Routewise</source>
+        <translation>Routewise 시작</translation>
     </message>
 </context>
 <context>

@@ -6526,6 +6526,41 @@ Coloque uma ou mais folhas em branco do papel utilizado para imprimir o alvo no 
     </message>
 </context>
 <context>
+    <name>CqvPanelFormParts</name>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Definições avançadas</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Switch to high-quality 1:1 zoom, adjustments are displayed. The effects of all active filters will be calculated for the whole image instead of just for the visible area. Moving the yellow navigation rectangle will then immediately show the result. For large images, this calculation may take some time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Mudar para o zoom 1:1 de alta qualidade; os ajustes são mostrados. Os efeitos de todos os filtros ativos são calculados para a imagem inteira em vez de apenas para a área visível. Ao mover o retângulo de navegação amarelo, o resultado aparece de imediato. Em imagens grandes este cálculo pode demorar algum tempo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Automatic 100% preview option</source>
+        <translation>Opção de pré-visualização automática a 100%</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation>Guardar definições; mantenha &lt;ALT&gt; premido para eliminar definições</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Abrir o documento de ajuda em PDF</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>Abrir/fechar a caixa de diálogo avançada</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
+    </message>
+</context>
+<context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
@@ -10367,6 +10402,33 @@ Clique neste botão para preparar e mostrar o histograma da imagem em tamanho re
     </message>
 </context>
 <context>
+    <name>MainWidget</name>
+    <message>
+        <source>Image</source>
+        <translation>Imagem</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>Editar </translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Ferramentas</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Janela</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>Ajuda </translation>
+    </message>
+</context>
+<context>
     <name>MidPipWidget</name>
     <message>
         <source>Switch color mode RGB/CMY</source>
@@ -12462,6 +12524,61 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sair do modo de arquivo único e voltar ao software Velmora normal.&lt;/p&gt;&lt;p&gt;É necessária a palavra-passe do comando de arquivo único&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFlowWidget</name>
+    <message>
+        <source>Switch on/off Routewise</source>
+        <translation>Ativar/desativar Routewise</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Origem</translation>
+    </message>
+    <message>
+        <source>Select source</source>
+        <translation>Escolher origem</translation>
+    </message>
+    <message>
+        <source>Select kind of original to scan</source>
+        <translation>Selecionar o tipo de original a digitalizar</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Tarefa</translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation>Escolher tarefa</translation>
+    </message>
+    <message>
+        <source>Select purpose the original is scanned for</source>
+        <translation>Escolher a finalidade para a qual o original é digitalizado</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Quadro</translation>
+    </message>
+    <message>
+        <source>Find/Delete scan frames - Load/Save frame settings</source>
+        <translation>Procurar/eliminar quadros de digitalização – Carregar/guardar definições de quadro</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Routewise - Back to previous step</source>
+        <translation>Routewise - Voltar ao passo anterior</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Iniciar</translation>
+    </message>
+    <message>
+        <source>Start Routewise</source>
+        <translation>Iniciar o Routewise</translation>
     </message>
 </context>
 <context>

@@ -6526,6 +6526,41 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
 </context>
 <context>
+    <name>CqvPanelFormParts</name>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Расширенные настройки</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Switch to high-quality 1:1 zoom, adjustments are displayed. The effects of all active filters will be calculated for the whole image instead of just for the visible area. Moving the yellow navigation rectangle will then immediately show the result. For large images, this calculation may take some time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Переключиться на высококачественный масштаб 1:1, коррекции отображаются. Действие всех активных фильтров рассчитывается для всего изображения, а не только для видимой области. При перемещении жёлтого навигационного прямоугольника результат виден сразу. Для больших изображений расчёт может занять некоторое время.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Automatic 100% preview option</source>
+        <translation>Параметр автоматического просмотра 100%</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Быстро</translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation>Сохранить настройки; удерживайте &lt;ALT&gt;, чтобы удалить настройки</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Открыть справку в формате PDF</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>Открыть/закрыть расширенное окно</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Открыть обучающий видеоролик QuickTime</translation>
+    </message>
+</context>
+<context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
@@ -10368,6 +10403,33 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
 </context>
 <context>
+    <name>MainWidget</name>
+    <message>
+        <source>Image</source>
+        <translation>Изображение</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>Правка </translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Инструменты</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Окно</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>Справка </translation>
+    </message>
+</context>
+<context>
     <name>MidPipWidget</name>
     <message>
         <source>Switch color mode RGB/CMY</source>
@@ -12463,6 +12525,61 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Выйти из режима единого архива и вернуться к обычной программе Velmora.&lt;/p&gt;&lt;p&gt;Требуется пароль команды единого архива&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFlowWidget</name>
+    <message>
+        <source>Switch on/off Routewise</source>
+        <translation>Включить/выключить Routewise</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>Select source</source>
+        <translation>Выбрать источник</translation>
+    </message>
+    <message>
+        <source>Select kind of original to scan</source>
+        <translation>Выбрать тип сканируемого оригинала</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>Задача</translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation>Выбрать задачу</translation>
+    </message>
+    <message>
+        <source>Select purpose the original is scanned for</source>
+        <translation>Выберите, для чего сканируется оригинал</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>Кадр</translation>
+    </message>
+    <message>
+        <source>Find/Delete scan frames - Load/Save frame settings</source>
+        <translation>Найти/удалить кадры сканирования – загрузить/сохранить настройки кадра</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Routewise - Back to previous step</source>
+        <translation>Routewise — назад к предыдущему шагу</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Пуск</translation>
+    </message>
+    <message>
+        <source>Start Routewise</source>
+        <translation>Запустить Routewise</translation>
     </message>
 </context>
 <context>

@@ -6526,6 +6526,41 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
 </context>
 <context>
+    <name>CqvPanelFormParts</name>
+    <message>
+        <source>Expert Settings</source>
+        <translation>專家設定</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Switch to high-quality 1:1 zoom, adjustments are displayed. The effects of all active filters will be calculated for the whole image instead of just for the visible area. Moving the yellow navigation rectangle will then immediately show the result. For large images, this calculation may take some time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;切換到高品質 1:1 縮放，顯示調整效果。所有已啟用濾鏡的效果將針對整張影像而非僅可見區域計算。移動黃色導覽矩形即可立即看到結果。對於大型影像，此計算可能需要一些時間。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Automatic 100% preview option</source>
+        <translation>100% 自動預覽選項</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation>儲存設定，按住 &lt;ALT&gt; 可刪除設定</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>開啟 PDF 說明文件</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>開啟/關閉專家對話方塊</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>開啟 QuickTime 教學影片</translation>
+    </message>
+</context>
+<context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
@@ -10366,6 +10401,33 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
 </context>
 <context>
+    <name>MainWidget</name>
+    <message>
+        <source>Image</source>
+        <translation>影像</translation>
+    </message>
+    <message>
+        <source>Edit </source>
+        <translation>編輯 </translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>檢視</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>視窗</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>說明 </translation>
+    </message>
+</context>
+<context>
     <name>MidPipWidget</name>
     <message>
         <source>Switch color mode RGB/CMY</source>
@@ -12461,6 +12523,61 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Leave Single Archive Mode and return to the regular Velmora software.&lt;/p&gt;&lt;p&gt;Single Archive Command password is required&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;離開單次封存模式，回到一般 Velmora 軟體。&lt;/p&gt;&lt;p&gt;需要單次封存命令密碼&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorkFlowWidget</name>
+    <message>
+        <source>Switch on/off Routewise</source>
+        <translation>開啟/關閉 Routewise</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>來源</translation>
+    </message>
+    <message>
+        <source>Select source</source>
+        <translation>選擇來源</translation>
+    </message>
+    <message>
+        <source>Select kind of original to scan</source>
+        <translation>選擇要掃描的原稿種類</translation>
+    </message>
+    <message>
+        <source>Task</source>
+        <translation>任務</translation>
+    </message>
+    <message>
+        <source>Select task</source>
+        <translation>選擇工作</translation>
+    </message>
+    <message>
+        <source>Select purpose the original is scanned for</source>
+        <translation>選擇掃描原稿的用途</translation>
+    </message>
+    <message>
+        <source>Frame</source>
+        <translation>掃描框</translation>
+    </message>
+    <message>
+        <source>Find/Delete scan frames - Load/Save frame settings</source>
+        <translation>尋找/刪除掃描框 – 載入/儲存掃描框設定</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Routewise - Back to previous step</source>
+        <translation>Routewise - 回到上一步</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Start Routewise</source>
+        <translation>啟動 Routewise</translation>
     </message>
 </context>
 <context>

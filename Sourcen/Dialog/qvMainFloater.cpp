@@ -211,8 +211,8 @@ void CqvMainFloater::setUpMenuForm()
     setMenuBar(menuBar);
     // The trailing blanks of "Edit " and "Help " belong to the titles.
     const struct { const char* name; const char* title; } menus[] = {
-        {"main_menuImage_MNU", "Image"}, {"main_menuEdit_MNU", "Edit "}, {"main_menuView_MNU", "View"},
-        {"main_menuTools_MNU", "Tools"}, {"main_menuWindow_MNU", "Window"}, {"main_menuHelp_MNU", "Help "}};
+        {"main_menuImage_MNU", QT_TRANSLATE_NOOP("MainWidget", "Image")}, {"main_menuEdit_MNU", QT_TRANSLATE_NOOP("MainWidget", "Edit ")}, {"main_menuView_MNU", QT_TRANSLATE_NOOP("MainWidget", "View")},
+        {"main_menuTools_MNU", QT_TRANSLATE_NOOP("MainWidget", "Tools")}, {"main_menuWindow_MNU", QT_TRANSLATE_NOOP("MainWidget", "Window")}, {"main_menuHelp_MNU", QT_TRANSLATE_NOOP("MainWidget", "Help ")}};
     for (const auto& entry : menus) {
         auto* menu = new QMenu(menuBar);
         menu->setObjectName(QLatin1String(entry.name));
@@ -244,7 +244,7 @@ QWidget* CqvMainFloater::createWorkFlowColumn()
     grid->setContentsMargins(gridMargins.left(), 0, gridMargins.right(), 0);
     QToolButton* logoButton =
         makeToolButton(workflow, "main_wflogo_TBN", QStringLiteral(":/QV8_items/Buttons/Routewise_off.svg"), 36);
-    logoButton->setToolTip(workFlowText("Switch on/off Routewise"));
+    logoButton->setToolTip(workFlowText(QT_TRANSLATE_NOOP("WorkFlowWidget", "Switch on/off Routewise")));
     grid->addWidget(logoButton, 0, 0, 4, 1);
     auto* logo = new QLabel(workflow);
     logo->setObjectName(QStringLiteral("main_version_logo_LBL"));
@@ -273,8 +273,10 @@ QWidget* CqvMainFloater::createWorkFlowColumn()
         toolGrid->addWidget(text, row, 1);
         toolGrid->addWidget(push, row, 2);
     };
-    addChoice("main_source_LBL", "Source", "main_source_PBN", "Select source", "Select kind of original to scan", 1);
-    addChoice("main_dest_LBL", "Task", "main_dest_PBN", "Select task", "Select purpose the original is scanned for", 2);
+    addChoice("main_source_LBL", QT_TRANSLATE_NOOP("WorkFlowWidget", "Source"), "main_source_PBN", QT_TRANSLATE_NOOP("WorkFlowWidget", "Select source"),
+        QT_TRANSLATE_NOOP("WorkFlowWidget", "Select kind of original to scan"), 1);
+    addChoice("main_dest_LBL", QT_TRANSLATE_NOOP("WorkFlowWidget", "Task"), "main_dest_PBN", QT_TRANSLATE_NOOP("WorkFlowWidget", "Select task"),
+        QT_TRANSLATE_NOOP("WorkFlowWidget", "Select purpose the original is scanned for"), 2);
     auto addPopupButton = [&](const char* name, const QString& icon, int column) {
         QToolButton* button = makeToolButton(tools, name, icon, 36);
         button->setPopupMode(QToolButton::InstantPopup);
@@ -285,14 +287,15 @@ QWidget* CqvMainFloater::createWorkFlowColumn()
     addPopupButton("main_posneg_TBN", QString(), 7);
     addPopupButton("main_mode_TBN", QString(), 9);
     QToolButton* frame = addPopupButton("main_frame_TBN", QStringLiteral(":/QV8_items/Buttons/frame.svg"), 11);
-    frame->setText(workFlowText("Frame"));
-    frame->setToolTip(workFlowText("Find/Delete scan frames - Load/Save frame settings"));
+    frame->setText(workFlowText(QT_TRANSLATE_NOOP("WorkFlowWidget", "Frame")));
+    frame->setToolTip(workFlowText(QT_TRANSLATE_NOOP("WorkFlowWidget", "Find/Delete scan frames - Load/Save frame settings")));
     auto* steps = new QHBoxLayout;
     steps->setObjectName(QStringLiteral("horizontalLayout"));
     steps->setSpacing(0);
     const struct { const char* name; const char* icon; const char* text; const char* toolTip; } stepButtons[] = {
-        {"main_back_TBN", ":/QV8_items/Buttons/Routewise_Back.svg", "Back", "Routewise - Back to previous step"},
-        {"main_start_TBN", ":/QV8_items/Buttons/Routewise_Start.svg", "Start", "Start Routewise"}};
+        {"main_back_TBN", ":/QV8_items/Buttons/Routewise_Back.svg", QT_TRANSLATE_NOOP("WorkFlowWidget", "Back"),
+            QT_TRANSLATE_NOOP("WorkFlowWidget", "Routewise - Back to previous step")},
+        {"main_start_TBN", ":/QV8_items/Buttons/Routewise_Start.svg", QT_TRANSLATE_NOOP("WorkFlowWidget", "Start"), QT_TRANSLATE_NOOP("WorkFlowWidget", "Start Routewise")}};
     for (const auto& entry : stepButtons) {
         QToolButton* button = makeToolButton(tools, entry.name, QLatin1String(entry.icon), 33);
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -109,7 +109,7 @@ SqvFrame begin(QWidget* top, const char* name, int width, int height, const char
     frame.grid->addWidget(previewMode, 0, 1, 1, 2);
     frame.preview = addPanelPreviewRow(top, frame.grid, 1, QLatin1String(prefix),
         QCoreApplication::translate(context, "Switch to normal zoom, adjustments are not visible"),
-        QCoreApplication::translate(context, normalTip), context);
+        QCoreApplication::translate(context, normalTip));
     return frame;
 }
 

@@ -210,7 +210,7 @@ QWidget* CqvFilterInterfaceDescreening::getWidget(int containerOnly)
 
     const SqvPanelPreviewRow preview = addPanelPreviewRow(widget, grid, 0, QStringLiteral("descr_"),
         formText("Switch to normal zoom, adjustments are not visible"),
-        formText("Switch to 100% zoom, adjustments are visible"), kContext);
+        formText("Switch to 100% zoom, adjustments are visible"));
     preview.modeLabel->setText(formText("No Preview"));
     preview.options->addOption(tr("Auto scan 100%"),
         CqvSingleton<CqvFilterOptions>::instance().getWantAutomaticPrescan100(mFilter->getTypeId()), this,
@@ -250,7 +250,7 @@ QWidget* CqvFilterInterfaceDescreening::getWidget(int containerOnly)
         formText("Softness"), formText("Set softness level"), formText("Softness value"), 10, 0);
     multi.slider->setMinimum(1);
     multi.slider->setPageStep(2);
-    grid->addWidget(makeExpertSeparator(widget, kContext), 5, 0, 1, 3);
+    grid->addWidget(makeExpertSeparator(widget), 5, 0, 1, 3);
     const char* thresholdTip
         = "Set threshold for Retain text filter, higher values retain more text but descreen less";
     const SqvPanelSliderRow threshold

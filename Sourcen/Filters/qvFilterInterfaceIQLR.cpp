@@ -76,7 +76,7 @@ SqvIqlrForm buildForm(QWidget* top)
 
     f.detection
         = formRow(top, grid, 4, "iqlr_detection", nullptr, "Detection", "Set detection sensitivity", 1, 20);
-    grid->addWidget(makeExpertSeparator(top, kContext), 5, 0, 1, 3);
+    grid->addWidget(makeExpertSeparator(top), 5, 0, 1, 3);
     f.defectSize = formRow(top, grid, 6, "iqlr_expert_defectSize", "iqlr_expert_label_3", "Defect Size",
         "Set size of artifacts to be recognized as defects", 1, 10);
     f.extension = formRow(top, grid, 7, "iqlr_expert_extension", "iqlr_expert_label_4", "Extension",

@@ -156,7 +156,7 @@ QWidget* CqvFilterInterfacePLIX::getWidget(int containerOnly)
 
     const SqvPanelPreviewRow preview = addPanelPreviewRow(widget, grid, 1, QStringLiteral("plix_"),
         formText("Switch to normal zoom, adjustments are not visible"),
-        formText("Switch to 100% zoom, adjustments are visible"), "PLIXWidget");
+        formText("Switch to 100% zoom, adjustments are visible"));
     preview.options->addOption(tr("Auto scan 100%"),
         CqvSingleton<CqvFilterOptions>::instance().getWantAutomaticPrescan100(mFilter->getTypeId()), this,
         SLOT(slotSetAuto100pPreview(bool)));
@@ -173,7 +173,7 @@ QWidget* CqvFilterInterfacePLIX::getWidget(int containerOnly)
     presets->addItems({formText("Light PLIX"), formText("Medium PLIX"), formText("Strong PLIX")});
     grid->addWidget(presetsLabel, 3, 0);
     grid->addWidget(presets, 3, 1);
-    grid->addWidget(makeExpertSeparator(widget, "PLIXWidget"), 4, 0, 1, 3);
+    grid->addWidget(makeExpertSeparator(widget), 4, 0, 1, 3);
 
     auto* head = new QWidget(widget);
     head->setObjectName(QStringLiteral("plix_expert_head_WDG"));

@@ -114,7 +114,7 @@ SqvQlrForm buildForm(QWidget* top)
     f.detection.slider->setPageStep(10);
     f.defectSize = NqvDefectForm::valueRow(top, grid, 6, kContext, "qlr_defectSize", "qlr_label_4",
         "Tile size", "Set size of artifacts to be recognized as defects", 1, 50);
-    grid->addWidget(makeExpertSeparator(top, kContext), 8, 0, 1, 3);
+    grid->addWidget(makeExpertSeparator(top), 8, 0, 1, 3);
 
     auto* tabHolder = new QWidget(top);
     tabHolder->setObjectName(QStringLiteral("qlr_expert_tab_WDG"));

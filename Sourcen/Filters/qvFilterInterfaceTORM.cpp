@@ -150,7 +150,7 @@ QWidget* CqvFilterInterfaceTORM::getWidget(int containerOnly)
         connect(pair, &CqvSliderEdit::signalEditStarted, this, &CqvFilterInterfaceTORM::slotEditStarted);
         connect(pair, &CqvSliderEdit::signalEditEnded, this, &CqvFilterInterfaceTORM::slotEditEnded);
     }
-    grid->addWidget(makeExpertSeparator(widget, "TORMWidget"), 2, 0, 1, 3);
+    grid->addWidget(makeExpertSeparator(widget), 2, 0, 1, 3);
 
     const SqvPanelButtonBar bar = addPanelButtonBar(widget, grid, 5, QStringLiteral("torm_"), "TORMWidget",
         QStringLiteral("GuideTORM"), QStringLiteral("MovieTORM"), 26, "Reset values to default");

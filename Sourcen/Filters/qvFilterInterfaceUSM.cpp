@@ -66,7 +66,7 @@ struct SqvUSMForm
 
         const SqvPanelPreviewRow preview = addPanelPreviewRow(form, grid, 1, QString(),
             formText("Switch to normal zoom, adjustments are displayed by approximation"),
-            formText("Switch to 100% zoom, adjustments are displayed in detail"), "USMWidget");
+            formText("Switch to 100% zoom, adjustments are displayed in detail"));
         off100 = preview.off;
         preview100 = preview.normal;
         preview100FullArea = preview.fullArea;
@@ -114,7 +114,7 @@ struct SqvUSMForm
             sliders[i] = row.slider;
             edits[i] = row.edit;
         }
-        QWidget* separator = makeExpertSeparator(form, "USMWidget");
+        QWidget* separator = makeExpertSeparator(form);
         grid->addWidget(separator, 9, 0, 1, 3);
 
         auto* softLabel = new QLabel(formText("Soft Shadows"), form);

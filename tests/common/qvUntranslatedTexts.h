@@ -42,13 +42,15 @@ namespace NqvUntranslatedTexts {
 struct SqvLanguageFile
 {
     QSet<QString> translatedSources;
+    // Sources that some context keeps as they are ("OK", "mm"): shown as they are, they are right.
+    QSet<QString> keptAsTheyAre;
     QSet<QPair<QString, QString>> messages;
 };
 
 inline SqvLanguageFile readLanguageFile(const char* code)
 {
     SqvLanguageFile language;
-    QSet<QString> keptAsTheyAre;
+    QSet<QString>& keptAsTheyAre = language.keptAsTheyAre;
     QFile file(QStringLiteral(QV_TEST_DATA_DIR "/../../translations/Language_%1.ts").arg(QLatin1String(code)));
     if (!file.open(QIODevice::ReadOnly)) return language;
     QXmlStreamReader xml(&file);
@@ -86,8 +88,10 @@ class CqvLookupRecorder : public QTranslator
 {
 public:
     CqvLookupRecorder(const char* code, const QString& qtFile)
-        : mMessages(readLanguageFile(code).messages)
     {
+        const SqvLanguageFile language = readLanguageFile(code);
+        mMessages = language.messages;
+        mKept = language.keptAsTheyAre;
         mQt.load(qtFile, QLibraryInfo::location(QLibraryInfo::TranslationsPath));
     }
     bool isEmpty() const override { return false; }
@@ -96,7 +100,7 @@ public:
         if (!source || !*source) return QString();
         const QString text = QString::fromUtf8(source);
         const QString where = QString::fromUtf8(context);
-        if (!mMessages.contains({where, text}) && mQt.translate(context, source, disambiguation, n).isEmpty()) {
+        if (!mMessages.contains({where, text}) && !mKept.contains(text) && mQt.translate(context, source, disambiguation, n).isEmpty()) {
             // filters' panels ask from their worker threads too
             const QMutexLocker lock(&mMutex);
             mMissed.insert(text, where);
@@ -112,6 +116,7 @@ public:
 
 private:
     QSet<QPair<QString, QString>> mMessages;
+    QSet<QString> mKept;
     QTranslator mQt;
     mutable QMutex mMutex;
     mutable QHash<QString, QString> mMissed;
