@@ -1774,6 +1774,10 @@ der HQ-Modus aktiviert sein.</translation>
         <source>Could not start the Single Archive Mode!</source>
         <translation>Der Einzelarchivmodus konnte nicht gestartet werden!</translation>
     </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Keine&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -12243,6 +12247,29 @@ Sie können diesen Scanner im Moment nicht verwenden...</translation>
     <message>
         <source>Reset correction of current color (Alt key + click = reset all)</source>
         <translation>Korrektur der aktuellen Farbe zurücksetzen (Alt-Taste + Klick = alle zurücksetzen)</translation>
+    </message>
+</context>
+<context>
+    <name>SaturationWidget</name>
+    <message>
+        <source>Set saturation value</source>
+        <translation>Sättigungswert einstellen</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source> Saturation: (A) adaptive or (C) classic behaviour</source>
+        <translation> Sättigung: (A) adaptives oder (C) klassisches Verhalten</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Werte auf Standard zurücksetzen</translation>
     </message>
 </context>
 <context>

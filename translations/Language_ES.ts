@@ -1774,6 +1774,10 @@ necesario activar el modo HQ.</translation>
         <source>Could not start the Single Archive Mode!</source>
         <translation>¡No se ha podido iniciar el modo de archivado único!</translation>
     </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ninguno&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -12243,6 +12247,29 @@ No puede usar este escáner en este momento...</translation>
     <message>
         <source>Reset correction of current color (Alt key + click = reset all)</source>
         <translation>Restablecer la corrección del color actual (Alt + clic = restablecer todo)</translation>
+    </message>
+</context>
+<context>
+    <name>SaturationWidget</name>
+    <message>
+        <source>Set saturation value</source>
+        <translation>Ajustar el valor de saturación</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source> Saturation: (A) adaptive or (C) classic behaviour</source>
+        <translation> Saturación: comportamiento (A) adaptativo o (C) clásico</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Restablecer los valores predeterminados</translation>
     </message>
 </context>
 <context>

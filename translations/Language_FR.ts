@@ -1774,6 +1774,10 @@ activer le mode HQ.</translation>
         <source>Could not start the Single Archive Mode!</source>
         <translation>Impossible de démarrer le mode d&apos;archivage unique&#xa0;!</translation>
     </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Aucun&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -12243,6 +12247,29 @@ Vous ne pouvez pas utiliser ce scanner pour le moment...</translation>
     <message>
         <source>Reset correction of current color (Alt key + click = reset all)</source>
         <translation>Réinitialiser la correction de la couleur actuelle (Alt + clic = tout réinitialiser)</translation>
+    </message>
+</context>
+<context>
+    <name>SaturationWidget</name>
+    <message>
+        <source>Set saturation value</source>
+        <translation>Régler la valeur de saturation</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source> Saturation: (A) adaptive or (C) classic behaviour</source>
+        <translation> Saturation : comportement (A) adaptatif ou (C) classique</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
 </context>
 <context>

@@ -1774,6 +1774,10 @@ necessario attivare la modalità HQ.</translation>
         <source>Could not start the Single Archive Mode!</source>
         <translation>Impossibile avviare la modalità di archiviazione singola!</translation>
     </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Nessuno&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -12243,6 +12247,29 @@ Al momento non è possibile usare questo scanner...</translation>
     <message>
         <source>Reset correction of current color (Alt key + click = reset all)</source>
         <translation>Ripristina la correzione del colore corrente (Alt + clic = ripristina tutto)</translation>
+    </message>
+</context>
+<context>
+    <name>SaturationWidget</name>
+    <message>
+        <source>Set saturation value</source>
+        <translation>Imposta il valore di saturazione</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source> Saturation: (A) adaptive or (C) classic behaviour</source>
+        <translation> Saturazione: comportamento (A) adattivo o (C) classico</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Ripristina i valori predefiniti</translation>
     </message>
 </context>
 <context>

@@ -1774,6 +1774,10 @@ HQ モードを有効にする必要があります。</translation>
         <source>Could not start the Single Archive Mode!</source>
         <translation>シングルアーカイブモードを開始できませんでした。</translation>
     </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;なし&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -12242,6 +12246,29 @@ You can not use this scanner right now...</source>
     <message>
         <source>Reset correction of current color (Alt key + click = reset all)</source>
         <translation>現在の色の補正をリセット (Alt キー + クリック = すべてリセット)</translation>
+    </message>
+</context>
+<context>
+    <name>SaturationWidget</name>
+    <message>
+        <source>Set saturation value</source>
+        <translation>彩度の値を設定</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source> Saturation: (A) adaptive or (C) classic behaviour</source>
+        <translation> 彩度: (A) アダプティブ または (C) クラシック</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>値を初期設定に戻す</translation>
     </message>
 </context>
 <context>

@@ -1774,6 +1774,10 @@ HQ 모드를 활성화해야 합니다.</translation>
         <source>Could not start the Single Archive Mode!</source>
         <translation>단일 보관 모드를 시작할 수 없습니다!</translation>
     </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;없음&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -12242,6 +12246,29 @@ You can not use this scanner right now...</source>
     <message>
         <source>Reset correction of current color (Alt key + click = reset all)</source>
         <translation>현재 색상의 보정 재설정 (Alt 키 + 클릭 = 모두 재설정)</translation>
+    </message>
+</context>
+<context>
+    <name>SaturationWidget</name>
+    <message>
+        <source>Set saturation value</source>
+        <translation>채도 값 설정</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>채도</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source> Saturation: (A) adaptive or (C) classic behaviour</source>
+        <translation> 채도: (A) 적응형 또는 (C) 클래식 동작</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>값을 기본값으로 재설정</translation>
     </message>
 </context>
 <context>

@@ -1774,6 +1774,10 @@ necessary to activate HQ mode.</source>
         <source>Could not start the Single Archive Mode!</source>
         <translation>Não foi possível iniciar o modo de arquivo único!</translation>
     </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Nenhum&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -12243,6 +12247,29 @@ De momento não pode utilizar este scanner...</translation>
     <message>
         <source>Reset correction of current color (Alt key + click = reset all)</source>
         <translation>Repor a correção da cor atual (tecla Alt + clique = repor tudo)</translation>
+    </message>
+</context>
+<context>
+    <name>SaturationWidget</name>
+    <message>
+        <source>Set saturation value</source>
+        <translation>Definir o valor de saturação</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturação</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source> Saturation: (A) adaptive or (C) classic behaviour</source>
+        <translation> Saturação: comportamento (A) adaptativo ou (C) clássico</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Repor os valores predefinidos</translation>
     </message>
 </context>
 <context>

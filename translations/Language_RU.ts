@@ -1774,6 +1774,10 @@ necessary to activate HQ mode.</source>
         <source>Could not start the Single Archive Mode!</source>
         <translation>Не удалось запустить режим единого архива!</translation>
     </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Нет&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -12244,6 +12248,29 @@ You can not use this scanner right now...</source>
     <message>
         <source>Reset correction of current color (Alt key + click = reset all)</source>
         <translation>Сбросить коррекцию текущего цвета (Alt + щелчок = сбросить всё)</translation>
+    </message>
+</context>
+<context>
+    <name>SaturationWidget</name>
+    <message>
+        <source>Set saturation value</source>
+        <translation>Задать значение насыщенности</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source> Saturation: (A) adaptive or (C) classic behaviour</source>
+        <translation> Насыщенность: (A) адаптивный или (C) классический режим</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Восстановить значения по умолчанию</translation>
     </message>
 </context>
 <context>

@@ -1774,6 +1774,10 @@ necessary to activate HQ mode.</source>
         <source>Could not start the Single Archive Mode!</source>
         <translation>无法启动单次归档模式！</translation>
     </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;无&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -12242,6 +12246,29 @@ You can not use this scanner right now...</source>
     <message>
         <source>Reset correction of current color (Alt key + click = reset all)</source>
         <translation>重置当前颜色的校正（Alt 键 + 点击 = 全部重置）</translation>
+    </message>
+</context>
+<context>
+    <name>SaturationWidget</name>
+    <message>
+        <source>Set saturation value</source>
+        <translation>设置饱和度值</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source> Saturation: (A) adaptive or (C) classic behaviour</source>
+        <translation> 饱和度：(A) 自适应或 (C) 经典方式</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>将数值恢复为默认值</translation>
     </message>
 </context>
 <context>

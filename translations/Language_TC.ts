@@ -1774,6 +1774,10 @@ necessary to activate HQ mode.</source>
         <source>Could not start the Single Archive Mode!</source>
         <translation>無法啟動單次封存模式！</translation>
     </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;無&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -12242,6 +12246,29 @@ You can not use this scanner right now...</source>
     <message>
         <source>Reset correction of current color (Alt key + click = reset all)</source>
         <translation>重設目前顏色的修正（Alt 鍵 + 按一下 = 全部重設）</translation>
+    </message>
+</context>
+<context>
+    <name>SaturationWidget</name>
+    <message>
+        <source>Set saturation value</source>
+        <translation>設定飽和度值</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source> Saturation: (A) adaptive or (C) classic behaviour</source>
+        <translation> 飽和度：(A) 自適應或 (C) 經典方式</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>將數值重設為預設值</translation>
     </message>
 </context>
 <context>

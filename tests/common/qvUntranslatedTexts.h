@@ -228,6 +228,11 @@ private:
             for (int i = 0; i < box->count(); ++i) take(root, widget, QStringLiteral("page"), box->itemText(i));
         if (auto* combo = qobject_cast<QComboBox*>(widget))
             for (int i = 0; i < combo->count(); ++i) {
+                // an entry that stands for a file (a profile, a preset) shows the file's own name
+                const QString data = combo->itemData(i).toString();
+                if (data.contains(QLatin1Char('/')) || data.endsWith(QLatin1String(".icc"), Qt::CaseInsensitive)
+                    || data.endsWith(QLatin1String(".icm"), Qt::CaseInsensitive))
+                    continue;
                 take(root, widget, QStringLiteral("item"), combo->itemText(i));
                 take(root, widget, QStringLiteral("item tool tip"), combo->itemData(i, Qt::ToolTipRole).toString());
             }

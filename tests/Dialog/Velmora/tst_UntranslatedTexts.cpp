@@ -79,21 +79,25 @@ TEST_F(UntranslatedTexts, theScanningWindowBuiltInGerman)
 
     // the modal dialogs a user opens from the menus without a scanner: each is walked once it
     // shows and closed
-    for (QAction* opens : {actions.actionOptions, actions.actionAbout, actions.actionAppInfo}) {
+    for (QAction* opens : {actions.actionOptions, actions.actionAbout}) {
         QTimer::singleShot(0, [&texts] {
             QWidget* dialog = nullptr;
-            QTest::qWaitFor([&] { return (dialog = QApplication::activeModalWidget()) != nullptr; }, 5000);
-            if (!dialog) return;
+            if (!QTest::qWaitFor([&] { return (dialog = QApplication::activeModalWidget()) != nullptr; }, 5000)) {
+                ADD_FAILURE() << "no dialog came up";
+                return;
+            }
             QApplication::processEvents();
             texts.walk(dialog);
             if (auto* box = qobject_cast<QDialog*>(dialog)) box->reject();
             else dialog->close();
         });
         opens->trigger();
-        walkShownWindows(texts);
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible() && window->inherits("CqvInfoDialog")) window->close();
     }
+    // and the settings report beside the window
+    actions.actionAppInfo->trigger();
+    walkShownWindows(texts);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->inherits("CqvInfoDialog")) window->close();
 
     EXPECT_GT(texts.textCount(), 1000);
     const QStringList found = texts.findings();
