@@ -1885,6 +1885,36 @@ der HQ-Modus aktiviert sein.</translation>
         <source>Auto scan 100%</source>
         <translation>Auto-Scan 100%</translation>
     </message>
+    <message>
+        <source>Less Auto Sharpness (-)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Weniger automatische Schärfe (-)</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Weniger automatische Schärfe</translation>
+    </message>
+    <message>
+        <source>Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Automatische Schärfe</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Mehr automatische Schärfe</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness (+)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Mehr automatische Schärfe (+)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Benutzerdefiniert</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterMZWR</name>

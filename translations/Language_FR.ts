@@ -1885,6 +1885,36 @@ activer le mode HQ.</translation>
         <source>Auto scan 100%</source>
         <translation>Numérisation auto 100%</translation>
     </message>
+    <message>
+        <source>Less Auto Sharpness (-)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Moins de netteté auto (-)</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Moins de netteté auto</translation>
+    </message>
+    <message>
+        <source>Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Netteté auto</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Plus de netteté auto</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness (+)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Plus de netteté auto (+)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Personnalisé</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterMZWR</name>

@@ -1885,6 +1885,36 @@ HQ モードを有効にする必要があります。</translation>
         <source>Auto scan 100%</source>
         <translation>自動スキャン 100%</translation>
     </message>
+    <message>
+        <source>Less Auto Sharpness (-)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>自動シャープ弱め (-)</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>自動シャープ弱め</translation>
+    </message>
+    <message>
+        <source>Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>自動シャープ</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>自動シャープ強め</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness (+)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>自動シャープ強め (+)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>カスタム</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterMZWR</name>

@@ -1885,6 +1885,36 @@ necessary to activate HQ mode.</source>
         <source>Auto scan 100%</source>
         <translation>Автосканирование 100%</translation>
     </message>
+    <message>
+        <source>Less Auto Sharpness (-)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Меньше авторезкости (-)</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Меньше авторезкости</translation>
+    </message>
+    <message>
+        <source>Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Авторезкость</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Больше авторезкости</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness (+)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Больше авторезкости (+)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Пользовательский</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterMZWR</name>

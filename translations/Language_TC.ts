@@ -1885,6 +1885,36 @@ necessary to activate HQ mode.</source>
         <source>Auto scan 100%</source>
         <translation>自動掃描 100%</translation>
     </message>
+    <message>
+        <source>Less Auto Sharpness (-)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>較低自動銳利度 (-)</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>較低自動銳利度</translation>
+    </message>
+    <message>
+        <source>Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>自動銳利度</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>較高自動銳利度</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness (+)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>較高自動銳利度 (+)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>自訂</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterMZWR</name>

@@ -184,10 +184,15 @@ QWidget* CqvFilterInterfaceUSM::getWidget(int bare)
 
     f->ensurePresets();
     mPresets = ui.presets;
-    const char* const levels[] = {"Less Auto Sharpness (-)", "Less Auto Sharpness", "Auto Sharpness",
-        "More Auto Sharpness", "More Auto Sharpness (+)", "Custom"};
+    // marked for lupdate with the comment the lookup below gives
+    const struct { const char* source; const char* comment; } levels[] = {QT_TRANSLATE_NOOP3("CqvFilterInterfaceUSM", "Less Auto Sharpness (-)", "Menu item in usm filters auto sharpness menu"),
+        QT_TRANSLATE_NOOP3("CqvFilterInterfaceUSM", "Less Auto Sharpness", "Menu item in usm filters auto sharpness menu"),
+        QT_TRANSLATE_NOOP3("CqvFilterInterfaceUSM", "Auto Sharpness", "Menu item in usm filters auto sharpness menu"),
+        QT_TRANSLATE_NOOP3("CqvFilterInterfaceUSM", "More Auto Sharpness", "Menu item in usm filters auto sharpness menu"),
+        QT_TRANSLATE_NOOP3("CqvFilterInterfaceUSM", "More Auto Sharpness (+)", "Menu item in usm filters auto sharpness menu"),
+        QT_TRANSLATE_NOOP3("CqvFilterInterfaceUSM", "Custom", "Menu item in usm filters auto sharpness menu")};
     for (int i = 0; i < 6; ++i)
-        mPresets->addItem(tr(levels[i], "Menu item in usm filters auto sharpness menu"), i);
+        mPresets->addItem(tr(levels[i].source, levels[i].comment), i);
     mPresets->setCurrentIndex(f->getPreset());
     applyPresetToPanel();
     connect(mPresets, qOverload<int>(&QComboBox::currentIndexChanged), this,
