@@ -11807,6 +11807,69 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
 </context>
 <context>
+    <name>PLIXWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Zur normalen Ansicht wechseln, Anpassungen sind nicht sichtbar</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Zur 100-%-Ansicht wechseln, Anpassungen sind sichtbar</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Select a PLIX preset</source>
+        <translation>PLIX-Voreinstellung wählen</translation>
+    </message>
+    <message>
+        <source>Light PLIX</source>
+        <translation>PLIX leicht</translation>
+    </message>
+    <message>
+        <source>Medium PLIX</source>
+        <translation>PLIX mittel</translation>
+    </message>
+    <message>
+        <source>Strong PLIX</source>
+        <translation>PLIX stark</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Set the power of PLIX effect - image might look artificial if set too high</source>
+        <translation>Stärke des PLIX-Effekts einstellen – bei zu hohen Werten kann das Bild künstlich wirken</translation>
+    </message>
+    <message>
+        <source>Power value in %</source>
+        <translation>Stärkewert in %</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwellenwert</translation>
+    </message>
+    <message>
+        <source>Set the threshold of noise detection. High values could result in detecting image details as noise</source>
+        <translation>Schwellenwert der Rauscherkennung einstellen. Hohe Werte können dazu führen, dass Bilddetails als Rauschen erkannt werden</translation>
+    </message>
+    <message>
+        <source>Treshold value</source>
+        <translation>Schwellenwert</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being affected by PLIX</source>
+        <translation>Schwellenwert einstellen, mit dem dunklere Töne (bei höheren Werten) von PLIX ausgenommen werden</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>Dunkelgrenze</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
@@ -12326,6 +12389,41 @@ Sie können diesen Scanner im Moment nicht verwenden...</translation>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
         <translation>Ansicht blättern; Rechtsklick auf die Ansicht, um die Symbolgröße zu ändern oder die Textanzeige einzustellen.</translation>
+    </message>
+</context>
+<context>
+    <name>TORMWidget</name>
+    <message>
+        <source>Radius Level</source>
+        <translation>Radiusstufe</translation>
+    </message>
+    <message>
+        <source>Set size of TORM radius</source>
+        <translation>Größe des TORM-Radius einstellen</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Set TORM strength</source>
+        <translation>TORM-Stärke einstellen</translation>
+    </message>
+    <message>
+        <source>Shadow Width</source>
+        <translation>Tiefenbreite</translation>
+    </message>
+    <message>
+        <source>Set shadow width</source>
+        <translation>Schattenbreite einstellen</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Set saturation of dark tones</source>
+        <translation>Sättigung der dunklen Töne einstellen</translation>
     </message>
 </context>
 <context>

@@ -11736,6 +11736,69 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
 </context>
 <context>
+    <name>PLIXWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a PLIX preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light PLIX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium PLIX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strong PLIX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the power of PLIX effect - image might look artificial if set too high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power value in %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the threshold of noise detection. High values could result in detecting image details as noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treshold value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being affected by PLIX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
@@ -12249,6 +12312,41 @@ You can not use this scanner right now...</source>
     <name>ScrollableToolbarWidget</name>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TORMWidget</name>
+    <message>
+        <source>Radius Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set size of TORM radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set TORM strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set shadow width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set saturation of dark tones</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -11807,6 +11807,69 @@ Este botón prepara y muestra el histograma de la imagen a tamaño completo.</tr
     </message>
 </context>
 <context>
+    <name>PLIXWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Cambiar al zoom normal; los ajustes no se ven</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Cambiar al zoom 100%; los ajustes se ven</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preajustes</translation>
+    </message>
+    <message>
+        <source>Select a PLIX preset</source>
+        <translation>Elegir un preajuste PLIX</translation>
+    </message>
+    <message>
+        <source>Light PLIX</source>
+        <translation>PLIX suave</translation>
+    </message>
+    <message>
+        <source>Medium PLIX</source>
+        <translation>PLIX medio</translation>
+    </message>
+    <message>
+        <source>Strong PLIX</source>
+        <translation>PLIX fuerte</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Set the power of PLIX effect - image might look artificial if set too high</source>
+        <translation>Ajustar la potencia del efecto PLIX; la imagen puede parecer artificial si es demasiado alta</translation>
+    </message>
+    <message>
+        <source>Power value in %</source>
+        <translation>Valor de potencia en %</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>Set the threshold of noise detection. High values could result in detecting image details as noise</source>
+        <translation>Ajustar el umbral de detección de ruido. Los valores altos pueden hacer que los detalles de la imagen se detecten como ruido</translation>
+    </message>
+    <message>
+        <source>Treshold value</source>
+        <translation>Valor de umbral</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being affected by PLIX</source>
+        <translation>Ajustar el umbral que excluye de PLIX los tonos más oscuros (con valores más altos)</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>Límite oscuro</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
@@ -12326,6 +12389,41 @@ No puede usar este escáner en este momento...</translation>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
         <translation>Desplace la vista; haga clic con el botón derecho en la vista para cambiar el tamaño de los iconos o mostrar el texto.</translation>
+    </message>
+</context>
+<context>
+    <name>TORMWidget</name>
+    <message>
+        <source>Radius Level</source>
+        <translation>Nivel de radio</translation>
+    </message>
+    <message>
+        <source>Set size of TORM radius</source>
+        <translation>Ajustar el tamaño del radio TORM</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Set TORM strength</source>
+        <translation>Ajustar la intensidad TORM</translation>
+    </message>
+    <message>
+        <source>Shadow Width</source>
+        <translation>Anchura de sombras</translation>
+    </message>
+    <message>
+        <source>Set shadow width</source>
+        <translation>Ajustar la anchura de las sombras</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Set saturation of dark tones</source>
+        <translation>Ajustar la saturación de los tonos oscuros</translation>
     </message>
 </context>
 <context>

@@ -11807,6 +11807,69 @@ Ce bouton prépare et affiche l&apos;histogramme de l&apos;image en taille réel
     </message>
 </context>
 <context>
+    <name>PLIXWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Passer au zoom normal, les réglages ne sont pas visibles</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Passer au zoom 100 %, les réglages sont visibles</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Select a PLIX preset</source>
+        <translation>Choisir un préréglage PLIX</translation>
+    </message>
+    <message>
+        <source>Light PLIX</source>
+        <translation>PLIX léger</translation>
+    </message>
+    <message>
+        <source>Medium PLIX</source>
+        <translation>PLIX moyen</translation>
+    </message>
+    <message>
+        <source>Strong PLIX</source>
+        <translation>PLIX fort</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Set the power of PLIX effect - image might look artificial if set too high</source>
+        <translation>Régler la puissance de l&apos;effet PLIX – l&apos;image peut paraître artificielle si la valeur est trop élevée</translation>
+    </message>
+    <message>
+        <source>Power value in %</source>
+        <translation>Valeur de puissance en %</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Set the threshold of noise detection. High values could result in detecting image details as noise</source>
+        <translation>Régler le seuil de détection du bruit. Des valeurs élevées peuvent faire détecter des détails de l&apos;image comme du bruit</translation>
+    </message>
+    <message>
+        <source>Treshold value</source>
+        <translation>Valeur de seuil</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being affected by PLIX</source>
+        <translation>Régler le seuil qui exclut de PLIX les tons plus sombres (avec des valeurs plus élevées)</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>Limite sombre</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
@@ -12326,6 +12389,41 @@ Vous ne pouvez pas utiliser ce scanner pour le moment...</translation>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
         <translation>Faites défiler la vue&#xa0;; cliquez avec le bouton droit sur la vue pour modifier la taille des icônes ou afficher le texte.</translation>
+    </message>
+</context>
+<context>
+    <name>TORMWidget</name>
+    <message>
+        <source>Radius Level</source>
+        <translation>Niveau de rayon</translation>
+    </message>
+    <message>
+        <source>Set size of TORM radius</source>
+        <translation>Régler la taille du rayon TORM</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Set TORM strength</source>
+        <translation>Régler l&apos;intensité TORM</translation>
+    </message>
+    <message>
+        <source>Shadow Width</source>
+        <translation>Largeur des ombres</translation>
+    </message>
+    <message>
+        <source>Set shadow width</source>
+        <translation>Régler la largeur des ombres</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Set saturation of dark tones</source>
+        <translation>Régler la saturation des tons sombres</translation>
     </message>
 </context>
 <context>

@@ -11807,6 +11807,69 @@ Questo pulsante prepara e mostra l&apos;istogramma dell&apos;immagine a dimensio
     </message>
 </context>
 <context>
+    <name>PLIXWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Passa allo zoom normale, le regolazioni non sono visibili</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Passa allo zoom 100%, le regolazioni sono visibili</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Select a PLIX preset</source>
+        <translation>Scegli un preset PLIX</translation>
+    </message>
+    <message>
+        <source>Light PLIX</source>
+        <translation>PLIX leggero</translation>
+    </message>
+    <message>
+        <source>Medium PLIX</source>
+        <translation>PLIX medio</translation>
+    </message>
+    <message>
+        <source>Strong PLIX</source>
+        <translation>PLIX forte</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potenza</translation>
+    </message>
+    <message>
+        <source>Set the power of PLIX effect - image might look artificial if set too high</source>
+        <translation>Imposta la potenza dell&apos;effetto PLIX – l&apos;immagine può sembrare artificiale se troppo alta</translation>
+    </message>
+    <message>
+        <source>Power value in %</source>
+        <translation>Valore di potenza in %</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Soglia</translation>
+    </message>
+    <message>
+        <source>Set the threshold of noise detection. High values could result in detecting image details as noise</source>
+        <translation>Imposta la soglia di rilevamento del rumore. Valori alti possono far rilevare i dettagli dell&apos;immagine come rumore</translation>
+    </message>
+    <message>
+        <source>Treshold value</source>
+        <translation>Valore di soglia</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being affected by PLIX</source>
+        <translation>Imposta la soglia che esclude da PLIX i toni più scuri (con valori più alti)</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>Limite scuro</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
@@ -12326,6 +12389,41 @@ Al momento non è possibile usare questo scanner...</translation>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
         <translation>Scorre la vista; fare clic con il pulsante destro sulla vista per cambiare la dimensione delle icone o la visibilità del testo.</translation>
+    </message>
+</context>
+<context>
+    <name>TORMWidget</name>
+    <message>
+        <source>Radius Level</source>
+        <translation>Livello del raggio</translation>
+    </message>
+    <message>
+        <source>Set size of TORM radius</source>
+        <translation>Imposta la dimensione del raggio TORM</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>Set TORM strength</source>
+        <translation>Imposta l&apos;intensità TORM</translation>
+    </message>
+    <message>
+        <source>Shadow Width</source>
+        <translation>Ampiezza delle ombre</translation>
+    </message>
+    <message>
+        <source>Set shadow width</source>
+        <translation>Imposta l&apos;ampiezza delle ombre</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>Set saturation of dark tones</source>
+        <translation>Imposta la saturazione dei toni scuri</translation>
     </message>
 </context>
 <context>

@@ -11806,6 +11806,69 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
 </context>
 <context>
+    <name>PLIXWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>通常表示に切り替え、調整内容は表示されません</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>100% 表示に切り替え、調整内容が表示されます</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Select a PLIX preset</source>
+        <translation>PLIX プリセットを選択</translation>
+    </message>
+    <message>
+        <source>Light PLIX</source>
+        <translation>PLIX 弱</translation>
+    </message>
+    <message>
+        <source>Medium PLIX</source>
+        <translation>PLIX 中</translation>
+    </message>
+    <message>
+        <source>Strong PLIX</source>
+        <translation>PLIX 強</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>Set the power of PLIX effect - image might look artificial if set too high</source>
+        <translation>PLIX 効果の強さを設定 – 高すぎると画像が不自然に見えることがあります</translation>
+    </message>
+    <message>
+        <source>Power value in %</source>
+        <translation>強さの値 (%)</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>しきい値</translation>
+    </message>
+    <message>
+        <source>Set the threshold of noise detection. High values could result in detecting image details as noise</source>
+        <translation>ノイズ検出のしきい値を設定します。値が高いと画像の細部がノイズとして検出されることがあります</translation>
+    </message>
+    <message>
+        <source>Treshold value</source>
+        <translation>しきい値</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being affected by PLIX</source>
+        <translation>PLIX の対象から暗い階調を除外するしきい値を設定 (値が高いほど除外)</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>暗部の限界</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
@@ -12325,6 +12388,41 @@ You can not use this scanner right now...</source>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
         <translation>ビューをスクロールします。ビューを右クリックすると、アイコンサイズやテキストの表示を変更できます。</translation>
+    </message>
+</context>
+<context>
+    <name>TORMWidget</name>
+    <message>
+        <source>Radius Level</source>
+        <translation>半径レベル</translation>
+    </message>
+    <message>
+        <source>Set size of TORM radius</source>
+        <translation>TORM の半径を設定</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>強さ</translation>
+    </message>
+    <message>
+        <source>Set TORM strength</source>
+        <translation>TORM の強さを設定</translation>
+    </message>
+    <message>
+        <source>Shadow Width</source>
+        <translation>シャドウの幅</translation>
+    </message>
+    <message>
+        <source>Set shadow width</source>
+        <translation>シャドウ幅を設定</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Set saturation of dark tones</source>
+        <translation>暗い階調の彩度を設定</translation>
     </message>
 </context>
 <context>

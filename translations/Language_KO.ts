@@ -11806,6 +11806,69 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
 </context>
 <context>
+    <name>PLIXWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>일반 확대로 전환, 조정 내용이 보이지 않음</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>100% 확대로 전환, 조정 내용이 보임</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>사전 설정</translation>
+    </message>
+    <message>
+        <source>Select a PLIX preset</source>
+        <translation>PLIX 사전 설정 선택</translation>
+    </message>
+    <message>
+        <source>Light PLIX</source>
+        <translation>PLIX 약하게</translation>
+    </message>
+    <message>
+        <source>Medium PLIX</source>
+        <translation>PLIX 보통</translation>
+    </message>
+    <message>
+        <source>Strong PLIX</source>
+        <translation>PLIX 강하게</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>세기</translation>
+    </message>
+    <message>
+        <source>Set the power of PLIX effect - image might look artificial if set too high</source>
+        <translation>PLIX 효과의 강도 설정 – 너무 높으면 이미지가 부자연스러워 보일 수 있음</translation>
+    </message>
+    <message>
+        <source>Power value in %</source>
+        <translation>강도 값(%)</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>임계값</translation>
+    </message>
+    <message>
+        <source>Set the threshold of noise detection. High values could result in detecting image details as noise</source>
+        <translation>노이즈 감지 임계값 설정. 값이 높으면 이미지 세부가 노이즈로 감지될 수 있음</translation>
+    </message>
+    <message>
+        <source>Treshold value</source>
+        <translation>임계값</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being affected by PLIX</source>
+        <translation>PLIX 적용에서 어두운 톤을 제외하는 임계값 설정(값이 높을수록 제외)</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>어두운 한계</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
@@ -12325,6 +12388,41 @@ You can not use this scanner right now...</source>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
         <translation>보기를 스크롤합니다. 보기를 마우스 오른쪽 버튼으로 클릭하면 아이콘 크기나 텍스트 표시를 변경할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TORMWidget</name>
+    <message>
+        <source>Radius Level</source>
+        <translation>반경 수준</translation>
+    </message>
+    <message>
+        <source>Set size of TORM radius</source>
+        <translation>TORM 반경 크기 설정</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>강도</translation>
+    </message>
+    <message>
+        <source>Set TORM strength</source>
+        <translation>TORM 강도 설정</translation>
+    </message>
+    <message>
+        <source>Shadow Width</source>
+        <translation>섀도 너비</translation>
+    </message>
+    <message>
+        <source>Set shadow width</source>
+        <translation>그림자 폭 설정</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>채도</translation>
+    </message>
+    <message>
+        <source>Set saturation of dark tones</source>
+        <translation>어두운 톤의 채도 설정</translation>
     </message>
 </context>
 <context>

@@ -11807,6 +11807,69 @@ Clique neste botão para preparar e mostrar o histograma da imagem em tamanho re
     </message>
 </context>
 <context>
+    <name>PLIXWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Mudar para o zoom normal; os ajustes não são visíveis</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Mudar para o zoom 100%; os ajustes são visíveis</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Predefinições</translation>
+    </message>
+    <message>
+        <source>Select a PLIX preset</source>
+        <translation>Escolher uma predefinição PLIX</translation>
+    </message>
+    <message>
+        <source>Light PLIX</source>
+        <translation>PLIX suave</translation>
+    </message>
+    <message>
+        <source>Medium PLIX</source>
+        <translation>PLIX médio</translation>
+    </message>
+    <message>
+        <source>Strong PLIX</source>
+        <translation>PLIX forte</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potência</translation>
+    </message>
+    <message>
+        <source>Set the power of PLIX effect - image might look artificial if set too high</source>
+        <translation>Definir a potência do efeito PLIX – a imagem pode parecer artificial se for demasiado alta</translation>
+    </message>
+    <message>
+        <source>Power value in %</source>
+        <translation>Valor de potência em %</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Limiar</translation>
+    </message>
+    <message>
+        <source>Set the threshold of noise detection. High values could result in detecting image details as noise</source>
+        <translation>Definir o limiar de deteção de ruído. Valores altos podem levar a que detalhes da imagem sejam detetados como ruído</translation>
+    </message>
+    <message>
+        <source>Treshold value</source>
+        <translation>Valor de limiar</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being affected by PLIX</source>
+        <translation>Definir o limiar que exclui do PLIX os tons mais escuros (com valores mais altos)</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>Limite escuro</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
@@ -12326,6 +12389,41 @@ De momento não pode utilizar este scanner...</translation>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
         <translation>Deslocar a vista; clique com o botão direito na vista para alterar o tamanho dos ícones ou a visibilidade do texto.</translation>
+    </message>
+</context>
+<context>
+    <name>TORMWidget</name>
+    <message>
+        <source>Radius Level</source>
+        <translation>Nível do raio</translation>
+    </message>
+    <message>
+        <source>Set size of TORM radius</source>
+        <translation>Definir o tamanho do raio TORM</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Intensidade</translation>
+    </message>
+    <message>
+        <source>Set TORM strength</source>
+        <translation>Definir a intensidade TORM</translation>
+    </message>
+    <message>
+        <source>Shadow Width</source>
+        <translation>Largura das sombras</translation>
+    </message>
+    <message>
+        <source>Set shadow width</source>
+        <translation>Definir a largura das sombras</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturação</translation>
+    </message>
+    <message>
+        <source>Set saturation of dark tones</source>
+        <translation>Definir a saturação dos tons escuros</translation>
     </message>
 </context>
 <context>

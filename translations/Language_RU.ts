@@ -11808,6 +11808,69 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
 </context>
 <context>
+    <name>PLIXWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Переключиться на обычный масштаб, коррекции не видны</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Переключиться на масштаб 100%, коррекции видны</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Предустановки</translation>
+    </message>
+    <message>
+        <source>Select a PLIX preset</source>
+        <translation>Выберите предустановку PLIX</translation>
+    </message>
+    <message>
+        <source>Light PLIX</source>
+        <translation>PLIX слабый</translation>
+    </message>
+    <message>
+        <source>Medium PLIX</source>
+        <translation>PLIX средний</translation>
+    </message>
+    <message>
+        <source>Strong PLIX</source>
+        <translation>PLIX сильный</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Интенсивность</translation>
+    </message>
+    <message>
+        <source>Set the power of PLIX effect - image might look artificial if set too high</source>
+        <translation>Задать силу эффекта PLIX – при слишком большом значении изображение может выглядеть неестественно</translation>
+    </message>
+    <message>
+        <source>Power value in %</source>
+        <translation>Значение силы в %</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Порог</translation>
+    </message>
+    <message>
+        <source>Set the threshold of noise detection. High values could result in detecting image details as noise</source>
+        <translation>Задать порог обнаружения шума. При больших значениях детали изображения могут распознаваться как шум</translation>
+    </message>
+    <message>
+        <source>Treshold value</source>
+        <translation>Значение порога</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being affected by PLIX</source>
+        <translation>Задать порог, исключающий более тёмные тона (при больших значениях) из обработки PLIX</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>Предел тёмного</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
@@ -12327,6 +12390,41 @@ You can not use this scanner right now...</source>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
         <translation>Прокрутка вида; щёлкните правой кнопкой мыши по виду, чтобы изменить размер значков или видимость текста.</translation>
+    </message>
+</context>
+<context>
+    <name>TORMWidget</name>
+    <message>
+        <source>Radius Level</source>
+        <translation>Уровень радиуса</translation>
+    </message>
+    <message>
+        <source>Set size of TORM radius</source>
+        <translation>Задать размер радиуса TORM</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Сила</translation>
+    </message>
+    <message>
+        <source>Set TORM strength</source>
+        <translation>Задать силу TORM</translation>
+    </message>
+    <message>
+        <source>Shadow Width</source>
+        <translation>Ширина теней</translation>
+    </message>
+    <message>
+        <source>Set shadow width</source>
+        <translation>Задать ширину теней</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>Set saturation of dark tones</source>
+        <translation>Задать насыщенность тёмных тонов</translation>
     </message>
 </context>
 <context>

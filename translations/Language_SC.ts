@@ -11806,6 +11806,69 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
 </context>
 <context>
+    <name>PLIXWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>切换到正常缩放，调整效果不可见</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>切换到 100% 缩放，调整效果可见</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Select a PLIX preset</source>
+        <translation>选择 PLIX 预设</translation>
+    </message>
+    <message>
+        <source>Light PLIX</source>
+        <translation>PLIX 轻度</translation>
+    </message>
+    <message>
+        <source>Medium PLIX</source>
+        <translation>PLIX 中度</translation>
+    </message>
+    <message>
+        <source>Strong PLIX</source>
+        <translation>PLIX 强度</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>力度</translation>
+    </message>
+    <message>
+        <source>Set the power of PLIX effect - image might look artificial if set too high</source>
+        <translation>设置 PLIX 效果强度 – 设置过高时图像可能显得不自然</translation>
+    </message>
+    <message>
+        <source>Power value in %</source>
+        <translation>强度值（%）</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Set the threshold of noise detection. High values could result in detecting image details as noise</source>
+        <translation>设置噪点检测阈值。数值过高可能会把图像细节识别为噪点</translation>
+    </message>
+    <message>
+        <source>Treshold value</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being affected by PLIX</source>
+        <translation>设置阈值，将较暗色调排除在 PLIX 处理之外（数值越高排除越多）</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>暗部限值</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
@@ -12325,6 +12388,41 @@ You can not use this scanner right now...</source>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
         <translation>滚动视图；右键点击视图可更改图标大小或设置文字是否可见。</translation>
+    </message>
+</context>
+<context>
+    <name>TORMWidget</name>
+    <message>
+        <source>Radius Level</source>
+        <translation>半径级别</translation>
+    </message>
+    <message>
+        <source>Set size of TORM radius</source>
+        <translation>设置 TORM 半径大小</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>Set TORM strength</source>
+        <translation>设置 TORM 强度</translation>
+    </message>
+    <message>
+        <source>Shadow Width</source>
+        <translation>阴影宽度</translation>
+    </message>
+    <message>
+        <source>Set shadow width</source>
+        <translation>设置阴影宽度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Set saturation of dark tones</source>
+        <translation>设置暗部色调的饱和度</translation>
     </message>
 </context>
 <context>

@@ -11806,6 +11806,69 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
 </context>
 <context>
+    <name>PLIXWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>切換到一般縮放，調整效果不可見</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>切換到 100% 縮放，調整效果可見</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>預設集</translation>
+    </message>
+    <message>
+        <source>Select a PLIX preset</source>
+        <translation>選擇 PLIX 預設集</translation>
+    </message>
+    <message>
+        <source>Light PLIX</source>
+        <translation>PLIX 輕度</translation>
+    </message>
+    <message>
+        <source>Medium PLIX</source>
+        <translation>PLIX 中度</translation>
+    </message>
+    <message>
+        <source>Strong PLIX</source>
+        <translation>PLIX 強度</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>力道</translation>
+    </message>
+    <message>
+        <source>Set the power of PLIX effect - image might look artificial if set too high</source>
+        <translation>設定 PLIX 效果強度 – 設定過高時影像可能顯得不自然</translation>
+    </message>
+    <message>
+        <source>Power value in %</source>
+        <translation>強度值（%）</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>臨界值</translation>
+    </message>
+    <message>
+        <source>Set the threshold of noise detection. High values could result in detecting image details as noise</source>
+        <translation>設定雜訊偵測臨界值。數值過高可能會把影像細節辨識為雜訊</translation>
+    </message>
+    <message>
+        <source>Treshold value</source>
+        <translation>臨界值</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being affected by PLIX</source>
+        <translation>設定臨界值，將較暗色調排除在 PLIX 處理之外（數值越高排除越多）</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>暗部上限</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
@@ -12325,6 +12388,41 @@ You can not use this scanner right now...</source>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
         <translation>捲動檢視；在檢視上按一下滑鼠右鍵可變更圖示大小或設定是否顯示文字。</translation>
+    </message>
+</context>
+<context>
+    <name>TORMWidget</name>
+    <message>
+        <source>Radius Level</source>
+        <translation>半徑等級</translation>
+    </message>
+    <message>
+        <source>Set size of TORM radius</source>
+        <translation>設定 TORM 半徑大小</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>Set TORM strength</source>
+        <translation>設定 TORM 強度</translation>
+    </message>
+    <message>
+        <source>Shadow Width</source>
+        <translation>陰影寬度</translation>
+    </message>
+    <message>
+        <source>Set shadow width</source>
+        <translation>設定陰影寬度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <source>Set saturation of dark tones</source>
+        <translation>設定暗部色調的飽和度</translation>
     </message>
 </context>
 <context>
