@@ -706,7 +706,7 @@ void CqvHotFolder::cancelPendingProcesses()
         job->cancel();
         disconnectJob(job);
         it = mPending.erase(it);
-        controller.unlockSourceFile(job->source().absoluteFilePath());
+        controller.releaseSourceLock(job->source().absoluteFilePath());
         emit signalPendingProcessRemoved(job);
         job->deleteLater();
     }

@@ -552,13 +552,13 @@ void CqvHotFolderController::loadFinishedJobs(
 
 // ---- source-file locks ----
 
-void CqvHotFolderController::lockSourceFile(const QString& path)
+void CqvHotFolderController::acquireSourceLock(const QString& path)
 {
     QMutexLocker locker(&mLockMutex);
     ++mSourceLocks[path];
 }
 
-int CqvHotFolderController::unlockSourceFile(const QString& path)
+int CqvHotFolderController::releaseSourceLock(const QString& path)
 {
     QMutexLocker locker(&mLockMutex);
     const auto it = mSourceLocks.find(path);

@@ -105,9 +105,9 @@ public:
     // ---- jobs ----
     void addFinishedJobToDatabase(const CqvFinishedHotFolderProcess& job);
     // ---- source-file locks (any thread) ----
-    void lockSourceFile(const QString& path);
+    void acquireSourceLock(const QString& path);
     // The number of holders left; a file without holders stays at 0.
-    int unlockSourceFile(const QString& path);
+    int releaseSourceLock(const QString& path);
     int sourceFileLockCount(const QString& path) const;
 
     // Where the question boxes of the controller appear: the main window, else the one set

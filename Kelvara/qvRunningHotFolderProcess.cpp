@@ -612,7 +612,7 @@ bool CqvRunningHotFolderProcess::copySourceTo(const QString& folder, bool move, 
 void CqvRunningHotFolderProcess::removeSourceIfNotLocked(bool archivedByMove)
 {
     const QString path = sourceFilePath();
-    const int holders = CqvHotFolderController::instance().unlockSourceFile(path);
+    const int holders = CqvHotFolderController::instance().releaseSourceLock(path);
     // Nothing lost: a source whose archive or error copy failed stays where it is.
     if (archivedByMove || isCancelled() || holders != 0 || !mCopiesDone || mSourceGone || !mSourceFile) return;
     QString why;

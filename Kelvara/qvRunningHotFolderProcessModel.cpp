@@ -161,7 +161,7 @@ void CqvRunningHotFolderProcessModel::slotHotFolderProcessAdded(CqvRunningHotFol
     CqvHotFolder* folder = changedProcess ? changedProcess->hotFolder() : nullptr;
     const int row = rowOfHotFolder(folder);
     if (row < 0) return;
-    CqvHotFolderController::instance().lockSourceFile(changedProcess->sourceFilePath());
+    CqvHotFolderController::instance().acquireSourceLock(changedProcess->sourceFilePath());
     const int n = folder->pendingCount();
     beginInsertRows(index(row, 0), n, n);
     folder->addPendingProcess(changedProcess);

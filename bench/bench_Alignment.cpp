@@ -134,12 +134,10 @@ const cv::Mat& infraredGrey()
     return plane;
 }
 
-double phaseCorrelateSeconds()
+void phaseCorrelate()
 {
-    return referenceSeconds("phaseCorrelate", [] {
-        cv::setNumThreads(1);
-        benchmark::DoNotOptimize(cv::phaseCorrelate(pictureGrey(), infraredGrey()));
-    });
+    cv::setNumThreads(1);
+    benchmark::DoNotOptimize(cv::phaseCorrelate(pictureGrey(), infraredGrey()));
 }
 #endif
 
@@ -151,17 +149,12 @@ void BM_FindAlignmentIQLR(benchmark::State& state)
     CqvFilterAlignment filter(QStringLiteral("qvAlignmentIQLR"), nullptr);
     filter.setScannerParameters(scannerParameters(20, 1.0));
     std::vector<QPoint> result;
-    double seconds = 0.0;
-    for (auto _ : state) {
-        seconds = medianSeconds([&] { filter.findAlignmentIQLR(&picture(), &infrared(), result); }, 1);
-        state.SetIterationTime(seconds);
-    }
-    if (result != std::vector<QPoint> {QPoint(3, -2)}) state.SkipWithError("the shift was not found");
-    double reference = 0.0;
+    std::function<void()> peer;
 #ifdef QV_HAVE_OPENCV
-    reference = phaseCorrelateSeconds();
+    peer = phaseCorrelate;
 #endif
-    reportRatios(state, seconds, reference, memcpySeconds());
+    runBeside(state, [&] { filter.findAlignmentIQLR(&picture(), &infrared(), result); }, peer, memcpySeconds());
+    if (result != std::vector<QPoint> {QPoint(3, -2)}) state.SkipWithError("the shift was not found");
 }
 BENCHMARK(BM_FindAlignmentIQLR)
     ->Arg(1)

@@ -22,49 +22,48 @@
 using namespace NqvBenchPeers;
 
 namespace {
-double openCvSaturationSeconds(int threads)
+// The peers, none where OpenCV is not built in.
+std::function<void()> openCvSaturation(int threads)
 {
 #ifdef QV_HAVE_OPENCV
-    return referenceSeconds("saturation/" + std::to_string(threads), [&] {
+    return [threads] {
         cv::setNumThreads(threads);
         cv::Mat grey, grey3, out;
         cv::cvtColor(sourceMat(), grey, cv::COLOR_RGB2GRAY);
         cv::cvtColor(grey, grey3, cv::COLOR_GRAY2RGB);
         cv::addWeighted(sourceMat(), 1.6, grey3, -0.6, 0.0, out);
         benchmark::DoNotOptimize(out.data);
-    });
+    };
 #else
     (void)threads;
-    return 0.0;
+    return {};
 #endif
 }
 
-double openCvGreySeconds(int threads)
+std::function<void()> openCvGrey(int threads)
 {
 #ifdef QV_HAVE_OPENCV
-    return referenceSeconds("grey/" + std::to_string(threads), [&] {
+    return [threads] {
         cv::setNumThreads(threads);
         cv::Mat grey;
         cv::cvtColor(sourceMat(), grey, cv::COLOR_RGB2GRAY);
         benchmark::DoNotOptimize(grey.data);
-    });
+    };
 #else
     (void)threads;
-    return 0.0;
+    return {};
 #endif
 }
 
-double memcpySeconds()
+void copyPacked()
 {
     static std::vector<quint16> out(sourcePacked().size());
-    return referenceSeconds("memcpy", [&] {
-        std::memcpy(out.data(), sourcePacked().data(), out.size() * sizeof(quint16));
-        benchmark::ClobberMemory();
-    });
+    std::memcpy(out.data(), sourcePacked().data(), out.size() * sizeof(quint16));
+    benchmark::ClobberMemory();
 }
 
 void runInControl(benchmark::State& state, const char* name, EqvFilterTypeId type, CqvParameterSet settings,
-    int threads, double reference)
+    int threads, const std::function<void()>& peer)
 {
     CqvControl control(QStringLiteral("qvControlThread0000"));
     control.setFilterThreadCount(threads);
@@ -75,13 +74,13 @@ void runInControl(benchmark::State& state, const char* name, EqvFilterTypeId typ
     control.setProcessListAndFilters(processList, {{int(type), settings}});
     control.setInputBitmap(source().clone());
     control.executeNewRun(); // output bitmap made outside the timing
-    runTimed(
+    runBeside(
         state,
         [&] {
             control.markInputChanged();
             if (!control.executeNewRun()) state.SkipWithError("control run failed");
         },
-        reference);
+        peer);
     state.counters["threads"] = control.getFilterThreadCount();
 }
 
@@ -93,20 +92,20 @@ void BM_Saturation(benchmark::State& state)
     set.setValue("IsPicSetActive", true);
     set.setValue("Saturation", 1.6f);
     set.setValue("Saturation_Adaptive", adaptive);
-    runInControl(state, "qvSaturation", EqvFilterTypeId_Saturation, set, threads, openCvSaturationSeconds(threads));
+    runInControl(state, "qvSaturation", EqvFilterTypeId_Saturation, set, threads, openCvSaturation(threads));
     state.SetLabel(adaptive ? "adaptive" : "classic");
 }
 BENCHMARK(BM_Saturation)->Args({1, 0})->Args({16, 0})->Args({1, 1})->Args({16, 1})->ArgNames({"threads", "adaptive"})
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
 void BM_MZWR(benchmark::State& state)
 {
     const int threads = int(state.range(0));
     CqvParameterSet set;
     set.setValue("LuminanceValues", std::vector<int> {30, -20, 10, 0, -40, 25});
-    runInControl(state, "qvMzwr", EqvFilterTypeId_MZWR, set, threads, openCvGreySeconds(threads));
+    runInControl(state, "qvMzwr", EqvFilterTypeId_MZWR, set, threads, openCvGrey(threads));
 }
-BENCHMARK(BM_MZWR)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MZWR)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
 void BM_SCC(benchmark::State& state)
 {
@@ -118,8 +117,8 @@ void BM_SCC(benchmark::State& state)
     setMatrixValue(set, "ColorMatrix12", matrix);
     set.setValue("ActiveColorMatrix", 1);
     set.setValue("KvlValue", 20);
-    runInControl(state, "qvScc_1", EqvFilterTypeId_SCC, set, threads, memcpySeconds());
+    runInControl(state, "qvScc_1", EqvFilterTypeId_SCC, set, threads, copyPacked);
     state.SetLabel("ratio to memcpy");
 }
-BENCHMARK(BM_SCC)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SCC)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 } // namespace

@@ -1,7 +1,7 @@
 // Saving the 6000 x 4000 16-bit RGB scan as a linear DNG beside saving it as our TIFF (the goal:
 // within 1.15 times) and beside `tiffcp -c none` of that TIFF as a whole process; and validating
 // the DNG's raw-image digest beside `md5sum` of the file. Each case reports its ratios to the
-// references measured in the same run.
+// references, timed in turn with it in the same iterations.
 #include "Files/qvChecksumValidator.h"
 #include "Files/qvExif.h"
 #include "Files/qvImageFileLinearDNG.h"
@@ -33,36 +33,37 @@ void BM_DngSave(benchmark::State& state)
 {
     const QString tif = tempFile("bench_dng_save.tif");
     const QString dng = tempFile("bench_dng_save.dng");
-    const double tiffSave = referenceSeconds("tiff_save", [&] {
-        CqvImageFileTIF().saveBitmap(QStringLiteral("file:") + tif, rawScan());
-    });
     const QString copied = tempFile("bench_dng_tiffcp.tif");
-    const double tiffcp
-        = processSeconds("tiffcp", QStringLiteral("tiffcp"), {QStringLiteral("-c"), QStringLiteral("none"), tif, copied});
-    runTimed(state, [&] { CqvImageFileLinearDNG().saveBitmap(QStringLiteral("file:") + dng, rawScan()); }, tiffSave);
+    // our DNG save, our TIFF save and tiffcp of the TIFF just saved, in turn
+    const std::vector<double> medians = mediansInTurn(state,
+        {timedRun([&] { CqvImageFileLinearDNG().saveBitmap(QStringLiteral("file:") + dng, rawScan()); }),
+            timedRun([&] { CqvImageFileTIF().saveBitmap(QStringLiteral("file:") + tif, rawScan()); }),
+            processRun(QStringLiteral("tiffcp"), {QStringLiteral("-c"), QStringLiteral("none"), tif, copied})});
+    reportRatios(state, medians[0], medians[1]);
     state.counters["ratio_tiff"] = state.counters["ratio"];
-    if (tiffcp > 0.0) state.counters["ratio_tiffcp"] = state.counters["ratio"] * tiffSave / tiffcp;
+    state.counters["tiff_ms"] = medians[1] * 1e3;
+    if (medians[2] > 0.0) state.counters["ratio_tiffcp"] = medians[0] / medians[2];
     QFile::remove(tif);
     QFile::remove(copied);
 }
-BENCHMARK(BM_DngSave)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_DngSave)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 void BM_DngValidate(benchmark::State& state)
 {
     const QString dng = tempFile("bench_dng_validate.dng");
     CqvImageFileLinearDNG().saveBitmap(QStringLiteral("file:") + dng, rawScan());
-    const double md5sum = processSeconds("md5sum", QStringLiteral("md5sum"), {dng});
     bool matched = true;
-    runTimed(state, [&] {
+    const double seconds = timeInTurn(state, timedRun([&] {
         std::unique_ptr<CqvChecksumValidator> validator(
             CqvImageFileLinearDNG().createChecksumValidator(QStringLiteral("file:") + dng));
         QObject::connect(validator.get(), &CqvChecksumValidator::signalResult,
             [&matched](bool match, const QString&, const QString&, const QString&) { matched = matched && match; });
         validator->slotValidate();
-    }, md5sum);
-    if (md5sum > 0.0) state.counters["ratio_md5sum"] = state.counters["ratio"];
+    }), processRun(QStringLiteral("md5sum"), {dng}));
+    reportRatios(state, seconds);
+    if (state.counters.count("ratio")) state.counters["ratio_md5sum"] = state.counters["ratio"];
     state.counters["matched"] = matched ? 1.0 : 0.0;
     QFile::remove(dng);
 }
-BENCHMARK(BM_DngValidate)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_DngValidate)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 } // namespace

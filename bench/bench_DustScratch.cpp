@@ -120,26 +120,27 @@ const cv::Mat& greyPlane()
 }
 #endif
 
-double openCvMedianSeconds(int threads)
+// The peers, none where OpenCV (or its photo module) is not built in.
+std::function<void()> openCvMedian(int threads)
 {
 #ifdef QV_HAVE_OPENCV
-    return referenceSeconds("median/" + std::to_string(threads), [&] {
+    return [threads] {
         cv::setNumThreads(threads);
         cv::Mat median, difference;
         cv::medianBlur(greyPlane(), median, 3);
         cv::absdiff(greyPlane(), median, difference);
         benchmark::DoNotOptimize(difference.data);
-    });
+    };
 #else
     (void)threads;
-    return 0.0;
+    return {};
 #endif
 }
 
-double openCvInpaintSeconds()
+SqvTimedRun openCvInpaint()
 {
 #if defined(QV_HAVE_OPENCV) && defined(QV_HAVE_OPENCV_PHOTO)
-    return referenceSeconds("inpaint", [&] {
+    return timedRun([] {
         cv::setNumThreads(1);
         cv::Mat mask(kHeight, kWidth, CV_8UC1);
         for (int y = 0; y < kHeight; ++y) {
@@ -156,17 +157,20 @@ double openCvInpaintSeconds()
         }
     });
 #else
-    return 0.0;
+    return {};
 #endif
+}
+
+void copyImage()
+{
+    static std::vector<quint16> copy(dustyPacked().size());
+    std::memcpy(copy.data(), dustyPacked().data(), copy.size() * 2);
+    benchmark::ClobberMemory();
 }
 
 double copyImageSeconds()
 {
-    return referenceSeconds("copy dusty", [] {
-        static std::vector<quint16> copy(dustyPacked().size());
-        std::memcpy(copy.data(), dustyPacked().data(), copy.size() * 2);
-        benchmark::ClobberMemory();
-    });
+    return referenceSeconds("copy dusty", copyImage);
 }
 
 void BM_Detection(benchmark::State& state)
@@ -176,10 +180,9 @@ void BM_Detection(benchmark::State& state)
     SqvDetectionSet set;
     // The picture and the references are made before the timing.
     const double floor = copyImageSeconds();
-    const double peer = openCvMedianSeconds(threads);
     // One run first, so that the fresh bitmaps' first-touch page faults stay out of the timing.
     set.detect(threads);
-    runTimed(state, [&] { set.detect(threads); }, peer, floor);
+    runBeside(state, [&] { set.detect(threads); }, openCvMedian(threads), floor);
     QThreadPool::globalInstance()->setMaxThreadCount(QThread::idealThreadCount());
     long defects = 0;
     for (int y = 0; y < kHeight; ++y) {
@@ -188,7 +191,7 @@ void BM_Detection(benchmark::State& state)
     }
     state.counters["defectPixels"] = double(defects);
 }
-BENCHMARK(BM_Detection)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Detection)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
 void BM_IterativeFill(benchmark::State& state)
 {
@@ -201,18 +204,14 @@ void BM_IterativeFill(benchmark::State& state)
     SqvIQLRRunStatus status;
     status.cancelFlag = &cancel;
     status.errorCode = &code;
-    double total = 0.0;
-    for (auto _ : state) {
+    const double seconds = timeInTurn(state, [&] {
         *image = dusty();
-        QElapsedTimer timer;
-        timer.start();
-        fillDefectsIterativeT(image.get(), &detected().mask, info, rect, rect, 3, status);
-        total += double(timer.nsecsElapsed()) * 1e-9;
-    }
+        return secondsOf([&] { fillDefectsIterativeT(image.get(), &detected().mask, info, rect, rect, 3, status); });
+    }, openCvInpaint());
     if (code != 0) state.SkipWithError("fill failed");
-    reportRatios(state, total / double(state.iterations()), openCvInpaintSeconds(), copyImageSeconds());
+    reportRatios(state, seconds, 0.0, copyImageSeconds());
 }
-BENCHMARK(BM_IterativeFill)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_IterativeFill)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 void BM_MarkErrors(benchmark::State& state)
 {
@@ -233,9 +232,9 @@ void BM_MarkErrors(benchmark::State& state)
     // One run first, so that the fresh output's first-touch page faults stay out of the timing
     // (the copy floor's target is touched before its timing too).
     filter.executeMain(inputs, outputs);
-    runTimed(state, [&] { filter.executeMain(inputs, outputs); }, copyImageSeconds(), copyImageSeconds());
+    runBeside(state, [&] { filter.executeMain(inputs, outputs); }, copyImage, copyImageSeconds());
 }
-BENCHMARK(BM_MarkErrors)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MarkErrors)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 
 #ifdef QV_HAVE_OPENCV
 void BM_OpenCvMedianAbsdiff(benchmark::State& state)

@@ -38,24 +38,24 @@ void openCvEdges()
 void BM_EdgeMap(benchmark::State& state)
 {
     const int threads = int(state.range(0));
-    double reference = 0.0;
+    std::function<void()> peer;
 #ifdef QV_HAVE_OPENCV
-    reference = referenceSeconds("edges/" + std::to_string(threads), [&] {
+    peer = [&] {
         cv::setNumThreads(threads);
         openCvEdges();
-    });
+    };
 #endif
     CqvRenderMinMax renderer;
     renderer.setThreadCount(threads);
-    runTimed(
+    runBeside(
         state,
         [&] {
             std::unique_ptr<CqvBitmapBase> edges(renderer.edgeMap(&photo<Rgb16>(), kSensitivity));
             benchmark::DoNotOptimize(edges.get());
         },
-        reference, photoCopySeconds<Rgb16>());
+        peer, photoCopySeconds<Rgb16>());
 }
-BENCHMARK(BM_EdgeMap)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EdgeMap)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_BoundaryMap(benchmark::State& state)
 {

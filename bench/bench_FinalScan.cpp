@@ -4,7 +4,7 @@
 // Its wall time is set against the sum of what it is made of when each part runs alone: the
 // scanner filling the bitmap, the chain over the whole bitmap, and `tiffcp -c none` copying a
 // file of the same data (the write that a save needs). The case reports the three parts, their
-// sum and "ratio", the final scan's time over that sum, all measured in the same run: below 1
+// sum and "ratio", the final scan's time over that sum, each timed in turn with it: below 1
 // means the scan and the chain overlap, above 1 is what the process costs on top.
 //
 // A second case lets the scanner deliver its strips at a steady rate over 2 s and measures the
@@ -134,45 +134,38 @@ std::unique_ptr<CqvBitmapBase> scanTarget()
 }
 
 // The scanner alone filling the bitmap strip by strip.
-double fillSeconds()
+void fill()
 {
-    return referenceSeconds("fill", [] {
-        CqvScriptedScanner scanner(scannerHead(), CqvBenchScannerFactory::script());
-        std::unique_ptr<CqvBitmapBase> target = scanTarget();
-        scanner.startScan(target.get(), nullptr, nullptr, nullptr);
-        benchmark::DoNotOptimize(target.get());
-    });
+    CqvScriptedScanner scanner(scannerHead(), CqvBenchScannerFactory::script());
+    std::unique_ptr<CqvBitmapBase> target = scanTarget();
+    scanner.startScan(target.get(), nullptr, nullptr, nullptr);
+    benchmark::DoNotOptimize(target.get());
 }
 
 // The chain alone over the whole scan, on all cores as a control runs it.
-double chainSeconds()
+void chain()
 {
-    return referenceSeconds("chain", [] {
-        static std::unique_ptr<CqvBitmapBase> filled = [] {
-            CqvScriptedScanner scanner(scannerHead(), CqvBenchScannerFactory::script());
-            std::unique_ptr<CqvBitmapBase> target = scanTarget();
-            scanner.startScan(target.get(), nullptr, nullptr, nullptr);
-            return target;
-        }();
-        CqvControl control(QStringLiteral("qvControlThread0000"));
-        CqvProcessList list;
-        CqvFilterSettingsList filters;
-        appendGamma(list, filters);
-        control.setProcessListAndFilters(list, filters);
-        control.setInputBitmap(filled->clone());
-        control.executeNewRun();
-    });
+    static std::unique_ptr<CqvBitmapBase> filled = [] {
+        CqvScriptedScanner scanner(scannerHead(), CqvBenchScannerFactory::script());
+        std::unique_ptr<CqvBitmapBase> target = scanTarget();
+        scanner.startScan(target.get(), nullptr, nullptr, nullptr);
+        return target;
+    }();
+    CqvControl control(QStringLiteral("qvControlThread0000"));
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    appendGamma(list, filters);
+    control.setProcessListAndFilters(list, filters);
+    control.setInputBitmap(filled->clone());
+    control.executeNewRun();
 }
 
 // tiffcp copying an uncompressed file of the scan's size, as a whole process.
-double tiffcpSeconds()
+SqvTimedRun tiffcpRun()
 {
-    static const QString input = sourceTiffFile("bench_final_scan_in.tif");
-    if (QStandardPaths::findExecutable(QStringLiteral("tiffcp")).isEmpty()) return 0.0;
-    return referenceSeconds("tiffcp", [] {
-        QProcess::execute(QStringLiteral("tiffcp"),
-            {QStringLiteral("-c"), QStringLiteral("none"), input, tempFile("bench_final_scan_tiffcp.tif")});
-    });
+    return processRun(QStringLiteral("tiffcp"),
+        {QStringLiteral("-c"), QStringLiteral("none"), sourceTiffFile("bench_final_scan_in.tif"),
+            tempFile("bench_final_scan_tiffcp.tif")});
 }
 
 // One final scan from its start to the saved file; the reason when it did not save.
@@ -198,30 +191,23 @@ double finalScanSeconds(const QString& destination, const char*& failure)
 void FinalScanAgainstItsParts(benchmark::State& state)
 {
     const QString destination = tempFile("bench_final_scan_out.tif");
-    const double fill = fillSeconds();
-    const double chain = chainSeconds();
-    const double copy = tiffcpSeconds();
-    double total = 0.0;
-    int64_t runs = 0;
-    for (auto _ : state) {
-        const char* failure = nullptr;
-        const double seconds = finalScanSeconds(destination, failure);
-        if (seconds <= 0.0) {
-            state.SkipWithError(failure);
-            break;
-        }
-        state.SetIterationTime(seconds);
-        total += seconds;
-        ++runs;
-    }
-    if (runs == 0) return;
-    const double sum = fill + chain + copy;
-    state.counters["fill_s"] = fill;
-    state.counters["chain_s"] = chain;
-    state.counters["tiffcp_s"] = copy;
+    // the final scan and its parts alone, in turn
+    const char* failure = nullptr;
+    const std::vector<double> medians = mediansInTurn(state,
+        {[&] {
+             const double seconds = finalScanSeconds(destination, failure);
+             if (seconds <= 0.0) state.SkipWithError(failure);
+             return seconds;
+         },
+            timedRun(fill), timedRun(chain), tiffcpRun()});
+    if (medians[0] <= 0.0) return;
+    const double sum = medians[1] + medians[2] + medians[3];
+    state.counters["fill_s"] = medians[1];
+    state.counters["chain_s"] = medians[2];
+    state.counters["tiffcp_s"] = medians[3];
     state.counters["parts_s"] = sum;
-    state.counters["final_scan_s"] = total / double(runs);
-    if (copy > 0.0) state.counters["ratio"] = total / double(runs) / sum;
+    state.counters["final_scan_s"] = medians[0];
+    if (medians[3] > 0.0) state.counters["ratio"] = medians[0] / sum;
     QFile::remove(destination);
 }
 BENCHMARK(FinalScanAgainstItsParts)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -271,9 +257,10 @@ void FinalScanLatencyAtScannerSpeed(benchmark::State& state)
 {
     constexpr int kScanMs = 2000;
     const QString destination = tempFile("bench_final_scan_latency.tif");
-    double streamed = 0.0;
-    double whole = 0.0;
-    int64_t runs = 0;
+    const QString again = tempFile("bench_final_scan_save_alone.tif");
+    // both latencies and then the same file written alone (the saved result back in memory,
+    // saved again), in turn
+    std::vector<double> streamed, whole, alone;
     for (auto _ : state) {
         const char* failure = nullptr;
         CqvProcess::setStreamedSaving(false);
@@ -285,23 +272,17 @@ void FinalScanLatencyAtScannerSpeed(benchmark::State& state)
             break;
         }
         state.SetIterationTime(seconds);
-        streamed += seconds;
-        whole += wholeSeconds;
-        ++runs;
+        streamed.push_back(seconds);
+        whole.push_back(wholeSeconds);
+        std::unique_ptr<CqvBitmapBase> result(CqvImageFileTIF().loadBitmap(QStringLiteral("file:") + destination, 0));
+        if (result)
+            alone.push_back(secondsOf([&] { CqvImageFileTIF().saveBitmap(QStringLiteral("file:") + again, *result); }));
     }
-    if (runs == 0) return;
-    // The same file written alone: the saved result back in memory, saved again.
-    static std::unique_ptr<CqvBitmapBase> result;
-    result.reset(CqvImageFileTIF().loadBitmap(QStringLiteral("file:") + destination, 0));
-    const QString again = tempFile("bench_final_scan_save_alone.tif");
-    const double alone = result ? medianSeconds([&] {
-        CqvImageFileTIF tif;
-        tif.saveBitmap(QStringLiteral("file:") + again, *result);
-    }) : 0.0;
-    state.counters["latency_s"] = streamed / double(runs);
-    state.counters["latency_whole_s"] = whole / double(runs);
-    state.counters["save_alone_s"] = alone;
-    if (alone > 0.0) state.counters["ratio"] = streamed / double(runs) / alone;
+    if (streamed.empty()) return;
+    state.counters["latency_s"] = medianOf(streamed);
+    state.counters["latency_whole_s"] = medianOf(whole);
+    state.counters["save_alone_s"] = medianOf(alone);
+    if (!alone.empty()) state.counters["ratio"] = medianOf(streamed) / medianOf(alone);
     QFile::remove(destination);
     QFile::remove(again);
 }

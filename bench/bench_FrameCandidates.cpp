@@ -63,7 +63,7 @@ void borderStep()
 }
 
 #ifdef QV_HAVE_OPENCV
-double openCvBorderSeconds()
+void openCvBorder()
 {
     static std::vector<quint16> packed = [] {
         std::vector<quint16> p(size_t(kWidth) * kHeight * 3);
@@ -72,19 +72,17 @@ double openCvBorderSeconds()
         return p;
     }();
     const cv::Mat sheet(kHeight, kWidth, CV_16UC3, packed.data());
-    return referenceSeconds("opencv-border", [&] {
-        cv::Mat small, grey, grey8, mask, edges;
-        cv::resize(sheet, small, cv::Size(1024, 768), 0, 0, cv::INTER_LANCZOS4);
-        cv::cvtColor(small, grey, cv::COLOR_RGB2GRAY);
-        grey.convertTo(grey8, CV_8U, 1.0 / 257.0);
-        cv::threshold(grey8, mask, 230, 255, cv::THRESH_BINARY_INV);
-        cv::morphologyEx(mask, edges, cv::MORPH_GRADIENT, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(9, 9)));
-        std::vector<std::vector<cv::Point>> contours;
-        cv::findContours(edges, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
-        std::vector<cv::RotatedRect> rects;
-        for (const auto& contour : contours) rects.push_back(cv::minAreaRect(contour));
-        benchmark::DoNotOptimize(rects.data());
-    });
+    cv::Mat small, grey, grey8, mask, edges;
+    cv::resize(sheet, small, cv::Size(1024, 768), 0, 0, cv::INTER_LANCZOS4);
+    cv::cvtColor(small, grey, cv::COLOR_RGB2GRAY);
+    grey.convertTo(grey8, CV_8U, 1.0 / 257.0);
+    cv::threshold(grey8, mask, 230, 255, cv::THRESH_BINARY_INV);
+    cv::morphologyEx(mask, edges, cv::MORPH_GRADIENT, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(9, 9)));
+    std::vector<std::vector<cv::Point>> contours;
+    cv::findContours(edges, contours, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    std::vector<cv::RotatedRect> rects;
+    for (const auto& contour : contours) rects.push_back(cv::minAreaRect(contour));
+    benchmark::DoNotOptimize(rects.data());
 }
 #endif
 
@@ -92,14 +90,14 @@ void BM_BorderStep(benchmark::State& state)
 {
     borderSheet();
     SqvPool one(1);
-    double reference = 0.0;
+    std::function<void()> peer;
 #ifdef QV_HAVE_OPENCV
     cv::setNumThreads(1);
-    reference = openCvBorderSeconds();
+    peer = openCvBorder;
 #endif
-    runTimed(state, borderStep, reference);
+    runBeside(state, borderStep, peer);
 }
-BENCHMARK(BM_BorderStep)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_BorderStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // A horizontal 35 mm strip 240 mm long at 1200 dpi: film base with grain, six pictures of
 // 36 mm with 2 mm gaps, as the region analysis cuts it out (ARGB32).

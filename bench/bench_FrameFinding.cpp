@@ -98,9 +98,9 @@ void BM_DetectObjects(benchmark::State& state)
     parameters.candidateSizes = {CqvSizeT<int>(50, 50)};
     parameters.borderMm = 3;
     parameters.mountedSlides = true;
-    double reference = 0.0;
+    std::function<void()> peer;
 #ifdef QV_HAVE_OPENCV
-    reference = referenceSeconds("frame finding/canny hough", [&] {
+    peer = [&] {
         cv::setNumThreads(1);
         cv::Mat grey(sheet.height, sheet.width, CV_8UC1, const_cast<uchar*>(sheet.bytes.data()));
         cv::Mat blurred, edges;
@@ -109,20 +109,20 @@ void BM_DetectObjects(benchmark::State& state)
         cv::Canny(blurred, edges, 12, 20);
         cv::HoughLinesP(edges, lines, 1, CV_PI / 180, 80, 60, 3);
         benchmark::DoNotOptimize(lines.data());
-    });
+    };
 #endif
     SqvSinglePool one;
     std::atomic<bool> cancel {false};
-    runTimed(
+    runBeside(
         state,
         [&] {
             std::vector<SqvDetectedQuad> found;
             TObjectsDetection().detectObjects(image, found, parameters, &cancel);
             benchmark::DoNotOptimize(found.data());
         },
-        reference);
+        peer);
 }
-BENCHMARK(BM_DetectObjects)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_DetectObjects)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // Marks on the band: one 1 mm spot every 20 mm down both long sides.
 class CqvBandMarks : public CqvExtendedHolderCoordinates
@@ -161,10 +161,10 @@ const SqvGreySheet& markBand()
 void BM_MarkSearch(benchmark::State& state)
 {
     const SqvGreySheet& band = markBand();
-    double reference = 0.0;
+    std::function<void()> peer;
 #ifdef QV_HAVE_OPENCV
     const int window = int(std::lround(1200 / 25.4)) | 1;
-    reference = referenceSeconds("frame finding/box dilate", [&] {
+    peer = [&] {
         cv::setNumThreads(1);
         cv::Mat grey(band.height, band.width, CV_8UC1, const_cast<uchar*>(band.bytes.data()));
         cv::Mat mask, sums, peaks;
@@ -172,11 +172,11 @@ void BM_MarkSearch(benchmark::State& state)
         cv::boxFilter(mask, sums, CV_32F, cv::Size(window, window), cv::Point(-1, -1), false);
         cv::dilate(sums, peaks, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(window, window)));
         benchmark::DoNotOptimize(peaks.data);
-    });
+    };
 #endif
     const SqvGreyImageSource source {band.bytes.data(), band.width, band.height};
     CqvBandMarks marks;
-    runTimed(
+    runBeside(
         state,
         [&] {
             marks.clearReferenceResults();
@@ -184,9 +184,9 @@ void BM_MarkSearch(benchmark::State& state)
             marks.checkPlacementType0(nullptr, source, CqvPointD(1200, 1200), &messages, 1000.0);
             benchmark::DoNotOptimize(messages.data());
         },
-        reference);
+        peer);
 }
-BENCHMARK(BM_MarkSearch)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_MarkSearch)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void BM_BoxBlurThreeTimes(benchmark::State& state)
 {
@@ -194,9 +194,9 @@ void BM_BoxBlurThreeTimes(benchmark::State& state)
     std::vector<uchar> clip(2000 * 2000);
     for (int y = 0; y < 2000; ++y)
         std::memcpy(clip.data() + size_t(y) * 2000, sheet.bytes.data() + size_t(y + 500) * size_t(sheet.width) + 500, 2000);
-    double reference = 0.0;
+    std::function<void()> peer;
 #ifdef QV_HAVE_OPENCV
-    reference = referenceSeconds("frame finding/blur", [&] {
+    peer = [&] {
         cv::setNumThreads(1);
         cv::Mat image(2000, 2000, CV_8UC1, clip.data());
         cv::Mat a, b;
@@ -204,16 +204,16 @@ void BM_BoxBlurThreeTimes(benchmark::State& state)
         cv::blur(a, b, cv::Size(3, 3));
         cv::blur(b, a, cv::Size(3, 3));
         benchmark::DoNotOptimize(a.data);
-    });
+    };
 #endif
-    runTimed(
+    runBeside(
         state,
         [&] {
             std::vector<uchar> work = clip;
             for (int pass = 0; pass < 3; ++pass) TObjectsDetection::boxblurImage(work.data(), 2000, 2000, 1);
             benchmark::DoNotOptimize(work.data());
         },
-        reference);
+        peer);
 }
-BENCHMARK(BM_BoxBlurThreeTimes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_BoxBlurThreeTimes)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(9);
 } // namespace

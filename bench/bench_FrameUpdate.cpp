@@ -96,8 +96,8 @@ void FrameUpdateAgainstMemcpy(benchmark::State& state)
 {
     QThreadPool::globalInstance()->setMaxThreadCount(int(state.range(0)));
     SqvBenchPreview preview;
-    const double copy = memcpySeconds();
-    double total = 0.0;
+    // the update and the copy in turn
+    double total = 0.0, copies = 0.0;
     int64_t runs = 0;
     for (auto _ : state) {
         const double seconds = updateSeconds(*preview.frame);
@@ -107,12 +107,13 @@ void FrameUpdateAgainstMemcpy(benchmark::State& state)
         }
         state.SetIterationTime(seconds);
         total += seconds;
+        copies += memcpySeconds();
         ++runs;
     }
-    if (runs == 0 || copy <= 0.0) return;
-    state.counters["memcpy_s"] = copy;
+    if (runs == 0 || copies <= 0.0) return;
+    state.counters["memcpy_s"] = copies / double(runs);
     state.counters["update_s"] = total / double(runs);
-    state.counters["ratio"] = total / double(runs) / copy;
+    state.counters["ratio"] = total / copies;
 }
 BENCHMARK(FrameUpdateAgainstMemcpy)->Arg(1)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 } // namespace

@@ -60,17 +60,9 @@ void histogramStatistics(benchmark::State& state)
         state.SkipWithError("the statistics failed on the picture");
         return;
     }
-    const double alone = NqvBenchPeers::referenceSeconds(
-        "render/" + std::to_string(threads), [&] { countAlone(threads); });
-    double total = 0.0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        statistics(filter, threads);
-        total += double(timer.nsecsElapsed()) * 1e-9;
-    }
+    NqvBenchPeers::timeInTurn(state, NqvBenchPeers::timedRun([&] { statistics(filter, threads); }),
+        NqvBenchPeers::timedRun([&] { countAlone(threads); }));
     state.counters["threads"] = threads;
-    state.counters["ratio"] = total / double(state.iterations()) / alone;
 }
 
 void histogramRendererAlone(benchmark::State& state)
@@ -83,5 +75,5 @@ void histogramRendererAlone(benchmark::State& state)
 } // namespace
 
 // 0: all cores.
-BENCHMARK(histogramStatistics)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(histogramStatistics)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(histogramRendererAlone)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -65,7 +65,7 @@ struct SqvControlRun
 };
 
 // The phases of one whole-image run on the calling thread (the pool held to it).
-void runPhasesTimed(benchmark::State& state, CqvFilterBase& filter, double reference, double floor = 0.0)
+void runPhasesTimed(benchmark::State& state, CqvFilterBase& filter, const std::function<void()>& peer, double floor = 0.0)
 {
     SqvPool pool(1);
     CqvBitmapT<Pixel16> out;
@@ -74,13 +74,13 @@ void runPhasesTimed(benchmark::State& state, CqvFilterBase& filter, double refer
     if (!filter.setupForRun(in)) state.SkipWithError("set-up failed");
     // One run first, so that the output's pages are not first touched inside the timing.
     filter.executeMain(in, outs);
-    runTimed(
+    runBeside(
         state,
         [&] {
             if (!filter.executePre(in, outs) || !filter.executeMain(in, outs))
                 state.SkipWithError("run failed");
         },
-        reference, floor);
+        peer, floor);
     filter.afterRun();
 }
 
@@ -153,18 +153,18 @@ void openCvFilter2D()
 }
 #endif
 
-double peerSeconds(const char* name, int threads, void (*peer)())
+// A peer at a thread count; none where OpenCV is not built in.
+std::function<void()> peerRun(int threads, void (*peer)())
 {
 #ifdef QV_HAVE_OPENCV
-    return referenceSeconds(std::string(name) + "/" + std::to_string(threads), [&] {
+    return [threads, peer] {
         cv::setNumThreads(threads);
         peer();
-    });
+    };
 #else
-    (void)name;
     (void)threads;
     (void)peer;
-    return 0.0;
+    return {};
 #endif
 }
 
@@ -178,46 +178,46 @@ void BM_PLIXOneThread(benchmark::State& state)
 {
     CqvFilterPLIX filter(QStringLiteral("qvPLIX"), nullptr);
     filter.setParameter(plixSettings());
-    runPhasesTimed(state, filter, peerSeconds("greyblur", 1, QV_PEER(openCvGreyBlur)));
+    runPhasesTimed(state, filter, peerRun(1, QV_PEER(openCvGreyBlur)));
     state.SetLabel("FilterSize 2 beside GaussianBlur of the grey plane");
 }
-BENCHMARK(BM_PLIXOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PLIXOneThread)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_PLIXInControl(benchmark::State& state)
 {
     SqvPool pool(16);
     SqvControlRun run("qvPLIX", EqvFilterTypeId_PLIX, plixSettings());
-    runTimed(
+    runBeside(
         state,
         [&] {
             if (!run.run()) state.SkipWithError("control run failed");
         },
-        peerSeconds("greyblur", 16, QV_PEER(openCvGreyBlur)));
+        peerRun(16, QV_PEER(openCvGreyBlur)));
     state.counters["threads"] = run.control.getFilterThreadCount();
 }
-BENCHMARK(BM_PLIXInControl)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PLIXInControl)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_FlatOneThread(benchmark::State& state)
 {
     CqvFilterFlat filter(QString(), nullptr);
     filter.setParameter(flatSettings());
-    runPhasesTimed(state, filter, peerSeconds("filter2d", 1, QV_PEER(openCvFilter2D)));
+    runPhasesTimed(state, filter, peerRun(1, QV_PEER(openCvFilter2D)));
     state.SetLabel("5 x 5 full beside filter2D");
 }
-BENCHMARK(BM_FlatOneThread)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FlatOneThread)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_FlatInControl(benchmark::State& state)
 {
     SqvPool pool(16);
     SqvControlRun run("qvFlat", EqvFilterTypeId_Flat, flatSettings());
-    runTimed(
+    runBeside(
         state,
         [&] {
             if (!run.run()) state.SkipWithError("control run failed");
         },
-        peerSeconds("filter2d", 16, QV_PEER(openCvFilter2D)));
+        peerRun(16, QV_PEER(openCvFilter2D)));
 }
-BENCHMARK(BM_FlatInControl)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FlatInControl)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The automatic contrast beside the copy floor (memcpy of the samples), at one thread and with
 // its renderer's strips on sixteen.
@@ -226,10 +226,10 @@ void BM_TORM(benchmark::State& state)
     const int threads = int(state.range(0));
     SqvPool pool(threads);
     std::vector<quint16> copy(sourcePacked().size());
-    const double floor = referenceSeconds("memcpy", [&] {
+    const auto copySamples = [&] {
         std::memcpy(copy.data(), sourcePacked().data(), copy.size() * sizeof(quint16));
         benchmark::ClobberMemory();
-    });
+    };
     CqvFilterTORM filter(QStringLiteral("qvTORM"), nullptr);
     filter.setParameter(tormSettings());
     CqvBitmapT<Pixel16> out;
@@ -237,16 +237,16 @@ void BM_TORM(benchmark::State& state)
     std::vector<CqvBitmapBase*> in {&bordered()}, outs {&out};
     filter.setupForRun(in);
     filter.executeMain(in, outs);
-    runTimed(
+    runBeside(
         state,
         [&] {
             if (!filter.executeMain(in, outs)) state.SkipWithError("run failed");
         },
-        floor);
+        copySamples);
     filter.afterRun();
     state.SetLabel("ratio: over memcpy of the samples");
 }
-BENCHMARK(BM_TORM)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TORM)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 #ifdef QV_HAVE_OPENCV
 void BM_OpenCvGreyBlur(benchmark::State& state)
@@ -313,9 +313,9 @@ void BM_DescreeningLowPass(benchmark::State& state)
 {
     const int threads = int(state.range(0));
     const CqvGridT<float> weights = descreeningWeights();
-    double reference = 0.0;
+    std::function<void()> peer;
 #ifdef QV_HAVE_OPENCV
-    reference = referenceSeconds("sepFilter2D13/" + std::to_string(threads), [&] {
+    peer = [&] {
         cv::setNumThreads(threads);
         CqvGridT<float> m = weights;
         const int taps = int(m.getWidth()), middle = taps / 2;
@@ -325,7 +325,7 @@ void BM_DescreeningLowPass(benchmark::State& state)
         cv::Mat out;
         cv::sepFilter2D(sourceMat(), out, CV_16U, line, line);
         benchmark::DoNotOptimize(out.data);
-    });
+    };
 #endif
     CqvRenderFlatFilter lowPass;
     lowPass.setMatrix(weights, -1);
@@ -337,9 +337,9 @@ void BM_DescreeningLowPass(benchmark::State& state)
     // One untimed run first, as any earlier step of a session would: the timed runs then take
     // their scratch storage from the chunk cache instead of faulting in fresh pages.
     lowPass.renderBitmap(inputs, &out);
-    runTimed(state, [&] { benchmark::DoNotOptimize(lowPass.renderBitmap(inputs, &out)); }, reference);
+    runBeside(state, [&] { benchmark::DoNotOptimize(lowPass.renderBitmap(inputs, &out)); }, peer);
 }
-BENCHMARK(BM_DescreeningLowPass)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DescreeningLowPass)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 #ifdef QV_HAVE_OPENCV
 // Per channel: the complex transform in double precision, its magnitude, (ln m + 3) * A stored
@@ -369,12 +369,12 @@ void openCvSpectrum(const cv::Mat& image)
 void BM_SpectrumWholeImage(benchmark::State& state)
 {
     const int threads = int(state.range(0));
-    double reference = 0.0;
+    std::function<void()> peer;
 #ifdef QV_HAVE_OPENCV
-    reference = referenceSeconds("dft/" + std::to_string(threads), [&] {
+    peer = [&] {
         cv::setNumThreads(threads);
         openCvSpectrum(sourceMat());
-    });
+    };
 #endif
     CqvRenderDFT dft;
     dft.setThreadCount(threads);
@@ -382,9 +382,9 @@ void BM_SpectrumWholeImage(benchmark::State& state)
     out.createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_RGB, 0);
     const std::vector<const CqvBitmapBase*> inputs {&source()};
     dft.renderBitmap(inputs, &out);
-    runTimed(state, [&] { benchmark::DoNotOptimize(dft.renderBitmap(inputs, &out)); }, reference);
+    runBeside(state, [&] { benchmark::DoNotOptimize(dft.renderBitmap(inputs, &out)); }, peer);
 }
-BENCHMARK(BM_SpectrumWholeImage)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SpectrumWholeImage)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // A 64 x 64 tile of the screen detection beside the direct sum of the transform's definition;
 // "ratio" below 0.01 is the hundredfold.
@@ -392,16 +392,14 @@ void BM_SpectrumTile(benchmark::State& state)
 {
     std::unique_ptr<CqvBitmapBase> tile(source().getBlock(CqvRectT<int>(2968, 1968, 3032, 2032), 0));
     const auto& typed = *CqvBitmapT<Pixel16>::castFrom(tile.get());
-    const double reference = referenceSeconds("direct sum 64", [&] {
-        benchmark::DoNotOptimize(NqvDirectDFT::levels(typed).data());
-    });
+    const auto directSum = [&] { benchmark::DoNotOptimize(NqvDirectDFT::levels(typed).data()); };
     CqvRenderDFT dft;
     dft.setThreadCount(1);
     CqvBitmapT<Pixel16> out;
     out.createBitmap(CqvSizeT<int>(64, 64), EqvColorMode_RGB, 0);
     const std::vector<const CqvBitmapBase*> inputs {tile.get()};
-    runTimed(state, [&] { benchmark::DoNotOptimize(dft.renderBitmap(inputs, &out)); }, reference);
+    runBeside(state, [&] { benchmark::DoNotOptimize(dft.renderBitmap(inputs, &out)); }, directSum);
 }
-BENCHMARK(BM_SpectrumTile)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SpectrumTile)->Unit(benchmark::kMicrosecond)->UseManualTime();
 // ---- end of descreening ----
 } // namespace

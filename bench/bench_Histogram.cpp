@@ -115,23 +115,18 @@ void report(benchmark::State& state, const Fn& run)
     source();
     NqvBenchPeers::sourcePacked();
     const double read = NqvBenchPeers::referenceSeconds(named("read", threads), [&] { readPixels(threads); });
-    double total = 0.0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        run(threads);
-        total += double(timer.nsecsElapsed()) * 1e-9;
-    }
-    const double seconds = total / double(state.iterations());
-    state.counters["reads"] = seconds / read;
+    // ours and the peers in turn
+    std::vector<NqvBenchPeers::SqvTimedRun> sides {NqvBenchPeers::timedRun([&] { run(threads); }), {}, {}};
 #ifdef QV_HAVE_OPENCV
-    state.counters["ratio_cv"]
-        = seconds / NqvBenchPeers::referenceSeconds(named("cv", threads), [&] { countOpenCv(threads); });
+    sides[1] = NqvBenchPeers::timedRun([&] { countOpenCv(threads); });
 #endif
 #ifdef QV_HAVE_VIPS
-    state.counters["ratio_vips"]
-        = seconds / NqvBenchPeers::referenceSeconds(named("vips", threads), [&] { countVips(threads); });
+    sides[2] = NqvBenchPeers::timedRun([&] { countVips(threads); });
 #endif
+    const std::vector<double> medians = NqvBenchPeers::mediansInTurn(state, sides);
+    state.counters["reads"] = medians[0] / read;
+    if (medians[1] > 0.0) state.counters["ratio_cv"] = medians[0] / medians[1];
+    if (medians[2] > 0.0) state.counters["ratio_vips"] = medians[0] / medians[2];
 }
 
 void histogramRenderer(benchmark::State& state)
@@ -171,11 +166,11 @@ void vipsHistFind(benchmark::State& state)
 #endif
 } // namespace
 
-BENCHMARK(histogramRenderer)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(readFloor)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(histogramRenderer)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(readFloor)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
 #ifdef QV_HAVE_OPENCV
-BENCHMARK(openCvCalcHist)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(openCvCalcHist)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
 #endif
 #ifdef QV_HAVE_VIPS
-BENCHMARK(vipsHistFind)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(vipsHistFind)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond)->UseManualTime();
 #endif

@@ -163,24 +163,24 @@ void runOne(CqvSheetController* c, const CqvFrameRectF& position, int number)
 void BM_SlidePosition(benchmark::State& state)
 {
     SlideHolder& h = slideHolder();
-    double reference = 0.0;
+    std::function<void()> peer;
 #ifdef QV_HAVE_OPENCV
-    reference = referenceSeconds("holder finders/slide clip", [&] { peerOnClip(h.sheet, clipOf(h.positions[0])); });
+    peer = [&] { peerOnClip(h.sheet, clipOf(h.positions[0])); };
 #endif
-    runTimed(state, [&] { runOne<CqvHolderBasedFrameFinderSlide>(h.controller.get(), h.positions[0], 0); }, reference);
+    runBeside(state, [&] { runOne<CqvHolderBasedFrameFinderSlide>(h.controller.get(), h.positions[0], 0); }, peer);
 }
-BENCHMARK(BM_SlidePosition)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_SlidePosition)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 void BM_StripPosition(benchmark::State& state)
 {
     StripHolder& h = stripHolder();
-    double reference = 0.0;
+    std::function<void()> peer;
 #ifdef QV_HAVE_OPENCV
-    reference = referenceSeconds("holder finders/strip clip", [&] { peerOnClip(h.sheet, clipOf(h.position)); });
+    peer = [&] { peerOnClip(h.sheet, clipOf(h.position)); };
 #endif
-    runTimed(state, [&] { runOne<CqvHolderBasedFrameFinderFilmStrip>(h.controller.get(), h.position, 0); }, reference);
+    runBeside(state, [&] { runOne<CqvHolderBasedFrameFinderFilmStrip>(h.controller.get(), h.position, 0); }, peer);
 }
-BENCHMARK(BM_StripPosition)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_StripPosition)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // The 12 positions, each finder on a parentless thread of its own, as many at once as the
 // controller's pool allows; the next starts when one is done.
@@ -203,22 +203,16 @@ void runPool(SlideHolder& h, int poolSize)
 void BM_SlidePool(benchmark::State& state)
 {
     SlideHolder& h = slideHolder();
-    const double single = referenceSeconds("holder finders/12 single", [&] {
+    const int pool = CqvHolderBasedFrameFindingController::finderPoolSize(QThread::idealThreadCount());
+    // the 12 one after the other are the peer, in turn with the pool
+    timeInTurn(state, timedRun([&] { runPool(h, pool); }), timedRun([&] {
         for (int i = 0; i < h.positions.size(); ++i)
             runOne<CqvHolderBasedFrameFinderSlide>(h.controller.get(), h.positions[i], i);
-    });
-    const int pool = CqvHolderBasedFrameFindingController::finderPoolSize(QThread::idealThreadCount());
-    double total = 0.0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        runPool(h, pool);
-        total += double(timer.nsecsElapsed()) * 1e-9;
-    }
-    const double seconds = total / double(state.iterations());
-    state.counters["speedup"] = single / seconds;
+    }));
+    state.counters["speedup"] = 1.0 / state.counters["ratio"];
+    state.counters.erase("ratio");
     state.counters["threads"] = pool;
     state.counters["goal"] = 0.6 * std::min(pool, int(h.positions.size()));
 }
-BENCHMARK(BM_SlidePool)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_SlidePool)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 } // namespace

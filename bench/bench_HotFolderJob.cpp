@@ -36,20 +36,6 @@
 
 namespace {
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "bench_HotFolderJob";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    static const bool registered = [] {
-        registerSharedMetaTypes();
-        return true;
-    }();
-    (void)registered;
-    return app;
-}
-
 bool run(const QString& program, const QStringList& arguments)
 {
     QProcess process;
@@ -68,7 +54,6 @@ struct SqvJobFixture
 
     SqvJobFixture()
     {
-        application();
         for (const QString& path : {source, destination, archive, dir.filePath(QStringLiteral("err"))})
             QDir().mkpath(path);
         if (!run(QStringLiteral("convert"), {"-size", "6000x4000", "gradient:red-blue", "-depth", "16", "-type",
@@ -88,7 +73,7 @@ struct SqvJobFixture
         folder->applyReadDefinition(general, CqvHotFolder::defaultCmsAttributes(), out, false);
         QObject::connect(folder.get(), &CqvHotFolder::signalNewPendingProcess, folder.get(),
             [this](CqvRunningHotFolderProcess* job) {
-                CqvHotFolderController::instance().lockSourceFile(job->sourceFilePath());
+                CqvHotFolderController::instance().acquireSourceLock(job->sourceFilePath());
                 folder->addPendingProcess(job);
             });
     }
@@ -244,3 +229,16 @@ void BM_JobToPartsRatio(benchmark::State& state)
 }
 BENCHMARK(BM_JobToPartsRatio)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
+
+// The application lives in main: a static one would be destroyed after Qt's SQL drivers have
+// been cleaned up at exit, and the program crashed after writing its results.
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    registerSharedMetaTypes();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

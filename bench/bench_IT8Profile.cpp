@@ -2,7 +2,7 @@
 // (36 x 24 patches of 156 pixels, 3.3 mm at 1200 dpi, turned by 3 degrees) on one pool thread:
 // means and deviations of every patch beside OpenCV's meanStdDev with masks over the same patch
 // rectangles. And the scanner profile from 288 patches (two polynomial models and the 33^3
-// grid) beside colprof on the same patches written as a .ti3 (one run of it, "ratio").
+// grid) beside colprof on the same patches written as a .ti3 (one run of each in turn, "ratio").
 #include "Calibration/qvIT8Calibration.h"
 #include "Colour/qvChartMeasure.h"
 #include "Colour/qvColorAdaptation.h"
@@ -70,7 +70,7 @@ void BM_MeasureAdvancedChart(benchmark::State& state)
     SqvPool pool(1);
     const SqvChart& c = chart();
     const CqvChartMeasure measure(2, 36, 24, 0, 0);
-    double reference = 0.0;
+    std::function<void()> peer;
 #ifdef QV_HAVE_OPENCV
     cv::setNumThreads(1);
     // The same samples packed for OpenCV (our rows need not be contiguous).
@@ -82,7 +82,7 @@ void BM_MeasureAdvancedChart(benchmark::State& state)
             std::memcpy(packed.data() + size_t(y) * size_t(width) * 3, c.bitmap->getLineRef(y).get(), size_t(width) * sizeof(Rgb16));
     }
     const cv::Mat image(height, width, CV_16UC3, packed.data());
-    reference = referenceSeconds("cv::meanStdDev", [&] {
+    peer = [&] {
         for (int row = 0; row < 24; ++row)
             for (int column = 0; column < 36; ++column) {
                 const CqvPolygonD patch = measure.getPatchPolygon(c.corners, column, row, measure.getInsetFactor());
@@ -96,16 +96,16 @@ void BM_MeasureAdvancedChart(benchmark::State& state)
                 cv::meanStdDev(image(box), mean, deviation, mask);
                 benchmark::DoNotOptimize(mean);
             }
-    });
+    };
 #endif
-    runTimed(state, [&] {
+    runBeside(state, [&] {
         CqvPatchValueMap means, deviations;
         measure.getMeanAndStdDev(c.bitmap.get(), c.corners, 0, &means, &deviations);
         benchmark::DoNotOptimize(means);
         benchmark::DoNotOptimize(deviations);
-    }, reference, reference > 0.0 ? reference : 1.0);
+    }, peer);
 }
-BENCHMARK(BM_MeasureAdvancedChart)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MeasureAdvancedChart)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
 
 // 288 patches of a smooth synthetic scanner: device values on a grid, XYZ from a matrix with a
 // gentle curve.
@@ -127,12 +127,13 @@ void syntheticTarget(CqvReferenceMap& reference, CqvPatchValueMap& means, CqvPat
     }
 }
 
-double colprofSeconds(const CqvReferenceMap& reference, const CqvPatchValueMap& means)
+// The peer's run, or none where colprof is not installed or its input cannot be written.
+SqvTimedRun colprofRun(const CqvReferenceMap& reference, const CqvPatchValueMap& means)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("colprof")).isEmpty()) return 0.0;
+    if (QStandardPaths::findExecutable(QStringLiteral("colprof")).isEmpty()) return {};
     const QString base = tempFile("bench_it8profile");
     QFile file(base + QStringLiteral(".ti3"));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return 0.0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return {};
     QTextStream out(&file);
     out << "CTI3\nDEVICE_CLASS \"INPUT\"\nCOLOR_REP \"XYZ_RGB\"\nNUMBER_OF_FIELDS 7\nBEGIN_DATA_FORMAT\n"
            "SAMPLE_ID RGB_R RGB_G RGB_B XYZ_X XYZ_Y XYZ_Z\nEND_DATA_FORMAT\nNUMBER_OF_SETS "
@@ -145,14 +146,13 @@ double colprofSeconds(const CqvReferenceMap& reference, const CqvPatchValueMap& 
     }
     out << "END_DATA\n";
     file.close();
-    // One run: colprof takes about a minute at medium quality.
-    return medianSeconds([&] {
+    return timedRun([base] {
         QProcess process;
         process.start(QStringLiteral("colprof"),
             {QStringLiteral("-qm"), QStringLiteral("-ax"), QStringLiteral("-ua"), QStringLiteral("-O"),
                 base + QStringLiteral(".icc"), base});
         process.waitForFinished(-1);
-    }, 1);
+    });
 }
 
 void BM_CreateScannerProfile(benchmark::State& state)
@@ -160,10 +160,11 @@ void BM_CreateScannerProfile(benchmark::State& state)
     CqvReferenceMap reference;
     CqvPatchValueMap means, deviations;
     syntheticTarget(reference, means, deviations);
-    const double peer = colprofSeconds(reference, means);
     CqvIT8Calibration calibration(nullptr);
-    runTimed(state, [&] { benchmark::DoNotOptimize(calibration.createICC(reference, means, deviations, 1.0, 1.0)); }, peer,
-        peer > 0.0 ? peer : 1.0);
+    runInTurn(state,
+        timedRun([&] { benchmark::DoNotOptimize(calibration.createICC(reference, means, deviations, 1.0, 1.0)); }),
+        colprofRun(reference, means));
 }
-BENCHMARK(BM_CreateScannerProfile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// One iteration: colprof takes about a minute at medium quality.
+BENCHMARK(BM_CreateScannerProfile)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 } // namespace

@@ -10,6 +10,7 @@
 #include "Image/qvBitmapT.h"
 #include "Options/qvFilterOptions.h"
 
+#include "qvBenchPeers.h"
 #include "qvIT8ChartDrawing.h"
 
 #ifdef QV_HAVE_OPENCV
@@ -56,18 +57,18 @@ struct TargetType
 static void BM_Labelling(benchmark::State& state)
 {
     const SqvIT8Mask mask = lightBitmap(2400);
-    for (auto _ : state) {
+    NqvBenchPeers::SqvTimedRun peer;
+#ifdef QV_HAVE_OPENCV
+    const cv::Mat image(mask.height, mask.width, CV_8UC1, const_cast<std::uint8_t*>(mask.bits.data()));
+    cv::Mat labels, stats, centroids;
+    peer = [&] { return secondsOf([&] { cv::connectedComponentsWithStats(image, labels, stats, centroids, 8, CV_32S); }); };
+#endif
+    NqvBenchPeers::timeInTurn(state, [&] {
         CqvIT8AreaMap areas;
         const double ours = secondsOf([&] { areas = CqvAutoFrameIT8::componentAreas(mask); });
-        state.SetIterationTime(ours);
         benchmark::DoNotOptimize(areas.data());
-#ifdef QV_HAVE_OPENCV
-        const cv::Mat image(mask.height, mask.width, CV_8UC1, const_cast<std::uint8_t*>(mask.bits.data()));
-        cv::Mat labels, stats, centroids;
-        const double peer = secondsOf([&] { cv::connectedComponentsWithStats(image, labels, stats, centroids, 8, CV_32S); });
-        state.counters["ratio"] = ours / peer;
-#endif
-    }
+        return ours;
+    }, peer);
 }
 BENCHMARK(BM_Labelling)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -77,20 +78,20 @@ static void BM_FiducialScore(benchmark::State& state)
     CqvAutoFrameIT8::setAdvancedTargetSizeClass(CqvSizeD(4, 4)); // 70-pixel marks, 8-pixel bars
     const SqvIT8Mask mask = lightBitmap(600);
     const CqvRectT<int> rect(0, 0, 600, 600);
-    for (auto _ : state) {
+    NqvBenchPeers::SqvTimedRun peer;
+#ifdef QV_HAVE_OPENCV
+    const SqvIT8Mask t = CqvAutoFrameIT8::createFiducialTemplate(70, 6, 0);
+    cv::Mat image(mask.height, mask.width, CV_8UC1, const_cast<std::uint8_t*>(mask.bits.data()));
+    cv::Mat templ(t.height, t.width, CV_8UC1, const_cast<std::uint8_t*>(t.bits.data()));
+    cv::Mat result;
+    peer = [&] { return secondsOf([&] { cv::matchTemplate(image, templ, result, cv::TM_CCORR); }); };
+#endif
+    NqvBenchPeers::timeInTurn(state, [&] {
         int score = 0;
         const double ours = secondsOf([&] { score = CqvAutoFrameIT8::fiducialScore(mask, rect, 0); });
-        state.SetIterationTime(ours);
         benchmark::DoNotOptimize(score);
-#ifdef QV_HAVE_OPENCV
-        const SqvIT8Mask t = CqvAutoFrameIT8::createFiducialTemplate(70, 6, 0);
-        cv::Mat image(mask.height, mask.width, CV_8UC1, const_cast<std::uint8_t*>(mask.bits.data()));
-        cv::Mat templ(t.height, t.width, CV_8UC1, const_cast<std::uint8_t*>(t.bits.data()));
-        cv::Mat result;
-        const double peer = secondsOf([&] { cv::matchTemplate(image, templ, result, cv::TM_CCORR); });
-        state.counters["ratio"] = ours / peer;
-#endif
-    }
+        return ours;
+    }, peer);
     CqvAutoFrameIT8::resetAdvancedTargetSizeClass();
 }
 BENCHMARK(BM_FiducialScore)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -8,6 +8,7 @@
 #include "Files/qvImageFileJPG2000.h"
 #include "Image/qvBitmapT.h"
 #include "Platform/qvJpeg2000Reader.h"
+#include "qvBenchPeers.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -108,15 +109,8 @@ void run(benchmark::State& state, bool lossless, bool allCores, bool preview)
     const int threads = allCores ? std::max(1, QThread::idealThreadCount()) : 1;
     // the loader's rule for this size: two levels, 1500 x 1000
     const int levels = preview ? 2 : 0;
-    double ours = 0.0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        ourDecode(path, threads, levels);
-        ours += double(timer.nsecsElapsed()) * 1e-9;
-    }
-    ours /= double(state.iterations());
-    state.counters["ratio"] = ours / peerSeconds(path, threads, levels);
+    NqvBenchPeers::timeInTurn(state, NqvBenchPeers::timedRun([&] { ourDecode(path, threads, levels); }),
+        [&] { return peerSeconds(path, threads, levels); });
 }
 
 // The whole image-file load on all cores (header, metadata, decode, placement).
@@ -135,24 +129,24 @@ void BM_Jpeg2000LoadBitmap(benchmark::State& state)
 
 BENCHMARK_CAPTURE(run, lossless_full_1thread, true, false, false)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 BENCHMARK_CAPTURE(run, lossless_full_allcores, true, true, false)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 BENCHMARK_CAPTURE(run, lossless_preview_1thread, true, false, true)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 BENCHMARK_CAPTURE(run, lossless_preview_allcores, true, true, true)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK_CAPTURE(run, lossy_full_1thread, false, false, false)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(run, lossy_full_allcores, false, true, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->UseManualTime();
+BENCHMARK_CAPTURE(run, lossy_full_1thread, false, false, false)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(run, lossy_full_allcores, false, true, false)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK_CAPTURE(run, lossy_preview_1thread, false, false, true)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 BENCHMARK_CAPTURE(run, lossy_preview_allcores, false, true, true)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 BENCHMARK(BM_Jpeg2000LoadBitmap)
     ->Args({1, 0})
     ->Args({1, 1})

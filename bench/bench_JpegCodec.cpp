@@ -76,36 +76,42 @@ const std::vector<unsigned char>& packed()
     return p;
 }
 
-double turboEncodeSeconds()
+void turboEncode()
 {
-    return NqvBenchPeers::referenceSeconds("turbo encode", [] {
-        tjhandle handle = tjInitCompress();
-        unsigned char* out = nullptr;
-        unsigned long size = 0;
-        tjCompress2(handle, packed().data(), kWidth, kWidth * 4, kHeight, TJPF_RGBX, &out, &size, TJSAMP_420, 90, 0);
-        tjFree(out);
-        tjDestroy(handle);
-    });
+    tjhandle handle = tjInitCompress();
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    tjCompress2(handle, packed().data(), kWidth, kWidth * 4, kHeight, TJPF_RGBX, &out, &size, TJSAMP_420, 90, 0);
+    tjFree(out);
+    tjDestroy(handle);
 }
 
-double turboDecodeSeconds()
+void turboDecode()
 {
-    return NqvBenchPeers::referenceSeconds("turbo decode", [] {
-        tjhandle handle = tjInitDecompress();
-        std::vector<unsigned char> out(size_t(kWidth) * kHeight * 4);
-        tjDecompress2(handle, reinterpret_cast<const unsigned char*>(encoded().constData()),
-            (unsigned long)encoded().size(), out.data(), kWidth, kWidth * 4, kHeight, TJPF_RGBX, 0);
-        tjDestroy(handle);
-    });
+    tjhandle handle = tjInitDecompress();
+    std::vector<unsigned char> out(size_t(kWidth) * kHeight * 4);
+    tjDecompress2(handle, reinterpret_cast<const unsigned char*>(encoded().constData()),
+        (unsigned long)encoded().size(), out.data(), kWidth, kWidth * 4, kHeight, TJPF_RGBX, 0);
+    tjDestroy(handle);
+}
+
+// The peers, none where libjpeg-turbo's own interface is not built in.
+std::function<void()> turboEncodeRun()
+{
+    return turboEncode;
+}
+std::function<void()> turboDecodeRun()
+{
+    return turboDecode;
 }
 #else
-double turboEncodeSeconds()
+std::function<void()> turboEncodeRun()
 {
-    return 0.0;
+    return {};
 }
-double turboDecodeSeconds()
+std::function<void()> turboDecodeRun()
 {
-    return 0.0;
+    return {};
 }
 #endif
 } // namespace
@@ -113,15 +119,15 @@ double turboDecodeSeconds()
 static void BM_JpegEncode(benchmark::State& state)
 {
     source8();
-    NqvBenchPeers::runTimed(state, [] { benchmark::DoNotOptimize(encodeOwn()); }, turboEncodeSeconds());
+    NqvBenchPeers::runBeside(state, [] { benchmark::DoNotOptimize(encodeOwn()); }, turboEncodeRun());
     state.counters["bytes"] = double(encoded().size());
 }
-BENCHMARK(BM_JpegEncode)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_JpegEncode)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 static void BM_JpegDecode(benchmark::State& state)
 {
     encoded();
-    NqvBenchPeers::runTimed(state,
+    NqvBenchPeers::runBeside(state,
         [] {
             CqvFileT<QBuffer> file;
             file.setData(encoded());
@@ -130,9 +136,9 @@ static void BM_JpegDecode(benchmark::State& state)
             std::unique_ptr<CqvBitmapBase> bitmap(jpg.loadBitmap(&file, 0));
             benchmark::DoNotOptimize(bitmap.get());
         },
-        turboDecodeSeconds());
+        turboDecodeRun());
 }
-BENCHMARK(BM_JpegDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_JpegDecode)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 // The whole save into a file: Exif, encoding, the IPTC step and the commit.
 static void BM_JpegSaveWhole(benchmark::State& state)
@@ -140,6 +146,6 @@ static void BM_JpegSaveWhole(benchmark::State& state)
     source8();
     QTemporaryDir folder;
     const QString target = QStringLiteral("file:") + folder.filePath(QStringLiteral("bench.jpg"));
-    NqvBenchPeers::runTimed(state, [&] { encoder().saveBitmap(target, source8()); }, turboEncodeSeconds());
+    NqvBenchPeers::runBeside(state, [&] { encoder().saveBitmap(target, source8()); }, turboEncodeRun());
 }
-BENCHMARK(BM_JpegSaveWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_JpegSaveWhole)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -186,8 +186,8 @@ std::map<std::string, double>& peerTimes()
     return times;
 }
 
-// Each peer is timed once per run, in the same run as the light table, unless a benchmark timed
-// it in rounds beside its own work (notePeerSeconds).
+// The peers' own cases: a peer's best round beside the light table's work (notePeerSeconds), or
+// one run of it where no such case ran before.
 double peerSeconds(const std::string& name)
 {
     std::map<std::string, double>& times = peerTimes();
@@ -255,16 +255,37 @@ double openSeconds(bool cached)
     return seconds;
 }
 
-void reportPeers(benchmark::State& state, double seconds)
+// The peers timed right after one of ours, each keeping its best round as ours does: the
+// ratios then compare figures of the same moments of the run.
+struct SqvPeerRounds
+{
+    std::map<std::string, double> best;
+
+    void note(const std::string& name, double seconds)
+    {
+        if (seconds <= 0.0) return;
+        auto it = best.find(name);
+        if (it == best.end())
+            best.emplace(name, seconds);
+        else
+            it->second = std::min(it->second, seconds);
+    }
+    void runAll()
+    {
+        note("loop1", readerLoopSeconds(1));
+        note("loopThreads", readerLoopSeconds(CqvZRXProcessController::kLoadThreadCount));
+        note("vips", vipsSeconds());
+    }
+};
+
+void reportPeers(benchmark::State& state, double seconds, const SqvPeerRounds& peers)
 {
     state.counters["seconds"] = seconds;
     state.counters["files"] = fileCount();
-    const double loop1 = peerSeconds("loop1");
-    const double loopThreads = peerSeconds("loopThreads");
-    const double vips = peerSeconds("vips");
-    if (loop1 > 0.0) state.counters["x_loop1"] = seconds / loop1;
-    if (loopThreads > 0.0) state.counters["x_loopThreads"] = seconds / loopThreads;
-    if (vips > 0.0) state.counters["x_vips"] = seconds / vips;
+    for (const auto& [name, best] : peers.best) {
+        notePeerSeconds(name, best);
+        state.counters["x_" + name] = seconds / best;
+    }
 }
 
 // Makes the light table count as shown, so that the model asks for foreground loads.
@@ -274,23 +295,24 @@ void showLightTable()
     if (!controller.isVisible()) controller.toggleZRX();
 }
 
-// The first open and the threaded reader loop alternate and each keeps its best round: another
-// process on the machine then slows neither more than the other, where one round of each
-// compared times taken seconds apart.
+// The first open and the peers alternate and each keeps its best round: another process on the
+// machine then slows neither more than the other, where one round of each compared times taken
+// seconds apart.
 void BM_FirstOpen(benchmark::State& state)
 {
     constexpr int kRounds = 3;
     photoFolder();
     showLightTable();
     double best = 0.0;
+    SqvPeerRounds peers;
     for (auto _ : state) {
         for (int round = 0; round < kRounds; ++round) {
             const double seconds = openSeconds(false);
             best = round == 0 ? seconds : std::min(best, seconds);
-            notePeerSeconds("loopThreads", readerLoopSeconds(CqvZRXProcessController::kLoadThreadCount));
+            peers.runAll();
         }
     }
-    reportPeers(state, best);
+    reportPeers(state, best, peers);
 }
 BENCHMARK(BM_FirstOpen)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
@@ -300,8 +322,12 @@ void BM_CachedOpen(benchmark::State& state)
     showLightTable();
     openSeconds(false);
     double total = 0.0;
-    for (auto _ : state) total += openSeconds(true);
-    reportPeers(state, total / double(state.iterations()));
+    SqvPeerRounds peers;
+    for (auto _ : state) {
+        total += openSeconds(true);
+        peers.runAll();
+    }
+    reportPeers(state, total / double(state.iterations()), peers);
 }
 BENCHMARK(BM_CachedOpen)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

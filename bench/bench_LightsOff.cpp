@@ -50,7 +50,7 @@ void BM_LightsOffImage(benchmark::State& state)
         state.SkipWithError("no monitor image");
         return;
     }
-    double reference = 0.0;
+    std::function<void()> peer;
 #ifdef QV_HAVE_OPENCV
     CqvPolygonD polygon;
     std::unique_ptr<CqvBitmapBase> out(area.cloneOutBitmap());
@@ -72,19 +72,19 @@ void BM_LightsOffImage(benchmark::State& state)
         benchmark::DoNotOptimize(turned.data);
     };
     openCv();
-    reference = referenceSeconds("cvLightsOff", openCv);
+    peer = openCv;
 #endif
-    runTimed(
+    runBeside(
         state,
         [&] {
             const QImage image = area.getLighsOffImage();
             if (image.size() != QSize(kViewHeight, kViewWidth)) state.SkipWithError("no lights-off image");
             benchmark::DoNotOptimize(image.constBits());
         },
-        reference);
+        peer);
     state.SetLabel("2560x1440, frame at 12 degrees, quarter turn");
 }
-BENCHMARK(BM_LightsOffImage)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_LightsOffImage)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
 } // namespace
 
 int main(int argc, char** argv)

@@ -38,49 +38,48 @@ double readSeconds()
     });
 }
 
-double peerMeanSeconds(int threads)
+// The peer, none where OpenCV is not built in.
+std::function<void()> peerMean(int threads)
 {
 #ifdef QV_HAVE_OPENCV
-    return referenceSeconds("cv::mean/" + std::to_string(threads), [&] {
+    return [threads] {
         cv::setNumThreads(threads);
         benchmark::DoNotOptimize(cv::mean(photoMat<Rgb16>()));
-    });
+    };
 #else
     Q_UNUSED(threads);
-    return 0.0;
+    return {};
 #endif
 }
 
 void BM_MeanF(benchmark::State& state)
 {
     const int threads = int(state.range(0));
-    const double reference = peerMeanSeconds(threads);
     CqvRenderMinMax renderer;
     renderer.setThreadCount(threads);
-    runTimed(
+    runBeside(
         state, [&] { benchmark::DoNotOptimize(renderer.getMeanF(&photo<Rgb16>(), CqvRectT<int>(), nullptr)); },
-        reference, readSeconds<Rgb16>());
+        peerMean(threads), readSeconds<Rgb16>());
     state.counters["reads"] = state.counters["copies"];
     state.counters.erase("copies");
 }
-BENCHMARK(BM_MeanF)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MeanF)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_MinMaxWithPositions(benchmark::State& state)
 {
     const int threads = int(state.range(0));
-    const double reference = peerMeanSeconds(threads);
-    runTimed(
+    runBeside(
         state,
         [&] {
             CqvPointT<int> low, high;
             benchmark::DoNotOptimize(
                 CqvRenderMinMax::getMinMax(&photo<Rgb16>(), &low, &high, CqvRectT<int>(), nullptr, threads));
         },
-        reference, readSeconds<Rgb16>());
+        peerMean(threads), readSeconds<Rgb16>());
     state.counters["reads"] = state.counters["copies"];
     state.counters.erase("copies");
 }
-BENCHMARK(BM_MinMaxWithPositions)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MinMaxWithPositions)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 #ifdef QV_HAVE_OPENCV
 void BM_PeerMean(benchmark::State& state)

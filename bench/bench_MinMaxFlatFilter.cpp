@@ -48,12 +48,12 @@ void openCvGauss(const CqvGridT<float>& kernel)
 void BM_MinMax(benchmark::State& state)
 {
     const int radius = int(state.range(0)), threads = int(state.range(1));
-    double reference = 0.0;
+    std::function<void()> peer;
 #ifdef QV_HAVE_OPENCV
-    reference = referenceSeconds("erode+dilate/" + std::to_string(radius) + "/" + std::to_string(threads), [&] {
+    peer = [&] {
         cv::setNumThreads(threads);
         openCvMinMax(radius);
-    });
+    };
 #endif
     CqvRenderMinMax renderer;
     renderer.mRadius = radius;
@@ -63,19 +63,19 @@ void BM_MinMax(benchmark::State& state)
     // session would: the timed results then take their storage from the chunk cache instead of
     // faulting in fresh pages.
     std::unique_ptr<CqvBitmapBase>(renderer.createMinMaxBitmap(inputs)).reset();
-    runTimed(
+    runBeside(
         state,
         [&] {
             std::unique_ptr<CqvBitmapBase> result(renderer.createMinMaxBitmap(inputs));
             benchmark::DoNotOptimize(result.get());
         },
-        reference, photoCopySeconds<Grey16>());
+        peer, photoCopySeconds<Grey16>());
 }
 BENCHMARK(BM_MinMax)
     ->ArgsProduct({{1, 5, 23}, {1, 16}})
     ->ArgNames({"radius", "threads"})
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 
 template<class P>
 void BM_FlatFilterLinear(benchmark::State& state)
@@ -83,12 +83,12 @@ void BM_FlatFilterLinear(benchmark::State& state)
     const int threads = int(state.range(0));
     CqvGridT<float> kernel;
     CqvRenderMinMax::createGaussianKernel(kGaussRadius, kernel, 1.0, false, true);
-    double reference = 0.0;
+    std::function<void()> peer;
 #ifdef QV_HAVE_OPENCV
-    reference = referenceSeconds("sepFilter2D/" + std::to_string(P::channels) + "/" + std::to_string(threads), [&] {
+    peer = [&] {
         cv::setNumThreads(threads);
         openCvGauss<P>(kernel);
-    });
+    };
 #endif
     CqvRenderFlatFilter renderer;
     renderer.setMatrix(kernel, -1);
@@ -97,8 +97,8 @@ void BM_FlatFilterLinear(benchmark::State& state)
     CqvBitmapT<P> out;
     out.createBitmap(CqvSizeT<int>(kPhotoWidth, kPhotoHeight), photo<P>().getColorMode(), kGaussRadius);
     const std::vector<const CqvBitmapBase*> inputs {&photo<P>()};
-    runTimed(
-        state, [&] { benchmark::DoNotOptimize(renderer.renderBitmap(inputs, &out)); }, reference,
+    runBeside(
+        state, [&] { benchmark::DoNotOptimize(renderer.renderBitmap(inputs, &out)); }, peer,
         photoCopySeconds<P>());
 }
 BENCHMARK_TEMPLATE(BM_FlatFilterLinear, Grey16)
@@ -106,11 +106,11 @@ BENCHMARK_TEMPLATE(BM_FlatFilterLinear, Grey16)
     ->Arg(16)
     ->ArgName("threads")
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 BENCHMARK_TEMPLATE(BM_FlatFilterLinear, Rgb16)
     ->Arg(1)
     ->Arg(16)
     ->ArgName("threads")
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseManualTime();
 } // namespace

@@ -121,8 +121,8 @@ double memcpySeconds()
 
 void PreviewCollectAgainstMemcpy(benchmark::State& state)
 {
-    const double copy = memcpySeconds();
-    double seconds = 0.0;
+    // the prescan and the copy in turn
+    double seconds = 0.0, copy = 0.0;
     for (auto _ : state) {
         seconds = prescanSeconds();
         if (seconds <= 0.0) {
@@ -130,6 +130,7 @@ void PreviewCollectAgainstMemcpy(benchmark::State& state)
             break;
         }
         state.SetIterationTime(seconds);
+        copy = memcpySeconds();
     }
     if (seconds <= 0.0 || copy <= 0.0) return;
     state.counters["memcpy_s"] = copy;

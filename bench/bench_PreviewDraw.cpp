@@ -2,7 +2,7 @@
 // drawScanFrames (copy of the display image, every overlay, the pixmap for the widget);
 // "BlockUpdate" converts one 64-row block of the display bitmap into the monitor and display
 // images, as the collect thread does (no redraw). "ratio" sets each against memcpy of the
-// display image's bytes, measured in the same run; the goal for the redraw is at most 3.
+// display image's bytes, the two timed in turn; the goal for the redraw is at most 3.
 // Outlines along the axes are filled as rectangles; turned outlines are stroked, which costs
 // the rasteriser several times more.
 #include "Dialog/Velmora/qvPreviewArea.h"
@@ -14,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "qvBenchPeers.h"
 #include "qvBenchQtMain.h"
 
 #include <cstring>
@@ -55,43 +56,23 @@ struct SqvBenchPreview
     ~SqvBenchPreview() { area.setPreviewWidget(nullptr); }
 };
 
-double memcpySeconds()
+// A memcpy of the display image's bytes into memory touched before, the floor each case is
+// timed in turn with.
+NqvBenchPeers::SqvTimedRun memcpyRun()
 {
     const size_t bytes = size_t(kWidth) * kHeight * 4;
-    std::vector<char> source(bytes, 1), target(bytes, 0);
-    constexpr int kRounds = 20;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < kRounds; ++i) {
-        std::memcpy(target.data(), source.data(), bytes);
-        benchmark::DoNotOptimize(target.data());
+    auto source = std::make_shared<std::vector<char>>(bytes, 1), target = std::make_shared<std::vector<char>>(bytes, 0);
+    return NqvBenchPeers::timedRun([source, target] {
+        std::memcpy(target->data(), source->data(), target->size());
+        benchmark::DoNotOptimize(target->data());
         benchmark::ClobberMemory();
-    }
-    return double(timer.nsecsElapsed()) * 1e-9 / kRounds;
-}
-
-void report(benchmark::State& state, double total, double copy)
-{
-    if (state.iterations() == 0 || copy <= 0.0) return;
-    const double each = total / double(state.iterations());
-    state.counters["memcpy_s"] = copy;
-    state.counters["ratio"] = each / copy;
+    });
 }
 
 void Redraw(benchmark::State& state)
 {
     SqvBenchPreview preview(state.range(0) != 0);
-    const double copy = memcpySeconds();
-    double total = 0.0;
-    for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        preview.area.drawScanFrames(false, false);
-        const double seconds = double(timer.nsecsElapsed()) * 1e-9;
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    report(state, total, copy);
+    NqvBenchPeers::timeInTurn(state, NqvBenchPeers::timedRun([&] { preview.area.drawScanFrames(false, false); }), memcpyRun());
 }
 // Argument 0: frames along the axes; 1: two of three frames turned.
 BENCHMARK(Redraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1);
@@ -99,24 +80,17 @@ BENCHMARK(Redraw)->UseManualTime()->Unit(benchmark::kMillisecond)->Arg(0)->Arg(1
 void BlockUpdate(benchmark::State& state)
 {
     SqvBenchPreview preview(true);
-    const double copy = memcpySeconds();
-    double total = 0.0;
     int block = 0;
-    for (auto _ : state) {
+    NqvBenchPeers::timeInTurn(state, [&] {
         const int top = (block++ % (kHeight / 64)) * 64;
         double seconds = 0.0;
         // Off the main thread, as the collect thread runs it: the images change, nothing is drawn.
         std::thread worker([&] {
-            QElapsedTimer timer;
-            timer.start();
-            preview.area.updateOutBitmapDisplay(CqvRect(0, top, kWidth, top + 64), false);
-            seconds = double(timer.nsecsElapsed()) * 1e-9;
+            seconds = NqvBenchPeers::secondsOf([&] { preview.area.updateOutBitmapDisplay(CqvRect(0, top, kWidth, top + 64), false); });
         });
         worker.join();
-        state.SetIterationTime(seconds);
-        total += seconds;
-    }
-    report(state, total, copy);
+        return seconds;
+    }, memcpyRun());
 }
 BENCHMARK(BlockUpdate)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace

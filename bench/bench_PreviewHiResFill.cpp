@@ -50,7 +50,7 @@ void BM_FillViewFromHiRes(benchmark::State& state)
     }
     area.changeVisibleAreaInches(blockInches());
     area.resizeInBitmaps(CqvSizeT<int>(kViewWidth, kViewHeight));
-    double reference = 0.0;
+    std::function<void()> peer;
 #ifdef QV_HAVE_OPENCV
     const auto openCv = [] {
         cv::Mat out;
@@ -60,19 +60,19 @@ void BM_FillViewFromHiRes(benchmark::State& state)
     };
     // OpenCV's first call starts its thread pool: not part of its time.
     openCv();
-    reference = referenceSeconds("cvLanczos4/block", openCv);
+    peer = openCv;
 #endif
     // One untimed fill sets up the memory for blocks of this size.
     area.fillVisibleAreaFromHiRes(true);
-    runTimed(
+    runBeside(
         state,
         [&] {
             if (!area.fillVisibleAreaFromHiRes(true)) state.SkipWithError("the view was not filled");
         },
-        reference);
+        peer);
     state.SetLabel("2560x1440 from 3413x1920");
 }
-BENCHMARK(BM_FillViewFromHiRes)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_FillViewFromHiRes)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 // The scaling step alone, from a copy of the block made outside the timing.
 void BM_ScaleBlockOnly(benchmark::State& state)

@@ -72,16 +72,14 @@ void loadCase(benchmark::State& state, const char* name)
         state.SkipWithError("the files could not be made (convert missing?)");
         return;
     }
-    const double reference = NqvBenchPeers::referenceSeconds(std::string("load ") + name,
-        [&] { convert({plain(name), QStringLiteral("null:")}); });
-    for (auto _ : state) {
-        const double seconds = NqvBenchPeers::medianSeconds([&] {
+    NqvBenchPeers::runBeside(
+        state,
+        [&] {
             Format format;
             std::unique_ptr<CqvBitmapBase> bitmap(format.loadBitmap(url(name), 0));
             benchmark::DoNotOptimize(bitmap.get());
-        });
-        NqvBenchPeers::reportRatios(state, seconds, reference);
-    }
+        },
+        [&] { convert({plain(name), QStringLiteral("null:")}); });
 }
 
 template<class Format>
@@ -92,16 +90,13 @@ void saveCase(benchmark::State& state, const char* name, const CqvBitmapBase& bi
         return;
     }
     const QString out = QStringLiteral("out.") + QString::fromLatin1(name).section(QLatin1Char('.'), -1);
-    const double reference = NqvBenchPeers::referenceSeconds(std::string("save ") + name, [&] {
-        convert({plain(name), QStringLiteral("-compress"), QStringLiteral("None"), folder().filePath(out)});
-    });
-    for (auto _ : state) {
-        const double seconds = NqvBenchPeers::medianSeconds([&] {
+    NqvBenchPeers::runBeside(
+        state,
+        [&] {
             Format format;
             format.saveBitmap(QStringLiteral("file:") + folder().filePath(out), bitmap);
-        });
-        NqvBenchPeers::reportRatios(state, seconds, reference);
-    }
+        },
+        [&] { convert({plain(name), QStringLiteral("-compress"), QStringLiteral("None"), folder().filePath(out)}); });
 }
 
 void BM_PsdLoadRaw(benchmark::State& state)
@@ -126,8 +121,8 @@ void BM_BmpSave24(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_PsdLoadRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_PsdLoadPackBits)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_PsdSave16)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_BmpLoad24)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_BmpSave24)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_PsdLoadRaw)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_PsdLoadPackBits)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_PsdSave16)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_BmpLoad24)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_BmpSave24)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);

@@ -51,22 +51,22 @@ void BM_Rotation(benchmark::State& state)
     CqvBitmapT<Pixel16> out;
     out.createBitmap(kTarget, EqvColorMode_RGB, 0);
     out.fill(Pixel16 {});
-    double reference = 0.0;
+    std::function<void()> peer;
 #ifdef QV_HAVE_OPENCV
-    reference = referenceSeconds("warpAffine/" + std::to_string(threads), [&] {
+    peer = [&] {
         cv::setNumThreads(threads);
         openCvRotate(openCvTurned());
         benchmark::DoNotOptimize(openCvTurned().data);
-    });
+    };
 #endif
     CqvRenderRotation renderer;
     renderer.setAngle(kAngle);
     renderer.setThreadCount(threads);
     const std::vector<const CqvBitmapBase*> inputs {&source()};
-    runTimed(
-        state, [&] { benchmark::DoNotOptimize(renderer.renderBitmap(inputs, &out)); }, reference);
+    runBeside(
+        state, [&] { benchmark::DoNotOptimize(renderer.renderBitmap(inputs, &out)); }, peer);
 }
-BENCHMARK(BM_Rotation)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Rotation)->Arg(1)->Arg(16)->ArgName("threads")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 #ifdef QV_HAVE_OPENCV
 void BM_OpenCvWarpAffine(benchmark::State& state)
@@ -89,16 +89,16 @@ BENCHMARK(BM_OpenCvWarpAffine)
 // The rotation filter's quarter turn counter-clockwise (orientation 1) by pixel copy, on all
 // cores, beside OpenCV's rotate (ROTATE_90_COUNTERCLOCKWISE, one pass on one thread); "ratio" is
 // ours over OpenCV's.
-double openCvQuarterSeconds()
+std::function<void()> openCvQuarterTurn()
 {
 #ifdef QV_HAVE_OPENCV
-    return referenceSeconds("rotate90", [] {
+    return [] {
         cv::Mat turned;
         cv::rotate(sourceMat(), turned, cv::ROTATE_90_COUNTERCLOCKWISE);
         benchmark::DoNotOptimize(turned.data);
-    });
+    };
 #else
-    return 0.0;
+    return {};
 #endif
 }
 
@@ -113,14 +113,14 @@ void BM_QuarterTurnFilter(benchmark::State& state)
     CqvBitmapT<Pixel16> out;
     out.createBitmap(filter.getTargetSize(), EqvColorMode_RGB, 0);
     std::vector<CqvBitmapBase*> in {const_cast<CqvBitmapT<Pixel16>*>(&source())}, outs {&out};
-    runTimed(
+    runBeside(
         state,
         [&] {
             if (!filter.executeMain(in, outs)) state.SkipWithError("quarter turn failed");
         },
-        openCvQuarterSeconds());
+        openCvQuarterTurn());
 }
-BENCHMARK(BM_QuarterTurnFilter)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_QuarterTurnFilter)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 #ifdef QV_HAVE_OPENCV
 void BM_OpenCvRotate90(benchmark::State& state)

@@ -37,23 +37,22 @@ const QString& tiffPath()
     return path;
 }
 
-double stripLoopSeconds()
+void stripLoop()
 {
-    return referenceSeconds("strips", [] {
-        TIFF* tiff = TIFFOpen(QFile::encodeName(tiffPath()).constData(), "r");
-        std::vector<quint16> buffer(size_t(kWidth) * kHeight * 3);
-        const tmsize_t strip = TIFFStripSize(tiff);
-        uint8_t* out = reinterpret_cast<uint8_t*>(buffer.data());
-        for (uint32_t s = 0; s < TIFFNumberOfStrips(tiff); ++s) out += TIFFReadEncodedStrip(tiff, s, out, strip);
-        TIFFClose(tiff);
-        benchmark::DoNotOptimize(buffer.data());
-    });
+    TIFF* tiff = TIFFOpen(QFile::encodeName(tiffPath()).constData(), "r");
+    std::vector<quint16> buffer(size_t(kWidth) * kHeight * 3);
+    const tmsize_t strip = TIFFStripSize(tiff);
+    uint8_t* out = reinterpret_cast<uint8_t*>(buffer.data());
+    for (uint32_t s = 0; s < TIFFNumberOfStrips(tiff); ++s) out += TIFFReadEncodedStrip(tiff, s, out, strip);
+    TIFFClose(tiff);
+    benchmark::DoNotOptimize(buffer.data());
 }
 
-double vipsSeconds()
+// vips on one thread; none where it is not installed.
+SqvTimedRun vipsRun()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("vips")).isEmpty()) return 0.0;
-    return referenceSeconds("vips", [] {
+    if (QStandardPaths::findExecutable(QStringLiteral("vips")).isEmpty()) return {};
+    return timedRun([] {
         QProcess vips;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("VIPS_CONCURRENCY"), QStringLiteral("1"));
@@ -66,15 +65,16 @@ double vipsSeconds()
 void BM_TiffLoad(benchmark::State& state)
 {
     const QString path = QStringLiteral("file:") + tiffPath();
-    const double loop = stripLoopSeconds();
-    const double vips = vipsSeconds();
-    runTimed(state, [&path] {
+    // ours, the plain strip loop and vips in turn
+    const std::vector<double> medians = mediansInTurn(state, {timedRun([&path] {
         CqvImageFileTIF tif;
         std::unique_ptr<CqvBitmapBase> bitmap(tif.loadBitmap(path, 0));
         benchmark::DoNotOptimize(bitmap.get());
-    }, loop);
+    }),
+        timedRun(stripLoop), vipsRun()});
+    reportRatios(state, medians[0], medians[1]);
     state.counters["ratio_loop"] = state.counters["ratio"];
-    if (vips > 0.0) state.counters["ratio_vips"] = state.counters["ratio_loop"] * loop / vips;
+    if (medians[2] > 0.0) state.counters["ratio_vips"] = medians[0] / medians[2];
 }
-BENCHMARK(BM_TiffLoad)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_TiffLoad)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 } // namespace

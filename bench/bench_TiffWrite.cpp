@@ -54,20 +54,20 @@ void BM_TiffLoadSave(benchmark::State& state)
 {
     const QString in = inputPath();
     const QString out = tempFile("bench_tiff_write_out.tif");
-    const double tiffcp
-        = processSeconds("tiffcp", QStringLiteral("tiffcp"), {QStringLiteral("-c"), QStringLiteral("none"), in, out});
-    const double vips = processSeconds("vips", QStringLiteral("vips"),
-        {QStringLiteral("copy"), in, out + QStringLiteral("[compression=none]")});
-    runTimed(state, [&] {
-        CqvImageFileTIF tif;
-        std::unique_ptr<CqvBitmapBase> bitmap(tif.loadBitmap(QStringLiteral("file:") + in, 0));
-        tif.saveBitmap(QStringLiteral("file:") + out, *bitmap);
-    }, tiffcp);
-    if (tiffcp > 0.0) state.counters["ratio_tiffcp"] = state.counters["ratio"];
-    if (vips > 0.0) state.counters["ratio_vips"] = state.counters["copies"] * copySeconds() / vips;
+    const std::vector<double> medians = mediansInTurn(state,
+        {timedRun([&] {
+             CqvImageFileTIF tif;
+             std::unique_ptr<CqvBitmapBase> bitmap(tif.loadBitmap(QStringLiteral("file:") + in, 0));
+             tif.saveBitmap(QStringLiteral("file:") + out, *bitmap);
+         }),
+            processRun(QStringLiteral("tiffcp"), {QStringLiteral("-c"), QStringLiteral("none"), in, out}),
+            processRun(QStringLiteral("vips"), {QStringLiteral("copy"), in, out + QStringLiteral("[compression=none]")})});
+    reportRatios(state, medians[0]);
+    if (medians[1] > 0.0) state.counters["ratio_tiffcp"] = medians[0] / medians[1];
+    if (medians[2] > 0.0) state.counters["ratio_vips"] = medians[0] / medians[2];
     QFile::remove(out);
 }
-BENCHMARK(BM_TiffLoadSave)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_TiffLoadSave)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
 // `tiffcp -c none` of the input followed by an fsync of its output, as one step: what a save
 // that puts its bytes on the disk before it reports success costs a copy tool. False when

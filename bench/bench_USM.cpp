@@ -34,19 +34,20 @@ CqvParameterSet usmSettings(double limit)
     return set;
 }
 
-double openCvSeconds(int threads)
+// The peer, none where OpenCV is not built in.
+std::function<void()> openCvUnsharp(int threads)
 {
 #ifdef QV_HAVE_OPENCV
-    return referenceSeconds("unsharp/" + std::to_string(threads), [&] {
+    return [threads] {
         cv::setNumThreads(threads);
         cv::Mat blurred, out;
         cv::GaussianBlur(sourceMat(), blurred, cv::Size(0, 0), 2.0);
         cv::addWeighted(sourceMat(), 1.5, blurred, -0.5, 0.0, out);
         benchmark::DoNotOptimize(out.data);
-    });
+    };
 #else
     (void)threads;
-    return 0.0;
+    return {};
 #endif
 }
 
@@ -70,16 +71,16 @@ void BM_USMOneThread(benchmark::State& state)
     out.createBitmap(source().getSize(), EqvColorMode_RGB, 0);
     std::vector<CqvBitmapBase*> in {&bordered()}, outs {&out};
     if (!filter.setupForRun(in) || filter.getFilterRadius() != 9) state.SkipWithError("set-up failed");
-    runTimed(
+    runBeside(
         state,
         [&] {
             if (!filter.executePre(in, outs) || !filter.executeMain(in, outs)) state.SkipWithError("run failed");
         },
-        openCvSeconds(1));
+        openCvUnsharp(1));
     filter.afterRun();
     state.SetLabel(limit < 1.0 ? "limit 0.2" : "limit off");
 }
-BENCHMARK(BM_USMOneThread)->Arg(10)->Arg(2)->ArgName("limit10")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_USMOneThread)->Arg(10)->Arg(2)->ArgName("limit10")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_USMInControl(benchmark::State& state)
 {
@@ -91,17 +92,17 @@ void BM_USMInControl(benchmark::State& state)
     control.setProcessListAndFilters(processList, {{int(EqvFilterTypeId_USM), usmSettings(limit)}});
     control.setInputBitmap(source().clone());
     control.executeNewRun(); // output bitmap made outside the timing
-    runTimed(
+    runBeside(
         state,
         [&] {
             control.markInputChanged();
             if (!control.executeNewRun()) state.SkipWithError("control run failed");
         },
-        openCvSeconds(16));
+        openCvUnsharp(16));
     state.counters["threads"] = control.getFilterThreadCount();
     state.SetLabel(limit < 1.0 ? "limit 0.2" : "limit off");
 }
-BENCHMARK(BM_USMInControl)->Arg(10)->Arg(2)->ArgName("limit10")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_USMInControl)->Arg(10)->Arg(2)->ArgName("limit10")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 #ifdef QV_HAVE_OPENCV
 void BM_OpenCvUnsharp(benchmark::State& state)

@@ -7,6 +7,12 @@
 # the TIFF save against tiffcp followed by an fsync, the final scan's time from the last row
 # to the saved file against writing that file alone, and the whole pipeline against libvips
 # (its rows appear when libvips's C++ library was found), with the peak memory of each side.
+# Last the rows the users wait on: the colour server's hot folder against vipsthumbnail
+# (bench/hotfolder.sh with QV_BENCH_HOTFOLDER_FILES files, 50 by default, 0 leaves it out), the
+# hot-folder job against its parts, the TIFF load, frame finding, the holder finders, the chart
+# measurement, the unsharp mask, the DNG save, the preview redraw, dust detection, colour to
+# grey, selective colour, the infrared parts' scaling from 1 to 16 threads and light-table
+# scrolling, each against the peer or floor it is timed in turn with and its goal.
 # Usage: bench/compare.sh [build folder]
 # QV_BENCH_PROGRAMS names a folder whose benchmark programs run in place of the build folder's
 # (ones built by hand with the peers where the build folder was configured without them).
@@ -176,4 +182,137 @@ for cores, label in ((1, "1"), (0, "all")):
         print(f"\nours on {label} core(s): load and crop {ours['load_ms']:.0f} ms, chain {ours['chain_ms']:.0f} ms, "
               f"save {ours['save_ms']:.0f} ms", end="")
 print()
+PY
+
+user_benches="bench_HotFolderJob bench_TiffRead bench_FrameFinding bench_HolderFinders bench_IT8Profile bench_USM
+    bench_DngSave bench_PreviewDraw bench_DustScratch bench_ColourFilters bench_InfraredDefects bench_LightTable"
+# shellcheck disable=SC2086
+cmake --build "$build_dir" --target $user_benches Kelvara -j 8 >/dev/null
+echo "machine: load $(cut -d' ' -f1-3 /proc/loadavg) before the rows users wait on" >&2
+# the light table, the preview and the colour server's classes are widgets and objects of a Qt
+# application; a case that fails leaves its rows out and the others run
+export QT_QPA_PLATFORM=offscreen
+run_user_task() { run_task "$@" || echo "$1 failed; its rows are left out" >&2; }
+hotfolder_files=${QV_BENCH_HOTFOLDER_FILES:-50}
+if [ "$hotfolder_files" -gt 0 ]; then
+    bench/hotfolder.sh "$hotfolder_files" "$build_dir" 2>/dev/null | tail -n 1 >"$tasks/hotfolder.txt" || true
+fi
+run_user_task bench_HotFolderJob 'BM_JobToPartsRatio'
+run_user_task bench_TiffRead 'BM_TiffLoad'
+run_user_task bench_FrameFinding '.'
+run_user_task bench_HolderFinders 'Position'
+run_user_task bench_IT8Profile 'MeasureAdvancedChart'
+run_user_task bench_USM 'USMOneThread'
+run_user_task bench_DngSave 'BM_DngSave'
+run_user_task bench_PreviewDraw 'Redraw'
+run_user_task bench_DustScratch 'BM_Detection'
+run_user_task bench_ColourFilters 'MZWR|SCC'
+run_user_task bench_InfraredDefects 'InControl'
+run_user_task bench_LightTable 'GridScrollFirstOpen'
+
+python3 - "$tasks" <<'PY'
+import json, os, re, sys
+
+def cases(name):
+    path = os.path.join(sys.argv[1], name + ".json")
+    if not os.path.exists(path):
+        return {}
+    found = {}
+    for b in json.load(open(path))["benchmarks"]:
+        if b.get("error_occurred"):
+            continue
+        scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b["time_unit"]]
+        b["ms"] = b["real_time"] * scale
+        found[b["run_name"]] = b
+    return found
+
+def first(found, prefix):
+    return next((b for n, b in found.items() if n.startswith(prefix)), None)
+
+def figure(b, key):
+    return b["ms"] if key is None else b.get(key)
+
+print()
+print("| work | threads | ours ms | peer | peer ms | ours ÷ peer | goal |")
+print("|---|---|---|---|---|---|---|")
+hot = os.path.join(sys.argv[1], "hotfolder.txt")
+if os.path.exists(hot):
+    m = re.search(r"ours ([0-9.]+) s, vipsthumbnail ([0-9.]+) s, ratio ([0-9.]+), peak RSS ours ([0-9.]+) MB, vips ([0-9.]+) MB",
+                  open(hot).read())
+    if m:
+        ours, vips, ratio, rss, vrss = (float(g) for g in m.groups())
+        print(f"| colour server: hot folder of camera-size TIFFs to half-size JPEGs, whole run | 1 job at a time "
+              f"| {ours * 1e3:.0f} | vipsthumbnail, one process | {vips * 1e3:.0f} | {ratio:.2f} | 1.5 |")
+        print(f"| the same, peak resident memory (MB, not ms) | – | {rss:.0f} | vipsthumbnail | {vrss:.0f} "
+              f"| {rss / vrss:.2f} | 2 |")
+# work, program, case, threads, peer, ours figure (None: the peer's median times the ratio, or
+# the case's time where the peer's is not reported), peer figure (None: ours over the ratio;
+# "-": the row gives the ratio alone), ratio counter, goal
+rows = [
+    ("hot-folder job: its steps inside the job (times per step in bench_HotFolderJob)", "bench_HotFolderJob",
+     "BM_JobToPartsRatio", "1", "the same steps alone", "-", "-", "ratio", "1.15"),
+    ("TIFF load, 6000 x 4000 16-bit RGB", "bench_TiffRead", "BM_TiffLoad", "1", "libtiff strip loop", None, None,
+     "ratio_loop", "1.2"),
+    ("TIFF load, 6000 x 4000 16-bit RGB", "bench_TiffRead", "BM_TiffLoad", "1", "vips rawsave", None, None,
+     "ratio_vips", "1.2"),
+    ("frame finding: object detection on a 6000 x 4000 sheet", "bench_FrameFinding", "BM_DetectObjects", "1",
+     "OpenCV Gaussian + Canny + HoughLinesP", None, "peer_ms", "ratio", "1.2"),
+    ("frame finding: three box blurs, 2000 x 2000", "bench_FrameFinding", "BM_BoxBlurThreeTimes", "1",
+     "OpenCV blur 3 x 3, three times", None, "peer_ms", "ratio", "1.2"),
+    ("frame finding: reference-mark search on a band", "bench_FrameFinding", "BM_MarkSearch", "1",
+     "OpenCV boxFilter + dilate", None, "peer_ms", "ratio", "1.2"),
+    ("holder finder: 35 mm strip position", "bench_HolderFinders", "BM_StripPosition", "1",
+     "OpenCV blurs, Sobel, Hough on the clip", None, "peer_ms", "ratio", "1.2"),
+    ("holder finder: slide position", "bench_HolderFinders", "BM_SlidePosition", "1",
+     "OpenCV blurs, Sobel, Hough on the clip", None, "peer_ms", "ratio", "1.2"),
+    ("IT8 chart measurement, 864 patches", "bench_IT8Profile", "BM_MeasureAdvancedChart", "1",
+     "OpenCV meanStdDev with masks", None, "peer_ms", "ratio", "1.2"),
+    ("unsharp mask, limit off", "bench_USM", "BM_USMOneThread/limit10:10", "1",
+     "OpenCV GaussianBlur + addWeighted", None, "peer_ms", "ratio", "1.2"),
+    ("linear DNG save, 6000 x 4000 16-bit RGB", "bench_DngSave", "BM_DngSave", "all", "our TIFF save", None,
+     "tiff_ms", "ratio_tiff", "1.15"),
+    ("preview redraw, 20 frames along the axes", "bench_PreviewDraw", "Redraw/0", "1", "memcpy of the display image",
+     None, "peer_ms", "ratio", "3"),
+    ("preview redraw, 20 frames, two of three turned", "bench_PreviewDraw", "Redraw/1", "1",
+     "memcpy of the display image", None, "peer_ms", "ratio", "3"),
+    ("dust detection", "bench_DustScratch", "BM_Detection/threads:1/", "1", "OpenCV medianBlur + absdiff", None,
+     "peer_ms", "ratio", "2"),
+    ("dust detection", "bench_DustScratch", "BM_Detection/threads:16/", "16", "OpenCV medianBlur + absdiff", None,
+     "peer_ms", "ratio", "2"),
+    ("colour to grey", "bench_ColourFilters", "BM_MZWR/threads:1/", "1", "OpenCV cvtColor to grey", None, "peer_ms",
+     "ratio", "1.5"),
+    ("colour to grey", "bench_ColourFilters", "BM_MZWR/threads:16/", "16", "OpenCV cvtColor to grey", None, "peer_ms",
+     "ratio", "1.5"),
+    ("selective colour", "bench_ColourFilters", "BM_SCC/threads:1/", "1", "memcpy of the samples", None, "peer_ms",
+     "ratio", "4"),
+    ("selective colour", "bench_ColourFilters", "BM_SCC/threads:16/", "16", "memcpy of the samples", None, "peer_ms",
+     "ratio", "4"),
+    ("light table: longest event-loop gap scrolling a folder the first time (ms)", "bench_LightTable",
+     "BM_GridScrollFirstOpen", "1", "the same scroll with the thumbnails cached", "gap_ms", "cached_gap_ms", "x_cached",
+     "2"),
+]
+found = {}
+for work, program, case, threads, peer, oursKey, peerKey, ratioKey, goal in rows:
+    b = first(found.setdefault(program, cases(program)), case)
+    if not b or b.get(ratioKey) is None:
+        continue
+    ratio = b[ratioKey]
+    if peerKey == "-":
+        print(f"| {work} | {threads} | – | {peer} | – | {ratio:.2f} | {goal} |")
+        continue
+    theirs = b.get(peerKey) if peerKey else None
+    # medians both: the case's own time is the mean of its iterations
+    ours = figure(b, oursKey) if oursKey or theirs is None else theirs * ratio
+    if theirs is None and ratio:
+        theirs = ours / ratio
+    print(f"| {work} | {threads} | {ours:.1f} | {peer} | {'–' if theirs is None else f'{theirs:.1f}'} "
+          f"| {ratio:.2f} | {goal} |")
+# the infrared parts on all cores as a multiple of the same on one thread
+infrared = found.setdefault("bench_InfraredDefects", cases("bench_InfraredDefects"))
+for case, work in (("BM_Part1InControl", "infrared part 1"), ("BM_Parts1And2InControl", "infrared parts 1 and 2"),
+                   ("BM_RepairChainInControl", "infrared parts 1, 3 and 4")):
+    one, sixteen = first(infrared, case + "/threads:1/"), first(infrared, case + "/threads:16/")
+    if one and sixteen:
+        print(f"| {work} in a control, 16 threads beside 1 | 16 | {sixteen['ms']:.1f} | the same on 1 thread "
+              f"| {one['ms']:.1f} | {one['ms'] / sixteen['ms']:.1f} x as fast | 10 x |")
 PY

@@ -125,12 +125,11 @@ inline QString sourceTiffFile(const char* name)
     return it->second;
 }
 
-// The median time of an outside program run to its end, measured once per name; 0 when the
-// program is not installed.
-inline double processSeconds(const std::string& name, const QString& program, const QStringList& arguments)
+// An outside program run to its end as a side of a comparison; none when it is not installed.
+inline SqvTimedRun processRun(const QString& program, const QStringList& arguments)
 {
-    if (QStandardPaths::findExecutable(program).isEmpty()) return 0.0;
-    return referenceSeconds(name, [&] {
+    if (QStandardPaths::findExecutable(program).isEmpty()) return {};
+    return timedRun([program, arguments] {
         QProcess process;
         process.start(program, arguments);
         process.waitForFinished(-1);
@@ -155,35 +154,55 @@ inline void reportRatios(benchmark::State& state, double seconds, double referen
     if (reference > 0.0) state.counters["ratio"] = seconds / reference;
 }
 
-// A ratio is two figures measured in turn: every iteration of the benchmark's loop times ours
-// and then the peer (A B A B ...), so that both see the same moments of the run, the machine's
-// load and its caches alike. The iteration time is ours (register the case with UseManualTime);
-// counters "ratio", ours' median over the peer's, and "peer_ms", the peer's median. Without a
-// peer (not installed), or when a run of it failed (0 seconds), only ours is reported. Returns
-// ours' median.
+// Several sides timed in turn in every iteration of the benchmark's loop (A B C A B C ...), so
+// that all see the same moments of the run, the machine's load and its caches alike; the
+// iteration time is the first side's (register the case with UseManualTime). Returns each side's
+// median; 0 for a side left out (empty: not installed) or one whose run failed (0 seconds, and
+// it is not run again).
+inline std::vector<double> mediansInTurn(benchmark::State& state, const std::vector<SqvTimedRun>& sides)
+{
+    std::vector<std::vector<double>> times(sides.size());
+    std::vector<bool> failed(sides.size());
+    for (size_t i = 1; i < sides.size(); ++i) failed[i] = !sides[i];
+    for (auto _ : state)
+        for (size_t i = 0; i < sides.size(); ++i) {
+            if (failed[i]) continue;
+            times[i].push_back(sides[i]());
+            if (i == 0)
+                state.SetIterationTime(times[0].back());
+            else
+                failed[i] = times[i].back() <= 0.0;
+        }
+    std::vector<double> medians;
+    for (size_t i = 0; i < sides.size(); ++i) medians.push_back(failed[i] ? 0.0 : medianOf(times[i]));
+    return medians;
+}
+
+// A ratio is two figures measured in turn, ours and the peer's (A B A B ...): counters "ratio",
+// ours' median over the peer's, and "peer_ms", the peer's median. Without a peer, or when a run
+// of it failed, only ours is reported. Returns ours' median.
 inline double timeInTurn(benchmark::State& state, const SqvTimedRun& ours, const SqvTimedRun& peer)
 {
-    std::vector<double> oursTimes, peerTimes;
-    bool peerFailed = !peer;
-    for (auto _ : state) {
-        oursTimes.push_back(ours());
-        state.SetIterationTime(oursTimes.back());
-        if (peerFailed) continue;
-        peerTimes.push_back(peer());
-        peerFailed = peerTimes.back() <= 0.0;
+    const std::vector<double> medians = mediansInTurn(state, {ours, peer});
+    if (medians[1] > 0.0) {
+        state.counters["ratio"] = medians[0] / medians[1];
+        state.counters["peer_ms"] = medians[1] * 1e3;
     }
-    const double oursSeconds = medianOf(oursTimes), peerSeconds = medianOf(peerTimes);
-    if (!peerFailed && peerSeconds > 0.0) {
-        state.counters["ratio"] = oursSeconds / peerSeconds;
-        state.counters["peer_ms"] = peerSeconds * 1e3;
-    }
-    return oursSeconds;
+    return medians[0];
 }
 
 // The same with "copies" of the source (or of `floor` seconds) beside.
 inline void runInTurn(benchmark::State& state, const SqvTimedRun& ours, const SqvTimedRun& peer, double floor = 0.0)
 {
     reportRatios(state, timeInTurn(state, ours, peer), 0.0, floor);
+}
+
+// The case and its peer run in turn as runInTurn does, each timed around its own call; an empty
+// peer (one not built in) leaves only ours. Register the case with UseManualTime.
+inline void runBeside(benchmark::State& state, const std::function<void()>& run, const std::function<void()>& peer,
+    double floor = 0.0)
+{
+    runInTurn(state, timedRun(run), peer ? timedRun(peer) : SqvTimedRun(), floor);
 }
 
 // The image samples packed row after row, as the peers take them.

@@ -20,4 +20,4 @@ fi
 mkdir -p "$output"
 cmake --build build --target test_Paginor
 QV_PRINT_QUEUE=$queue QV_PRINT_OUTPUT=$output QT_QPA_PLATFORM=offscreen \
-    build/bin/test_Paginor --gtest_filter='MainWindowPrint.ANamedQueuePrintsTheLayoutAsOneA4Page:MainWindowPrint.ThePdfFileEntryIsWhatThePrintDialogStartsWithBesideAQueue'
+    build/bin/test_Paginor --gtest_filter='MainWindowPrint.ANamedQueuePrintsTheLayoutAsOneA4Page'

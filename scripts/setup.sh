@@ -47,6 +47,9 @@ packages=(
     trayer python3
     # xvfb-run (in xvfb) needs xauth, only recommended there: the GUI end-to-end test runs under it
     xauth
+    # the fonts of the interface's languages: Latin, Cyrillic (DejaVu) and Chinese, Japanese and
+    # Korean (Noto CJK), which the screen census renders and a fresh machine lacks
+    fonts-dejavu-core fonts-noto-cjk
     # the start-up movie's player and the end-of-process sound: Qt Multimedia's GStreamer back end with the good plugins
     # (HTTP source, AVI and WebM demuxers, MJPEG and VP8 decoders); gst-launch-1.0 makes the
     # tests' clip
@@ -58,6 +61,9 @@ packages=(
     argyll argyll-ref
     # qpdf checks the structure of the PDF pages the system writes
     qpdf
+    # cupsd, which the print-queue end-to-end test runs itself on a folder and socket of its own
+    # (the test needs no running print service and leaves the machine's queues alone)
+    cups-daemon
     # desktop-file-validate judges the colour server's autostart entry
     desktop-file-utils
     # cjpeg, which makes the damaged JPEG fixtures and seeds

@@ -31,6 +31,9 @@ tests = json.load(open(os.path.join(work, "tests.json")))["tests"]
 chosen, unlocked = [], []
 for number, test in enumerate(tests, 1):
     command = test.get("command") or [""]
+    # a program run in a loopback of its own is named after the wrapper
+    if os.path.basename(command[0]) == "own-loopback.sh" and len(command) > 1:
+        command = command[1:]
     program = os.path.basename(command[0])
     script = not program.startswith("test_")
     if not script and not any(fnmatch.fnmatch(program, p) for p in programs):

@@ -2571,6 +2571,10 @@ Bitte versuchen Sie es später erneut.</translation>
         <source>Attention! Raw image data has been modified since its creation.</source>
         <translation>Achtung! Die Rohdaten des Bildes wurden seit ihrer Erstellung verändert.</translation>
     </message>
+    <message>
+        <source>input CMS profile could not be found and was reset to default. Expected profile:</source>
+        <translation>Das Eingangs-CMS-Profil wurde nicht gefunden und auf den Standard zurückgesetzt. Erwartetes Profil:</translation>
+    </message>
 </context>
 <context>
     <name>CqvGlobalFrameListEntry</name>
@@ -8136,6 +8140,10 @@ Möchten Sie die Parameter mit einer 1:1-Vorschau überprüfen?</translation>
     <message>
         <source>Could not start the Single Archive Mode!</source>
         <translation>Der Einzelarchivmodus konnte nicht gestartet werden!</translation>
+    </message>
+    <message>
+        <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
+        <translation>Einige Einstellungen aus den RIR-Raw-Dateien konnten auf Ihrem System nicht nachgebildet werden. Bitte prüfen Sie die Details unten.</translation>
     </message>
 </context>
 <context>

@@ -2571,6 +2571,10 @@ Vuelva a intentarlo más tarde.</translation>
         <source>Attention! Raw image data has been modified since its creation.</source>
         <translation>¡Atención! Los datos sin procesar de la imagen se han modificado desde su creación.</translation>
     </message>
+    <message>
+        <source>input CMS profile could not be found and was reset to default. Expected profile:</source>
+        <translation>no se encontró el perfil de entrada CMS y se restableció el predeterminado. Perfil esperado:</translation>
+    </message>
 </context>
 <context>
     <name>CqvGlobalFrameListEntry</name>
@@ -8136,6 +8140,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Could not start the Single Archive Mode!</source>
         <translation>¡No se ha podido iniciar el modo de archivado único!</translation>
+    </message>
+    <message>
+        <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
+        <translation>Algunos ajustes de los archivos RIR Raw no se pudieron reproducir en su sistema. Compruebe los detalles a continuación.</translation>
     </message>
 </context>
 <context>

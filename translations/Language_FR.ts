@@ -2571,6 +2571,10 @@ Veuillez réessayer plus tard.</translation>
         <source>Attention! Raw image data has been modified since its creation.</source>
         <translation>Attention&#xa0;! Les données brutes de l&apos;image ont été modifiées depuis leur création.</translation>
     </message>
+    <message>
+        <source>input CMS profile could not be found and was reset to default. Expected profile:</source>
+        <translation>le profil d&apos;entrée CMS est introuvable et a été réinitialisé par défaut. Profil attendu&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>CqvGlobalFrameListEntry</name>
@@ -8136,6 +8140,10 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1&#xa0;?</translation>
     <message>
         <source>Could not start the Single Archive Mode!</source>
         <translation>Impossible de démarrer le mode d&apos;archivage unique&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
+        <translation>Certains réglages des fichiers RIR Raw n’ont pas pu être reproduits sur votre système. Vérifiez les détails ci-dessous.</translation>
     </message>
 </context>
 <context>

@@ -2571,6 +2571,10 @@ Riprovare più tardi.</translation>
         <source>Attention! Raw image data has been modified since its creation.</source>
         <translation>Attenzione! I dati grezzi dell&apos;immagine sono stati modificati dopo la creazione.</translation>
     </message>
+    <message>
+        <source>input CMS profile could not be found and was reset to default. Expected profile:</source>
+        <translation>il profilo di ingresso CMS non è stato trovato ed è stato ripristinato quello predefinito. Profilo previsto:</translation>
+    </message>
 </context>
 <context>
     <name>CqvGlobalFrameListEntry</name>
@@ -8136,6 +8140,10 @@ Verificare i parametri con un&apos;anteprima 1:1?</translation>
     <message>
         <source>Could not start the Single Archive Mode!</source>
         <translation>Impossibile avviare la modalità di archiviazione singola!</translation>
+    </message>
+    <message>
+        <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
+        <translation>Alcune impostazioni dei file RIR Raw non sono riproducibili sul sistema. Controllare i dettagli qui sotto.</translation>
     </message>
 </context>
 <context>

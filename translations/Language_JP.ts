@@ -2571,6 +2571,10 @@ Please try again later.</source>
         <source>Attention! Raw image data has been modified since its creation.</source>
         <translation>ご注意ください。RAW 画像データは作成後に変更されています。</translation>
     </message>
+    <message>
+        <source>input CMS profile could not be found and was reset to default. Expected profile:</source>
+        <translation>入力 CMS プロファイルが見つからないため、既定値に戻しました。必要なプロファイル:</translation>
+    </message>
 </context>
 <context>
     <name>CqvGlobalFrameListEntry</name>
@@ -8135,6 +8139,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Could not start the Single Archive Mode!</source>
         <translation>シングルアーカイブモードを開始できませんでした。</translation>
+    </message>
+    <message>
+        <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
+        <translation>RIR Raw ファイルの一部の設定をこのシステムで再現できませんでした。下の詳細を確認してください。</translation>
     </message>
 </context>
 <context>

@@ -2571,6 +2571,10 @@ Please try again later.</source>
         <source>Attention! Raw image data has been modified since its creation.</source>
         <translation>주의! RAW 이미지 데이터가 만들어진 후 수정되었습니다.</translation>
     </message>
+    <message>
+        <source>input CMS profile could not be found and was reset to default. Expected profile:</source>
+        <translation>입력 CMS 프로파일을 찾을 수 없어 기본값으로 되돌렸습니다. 필요한 프로파일:</translation>
+    </message>
 </context>
 <context>
     <name>CqvGlobalFrameListEntry</name>
@@ -8135,6 +8139,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Could not start the Single Archive Mode!</source>
         <translation>단일 보관 모드를 시작할 수 없습니다!</translation>
+    </message>
+    <message>
+        <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
+        <translation>RIR Raw 파일의 일부 설정을 이 시스템에서 재현할 수 없습니다. 아래 세부 정보를 확인하십시오.</translation>
     </message>
 </context>
 <context>

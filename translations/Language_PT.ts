@@ -2571,6 +2571,10 @@ Tente novamente mais tarde.</translation>
         <source>Attention! Raw image data has been modified since its creation.</source>
         <translation>Atenção! Os dados em bruto da imagem foram modificados desde a sua criação.</translation>
     </message>
+    <message>
+        <source>input CMS profile could not be found and was reset to default. Expected profile:</source>
+        <translation>o perfil de entrada CMS não foi encontrado e foi reposto o predefinido. Perfil esperado:</translation>
+    </message>
 </context>
 <context>
     <name>CqvGlobalFrameListEntry</name>
@@ -8136,6 +8140,10 @@ Pretende verificar os parâmetros com uma pré-visualização 1:1?</translation>
     <message>
         <source>Could not start the Single Archive Mode!</source>
         <translation>Não foi possível iniciar o modo de arquivo único!</translation>
+    </message>
+    <message>
+        <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
+        <translation>Algumas definições dos ficheiros RIR Raw não puderam ser reproduzidas no seu sistema. Verifique os detalhes abaixo.</translation>
     </message>
 </context>
 <context>

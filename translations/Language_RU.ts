@@ -2571,6 +2571,10 @@ Please try again later.</source>
         <source>Attention! Raw image data has been modified since its creation.</source>
         <translation>Внимание! Необработанные данные изображения изменены после их создания.</translation>
     </message>
+    <message>
+        <source>input CMS profile could not be found and was reset to default. Expected profile:</source>
+        <translation>входной профиль CMS не найден и сброшен на стандартный. Ожидаемый профиль:</translation>
+    </message>
 </context>
 <context>
     <name>CqvGlobalFrameListEntry</name>
@@ -8137,6 +8141,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Could not start the Single Archive Mode!</source>
         <translation>Не удалось запустить режим единого архива!</translation>
+    </message>
+    <message>
+        <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
+        <translation>Некоторые настройки из файлов RIR Raw не удалось воспроизвести в вашей системе. Проверьте подробности ниже.</translation>
     </message>
 </context>
 <context>

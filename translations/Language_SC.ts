@@ -2571,6 +2571,10 @@ Please try again later.</source>
         <source>Attention! Raw image data has been modified since its creation.</source>
         <translation>注意！原始图像数据在创建后已被修改。</translation>
     </message>
+    <message>
+        <source>input CMS profile could not be found and was reset to default. Expected profile:</source>
+        <translation>找不到输入 CMS 配置文件，已重置为默认值。所需配置文件：</translation>
+    </message>
 </context>
 <context>
     <name>CqvGlobalFrameListEntry</name>
@@ -8135,6 +8139,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Could not start the Single Archive Mode!</source>
         <translation>无法启动单次归档模式！</translation>
+    </message>
+    <message>
+        <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
+        <translation>RIR Raw 文件中的部分设置无法在您的系统上重现。请查看下面的详细信息。</translation>
     </message>
 </context>
 <context>

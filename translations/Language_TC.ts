@@ -2571,6 +2571,10 @@ Please try again later.</source>
         <source>Attention! Raw image data has been modified since its creation.</source>
         <translation>注意！原始影像資料在建立後已遭修改。</translation>
     </message>
+    <message>
+        <source>input CMS profile could not be found and was reset to default. Expected profile:</source>
+        <translation>找不到輸入 CMS 描述檔，已重設為預設值。所需描述檔：</translation>
+    </message>
 </context>
 <context>
     <name>CqvGlobalFrameListEntry</name>
@@ -8135,6 +8139,10 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Could not start the Single Archive Mode!</source>
         <translation>無法啟動單次封存模式！</translation>
+    </message>
+    <message>
+        <source>Some settings from the RIR Raw files could not be reproduced on your system. Please check the details below.</source>
+        <translation>RIR Raw 檔案中的部分設定無法在您的系統上重現。請查看下方的詳細資訊。</translation>
     </message>
 </context>
 <context>

@@ -108,6 +108,9 @@ public:
     QRecursiveMutex& bitmapLock() { return m_bitmapLock; }
 
     void markInputChanged() { m_inputChanged = true; }
+    // A change of the input announced since the last run started: that run's result is not the
+    // newest, and the run asked for with the change follows it.
+    bool hasPendingInputChange() const { return m_inputChanged.load(); }
     // Whether the last run started before all rows of its input had arrived.
     bool lastRunHadPartialInput() const { return m_lastRunPartialInput.load(); }
     void setLowMemoryMode(bool lowMemory) { m_legalRectAllowed = !lowMemory; }

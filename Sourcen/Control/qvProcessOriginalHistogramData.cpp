@@ -213,6 +213,7 @@ void CqvProcessOriginalHistogramData::slotNewImageData(int code, QString message
     }
 
     if (mCancelled) return;
+    QMutexLocker completion(&mCompletionMutex);
     handleSize(true);
     mLastProgress = 100;
     settlePendingPass(mBmpExpOnePtr, mExpOneArriving, mExpOneStarted);
@@ -273,12 +274,15 @@ void CqvProcessOriginalHistogramData::slotControlFinished(bool success)
     }
     if (!isComplete(*output)) return;
     const int pass = mCurrentPass;
-    if ((pass == MainPass && mExpOneArriving) || (pass == SecondPass && mExpTwoArriving)
-        || (pass == InfraredPass && mIrArriving))
-        return;
-
     CqvBitmapBase* input = nullptr;
     {
+        QMutexLocker completion(&mCompletionMutex);
+        if ((pass == MainPass && mExpOneArriving) || (pass == SecondPass && mExpTwoArriving)
+            || (pass == InfraredPass && mIrArriving))
+            return;
+        // The exposures were handed over while this run went on: the run asked for with them
+        // brings the result.
+        if (control->hasPendingInputChange()) return;
         QWriteLocker bitmapLock(&mBitmapLock);
         QMutexLocker bitmaps(&control->bitmapLock());
         output = control->getOutputBitmap(true);

@@ -3,6 +3,7 @@
 #include "Control/qvProcessBase.h"
 #include "Image/qvBitmapBase.h"
 
+#include <QtCore/QMutex>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 
@@ -78,6 +79,10 @@ private:
     void finish();
     CqvControl* getProgressControl() const;
 
+    // The main thread's hand-over at the data's end and the control thread's test whether a
+    // result is final exclude each other: a run that started before the hand-over must not be
+    // taken (and its control's bitmaps released) while the exposures go to the control.
+    QMutex mCompletionMutex;
     SqvProcessParameters* mHistParameters = nullptr;
     int mLastProgress = 0;
     std::atomic<bool> mDone {false};

@@ -257,6 +257,8 @@ void registerLogOpenFailureBox()
 #include <QtGui/QScreen>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionComboBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QMenu>
@@ -354,7 +356,16 @@ void adjustComboBoxWidth(QComboBox* box, int margin)
     const QFontMetrics metrics(box->font());
     int widest = 0;
     for (int i = 0; i < box->count(); ++i) widest = qMax(widest, metrics.horizontalAdvance(box->itemText(i)));
-    if (widest > 0) box->setFixedWidth(margin + widest);
+    if (widest <= 0) return;
+    // The box draws its text in a field that leaves room for its frame and arrow: as wide as the
+    // style makes a box for that text, which the bare margin fell short of in the Fusion style
+    // (the German "Fotoqualität 1 (300 ppi)" was cut by a few pixels).
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const int icon = box->iconSize().width() > 0 && !box->itemIcon(0).isNull() ? box->iconSize().width() + 4 : 0;
+    const QSize contents(widest + icon, metrics.height());
+    const int styled = box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, box).width();
+    box->setFixedWidth(qMax(margin + widest, styled));
 }
 
 void resizeSectionsToDefaults(QHeaderView* header, const int* widths, int count)

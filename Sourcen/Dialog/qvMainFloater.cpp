@@ -211,8 +211,12 @@ void CqvMainFloater::setUpMenuForm()
     setMenuBar(menuBar);
     // The trailing blanks of "Edit " and "Help " belong to the titles.
     const struct { const char* name; const char* title; } menus[] = {
-        {"main_menuImage_MNU", QT_TRANSLATE_NOOP("MainWidget", "Image")}, {"main_menuEdit_MNU", QT_TRANSLATE_NOOP("MainWidget", "Edit ")}, {"main_menuView_MNU", QT_TRANSLATE_NOOP("MainWidget", "View")},
-        {"main_menuTools_MNU", QT_TRANSLATE_NOOP("MainWidget", "Tools")}, {"main_menuWindow_MNU", QT_TRANSLATE_NOOP("MainWidget", "Window")}, {"main_menuHelp_MNU", QT_TRANSLATE_NOOP("MainWidget", "Help ")}};
+        {"main_menuImage_MNU", QT_TRANSLATE_NOOP("MainWidget", "Image")},
+        {"main_menuEdit_MNU", QT_TRANSLATE_NOOP("MainWidget", "Edit ")},
+        {"main_menuView_MNU", QT_TRANSLATE_NOOP("MainWidget", "View")},
+        {"main_menuTools_MNU", QT_TRANSLATE_NOOP("MainWidget", "Tools")},
+        {"main_menuWindow_MNU", QT_TRANSLATE_NOOP("MainWidget", "Window")},
+        {"main_menuHelp_MNU", QT_TRANSLATE_NOOP("MainWidget", "Help ")}};
     for (const auto& entry : menus) {
         auto* menu = new QMenu(menuBar);
         menu->setObjectName(QLatin1String(entry.name));

@@ -110,6 +110,9 @@ void CqvPreviewUI::setProcessingState(int state)
 {
     if (mProcessingState == state) return;
     mProcessingState = state;
+    // A run often ends after the controls were last worked out for it (the end of its jobs
+    // and the end of its state come by different roads): they follow the state itself.
+    if (mOperationStateKnown) adaptForRunningOperation(mOperationRunning, mBatchOperationRunning);
     emit signalProcessingStateChanged(state);
 }
 

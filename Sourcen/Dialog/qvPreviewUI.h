@@ -723,6 +723,10 @@ private:
     QActionGroup* mScanActions = nullptr;
     bool mBusy = false;
     int mProcessingState = 0;
+    // What the controls were last worked out for, besides the processing state.
+    bool mOperationStateKnown = false;
+    bool mOperationRunning = false;
+    bool mBatchOperationRunning = false;
     bool mRunActionEnabled = true;
     bool mStatusDockShown = false;
     QString mStatusDockTitle;

@@ -556,41 +556,18 @@ void CqvPreviewUI::slotTriggerAction(QByteArray action, int level)
 
 // ---- the current dialog list ----
 
-namespace {
-// The states of the frame's open docks in their opening order.
-QList<SqvDialogItemState> openDockStates(const CqvScanFrame& frame)
-{
-    QList<SqvDialogItemState> states;
-    for (const QString& name : frame.getDockWidgetContainer().getOpenDialogNames()) {
-        auto* dock = qobject_cast<CqvBaseDockWidget*>(frame.getDockWidget(name));
-        if (!dock) continue;
-        states.append(SqvDialogItemState(name, dock->canBeActivated(), dock->isExpanded(), dock->isClosable(),
-            dock->isDefaultMode(), dock->isFloating(), dock->geometry()));
-    }
-    return states;
-}
-} // namespace
 
 void CqvPreviewUI::saveDockStates(CqvScanFrame* frame) const
 {
-    if (!frame) return;
     // Saved states of docks that are not open stay: under the wizard the restore skips them.
-    QList<SqvDialogItemState> saved = frame->getDockWidgetContainer().getStates();
-    for (const SqvDialogItemState& state : openDockStates(*frame)) {
-        auto it = std::find_if(saved.begin(), saved.end(), [&](const SqvDialogItemState& s) { return s.name == state.name; });
-        if (it != saved.end())
-            *it = state;
-        else
-            saved.append(state);
-    }
-    frame->setDialogStates(saved);
+    if (frame) frame->refreshDockStates();
 }
 
 void CqvPreviewUI::slotUpdatePersistentDialogList()
 {
     const CqvScanFrame* frame = getFrontFrame();
     if (!frame) return;
-    QList<SqvDialogItemState> states = openDockStates(*frame);
+    QList<SqvDialogItemState> states = dialogStatesOfOpenDocks(frame->getDockWidgetContainer());
     // The pipette dock belongs to the pipettes of one preview, never to a preset.
     states.erase(std::remove_if(states.begin(), states.end(),
                      [](const SqvDialogItemState& s) { return s.name == QLatin1String("Neutral Pipette"); }),

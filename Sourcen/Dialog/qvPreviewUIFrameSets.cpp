@@ -294,6 +294,7 @@ void CqvPreviewUI::slotLoadFrameSet(QAction* action)
     connect(loader, &CqvXMLLoader::signalLoadingFinished, this, &CqvPreviewUI::slotFrameSettingLoadingFinished);
     connect(this, &CqvPreviewUI::signalCreateNextScanFrame, loader, &CqvXMLLoader::slotCreateNextScanFrame);
     startWorkerThread(loader, SLOT(slotStartLoading()), SIGNAL(signalLoadingFinished()));
+    options().setLoadingFromFile(true);
     QApplication::setOverrideCursor(getCursor(kBusyCursor, 0));
     if (mJobManagerUI) mJobManagerUI->beginJobLoading();
 }
@@ -327,6 +328,8 @@ void CqvPreviewUI::slotCreateNewScanFrame(CqvXmlElement scanFrameXML)
 void CqvPreviewUI::slotFrameSettingLoadingFinished()
 {
     mXmlWorkGoesOn = false;
+    // Frames made from now on are new ones again.
+    options().setLoadingFromFile(false);
     if (CqvPreviewArea* area = previewArea()) restoreFrameDialogs(area->getFrontFrame());
     QApplication::restoreOverrideCursor();
     if (mJobManagerUI) {

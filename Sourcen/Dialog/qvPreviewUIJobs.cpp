@@ -435,6 +435,7 @@ void CqvPreviewUI::loadJobFileList()
     for (const QString& name : qAsConst(mPendingSessionNames)) list.addJobName(name);
     if (mJobManagerUI) mJobManagerUI->resetJobNames();
     mXmlWorkGoesOn = true;
+    options().setLoadingFromFile(true);
     list.setCurrentJobName(mPendingSessionNames.first());
     if (CqvPreviewManager* manager = previewManager()) manager->clearJobMgrProcessingState();
     setBusyCursor();
@@ -483,19 +484,24 @@ void CqvPreviewUI::slotSessionLoadingFinished(QList<SqvSourceInfo> sources)
     list.restoreSourceRotations(sources);
     restoreBusyCursor();
     if (mJobManagerUI) mJobManagerUI->endJobFileAction(true);
-    if (mPendingSessionNames.isEmpty()) return;
+    if (mPendingSessionNames.isEmpty()) {
+        options().setLoadingFromFile(false);
+        return;
+    }
     mPendingSessionNames.removeFirst();
     if (!mPendingSessionNames.isEmpty()) {
         loadNextJobFile(mPendingSessionNames.first());
         return;
     }
     mXmlWorkGoesOn = false;
+    options().setLoadingFromFile(false);
     list.selectFirstJob();
     if (mJobManagerUI) mJobManagerUI->updateJobNameDisplay();
 }
 
 void CqvPreviewUI::slotXMLLoadingOrSavingCanceled()
 {
+    options().setLoadingFromFile(false);
     mXmlWorkGoesOn = false;
 }
 

@@ -203,6 +203,7 @@ void CqvPreviewUI::slotOpenFileListHDR(QStringList filePaths)
     progress.setMinimumDuration(3000);
 
     QStringList failed;
+    QStringList notReproduced;
     for (int i = 0; i < filePaths.size(); ++i) {
         const QString& path = filePaths.at(i);
         if (isExistingFile(path)) {
@@ -217,7 +218,8 @@ void CqvPreviewUI::slotOpenFileListHDR(QStringList filePaths)
             if (frameList.indexOfSource(path) == CqvGlobalFrameList::kNoSource) {
                 QString error;
                 frameList.addImageFileSource(path, QString(), &error);
-                if (!error.isEmpty()) qvDebug(QStringLiteral("CqvPreviewUI::slotOpenFileListHDR: ") + error);
+                // What the file's stored settings asked for and this system could not give.
+                if (!error.isEmpty() && filterOptions().getShowWarningQuorraRAWSettings()) notReproduced << error;
             }
         }
         if (frameList.indexOfSource(path) == CqvGlobalFrameList::kNoSource) failed << path;
@@ -236,6 +238,14 @@ void CqvPreviewUI::slotOpenFileListHDR(QStringList filePaths)
                                         "Please convert them to lossless linear DNG format.")
                                    : QString();
         showMessageBox(previewWidget, tr("Warning"), text, advice, QString::fromLatin1(kWarningIconPath));
+    }
+    if (!notReproduced.isEmpty()) {
+        QString details;
+        for (const QString& text : qAsConst(notReproduced)) details += text + QLatin1Char('\n');
+        filterOptions().setShowWarningQuorraRAWSettings(showDetailedWarning(previewWidget, tr("Warning"),
+            tr("Some settings from the RIR Raw files could not be reproduced on your system. Please check the "
+               "details below."),
+            details));
     }
 
     addRecentImages(filePaths);

@@ -658,6 +658,9 @@ void CqvPreviewUI::setEnabledIfThere(const char* toolButton, bool enabled) const
 
 void CqvPreviewUI::adaptForRunningOperation(bool running, bool batchRunning)
 {
+    mOperationStateKnown = true;
+    mOperationRunning = running;
+    mBatchOperationRunning = batchRunning;
     const bool imageFiles = NqvSystem::isImageFileMode();
     CqvPreviewArea* area = previewArea();
     const bool processing = getProcessingState() != 0;

@@ -154,6 +154,8 @@ void CqvScrollableFilterToolBar::updateObject(QObject* object)
 
 void CqvScrollableFilterToolBar::adjustToSize(const QSize& size)
 {
+    // The inner widget grows with the bar when a label widens it beyond its designed width.
+    mInner->setMaximumWidth(qMax(kBarWidth, size.width()));
     mInner->setGeometry(1, kInnerTop, size.width(), size.height() - kInnerTop);
     if (mWidthAnimating) return;
     const int width = mView->contentSize().width();

@@ -254,9 +254,23 @@ int CqvToolbarGraphicsView::contentHeight() const
     return model() ? rowTop(model()->rowCount()) : 0;
 }
 
+int CqvToolbarGraphicsView::itemWidth() const
+{
+    // The designed width holds the English texts; a longer one (German "Drehen/Spiegeln") widens
+    // the bar rather than being cut at both ends. A label is drawn across the whole content
+    // width, one pixel more on each side than the item.
+    int width = mItemWidth[mSizeMode];
+    if (mLineHeight[mSizeMode] <= 0 || !model()) return width;
+    const QFontMetrics metrics(mFonts[mSizeMode]);
+    for (int row = 0; row < model()->rowCount(); ++row)
+        for (const QString& line : textOf(objectAt(row)).split(QLatin1Char('\n')))
+            width = qMax(width, metrics.horizontalAdvance(line));
+    return width;
+}
+
 int CqvToolbarGraphicsView::contentWidth() const
 {
-    return mWidthAnimating ? mAnimatedWidth : mItemWidth[mSizeMode] + 2;
+    return mWidthAnimating ? mAnimatedWidth : itemWidth() + 2;
 }
 
 QSize CqvToolbarGraphicsView::contentSize() const
@@ -431,7 +445,7 @@ void CqvToolbarGraphicsView::scrollTo(const QModelIndex& index, ScrollHint)
 QRect CqvToolbarGraphicsView::visualRect(const QModelIndex& index) const
 {
     if (!index.isValid()) return QRect();
-    return QRect(1, rowTop(index.row()) - verticalOffset(), mItemWidth[mSizeMode], rowHeight(index.row()));
+    return QRect(1, rowTop(index.row()) - verticalOffset(), itemWidth(), rowHeight(index.row()));
 }
 
 QRegion CqvToolbarGraphicsView::visualRegionForSelection(const QItemSelection& selection) const
@@ -445,7 +459,7 @@ QRegion CqvToolbarGraphicsView::visualRegionForSelection(const QItemSelection& s
 
 QModelIndex CqvToolbarGraphicsView::indexAt(const QPoint& point) const
 {
-    if (mPageRows == 0 || !model() || point.x() <= 2 || point.x() >= mItemWidth[mSizeMode] + 2) return QModelIndex();
+    if (mPageRows == 0 || !model() || point.x() <= 2 || point.x() >= itemWidth() + 2) return QModelIndex();
     const int y = point.y() + verticalOffset();
     const int row = qMax(rowAt(y), 0);
     if (row >= model()->rowCount() || !isRowFullyVisible(row)) return QModelIndex();
@@ -670,7 +684,7 @@ void CqvToolbarGraphicsView::mouseReleaseEvent(QMouseEvent* event)
     mMenuTimer->stop();
     mPressedIndex = QModelIndex();
     if (event->button() == Qt::RightButton) {
-        const QPoint at(mItemWidth[mSizeMode] + 1, event->pos().y());
+        const QPoint at(itemWidth() + 1, event->pos().y());
         mContextMenu->exec(menuPosition(at, mContextMenu->sizeHint()));
         return;
     }

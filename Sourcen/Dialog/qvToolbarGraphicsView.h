@@ -27,6 +27,8 @@ public:
     bool isTextVisible() const { return mTextVisible; }
     QSize contentSize() const;
     int contentWidth() const;
+    // An item's width in the current size: the designed one, or that of the widest text.
+    int itemWidth() const;
     int contentHeight() const;
     void updateButtonWidths();
     void setMenuPlacement(bool floating, bool dockedAtLeft);

@@ -46,6 +46,9 @@ constexpr double kRoDiRUMinimum = 10000001.0;
 constexpr double kRoDiRUPixels = 1500000.0;
 constexpr int kRawThumbnailSide = 256;
 constexpr int kLanczos3 = 4;
+constexpr int kTriangle = 1;
+// The raw thumbnail is first brought to this many times its size by the tent filter.
+constexpr int kThumbnailStep = 4;
 // Rows converted together before they are written in order: enough for every pool thread to
 // get a share, small enough that the band stays in the cache of a large image's rows.
 constexpr int kBandRows = 64;
@@ -92,18 +95,31 @@ QString textOf(const SqvExifEntry& entry)
     return QString::fromLatin1(bytes, int(qstrnlen(bytes, uint(entry.bytes.size()))));
 }
 
-// A scaled copy of the same pixel type; null when the scaling gives nothing.
-template<class P>
-std::unique_ptr<CqvBitmapT<P>> scaledCopy(const CqvBitmapT<P>& bitmap, double factor)
+// The size of a copy scaled down by the factor.
+CqvSizeT<int> scaledSize(const CqvBitmapBase& bitmap, double factor)
 {
-    const CqvSizeT<int> size(int(unsigned(double(bitmap.getWidth()) / factor)),
+    return CqvSizeT<int>(int(unsigned(double(bitmap.getWidth()) / factor)),
         int(unsigned(double(bitmap.getHeight()) / factor)));
+}
+
+// A copy of the same pixel type scaled to the size with the kernel; null when the scaling gives
+// nothing.
+template<class P>
+std::unique_ptr<CqvBitmapT<P>> scaledCopy(
+    const CqvBitmapT<P>& bitmap, CqvSizeT<int> size, bool keepAspectRatio = true, int kernel = kLanczos3)
+{
     if (size.width < 1 || size.height < 1) return nullptr;
-    std::unique_ptr<CqvBitmapBase> scaled(scaleBitmapWithKernel(&bitmap, size, true, true, kLanczos3));
+    std::unique_ptr<CqvBitmapBase> scaled(scaleBitmapWithKernel(&bitmap, size, true, keepAspectRatio, kernel));
     std::unique_ptr<CqvBitmapT<P>> typed(CqvBitmapT<P>::castFrom(scaled.get()));
     if (typed) scaled.release();
     if (!typed || !typed->isLegal()) return nullptr;
     return typed;
+}
+
+template<class P>
+std::unique_ptr<CqvBitmapT<P>> scaledCopy(const CqvBitmapT<P>& bitmap, double factor)
+{
+    return scaledCopy(bitmap, scaledSize(bitmap, factor));
 }
 
 // The factor that brings a bitmap to about kRoDiRUPixels.
@@ -542,7 +558,14 @@ template<class P>
 bool CqvImageFileTIF::saveRawThumbnailT(TIFF* handle, const CqvBitmapT<P>& bitmap)
 {
     const double factor = double(qMax(bitmap.getWidth(), bitmap.getHeight())) / kRawThumbnailSide;
-    const auto thumbnail = eightBitCopy(scaledCopy(bitmap, factor));
+    // Lanczos 3 over the whole image costs as much as the reduced copy of a million pixels and
+    // more, for 256 of them: the tent filter (a third of the taps) brings it to four times the
+    // thumbnail first, and Lanczos 3 takes that to the size the whole image would have given.
+    const CqvSizeT<int> size = fitSizeToAspect(bitmap.getSize(), scaledSize(bitmap, factor));
+    std::unique_ptr<CqvBitmapT<P>> between;
+    if (factor > 2 * kThumbnailStep)
+        between = scaledCopy(bitmap, scaledSize(bitmap, factor / kThumbnailStep), true, kTriangle);
+    const auto thumbnail = eightBitCopy(between ? scaledCopy(*between, size, false) : scaledCopy(bitmap, factor));
     return thumbnail && writeTIFFDir(handle, *thumbnail, compression, FILETYPE_REDUCEDIMAGE);
 }
 

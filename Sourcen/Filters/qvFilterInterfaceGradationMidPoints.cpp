@@ -152,15 +152,22 @@ bool CqvFilterInterfaceGradation::showMidPoints()
     float shown[4][6] = {};
     if (f) f->midPointsAfterCurves(shown);
     bool anyVisible = false;
-    for (int pair = 0; pair < 4; ++pair) {
+    // The tables are walked by pointer, not by index: GCC 12's bounds checks of a table of
+    // member-function pointers indexed by two counters read the counters, on the path of a
+    // non-virtual signal, from stack slots only the virtual path writes, and the sanitizer build
+    // aborted on whatever an earlier call had left there.
+    const float(*values)[6] = shown;
+    const decltype(&G::signalSetMidp1Visible)* pairSignal = midpVisible;
+    for (const auto& row : midpSignals) {
         bool visible = false;
-        for (int k = 0; k < 6; ++k) {
-            const double v = shown[pair][k];
+        const float* value = *values++;
+        for (const MidpValueSignal signal : row) {
+            const double v = *value++;
             visible = visible || v != 0.0;
             // saturated: a stored mid point may hold any number
-            emit(this->*midpSignals[pair][k])(truncateToInt(std::round(mMidpCMYMode ? (1.0 - v) * 100.0 : v * 255.0)));
+            emit(this->*signal)(truncateToInt(std::round(mMidpCMYMode ? (1.0 - v) * 100.0 : v * 255.0)));
         }
-        emit(this->*midpVisible[pair])(visible);
+        emit(this->**pairSignal++)(visible);
         anyVisible = anyVisible || visible;
     }
     return anyVisible;

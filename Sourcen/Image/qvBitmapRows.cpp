@@ -5,6 +5,12 @@
 
 #include <algorithm>
 
+int idealStripThreads()
+{
+    static const int count = std::max(1, QThread::idealThreadCount());
+    return count;
+}
+
 int rowsPerStrip(int rowCount, int threadCount)
 {
     if (rowCount <= 0) return 0;
@@ -14,7 +20,7 @@ int rowsPerStrip(int rowCount, int threadCount)
 
 int rowsPerStrip(int rowCount)
 {
-    return rowsPerStrip(rowCount, QThread::idealThreadCount());
+    return rowsPerStrip(rowCount, idealStripThreads());
 }
 
 QList<QPair<int, int>> rowStrips(int first, int end, int threadCount)
@@ -30,7 +36,7 @@ QList<QPair<int, int>> rowStrips(int first, int end, int threadCount)
 
 QList<QPair<int, int>> rowStrips(int first, int end)
 {
-    return rowStrips(first, end, QThread::idealThreadCount());
+    return rowStrips(first, end, idealStripThreads());
 }
 
 namespace {

@@ -12,6 +12,11 @@
 // global thread pool with a blocking map; the calling thread waits for all of them. Strips
 // never share a row, so the workers need no lock.
 
+// The ideal thread count, asked of the system once: the C library reads a file of the kernel's
+// at every call for it, which loops over small regions (a chart's patches, a tile) would pay
+// thousands of times a run.
+int idealStripThreads();
+
 // Rows of one strip: the row count divided by the ideal thread count, rounded up.
 int rowsPerStrip(int rowCount);
 int rowsPerStrip(int rowCount, int threadCount);
@@ -58,7 +63,7 @@ void forEachRowStrip(int first, int end, int threadCount, const Worker& worker)
 template<class Worker>
 void forEachRowStrip(int first, int end, const Worker& worker)
 {
-    forEachRowStrip(first, end, QThread::idealThreadCount(), worker);
+    forEachRowStrip(first, end, idealStripThreads(), worker);
 }
 
 // The same for a worker that can fail: worker(first, end) returns false on failure, and the

@@ -140,6 +140,7 @@
     X(bool, DeepstackPreview, "DeepstackPreview", false, false, QV_ANY, QV_GET) \
     X(bool, WantIRWithPrescan100, "WantIRWithPrescan100", false, false, QV_ANY, QV_GET) \
     X(bool, CalibrationPrescanNeeded, QV_NOKEY, false, QV_KEEP, QV_ANY, QV_GET) \
+    X(bool, LoadingFromFile, QV_NOKEY, false, QV_KEEP, QV_ANY, QV_GET) \
     X(bool, WantAutomaticPrescan100_PLIX, "WantAutomaticPrescan100_PLIX", false, false, QV_ANY, QV_GET) \
     X(bool, WantAutomaticPrescan100_USM, "WantAutomaticPrescan100_USM", false, false, QV_ANY, QV_GET) \
     X(bool, WantAutomaticPrescan100_DESCREEN, "WantAutomaticPrescan100_DESCREEN", false, false, QV_ANY, QV_GET) \

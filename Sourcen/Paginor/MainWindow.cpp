@@ -98,6 +98,10 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    // The preview holds the document to its own end, among this window's children; the
+    // document's undo stack then leaves the undo group when this window is no longer whole.
+    disconnect(mUndoGroup, nullptr, this, nullptr);
+    if (mDocument) disconnect(mDocument.data(), nullptr, this, nullptr);
     delete mForm;
     delete mTextForm;
     mPrinter.reset();

@@ -133,12 +133,16 @@ void MainWindow::print()
     // it; the PDF file chosen in the layout is put back, so the dialog opens on its file.
     const bool toFile = mPrinter->outputFormat() == QPrinter::PdfFormat;
     const QString file = mPrinter->outputFileName();
+    // The layout's page is fitted to the paper of page setup; accepted for a queue, Qt's dialog
+    // sets the paper the queue's description names as its default, and the job came out on it.
+    const QPageLayout paper = mPrinter->pageLayout();
     QPrintDialog dialog(mPrinter.data());
     if (toFile && mPrinter->outputFormat() != QPrinter::PdfFormat) {
         mPrinter->setOutputFormat(QPrinter::PdfFormat);
         mPrinter->setOutputFileName(file);
     }
     if (dialog.exec() != QDialog::Accepted) return;
+    if (!mPrinter->pageLayout().isEquivalentTo(paper)) mPrinter->setPageLayout(paper);
     emit printRequested();
     mPreview->showStatus(tr("Scanning images"), 0);
 }

@@ -147,18 +147,17 @@ void TransformWidget::buildForm()
         edit->setToolTip(tip);
         return edit;
     };
-    auto makeLabel = [&](const QString& text, const QString& tip, int minimumWidth) {
+    // A label is as wide as its text and the panel's margin: a fixed 16 or 18 pixels showed a
+    // sliver of "X:" and "W:" in the panel's width beside the print view.
+    auto makeLabel = [&](const QString& text, const QString& tip, bool rightAligned) {
         auto* label = new QLabel(text, transformBox);
         label->setToolTip(tip);
-        if (minimumWidth) {
-            label->setMinimumWidth(minimumWidth);
-            label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        }
+        if (rightAligned) label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return label;
     };
+    // The unit boxes hold "inch" at most; the room they leave goes to the labels.
     auto makeUnits = [&]() {
         auto* box = new QComboBox(transformBox);
-        box->setMinimumWidth(77);
         box->setToolTip(tr("Select unit of measurement"));
         return box;
     };
@@ -167,9 +166,9 @@ void TransformWidget::buildForm()
     mXEdit = makeEdit(tr("Set image frame x-axis position"));
     mYEdit = makeEdit(tr("Set image frame y-axis position"));
     mPosUnitsBox = makeUnits();
-    posRow->addWidget(makeLabel(tr("X:"), mXEdit->toolTip(), 16));
+    posRow->addWidget(makeLabel(tr("X:"), mXEdit->toolTip(), true));
     posRow->addWidget(mXEdit);
-    posRow->addWidget(makeLabel(tr("Y:"), mYEdit->toolTip(), 18));
+    posRow->addWidget(makeLabel(tr("Y:"), mYEdit->toolTip(), true));
     posRow->addWidget(mYEdit);
     posRow->addWidget(mPosUnitsBox);
     column->addLayout(posRow);
@@ -178,9 +177,9 @@ void TransformWidget::buildForm()
     mWidthEdit = makeEdit(tr("Set image frame width"));
     mHeightEdit = makeEdit(tr("Set image frame height"));
     mSizeUnitsBox = makeUnits();
-    sizeRow->addWidget(makeLabel(tr("W:"), mWidthEdit->toolTip(), 16));
+    sizeRow->addWidget(makeLabel(tr("W:"), mWidthEdit->toolTip(), true));
     sizeRow->addWidget(mWidthEdit);
-    sizeRow->addWidget(makeLabel(tr("H:"), mHeightEdit->toolTip(), 18));
+    sizeRow->addWidget(makeLabel(tr("H:"), mHeightEdit->toolTip(), true));
     sizeRow->addWidget(mHeightEdit);
     sizeRow->addWidget(mSizeUnitsBox);
     column->addLayout(sizeRow);
@@ -191,9 +190,9 @@ void TransformWidget::buildForm()
     auto* angleRow = new QHBoxLayout();
     mZoomFactorEdit = makeEdit(tr("Set image frame zoom factor in percentage (100 for original size)"));
     mAngleEdit = makeEdit(tr("Set image frame rotation angle (0 for no rotation)"));
-    angleRow->addWidget(makeLabel(tr("Zoom:"), mZoomFactorEdit->toolTip(), 0));
+    angleRow->addWidget(makeLabel(tr("Zoom:"), mZoomFactorEdit->toolTip(), false));
     angleRow->addWidget(mZoomFactorEdit);
-    angleRow->addWidget(makeLabel(tr("Angle:"), mAngleEdit->toolTip(), 0));
+    angleRow->addWidget(makeLabel(tr("Angle:"), mAngleEdit->toolTip(), false));
     angleRow->addWidget(mAngleEdit);
     column->addLayout(angleRow);
     outer->addWidget(transformBox);

@@ -2,8 +2,6 @@
 
 #include "Image/qvBitmapRows.h"
 
-#include <QtCore/QThread>
-
 #include <cmath>
 
 CqvRenderBase::CqvRenderBase() : QObject(nullptr) { }
@@ -38,5 +36,5 @@ void CqvRenderBase::addProgress(double& accumulated, int& reported, double share
 
 int CqvRenderBase::stripThreadCount() const
 {
-    return mThreadCount > 0 ? mThreadCount : QThread::idealThreadCount();
+    return mThreadCount > 0 ? mThreadCount : idealStripThreads();
 }

@@ -51,7 +51,7 @@ bool rowSpan(const CqvRectT<int>& rect, const CqvPolygonD* polygon, int y, int& 
 
 int threadsFor(int threadCount)
 {
-    return threadCount > 0 ? threadCount : QThread::idealThreadCount();
+    return threadCount > 0 ? threadCount : idealStripThreads();
 }
 
 // Walks the region chunk by chunk: visit(part, row, y, first, end) for each row with a

@@ -1,7 +1,10 @@
 #include "Scan/qvHistoryGraphicsView.h"
 
 #include "Base/qvLogFile.h"
+#include "Control/qvControlId.h"
+#include "Control/qvFilterBase.h"
 #include "Dialog/qvDockWidget.h"
+#include "Filters/qvFilterInterfaceQLR.h"
 #include "Scan/qvHistoryFilterNames.h"
 #include "Scan/qvHistoryItem.h"
 #include "Scan/qvHistoryModel.h"
@@ -19,6 +22,18 @@
 
 namespace {
 constexpr int kCell = CqvHistoryItem::kCellWidth;
+
+// The dust-and-scratch panel's marker mask is the preview's mask tool again once one of its
+// entries is chosen: the walk may have gone through another panel's tool.
+void registerDustMaskAgain(CqvScanFrame& frame)
+{
+    const QString controlId = NqvControlId::makeControlId(NqvControlId::qvQLR_, 1);
+    if (!frame.getDockWidget(NqvControlId::getDialogName(controlId, 0))) return;
+    CqvFilterBase* filter = frame.getFilter(controlId);
+    const auto* panel = filter ? qobject_cast<CqvFilterInterfaceQLR*>(filter->getInterface()) : nullptr;
+    const QString maskId = panel ? panel->getPanelParameters().maskId.toQString() : QString();
+    if (!maskId.isEmpty()) frame.registerFilterActionInPreviewArea(maskId, CqvFilterInterfaceDefect::actionSelectMask);
+}
 constexpr int kHeight = CqvHistoryItem::kCellHeight;
 const QSize kButtonIcon(31, 118);
 const QSize kButtonIconDisabled(15, 59);
@@ -445,6 +460,7 @@ void CqvHistoryGraphicsView::applyCurrentRow(bool fromUser)
     newEntry->setSwitchedOff(false);
     newEntry->setHover(false);
     CqvScanFrame* f = frame();
+    if (f && newEntry->filterName() == kHistoryQLRx && f->getPreviewArea()) registerDustMaskAgain(*f);
     for (int row = 1; row < rows(); ++row) entry(row)->setApplied(row <= newRow);
     const int sum = mModel->commandsUpTo(oldRow);
     viewport()->update();

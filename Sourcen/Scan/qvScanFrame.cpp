@@ -12,6 +12,8 @@
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvXmlFrameSettings.h"
 
+#include <algorithm>
+
 #include <QtCore/QFileInfo>
 #include <QtCore/QMutexLocker>
 #include <QtCore/QReadLocker>
@@ -368,6 +370,20 @@ QStringList CqvScanFrame::getActiveFilterIDs() const
     return ids;
 }
 
+void CqvScanFrame::refreshDockStates()
+{
+    QList<SqvDialogItemState> saved = mDockList.getStates();
+    for (const SqvDialogItemState& state : mDockList.currentDialogStates()) {
+        const auto it = std::find_if(
+            saved.begin(), saved.end(), [&](const SqvDialogItemState& s) { return s.name == state.name; });
+        if (it != saved.end())
+            *it = state;
+        else
+            saved.append(state);
+    }
+    mDockList.setStates(saved);
+}
+
 bool CqvScanFrame::hasFilterDialog(const QString& id)
 {
     using namespace NqvControlId;
@@ -448,6 +464,8 @@ bool CqvScanFrame::isAutoSharpeningDefault() const
     static const QStringList neverSharpened {"BackFrame", "IT8", "PrinterCalibration", kDummyFrameName};
     if (neverSharpened.contains(mName)) return false;
     if (!options().getAutoUSMActivation()) return false;
+    // Frames restored from a file keep the sharpening they were stored with.
+    if (options().getLoadingFromFile()) return false;
     return mInfo.getBitDepth() > 1 && !mInfo.getHdrMode() && CqvUSMPresetsFactory(mInfo.getScannerID()).isSupported();
 }
 

@@ -320,6 +320,9 @@ public:
     SqvDialogItemState getDialogState(const QString& dockName) const { return mDockList.getDialogState(dockName); }
     // The window records the states of the docks it shows for the frame.
     void setDialogStates(const QList<SqvDialogItemState>& states) { mDockList.setStates(states); }
+    // The records of the docks open for the frame as they stand now (floating, geometry) replace
+    // their stored ones; the records of docks that are not open stay.
+    void refreshDockStates();
     // Closes the frame's open dock of that dialog and forgets its entry; nothing when none is open.
     void closeDialog(const QString& dockName) { mDockList.closeDock(dockName); }
     // The states changed under the docks: the next restore opens the docks of the states again.
@@ -334,6 +337,9 @@ public:
     void setPreviewArea(CqvPreviewArea* area);
     bool isFrontFrame() const;
     bool isSoftProofShownInPreviewArea() const;
+    // Registers a filter action with the preview area that shows the frame, as a panel does;
+    // nothing without one.
+    void registerFilterActionInPreviewArea(const QString& name, int type);
     // When the preview area knows the frame's entry in the global frame list, that entry's
     // frame takes over this frame's name, area, scale, scan type and resolutions.
     void refreshGlobalFrameListEntry();
@@ -733,6 +739,9 @@ public slots:
         dropFullAreaResult();
         refreshGlobalFrameListEntry();
     }
+    // The front frame's control started (true) or ended a run over the whole frame for the
+    // exact preview: the preview that shows the frame waits meanwhile.
+    void slotQueuedPreview100FullAreaStateChanged(bool start);
     void slotNoOutBitmap() { reallocateOutBitmap(false); }
     void slotReallocateOutBitmap() { reallocateOutBitmap(true); }
     // The whole frame, one rectangle or a region of preview pixels to process again.

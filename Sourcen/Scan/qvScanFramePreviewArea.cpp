@@ -48,6 +48,11 @@ bool CqvScanFrame::isSoftProofShownInPreviewArea() const
     return mPreviewArea && mPreviewArea->isSoftProofShown();
 }
 
+void CqvScanFrame::registerFilterActionInPreviewArea(const QString& name, int type)
+{
+    if (mPreviewArea) mPreviewArea->slotRegisterFilterAction(name, type);
+}
+
 void CqvScanFrame::switchOffSoftProofInPreviewArea()
 {
     if (mPreviewArea) mPreviewArea->setSoftProofShown(false);
@@ -80,6 +85,11 @@ bool CqvScanFrame::isGlobalFrameListSourceColour() const
     const int index = list.indexOfSource(mInputFileName.mid(5));
     const SqvSourceInfo* info = index >= 0 ? list.sourceInfo(index) : nullptr;
     return info && info->head.getColorMode() != EqvColorMode_Gray;
+}
+
+void CqvScanFrame::slotQueuedPreview100FullAreaStateChanged(bool start)
+{
+    if (mPreviewArea) mPreviewArea->setWaitState(start);
 }
 
 double CqvScanFrame::previewAreaDefaultRes() const

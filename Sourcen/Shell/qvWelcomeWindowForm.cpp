@@ -159,7 +159,8 @@ void CqvWelcomeWindowForm::setupUi(QWidget* window)
 
 void CqvWelcomeWindowForm::retranslateUi(QWidget* window)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("WelcomeWindow", text); };
+    // The texts are looked up in the context lupdate files them under, the form's class.
+    auto tr = [](const char* text) { return QCoreApplication::translate("CqvWelcomeWindowForm", text); };
     window->setWindowTitle(tr("Velmora 8"));
     welcome_PBN->setText(tr("Welcome to Velmora 8"));
     routewiseConcept_PBN->setText(tr("Routewise Concept"));

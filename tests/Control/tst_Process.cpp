@@ -485,23 +485,19 @@ TEST_F(ProcessTest, APreviewDoesNotWaitForTheRunningChain)
     CqvControl* control = process.getControl();
     std::atomic<bool> held {false};
     std::atomic<bool> release {false};
-    std::atomic<bool> released {false};
     std::thread holder([&] {
         QMutexLocker lock(&control->bitmapLock());
         held = true;
-        QElapsedTimer timer;
-        timer.start();
-        // Gives up in the end, so that a preview that waits for the lock fails the test
-        // instead of hanging it.
-        while (!release && timer.elapsed() < 5000) QThread::msleep(5);
-        released = true;
+        // Held until the test has seen the call return: a preview that waited for the lock
+        // would hang here, and CTest's time limit ends the test as failed. A limit of its own
+        // would let the lock go early on a machine that left this thread waiting that long.
+        while (!release) QThread::msleep(5);
     });
-    ASSERT_TRUE(waitUntil([&] { return held.load(); }));
+    while (!held) QThread::msleep(1);
+    // Returns while the lock is still held.
     process.slotNewImageData(45, QString());
-    const bool returnedWhileHeld = !released;
     release = true;
     holder.join();
-    EXPECT_TRUE(returnedWhileHeld);
     EXPECT_TRUE(waitUntil([&] { return !recorder.previews.empty(); }));
     process.slotCancelProcess();
 }

@@ -645,8 +645,10 @@ protected:
         }
         QProcess gatewayProcess;
         gatewayProcess.setWorkingDirectory(mDir.path());
+        // On the probe's own address: a bare port is bound on every address, where another
+        // program's socket may hold it although it is free on the loopback address.
         gatewayProcess.start(QStringLiteral("openssl"),
-            {"s_server", "-accept", QString::number(port), "-cert", gateway + ".pem", "-key", gateway + ".key",
+            {"s_server", "-accept", QStringLiteral("127.0.0.1:%1").arg(port), "-cert", gateway + ".pem", "-key", gateway + ".key",
                 "-CAfile", "ca.pem", "-Verify", "1", "-quiet"});
         // Ready once it accepts; the probe's empty connection only makes it log a failed handshake.
         bool ready = false;

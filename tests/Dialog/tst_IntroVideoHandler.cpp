@@ -171,6 +171,42 @@ bool haveTools()
     return NqvTestEnv::hasTool(QStringLiteral("gst-launch-1.0")) && NqvTestEnv::hasTool(QStringLiteral("python3"));
 }
 
+// The sizes of each video dialog of the run: as it is shown and as it ends (the window system
+// has applied a resize asked for while it played by then: the end comes after it), with its
+// result; the dialog at its end is grabbed to the screens folder.
+class CqvPlayerSizes : public QObject
+{
+public:
+    struct SqvPlayer
+    {
+        QSize shown;
+        QSize atEnd;
+        int result = -1;
+    };
+    QList<SqvPlayer> players;
+
+    CqvPlayerSizes() { qApp->installEventFilter(this); }
+    ~CqvPlayerSizes() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* player = qobject_cast<CqvVideoPlayer*>(watched);
+        if (!player || event->type() != QEvent::Show || player->property("qvSizesSeen").toBool()) return false;
+        player->setProperty("qvSizesSeen", true);
+        const int index = players.size();
+        players.append({player->size(), QSize(), -1});
+        QObject::connect(player, &QDialog::finished, this, [this, player, index](int result) {
+            players[index].atEnd = player->size();
+            players[index].result = result;
+            if (index == 0) {
+                QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+                player->grab().save(QStringLiteral(QV_SCREENS_DIR "/video_player.png"));
+            }
+        });
+        return false;
+    }
+};
+
 // The clip served at "clip.avi" and the link "/MoviesWin/answer.txt?…&link=1" answering `answer`.
 struct Scene
 {
@@ -194,45 +230,23 @@ TEST(IntroVideoHandler, theServicesAddressIsPlayedToTheEndAndAccepted)
     if (!inFreshProcess()) return;
     Scene scene("");
     scene.server.put(QStringLiteral("MoviesWin/answer.txt"), scene.server.url(QStringLiteral("clip.avi")).toUtf8());
-    int result = -1;
-    QSize firstSize, grownSize;
-    CqvModalDriver<CqvVideoPlayer> driver([&](CqvVideoPlayer* player) {
-        QObject::connect(player, &QDialog::finished, [&result](int r) { result = r; });
-        firstSize = player->size();
-        QObject::connect(player->mediaPlayer(), &QMediaPlayer::positionChanged, player, [player, &grownSize] {
-            if (grownSize.isValid()) return;
-            grownSize = QSize(0, 0);
-            // the window system applies the resize of a shown window on its own time
-            QTimer::singleShot(800, player, [player, &grownSize] {
-                grownSize = player->size();
-                QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
-                player->grab().save(QStringLiteral(QV_SCREENS_DIR "/video_player.png"));
-            });
-        });
-    });
+    CqvPlayerSizes sizes;
     ASSERT_TRUE(runHandler());
-    EXPECT_TRUE(driver.seen);
-    EXPECT_EQ(result, int(QDialog::Accepted));
+    ASSERT_EQ(sizes.players.size(), 1);
+    EXPECT_EQ(sizes.players[0].result, int(QDialog::Accepted));
     EXPECT_TRUE(shownSetting());
     ASSERT_FALSE(scene.server.requests().isEmpty());
     EXPECT_EQ(scene.server.requests().first(), QStringLiteral("/MoviesWin/answer.txt?lang=en&link=1"));
     EXPECT_TRUE(scene.server.requests().contains(QStringLiteral("/clip.avi")));
     // the dialog's first picture of the run grew it by one pixel
-    EXPECT_EQ(grownSize, firstSize + QSize(1, 1));
-    EXPECT_GE(firstSize.width(), 960 + 16);
+    EXPECT_EQ(sizes.players[0].atEnd, sizes.players[0].shown + QSize(1, 1));
+    EXPECT_GE(sizes.players[0].shown.width(), 960 + 16);
 
     // a second dialog in the same run keeps its size
-    QSize secondFirst, secondLater;
-    CqvModalDriver<CqvVideoPlayer> second([&](CqvVideoPlayer* player) {
-        secondFirst = player->size();
-        QObject::connect(player->mediaPlayer(), &QMediaPlayer::positionChanged, player, [player, &secondLater] {
-            QTimer::singleShot(800, player, [player, &secondLater] { secondLater = player->size(); });
-        });
-    });
     CqvVideoPlayer again(scene.server.url(QStringLiteral("clip.avi")));
     EXPECT_EQ(again.exec(), int(QDialog::Accepted));
-    EXPECT_TRUE(secondLater.isValid());
-    EXPECT_EQ(secondLater, secondFirst);
+    ASSERT_EQ(sizes.players.size(), 2);
+    EXPECT_EQ(sizes.players[1].atEnd, sizes.players[1].shown);
 }
 
 TEST(IntroVideoHandler, aPauseBeforeTheEndShowsThePlayingError)

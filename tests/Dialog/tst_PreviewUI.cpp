@@ -418,6 +418,38 @@ TEST(PreviewUIOperationState, scannerBlockHoldsTheControlsAndARepeatedReleaseCha
     EXPECT_FALSE(a.actionZRX->isEnabled());
 }
 
+// An opening's source change holds the window's commands while the state is "processing"; the
+// prescan may release the scanner before the source change ends. The commands come back when
+// the processing state does, whichever of the two ends last.
+TEST(PreviewUIOperationState, theCommandsARunHoldsComeBackWhenTheProcessingStateEnds)
+{
+    for (const bool imageFiles : {true, false}) {
+        SCOPED_TRACE(imageFiles);
+        NqvSystem::setImageFileMode(imageFiles);
+        {
+            CqvPreviewUI ui;
+            ui.init(std::vector<int>());
+            const Ui_qvPreviewUI_actions& a = ui.ui();
+            ui.adaptForRunningOperation(false, false);
+            ASSERT_TRUE(a.actionPrescanStart->isEnabled());
+            ui.setProcessingState(1);
+            ui.slotSetScannerBlocked(true, false);
+            ui.slotSetScannerBlocked(false, false);
+            EXPECT_FALSE(a.actionShow_Jobs->isEnabled());
+            if (imageFiles) EXPECT_FALSE(a.actionColor48->isEnabled());
+            ui.setProcessingState(0);
+            EXPECT_TRUE(a.actionShow_Jobs->isEnabled());
+            EXPECT_TRUE(a.actionWorkflowActivate->isEnabled());
+            if (imageFiles) EXPECT_TRUE(a.actionColor48->isEnabled());
+            // A batch taking the state holds them at once.
+            ui.setProcessingState(2);
+            EXPECT_FALSE(a.actionShow_Jobs->isEnabled());
+            ui.setProcessingState(0);
+        }
+        NqvSystem::setImageFileMode(false);
+    }
+}
+
 // ---- tool bar actions, focus and offline mode ----
 
 TEST(PreviewUIWindow, workflowToolBarActionsFollowTheMode)

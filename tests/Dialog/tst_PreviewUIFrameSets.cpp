@@ -269,10 +269,17 @@ TEST_F(PreviewUIFrameSets, aLoadedSetReplacesThePreviewFramesAndAnEmptyOneBrings
     // Refilled twice, the menu still reaches the load once: one request per frame.
     ui->fillFrameSetMenus();
     QSignalSpy requests(ui, &CqvPreviewUI::signalCreateNextScanFrame);
+    // Every frame is built while the options know that frames come from a file.
+    int builtWhileLoading = 0;
+    const QMetaObject::Connection watch = QObject::connect(ui, &CqvPreviewUI::signalCreateNextScanFrame, ui,
+        [&] { builtWhileLoading += CqvFilterOptions::instance().getLoadingFromFile() ? 1 : 0; });
     QAction* entry = CqvPreviewUI::findActionByText(QStringLiteral("Two"), ui->getLoadFrameSetMenu());
     ASSERT_NE(entry, nullptr);
     ASSERT_TRUE(runAndWait([&] { entry->trigger(); }));
+    QObject::disconnect(watch);
     EXPECT_EQ(requests.count(), saved);
+    EXPECT_EQ(builtWhileLoading, saved);
+    EXPECT_FALSE(CqvFilterOptions::instance().getLoadingFromFile());
     EXPECT_EQ(int(area().getScanFrameCount()), saved);
     EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Two"));
     EXPECT_FALSE(QApplication::overrideCursor());

@@ -139,6 +139,27 @@ TEST(ToolbarGraphicsView, aTwoLineLabelAddsALineOnlyWhileLabelsAreShown)
     EXPECT_EQ(fixture.view->rowHeight(0), 24 + 15);
 }
 
+TEST(ToolbarGraphicsView, aLabelWiderThanTheDesignedItemWidensTheBarWhileLabelsAreShown)
+{
+    SqvToolbarFixture fixture(3);
+    CqvToolbarGraphicsView* view = fixture.view;
+    const int designed = view->contentWidth();
+    const QString longText = QStringLiteral("Drehen/Spiegeln");
+    fixture.at(1)->setText(longText);
+    QFont font(view->parentWidget()->font().family());
+    font.setPixelSize(10);
+    const int textWidth = QFontMetrics(font).horizontalAdvance(longText);
+    ASSERT_GT(textWidth, designed) << "the text fits the designed width";
+    // Every item is as wide as the widest label, and hits there.
+    EXPECT_GE(view->visualRect(fixture.proxy.index(1, 0)).width(), textWidth);
+    EXPECT_EQ(view->visualRect(fixture.proxy.index(0, 0)).width(), view->visualRect(fixture.proxy.index(1, 0)).width());
+    EXPECT_GE(view->contentWidth(), textWidth + 2);
+    EXPECT_EQ(view->indexAt(QPoint(textWidth, 10)).row(), 0);
+    // Without labels the designed width holds again.
+    fixture.view->setSizeModeAndTextVisibility(2, false);
+    EXPECT_LT(view->contentWidth(), textWidth);
+}
+
 TEST(ToolbarGraphicsView, scrollButtonsGrowWhenTheItemsOverflowAndCollapseWhenTheyFitAgain)
 {
     SqvToolbarFixture fixture(10);

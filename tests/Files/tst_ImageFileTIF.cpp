@@ -590,8 +590,11 @@ TEST_F(TiffTest, TileLargerThanTheImageCostsOnlyTheImagesRows)
     ASSERT_TRUE(marks.open(QIODevice::WriteOnly) && marks.write("5") == 1);
     marks.close();
     std::unique_ptr<CqvBitmapBase> bitmap;
-    // The whole tile would be 16 MB.
-    EXPECT_LT(peakGrowthOf([&] { bitmap = load(path("big_tile.tif")); }), qint64(8) << 20);
+    // The whole tile would be 16 MB (18 MB with the sanitizer's shadow); the image's rows of it
+    // cost 1.3 MB, and under AddressSanitizer its allocator, which gives no freed memory back
+    // to the next allocation, adds some 8 MB of its own.
+    const qint64 bound = qint64(NqvCappedProcess::underAddressSanitizer() ? 14 : 8) << 20;
+    EXPECT_LT(peakGrowthOf([&] { bitmap = load(path("big_tile.tif")); }), bound);
     ASSERT_TRUE(bitmap);
     for (uint32_t y = 0; y < f.height; ++y)
         for (uint32_t x = 0; x < f.width; ++x)

@@ -16,6 +16,7 @@
 #include "Widgets/qvTripleSlider.h"
 #include "qvGradationAutomaticsFixtures.h"
 #include "qvTestBitmaps.h"
+#include "qvTestFreshProcess.h"
 #include "qvTestPixels.h"
 
 #include <QtCore/QDir>
@@ -1117,6 +1118,49 @@ TEST(FilterInterfaceGradation, MidPointEditsAndPairs)
     ASSERT_EQ(actions.count(), 1) << "the last pair went";
     EXPECT_EQ(actions[0][1].toInt(), 8);
     EXPECT_FALSE(f.child<QWidget>("midp_1_FRM")->isVisible());
+}
+
+namespace {
+// Fills a stretch of this thread's stack below the caller's frame with 0x41, as an earlier and
+// deeper call leaves it behind: a slot the next call reads without writing it holds 0x41414141.
+__attribute__((noinline)) void fillStackBelowTheCaller()
+{
+    volatile unsigned char area[32768];
+    for (auto& byte : area) byte = 0x41;
+}
+} // namespace
+
+// The 24 fields are fed from a table of signals. In the sanitizer build the compiler's bounds
+// checks of that table took the pair and the channel from two stack slots that the path of a
+// plain (not virtual) signal never wrote, so whatever an earlier call had left there decided
+// whether the program aborted; the values themselves must come out whatever the stack held.
+TEST(FilterInterfaceGradation, MidPointValuesReachTheirSignalsWhateverTheStackHeld)
+{
+    if (!inFreshProcess()) return;
+    PanelFixture f(EqvColorMode_RGB, -1);
+    f.filter.editedSettings().levelOn[0] = true;
+    const std::array<float, 4> picks[2] = {{0.3f, 0.4f, 0.5f, 0.5f}, {0.6f, 0.2f, 0.7f, 0.5f}};
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(f.filter.pickMidPoint(EqvColorMode_RGB, picks[i], QPointF(i + 1, i + 1)));
+    float shown[4][6];
+    f.filter.midPointsAfterCurves(shown);
+    QSignalSpy first(f.panel, &CqvFilterInterfaceGradation::signalShowMidp1SrcRedCyan);
+    QSignalSpy second(f.panel, &CqvFilterInterfaceGradation::signalShowMidp2SrcBlueYellow);
+    QSignalSpy last(f.panel, &CqvFilterInterfaceGradation::signalShowMidp4DstBlueYellow);
+    QSignalSpy pairTwo(f.panel, &CqvFilterInterfaceGradation::signalSetMidp2Visible);
+    QSignalSpy pairThree(f.panel, &CqvFilterInterfaceGradation::signalSetMidp3Visible);
+    fillStackBelowTheCaller();
+    // CMY shows 1 - v in percent.
+    f.panel->slotToggleMidpRGBCMY();
+    ASSERT_EQ(first.count(), 1);
+    EXPECT_EQ(first[0][0].toInt(), int(std::round((1.0 - shown[0][0]) * 100.0)));
+    ASSERT_EQ(second.count(), 1);
+    EXPECT_EQ(second[0][0].toInt(), int(std::round((1.0 - shown[1][2]) * 100.0)));
+    ASSERT_EQ(last.count(), 1);
+    EXPECT_EQ(last[0][0].toInt(), 100) << "pair 4 is unset";
+    ASSERT_EQ(pairTwo.count(), 1);
+    EXPECT_TRUE(pairTwo[0][0].toBool());
+    ASSERT_EQ(pairThree.count(), 1);
+    EXPECT_FALSE(pairThree[0][0].toBool());
 }
 
 // The picture-settings section: midtone and contrast of the curve form with the output

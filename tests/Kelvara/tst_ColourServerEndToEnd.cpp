@@ -1,6 +1,7 @@
 #include "Base/qvParameterSet.h"
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
+#include "Dialog/qvInstanceMessage.h"
 #include "Control/qvProcessParameters.h"
 #include "Control/qvXmlProcessingSettings.h"
 #include "Files/qvProcessedDatabaseT.h"
@@ -14,6 +15,7 @@
 #include "Kelvara/qvXMLHotFolder.h"
 #include "qvHeldProcess.h"
 #include "qvKelvaraFixtures.h"
+#include "qvLeakSuppressionList.h"
 #include "qvTestEnv.h"
 
 #include <QtCore/QCoreApplication>
@@ -21,6 +23,7 @@
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
+#include <QtNetwork/QLocalSocket>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -215,6 +218,10 @@ TEST(ColourServerEndToEnd, AFolderRunningAtACrashRunsAgainAfterTheRestart)
     environment.insert("XDG_DATA_HOME", root.filePath("data"));
     environment.insert("XDG_RUNTIME_DIR", root.filePath("run"));
     environment.insert("QT_QPA_PLATFORM", "offscreen");
+    // The program itself carries no leak rules of the tests; on the offscreen platform the
+    // sanitizer build's leak check would fail its clean exit on Qt's own screen.
+    ASSERT_TRUE(NqvTestEnv::writeFile(root.filePath("leaks.supp"), kLeakSuppressionList));
+    environment.insert("LSAN_OPTIONS", "suppressions=" + root.filePath("leaks.supp") + ":print_suppressions=0");
     kelvara.setProcessEnvironment(environment);
     kelvara.setProcessChannelMode(QProcess::MergedChannels);
     kelvara.start(QStringLiteral(QV_KELVARA_PROGRAM), QStringList());
@@ -231,8 +238,22 @@ TEST(ColourServerEndToEnd, AFolderRunningAtACrashRunsAgainAfterTheRestart)
         },
         60000);
     EXPECT_EQ(kelvara.state(), QProcess::Running);
-    kelvara.kill();
-    kelvara.waitForFinished(10000);
     EXPECT_TRUE(taken) << kelvara.readAll().toStdString();
+
+    // The shutdown request the scanning program sends ends the colour server that ran the job,
+    // cleanly: exit code 0 and, in the sanitizer build, no report from its way out.
+    QLocalSocket request;
+    request.connectToServer(root.filePath("run/QVKelvara"));
+    ASSERT_TRUE(request.waitForConnected(10000)) << request.errorString().toStdString();
+    request.write(NqvInstanceMessage::encode(QStringLiteral("--shutdown")));
+    ASSERT_TRUE(request.waitForBytesWritten(10000));
+    const bool ended = kelvara.waitForFinished(60000);
+    const QString output = QString::fromLocal8Bit(kelvara.readAll());
+    if (!ended) kelvara.kill(), kelvara.waitForFinished(10000);
+    ASSERT_TRUE(ended) << output.toStdString();
+    EXPECT_EQ(kelvara.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(kelvara.exitCode(), 0) << output.toStdString();
+    EXPECT_FALSE(output.contains(QLatin1String("runtime error")) || output.contains(QLatin1String("Sanitizer")))
+        << output.toStdString();
 }
 #endif

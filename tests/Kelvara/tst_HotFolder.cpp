@@ -318,7 +318,7 @@ TEST(HotFolder, JobsRunOneAtATimeOnTheWorkerThread)
     ASSERT_TRUE(folder->applyDefinition(dirs.general("Queue"), folder->cmsAttributes(), out));
     QObject::connect(folder.get(), &CqvHotFolder::signalNewPendingProcess, folder.get(),
         [&](CqvRunningHotFolderProcess* job) {
-            CqvHotFolderController::instance().lockSourceFile(job->source().absoluteFilePath());
+            CqvHotFolderController::instance().acquireSourceLock(job->source().absoluteFilePath());
             folder->addPendingProcess(job);
         });
     QSignalSpy launched(folder.get(), &CqvHotFolder::signalLaunchProcess);

@@ -90,14 +90,14 @@ TEST(HotFolderController, CopiesTakeTheFirstFreeCopyName)
 TEST(HotFolderController, SourceLocksCountHolders)
 {
     CqvHotFolderController& c = CqvHotFolderController::instance();
-    EXPECT_EQ(c.unlockSourceFile("/never/locked.tif"), 0);
-    c.lockSourceFile("/a.tif");
-    c.lockSourceFile("/a.tif");
+    EXPECT_EQ(c.releaseSourceLock("/never/locked.tif"), 0);
+    c.acquireSourceLock("/a.tif");
+    c.acquireSourceLock("/a.tif");
     EXPECT_EQ(c.sourceFileLockCount("/a.tif"), 2);
-    EXPECT_EQ(c.unlockSourceFile("/a.tif"), 1);
-    EXPECT_EQ(c.unlockSourceFile("/a.tif"), 0);
+    EXPECT_EQ(c.releaseSourceLock("/a.tif"), 1);
+    EXPECT_EQ(c.releaseSourceLock("/a.tif"), 0);
     EXPECT_EQ(c.sourceFileLockCount("/a.tif"), 0);
-    EXPECT_EQ(c.unlockSourceFile("/a.tif"), 0);
+    EXPECT_EQ(c.releaseSourceLock("/a.tif"), 0);
 }
 
 TEST(HotFolderController, PresetsInUseAreGuardedAgainstDeletion)

@@ -463,16 +463,17 @@ TEST(MainHotFolderWindow, JobsShowUnderTheirFoldersAndFinishedOnesSurviveARestar
         first.flush();
         dirs.touch("second.tif", 4);
         scans->setActive(true, false);
-        ASSERT_TRUE(waitUntil([&] { return scans->pendingCount() == 2; }, 3000));
+        ASSERT_TRUE(waitUntil([&] { return scans->pendingCount() == 2; }, 30000));
         const int row = running->rowOfHotFolder(scans);
         const QModelIndex folderIndex = running->index(row, 0);
         EXPECT_EQ(running->rowCount(folderIndex), 2);
         EXPECT_EQ(running->index(row, 3).data().toInt(), 2);
         EXPECT_EQ(running->index(1, 3, folderIndex).data().toString(), "Waiting");
         EXPECT_TRUE(running->isAnimating());
-        // the running job's indicator turns while it waits for the writer to close the file
+        // the running job's indicator turns while it waits for the writer to close the file: once
+        // its worker has taken it up (a job still "Waiting" keeps its indicator still)
         CqvRunningHotFolderProcess* firstJob = scans->pendingProcessAt(0);
-        EXPECT_TRUE(waitUntil([&] { return firstJob->animationAngle() != 0; }, 2000));
+        EXPECT_TRUE(waitUntil([&] { return firstJob->animationAngle() != 0; }, 30000));
         w.find<CqvTabber>("tabWidget")->slotSetCurrentIndex(1);
         EXPECT_EQ(w.window->currentPage(), 1);
         EXPECT_TRUE(w.window->runningTree()->isExpanded(

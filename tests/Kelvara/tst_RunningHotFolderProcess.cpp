@@ -73,7 +73,7 @@ struct SqvRunningFolder
         EXPECT_TRUE(folder->applyDefinition(general, cms, out));
         QObject::connect(folder.get(), &CqvHotFolder::signalNewPendingProcess, folder.get(),
             [this](CqvRunningHotFolderProcess* job) {
-                CqvHotFolderController::instance().lockSourceFile(job->source().absoluteFilePath());
+                CqvHotFolderController::instance().acquireSourceLock(job->source().absoluteFilePath());
                 QObject::connect(job, &CqvRunningHotFolderProcess::signalProcessingStopped, [this] { ++stopped; });
                 folder->addPendingProcess(job);
             });
@@ -396,6 +396,7 @@ TEST(RunningHotFolderProcess, CopiesRefuseLinksAndTakeFreeNames)
 // ---- files that are written slowly, replaced, taken back, badly named, or have nowhere to go ----
 namespace {
 // Copies a file as a network copy does: in chunks, with a long pause after every `every` chunks.
+// With every byte written it says "written" and holds the file open until a line comes in.
 const char* const kPausingCopy = "import sys, time\n"
                                  "src, dst, chunk, every, pause = sys.argv[1:6]\n"
                                  "chunk, every, pause = int(chunk), int(every), float(pause)\n"
@@ -403,7 +404,9 @@ const char* const kPausingCopy = "import sys, time\n"
                                  "with open(dst, 'wb') as f:\n"
                                  "    for n, at in enumerate(range(0, len(data), chunk), 1):\n"
                                  "        f.write(data[at:at + chunk]); f.flush()\n"
-                                 "        time.sleep(pause if n % every == 0 and at + chunk < len(data) else 0.01)\n";
+                                 "        time.sleep(pause if n % every == 0 and at + chunk < len(data) else 0.01)\n"
+                                 "    print('written', flush=True)\n"
+                                 "    sys.stdin.readline()\n";
 
 // Which of red and blue a picture is, as ImageMagick sees its mean: "red", "blue" or the means.
 QString redOrBlue(const QString& path)
@@ -439,11 +442,15 @@ TEST(RunningHotFolderProcess, APausingWriterKeepsItsFileUntilItClosesIt)
     QProcess writer;
     writer.start("python3", {"-c", kPausingCopy, staged, dirs.source + "/slow.tif", "24000", "10", "2.5"});
     ASSERT_TRUE(writer.waitForStarted(10000));
-    ASSERT_TRUE(waitFor([&] { return writer.state() == QProcess::NotRunning; }, 60000));
-    ASSERT_EQ(writer.exitCode(), 0);
-    // nothing was taken while the writer held the file
+    // nothing is taken while the writer holds the file, not even once every byte is in it
+    ASSERT_TRUE(waitFor([&] { return writer.canReadLine() || writer.state() == QProcess::NotRunning; }, 60000));
+    ASSERT_EQ(writer.readLine().trimmed(), QByteArray("written"));
     EXPECT_TRUE(running.finished.isEmpty());
     EXPECT_TRUE(QDir(dirs.error).isEmpty());
+    writer.write("\n");
+    writer.closeWriteChannel();
+    ASSERT_TRUE(waitFor([&] { return writer.state() == QProcess::NotRunning; }, 60000));
+    ASSERT_EQ(writer.exitCode(), 0);
     ASSERT_TRUE(running.waitForFinished(1));
     CqvRunningHotFolderProcess* job = running.finished.first();
     EXPECT_EQ(job->state(), EqvHotFolderProcessState_OK) << job->failureReason().toStdString();

@@ -20,9 +20,18 @@
 inline int startPythonFake(QProcess& process, const QString& script, const QStringList& arguments)
 {
     process.start(QStringLiteral("python3"), QStringList{QStringLiteral(QV_TEST_DATA_DIR "/../Online/") + script} + arguments);
+    // The port line comes once the stand-in listens, however long a loaded machine makes that
+    // take; a stand-in that ends before it says why on its error output.
     QByteArray output;
-    while (!output.contains('\n') && process.waitForReadyRead(10000)) output += process.readAllStandardOutput();
-    return output.startsWith("PORT ") ? output.mid(5).trimmed().toInt() : 0;
+    if (process.waitForStarted(-1))
+        while (!output.contains('\n') && process.state() == QProcess::Running)
+            if (process.waitForReadyRead(-1)) output += process.readAllStandardOutput();
+    if (!output.startsWith("PORT ")) {
+        ADD_FAILURE() << "the stand-in " << script.toStdString() << " ended: "
+                      << process.readAllStandardError().toStdString();
+        return 0;
+    }
+    return output.mid(5).trimmed().toInt();
 }
 
 // The requests a stand-in recorded, one JSON object per line of its record file.

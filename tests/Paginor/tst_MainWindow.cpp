@@ -9,7 +9,10 @@
 #include "Paginor/MainWindowForm.h"
 #include "Paginor/TextWidgetsForm.h"
 #include "Paginor/TransformItem.h"
+#include "Paginor/TransformWidget.h"
+#include "qvCutTexts.h"
 #include "qvPrintViewFixtures.h"
+#include "qvTestFreshProcess.h"
 
 #include <QtCore/QSettings>
 #include <QtTest/QSignalSpy>
@@ -114,6 +117,18 @@ TEST(MainWindow, ShortcutsReachActionsOutsideAnyMenuAndCtrlPPrintsNothing)
     EXPECT_EQ(QApplication::activeModalWidget(), &f.window);
 }
 
+// The preview keeps the document to the end, so its undo stack leaves the window's undo group
+// while the window is being taken down; the sanitizer build aborted on the window's slot then.
+TEST(MainWindow, ADocumentOutlivingTheWindowReachesNoSlotOfIt)
+{
+    if (!inFreshProcess()) return;
+    auto window = std::make_unique<MainWindow>();
+    window->fileNew();
+    const QWeakPointer<Document> document = window->document();
+    window.reset();
+    EXPECT_TRUE(document.isNull());
+}
+
 TEST(MainWindow, UndoAndRedoActivateTheItemOfTheStep)
 {
     WindowFixture f;
@@ -205,6 +220,24 @@ TEST(MainWindow, ShowAndHideReportVisibility)
     ASSERT_EQ(visible.count(), 2);
     EXPECT_TRUE(visible.at(0).at(0).toBool());
     EXPECT_FALSE(visible.at(1).at(0).toBool());
+}
+
+TEST(MainWindow, theSidePanelsShowTheirLabelsWhole)
+{
+    // The position and size labels ("X:", "W:") were held at 16 pixels, less than their text
+    // and the panel's margin, and showed a sliver of their first letter.
+    WindowFixture f;
+    // The size the window comes up with from the scanning window on a 1920 x 1080 screen.
+    f.window.resize(1152, 972);
+    f.window.view()->activate(f.cell(1));
+    QTest::qWait(100);
+    QWidget* transform = f.window.transformWidget();
+    ASSERT_NE(transform, nullptr);
+    // The width the panel comes up with beside the print view of the scanning program.
+    transform->setFixedWidth(285);
+    QTest::qWait(50);
+    EXPECT_EQ(NqvCutTexts::cutLabels(transform), QStringList());
+    EXPECT_EQ(NqvCutTexts::cutComboBoxes(transform), QStringList());
 }
 
 TEST(MainWindow, StandaloneWindowGrab)

@@ -8,6 +8,8 @@
 #include "Paginor/Preview.h"
 #include "Widgets/qvComboBox.h"
 #include "qvPaginorFixtures.h"
+#include "qvTestFreshProcess.h"
+#include "qvTestPrintQueue.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
@@ -220,13 +222,18 @@ TEST(MainWindowPrint, ASmallerPaperInPageSetupRefitsTheCellsOntoIt)
     page.save(QStringLiteral(QV_SCREENS_DIR "/paginor-a5-page.png"));
 }
 
-// With a print queue as the system's default (scripts/print-check.sh runs it on one), "PDF file"
-// chosen in the layout is what the print dialog starts with: its PDF entry, the file field open
-// and holding the file; the job then writes that file.
+// With a print queue as the default (the test's own), "PDF file" chosen in the layout is what
+// the print dialog starts with: its PDF entry, the file field open and holding the file; the job
+// then writes that file.
 TEST(MainWindowPrint, ThePdfFileEntryIsWhatThePrintDialogStartsWithBesideAQueue)
 {
-    if (QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "no default print queue";
+    if (CqvTestPrintQueue::cupsdProgram().isEmpty())
+        GTEST_SKIP() << "cupsd is not installed (Debian package cups-daemon): no print queue of the test's own";
     if (!NqvTestEnv::hasTool(QStringLiteral("pdfinfo"))) GTEST_SKIP() << "poppler-utils missing";
+    if (!inFreshProcess()) return;
+    CqvTestPrintQueue queue;
+    QString error;
+    ASSERT_TRUE(queue.start(&error)) << error.toStdString();
     PrintWindowFixture f;
     QComboBox* printers = f.window.form()->printerBox;
     ASSERT_NE(printers->currentText(), MainWindow::pdfFileEntry()) << "the default queue is shown first";
@@ -282,4 +289,35 @@ TEST(MainWindowPrint, ANamedQueuePrintsTheLayoutAsOneA4Page)
     }
     ASSERT_FALSE(printed.isEmpty()) << "nothing arrived in " << outFolder.toStdString();
     EXPECT_TRUE(pagesAndSizeOf(printed).startsWith(QStringLiteral("Pages: 1;Page size: 595"))) << printed.toStdString();
+}
+
+// With the test's own queue as the default: the paper chosen in page setup is the paper of the
+// job the queue gets, through the print dialog that starts on the queue.
+TEST(MainWindowPrint, ThePaperOfPageSetupIsThePaperTheDefaultQueueGets)
+{
+    if (CqvTestPrintQueue::cupsdProgram().isEmpty())
+        GTEST_SKIP() << "cupsd is not installed (Debian package cups-daemon): no print queue of the test's own";
+    if (!NqvTestEnv::hasTool(QStringLiteral("pdfinfo"))) GTEST_SKIP() << "poppler-utils missing";
+    if (!inFreshProcess()) return;
+    CqvTestPrintQueue queue;
+    QString error;
+    ASSERT_TRUE(queue.start(&error)) << error.toStdString();
+    PrintWindowFixture f;
+    ASSERT_EQ(f.window.form()->printerBox->currentText(), queue.queue());
+    ASSERT_EQ(f.window.printer()->outputFormat(), QPrinter::NativeFormat);
+    answerDialog([](QDialog* d) {
+        auto* sizes = d->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        if (sizes) sizes->setCurrentIndex(sizes->findText(QStringLiteral("A5"), Qt::MatchStartsWith));
+        d->accept();
+    });
+    f.window.form()->pageSetupButton->click();
+    EXPECT_EQ(f.window.printer()->pageLayout().pageSize().id(), QPageSize::A5);
+    int during = -1;
+    answerDialog([&](QDialog* d) { during = f.window.printer()->pageLayout().pageSize().id(); d->accept(); });
+    f.window.form()->printButton->click();
+    EXPECT_EQ(during, QPageSize::A5) << "while the print dialog is open";
+    EXPECT_EQ(f.window.printer()->pageLayout().pageSize().id(), QPageSize::A5) << "after the print dialog";
+    f.window.renderPrint();
+    ASSERT_TRUE(queue.waitForJob(1, 60000)) << queue.log().toStdString();
+    EXPECT_EQ(pagesAndSizeOf(queue.outputPath()).toStdString(), "Pages: 1;Page size: 420 x 595 pts (A5)");
 }

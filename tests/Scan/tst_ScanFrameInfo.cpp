@@ -195,6 +195,17 @@ TEST(ScanFrameInfo, DefaultProcessingSetsTheBlackList)
     CqvScanFrame lineArt(300, CqvRotatedRectD(1, 1, 3, 4, 0), CqvScanFrameInfo(kScannerWithPresets, 1, 1, 1, false, "x"),
         "Frame", "");
     EXPECT_FALSE(lineArt.isAutoSharpeningDefault());
+
+    // Nor a frame made while frames are restored from a file: it keeps the sharpening it was
+    // stored with.
+    options().setLoadingFromFile(true);
+    CqvScanFrame loaded(300, CqvRotatedRectD(1, 1, 3, 4, 0),
+        colourInfo(CqvScanFrameInfo::kFilmPositive, kScannerWithPresets), "Frame", "");
+    loaded.setControlID(tasks().newControl());
+    loaded.applyDefaultProcessing(loaded.getScanFrameInfo());
+    EXPECT_FALSE(loaded.isAutoSharpeningDefault());
+    options().setLoadingFromFile(false);
+    EXPECT_TRUE(loaded.getControl()->getBlackList().contains("qvUSM"));
 }
 
 TEST(ScanFrameInfo, CreateFromSettingsFileBuildsABoundDefaultFrame)

@@ -56,6 +56,27 @@ protected:
             int(std::lround(image.top() + fy * widget.pixmap().height() - 0.5)));
     }
 
+    // A drag with the left button held from one point in inches to another, each event placed
+    // by the picture the preview shows as it is sent: a picture redrawn at another size during
+    // the drag (the layout still settling) moves the pixels, not the points aimed at.
+    static void dragInches(CqvPreviewWidget& widget, const CqvPreviewArea& area, const CqvPointD& from, const CqvPointD& to)
+    {
+        const auto at = [&](int step, int steps) {
+            return widgetPoint(widget, area,
+                CqvPointD(from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps));
+        };
+        const int steps = 8;
+        QTest::mousePress(&widget, Qt::LeftButton, Qt::NoModifier, at(0, steps));
+        for (int i = 1; i <= steps; ++i) {
+            const QPoint p = at(i, steps);
+            QMouseEvent move(QEvent::MouseMove, p, widget.mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&widget, &move);
+            QApplication::processEvents();
+        }
+        QTest::mouseRelease(&widget, Qt::LeftButton, Qt::NoModifier, at(steps, steps));
+        QApplication::processEvents();
+    }
+
     // What a user does in the scanning window, from Open to the batch.
     void useTheScanningWindow(CqvMainFloater* floater);
 
@@ -90,10 +111,11 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     ASSERT_NO_FATAL_FAILURE(openByTheFileDialog(floater, source));
     ASSERT_TRUE(QTest::qWaitFor([&] { return manager->getSourcePath() == QStringLiteral("file:") + source; }, 10000))
         << manager->getSourcePath().toStdString();
-    // The file's prescan starts as it opens; the window has the file's frame once it is through.
+    // The file's prescan starts as it opens; the window has the file's frame once it is through,
+    // and its commands once the opening's source change has ended too.
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return actions.actionPrescanStart->isEnabled() && !manager->getPrescan() && ui->getFrontFrame()
-            && ui->getFrontFrame() == area->getFrontFrame();
+            && ui->getFrontFrame() == area->getFrontFrame() && ui->getProcessingState() == 0;
     }, 30000));
     ASSERT_NO_FATAL_FAILURE(grabScreen(floater, "e2e-before-prescan.png"));
 
@@ -118,6 +140,13 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     ASSERT_TRUE(QTest::qWaitFor([&] { return prescanned.count() >= 1 && !manager->getPrescan(); }, 30000));
     ASSERT_NE(manager->getPrescanResultBitmap(), nullptr);
     grabScreen(floater, "e2e-after-prescan.png");
+    // The preview settles: the prescan and the opening are through, the layout the prescan's
+    // docks asked for is applied and the preview shows a picture.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return !previewWidget->pixmap().isNull() && !manager->getPrescan() && ui->getProcessingState() == 0
+            && !ui->isScannerBlocked();
+    }, 30000));
     CqvScanFrame* front = area->getFrontFrame();
     ASSERT_NE(front, nullptr);
     const CqvRectD before = front->getAreaInches().rect();
@@ -125,21 +154,14 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     auto* panel = floater->findChild<QWidget*>(QStringLiteral("FrameEditWidget"));
     ASSERT_NE(panel, nullptr);
 
-    // The frame made smaller by a third from its lower right corner: dragged on the preview when
-    // the window shows one, else typed into the panel's input size (a fallback that only guards a
-    // run whose preview has not come up on the screen in time).
+    // The frame made smaller by a third from its lower right corner, dragged on the preview.
     const CqvRectD wanted(before.left, before.top, before.left + before.width() * 2 / 3, before.top + before.height() * 2 / 3);
-    if (QTest::qWaitFor([&] { return !previewWidget->pixmap().isNull(); }, 3000)) {
-        const QPoint corner = widgetPoint(*previewWidget, *area, CqvPointD(before.right, before.bottom));
-        drag(previewWidget, corner, widgetPoint(*previewWidget, *area, CqvPointD(wanted.right, wanted.bottom)));
-    } else {
-        std::cout << "GuiEndToEnd: no preview on screen after the prescan; the frame size is typed" << std::endl;
-        typeInto(panel->findChild<QLineEdit*>(QStringLiteral("frame_edit_expert_originalh_LED")),
-            QString::number(wanted.width(), 'f', 2));
-        typeInto(panel->findChild<QLineEdit*>(QStringLiteral("frame_edit_expert_originalv_LED")),
-            QString::number(wanted.height(), 'f', 2));
-    }
-    QTest::qWait(CqvFrameEditorUI::scanFrameUpdateDelay() + 100);
+    dragInches(*previewWidget, *area, CqvPointD(before.right, before.bottom), CqvPointD(wanted.right, wanted.bottom));
+    // The panel follows the frame after its update delay; the frame has its new size by then.
+    static_cast<void>(QTest::qWaitFor([&] {
+        const CqvRectD r = area->getFrontFrame()->getAreaInches().rect();
+        return std::abs(r.right - wanted.right) <= 0.02 && std::abs(r.bottom - wanted.bottom) <= 0.02;
+    }, 10000));
     front = area->getFrontFrame();
     const CqvRectD dragged = front->getAreaInches().rect();
     EXPECT_NEAR(dragged.left, before.left, 1e-6);
@@ -155,7 +177,12 @@ void GuiEndToEnd::useTheScanningWindow(CqvMainFloater* floater)
     ASSERT_NE(presets, nullptr);
     ASSERT_TRUE(presets->isVisible());
     chooseByKeys(presets, 300.0);
-    QTest::qWait(CqvFrameEditorUI::scanFrameUpdateDelay() + 100);
+    // The panel hands what was typed to the frame after its update delay.
+    static_cast<void>(QTest::qWaitFor([&] {
+        const CqvScanFrame* f = area->getFrontFrame();
+        return f->getName() == QStringLiteral("e2e-frame") && f->getOutResDPI() == 300.0
+            && QDir(f->getDirectory()).absolutePath() == QDir(mOut.path()).absolutePath();
+    }, 10000));
     front = area->getFrontFrame();
     EXPECT_EQ(front->getName(), QStringLiteral("e2e-frame"));
     EXPECT_EQ(QDir(front->getDirectory()).absolutePath(), QDir(mOut.path()).absolutePath());

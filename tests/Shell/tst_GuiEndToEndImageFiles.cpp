@@ -2,26 +2,51 @@
 // its own start-up and welcome window, the real raw-file plug-in loaded by file name as the
 // program loads it, photo-sized files in ~/Pictures written here, and only the widgets a user
 // clicks and the keys a user presses. Open a 16-bit TIFF at 240 ppi, its frame covers the
-// picture, the gradation panel's curve changes the preview, Process writes the picture to the
-// default folder at its size and resolution; a file at 37.8 px/cm comes out at 96 ppi; an
-// orange-masked negative in Negative mode becomes a positive; unedited files run through the job
-// manager come out as they went in; the session logs no error and Qt no warning. Screens go to
+// picture, the gradation panel's curve changes the preview, the sharpening and colour-correction
+// panels open, Process writes the picture to the default folder at its size and resolution and
+// leaves every command of the window enabled; a file at 37.8 px/cm comes out at 96 ppi; an
+// orange-masked negative in Negative mode becomes a positive and Ctrl+I reports its negative
+// mode; unedited files run through the job manager come out as they went in; a double-click in
+// the light table opens a picture to the same file; PL opens the print layout with the front
+// frame; the session logs no error and Qt no warning. Screens go to
 // build/screens/e2e-files-*.png. Registered as the CTest "GuiEndToEndImageFiles" under xvfb-run;
 // on any other platform it is skipped.
 #include "../Dialog/Velmora/qvPhotoFiles.h"
 #include "../Dialog/Velmora/qvScanRoadTestSupport.h"
 #include "qvGuiDriver.h"
 
+#include "../Paginor/qvPaginorFixtures.h"
+
+#include "Control/qvControlId.h"
+#include "Dialog/qvDockWidget.h"
 #include "Dialog/qvFileDialog.h"
 #include "Dialog/qvPreviewUI_actions.h"
+#include "Dialog/Velmora/qvInfoDialog.h"
 #include "Dialog/Velmora/qvPreviewWidget.h"
 #include "Filters/qvGradCurveUI.h"
+#include "LightTable/qvZRXSplitter.h"
+#include "LightTable/qvZRXThumbnailController.h"
+#include "LightTable/qvZRXThumbnailGraphicsView.h"
+#include "LightTable/qvZRXThumbnailObj.h"
+#include "LightTable/qvZRXThumbnailProxyModel.h"
+#include "LightTable/qvZRXThumbnailWidget.h"
+#include "Paginor/CustomLayout.h"
+#include "Paginor/Document.h"
+#include "Paginor/LayoutCell.h"
+#include "Paginor/MainWindow.h"
+#include "Paginor/qvPaginorAdapter.h"
 
 #include <QtCore/QStandardPaths>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTextEdit>
+
+#include <QtCore/QSet>
+#include <QtWidgets/QAbstractButton>
 
 #include <array>
 
@@ -71,16 +96,23 @@ protected:
         if (!scanButton) return QString();
         CqvPreviewUI* ui = mProgram->getPreviewUI();
         const int finishedBefore = ui->jobsFinishedCount();
+        // A message box would hold the click in its own event loop: it is noted and closed
+        // from a timer, so the walk goes on.
         bool boxShown = false;
-        QTest::mouseClick(scanButton, Qt::LeftButton);
-        QString written;
-        const bool done = QTest::qWaitFor([&] {
+        QTimer boxes;
+        boxes.setInterval(100);
+        QObject::connect(&boxes, &QTimer::timeout, [&boxShown] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 boxShown = true;
                 ADD_FAILURE() << "a message box: " << box->text().toStdString();
                 box->reject();
             }
-            if (ui->jobsFinishedCount() <= finishedBefore || !mProgram->getProcessManager()) return false;
+        });
+        boxes.start();
+        QTest::mouseClick(scanButton, Qt::LeftButton);
+        QString written;
+        const bool done = QTest::qWaitFor([&] {
+            if (boxShown || ui->jobsFinishedCount() <= finishedBefore || !mProgram->getProcessManager()) return boxShown;
             for (CqvProcess* process : mProgram->getProcessManager()->getProcesses())
                 if (!process->isSavingDone()) return false;
             for (const QString& name : QDir(folder).entryList(QDir::Files))
@@ -128,6 +160,61 @@ protected:
         loaded->getPixel(CqvPointT<int>(loaded->getWidth() / 10, loaded->getHeight() / 2), left);
         loaded->getPixel(CqvPointT<int>(loaded->getWidth() * 9 / 10, loaded->getHeight() / 2), right);
         return (int(right[0]) - int(left[0])) / 257;
+    }
+
+    // A click on the button or the tool-bar item of `action`, where the window shows it.
+    static void clickCommand(CqvMainFloater* floater, QAction* action)
+    {
+        if (QToolButton* button = buttonOf(floater, action)) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return;
+        }
+        ASSERT_TRUE(clickToolbarItem(floater, action)) << "no button for " << action->objectName().toStdString();
+    }
+
+    // The front frame's dock of filter `controlId`'s panel `number`, once it shows.
+    CqvDockWidget* waitForPanel(const QString& controlId, int number) const
+    {
+        const QString name = NqvControlId::getDialogName(controlId, number);
+        CqvDockWidget* dock = nullptr;
+        QTest::qWaitFor([&] {
+            CqvScanFrame* front = mProgram->getPreviewArea().getFrontFrame();
+            dock = front ? qobject_cast<CqvDockWidget*>(front->getDockWidget(name)) : nullptr;
+            return dock && dock->isVisible() && dock->widget() && dock->widget()->isVisible();
+        }, 10000);
+        return dock;
+    }
+
+    // What a user can click in the window: every visible enabled button by its name or text,
+    // and every enabled entry of the menu bar's menus by menu and entry.
+    static QSet<QString> enabledCommands(CqvMainFloater* floater)
+    {
+        QSet<QString> enabled;
+        for (QAbstractButton* button : floater->findChildren<QAbstractButton*>())
+            if (button->isVisible() && button->isEnabled() && !button->objectName().isEmpty())
+                enabled << button->objectName();
+        if (QMenuBar* bar = floater->findChild<QMenuBar*>())
+            for (QAction* menu : bar->actions()) {
+                if (!menu->isEnabled() || !menu->isVisible()) continue;
+                enabled << menu->text();
+                if (menu->menu())
+                    for (QAction* entry : menu->menu()->actions())
+                        if (entry->isVisible() && entry->isEnabled() && !entry->isSeparator())
+                            enabled << menu->text() + QStringLiteral(" > ") + entry->text();
+            }
+        return enabled;
+    }
+
+    // The light table's entry of `file` in its grid.
+    static QModelIndex lightTableIndexOf(const QString& file)
+    {
+        CqvZRXThumbnailProxyModel* proxy = CqvZRXThumbnailController::instance().thumbnailProxyModel();
+        for (int row = 0; row < proxy->rowCount(); ++row) {
+            const QModelIndex index = proxy->index(row, 0);
+            auto* obj = static_cast<CqvZRXThumbnailObj*>(proxy->mapToSource(index).internalPointer());
+            if (obj && QFileInfo(obj->filePath()) == QFileInfo(file) && obj->isLoadFinished()) return index;
+        }
+        return QModelIndex();
     }
 
     // The program's own preview manager, which its run owns.
@@ -197,12 +284,34 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     }, 20000)) << "the curve did not change the preview";
     grabScreen(floater, "e2e-files-3-gradation.png");
 
-    // Process: the whole picture in the default folder at 240 ppi.
+    // The sharpening and the colour-correction panels open on the file's frame.
+    const struct { QAction* action; const char* controlId; int number; } panels[] = {
+        {actions.actionFilterUSM, "qvUSM", 0}, {actions.actionFilterGlobal_CC, "qvGradation", 2},
+        {actions.actionFilterSelective_CC, "qvScc_1", 0}};
+    for (const auto& panel : panels) {
+        ASSERT_NO_FATAL_FAILURE(clickCommand(floater, panel.action));
+        EXPECT_NE(waitForPanel(QLatin1String(panel.controlId), panel.number), nullptr)
+            << panel.action->objectName().toStdString() << " opened no panel";
+    }
+    grabScreen(floater, "e2e-files-3b-panels.png");
+
+    // Process: the whole picture in the default folder at 240 ppi, and afterwards every command
+    // of the window can be used again.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui->getProcessingState() == 0 && greyCommands(*ui).isEmpty(); }, 10000))
+        << "state " << ui->getProcessingState() << ": " << greyCommands(*ui).join(' ').toStdString();
+    const QSet<QString> enabledBefore = enabledCommands(floater);
     const QString saved = processByTheButton(floater, pictures);
     ASSERT_FALSE(saved.isEmpty());
     const QString info = tiffInfo(saved);
     EXPECT_TRUE(info.contains(QLatin1String("Image Width: 3000 Image Length: 2000"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QLatin1String("Resolution: 240, 240 pixels/inch"))) << info.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ui->getProcessingState() == 0 && greyCommands(*ui).isEmpty(); }, 10000))
+        << "grey after Process: " << greyCommands(*ui).join(' ').toStdString();
+    QStringList greyAfter;
+    const QSet<QString> enabledAfter = enabledCommands(floater);
+    for (const QString& command : enabledBefore)
+        if (!enabledAfter.contains(command)) greyAfter << command;
+    EXPECT_TRUE(greyAfter.isEmpty()) << "grey after Process: " << greyAfter.join(", ").toStdString();
     grabScreen(floater, "e2e-files-4-processed.png");
 
     // A picture at 37.8 pixels per centimetre: 96 ppi and its own size.
@@ -231,11 +340,29 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
         return previewRedRise() > 20;
     }, 20000)) << "the preview stayed a negative: " << previewRedRise();
     grabScreen(floater, "e2e-files-5-negative.png");
+
+    // Ctrl+I: the settings report of the frame, with its negative mode ticked.
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_I, Qt::ControlModifier);
+    CqvInfoDialog* report = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (report = topLevel<CqvInfoDialog>()) != nullptr; }, 5000))
+        << "Ctrl+I showed no settings";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(report));
+    const QString reportText = report->findChild<QTextEdit*>(QStringLiteral("textEdit"))->toPlainText();
+    const int negativeRow = reportText.indexOf(QLatin1String("Negative Mode"));
+    ASSERT_GE(negativeRow, 0) << reportText.toStdString();
+    EXPECT_EQ(reportText.mid(negativeRow + 13).remove(QLatin1Char(':')).trimmed().left(1), QString(QChar(0x2714)))
+        << reportText.mid(negativeRow, 40).toStdString();
+    grabScreen(report, "e2e-files-5b-settings.png");
+    report->close();
+    QApplication::setActiveWindow(floater);
     const QString savedNegative = processByTheButton(floater, pictures);
     if (!savedNegative.isEmpty()) EXPECT_GT(redRiseOfFile(savedNegative), 20) << "the file is the positive";
 
     // The job manager runs the opened files: the unedited picture comes out as it went in, the
     // edited one with its curve (an edit stays with its own frame).
+    // A folder of its own for the run's files; the window keeps it for the files opened next.
+    const QString jobsFolder = QDir(pictures).filePath(QStringLiteral("jobs"));
+    ASSERT_TRUE(QDir().mkpath(jobsFolder));
     const auto runTheJobManager = [&] {
         EXPECT_TRUE(actions.actionShow_Jobs_ZRX->isEnabled()) << "JobMan. is grey after the final scans";
         ASSERT_TRUE(clickToolbarItem(floater, actions.actionShow_Jobs_ZRX)) << "no JobMan. in the tool bars";
@@ -248,10 +375,8 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
             return run != nullptr;
         }, 5000)) << "the job manager did not open";
         grabScreen(floater, "e2e-files-6-jobs.png");
-        QTemporaryDir out;
-        ASSERT_TRUE(out.isValid());
-        answerModal<CqvFileDialog>([&out](CqvFileDialog* dialog) {
-            dialog->selectFolder(out.path());
+        answerModal<CqvFileDialog>([&jobsFolder](CqvFileDialog* dialog) {
+            dialog->selectFolder(jobsFolder);
             QTest::qWait(200);
             QPushButton* process = nullptr;
             for (QPushButton* button : dialog->findChildren<QPushButton*>())
@@ -260,15 +385,18 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
             QTest::mouseClick(process, Qt::LeftButton);
         });
         QTest::mouseClick(run, Qt::LeftButton);
-        const QString jobScreen = QDir(out.path()).filePath(QStringLiteral("screen.tif"));
-        const QString jobPhoto = QDir(out.path()).filePath(QStringLiteral("photo.tif"));
+        const QString jobScreen = QDir(jobsFolder).filePath(QStringLiteral("screen.tif"));
+        const QString jobPhoto = QDir(jobsFolder).filePath(QStringLiteral("photo.tif"));
         EXPECT_TRUE(QTest::qWaitFor([&] {
             if (!QFileInfo::exists(jobScreen) || !QFileInfo::exists(jobPhoto) || !mProgram->getProcessManager()) return false;
             for (CqvProcess* process : mProgram->getProcessManager()->getProcesses())
                 if (!process->isSavingDone()) return false;
             return ui->getProcessingState() == 0;
-        }, 90000)) << QDir(out.path()).entryList(QDir::Files).join(' ').toStdString();
+        }, 90000)) << QDir(jobsFolder).entryList(QDir::Files).join(' ').toStdString();
         grabScreen(floater, "e2e-files-7-jobs-done.png");
+        // The run over, the window's commands are there again, Process among them.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return greyCommands(*ui).isEmpty(); }, 10000))
+            << "grey after the job manager's run: " << greyCommands(*ui).join(' ').toStdString();
         if (QFileInfo::exists(jobScreen)) {
             const std::array<double, 3> screenJob = fileMeans(jobScreen);
             for (int c = 0; c < 3; ++c)
@@ -281,6 +409,67 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
         }
     };
     runTheJobManager();
+
+    // The light table on the pictures: a double-click on the unedited one opens it with the
+    // same frame, and Process writes the same picture.
+    ASSERT_NO_FATAL_FAILURE(clickCommand(floater, actions.actionZRX));
+    auto* splitter = floater->window()->findChild<CqvZRXSplitter*>();
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (!splitter) splitter = widget->findChild<CqvZRXSplitter*>();
+    ASSERT_NE(splitter, nullptr);
+    CqvZRXThumbnailController& lightTable = CqvZRXThumbnailController::instance();
+    QModelIndex entry;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return splitter->isOpen() && (entry = lightTableIndexOf(screen)).isValid(); }, 30000))
+        << "the light table shows no screen.tif";
+    CqvZRXThumbnailGraphicsView* grid = splitter->panel()->thumbnailView();
+    grid->scrollTo(entry);
+    QTest::qWait(300);
+    grabScreen(floater, "e2e-files-8-lighttable.png");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(entry).center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(entry).center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lightTable.isVisible() && !splitter->isOpen(); }, 10000))
+        << "the light table stayed open";
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return mProgram->getSourcePath() == QStringLiteral("file:") + screen && !mProgram->getPrescan()
+            && area->getFrontFrame() && ui->getFrontFrame() == area->getFrontFrame();
+    }, 30000)) << mProgram->getSourcePath().toStdString();
+    ASSERT_TRUE(NqvPreviewTest::settle(*area));
+    EXPECT_TRUE(area->getFrontFrame()->getAreaInches().isEqual(
+        CqvRotatedRectD(0.0, 0.0, 1200 / (37.8 * 2.54), 800 / (37.8 * 2.54), 0.0), 1e-6));
+    grabScreen(floater, "e2e-files-9-from-lighttable.png");
+    const QString savedFromTable = processByTheButton(floater, area->getFrontFrame()->getDirectory());
+    ASSERT_FALSE(savedFromTable.isEmpty());
+    const QString tableInfo = tiffInfo(savedFromTable);
+    EXPECT_TRUE(tableInfo.contains(QLatin1String("Image Width: 1200 Image Length: 800"))) << tableInfo.toStdString();
+    EXPECT_TRUE(tableInfo.contains(QLatin1String("Resolution: 96.012, 96.012 pixels/inch"))) << tableInfo.toStdString();
+    const std::array<double, 3> tableOut = fileMeans(savedFromTable);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(tableOut[size_t(c)], screenSource[size_t(c)], 2.0) << "the picture from the light table, channel " << c;
+
+    // PL: the print layout opens with the front frame on its page (the machine has no printer;
+    // the layout is for the default one).
+    CqvPreviewUI::setDefaultPrinterQuery([] { return true; });
+    ASSERT_NO_FATAL_FAILURE(clickCommand(floater, actions.actionPaginor));
+    CqvPaginorAdapter* layout = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        layout = ui->findChild<CqvPaginorAdapter*>();
+        return layout && layout->mainWindow()->isVisible();
+    }, 30000)) << "the print layout did not open";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(layout->mainWindow()));
+    const auto cells = layout->document()->layout().toStrongRef();
+    ASSERT_TRUE(cells && cells->kind() == paginor::Layout::CustomKind);
+    const QList<paginor::LayoutCell*> shownCells = static_cast<paginor::CustomLayout*>(cells.data())->cells();
+    ASSERT_EQ(shownCells.size(), 1);
+    EXPECT_TRUE(waitForLoad(*shownCells.first()));
+    const QString printSource = QDir(layout->sourceFolder()).filePath(QStringLiteral("pt-source0.tif"));
+    const std::unique_ptr<CqvBitmapBase> handed(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + printSource));
+    ASSERT_TRUE(handed) << printSource.toStdString();
+    EXPECT_NEAR(double(handed->getWidth()) / handed->getHeight(), 1200.0 / 800.0, 0.02)
+        << handed->getWidth() << " x " << handed->getHeight();
+    grabScreen(layout->mainWindow(), "e2e-files-10-print-layout.png");
+    layout->mainWindow()->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return floater->isEnabled(); }, 5000)) << "the window stays at rest after the layout";
+    CqvPreviewUI::setDefaultPrinterQuery(nullptr);
 
     // The session: no error in the log, no warning from Qt.
     QStringList errors;
@@ -295,6 +484,7 @@ TEST_F(GuiEndToEndImageFiles, aUserOpensEditsAndProcessesImageFiles)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         GTEST_SKIP() << "needs an X display: the CTest GuiEndToEndImageFiles runs it under xvfb-run";
+    // The whole walk takes a few minutes on a loaded machine.
     if (!inFreshProcess()) return;
     qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);

@@ -6,6 +6,7 @@
 // plainly: labels whose text does not fit, title buttons under a scroll bar, the idle texts.
 // Registered as the CTest "ScreenCensus" under xvfb-run; on any other platform it is skipped.
 #include "../Dialog/Velmora/qvScanRoadTestSupport.h"
+#include "qvCutTexts.h"
 #include "qvGuiDriver.h"
 
 #include "Dialog/Velmora/qvJobManagerUI.h"
@@ -21,11 +22,17 @@
 #include "Widgets/qvComboBox.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
 #include <QtGui/QScreen>
 #include <QtGui/QTextDocument>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionComboBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QScrollArea>
@@ -36,10 +43,20 @@
 
 using NqvGuiDriver::runProgramDriven;
 
+using NqvCutTexts::cutComboBoxes;
+using NqvCutTexts::cutLabels;
+
 namespace {
+// The census's folder below build/screens/: "census", or "census-de" for the German one.
+QString& censusName()
+{
+    static QString name = QStringLiteral("census");
+    return name;
+}
+
 QString censusFolder()
 {
-    const QString folder = QStringLiteral(QV_SCREENS_DIR "/census");
+    const QString folder = QStringLiteral(QV_SCREENS_DIR "/") + censusName();
     QDir().mkpath(folder);
     return folder;
 }
@@ -61,28 +78,6 @@ void save(QWidget* widget, const QString& name)
     EXPECT_FALSE(shot.isNull()) << name.toStdString();
     EXPECT_TRUE(shot.save(censusFolder() + QLatin1Char('/') + fileNameOf(name) + QStringLiteral(".png")))
         << name.toStdString();
-}
-
-// Plain-text labels, shown, whose text is wider or higher than the label: what the user sees
-// of them is cut. Word-wrapped and rich-text labels lay their text out themselves.
-QStringList cutLabels(QWidget* root)
-{
-    QStringList cut;
-    for (QLabel* label : root->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(root) || label->text().isEmpty() || label->wordWrap()) continue;
-        if (Qt::mightBeRichText(label->text()) || label->textFormat() == Qt::RichText) continue;
-        const QFontMetrics metrics(label->font());
-        const QRect room = label->contentsRect();
-        const QSize text = metrics.size(Qt::TextShowMnemonic, label->text());
-        if (text.width() > room.width() + 1 || text.height() > room.height() + 1)
-            cut << QStringLiteral("%1 \"%2\" %3x%4 in %5x%6")
-                       .arg(label->objectName(), label->text())
-                       .arg(text.width())
-                       .arg(text.height())
-                       .arg(room.width())
-                       .arg(room.height());
-    }
-    return cut;
 }
 
 // The title-bar buttons of a dock that a vertical scroll bar of the floater's dock area covers.
@@ -118,6 +113,7 @@ protected:
             const QString name = prefix + QStringLiteral("-dock-") + dock->windowTitle();
             save(dock, name);
             expectNone(cutLabels(dock), name, "cut labels");
+            expectNone(cutComboBoxes(dock), name, "cut combo boxes");
             expectNone(buttonsUnderScrollBar(floater, dock), name, "title buttons under the scroll bar");
         }
     }
@@ -127,12 +123,14 @@ protected:
     int runProgram()
     {
         return runProgramDriven(
-            [](CqvWelcomeWindow* window) {
+            [this](CqvWelcomeWindow* window) {
                 ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+                const CqvWelcomeWindowForm& form = window->form();
+                // The language as a user chooses it, which loads its translation as the program does.
+                if (mLanguage != 0) NqvGuiDriver::chooseByKeys(form.splash_lang_CBB, mLanguage);
                 QTest::qWait(300);
                 save(window, QStringLiteral("welcome"));
                 expectNone(cutLabels(window), QStringLiteral("welcome"), "cut labels");
-                const CqvWelcomeWindowForm& form = window->form();
                 const int raw = form.splash_device_CBB->findData(QStringLiteral("scnr:Varnel"));
                 ASSERT_GE(raw, 0);
                 form.splash_device_CBB->setCurrentIndex(raw);
@@ -148,8 +146,38 @@ protected:
             });
     }
 
+    // The whole census in the language `language` (a QLocale language, 0 for the welcome
+    // window's own choice), to build/screens/<folder>/.
+    void takeCensus(int language, const QString& folder)
+    {
+        mLanguage = language;
+        censusName() = folder;
+        qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        CqvLogCapture log;
+        EXPECT_EQ(runProgram(), 0);
+        // The session's log beside the pictures, for a person reading the census.
+        QFile saved(censusFolder() + QStringLiteral("/session-log.txt"));
+        if (saved.open(QIODevice::WriteOnly | QIODevice::Text)) saved.write(log.lines().join(QLatin1Char('\n')).toUtf8());
+    }
+
     QPointer<QAction> mQuit;
+    int mLanguage = 0;
 };
+
+// The same census in German, whose texts are the longest, and in Japanese, which needs a font
+// with its script; each is a CTest of its own ("ScreenCensusGerman", "ScreenCensusJapanese").
+class ScreenCensusGerman : public ScreenCensus
+{
+};
+class ScreenCensusJapanese : public ScreenCensus
+{
+};
+
+bool needsXcb()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
 
 void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
 {
@@ -258,14 +286,45 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
 
 TEST_F(ScreenCensus, everyWindowDockAndPanelOfTheScanningProgram)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X display: the CTest ScreenCensus runs it under xvfb-run";
+    if (!needsXcb()) GTEST_SKIP() << "needs an X display: the CTest ScreenCensus runs it under xvfb-run";
     if (!inFreshProcess()) return;
-    qputenv("XDG_DATA_DIRS", (QCoreApplication::applicationDirPath() + QStringLiteral("/share")).toLocal8Bit());
-    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    CqvLogCapture log;
-    EXPECT_EQ(runProgram(), 0);
-    // The session's log beside the pictures, for a person reading the census.
-    QFile saved(censusFolder() + QStringLiteral("/session-log.txt"));
-    if (saved.open(QIODevice::WriteOnly | QIODevice::Text)) saved.write(log.lines().join(QLatin1Char('\n')).toUtf8());
+    takeCensus(0, QStringLiteral("census"));
+}
+
+TEST_F(ScreenCensusGerman, everyWindowDockAndPanelOfTheScanningProgram)
+{
+    if (!needsXcb()) GTEST_SKIP() << "needs an X display: the CTest ScreenCensusGerman runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    takeCensus(QLocale::German, QStringLiteral("census-de"));
+}
+
+// Japanese glyphs drawn in the interface's font: two different characters give two different
+// pictures. Without a font of the script both come out as the same empty box.
+static bool drawsDistinctGlyphs(const QString& first, const QString& second)
+{
+    const auto draw = [](const QString& text) {
+        QImage image(48, 48, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QFont font = QApplication::font();
+        font.setPixelSize(32);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignCenter, text);
+        return image;
+    };
+    const QImage a = draw(first);
+    const QImage b = draw(second);
+    return a != b && a != draw(QStringLiteral(" "));
+}
+
+TEST_F(ScreenCensusJapanese, everyWindowDockAndPanelOfTheScanningProgram)
+{
+    if (!needsXcb()) GTEST_SKIP() << "needs an X display: the CTest ScreenCensusJapanese runs it under xvfb-run";
+    if (!inFreshProcess()) return;
+    ASSERT_FALSE(QFontDatabase().families(QFontDatabase::Japanese).isEmpty())
+        << "no font for Japanese: scripts/setup.sh installs fonts-noto-cjk";
+    // "Film" and "frame" in Japanese: the characters differ, so do their glyphs.
+    EXPECT_TRUE(drawsDistinctGlyphs(QStringLiteral("\u30D5\u30A3\u30EB\u30E0"), QStringLiteral("\u67A0")));
+    takeCensus(QLocale::Japanese, QStringLiteral("census-ja"));
 }

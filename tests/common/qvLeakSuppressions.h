@@ -1,14 +1,13 @@
 #pragma once
 
-// Sanitizer builds: Qt's offscreen platform plugin and fontconfig keep process-lifetime
-// allocations that LeakSanitizer reports at exit, and so does Exiv2 for the XMP namespace the
-// program registers once; they are not ours. Included once by each program that runs under the
-// sanitizer on the offscreen platform (the test programs, the build's example painter); the
-// runtime asks for these by name.
+#include "qvLeakSuppressionList.h"
+
+// Sanitizer builds: the rules of qvLeakSuppressionList.h for a program that runs under the
+// sanitizer on the offscreen platform (the test programs, the build's example painter); included
+// once by each, the runtime asks for these by name.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libqoffscreen.so\nleak:libfontconfig.so\nleak:libQt5Gui.so\nleak:libQt5Core.so\n"
-           "leak:Exiv2::XmpProperties::registerNs\n";
+    return kLeakSuppressionList;
 }
 
 extern "C" const char* __lsan_default_options()

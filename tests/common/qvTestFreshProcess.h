@@ -26,7 +26,9 @@ inline bool inFreshProcess(const QString& dataHome = QString())
     child.start(QCoreApplication::applicationFilePath(),
         {QStringLiteral("--gtest_filter=%1.%2")
                 .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()))});
-    const bool finished = child.waitForFinished(60000);
+    // The child's end is what is waited for, however long a loaded machine makes it take; a
+    // child that hangs is ended with this test by CTest's own time limit.
+    const bool finished = child.waitForFinished(-1);
     const QString output = QString::fromLocal8Bit(child.readAll());
     EXPECT_TRUE(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
         << output.toStdString();

@@ -98,6 +98,10 @@ public:
     // Restores the source's rotation and iQLR offset from its preview-area document; true
     // when frames were restored.
     bool loadFramesFromPreviewXml(const CqvBitmapHead& head, int sourceIndex, QString* errorText);
+    // A restored frame whose input profile is missing here takes the source's; for an image
+    // without its own profile `errorText` (when given) names the profile that was missing.
+    static void restoreMissingInputProfile(
+        CqvScanFrame& frame, const CqvBitmapHead& head, const SqvSourceInfo& info, QString* errorText);
     // A frame over the whole image of the source, owned by the caller.
     CqvScanFrame* createScanFrameForSource(int sourceIndex) const;
     // One "ScanFrame" element of a loaded job file: its frame, with the stored IPTC record when

@@ -156,7 +156,7 @@ void CqvGlobalFrameList::slotImageDataValidationFinished(
         QString::fromLatin1(kWarningIconPath));
 }
 
-bool CqvGlobalFrameList::loadFramesFromPreviewXml(const CqvBitmapHead& head, int sourceIndex, QString*)
+bool CqvGlobalFrameList::loadFramesFromPreviewXml(const CqvBitmapHead& head, int sourceIndex, QString* errorText)
 {
     if (sourceIndex == kCurrentIndex) sourceIndex = mCurrentSourceIndex;
     SqvFrameListSource* source = sourceAt(sourceIndex);
@@ -188,9 +188,41 @@ bool CqvGlobalFrameList::loadFramesFromPreviewXml(const CqvBitmapHead& head, int
     for (const CqvXmlElement* child : document.getRoot().getChildren())
         if (child->getName().toQString() == QLatin1String("FrameList")) frameList = child;
     const std::vector<CqvScanFrame*> frames = CqvPreviewArea::readFrameList(frameList, CqvScannerHelper(head));
-    for (CqvScanFrame* frame : frames) addScanFrame(frame, mDefaultThumbnail, sourceIndex, false);
+    for (CqvScanFrame* frame : frames) {
+        restoreMissingInputProfile(*frame, head, info, errorText);
+        addScanFrame(frame, mDefaultThumbnail, sourceIndex, false);
+    }
     // Without a frame the source gets its default one.
     return !frames.empty();
+}
+
+void CqvGlobalFrameList::restoreMissingInputProfile(
+    CqvScanFrame& frame, const CqvBitmapHead& head, const SqvSourceInfo& info, QString* errorText)
+{
+    const QString inToWork = QLatin1String(NqvControlId::qvCMSInToWork);
+    const CqvControl* control = frame.getControl();
+    if (!control || !control->hasFilter(inToWork)) return;
+    QString stored;
+    frame.getFilterParameter(inToWork, -1).getString("InProfile", stored);
+    const QString file = stored.startsWith(QLatin1String("file:")) ? stored.mid(5) : stored;
+    if (!file.isEmpty() && QFileInfo::exists(file)) return;
+    // The profile the frame was made with is not on this system: the image's own takes its place,
+    // else the input profile the options give its kind of original.
+    const bool kodachrome = frame.getFilmType() == 2;
+    const QString own = kodachrome ? info.kodachromeProfilePath : info.inputProfilePath;
+    const CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    CqvParameterSet set;
+    if (!own.isEmpty())
+        set.setValue("InProfile", own);
+    else
+        set.setValue("InProfile",
+            kodachrome ? options.getCMSInputKodachromeProfile() : options.getCMSInputProfileForScanMode());
+    frame.sendParamsToFilter(CqvQString(inToWork), set);
+    // An image with its own profile is shown as it was; only one without is told about.
+    if (errorText && !head.getProfile().isValid())
+        *errorText = info.path + QStringLiteral(": ")
+            + tr("input CMS profile could not be found and was reset to default. Expected profile:")
+            + QLatin1Char(' ') + stored;
 }
 
 CqvScanFrame* CqvGlobalFrameList::createScanFrameForSource(int sourceIndex) const

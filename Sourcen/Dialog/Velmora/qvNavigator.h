@@ -142,6 +142,8 @@ public:
     QRectF frameRectInImage(const CqvScanFrame* frame) const;
     // Mode 3: the zoom source with the processed front frame at its place; null without.
     CqvBitmapBase* frontFrameZoomBitmap();
+    // The same as the monitor shows it; null without one.
+    QImage frontFrameImage();
     // A thumbnail-sized bitmap for the monitor, in the display orientation.
     QImage monitorImage(const CqvBitmapBase* bitmap) const;
 

@@ -300,6 +300,12 @@ CqvBitmapBase* CqvNavigator::frontFrameZoomBitmap()
     return renderFrontFrameInto(frameRectInImage(front), true);
 }
 
+QImage CqvNavigator::frontFrameImage()
+{
+    const std::unique_ptr<CqvBitmapBase> zoomed(frontFrameZoomBitmap());
+    return monitorImage(zoomed.get());
+}
+
 CqvBitmapBase* CqvNavigator::frontFrameComposedBitmap()
 {
     if (!mFrontComposed) {

@@ -324,6 +324,8 @@ void CqvPreviewArea::connectFrontFrame(bool skipSignals)
     connectBackFrameToFrontControl();
     // The 100 % and dragged views draw through the front frame's chain.
     mBitmapCache.setFollowedFrame(getFrontFrame());
+    // A frame added silently (while loading) still shows its dimensions in the editor.
+    connectFrontFrameToFrameEditor();
     if (!skipSignals && getFrontFrame()) connectFrontFrameSignals();
     if (CqvScanFrame* front = getFrontFrame()) historySetFrame(front);
 }
@@ -336,6 +338,8 @@ void CqvPreviewArea::connectFrontFrameSignals()
     connect(front, &CqvScanFrame::signalScanTypeChanged, &o, &CqvFilterOptions::slotSetFrontFrameScanType);
     connect(front, &CqvScanFrame::signalProcessListAndFiltersChanged, this,
         &CqvPreviewArea::signalFrontProcessListAndFiltersChanged);
+    connect(this, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, this,
+        &CqvPreviewArea::slotFrontFrameUpdateHistogram, Qt::UniqueConnection);
     connect(front, &CqvScanFrame::signalCloseDockWidget, this, &CqvPreviewArea::signalCloseDockWidget);
     connect(front, &CqvScanFrame::signalReopenDockWidget, this, &CqvPreviewArea::signalReopenDockWidget);
     connect(front, &CqvScanFrame::signalDeepstackChanged, this, &CqvPreviewArea::slotFrontFrameDeepstackChanged,
@@ -382,6 +386,10 @@ void CqvPreviewArea::connectToFrontFrame()
     connect(this, &CqvPreviewArea::signalParamsToMaskAndLayerWidget, control,
         &CqvControl::signalParamsToMaskAndLayerWidget);
     connect(this, &CqvPreviewArea::signalCancelledMaskCreation, control, &CqvControl::signalCancelledMaskCreation);
+    // The control reports its whole-frame exact-preview run from its own thread.
+    connect(control, &CqvControl::signalPreview100FullAreaProcessingStateChanged, getFrontFrame(),
+        &CqvScanFrame::slotQueuedPreview100FullAreaStateChanged,
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     if (mBackFrame) connectBackFrameToFrontControl();
     connectStatusWidget(windowStatusWidget());
 }
@@ -419,6 +427,8 @@ void CqvPreviewArea::disconnectFrontFrame()
     disconnect(front, &CqvScanFrame::signalCloseDockWidget, this, &CqvPreviewArea::signalCloseDockWidget);
     disconnect(front, &CqvScanFrame::signalReopenDockWidget, this, &CqvPreviewArea::signalReopenDockWidget);
     disconnect(front, &CqvScanFrame::signalDeepstackChanged, this, &CqvPreviewArea::slotFrontFrameDeepstackChanged);
+    disconnect(this, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, this,
+        &CqvPreviewArea::slotFrontFrameUpdateHistogram);
     disconnect(front, &CqvScanFrame::signalUpdateOutputHistogram, this, &CqvPreviewArea::slotUpdateOutputHistogram);
     disconnect(front, &CqvScanFrame::signalExtremePointInformationChanged, this,
         &CqvPreviewArea::slotSetExtremePointInformation);
@@ -449,6 +459,8 @@ void CqvPreviewArea::disconnectFromFrontFrame()
     disconnect(this, &CqvPreviewArea::signalParamsToMaskAndLayerWidget, control,
         &CqvControl::signalParamsToMaskAndLayerWidget);
     disconnect(this, &CqvPreviewArea::signalCancelledMaskCreation, control, &CqvControl::signalCancelledMaskCreation);
+    disconnect(control, &CqvControl::signalPreview100FullAreaProcessingStateChanged, getFrontFrame(),
+        &CqvScanFrame::slotQueuedPreview100FullAreaStateChanged);
     if (mBackFrame) disconnect(control, &CqvControl::signalFilterParameterChanged, mBackFrame, nullptr);
     if (CqvStatusWidget* status = windowStatusWidget()) {
         disconnect(control, &CqvControl::signalClearStatusWidget, status, &CqvStatusWidget::slotClearStatusWidget);

@@ -331,9 +331,13 @@ public:
     void descratchMarkErrors(QImage& image, const CqvBitmapBase* errorMap, const CqvBitmapBase* defectMask,
         const CqvRectT<qint64>& imageRect, const CqvRectT<qint64>& mapRect, const QList<CqvPointD>& polygon,
         bool usePolygon) const;
-    // The infrared defects the front frame's filter found, painted into the image in the pixel
-    // grid of the display bitmap; only for a 100 % preview. The caller holds the out-bitmap mutex.
+    // The infrared defects and the marked dust and scratches the front frame's filters found,
+    // painted into the image in the pixel grid of the display bitmap; only for a 100 % preview.
+    // The caller holds the out-bitmap mutex.
     void drawFilterErrorMarks(QImage& image) const;
+    // One defect result of the front frame painted where it lies in the image: as an error map
+    // (its values from 20 up are defects) or as a defect mask (its value 2 is a defect).
+    void paintDefectResult(QImage& image, const CqvScanFrame& front, const CqvBitmapBase& result, bool errorMap) const;
     // The marker brush's mask made or given its settings; false when another kind of mask is
     // under construction.
     bool setupDefectMarkerMask(const QString& controlName, const QString& markerId, bool rubber, int radius, int intensity);
@@ -763,6 +767,9 @@ public slots:
     // The front frame's processed output: the gradation panel gets its output histogram and
     // the frame its extreme points at once. Other senders are ignored.
     void slotUpdateOutputHistogram(CqvBitmapBaseSPtr bitmap, CqvPolygonD polygon);
+    // The front frame's chain changed: a changed film type is taken over first (with the
+    // negative previews), else the gradation histogram is asked for again.
+    void slotFrontFrameUpdateHistogram();
 
 private:
     // Fill the display bitmap from the 100 % sources while the 100 % preview is shown or

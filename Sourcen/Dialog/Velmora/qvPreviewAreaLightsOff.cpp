@@ -212,8 +212,7 @@ QImage CqvPreviewArea::getNavigatorZoomImage(QSize& size, CqvRectD& rect) const
 {
     // A rectangle the user moved in the navigator keeps the image it was moved over.
     if (!mNavigator || mNavigator->takeVisibleAreaMoved()) return QImage();
-    const std::unique_ptr<CqvBitmapBase> composed(mNavigator->frontFrameZoomBitmap());
-    const QImage image = mNavigator->monitorImage(composed.get());
+    const QImage image = mNavigator->frontFrameImage();
     if (image.isNull()) return image;
     size = mNavigator->orientedSize(image.size());
     rect = mNavigator->zoomArea();

@@ -63,24 +63,34 @@ void CqvPreviewArea::drawFilterErrorMarks(QImage& image) const
 {
     const CqvScanFrame* front = getFrontFrame();
     if (!front || !mPreview100AreaInches.hasArea() || !mOutBitmap || image.isNull()) return;
-    const CqvBitmapBaseSPtr result = front->getDefectResultBitmap(true, 1);
-    if (!result || result->getWidth() < 1 || result->getHeight() < 1) return;
-    const double rx = result->getResolutionX();
-    const double ry = result->getResolutionY();
+    // The infrared defects: an error map of their own, or a defect mask.
+    const CqvBitmapBaseSPtr infrared = front->getDefectResultBitmap(true, 1);
+    if (infrared) paintDefectResult(image, *front, *infrared, infrared->getPixelTypeId() == qvPixelTypeIdGray8);
+    // The dust and scratch removal keeps its defect mask as its result only while it marks.
+    const CqvBitmapBaseSPtr dust = front->getDefectResultBitmap(false, 1);
+    if (dust) paintDefectResult(image, *front, *dust, false);
+}
+
+void CqvPreviewArea::paintDefectResult(
+    QImage& image, const CqvScanFrame& front, const CqvBitmapBase& result, bool errorMap) const
+{
+    if (result.getWidth() < 1 || result.getHeight() < 1) return;
+    const double rx = result.getResolutionX();
+    const double ry = result.getResolutionY();
     const double r = mOutBitmap->getResolutionX();
     if (rx <= 0.0 || ry <= 0.0 || r <= 0.0) return;
-    const QPair<double, double> origin = result->getOrigin();
+    const QPair<double, double> origin = result.getOrigin();
     const CqvRectD covered(
-        origin.first, origin.second, origin.first + result->getWidth() / rx, origin.second + result->getHeight() / ry);
-    const CqvRectD area = covered.clip(mVisibleAreaInches).clip(front->getAreaInches().boundingRect());
+        origin.first, origin.second, origin.first + result.getWidth() / rx, origin.second + result.getHeight() / ry);
+    const CqvRectD area = covered.clip(mVisibleAreaInches).clip(front.getAreaInches().boundingRect());
     if (!area.hasArea()) return;
     const auto clamped = [](double value, qint64 size) {
         return std::clamp(qint64(std::floor(value)), qint64(0), std::max(qint64(0), size - 1));
     };
-    CqvRectT<qint64> mapRect(clamped((area.left - origin.first) * rx, result->getWidth()),
-        clamped((area.top - origin.second) * ry, result->getHeight()),
-        clamped((area.right - origin.first) * rx, result->getWidth()),
-        clamped((area.bottom - origin.second) * ry, result->getHeight()));
+    CqvRectT<qint64> mapRect(clamped((area.left - origin.first) * rx, result.getWidth()),
+        clamped((area.top - origin.second) * ry, result.getHeight()),
+        clamped((area.right - origin.first) * rx, result.getWidth()),
+        clamped((area.bottom - origin.second) * ry, result.getHeight()));
     CqvRectT<qint64> imageRect(clamped((area.left - mVisibleAreaInches.left) * r, image.width()),
         clamped((area.top - mVisibleAreaInches.top) * r, image.height()),
         clamped((area.right - mVisibleAreaInches.left) * r, image.width()),
@@ -93,11 +103,10 @@ void CqvPreviewArea::drawFilterErrorMarks(QImage& image) const
     imageRect.bottom = imageRect.top + height;
     // The polygon is tested against map pixels, so the frame's corners are given in those.
     QList<CqvPointD> polygon;
-    for (const CqvPointD& corner : front->getAreaInches().cornerPoints().points())
+    for (const CqvPointD& corner : front.getAreaInches().cornerPoints().points())
         polygon << CqvPointD((corner.x - origin.first) * rx, (corner.y - origin.second) * ry);
-    const bool errorMap = result->getPixelTypeId() == qvPixelTypeIdGray8;
-    descratchMarkErrors(image, errorMap ? result.get() : nullptr, errorMap ? nullptr : result.get(), imageRect, mapRect,
-        polygon, front->getAreaInches().angle() != 0.0);
+    descratchMarkErrors(image, errorMap ? &result : nullptr, errorMap ? nullptr : &result, imageRect, mapRect,
+        polygon, front.getAreaInches().angle() != 0.0);
 }
 
 void CqvPreviewArea::descratchMarkErrors(QImage& image, const CqvBitmapBase* errorMap, const CqvBitmapBase* defectMask,

@@ -156,6 +156,19 @@ void CqvPreviewArea::slotUpdateOutputHistogram(CqvBitmapBaseSPtr bitmap, CqvPoly
     action.performAction();
 }
 
+void CqvPreviewArea::slotFrontFrameUpdateHistogram()
+{
+    const CqvScanFrame* front = getFrontFrame();
+    if (!front) return;
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    if (front->getFilmType() != int(o.getPosNegMode())) {
+        o.setPosNegMode(front->getFilmType());
+        requestBitmapAction(tonaquist(), 13);
+        if (updateTonaquistAutoAction()) return;
+    }
+    requestGradationAction(21);
+}
+
 void CqvPreviewArea::updatePerformedAutoPip()
 {
     const CqvScanFrame* front = getFrontFrame();

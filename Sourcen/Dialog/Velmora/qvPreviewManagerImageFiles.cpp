@@ -219,6 +219,10 @@ void CqvPreviewManager::slotProcessSameFileBatch()
             mPreviewUI->endJobManagerRunEnableZRX();
             if (NqvSystem::isImageFileMode()) mPreviewUI->setRunActionEnabled(true);
             mPreviewUI->setProcessingState(0);
+            // The window works its controls out for the batch that ended: the scan commands a
+            // batch holds come back only with a recompute for a batch, and Process stayed grey
+            // after every run of the job manager.
+            mPreviewUI->adaptForRunningOperation(false, true);
         }
         if (mJobManagerPaused) return;
         list.setProcessOnlySelected(false);

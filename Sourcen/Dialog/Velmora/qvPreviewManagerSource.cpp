@@ -65,6 +65,11 @@ bool CqvPreviewManager::originalChanged(int scanMode)
     const CqvParameterSet& description = mScannerDescription.getParameterSet();
     QString scannerId;
     if (NqvSystem::isImageFileMode()) {
+        // An opened file's frames are its own jobs, which the frame list hands to the area once
+        // the file's prescan has read it: a default frame made here would be pushed into the
+        // list over them. The frames of the file before go first: the front one would take the
+        // options back to its own film as soon as the new file's colour settings reach it.
+        mPreviewArea.deleteAllFrames();
         setupImageFileDescription();
         scannerId = QStringLiteral("Varnel");
     } else {
@@ -92,14 +97,15 @@ bool CqvPreviewManager::originalChanged(int scanMode)
     const int originalType = mScannerDescription.getOriginalScanMode();
     if (o.getScanMode() != originalType || NqvSystem::isImageFileMode()) {
         if (o.getScanMode() != 0 && !NqvSystem::isImageFileMode()) slotSavePreviewAreaPrefs();
-        if (originalType == 1 && o.isNegativeMode()) o.setPosNegMode(EqvActionPosNeg_Positive);
+        if (originalType == 1 && o.isNegativeMode()) {
+            // A print is no negative; the front frame follows, or it would take the options back.
+            o.setPosNegMode(EqvActionPosNeg_Positive);
+            mPreviewArea.setFilmTypeOfFrontAndBackFrame(EqvActionPosNeg_Positive);
+        }
         o.setScanMode(originalType);
         if (NqvSystem::isImageFileMode()) {
-            // An opened file's frames are its own jobs, which the frame list hands to the area once
-            // the file's prescan has read it: a default frame made here would be pushed into the
-            // list over them. The prescan of the whole picture starts from here; the stored views
-            // and the high-resolution preview of the file before are no views of this one.
-            mPreviewArea.deleteAllFrames();
+            // The prescan of the whole picture starts from here; the stored views and the
+            // high-resolution preview of the file before are no views of this one.
             mPreviewArea.releaseAllBitmaps();
             mPreviewArea.resetZoom(0.0);
         } else {

@@ -103,7 +103,10 @@ CqvPreviewMouseTracker_MoveFrame::CqvPreviewMouseTracker_MoveFrame(
     if (mCopy) {
         // An Alt-click takes over the settings of the frame that was last moved without Alt.
         CqvScanFrame* last = area->getLastMovedFrame();
-        if (front && last && front != last) front->copySettingsFrom(last, SqvCopySettingsOptions(), true, true);
+        if (front && last && front != last) {
+            last->refreshDockStates();
+            front->copySettingsFrom(last, SqvCopySettingsOptions(), true, true);
+        }
     } else {
         area->setMoveFrameTrackerState(front);
         if (front) front->beginGeometryChange();
@@ -147,6 +150,8 @@ void CqvPreviewMouseTracker_MoveFrame::track(const CqvPointD& point, int finish)
     if (point == mStartPoint) return;
     if (mCopy && !mCopied && mPreviewArea->canOpenNewFrames() && mPreviewArea->getWorkflowWizardState() == 0) {
         resetFocus(front);
+        // The pressed frame keeps its docks as they stand when it comes to the front again.
+        front->refreshDockStates();
         mDuplicate = CqvScanFrame::createCopy(*front, true);
         if (mDuplicate) {
             mPreviewArea->addScanFrame(mDuplicate, false);

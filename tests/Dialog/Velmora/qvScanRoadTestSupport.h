@@ -19,6 +19,7 @@
 #include "Control/qvTcpSocket.h"
 #include "Dialog/qvFileDialog.h"
 #include "Dialog/qvFrameEditor.h"
+#include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Files/qvChecksumValidator.h"
 #include "Files/qvImageFileList.h"
@@ -39,6 +40,7 @@
 #include <QtNetwork/QTcpSocket>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,24 @@ inline void setUpBatchFrame(CqvScanFrame& frame, int width, int height, const QS
     frame.setOutResDPI(300.0, false);
     frame.setImageFormat(CFH_TIFF);
     frame.setName(name);
+}
+
+// The commands a final scan holds back while it runs, by what a user sees: the actions and the
+// main tool window's mode and frame buttons that are grey.
+inline QStringList greyCommands(const CqvPreviewUI& ui)
+{
+    const Ui_qvPreviewUI_actions& a = ui.ui();
+    QStringList grey;
+    for (QAction* action : {a.actionWorkflowActivate, a.actionColor48, a.actionColor24, a.actionposnegNegative,
+             a.actionFrameDelete, a.actionFrameSaveSettings, a.actionIT8Calibration, a.actionShow_Jobs,
+             a.actionShow_Jobs_MenuBar, a.actionShow_Jobs_ZRX, a.actionScanStart})
+        if (!action->isEnabled()) grey << action->objectName();
+    for (const char* name : {"main_wflogo_TBN", "main_mode_TBN", "main_posneg_TBN", "main_frame_TBN"}) {
+        const auto* button = ui.getMainFloater()->findChild<QToolButton*>(QLatin1String(name));
+        if (!button) grey << QStringLiteral("no ") + QLatin1String(name);
+        else if (!button->isEnabled()) grey << QLatin1String(name);
+    }
+    return grey;
 }
 
 // What tiffinfo says of the file, on one line.
@@ -367,6 +387,20 @@ protected:
     CqvScanFrame* batchFrame(int entry, int framesOfFirst)
     {
         return entry < framesOfFirst ? mManager->getPreviewArea().getScanFrame(entry) : frameList().scanFrameOfEntry(entry);
+    }
+    // A source opened in the window with the whole of it as the front frame "whole", once what
+    // the opening's prescan queued for the window has arrived and nothing runs.
+    void openInAnIdleWindow(CqvPreviewUI*& ui)
+    {
+        const QString source = writeSource(mDir.filePath(QStringLiteral("source.tif")));
+        ASSERT_NO_FATAL_FAILURE(openImageFile(source));
+        ui = mManager->getPreviewUI();
+        ui->init(std::vector<int>());
+        ASSERT_NE(ui->getMainFloater(), nullptr);
+        setUpFrontFrame(*mManager, {CqvRotatedRectD(0.0, 0.0, 3.0, 2.0, 0.0), 300.0, 1.0, 16, QStringLiteral("whole")});
+        CqvPreviewUI* window = ui;
+        ASSERT_TRUE(waitUntil([window] { return window->getProcessingState() == 0 && greyCommands(*window).isEmpty(); }, 30000))
+            << greyCommands(*ui).join(QLatin1Char(' ')).toStdString();
     }
     // Every save dialog of the runs chooses `folder` and is counted in `count`.
     static void acceptSaveDialogsInto(const QString& folder, int* count)

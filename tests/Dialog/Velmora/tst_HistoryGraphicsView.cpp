@@ -1,4 +1,8 @@
+#include "Control/qvFilterBase.h"
+#include "Filters/qvFilterInterfaceQLR.h"
 #include "Image/qvBitmapT.h"
+#include "Masks/qvMaskList.h"
+#include "Masks/qvMaskPolygon.h"
 #include "Scan/qvHistoryFilterNames.h"
 #include "qvHistoryTestSupport.h"
 #include "qvTestBitmaps.h"
@@ -288,4 +292,31 @@ TEST_F(HistoryView, rendersTheStripWithASwitchedOffEntry)
     const QPoint inside = view()->viewport()->mapTo(&history, QPoint(2 * 150 + 75, 51));
     const QColor seen = shot.pixelColor(inside);
     EXPECT_NEAR(seen.blue(), (colours[2].blue() + 125) / 2, 12);
+}
+
+// Choosing a dust-and-scratch entry while that panel is open makes its marker mask the
+// preview's current mask again; another entry leaves the preview's mask as it is.
+TEST_F(HistoryView, aDustAndScratchEntryGivesThePreviewThePanelsMaskAgain)
+{
+    const QString qlr = QStringLiteral("qvQLR_1");
+    CqvFilterBase* filter = frame->getFilter(qlr);
+    ASSERT_NE(filter, nullptr);
+    auto* qlrPanel = qobject_cast<CqvFilterInterfaceQLR*>(filter->getInterface());
+    ASSERT_NE(qlrPanel, nullptr);
+    CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
+    masks.insertMask(QStringLiteral("Dust"), new CqvMaskPolygon());
+    masks.insertMask(QStringLiteral("Sky"), new CqvMaskPolygon());
+    qlrPanel->slotSetMaskID(QStringLiteral("Dust"));
+    panel(qlr, 0, true);
+    edit(kHistoryQLRx, qlr, 0, 1);
+    edit(kHistoryGradation, QStringLiteral("qvGradation"), 0, 1);
+    showHistory();
+
+    area.slotSetMaskID(QStringLiteral("Sky"));
+    click(cellCentre(2));
+    EXPECT_EQ(area.getCurrentMaskName(), QStringLiteral("Sky"));
+    click(cellCentre(1));
+    EXPECT_EQ(area.getCurrentMaskName(), QStringLiteral("Dust"));
+    masks.removeMask(QStringLiteral("Dust"));
+    masks.removeMask(QStringLiteral("Sky"));
 }

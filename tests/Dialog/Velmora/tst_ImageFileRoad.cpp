@@ -7,8 +7,10 @@
 
 #include "Dialog/Velmora/qvPreviewWidget.h"
 #include "Dialog/qvMainFloater.h"
+#include "Filters/qvFilterTonaquist.h"
 
 #include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
 
 #include <array>
 
@@ -48,6 +50,15 @@ protected:
                 && mManager->getPreviewUI()->getFrontFrame() == area.getFrontFrame();
         }, 30000)) << "no frame came to the window: " << log.text().toStdString();
         ASSERT_TRUE(NqvPreviewTest::settle(area));
+    }
+    // A 900 x 600 photo as a negative, opened until its frame is there.
+    void openTheNegative()
+    {
+        SqvPhoto photo;
+        photo.width = 900;
+        photo.height = 600;
+        photo.negative = true;
+        ASSERT_NO_FATAL_FAILURE(openAndWaitForTheFrame({writePhoto(mDir.filePath(QStringLiteral("negative.tif")), photo)}));
     }
     CqvScanFrame* front() const { return mManager->getPreviewArea().getFrontFrame(); }
     // "Start Scan" of the front frame into the test's folder; the file it wrote.
@@ -222,12 +233,7 @@ TEST_F(ImageFileRoad, negativeModeConvertsTheOpenedNegativeAndOpensItsPanel)
     // Negative mode chosen after the file's prescan: the conversion measures the film of the
     // preview it already has.
     if (!inFreshProcess()) return;
-    SqvPhoto photo;
-    photo.width = 900;
-    photo.height = 600;
-    photo.negative = true;
-    const QString source = writePhoto(mDir.filePath(QStringLiteral("negative.tif")), photo);
-    ASSERT_NO_FATAL_FAILURE(openAndWaitForTheFrame({source}));
+    ASSERT_NO_FATAL_FAILURE(openTheNegative());
     CqvPreviewArea& area = mManager->getPreviewArea();
     // Red along the middle row: the negative is dark where the picture is light.
     const auto redRise = [&] {
@@ -247,4 +253,36 @@ TEST_F(ImageFileRoad, negativeModeConvertsTheOpenedNegativeAndOpensItsPanel)
     bool negative = false;
     front()->getParameter().getValue("General_NegativeMode", negative);
     EXPECT_TRUE(negative);
+}
+
+// The Auto box of the negative-film panel in the window's own dock measures the film on the
+// preview: a film base put out of place is measured back from the preview's negative.
+TEST_F(ImageFileRoad, theNegativeDocksAutoMeasuresTheFilmOnThePreview)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(openTheNegative());
+    CqvPreviewArea& area = mManager->getPreviewArea();
+    mManager->getPreviewUI()->ui().actionposnegNegative->trigger();
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+    auto* dock = qobject_cast<QWidget*>(front()->getDockWidget(QStringLiteral("Tonaquist")));
+    ASSERT_NE(dock, nullptr);
+    auto* autoBox = dock->findChild<QCheckBox*>(QStringLiteral("tonq_expert_auto_CBX"));
+    ASSERT_NE(autoBox, nullptr);
+    auto* filter = dynamic_cast<CqvFilterTonaquist*>(front()->getFilter(CqvQString("qvTonaquist")));
+    ASSERT_NE(filter, nullptr);
+    ASSERT_TRUE(filter->isAutoMode());
+    float (&white)[3] = filter->current().channel[EqvTonaquistKind_OrangeMaskWhite];
+    const float measured[3] = {white[0], white[1], white[2]};
+
+    autoBox->click();
+    ASSERT_FALSE(filter->isAutoMode());
+    for (float& channel : white) channel = 0.5f;
+    autoBox->click();
+    EXPECT_TRUE(filter->isAutoMode());
+    ASSERT_TRUE(waitUntil([&] {
+        return std::fabs(white[0] - measured[0]) < 1e-3f && std::fabs(white[1] - measured[1]) < 1e-3f
+            && std::fabs(white[2] - measured[2]) < 1e-3f;
+    }, 30000)) << white[0] << " " << white[1] << " " << white[2] << " against " << measured[0] << " " << measured[1]
+               << " " << measured[2];
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
 }

@@ -621,6 +621,8 @@ TEST_F(JobManagerBatch, theRunButtonWritesOneTiffPerFrameAndEveryEntryEndsFinish
     ASSERT_TRUE(waitUntil([&] { return !mJob->isRunning(); }, 10000));
     expectStopped();
     EXPECT_EQ(mJob->widgets().status_LBL->text(), QStringLiteral("Ready"));
+    // The run over, the window's commands are back, Process among them.
+    EXPECT_EQ(greyCommands(*mUI), QStringList());
 }
 
 TEST_F(JobManagerBatch, aPauseAfterTheFirstLetsItFinishAndStartsNoOtherUntilContinue)

@@ -24,10 +24,12 @@
 #include "Paginor/MainWindowForm.h"
 #include "Paginor/qvPaginorAdapter.h"
 #include "qvScanningWindowTestSupport.h"
+#include "qvTestPrintQueue.h"
 #include "qvTestTimeLines.h"
 
 #include <QtCore/QFile>
 #include <QtPrintSupport/QPrinter>
+#include <QtPrintSupport/QPrinterInfo>
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
@@ -348,142 +350,200 @@ static std::array<double, 3> channelMeans(const QImage& image)
     return {sum[0] / n, sum[1] / n, sum[2] / n};
 }
 
-TEST_F(LightTableEndToEnd, aFileDoubleClickedInTheLightTableGoesToThePrintLayoutWithItsPicture)
+namespace {
+// The light table → scanning view → print layout → A5 → print road of a user, into a PDF file
+// chosen in the layout or, with `queue`, into that default print queue; the page that comes back
+// is judged against the picture.
+class LightTableToPrint : public LightTableEndToEnd
 {
-    if (!inFreshProcess()) return;
-    NqvSystem::setImageFileMode(true);
-    registerLightTable();
-    registerPrintLayout();
-    // The layout opens for a default printer; the test machine has none (it prints to a file).
-    CqvPreviewUI::setDefaultPrinterQuery([] { return true; });
-    ASSERT_NO_FATAL_FAILURE(writeImages());
-    ASSERT_TRUE(CqvScannerList::instance().isOrvalinkLoaded());
-    CqvPreviewUI* ui = nullptr;
-    mManager = makeManagerWithWindow(ui);
-    ASSERT_NE(ui, nullptr);
-    CqvDocumentWindow* window = ui->getDocumentWindow();
-    auto* splitter = window->findChild<CqvZRXSplitter*>();
-    ASSERT_NE(splitter, nullptr);
-    QWidget* top = ui->getMainWidget() ? ui->getMainWidget() : window;
-    top->resize(1280, 960);
-    top->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
+protected:
+    static bool hasJudges()
+    {
+        return NqvTestEnv::hasTool(QStringLiteral("pdfinfo")) && NqvTestEnv::hasTool(QStringLiteral("pdftoppm")) &&
+               NqvTestEnv::hasTool(QStringLiteral("convert"));
+    }
 
-    // The light table on the folder, a picture chosen and double-clicked, as a user does it.
-    CqvZRXThumbnailController& controller = CqvZRXThumbnailController::instance();
-    ASSERT_TRUE(controller.setActDirectory(QDir(mDir.path())));
-    QAction* zrx = ui->findAction(QStringLiteral("actionZRX"));
-    ASSERT_NE(zrx, nullptr);
-    zrx->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        const QPair<int, int> count = loadedCount(mDir.path());
-        return count.second >= 30 && count.first == count.second;
-    }, 30000));
-    NqvTestTimeLines::finish(splitter->modeTimeLine());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return zrx->isEnabled(); }, 5000));
-    CqvZRXThumbnailGraphicsView* grid = splitter->panel()->thumbnailView();
-    const QModelIndex chosen = viewIndexOf(path("img07.jpg"));
-    ASSERT_TRUE(chosen.isValid());
-    grid->scrollTo(chosen);
-    CqvHDRPreviewWidget* preview = splitter->preview();
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(chosen).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        return preview->hiResPath() == path("img07.jpg") && preview->displayBitmap() && !preview->isLoading();
-    }, 20000));
-    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(chosen).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.isVisible() && !splitter->isOpen(); }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return mManager->getSourcePath() == QStringLiteral("file:") + path("img07.jpg"); }, 20000));
-    // The scanning view has taken the picture over when its preview shows it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !mManager->getPrescan() && !preview->isZRXDisplay(); }, 20000));
-    QTest::qWait(300);
-    QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
-    EXPECT_TRUE(top->grab().save(QStringLiteral(QV_SCREENS_DIR "/lighttable-opened-for-print.png")));
+    void printOnA5(CqvTestPrintQueue* queue)
+    {
+        NqvSystem::setImageFileMode(true);
+        registerLightTable();
+        registerPrintLayout();
+        // The layout opens for a default printer: the test queue, or without one a stand-in.
+        if (!queue) CqvPreviewUI::setDefaultPrinterQuery([] { return true; });
+        ASSERT_NO_FATAL_FAILURE(writeImages());
+        ASSERT_TRUE(CqvScannerList::instance().isOrvalinkLoaded());
+        CqvPreviewUI* ui = nullptr;
+        mManager = makeManagerWithWindow(ui);
+        ASSERT_NE(ui, nullptr);
+        CqvDocumentWindow* window = ui->getDocumentWindow();
+        auto* splitter = window->findChild<CqvZRXSplitter*>();
+        ASSERT_NE(splitter, nullptr);
+        QWidget* top = ui->getMainWidget() ? ui->getMainWidget() : window;
+        top->resize(1280, 960);
+        top->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(top));
 
-    // PL at once: the page holds the picture the light table showed, not a white one.
-    ui->ui().actionPaginor->trigger();
-    CqvPaginorAdapter* layout = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        layout = ui->findChild<CqvPaginorAdapter*>();
-        return layout && layout->mainWindow()->isVisible();
-    }, 30000)) << "the print layout did not open";
-    EXPECT_TRUE(ui->ui().actionPaginor->isEnabled());
-    const QString source = QDir(layout->sourceFolder()).filePath(QStringLiteral("pt-source0.tif"));
-    ASSERT_TRUE(QFileInfo::exists(source));
-    const std::unique_ptr<CqvBitmapBase> read(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + source));
-    ASSERT_TRUE(read);
-    const QImage handed = read->toQImage(0.0);
-    ASSERT_FALSE(handed.isNull());
-    const QImage original(path("img07.jpg"));
-    const std::array<double, 3> want = channelMeans(original);
-    const std::array<double, 3> got = channelMeans(handed);
-    for (int c = 0; c < 3; ++c)
-        EXPECT_NEAR(got[c], want[c], 6.0) << "channel " << c << " of the picture handed to the layout";
-    const auto cells = layout->document()->layout().toStrongRef();
-    ASSERT_TRUE(cells && cells->kind() == paginor::Layout::CustomKind);
-    for (paginor::LayoutCell* cell : static_cast<paginor::CustomLayout*>(cells.data())->cells())
-        EXPECT_TRUE(waitForLoad(*cell));
-    EXPECT_TRUE(layout->mainWindow()->grab().save(QStringLiteral(QV_SCREENS_DIR "/lighttable-print-layout.png")));
+        // The light table on the folder, a picture chosen and double-clicked, as a user does it.
+        CqvZRXThumbnailController& controller = CqvZRXThumbnailController::instance();
+        ASSERT_TRUE(controller.setActDirectory(QDir(mDir.path())));
+        QAction* zrx = ui->findAction(QStringLiteral("actionZRX"));
+        ASSERT_NE(zrx, nullptr);
+        zrx->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            const QPair<int, int> count = loadedCount(mDir.path());
+            return count.second >= 30 && count.first == count.second;
+        }, 30000));
+        NqvTestTimeLines::finish(splitter->modeTimeLine());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return zrx->isEnabled(); }, 5000));
+        CqvZRXThumbnailGraphicsView* grid = splitter->panel()->thumbnailView();
+        const QModelIndex chosen = viewIndexOf(path("img07.jpg"));
+        ASSERT_TRUE(chosen.isValid());
+        grid->scrollTo(chosen);
+        CqvHDRPreviewWidget* preview = splitter->preview();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(chosen).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return preview->hiResPath() == path("img07.jpg") && preview->displayBitmap() && !preview->isLoading();
+        }, 20000));
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(chosen).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.isVisible() && !splitter->isOpen(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return mManager->getSourcePath() == QStringLiteral("file:") + path("img07.jpg"); }, 20000));
+        // The scanning view has taken the picture over when its preview shows it.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !mManager->getPrescan() && !preview->isZRXDisplay(); }, 20000));
+        QTest::qWait(300);
+        QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+        const QString screens = QStringLiteral(QV_SCREENS_DIR "/lighttable-") + (queue ? "queue-" : "");
+        EXPECT_TRUE(top->grab().save(screens + QStringLiteral("opened-for-print.png")));
 
-    // A5 in Page Setup, then Print into a PDF file, as a user does it.
-    if (!NqvTestEnv::hasTool(QStringLiteral("pdftoppm")) || !NqvTestEnv::hasTool(QStringLiteral("identify"))) {
+        // PL at once: the page holds the picture the light table showed, not a white one.
+        ui->ui().actionPaginor->trigger();
+        CqvPaginorAdapter* layout = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            layout = ui->findChild<CqvPaginorAdapter*>();
+            return layout && layout->mainWindow()->isVisible();
+        }, 30000)) << "the print layout did not open";
+        EXPECT_TRUE(ui->ui().actionPaginor->isEnabled());
+        const QString source = QDir(layout->sourceFolder()).filePath(QStringLiteral("pt-source0.tif"));
+        ASSERT_TRUE(QFileInfo::exists(source));
+        const std::unique_ptr<CqvBitmapBase> read(
+            CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + source));
+        ASSERT_TRUE(read);
+        const QImage handed = read->toQImage(0.0);
+        ASSERT_FALSE(handed.isNull());
+        const QImage original(path("img07.jpg"));
+        const std::array<double, 3> want = channelMeans(original);
+        const std::array<double, 3> got = channelMeans(handed);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(got[c], want[c], 6.0) << "channel " << c << " of the picture handed to the layout";
+        const auto cells = layout->document()->layout().toStrongRef();
+        ASSERT_TRUE(cells && cells->kind() == paginor::Layout::CustomKind);
+        for (paginor::LayoutCell* cell : static_cast<paginor::CustomLayout*>(cells.data())->cells())
+            EXPECT_TRUE(waitForLoad(*cell));
+        EXPECT_TRUE(layout->mainWindow()->grab().save(screens + QStringLiteral("print-layout.png")));
+
+        // The layout's printer is the default queue, or the PDF file without one.
+        paginor::MainWindow* printWindow = layout->mainWindow();
+        QComboBox* printers = printWindow->form()->printerBox;
+        if (queue) {
+            EXPECT_EQ(printers->currentText(), queue->queue());
+            EXPECT_EQ(printWindow->printer()->outputFormat(), QPrinter::NativeFormat);
+            EXPECT_EQ(printWindow->printer()->printerName(), queue->queue());
+        } else {
+            EXPECT_EQ(printers->currentText(), paginor::MainWindow::pdfFileEntry());
+        }
+
+        // A5 in Page Setup, then Print, as a user does it.
+        QTimer::singleShot(100, [] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            if (auto* sizes = dialog->findChild<QComboBox*>(QStringLiteral("pageSizeCombo")))
+                sizes->setCurrentIndex(sizes->findText(QStringLiteral("A5"), Qt::MatchStartsWith));
+            dialog->accept();
+        });
+        printWindow->form()->pageSetupButton->click();
+        const QString pdf = queue ? queue->outputPath() : mDir.filePath(QStringLiteral("print.pdf"));
+        if (!queue) printWindow->printer()->setOutputFileName(pdf);
+        QString dialogPrinter;
+        QTimer::singleShot(100, [&dialogPrinter] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            if (auto* box = dialog->findChild<QComboBox*>(QStringLiteral("printers")))
+                dialogPrinter = box->currentText();
+            dialog->accept();
+        });
+        printWindow->form()->printButton->click();
+        if (queue) {
+            EXPECT_EQ(dialogPrinter, queue->queue()) << "the print dialog starts on the layout's queue";
+            ASSERT_TRUE(queue->waitForJob(1, 120000)) << queue->log().toStdString();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return printWindow->form()->printButton->isEnabled(); }, 20000));
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return QFileInfo(pdf).size() > 0 && printWindow->form()->printButton->isEnabled(); },
+                120000));
+        }
+        // One landscape A5 page (the picture is wider than high).
+        EXPECT_EQ(pagesAndSizeOf(pdf).toStdString(), "Pages: 1;Page size: 595 x 420 pts (A5)");
+        const QString page = mDir.filePath(QStringLiteral("page"));
+        ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("pdftoppm"),
+                      {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                          QStringLiteral("-singlefile"), pdf, page}),
+            0);
+        QFile::remove(screens + QStringLiteral("printed-a5.png"));
+        QFile::copy(page + QStringLiteral(".png"), screens + QStringLiteral("printed-a5.png"));
+        // The picture is what stands on the white paper: whole, inside the page, in its proportions.
+        const QStringList box = NqvTestEnv::toolOutput(QStringLiteral("convert"),
+            {page + QStringLiteral(".png"), QStringLiteral("-fuzz"), QStringLiteral("3%"), QStringLiteral("-trim"),
+                QStringLiteral("-format"), QStringLiteral("%w %h %X %Y %W %H"), QStringLiteral("info:")})
+                                    .simplified().split(QLatin1Char(' '));
+        ASSERT_EQ(box.size(), 6) << box.join(' ').toStdString();
+        const int w = box[0].toInt(), h = box[1].toInt(), x = box[2].toInt(), y = box[3].toInt();
+        const int pageW = box[4].toInt(), pageH = box[5].toInt();
+        EXPECT_GT(x, 0);
+        EXPECT_GT(y, 0);
+        EXPECT_LT(x + w, pageW);
+        EXPECT_LT(y + h, pageH);
+        EXPECT_NEAR(double(w) / h, 640.0 / 480.0, 0.02) << w << " x " << h;
+        // Its channel means are the source's within 2 levels.
+        const auto means = [](const QStringList& input) {
+            QStringList args = input;
+            args << QStringLiteral("-format") << QStringLiteral("%[fx:255*mean.r] %[fx:255*mean.g] %[fx:255*mean.b]")
+                 << QStringLiteral("info:");
+            const QStringList values = NqvTestEnv::toolOutput(QStringLiteral("convert"), args).simplified().split(' ');
+            std::array<double, 3> result {-1.0, -1.0, -1.0};
+            for (int c = 0; c < 3 && c < values.size(); ++c) result[size_t(c)] = values.at(c).toDouble();
+            return result;
+        };
+        const std::array<double, 3> printed = means({page + QStringLiteral(".png"), QStringLiteral("-fuzz"),
+            QStringLiteral("3%"), QStringLiteral("-trim"), QStringLiteral("+repage"), QStringLiteral("-shave"),
+            QStringLiteral("3x3")});
+        const std::array<double, 3> file = means({path("img07.jpg")});
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(printed[size_t(c)], file[size_t(c)], 2.0) << "channel " << c;
         layout->hideWindow();
         CqvPreviewUI::setDefaultPrinterQuery(nullptr);
-        GTEST_SKIP() << "poppler-utils or ImageMagick missing";
+        top->hide();
     }
-    paginor::MainWindow* printWindow = layout->mainWindow();
-    QTimer::singleShot(100, [] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        if (auto* sizes = dialog->findChild<QComboBox*>(QStringLiteral("pageSizeCombo")))
-            sizes->setCurrentIndex(sizes->findText(QStringLiteral("A5"), Qt::MatchStartsWith));
-        dialog->accept();
-    });
-    printWindow->form()->pageSetupButton->click();
-    const QString pdf = mDir.filePath(QStringLiteral("print.pdf"));
-    printWindow->printer()->setOutputFileName(pdf);
-    QTimer::singleShot(100, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->accept();
-    });
-    printWindow->form()->printButton->click();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return QFileInfo(pdf).size() > 0 && printWindow->form()->printButton->isEnabled(); }, 120000));
-    // One landscape A5 page (the picture is wider than high).
-    EXPECT_EQ(pagesAndSizeOf(pdf).toStdString(), "Pages: 1;Page size: 595 x 420 pts (A5)");
-    const QString page = mDir.filePath(QStringLiteral("page"));
-    ASSERT_EQ(NqvTestEnv::runTool(QStringLiteral("pdftoppm"),
-                  {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, page}),
-        0);
-    QFile::copy(page + QStringLiteral(".png"), QStringLiteral(QV_SCREENS_DIR "/lighttable-printed-a5.png"));
-    // The picture is what stands on the white paper: whole, inside the page, in its proportions.
-    const QStringList box = NqvTestEnv::toolOutput(QStringLiteral("convert"),
-        {page + QStringLiteral(".png"), QStringLiteral("-fuzz"), QStringLiteral("3%"), QStringLiteral("-trim"),
-            QStringLiteral("-format"), QStringLiteral("%w %h %X %Y %W %H"), QStringLiteral("info:")})
-                                .simplified().split(QLatin1Char(' '));
-    ASSERT_EQ(box.size(), 6) << box.join(' ').toStdString();
-    const int w = box[0].toInt(), h = box[1].toInt(), x = box[2].toInt(), y = box[3].toInt();
-    const int pageW = box[4].toInt(), pageH = box[5].toInt();
-    EXPECT_GT(x, 0);
-    EXPECT_GT(y, 0);
-    EXPECT_LT(x + w, pageW);
-    EXPECT_LT(y + h, pageH);
-    EXPECT_NEAR(double(w) / h, 640.0 / 480.0, 0.02) << w << " x " << h;
-    // Its channel means are the source's within 2 levels.
-    const auto means = [](const QStringList& input) {
-        QStringList args = input;
-        args << QStringLiteral("-format") << QStringLiteral("%[fx:255*mean.r] %[fx:255*mean.g] %[fx:255*mean.b]")
-             << QStringLiteral("info:");
-        const QStringList values = NqvTestEnv::toolOutput(QStringLiteral("convert"), args).simplified().split(' ');
-        std::array<double, 3> result {-1.0, -1.0, -1.0};
-        for (int c = 0; c < 3 && c < values.size(); ++c) result[size_t(c)] = values.at(c).toDouble();
-        return result;
-    };
-    const std::array<double, 3> printed = means({page + QStringLiteral(".png"), QStringLiteral("-fuzz"),
-        QStringLiteral("3%"), QStringLiteral("-trim"), QStringLiteral("+repage"), QStringLiteral("-shave"),
-        QStringLiteral("3x3")});
-    const std::array<double, 3> file = means({path("img07.jpg")});
-    for (int c = 0; c < 3; ++c) EXPECT_NEAR(printed[size_t(c)], file[size_t(c)], 2.0) << "channel " << c;
-    layout->hideWindow();
-    CqvPreviewUI::setDefaultPrinterQuery(nullptr);
-    top->hide();
+};
+} // namespace
+
+TEST_F(LightTableToPrint, aFileDoubleClickedInTheLightTableGoesToThePrintLayoutWithItsPicture)
+{
+    if (!hasJudges()) GTEST_SKIP() << "poppler-utils or ImageMagick missing";
+    if (!inFreshProcess()) return;
+    printOnA5(nullptr);
+}
+
+// The same road with a print queue as the default: the test's own scheduler, whose queue writes
+// each job into a file, stands for the user's printer.
+TEST_F(LightTableToPrint, aFileDoubleClickedInTheLightTableIsPrintedOnA5ThroughTheDefaultQueue)
+{
+    if (CqvTestPrintQueue::cupsdProgram().isEmpty())
+        GTEST_SKIP() << "cupsd is not installed (Debian package cups-daemon): no print queue of the test's own";
+    if (!hasJudges()) GTEST_SKIP() << "poppler-utils or ImageMagick missing";
+    if (!inFreshProcess()) return;
+    CqvTestPrintQueue queue;
+    QString error;
+    ASSERT_TRUE(queue.start(&error)) << error.toStdString();
+    ASSERT_FALSE(QPrinterInfo::defaultPrinter().isNull()) << queue.log().toStdString();
+    ASSERT_EQ(QPrinterInfo::defaultPrinter().printerName(), queue.queue());
+    printOnA5(&queue);
 }

@@ -607,3 +607,30 @@ TEST_F(PreviewActions, theFrontFramesExtremePointsReachTheArea)
     worker.join();
     ASSERT_TRUE(spinUntil([&] { return area->getExtremePointInformation() == reported; }, 5000));
 }
+
+// A chain change of a front frame whose film type the options do not show makes the options
+// follow and asks for the negative preview; one whose film type they show asks for the
+// gradation's histogram again.
+TEST_F(PreviewActions, aFrontFrameOfAnotherFilmTypeTakesTheOptionsAlong)
+{
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    area->connectFrontFrame(false);
+    auto requestedTypes = [&] {
+        QList<int> types;
+        for (const CqvPreviewAction* action : area->getPreviewActions().getActions()) types << action->getActionType();
+        return types;
+    };
+    ASSERT_TRUE(front->setFilmType(CqvScanFrameInfo::kFilmNegative) || front->getFilmType() == CqvScanFrameInfo::kFilmNegative);
+    o.setPosNegMode(EqvActionPosNeg_Positive);
+    area->getPreviewActions().clear();
+    front->emitProcessListAndFiltersChanged();
+    EXPECT_EQ(int(o.getPosNegMode()), CqvScanFrameInfo::kFilmNegative);
+    EXPECT_TRUE(requestedTypes().contains(13));
+
+    area->getPreviewActions().clear();
+    front->emitProcessListAndFiltersChanged();
+    EXPECT_EQ(int(o.getPosNegMode()), CqvScanFrameInfo::kFilmNegative);
+    EXPECT_FALSE(requestedTypes().contains(13));
+    EXPECT_TRUE(requestedTypes().contains(21));
+    o.setPosNegMode(EqvActionPosNeg_Positive);
+}

@@ -4,8 +4,11 @@
 #include "Control/qvFilterTypeId.h"
 #include "Control/qvTaskControl.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/Velmora/qvPreviewWidget.h"
+#include "Dialog/qvFrameEditor.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "Widgets/qvAnimatedWaitLabel.h"
 #include "qvFrameListTestSupport.h"
 #include "qvTestLog.h"
 
@@ -14,12 +17,14 @@
 #include <QtCore/QThread>
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <memory>
 #include <set>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -640,8 +645,8 @@ TEST(PreviewArea, TheExactPreviewsAreaIsOnePixelWiderInsideThePreview)
 
 #include "tst_PreviewArea.moc"
 
-// Whichever way a frame comes to the front, the bitmap cache follows its chain, a silent add
-// (while loading) too; the frame editor shows every front frame connected in full.
+// Whichever way a frame comes to the front, the bitmap cache and the frame editor follow it, a
+// silent add (while loading) too.
 TEST(PreviewArea, TheEditorAndTheBitmapCacheFollowTheFrontFrame)
 {
     CqvPreviewArea area;
@@ -649,6 +654,11 @@ TEST(PreviewArea, TheEditorAndTheBitmapCacheFollowTheFrontFrame)
     CqvScanFrame* silent = boundFrame(CqvRotatedRectD(1, 1, 4, 4, 0));
     area.addScanFrame(silent, true);
     EXPECT_EQ(area.getBitmapCache().getFollowedFrame(), silent);
+    // Loading adds its frames silently; the editor shows the front one all the same and its
+    // edits reach that frame.
+    EXPECT_EQ(area.getFrameInEditor(), silent);
+    emit area.getFrameEditor()->signalLockOutSizeXChanged(true);
+    EXPECT_TRUE(silent->getLockOutSizeX());
 
     CqvScanFrame* added = boundFrame(CqvRotatedRectD(5, 1, 8, 4, 0));
     area.addScanFrame(added, false);
@@ -663,4 +673,35 @@ TEST(PreviewArea, TheEditorAndTheBitmapCacheFollowTheFrontFrame)
     std::unique_ptr<CqvScanFrame> stranger(plainFrame(CqvRotatedRectD(1, 1, 2, 2, 0)));
     area.activateScanFrame(stranger.get(), false);
     EXPECT_EQ(area.getBitmapCache().getFollowedFrame(), nullptr);
+}
+
+// The front frame's control reports its whole-frame run for the exact preview from its own
+// thread; the preview shows its wait indicator while the run lasts, and the control of a frame
+// that left the front no longer reaches it.
+TEST(PreviewArea, TheFrontControlsWholeFrameRunShowsTheWaitIndicatorWhileItLasts)
+{
+    CqvPreviewArea area;
+    CqvPreviewWidget widget;
+    area.setPreviewWidget(&widget);
+    const auto [left, right] = addTwoBoundFrames(area);
+    CqvControl* control = right->getControl();
+    ASSERT_NE(control, nullptr);
+    const auto* spinner = widget.findChild<CqvAnimatedWaitLabel*>();
+    ASSERT_NE(spinner, nullptr);
+    auto report = [](CqvControl* from, bool start) {
+        std::thread worker([&] { emit from->signalPreview100FullAreaProcessingStateChanged(start); });
+        worker.join();
+    };
+
+    report(control, true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return spinner->isSpinning(); }, 5000));
+    report(control, false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !spinner->isSpinning(); }, 5000));
+
+    area.activateScanFrame(left, false);
+    report(control, true);
+    // The worker has posted whatever it reached before the join; one pass delivers it.
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(spinner->isSpinning());
+    area.setPreviewWidget(nullptr);
 }

@@ -340,7 +340,11 @@ TEST_F(PreviewFilterActions, typeFifteenSwitchesItsFilterOnFirst)
     ASSERT_FALSE(frame->getControl()->isFilterLevelActive(QStringLiteral("qvGradation"), 0));
     QList<size_t> actionsAtSwitch;
     QObject guard;
-    QObject::connect(frame, &CqvScanFrame::signalSetActiveSilent, &guard, [&](const QString&, int, bool on) { if (on) actionsAtSwitch << area.getPreviewActions().size(); });
+    // Counted are the type-15 actions: the switch itself changes the chain, which asks for the
+    // gradation's histogram again (type 21).
+    QObject::connect(frame, &CqvScanFrame::signalSetActiveSilent, &guard, [&](const QString&, int, bool on) {
+        if (on) actionsAtSwitch << size_t(actionTypes(area).count(15));
+    });
     area.getPreviewActions().clear();
     area.requestBitmapAction(QStringLiteral("qvGradation"), 3);
     EXPECT_TRUE(actionsAtSwitch.isEmpty());
@@ -349,7 +353,7 @@ TEST_F(PreviewFilterActions, typeFifteenSwitchesItsFilterOnFirst)
     area.slotRegisterFilterAction(QStringLiteral("qvGradation"), 15);
     EXPECT_EQ(actionsAtSwitch, QList<size_t> {0});
     EXPECT_TRUE(frame->getControl()->isFilterLevelActive(QStringLiteral("qvGradation"), 0));
-    EXPECT_EQ(actionTypes(area), QList<int> {15});
+    EXPECT_EQ(actionTypes(area), (QList<int> {15, 21}));
 }
 
 // The automatic negative conversion reads the Deepstack preview of a Deepstack frame, the

@@ -174,23 +174,45 @@ TEST_F(PreviewLightsOff, extremeMarksReachJustPastTheirThresholds)
 }
 
 namespace {
-// The infrared defect filter's last part as far as the display sees it: an error map of its
-// own, one value per pixel of the frame, 20 and above a defect.
-class CqvDefectMapTestFilter : public CqvOffsetTestFilter
+// A defect filter as far as the display sees it: its result bitmap, set by the test. The
+// infrared defect filter's last part gives an error map (20 and above a defect), the dust and
+// scratch removal while it marks its defect mask (2 a defect).
+template<quint32 Id>
+class CqvResultTestFilterT : public CqvOffsetTestFilter
 {
 public:
-    static constexpr quint32 typeId = NqvFilterTypeId::fromText("tdfm");
+    static constexpr quint32 typeId = Id;
     using CqvOffsetTestFilter::CqvOffsetTestFilter;
-    static QSharedPointer<CqvBitmapBase>& map()
+    static QSharedPointer<CqvBitmapBase>& result()
     {
-        static QSharedPointer<CqvBitmapBase> errors;
-        return errors;
+        static QSharedPointer<CqvBitmapBase> bitmap;
+        return bitmap;
     }
-    QSharedPointer<CqvBitmapBase> getResultBitmap() const override { return map(); }
+    QSharedPointer<CqvBitmapBase> getResultBitmap() const override { return result(); }
     bool isLevelAware() const override { return false; }
-    CqvFilterBase* clone() const override { return cloneSharingStats<CqvDefectMapTestFilter>(); }
+    CqvFilterBase* clone() const override { return cloneSharingStats<CqvResultTestFilterT>(); }
     quint32 getTypeId() const override { return typeId; }
 };
+using CqvDefectMapTestFilter = CqvResultTestFilterT<NqvFilterTypeId::fromText("tdfm")>;
+using CqvDustMaskTestFilter = CqvResultTestFilterT<NqvFilterTypeId::fromText("tdsm")>;
+
+// The scripted preview with one front frame over `frameInches` whose chain is `chain` (control
+// id and filter type), shown in a 100 % preview over the whole frame.
+void showInExactPreview(
+    CqvPreviewArea& area, const CqvRectD& frameInches, const std::vector<std::pair<const char*, quint32>>& chain)
+{
+    setUpScriptedPreview(area, kWidth, kHeight);
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
+    CqvScanFrame* frame = chainFrame(CqvRotatedRectD(frameInches, 0.0), QStringLiteral("A"));
+    CqvProcessList list;
+    CqvFilterSettingsList settings;
+    for (const auto& filter : chain) NqvProcessTest::appendFilter(list, settings, QLatin1String(filter.first), filter.second);
+    frame->getControl()->setProcessListAndFilters(list, settings);
+    area.addScanFrame(frame, true);
+    ASSERT_TRUE(settle(area));
+    ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5)) || true);
+    area.updateOutBitmapDisplayAll();
+}
 
 QString screensDir()
 {
@@ -227,20 +249,10 @@ TEST_F(PreviewLightsOff, infraredDefectsArePaintedRedIntoTheMonitorAndTheLightsO
             row[x][0] = scratch || spot ? 25 : (x < 10 ? 19 : 0);
         }
     }
-    CqvDefectMapTestFilter::map() = QSharedPointer<CqvBitmapBase>(errors.release());
+    CqvDefectMapTestFilter::result() = QSharedPointer<CqvBitmapBase>(errors.release());
 
     CqvPreviewArea area;
-    setUpScriptedPreview(area, kWidth, kHeight);
-    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
-    CqvScanFrame* frame = chainFrame(CqvRotatedRectD(frameInches, 0.0), QStringLiteral("A"));
-    CqvProcessList list;
-    CqvFilterSettingsList settings;
-    NqvProcessTest::appendFilter(list, settings, QStringLiteral("qvIQLRFilter4_1"), CqvDefectMapTestFilter::typeId);
-    frame->getControl()->setProcessListAndFilters(list, settings);
-    area.addScanFrame(frame, true);
-    ASSERT_TRUE(settle(area));
-    ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(0, 0, 1, 0.5)) || true);
-    area.updateOutBitmapDisplayAll();
+    ASSERT_NO_FATAL_FAILURE(showInExactPreview(area, frameInches, {{"qvIQLRFilter4_1", CqvDefectMapTestFilter::typeId}}));
     const QImage monitor = area.getMonitorImageCopy();
     ASSERT_EQ(monitor.size(), QSize(kWidth, kHeight));
     EXPECT_TRUE(isRed(monitor.pixel(60 + 40, 30 + 20))) << "on the scratch";
@@ -257,7 +269,47 @@ TEST_F(PreviewLightsOff, infraredDefectsArePaintedRedIntoTheMonitorAndTheLightsO
     EXPECT_TRUE(isBlack(lightsOff.pixel(20, 10)));
 
     // A filter without an error map leaves the picture alone.
-    CqvDefectMapTestFilter::map().reset();
+    CqvDefectMapTestFilter::result().reset();
     area.updateOutBitmapDisplayAll();
     EXPECT_FALSE(isRed(area.getMonitorImageCopy().pixel(60 + 40, 30 + 20)));
+}
+
+// The dust and scratches the removal marks show in its mark colour in the 100 % preview's
+// monitor image, beside the infrared defects, at their places and only inside the frame.
+TEST_F(PreviewLightsOff, markedDustIsPaintedInTheMarkColourBesideTheInfraredDefects)
+{
+    auto& filters = CqvSingleton<CqvFilterList>::instance();
+    if (!filters.hasFactory(CqvDefectMapTestFilter::typeId))
+        filters.registerFilter<CqvDefectMapTestFilter>(CqvDefectMapTestFilter::typeId);
+    if (!filters.hasFactory(CqvDustMaskTestFilter::typeId))
+        filters.registerFilter<CqvDustMaskTestFilter>(CqvDustMaskTestFilter::typeId);
+    // The frame covers preview pixels (60, 30)-(240, 120); both maps have the same grid.
+    const CqvRectD frameInches(0.2, 0.1, 0.8, 0.4);
+    auto map = [&](int column, unsigned char value) {
+        auto* bitmap = new CqvBitmapT<NqvTestPixels::G8>;
+        bitmap->createBitmap(CqvSizeT<int>(180, 90), EqvColorMode_Gray, 0);
+        bitmap->setResolution(qMakePair(300.0, 300.0));
+        bitmap->setOrigin(qMakePair(frameInches.left, frameInches.top));
+        for (int y = 0; y < 90; ++y) bitmap->getLineRef(y).get()[column][0] = value;
+        return QSharedPointer<CqvBitmapBase>(bitmap);
+    };
+    // An infrared scratch down column 40, a marked one down column 120.
+    CqvDefectMapTestFilter::result() = map(40, 25);
+    CqvDustMaskTestFilter::result() = map(120, 2);
+    const QRgb markColour = QRgb(CqvSingleton<CqvFilterOptions>::instance().getQLR_MarkColor());
+
+    CqvPreviewArea area;
+    ASSERT_NO_FATAL_FAILURE(showInExactPreview(area, frameInches,
+        {{"qvIQLRFilter4_1", CqvDefectMapTestFilter::typeId}, {"qvQLR_1", CqvDustMaskTestFilter::typeId}}));
+    const QImage monitor = area.getMonitorImageCopy();
+    ASSERT_EQ(monitor.size(), QSize(kWidth, kHeight));
+    EXPECT_TRUE(isRed(monitor.pixel(60 + 40, 30 + 45))) << "the infrared scratch";
+    EXPECT_EQ(monitor.pixel(60 + 120, 30 + 45) & 0xffffff, markColour & 0xffffff) << "the marked scratch";
+    EXPECT_NE(monitor.pixel(60 + 80, 30 + 45) & 0xffffff, markColour & 0xffffff) << "a clean place";
+
+    // Without its defect mask the removal marks nothing.
+    CqvDustMaskTestFilter::result().reset();
+    area.updateOutBitmapDisplayAll();
+    EXPECT_NE(area.getMonitorImageCopy().pixel(60 + 120, 30 + 45) & 0xffffff, markColour & 0xffffff);
+    CqvDefectMapTestFilter::result().reset();
 }

@@ -1,6 +1,8 @@
 #include "Control/qvControl.h"
 #include "Dialog/Velmora/qvPreviewMouseAction.h"
 #include "Dialog/Velmora/qvPreviewMouseTracker.h"
+#include "Dialog/qvDockWidget.h"
+#include "Control/qvControlId.h"
 #include "qvPreviewWidgetTestSupport.h"
 
 #include <QtTest/QSignalSpy>
@@ -310,4 +312,27 @@ TEST_F(PreviewTrackers, anAltDuplicateRunsTheRecordedAutomaticGradationAgain)
     duplicate->getFilterParameter(QStringLiteral("qvGradation"), -1).getValue("Motive", motive);
     EXPECT_EQ(motive, 5);
     EXPECT_GE(labels.count(), 2);
+}
+
+// An Alt-drag records the docks of the pressed frame as they stand before it duplicates the frame,
+// so that the pressed frame reopens them where the user left them.
+TEST_F(PreviewTrackers, anAltDuplicateKeepsThePressedFramesDocksAsTheyStood)
+{
+    CqvScanFrame* pressed = addFrame(CqvRotatedRectD(0.1, 0.1, 0.4, 0.4, 0.0));
+    const QString usm = QStringLiteral("qvUSM");
+    const QString title = NqvControlId::getDialogName(usm, 0);
+    QWidget owner;
+    auto* dock = new CqvDockWidget(usm, usm, new QWidget, 0, true, true, true, 0, true, true, true, pressed, &owner);
+    pressed->registerDockWidget(title, dock);
+    dock->setFloating(true);
+    const QRect placed(40, 50, 220, 160);
+    dock->setGeometry(placed);
+    ASSERT_FALSE(pressed->getDockWidgetContainer().getDialogState(title).floating);
+
+    drag(at(0.25, 0.25), at(0.65, 0.55), Qt::AltModifier);
+    ASSERT_EQ(area.getScanFrameCount(), 2u);
+    const SqvDialogItemState state = pressed->getDockWidgetContainer().getDialogState(title);
+    EXPECT_EQ(state.name, title);
+    EXPECT_TRUE(state.floating);
+    EXPECT_EQ(state.geometry, dock->geometry());
 }

@@ -14,7 +14,16 @@
 #include "Base/qvXml.h"
 #include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvMainFloater.h"
+#include "Colour/qvEngineList.h"
 #include "Dialog/qvPreviewUI.h"
+#include "Files/qvExif.h"
+#include "Files/qvImageFileList.h"
+#include "Files/qvImageFileTIF.h"
+#include "Scan/qvScanFrame.h"
+#include "Control/qvControl.h"
+#include "Control/qvControlId.h"
+#include "qvTestBitmaps.h"
+#include "qvTestPixels.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Widgets/qvMovingFadeoutWidget.h"
@@ -31,6 +40,7 @@
 #include <QtGui/QDropEvent>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMessageBox>
 
@@ -424,4 +434,83 @@ TEST_F(PreviewUIOpen, theLightTableButtonOpensTheFileDialogWithShiftAndRefreshes
     EXPECT_EQ(prescans, 1);
     EXPECT_EQ(noteText, QStringLiteral("Refreshing preview..."));
     EXPECT_FALSE(ui->refreshPreviewOnAltClick());
+}
+
+// A raw scan whose stored frame asks for an input profile that this system lacks opens with the
+// file's own profile in its place and one warning that names the missing one; a tick in the
+// warning's box keeps later openings quiet.
+TEST_F(PreviewUIOpen, aRawScansSettingsThatCannotBeReproducedAreNamedInOneWarningWithItsOptOut)
+{
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    // Input colour matching on, so that the frames keep their input filter.
+    const EqvCMSInputMatch match = o.getCMSInputMatch();
+    o.setCMSInputMatch(1);
+    auto rawScan = [this](const char* name, const QString& missingProfile, const char* embedded = nullptr) {
+        auto bitmap = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(40, 30, EqvColorMode_RGB);
+        bitmap->setResolution(qMakePair(100.0, 100.0));
+        if (embedded) bitmap->setProfile(CqvSingleton<CqvEngineList>::instance().getStandardProfile(embedded));
+        CqvExif exif;
+        exif.setStringByTag(305, QStringLiteral("Velmora 8.8.0"));
+        exif.setQVMakerNotValueByTag(CqvExif::HdrScanFlagTag, 0, int32_t(1));
+        bitmap->setExif(exif);
+        const QString path = dir.filePath(QLatin1String(name));
+        EXPECT_TRUE(CqvImageFileTIF().saveBitmap(QStringLiteral("file:") + path, *bitmap));
+        // The frame stored in the file, made where that profile existed.
+        CqvPreviewArea& area = manager->getPreviewArea();
+        std::unique_ptr<CqvScanFrame> frame(area.createScanFrameFromSettingsFile(
+            100.0, CqvRotatedRectD(0.0, 0.0, 0.3, 0.2, 0.0), QStringLiteral("raw"), false));
+        const QString inToWork = QLatin1String(NqvControlId::qvCMSInToWork);
+        if (!frame->hasFilter(inToWork)) frame->insertDefaultFilter(inToWork, false);
+        CqvParameterSet set;
+        set.setValue("InProfile", missingProfile);
+        frame->sendParamsToFilter(CqvQString(inToWork), set);
+        frame->setInputFileName(QStringLiteral("file:") + path);
+        EXPECT_TRUE(CqvSingleton<CqvImageFileList>::instance().saveSingleXmpTag(QStringLiteral("file:") + path,
+            "Xmp.Velmora.ScanFrames", area.createPreviewAreaXml({frame.get()}, false, true)));
+        return path;
+    };
+    const QString missing = dir.filePath(QStringLiteral("gone/Studio.icc"));
+    const QString first = rawScan("first.tif", missing);
+    const QString second = rawScan("second.tif", missing);
+    const QString withOwn = rawScan("own.tif", missing, "Adobe1998");
+    o.setShowWarningQuorraRAWSettings(true);
+
+    QString text, details;
+    {
+        CqvModalAnswers answers({[&](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            details = box->detailedText();
+            auto* optOut = box->findChild<QCheckBox*>();
+            ASSERT_NE(optOut, nullptr);
+            optOut->setChecked(true);
+            box->done(0);
+        }});
+        ui->slotOpenFileListHDR({first});
+    }
+    EXPECT_EQ(text, QStringLiteral("Some settings from the RIR Raw files could not be reproduced on your system. "
+                                   "Please check the details below."));
+    EXPECT_EQ(details, first + QStringLiteral(": input CMS profile could not be found and was reset to default. "
+                                              "Expected profile: ") + missing + QStringLiteral("\n"));
+    EXPECT_FALSE(o.getShowWarningQuorraRAWSettings());
+
+    CqvModalAnswers quiet({});
+    ui->slotOpenFileListHDR({second});
+    EXPECT_GE(frameList().indexOfSource(second), 0);
+    // An image with its own profile is told about in no case; its frame takes that profile.
+    o.setShowWarningQuorraRAWSettings(true);
+    ui->slotOpenFileListHDR({withOwn});
+    EXPECT_TRUE(quiet.boxes.isEmpty()) << quiet.boxes.join(QLatin1Char(' ')).toStdString();
+    const SqvSourceInfo* own = frameList().sourceInfo(frameList().indexOfSource(withOwn));
+    ASSERT_NE(own, nullptr);
+    ASSERT_FALSE(own->inputProfilePath.isEmpty());
+    const int row = frameList().entryIndicesOfSourceAt(frameList().indexOfSource(withOwn)).value(0, -1);
+    ASSERT_GE(row, 0);
+    QString restored;
+    frameList().scanFrameOfEntry(row)->getFilterParameter(QLatin1String(NqvControlId::qvCMSInToWork), -1)
+        .getString("InProfile", restored);
+    EXPECT_EQ(restored, own->inputProfilePath);
+    o.setShowWarningQuorraRAWSettings(true);
+    o.setCMSInputMatch(match);
 }

@@ -256,12 +256,14 @@ TEST_F(PreviewUIServiceCommands, aPsdFrameDisablesTheIptcEntryWhileTheFrameEdito
         bool entryEnabled;
         bool editorOpens;
     };
+    // An 8-bit frame, so that the frame editor, which follows the front frame, offers JPEG and
+    // PDF; it offers no BMP at all and turns such a frame to TIFF, which has IPTC.
+    area().getFrontFrame()->setBitDepth(8);
     const SCase cases[] = {{CFH_TIFF, true, true}, {CFH_JPEG, true, true}, {CFH_JPEG2000, true, true},
-        {CFH_DNG, true, true}, {CFH_PSD, false, true}, {CFH_BMP, false, false}, {CFH_PDF, false, false}};
+        {CFH_DNG, true, true}, {CFH_PSD, false, true}, {CFH_BMP, true, true}, {CFH_PDF, false, false}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(int(c.format));
-        area().getFrontFrame()->setImageFormat(c.format);
-        emit area().signalImageFormatChanged(c.format);
+        area().getFrontFrame()->slotSetImageFormat(c.format);
         EXPECT_EQ(ui->ui().actionIPTC_dialog->isEnabled(), c.entryEnabled);
 
         CqvMessageBoxCloser boxes;

@@ -133,22 +133,31 @@ TEST_F(CqvFrameListTest, aRealPrescanHoldsTheScanControlsUntilTheScannerIsFreeAg
     };
     for (QAction* action : held) ASSERT_TRUE(action->isEnabled()) << action->objectName().toStdString();
 
-    // Connected after the window, so each record shows the state the window has just set.
+    // Connected after the window, so each record shows the state the window has just set. The
+    // window holds the controls while the scanner is in use and while the prescan runs; the
+    // process lets the scanner go when its data is in, and the prescan's end comes from another
+    // thread, so either may come last.
     CqvPreviewArea& area = manager->getPreviewArea();
     QList<QPair<bool, int>> seen;
-    QObject::connect(&area, &CqvPreviewArea::signalScannerBlocked,
-        [&](bool blocked, bool) { seen << qMakePair(blocked, enabledCount()); });
+    QList<QPair<bool, int>> blocks;
+    const auto record = [&] { seen << qMakePair(ui->isScannerBlocked() || ui->isBusy(), enabledCount()); };
+    QObject::connect(&area, &CqvPreviewArea::signalScannerBlocked, [&](bool blocked, bool) {
+        blocks << qMakePair(blocked, enabledCount());
+        record();
+    });
+    QObject::connect(ui, &CqvPreviewUI::signalBusyChanged, record);
     QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
     manager->slotStartPrescan();
     ASSERT_NE(manager->getPrescan(), nullptr);
     // The manager's prescan puts the cancel action in the prescan's place at once.
     EXPECT_TRUE(a.actionPrescanCancel->isEnabled());
     EXPECT_FALSE(a.actionPrescanStart->isEnabled());
-    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1 && !ui->isScannerBlocked(); }, 60000));
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1 && !ui->isScannerBlocked() && !ui->isBusy(); }, 60000));
     EXPECT_FALSE(a.actionPrescanCancel->isEnabled());
 
-    ASSERT_GE(seen.size(), 2);
-    EXPECT_EQ(seen.first(), qMakePair(true, 0));
+    ASSERT_GE(blocks.size(), 2);
+    EXPECT_EQ(blocks.first(), qMakePair(true, 0));
+    // the last hold to end gives every control back at once
     EXPECT_EQ(seen.last(), qMakePair(false, int(held.size())));
     for (QAction* action : held) EXPECT_TRUE(action->isEnabled()) << action->objectName().toStdString();
 }

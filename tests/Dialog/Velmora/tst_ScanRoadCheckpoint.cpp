@@ -60,38 +60,11 @@ TEST_F(ScanRoadCheckpoint, anImageFileIsPrescannedFramedAndScannedToATiffOfTheFr
     EXPECT_TRUE(info8.contains(QLatin1String("Resolution: 300, 300 pixels/inch"))) << info8.toStdString();
 }
 
-// The commands a final scan holds back while it runs, by what a user sees: the actions and the
-// main tool window's mode and frame buttons that are grey.
-static QStringList greyCommands(const CqvPreviewUI& ui)
-{
-    const Ui_qvPreviewUI_actions& a = ui.ui();
-    QStringList grey;
-    for (QAction* action : {a.actionWorkflowActivate, a.actionColor48, a.actionColor24, a.actionposnegNegative,
-             a.actionFrameDelete, a.actionFrameSaveSettings, a.actionIT8Calibration, a.actionShow_Jobs,
-             a.actionShow_Jobs_MenuBar, a.actionShow_Jobs_ZRX, a.actionScanStart})
-        if (!action->isEnabled()) grey << action->objectName();
-    for (const char* name : {"main_mode_TBN", "main_posneg_TBN", "main_frame_TBN"}) {
-        const auto* button = ui.getMainFloater()->findChild<QToolButton*>(QLatin1String(name));
-        if (!button) grey << QStringLiteral("no ") + QLatin1String(name);
-        else if (!button->isEnabled()) grey << QLatin1String(name);
-    }
-    return grey;
-}
-
 TEST_F(ScanRoadCheckpoint, afterTheFinalScanOfAnImageFileTheWindowsCommandsAreEnabledAgain)
 {
     if (!inFreshProcess()) return;
-    const QString source = writeSource(mDir.filePath(QStringLiteral("source.tif")));
-    ASSERT_NO_FATAL_FAILURE(openImageFile(source));
-    CqvPreviewUI* ui = mManager->getPreviewUI();
-    ui->init(std::vector<int>());
-    ASSERT_NE(ui->getMainFloater(), nullptr);
-    setUpFrontFrame(*mManager, {CqvRotatedRectD(0.0, 0.0, 3.0, 2.0, 0.0), 300.0, 1.0, 16, QStringLiteral("whole")});
-    // What the opening's prescan still has queued for the window arrives first.
-    QCoreApplication::processEvents();
-    ui->adaptForRunningOperation(false, false);
-    ASSERT_TRUE(waitUntil([&] { return greyCommands(*ui).isEmpty(); }, 30000))
-        << greyCommands(*ui).join(QLatin1Char(' ')).toStdString();
+    CqvPreviewUI* ui = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openInAnIdleWindow(ui));
 
     // "Process" as the tool bar's button gives it.
     const int finishedBefore = ui->jobsFinishedCount();
@@ -107,6 +80,23 @@ TEST_F(ScanRoadCheckpoint, afterTheFinalScanOfAnImageFileTheWindowsCommandsAreEn
     EXPECT_TRUE(QFileInfo::exists(mDir.filePath(QStringLiteral("whole.tif"))));
     EXPECT_EQ(ui->getProcessingState(), 0);
     EXPECT_EQ(greyCommands(*ui), QStringList());
+}
+
+// A run's end that the window learns of after its controls were last worked out: the controls
+// follow the run's state, whichever comes last.
+TEST_F(ScanRoadCheckpoint, theWindowsCommandsFollowTheEndOfARunThatComesAfterTheirLastRecompute)
+{
+    if (!inFreshProcess()) return;
+    CqvPreviewUI* ui = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openInAnIdleWindow(ui));
+    for (const int state : {1, 2}) {
+        ui->setProcessingState(state);
+        ui->adaptForRunningOperation(true, false);
+        ui->adaptForRunningOperation(false, false);
+        EXPECT_FALSE(greyCommands(*ui).isEmpty()) << "a run of kind " << state << " holds the commands";
+        ui->setProcessingState(0);
+        EXPECT_EQ(greyCommands(*ui), QStringList()) << "after a run of kind " << state;
+    }
 }
 
 TEST_F(ScanRoadCheckpoint, aFrameOnWholePixelsScansExactlyThosePixelsWhateverItsEdgesRoundTo)
