@@ -8546,6 +8546,41 @@ Möchten Sie die Parameter mit einer 1:1-Vorschau überprüfen?</translation>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
         <translation>Bearbeiten: Umfassend bearbeiten</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <comment>Name of RWS task &apos;Edit&apos;</comment>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>Name of print source</comment>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <comment>Name of photo source</comment>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <comment>Name of negative source</comment>
+        <translation>Negativ</translation>
+    </message>
+    <message>
+        <source>Kodachrome</source>
+        <comment>Name of kodachrome source</comment>
+        <translation>Kodachrome</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <comment>Name of slide source</comment>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <comment>Unknown source</comment>
+        <translation>Unbekannte Vorlage</translation>
+    </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
@@ -9792,6 +9827,284 @@ Start</translation>
     </message>
 </context>
 <context>
+    <name>DensitometerWidget</name>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation>Ursprünglicher Wert</translation>
+    </message>
+    <message>
+        <source>Modified value</source>
+        <translation>Geänderter Wert</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <source>Click and hold to show black point</source>
+        <translation>Klicken und halten, um den Schwarzpunkt anzuzeigen</translation>
+    </message>
+    <message>
+        <source>Click and hold to show white point</source>
+        <translation>Klicken und halten, um den Weißpunkt anzuzeigen</translation>
+    </message>
+    <message>
+        <source>Click to set black point</source>
+        <translation>Klicken, um den Schwarzpunkt zu setzen</translation>
+    </message>
+    <message>
+        <source>Click to set white point</source>
+        <translation>Klicken, um den Weißpunkt zu setzen</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Experteneinstellungen</translation>
+    </message>
+    <message>
+        <source>Switch between PixelZoom- and OutputRotation-preview</source>
+        <translation>Zwischen PixelZoom- und OutputRotation-Vorschau umschalten</translation>
+    </message>
+    <message>
+        <source>Rotate the ScanFrame by 90° clockwise</source>
+        <translation>Scanrahmen um 90° im Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame horizontally</source>
+        <translation>Scanrahmen horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame vertically</source>
+        <translation>Scanrahmen vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Color sample</source>
+        <translation>Farbprobe</translation>
+    </message>
+    <message>
+        <source>Position of measurement point</source>
+        <translation>Position des Messpunkts</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Select measurement unit</source>
+        <translation>Maßeinheit wählen</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>pica</source>
+        <translation>Pica</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bit</translation>
+    </message>
+    <message>
+        <source>Select display bit depth precision</source>
+        <translation>Genauigkeit der angezeigten Bittiefe wählen</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8 Bit</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 Bit</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Select sampler radius</source>
+        <translation>Radius des Messfelds wählen</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Select color mode</source>
+        <translation>Farbmodus wählen</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMY</source>
+        <translation>CMY</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>LAB</translation>
+    </message>
+    <message>
+        <source>LCH</source>
+        <translation>LCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Select measurement point</source>
+        <translation>Messpunkt wählen</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Maus</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>PDF-Hilfedokument öffnen</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>Expertendialog öffnen/schließen</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>QuickTime-Lernvideo öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>DescrWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Zur normalen Ansicht wechseln, Anpassungen sind nicht sichtbar</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Zur 100-%-Ansicht wechseln, Anpassungen sind sichtbar</translation>
+    </message>
+    <message>
+        <source>No Preview</source>
+        <translation>Keine Vorschau</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>Voreinstellung wählen</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Retain text (Newspaper)</source>
+        <translation>Text erhalten (Zeitung)</translation>
+    </message>
+    <message>
+        <source>Retain text (Magazine)</source>
+        <translation>Text erhalten (Zeitschrift)</translation>
+    </message>
+    <message>
+        <source>Screen (lpi)</source>
+        <translation>Raster (lpi)</translation>
+    </message>
+    <message>
+        <source>Select screen type and resolution</source>
+        <translation>Rasterart und -weite wählen</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Newspaper (85 lpi)</source>
+        <translation>Zeitung (85 lpi)</translation>
+    </message>
+    <message>
+        <source>Magazine (133 dpi)</source>
+        <translation>Zeitschrift (133 dpi)</translation>
+    </message>
+    <message>
+        <source>Art Print (175 lpi)</source>
+        <translation>Kunstdruck (175 lpi)</translation>
+    </message>
+    <message>
+        <source>Set screen value in lines per inch</source>
+        <translation>Rasterweite in Linien pro Zoll einstellen</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Weichheit</translation>
+    </message>
+    <message>
+        <source>Set softness level</source>
+        <translation>Weichheit einstellen</translation>
+    </message>
+    <message>
+        <source>Softness value</source>
+        <translation>Weichheitswert</translation>
+    </message>
+    <message>
+        <source>Set threshold for Retain text filter, higher values retain more text but descreen less</source>
+        <translation>Schwellenwert für den Filter „Text erhalten“ einstellen; höhere Werte erhalten mehr Text, entrastern aber weniger</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Texterkennung</translation>
+    </message>
+    <message>
+        <source>Set saturation value to affect Retain text filter</source>
+        <translation>Sättigungswert für den Filter „Text erhalten“ einstellen</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Werte auf Standard zurücksetzen</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
@@ -10341,6 +10654,21 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
         <translation>Korrektur der aktuellen Kanäle zurücksetzen (Alt-Taste + Klick = alle zurücksetzen)</translation>
+    </message>
+</context>
+<context>
+    <name>IQLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Zur normalen Ansicht wechseln, Anpassungen sind nicht sichtbar</translation>
+    </message>
+    <message>
+        <source>100% zoom, show adjustments in preview</source>
+        <translation>100-%-Ansicht, Anpassungen in der Vorschau zeigen</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Werte auf Standard zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -11876,6 +12204,113 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
         <source>Dark Limit</source>
         <translation>Dunkelgrenze</translation>
     </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Werte auf Standard zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>QLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Zur normalen Ansicht wechseln, Anpassungen sind nicht sichtbar</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Zur 100-%-Ansicht wechseln, Anpassungen sind sichtbar</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>Art der Darstellung wählen</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Markieren</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Korrigieren</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Choose a color detected defects will be marked with.</source>
+        <translation>Farbe wählen, mit der erkannte Defekte markiert werden.</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Defekttyp</translation>
+    </message>
+    <message>
+        <source>Select type of defects to process</source>
+        <translation>Art der zu bearbeitenden Defekte wählen</translation>
+    </message>
+    <message>
+        <source>Dark defects</source>
+        <translation>Dunkle Defekte</translation>
+    </message>
+    <message>
+        <source>Bright defects</source>
+        <translation>Helle Defekte</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Erkennung</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>Empfindlichkeit der Erkennung einstellen</translation>
+    </message>
+    <message>
+        <source>Tile size</source>
+        <translation>Kachelgröße</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>Größe der Artefakte einstellen, die als Defekte erkannt werden</translation>
+    </message>
+    <message>
+        <source>Defect marking</source>
+        <translation>Defektmarkierung</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Set marker size</source>
+        <translation>Markergröße einstellen</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Set marker intensity</source>
+        <translation>Markerintensität einstellen</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Verringern</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Erhöhen</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>Größe des Radiergummis einstellen</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Werte auf Standard zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -12433,6 +12868,10 @@ Sie können diesen Scanner im Moment nicht verwenden...</translation>
         <source>Set saturation of dark tones</source>
         <translation>Sättigung der dunklen Töne einstellen</translation>
     </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Werte auf Standard zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>TonaquistWidget</name>
@@ -12608,6 +13047,101 @@ background-position: left;
     </message>
     <message>
         <source>Reset values to default</source>
+        <translation>Werte auf Standard zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>USMWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>Zur normalen Ansicht wechseln, Anpassungen werden näherungsweise angezeigt</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>Zur 100-%-Ansicht wechseln, Anpassungen werden im Detail angezeigt</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>Voreinstellung wählen</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Set sharpening power</source>
+        <translation>Stärke der Schärfung einstellen</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius</source>
+        <translation>Größe des Wirkungsradius einstellen</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwellenwert</translation>
+    </message>
+    <message>
+        <source>Set minimum contrast threshold for applying sharpening</source>
+        <translation>Minimalen Kontrastschwellenwert für das Schärfen einstellen</translation>
+    </message>
+    <message>
+        <source>Oversharp</source>
+        <translation>Überschärfung</translation>
+    </message>
+    <message>
+        <source>Set strength of oversharpening</source>
+        <translation>Stärke der Überschärfung einstellen</translation>
+    </message>
+    <message>
+        <source>Sharp Bright</source>
+        <translation>Schärfe hell</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening bright halos</source>
+        <translation>Stärke der Schärfung heller Säume einstellen</translation>
+    </message>
+    <message>
+        <source>Sharp Dark</source>
+        <translation>Schärfe dunkel</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening dark halos</source>
+        <translation>Stärke der Schärfung dunkler Säume einstellen</translation>
+    </message>
+    <message>
+        <source>Sharp dark value</source>
+        <translation>Wert Schärfe dunkel</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>Dunkelgrenze</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being sharpened</source>
+        <translation>Schwellenwert einstellen, mit dem dunklere Töne (bei höheren Werten) vom Schärfen ausgenommen werden</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius </source>
+        <translation>Größe des Wirkungsradius einstellen </translation>
+    </message>
+    <message>
+        <source>Soft Shadows</source>
+        <translation>Weiche Tiefen</translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate softening of shadows</source>
+        <translation>Weichzeichnen der Tiefen ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
         <translation>Werte auf Standard zurücksetzen</translation>
     </message>
 </context>

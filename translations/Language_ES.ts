@@ -8546,6 +8546,41 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
         <translation>Edición: exhaustiva</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <comment>Name of RWS task &apos;Edit&apos;</comment>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>Name of print source</comment>
+        <translation>Impresión</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <comment>Name of photo source</comment>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <comment>Name of negative source</comment>
+        <translation>Negativo</translation>
+    </message>
+    <message>
+        <source>Kodachrome</source>
+        <comment>Name of kodachrome source</comment>
+        <translation>Kodachrome</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <comment>Name of slide source</comment>
+        <translation>Diapositiva</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <comment>Unknown source</comment>
+        <translation>Origen desconocido</translation>
+    </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
@@ -9792,6 +9827,284 @@ Iniciar</translation>
     </message>
 </context>
 <context>
+    <name>DensitometerWidget</name>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation>Valor original</translation>
+    </message>
+    <message>
+        <source>Modified value</source>
+        <translation>Valor modificado</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Después</translation>
+    </message>
+    <message>
+        <source>Click and hold to show black point</source>
+        <translation>Haga clic y mantenga pulsado para mostrar el punto negro</translation>
+    </message>
+    <message>
+        <source>Click and hold to show white point</source>
+        <translation>Haga clic y mantenga pulsado para mostrar el punto blanco</translation>
+    </message>
+    <message>
+        <source>Click to set black point</source>
+        <translation>Haga clic para fijar el punto negro</translation>
+    </message>
+    <message>
+        <source>Click to set white point</source>
+        <translation>Haga clic para fijar el punto blanco</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Ajustes avanzados</translation>
+    </message>
+    <message>
+        <source>Switch between PixelZoom- and OutputRotation-preview</source>
+        <translation>Cambiar entre la vista previa PixelZoom y OutputRotation</translation>
+    </message>
+    <message>
+        <source>Rotate the ScanFrame by 90° clockwise</source>
+        <translation>Girar el marco de escaneado 90° en sentido horario</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame horizontally</source>
+        <translation>Reflejar el marco de escaneado horizontalmente</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame vertically</source>
+        <translation>Reflejar el marco de escaneado verticalmente</translation>
+    </message>
+    <message>
+        <source>Color sample</source>
+        <translation>Muestra de color</translation>
+    </message>
+    <message>
+        <source>Position of measurement point</source>
+        <translation>Posición del punto de medición</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Select measurement unit</source>
+        <translation>Seleccionar la unidad de medida</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pulgada</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>pica</source>
+        <translation>pica</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>punto</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>píxel</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>Select display bit depth precision</source>
+        <translation>Seleccionar la precisión de profundidad de bits mostrada</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8 bits</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 Bit</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Select sampler radius</source>
+        <translation>Seleccionar el radio del muestreador</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Select color mode</source>
+        <translation>Seleccionar el modo de color</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMY</source>
+        <translation>CMY</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>LAB</translation>
+    </message>
+    <message>
+        <source>LCH</source>
+        <translation>LCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Select measurement point</source>
+        <translation>Seleccionar el punto de medición</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Abrir la ayuda en PDF</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>Abrir/cerrar el cuadro de diálogo avanzado</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Abrir el vídeo tutorial QuickTime</translation>
+    </message>
+</context>
+<context>
+    <name>DescrWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Cambiar al zoom normal; los ajustes no se ven</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Cambiar al zoom 100%; los ajustes se ven</translation>
+    </message>
+    <message>
+        <source>No Preview</source>
+        <translation>Sin vista previa</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preajustes</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>Seleccionar un preajuste</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Retain text (Newspaper)</source>
+        <translation>Conservar texto (periódico)</translation>
+    </message>
+    <message>
+        <source>Retain text (Magazine)</source>
+        <translation>Conservar texto (revista)</translation>
+    </message>
+    <message>
+        <source>Screen (lpi)</source>
+        <translation>Trama (lpi)</translation>
+    </message>
+    <message>
+        <source>Select screen type and resolution</source>
+        <translation>Seleccionar el tipo y la lineatura de trama</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Newspaper (85 lpi)</source>
+        <translation>Periódico (85 lpi)</translation>
+    </message>
+    <message>
+        <source>Magazine (133 dpi)</source>
+        <translation>Revista (133 dpi)</translation>
+    </message>
+    <message>
+        <source>Art Print (175 lpi)</source>
+        <translation>Impresión artística (175 lpi)</translation>
+    </message>
+    <message>
+        <source>Set screen value in lines per inch</source>
+        <translation>Ajustar la lineatura en líneas por pulgada</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Suavidad</translation>
+    </message>
+    <message>
+        <source>Set softness level</source>
+        <translation>Ajustar el nivel de suavidad</translation>
+    </message>
+    <message>
+        <source>Softness value</source>
+        <translation>Valor de suavidad</translation>
+    </message>
+    <message>
+        <source>Set threshold for Retain text filter, higher values retain more text but descreen less</source>
+        <translation>Ajustar el umbral del filtro Conservar texto; los valores altos conservan más texto pero destraman menos</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Reconocimiento de texto</translation>
+    </message>
+    <message>
+        <source>Set saturation value to affect Retain text filter</source>
+        <translation>Ajustar el valor de saturación que afecta al filtro Conservar texto</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Restablecer los valores predeterminados</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
@@ -10341,6 +10654,21 @@ Este botón prepara y muestra el histograma de la imagen a tamaño completo.</tr
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
         <translation>Restablecer la corrección de los canales actuales (Alt + clic = restablecer todo)</translation>
+    </message>
+</context>
+<context>
+    <name>IQLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Cambiar al zoom normal; los ajustes no se ven</translation>
+    </message>
+    <message>
+        <source>100% zoom, show adjustments in preview</source>
+        <translation>Zoom al 100 %, mostrar los ajustes en la vista previa</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Restablecer los valores predeterminados</translation>
     </message>
 </context>
 <context>
@@ -11876,6 +12204,113 @@ Este botón prepara y muestra el histograma de la imagen a tamaño completo.</tr
         <source>Dark Limit</source>
         <translation>Límite oscuro</translation>
     </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Restablecer los valores predeterminados</translation>
+    </message>
+</context>
+<context>
+    <name>QLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Cambiar al zoom normal; los ajustes no se ven</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Cambiar al zoom 100%; los ajustes se ven</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>Seleccionar el tipo de visualización</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Corregir</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Choose a color detected defects will be marked with.</source>
+        <translation>Elija el color con el que se marcarán los defectos detectados.</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Tipo de defecto</translation>
+    </message>
+    <message>
+        <source>Select type of defects to process</source>
+        <translation>Seleccionar el tipo de defectos que se procesarán</translation>
+    </message>
+    <message>
+        <source>Dark defects</source>
+        <translation>Defectos oscuros</translation>
+    </message>
+    <message>
+        <source>Bright defects</source>
+        <translation>Defectos claros</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Detección</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>Ajustar la sensibilidad de detección</translation>
+    </message>
+    <message>
+        <source>Tile size</source>
+        <translation>Tamaño de mosaico</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>Ajustar el tamaño de los artefactos que se reconocerán como defectos</translation>
+    </message>
+    <message>
+        <source>Defect marking</source>
+        <translation>Marcado de defectos</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Set marker size</source>
+        <translation>Ajustar el tamaño del marcador</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Set marker intensity</source>
+        <translation>Ajustar la intensidad del marcador</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Aumentar</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>Ajustar el tamaño del borrador</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Restablecer los valores predeterminados</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -12433,6 +12868,10 @@ No puede usar este escáner en este momento...</translation>
         <source>Set saturation of dark tones</source>
         <translation>Ajustar la saturación de los tonos oscuros</translation>
     </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Restablecer los valores predeterminados</translation>
+    </message>
 </context>
 <context>
     <name>TonaquistWidget</name>
@@ -12608,6 +13047,101 @@ background-position: left;
     </message>
     <message>
         <source>Reset values to default</source>
+        <translation>Restablecer los valores predeterminados</translation>
+    </message>
+</context>
+<context>
+    <name>USMWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>Cambiar al zoom normal, los ajustes se muestran de forma aproximada</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>Cambiar al zoom al 100 %, los ajustes se muestran en detalle</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preajustes</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>Seleccionar un preajuste</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Set sharpening power</source>
+        <translation>Ajustar la intensidad del enfoque</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius</source>
+        <translation>Ajustar el tamaño del radio del efecto</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>Set minimum contrast threshold for applying sharpening</source>
+        <translation>Ajustar el umbral de contraste mínimo para aplicar el enfoque</translation>
+    </message>
+    <message>
+        <source>Oversharp</source>
+        <translation>Sobreenfoque</translation>
+    </message>
+    <message>
+        <source>Set strength of oversharpening</source>
+        <translation>Ajustar la intensidad del sobreenfoque</translation>
+    </message>
+    <message>
+        <source>Sharp Bright</source>
+        <translation>Enfoque claro</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening bright halos</source>
+        <translation>Ajustar la intensidad del enfoque de halos claros</translation>
+    </message>
+    <message>
+        <source>Sharp Dark</source>
+        <translation>Enfoque oscuro</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening dark halos</source>
+        <translation>Ajustar la intensidad del enfoque de halos oscuros</translation>
+    </message>
+    <message>
+        <source>Sharp dark value</source>
+        <translation>Valor de enfoque oscuro</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>Límite oscuro</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being sharpened</source>
+        <translation>Ajustar el umbral para excluir del enfoque los tonos más oscuros (con valores más altos)</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius </source>
+        <translation>Ajustar el tamaño del radio del efecto </translation>
+    </message>
+    <message>
+        <source>Soft Shadows</source>
+        <translation>Sombras suaves</translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate softening of shadows</source>
+        <translation>Activar/desactivar el suavizado de las sombras</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
         <translation>Restablecer los valores predeterminados</translation>
     </message>
 </context>

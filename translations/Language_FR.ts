@@ -8546,6 +8546,41 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1&#xa0;?</translation>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
         <translation>Édition&#xa0;: approfondie</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <comment>Name of RWS task &apos;Edit&apos;</comment>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>Name of print source</comment>
+        <translation>Impression</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <comment>Name of photo source</comment>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <comment>Name of negative source</comment>
+        <translation>Négatif</translation>
+    </message>
+    <message>
+        <source>Kodachrome</source>
+        <comment>Name of kodachrome source</comment>
+        <translation>Kodachrome</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <comment>Name of slide source</comment>
+        <translation>Diapositive</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <comment>Unknown source</comment>
+        <translation>Source inconnue</translation>
+    </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
@@ -9792,6 +9827,284 @@ Démarrer</translation>
     </message>
 </context>
 <context>
+    <name>DensitometerWidget</name>
+    <message>
+        <source>Channel</source>
+        <translation>Couche</translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation>Valeur d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Modified value</source>
+        <translation>Valeur modifiée</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>Click and hold to show black point</source>
+        <translation>Cliquer et maintenir pour afficher le point noir</translation>
+    </message>
+    <message>
+        <source>Click and hold to show white point</source>
+        <translation>Cliquer et maintenir pour afficher le point blanc</translation>
+    </message>
+    <message>
+        <source>Click to set black point</source>
+        <translation>Cliquer pour définir le point noir</translation>
+    </message>
+    <message>
+        <source>Click to set white point</source>
+        <translation>Cliquer pour définir le point blanc</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Paramètres experts</translation>
+    </message>
+    <message>
+        <source>Switch between PixelZoom- and OutputRotation-preview</source>
+        <translation>Basculer entre l&apos;aperçu PixelZoom et OutputRotation</translation>
+    </message>
+    <message>
+        <source>Rotate the ScanFrame by 90° clockwise</source>
+        <translation>Faire pivoter le cadre de numérisation de 90° dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame horizontally</source>
+        <translation>Retourner le cadre de numérisation horizontalement</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame vertically</source>
+        <translation>Retourner le cadre de numérisation verticalement</translation>
+    </message>
+    <message>
+        <source>Color sample</source>
+        <translation>Échantillon de couleur</translation>
+    </message>
+    <message>
+        <source>Position of measurement point</source>
+        <translation>Position du point de mesure</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Select measurement unit</source>
+        <translation>Choisir l&apos;unité de mesure</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pouce</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>pica</source>
+        <translation>pica</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>Select display bit depth precision</source>
+        <translation>Choisir la précision de profondeur de bits affichée</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8 bits</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 Bit</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Select sampler radius</source>
+        <translation>Choisir le rayon de l&apos;échantillonneur</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Select color mode</source>
+        <translation>Choisir le mode colorimétrique</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMY</source>
+        <translation>CMY</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>LAB</translation>
+    </message>
+    <message>
+        <source>LCH</source>
+        <translation>LCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Select measurement point</source>
+        <translation>Choisir le point de mesure</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Ouvrir l&apos;aide PDF</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>Ouvrir/fermer la boîte de dialogue experte</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
+    </message>
+</context>
+<context>
+    <name>DescrWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Passer au zoom normal, les réglages ne sont pas visibles</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Passer au zoom 100 %, les réglages sont visibles</translation>
+    </message>
+    <message>
+        <source>No Preview</source>
+        <translation>Pas d&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>Choisir un préréglage</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Retain text (Newspaper)</source>
+        <translation>Conserver le texte (journal)</translation>
+    </message>
+    <message>
+        <source>Retain text (Magazine)</source>
+        <translation>Conserver le texte (magazine)</translation>
+    </message>
+    <message>
+        <source>Screen (lpi)</source>
+        <translation>Trame (lpi)</translation>
+    </message>
+    <message>
+        <source>Select screen type and resolution</source>
+        <translation>Choisir le type et la linéature de trame</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Newspaper (85 lpi)</source>
+        <translation>Journal (85 lpi)</translation>
+    </message>
+    <message>
+        <source>Magazine (133 dpi)</source>
+        <translation>Magazine (133 dpi)</translation>
+    </message>
+    <message>
+        <source>Art Print (175 lpi)</source>
+        <translation>Impression d&apos;art (175 lpi)</translation>
+    </message>
+    <message>
+        <source>Set screen value in lines per inch</source>
+        <translation>Définir la linéature en lignes par pouce</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <source>Set softness level</source>
+        <translation>Régler le niveau de douceur</translation>
+    </message>
+    <message>
+        <source>Softness value</source>
+        <translation>Valeur de douceur</translation>
+    </message>
+    <message>
+        <source>Set threshold for Retain text filter, higher values retain more text but descreen less</source>
+        <translation>Régler le seuil du filtre Conserver le texte ; des valeurs plus élevées conservent plus de texte mais détramant moins</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Reconnaissance du texte</translation>
+    </message>
+    <message>
+        <source>Set saturation value to affect Retain text filter</source>
+        <translation>Régler la saturation prise en compte par le filtre Conserver le texte</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
@@ -10341,6 +10654,21 @@ Ce bouton prépare et affiche l&apos;histogramme de l&apos;image en taille réel
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
         <translation>Réinitialiser la correction du ou des canaux actuels (Alt + clic = tout réinitialiser)</translation>
+    </message>
+</context>
+<context>
+    <name>IQLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Passer au zoom normal, les réglages ne sont pas visibles</translation>
+    </message>
+    <message>
+        <source>100% zoom, show adjustments in preview</source>
+        <translation>Zoom 100 %, afficher les réglages dans l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
 </context>
 <context>
@@ -11876,6 +12204,113 @@ Ce bouton prépare et affiche l&apos;histogramme de l&apos;image en taille réel
         <source>Dark Limit</source>
         <translation>Limite sombre</translation>
     </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>QLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Passer au zoom normal, les réglages ne sont pas visibles</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Passer au zoom 100 %, les réglages sont visibles</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>Choisir le type de visualisation</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marquer</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Corriger</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Choose a color detected defects will be marked with.</source>
+        <translation>Choisissez la couleur de marquage des défauts détectés.</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Type de défaut</translation>
+    </message>
+    <message>
+        <source>Select type of defects to process</source>
+        <translation>Choisir le type de défauts à traiter</translation>
+    </message>
+    <message>
+        <source>Dark defects</source>
+        <translation>Défauts sombres</translation>
+    </message>
+    <message>
+        <source>Bright defects</source>
+        <translation>Défauts clairs</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Détection</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>Régler la sensibilité de détection</translation>
+    </message>
+    <message>
+        <source>Tile size</source>
+        <translation>Taille des tuiles</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>Régler la taille des artefacts reconnus comme défauts</translation>
+    </message>
+    <message>
+        <source>Defect marking</source>
+        <translation>Marquage des défauts</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Set marker size</source>
+        <translation>Régler la taille du marqueur</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Set marker intensity</source>
+        <translation>Régler l&apos;intensité du marqueur</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuer</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Augmenter</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>Régler la taille de la gomme</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -12433,6 +12868,10 @@ Vous ne pouvez pas utiliser ce scanner pour le moment...</translation>
         <source>Set saturation of dark tones</source>
         <translation>Régler la saturation des tons sombres</translation>
     </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
 </context>
 <context>
     <name>TonaquistWidget</name>
@@ -12608,6 +13047,101 @@ background-position: left;
     </message>
     <message>
         <source>Reset values to default</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>USMWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>Passer au zoom normal, les réglages sont affichés de façon approximative</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>Passer au zoom 100 %, les réglages sont affichés en détail</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>Choisir un préréglage</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Set sharpening power</source>
+        <translation>Régler la force de l&apos;accentuation</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius</source>
+        <translation>Régler la taille du rayon d&apos;effet</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Set minimum contrast threshold for applying sharpening</source>
+        <translation>Régler le seuil de contraste minimal pour appliquer l&apos;accentuation</translation>
+    </message>
+    <message>
+        <source>Oversharp</source>
+        <translation>Suraccentuation</translation>
+    </message>
+    <message>
+        <source>Set strength of oversharpening</source>
+        <translation>Régler la force de la suraccentuation</translation>
+    </message>
+    <message>
+        <source>Sharp Bright</source>
+        <translation>Accentuation clair</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening bright halos</source>
+        <translation>Régler la force de l&apos;accentuation des halos clairs</translation>
+    </message>
+    <message>
+        <source>Sharp Dark</source>
+        <translation>Accentuation sombre</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening dark halos</source>
+        <translation>Régler la force de l&apos;accentuation des halos sombres</translation>
+    </message>
+    <message>
+        <source>Sharp dark value</source>
+        <translation>Valeur d&apos;accentuation sombre</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>Limite sombre</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being sharpened</source>
+        <translation>Régler le seuil excluant de l&apos;accentuation les tons plus sombres (avec des valeurs plus élevées)</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius </source>
+        <translation>Régler la taille du rayon d&apos;effet </translation>
+    </message>
+    <message>
+        <source>Soft Shadows</source>
+        <translation>Ombres douces</translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate softening of shadows</source>
+        <translation>Activer/désactiver l&apos;adoucissement des ombres</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
         <translation>Rétablir les valeurs par défaut</translation>
     </message>
 </context>

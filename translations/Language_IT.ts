@@ -8546,6 +8546,41 @@ Verificare i parametri con un&apos;anteprima 1:1?</translation>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
         <translation>Modifica: approfondita</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <comment>Name of RWS task &apos;Edit&apos;</comment>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>Name of print source</comment>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <comment>Name of photo source</comment>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <comment>Name of negative source</comment>
+        <translation>Negativo</translation>
+    </message>
+    <message>
+        <source>Kodachrome</source>
+        <comment>Name of kodachrome source</comment>
+        <translation>Kodachrome</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <comment>Name of slide source</comment>
+        <translation>Diapositiva</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <comment>Unknown source</comment>
+        <translation>Origine sconosciuta</translation>
+    </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
@@ -9792,6 +9827,284 @@ Avvia</translation>
     </message>
 </context>
 <context>
+    <name>DensitometerWidget</name>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation>Valore originale</translation>
+    </message>
+    <message>
+        <source>Modified value</source>
+        <translation>Valore modificato</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Prima</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Dopo</translation>
+    </message>
+    <message>
+        <source>Click and hold to show black point</source>
+        <translation>Fare clic e tenere premuto per mostrare il punto di nero</translation>
+    </message>
+    <message>
+        <source>Click and hold to show white point</source>
+        <translation>Fare clic e tenere premuto per mostrare il punto di bianco</translation>
+    </message>
+    <message>
+        <source>Click to set black point</source>
+        <translation>Fare clic per impostare il punto di nero</translation>
+    </message>
+    <message>
+        <source>Click to set white point</source>
+        <translation>Fare clic per impostare il punto di bianco</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Impostazioni avanzate</translation>
+    </message>
+    <message>
+        <source>Switch between PixelZoom- and OutputRotation-preview</source>
+        <translation>Passa dall&apos;anteprima PixelZoom a OutputRotation e viceversa</translation>
+    </message>
+    <message>
+        <source>Rotate the ScanFrame by 90° clockwise</source>
+        <translation>Ruota il riquadro di scansione di 90° in senso orario</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame horizontally</source>
+        <translation>Rifletti il riquadro di scansione orizzontalmente</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame vertically</source>
+        <translation>Rifletti il riquadro di scansione verticalmente</translation>
+    </message>
+    <message>
+        <source>Color sample</source>
+        <translation>Campione di colore</translation>
+    </message>
+    <message>
+        <source>Position of measurement point</source>
+        <translation>Posizione del punto di misura</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Select measurement unit</source>
+        <translation>Seleziona l&apos;unità di misura</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pollice</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>pica</source>
+        <translation>pica</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>punto</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bit</translation>
+    </message>
+    <message>
+        <source>Select display bit depth precision</source>
+        <translation>Seleziona la precisione della profondità di bit visualizzata</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8 bit</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 Bit</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Select sampler radius</source>
+        <translation>Seleziona il raggio del campionatore</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>Select color mode</source>
+        <translation>Seleziona la modalità colore</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMY</source>
+        <translation>CMY</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>LAB</translation>
+    </message>
+    <message>
+        <source>LCH</source>
+        <translation>LCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Select measurement point</source>
+        <translation>Seleziona il punto di misura</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Apri la guida in PDF</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>Apri/chiudi la finestra di dialogo avanzata</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Apri il video tutorial QuickTime</translation>
+    </message>
+</context>
+<context>
+    <name>DescrWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Passa allo zoom normale, le regolazioni non sono visibili</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Passa allo zoom 100%, le regolazioni sono visibili</translation>
+    </message>
+    <message>
+        <source>No Preview</source>
+        <translation>Nessuna anteprima</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>Seleziona un preset</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Retain text (Newspaper)</source>
+        <translation>Mantieni testo (quotidiano)</translation>
+    </message>
+    <message>
+        <source>Retain text (Magazine)</source>
+        <translation>Mantieni testo (rivista)</translation>
+    </message>
+    <message>
+        <source>Screen (lpi)</source>
+        <translation>Retino (lpi)</translation>
+    </message>
+    <message>
+        <source>Select screen type and resolution</source>
+        <translation>Seleziona tipo e lineatura del retino</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Newspaper (85 lpi)</source>
+        <translation>Quotidiano (85 lpi)</translation>
+    </message>
+    <message>
+        <source>Magazine (133 dpi)</source>
+        <translation>Rivista (133 dpi)</translation>
+    </message>
+    <message>
+        <source>Art Print (175 lpi)</source>
+        <translation>Stampa d&apos;arte (175 lpi)</translation>
+    </message>
+    <message>
+        <source>Set screen value in lines per inch</source>
+        <translation>Imposta la lineatura in linee per pollice</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Morbidezza</translation>
+    </message>
+    <message>
+        <source>Set softness level</source>
+        <translation>Imposta il livello di morbidezza</translation>
+    </message>
+    <message>
+        <source>Softness value</source>
+        <translation>Valore di morbidezza</translation>
+    </message>
+    <message>
+        <source>Set threshold for Retain text filter, higher values retain more text but descreen less</source>
+        <translation>Imposta la soglia del filtro Mantieni testo: valori più alti mantengono più testo ma deretinano meno</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Riconoscimento del testo</translation>
+    </message>
+    <message>
+        <source>Set saturation value to affect Retain text filter</source>
+        <translation>Imposta il valore di saturazione che influisce sul filtro Mantieni testo</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Ripristina i valori predefiniti</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
@@ -10341,6 +10654,21 @@ Questo pulsante prepara e mostra l&apos;istogramma dell&apos;immagine a dimensio
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
         <translation>Ripristina la correzione dei canali correnti (Alt + clic = ripristina tutto)</translation>
+    </message>
+</context>
+<context>
+    <name>IQLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Passa allo zoom normale, le regolazioni non sono visibili</translation>
+    </message>
+    <message>
+        <source>100% zoom, show adjustments in preview</source>
+        <translation>Zoom al 100%, mostra le regolazioni nell&apos;anteprima</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Ripristina i valori predefiniti</translation>
     </message>
 </context>
 <context>
@@ -11876,6 +12204,113 @@ Questo pulsante prepara e mostra l&apos;istogramma dell&apos;immagine a dimensio
         <source>Dark Limit</source>
         <translation>Limite scuro</translation>
     </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Ripristina i valori predefiniti</translation>
+    </message>
+</context>
+<context>
+    <name>QLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Passa allo zoom normale, le regolazioni non sono visibili</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Passa allo zoom 100%, le regolazioni sono visibili</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>Seleziona il tipo di visualizzazione</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Evidenzia</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Correggi</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Choose a color detected defects will be marked with.</source>
+        <translation>Scegli il colore con cui verranno evidenziati i difetti rilevati.</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Tipo di difetto</translation>
+    </message>
+    <message>
+        <source>Select type of defects to process</source>
+        <translation>Seleziona il tipo di difetti da elaborare</translation>
+    </message>
+    <message>
+        <source>Dark defects</source>
+        <translation>Difetti scuri</translation>
+    </message>
+    <message>
+        <source>Bright defects</source>
+        <translation>Difetti chiari</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Rilevamento</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>Imposta la sensibilità di rilevamento</translation>
+    </message>
+    <message>
+        <source>Tile size</source>
+        <translation>Dimensione riquadro</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>Imposta la dimensione degli artefatti da riconoscere come difetti</translation>
+    </message>
+    <message>
+        <source>Defect marking</source>
+        <translation>Evidenziazione difetti</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Set marker size</source>
+        <translation>Imposta la dimensione del pennarello</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>Set marker intensity</source>
+        <translation>Imposta l&apos;intensità del pennarello</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Aumenta</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>Imposta la dimensione della gomma</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Ripristina i valori predefiniti</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -12433,6 +12868,10 @@ Al momento non è possibile usare questo scanner...</translation>
         <source>Set saturation of dark tones</source>
         <translation>Imposta la saturazione dei toni scuri</translation>
     </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Ripristina i valori predefiniti</translation>
+    </message>
 </context>
 <context>
     <name>TonaquistWidget</name>
@@ -12608,6 +13047,101 @@ background-position: left;
     </message>
     <message>
         <source>Reset values to default</source>
+        <translation>Ripristina i valori predefiniti</translation>
+    </message>
+</context>
+<context>
+    <name>USMWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>Passa allo zoom normale, le regolazioni sono mostrate in modo approssimato</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>Passa allo zoom al 100%, le regolazioni sono mostrate in dettaglio</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>Seleziona un preset</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potenza</translation>
+    </message>
+    <message>
+        <source>Set sharpening power</source>
+        <translation>Imposta l&apos;intensità della nitidezza</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius</source>
+        <translation>Imposta la dimensione del raggio dell&apos;effetto</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Soglia</translation>
+    </message>
+    <message>
+        <source>Set minimum contrast threshold for applying sharpening</source>
+        <translation>Imposta la soglia minima di contrasto per applicare la nitidezza</translation>
+    </message>
+    <message>
+        <source>Oversharp</source>
+        <translation>Sovranitidezza</translation>
+    </message>
+    <message>
+        <source>Set strength of oversharpening</source>
+        <translation>Imposta l&apos;intensità della sovranitidezza</translation>
+    </message>
+    <message>
+        <source>Sharp Bright</source>
+        <translation>Nitidezza chiari</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening bright halos</source>
+        <translation>Imposta l&apos;intensità della nitidezza degli aloni chiari</translation>
+    </message>
+    <message>
+        <source>Sharp Dark</source>
+        <translation>Nitidezza scuri</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening dark halos</source>
+        <translation>Imposta l&apos;intensità della nitidezza degli aloni scuri</translation>
+    </message>
+    <message>
+        <source>Sharp dark value</source>
+        <translation>Valore nitidezza scuri</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>Limite scuro</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being sharpened</source>
+        <translation>Imposta la soglia per escludere dalla nitidezza i toni più scuri (con valori più alti)</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius </source>
+        <translation>Imposta la dimensione del raggio dell&apos;effetto </translation>
+    </message>
+    <message>
+        <source>Soft Shadows</source>
+        <translation>Ombre morbide</translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate softening of shadows</source>
+        <translation>Attiva/disattiva l&apos;ammorbidimento delle ombre</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
         <translation>Ripristina i valori predefiniti</translation>
     </message>
 </context>

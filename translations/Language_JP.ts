@@ -8545,6 +8545,41 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
         <translation>編集: 詳細編集</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <comment>Name of RWS task &apos;Edit&apos;</comment>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>Name of print source</comment>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <comment>Name of photo source</comment>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <comment>Name of negative source</comment>
+        <translation>ネガ</translation>
+    </message>
+    <message>
+        <source>Kodachrome</source>
+        <comment>Name of kodachrome source</comment>
+        <translation>Kodachrome</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <comment>Name of slide source</comment>
+        <translation>スライド</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <comment>Unknown source</comment>
+        <translation>不明な原稿</translation>
+    </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
@@ -9791,6 +9826,284 @@ Start</source>
     </message>
 </context>
 <context>
+    <name>DensitometerWidget</name>
+    <message>
+        <source>Channel</source>
+        <translation>チャンネル</translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation>元の値</translation>
+    </message>
+    <message>
+        <source>Modified value</source>
+        <translation>変更後の値</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>前</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>後</translation>
+    </message>
+    <message>
+        <source>Click and hold to show black point</source>
+        <translation>クリックしたままにするとブラックポイントを表示</translation>
+    </message>
+    <message>
+        <source>Click and hold to show white point</source>
+        <translation>クリックしたままにするとホワイトポイントを表示</translation>
+    </message>
+    <message>
+        <source>Click to set black point</source>
+        <translation>クリックしてブラックポイントを設定</translation>
+    </message>
+    <message>
+        <source>Click to set white point</source>
+        <translation>クリックしてホワイトポイントを設定</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>エキスパート設定</translation>
+    </message>
+    <message>
+        <source>Switch between PixelZoom- and OutputRotation-preview</source>
+        <translation>PixelZoom プレビューと OutputRotation プレビューを切り替え</translation>
+    </message>
+    <message>
+        <source>Rotate the ScanFrame by 90° clockwise</source>
+        <translation>スキャン枠を時計回りに 90° 回転</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame horizontally</source>
+        <translation>スキャン枠を左右反転</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame vertically</source>
+        <translation>スキャン枠を上下反転</translation>
+    </message>
+    <message>
+        <source>Color sample</source>
+        <translation>カラーサンプル</translation>
+    </message>
+    <message>
+        <source>Position of measurement point</source>
+        <translation>測定点の位置</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Select measurement unit</source>
+        <translation>測定単位を選択</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>インチ</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>pica</source>
+        <translation>パイカ</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>ポイント</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>ビット</translation>
+    </message>
+    <message>
+        <source>Select display bit depth precision</source>
+        <translation>表示するビット深度の精度を選択</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8 ビット</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 Bit</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Select sampler radius</source>
+        <translation>サンプラーの半径を選択</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>Select color mode</source>
+        <translation>カラーモードを選択</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMY</source>
+        <translation>CMY</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>LAB</translation>
+    </message>
+    <message>
+        <source>LCH</source>
+        <translation>LCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>ポイント</translation>
+    </message>
+    <message>
+        <source>Select measurement point</source>
+        <translation>測定点を選択</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>マウス</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>PDF ヘルプドキュメントを開く</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>エキスパートダイアログを開く/閉じる</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>QuickTime チュートリアルムービーを開く</translation>
+    </message>
+</context>
+<context>
+    <name>DescrWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>通常表示に切り替え、調整内容は表示されません</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>100% 表示に切り替え、調整内容が表示されます</translation>
+    </message>
+    <message>
+        <source>No Preview</source>
+        <translation>プレビューなし</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>プリセットを選択</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Retain text (Newspaper)</source>
+        <translation>文字を保持（新聞）</translation>
+    </message>
+    <message>
+        <source>Retain text (Magazine)</source>
+        <translation>文字を保持（雑誌）</translation>
+    </message>
+    <message>
+        <source>Screen (lpi)</source>
+        <translation>スクリーン線数 (lpi)</translation>
+    </message>
+    <message>
+        <source>Select screen type and resolution</source>
+        <translation>スクリーンの種類と線数を選択</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Newspaper (85 lpi)</source>
+        <translation>新聞 (85 lpi)</translation>
+    </message>
+    <message>
+        <source>Magazine (133 dpi)</source>
+        <translation>雑誌 (133 dpi)</translation>
+    </message>
+    <message>
+        <source>Art Print (175 lpi)</source>
+        <translation>アートプリント (175 lpi)</translation>
+    </message>
+    <message>
+        <source>Set screen value in lines per inch</source>
+        <translation>スクリーン線数を 1 インチあたりの線数で設定</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>柔らかさ</translation>
+    </message>
+    <message>
+        <source>Set softness level</source>
+        <translation>柔らかさのレベルを設定</translation>
+    </message>
+    <message>
+        <source>Softness value</source>
+        <translation>柔らかさの値</translation>
+    </message>
+    <message>
+        <source>Set threshold for Retain text filter, higher values retain more text but descreen less</source>
+        <translation>文字保持フィルターのしきい値を設定。値を大きくすると文字がより多く保持されますが、モアレ除去の効果は弱くなります</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>文字認識</translation>
+    </message>
+    <message>
+        <source>Set saturation value to affect Retain text filter</source>
+        <translation>文字保持フィルターに影響する彩度の値を設定</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>値を初期設定に戻す</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
@@ -10340,6 +10653,21 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
         <translation>現在のチャンネルの補正をリセット (Alt キー + クリック = すべてリセット)</translation>
+    </message>
+</context>
+<context>
+    <name>IQLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>通常表示に切り替え、調整内容は表示されません</translation>
+    </message>
+    <message>
+        <source>100% zoom, show adjustments in preview</source>
+        <translation>100% 表示、調整をプレビューに表示</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>値を初期設定に戻す</translation>
     </message>
 </context>
 <context>
@@ -11875,6 +12203,113 @@ Clicking this button will prepare and display the full size image histogram.</so
         <source>Dark Limit</source>
         <translation>暗部の限界</translation>
     </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>値を初期設定に戻す</translation>
+    </message>
+</context>
+<context>
+    <name>QLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>通常表示に切り替え、調整内容は表示されません</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>100% 表示に切り替え、調整内容が表示されます</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>表示の種類を選択</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>マーク</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>補正</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>オリジナル</translation>
+    </message>
+    <message>
+        <source>Choose a color detected defects will be marked with.</source>
+        <translation>検出された欠陥をマークする色を選択します。</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>欠陥の種類</translation>
+    </message>
+    <message>
+        <source>Select type of defects to process</source>
+        <translation>処理する欠陥の種類を選択</translation>
+    </message>
+    <message>
+        <source>Dark defects</source>
+        <translation>暗い欠陥</translation>
+    </message>
+    <message>
+        <source>Bright defects</source>
+        <translation>明るい欠陥</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>検出</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>検出感度を設定</translation>
+    </message>
+    <message>
+        <source>Tile size</source>
+        <translation>タイルサイズ</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>欠陥として認識するアーティファクトのサイズを設定</translation>
+    </message>
+    <message>
+        <source>Defect marking</source>
+        <translation>欠陥のマーク</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Set marker size</source>
+        <translation>マーカーのサイズを設定</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>Set marker intensity</source>
+        <translation>マーカーの強度を設定</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>弱める</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>強める</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>消しゴムのサイズを設定</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>値を初期設定に戻す</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -12432,6 +12867,10 @@ You can not use this scanner right now...</source>
         <source>Set saturation of dark tones</source>
         <translation>暗い階調の彩度を設定</translation>
     </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>値を初期設定に戻す</translation>
+    </message>
 </context>
 <context>
     <name>TonaquistWidget</name>
@@ -12607,6 +13046,101 @@ background-position: left;
     </message>
     <message>
         <source>Reset values to default</source>
+        <translation>値を初期設定に戻す</translation>
+    </message>
+</context>
+<context>
+    <name>USMWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>通常表示に切り替え、調整は近似的に表示されます</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>100% 表示に切り替え、調整は詳細に表示されます</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>プリセットを選択</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>Set sharpening power</source>
+        <translation>シャープの強さを設定</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius</source>
+        <translation>効果の半径を設定</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>しきい値</translation>
+    </message>
+    <message>
+        <source>Set minimum contrast threshold for applying sharpening</source>
+        <translation>シャープを適用する最小コントラストのしきい値を設定</translation>
+    </message>
+    <message>
+        <source>Oversharp</source>
+        <translation>オーバーシャープ</translation>
+    </message>
+    <message>
+        <source>Set strength of oversharpening</source>
+        <translation>オーバーシャープの強さを設定</translation>
+    </message>
+    <message>
+        <source>Sharp Bright</source>
+        <translation>明部のシャープ</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening bright halos</source>
+        <translation>明るいハローのシャープの強さを設定</translation>
+    </message>
+    <message>
+        <source>Sharp Dark</source>
+        <translation>暗部のシャープ</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening dark halos</source>
+        <translation>暗いハローのシャープの強さを設定</translation>
+    </message>
+    <message>
+        <source>Sharp dark value</source>
+        <translation>暗部のシャープの値</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>暗部の限界</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being sharpened</source>
+        <translation>暗いトーンをシャープの対象から除外するしきい値を設定（値が大きいほど除外）</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius </source>
+        <translation>効果の半径を設定 </translation>
+    </message>
+    <message>
+        <source>Soft Shadows</source>
+        <translation>ソフトシャドウ</translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate softening of shadows</source>
+        <translation>シャドウのソフト化をオン/オフ</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
         <translation>値を初期設定に戻す</translation>
     </message>
 </context>

@@ -8545,6 +8545,41 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
         <translation>편집: 세부 편집</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <comment>Name of RWS task &apos;Edit&apos;</comment>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>Name of print source</comment>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <comment>Name of photo source</comment>
+        <translation>사진</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <comment>Name of negative source</comment>
+        <translation>네거티브</translation>
+    </message>
+    <message>
+        <source>Kodachrome</source>
+        <comment>Name of kodachrome source</comment>
+        <translation>Kodachrome</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <comment>Name of slide source</comment>
+        <translation>슬라이드</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <comment>Unknown source</comment>
+        <translation>알 수 없는 원본</translation>
+    </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
@@ -9791,6 +9826,284 @@ Start</source>
     </message>
 </context>
 <context>
+    <name>DensitometerWidget</name>
+    <message>
+        <source>Channel</source>
+        <translation>채널</translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation>원래 값</translation>
+    </message>
+    <message>
+        <source>Modified value</source>
+        <translation>변경된 값</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>이전</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>이후</translation>
+    </message>
+    <message>
+        <source>Click and hold to show black point</source>
+        <translation>클릭한 채로 있으면 블랙 포인트 표시</translation>
+    </message>
+    <message>
+        <source>Click and hold to show white point</source>
+        <translation>클릭한 채로 있으면 화이트 포인트 표시</translation>
+    </message>
+    <message>
+        <source>Click to set black point</source>
+        <translation>클릭하여 블랙 포인트 설정</translation>
+    </message>
+    <message>
+        <source>Click to set white point</source>
+        <translation>클릭하여 화이트 포인트 설정</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>고급 설정</translation>
+    </message>
+    <message>
+        <source>Switch between PixelZoom- and OutputRotation-preview</source>
+        <translation>PixelZoom 미리 보기와 OutputRotation 미리 보기 전환</translation>
+    </message>
+    <message>
+        <source>Rotate the ScanFrame by 90° clockwise</source>
+        <translation>스캔 프레임을 시계 방향으로 90° 회전</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame horizontally</source>
+        <translation>스캔 프레임 좌우 반전</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame vertically</source>
+        <translation>스캔 프레임 상하 반전</translation>
+    </message>
+    <message>
+        <source>Color sample</source>
+        <translation>색상 샘플</translation>
+    </message>
+    <message>
+        <source>Position of measurement point</source>
+        <translation>측정 지점 위치</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>단위</translation>
+    </message>
+    <message>
+        <source>Select measurement unit</source>
+        <translation>측정 단위 선택</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>인치</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>pica</source>
+        <translation>파이카</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>포인트</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>픽셀</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>비트</translation>
+    </message>
+    <message>
+        <source>Select display bit depth precision</source>
+        <translation>표시할 비트 심도 정밀도 선택</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8비트</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 Bit</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>반경</translation>
+    </message>
+    <message>
+        <source>Select sampler radius</source>
+        <translation>샘플러 반경 선택</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>Select color mode</source>
+        <translation>색상 모드 선택</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMY</source>
+        <translation>CMY</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>LAB</translation>
+    </message>
+    <message>
+        <source>LCH</source>
+        <translation>LCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>포인트</translation>
+    </message>
+    <message>
+        <source>Select measurement point</source>
+        <translation>측정 지점 선택</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>마우스</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>PDF 도움말 문서 열기</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>고급 대화 상자 열기/닫기</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>QuickTime 자습서 동영상 열기</translation>
+    </message>
+</context>
+<context>
+    <name>DescrWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>일반 확대로 전환, 조정 내용이 보이지 않음</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>100% 확대로 전환, 조정 내용이 보임</translation>
+    </message>
+    <message>
+        <source>No Preview</source>
+        <translation>미리 보기 없음</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>사전 설정</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>사전 설정 선택</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Retain text (Newspaper)</source>
+        <translation>텍스트 유지(신문)</translation>
+    </message>
+    <message>
+        <source>Retain text (Magazine)</source>
+        <translation>텍스트 유지(잡지)</translation>
+    </message>
+    <message>
+        <source>Screen (lpi)</source>
+        <translation>스크린 선수(lpi)</translation>
+    </message>
+    <message>
+        <source>Select screen type and resolution</source>
+        <translation>스크린 종류와 선수 선택</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Newspaper (85 lpi)</source>
+        <translation>신문(85 lpi)</translation>
+    </message>
+    <message>
+        <source>Magazine (133 dpi)</source>
+        <translation>잡지(133 dpi)</translation>
+    </message>
+    <message>
+        <source>Art Print (175 lpi)</source>
+        <translation>아트 프린트(175 lpi)</translation>
+    </message>
+    <message>
+        <source>Set screen value in lines per inch</source>
+        <translation>스크린 선수를 인치당 선 수로 설정</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>부드러움</translation>
+    </message>
+    <message>
+        <source>Set softness level</source>
+        <translation>부드러움 수준 설정</translation>
+    </message>
+    <message>
+        <source>Softness value</source>
+        <translation>부드러움 값</translation>
+    </message>
+    <message>
+        <source>Set threshold for Retain text filter, higher values retain more text but descreen less</source>
+        <translation>텍스트 유지 필터의 임계값 설정. 값이 높을수록 텍스트는 더 많이 유지되지만 모아레 제거 효과는 줄어듭니다</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>텍스트 인식</translation>
+    </message>
+    <message>
+        <source>Set saturation value to affect Retain text filter</source>
+        <translation>텍스트 유지 필터에 적용할 채도 값 설정</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>채도</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>값을 기본값으로 재설정</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
@@ -10340,6 +10653,21 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
         <translation>현재 채널의 보정 재설정 (Alt 키 + 클릭 = 모두 재설정)</translation>
+    </message>
+</context>
+<context>
+    <name>IQLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>일반 확대로 전환, 조정 내용이 보이지 않음</translation>
+    </message>
+    <message>
+        <source>100% zoom, show adjustments in preview</source>
+        <translation>100% 확대, 미리 보기에 조정 표시</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>값을 기본값으로 재설정</translation>
     </message>
 </context>
 <context>
@@ -11875,6 +12203,113 @@ Clicking this button will prepare and display the full size image histogram.</so
         <source>Dark Limit</source>
         <translation>어두운 한계</translation>
     </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>값을 기본값으로 재설정</translation>
+    </message>
+</context>
+<context>
+    <name>QLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>일반 확대로 전환, 조정 내용이 보이지 않음</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>100% 확대로 전환, 조정 내용이 보임</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>표시 방식 선택</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>표시</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>원본</translation>
+    </message>
+    <message>
+        <source>Choose a color detected defects will be marked with.</source>
+        <translation>감지된 결함을 표시할 색상을 선택합니다.</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>결함 유형</translation>
+    </message>
+    <message>
+        <source>Select type of defects to process</source>
+        <translation>처리할 결함 유형 선택</translation>
+    </message>
+    <message>
+        <source>Dark defects</source>
+        <translation>어두운 결함</translation>
+    </message>
+    <message>
+        <source>Bright defects</source>
+        <translation>밝은 결함</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>감지</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>감지 감도 설정</translation>
+    </message>
+    <message>
+        <source>Tile size</source>
+        <translation>타일 크기</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>결함으로 인식할 아티팩트 크기 설정</translation>
+    </message>
+    <message>
+        <source>Defect marking</source>
+        <translation>결함 표시</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>반경</translation>
+    </message>
+    <message>
+        <source>Set marker size</source>
+        <translation>마커 크기 설정</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>강도</translation>
+    </message>
+    <message>
+        <source>Set marker intensity</source>
+        <translation>마커 강도 설정</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>감소</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>증가</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>지우개 크기 설정</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>값을 기본값으로 재설정</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -12432,6 +12867,10 @@ You can not use this scanner right now...</source>
         <source>Set saturation of dark tones</source>
         <translation>어두운 톤의 채도 설정</translation>
     </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>값을 기본값으로 재설정</translation>
+    </message>
 </context>
 <context>
     <name>TonaquistWidget</name>
@@ -12607,6 +13046,101 @@ background-position: left;
     </message>
     <message>
         <source>Reset values to default</source>
+        <translation>값을 기본값으로 재설정</translation>
+    </message>
+</context>
+<context>
+    <name>USMWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>일반 확대로 전환, 조정 내용이 근사치로 표시됨</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>100% 확대로 전환, 조정 내용이 자세히 표시됨</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>사전 설정</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>사전 설정 선택</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>세기</translation>
+    </message>
+    <message>
+        <source>Set sharpening power</source>
+        <translation>선명도 강도 설정</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>반경</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius</source>
+        <translation>효과 반경 크기 설정</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>임계값</translation>
+    </message>
+    <message>
+        <source>Set minimum contrast threshold for applying sharpening</source>
+        <translation>선명도를 적용할 최소 대비 임계값 설정</translation>
+    </message>
+    <message>
+        <source>Oversharp</source>
+        <translation>과도한 선명도</translation>
+    </message>
+    <message>
+        <source>Set strength of oversharpening</source>
+        <translation>과도한 선명도 강도 설정</translation>
+    </message>
+    <message>
+        <source>Sharp Bright</source>
+        <translation>밝은 부분 선명도</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening bright halos</source>
+        <translation>밝은 후광 선명도 강도 설정</translation>
+    </message>
+    <message>
+        <source>Sharp Dark</source>
+        <translation>어두운 부분 선명도</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening dark halos</source>
+        <translation>어두운 후광 선명도 강도 설정</translation>
+    </message>
+    <message>
+        <source>Sharp dark value</source>
+        <translation>어두운 부분 선명도 값</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>어두운 한계</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being sharpened</source>
+        <translation>어두운 톤을 선명도 적용에서 제외할 임계값 설정(값이 높을수록 제외)</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius </source>
+        <translation>효과 반경 크기 설정 </translation>
+    </message>
+    <message>
+        <source>Soft Shadows</source>
+        <translation>부드러운 섀도</translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate softening of shadows</source>
+        <translation>섀도 부드럽게 하기 켜기/끄기</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
         <translation>값을 기본값으로 재설정</translation>
     </message>
 </context>

@@ -8546,6 +8546,41 @@ Pretende verificar os parâmetros com uma pré-visualização 1:1?</translation>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
         <translation>Editar: edição extensa</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <comment>Name of RWS task &apos;Edit&apos;</comment>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>Name of print source</comment>
+        <translation>Impressão</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <comment>Name of photo source</comment>
+        <translation>Fotografia</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <comment>Name of negative source</comment>
+        <translation>Negativo</translation>
+    </message>
+    <message>
+        <source>Kodachrome</source>
+        <comment>Name of kodachrome source</comment>
+        <translation>Kodachrome</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <comment>Name of slide source</comment>
+        <translation>Diapositivo</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <comment>Unknown source</comment>
+        <translation>Origem desconhecida</translation>
+    </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
@@ -9792,6 +9827,284 @@ Iniciar</translation>
     </message>
 </context>
 <context>
+    <name>DensitometerWidget</name>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation>Valor original</translation>
+    </message>
+    <message>
+        <source>Modified value</source>
+        <translation>Valor modificado</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Depois</translation>
+    </message>
+    <message>
+        <source>Click and hold to show black point</source>
+        <translation>Clique e mantenha premido para mostrar o ponto preto</translation>
+    </message>
+    <message>
+        <source>Click and hold to show white point</source>
+        <translation>Clique e mantenha premido para mostrar o ponto branco</translation>
+    </message>
+    <message>
+        <source>Click to set black point</source>
+        <translation>Clique para definir o ponto preto</translation>
+    </message>
+    <message>
+        <source>Click to set white point</source>
+        <translation>Clique para definir o ponto branco</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Definições avançadas</translation>
+    </message>
+    <message>
+        <source>Switch between PixelZoom- and OutputRotation-preview</source>
+        <translation>Alternar entre a pré-visualização PixelZoom e OutputRotation</translation>
+    </message>
+    <message>
+        <source>Rotate the ScanFrame by 90° clockwise</source>
+        <translation>Rodar a moldura de digitalização 90° no sentido horário</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame horizontally</source>
+        <translation>Espelhar a moldura de digitalização horizontalmente</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame vertically</source>
+        <translation>Espelhar a moldura de digitalização verticalmente</translation>
+    </message>
+    <message>
+        <source>Color sample</source>
+        <translation>Amostra de cor</translation>
+    </message>
+    <message>
+        <source>Position of measurement point</source>
+        <translation>Posição do ponto de medição</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Select measurement unit</source>
+        <translation>Selecionar a unidade de medida</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>polegadas</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>pica</source>
+        <translation>paica</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>ponto</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>píxel</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>Select display bit depth precision</source>
+        <translation>Selecionar a precisão da profundidade de bits apresentada</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8 bits</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 bits</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raio</translation>
+    </message>
+    <message>
+        <source>Select sampler radius</source>
+        <translation>Selecionar o raio do amostrador</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Select color mode</source>
+        <translation>Selecionar o modo de cor</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMY</source>
+        <translation>CMY</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>LAB</translation>
+    </message>
+    <message>
+        <source>LCH</source>
+        <translation>LCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Ponto</translation>
+    </message>
+    <message>
+        <source>Select measurement point</source>
+        <translation>Selecionar o ponto de medição</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Rato</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Abrir o documento de ajuda em PDF</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>Abrir/fechar a caixa de diálogo avançada</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
+    </message>
+</context>
+<context>
+    <name>DescrWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Mudar para o zoom normal; os ajustes não são visíveis</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Mudar para o zoom 100%; os ajustes são visíveis</translation>
+    </message>
+    <message>
+        <source>No Preview</source>
+        <translation>Sem pré-visualização</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Predefinições</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>Selecionar uma predefinição</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Retain text (Newspaper)</source>
+        <translation>Manter texto (jornal)</translation>
+    </message>
+    <message>
+        <source>Retain text (Magazine)</source>
+        <translation>Manter texto (revista)</translation>
+    </message>
+    <message>
+        <source>Screen (lpi)</source>
+        <translation>Retícula (lpi)</translation>
+    </message>
+    <message>
+        <source>Select screen type and resolution</source>
+        <translation>Selecionar o tipo e a lineatura da retícula</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Newspaper (85 lpi)</source>
+        <translation>Jornal (85 lpi)</translation>
+    </message>
+    <message>
+        <source>Magazine (133 dpi)</source>
+        <translation>Revista (133 dpi)</translation>
+    </message>
+    <message>
+        <source>Art Print (175 lpi)</source>
+        <translation>Impressão artística (175 lpi)</translation>
+    </message>
+    <message>
+        <source>Set screen value in lines per inch</source>
+        <translation>Definir a lineatura em linhas por polegada</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Suavidade</translation>
+    </message>
+    <message>
+        <source>Set softness level</source>
+        <translation>Definir o nível de suavidade</translation>
+    </message>
+    <message>
+        <source>Softness value</source>
+        <translation>Valor de suavidade</translation>
+    </message>
+    <message>
+        <source>Set threshold for Retain text filter, higher values retain more text but descreen less</source>
+        <translation>Definir o limiar do filtro Manter texto; valores mais altos mantêm mais texto, mas removem menos retícula</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Reconhecimento de texto</translation>
+    </message>
+    <message>
+        <source>Set saturation value to affect Retain text filter</source>
+        <translation>Definir o valor de saturação que afeta o filtro Manter texto</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturação</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Repor os valores predefinidos</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
@@ -10341,6 +10654,21 @@ Clique neste botão para preparar e mostrar o histograma da imagem em tamanho re
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
         <translation>Repor a correção do(s) canal(ais) atual(ais) (tecla Alt + clique = repor tudo)</translation>
+    </message>
+</context>
+<context>
+    <name>IQLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Mudar para o zoom normal; os ajustes não são visíveis</translation>
+    </message>
+    <message>
+        <source>100% zoom, show adjustments in preview</source>
+        <translation>Zoom a 100%, mostrar os ajustes na pré-visualização</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Repor os valores predefinidos</translation>
     </message>
 </context>
 <context>
@@ -11876,6 +12204,113 @@ Clique neste botão para preparar e mostrar o histograma da imagem em tamanho re
         <source>Dark Limit</source>
         <translation>Limite escuro</translation>
     </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Repor os valores predefinidos</translation>
+    </message>
+</context>
+<context>
+    <name>QLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Mudar para o zoom normal; os ajustes não são visíveis</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Mudar para o zoom 100%; os ajustes são visíveis</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>Selecionar o tipo de visualização</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Corrigir</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Choose a color detected defects will be marked with.</source>
+        <translation>Escolha a cor com que os defeitos detetados serão marcados.</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Tipo de defeito</translation>
+    </message>
+    <message>
+        <source>Select type of defects to process</source>
+        <translation>Selecionar o tipo de defeitos a processar</translation>
+    </message>
+    <message>
+        <source>Dark defects</source>
+        <translation>Defeitos escuros</translation>
+    </message>
+    <message>
+        <source>Bright defects</source>
+        <translation>Defeitos claros</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Deteção</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>Definir a sensibilidade de deteção</translation>
+    </message>
+    <message>
+        <source>Tile size</source>
+        <translation>Tamanho do mosaico</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>Definir o tamanho dos artefactos a reconhecer como defeitos</translation>
+    </message>
+    <message>
+        <source>Defect marking</source>
+        <translation>Marcação de defeitos</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raio</translation>
+    </message>
+    <message>
+        <source>Set marker size</source>
+        <translation>Definir o tamanho do marcador</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensidade</translation>
+    </message>
+    <message>
+        <source>Set marker intensity</source>
+        <translation>Definir a intensidade do marcador</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuir</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Aumentar</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>Definir o tamanho da borracha</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Repor os valores predefinidos</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -12433,6 +12868,10 @@ De momento não pode utilizar este scanner...</translation>
         <source>Set saturation of dark tones</source>
         <translation>Definir a saturação dos tons escuros</translation>
     </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Repor os valores predefinidos</translation>
+    </message>
 </context>
 <context>
     <name>TonaquistWidget</name>
@@ -12608,6 +13047,101 @@ background-position: left;
     </message>
     <message>
         <source>Reset values to default</source>
+        <translation>Repor os valores predefinidos</translation>
+    </message>
+</context>
+<context>
+    <name>USMWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>Mudar para o zoom normal, os ajustes são apresentados de forma aproximada</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>Mudar para o zoom a 100%, os ajustes são apresentados em pormenor</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Predefinições</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>Selecionar uma predefinição</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potência</translation>
+    </message>
+    <message>
+        <source>Set sharpening power</source>
+        <translation>Definir a intensidade da nitidez</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raio</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius</source>
+        <translation>Definir o tamanho do raio do efeito</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Limiar</translation>
+    </message>
+    <message>
+        <source>Set minimum contrast threshold for applying sharpening</source>
+        <translation>Definir o limiar mínimo de contraste para aplicar a nitidez</translation>
+    </message>
+    <message>
+        <source>Oversharp</source>
+        <translation>Sobrenitidez</translation>
+    </message>
+    <message>
+        <source>Set strength of oversharpening</source>
+        <translation>Definir a intensidade da sobrenitidez</translation>
+    </message>
+    <message>
+        <source>Sharp Bright</source>
+        <translation>Nitidez clara</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening bright halos</source>
+        <translation>Definir a intensidade da nitidez dos halos claros</translation>
+    </message>
+    <message>
+        <source>Sharp Dark</source>
+        <translation>Nitidez escura</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening dark halos</source>
+        <translation>Definir a intensidade da nitidez dos halos escuros</translation>
+    </message>
+    <message>
+        <source>Sharp dark value</source>
+        <translation>Valor de nitidez escura</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>Limite escuro</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being sharpened</source>
+        <translation>Definir o limiar para excluir da nitidez os tons mais escuros (com valores mais altos)</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius </source>
+        <translation>Definir o tamanho do raio do efeito </translation>
+    </message>
+    <message>
+        <source>Soft Shadows</source>
+        <translation>Sombras suaves</translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate softening of shadows</source>
+        <translation>Ativar/desativar a suavização das sombras</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
         <translation>Repor os valores predefinidos</translation>
     </message>
 </context>

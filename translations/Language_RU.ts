@@ -8547,6 +8547,41 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
         <translation>Правка: подробная</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <comment>Name of RWS task &apos;Edit&apos;</comment>
+        <translation>Правка</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>Name of print source</comment>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <comment>Name of photo source</comment>
+        <translation>Фотография</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <comment>Name of negative source</comment>
+        <translation>Негатив</translation>
+    </message>
+    <message>
+        <source>Kodachrome</source>
+        <comment>Name of kodachrome source</comment>
+        <translation>Kodachrome</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <comment>Name of slide source</comment>
+        <translation>Слайд</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <comment>Unknown source</comment>
+        <translation>Неизвестный оригинал</translation>
+    </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
@@ -9793,6 +9828,284 @@ Start</source>
     </message>
 </context>
 <context>
+    <name>DensitometerWidget</name>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation>Исходное значение</translation>
+    </message>
+    <message>
+        <source>Modified value</source>
+        <translation>Изменённое значение</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>После</translation>
+    </message>
+    <message>
+        <source>Click and hold to show black point</source>
+        <translation>Нажмите и удерживайте, чтобы показать точку чёрного</translation>
+    </message>
+    <message>
+        <source>Click and hold to show white point</source>
+        <translation>Нажмите и удерживайте, чтобы показать точку белого</translation>
+    </message>
+    <message>
+        <source>Click to set black point</source>
+        <translation>Нажмите, чтобы задать точку чёрного</translation>
+    </message>
+    <message>
+        <source>Click to set white point</source>
+        <translation>Нажмите, чтобы задать точку белого</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Расширенные настройки</translation>
+    </message>
+    <message>
+        <source>Switch between PixelZoom- and OutputRotation-preview</source>
+        <translation>Переключение между просмотром PixelZoom и OutputRotation</translation>
+    </message>
+    <message>
+        <source>Rotate the ScanFrame by 90° clockwise</source>
+        <translation>Повернуть рамку сканирования на 90° по часовой стрелке</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame horizontally</source>
+        <translation>Отразить рамку сканирования по горизонтали</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame vertically</source>
+        <translation>Отразить рамку сканирования по вертикали</translation>
+    </message>
+    <message>
+        <source>Color sample</source>
+        <translation>Образец цвета</translation>
+    </message>
+    <message>
+        <source>Position of measurement point</source>
+        <translation>Положение точки измерения</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>Select measurement unit</source>
+        <translation>Выбор единицы измерения</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>дюйм</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>см</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>pica</source>
+        <translation>пика</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>пункт</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>пиксель</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Биты</translation>
+    </message>
+    <message>
+        <source>Select display bit depth precision</source>
+        <translation>Выбор точности отображаемой разрядности</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8 бит</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 бит</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Select sampler radius</source>
+        <translation>Выбор радиуса пробы</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Select color mode</source>
+        <translation>Выбор цветового режима</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMY</source>
+        <translation>CMY</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>LAB</translation>
+    </message>
+    <message>
+        <source>LCH</source>
+        <translation>LCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Точка</translation>
+    </message>
+    <message>
+        <source>Select measurement point</source>
+        <translation>Выбор точки измерения</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Мышь</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Открыть справку в формате PDF</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>Открыть/закрыть расширенное окно</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Открыть обучающий видеоролик QuickTime</translation>
+    </message>
+</context>
+<context>
+    <name>DescrWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Переключиться на обычный масштаб, коррекции не видны</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Переключиться на масштаб 100%, коррекции видны</translation>
+    </message>
+    <message>
+        <source>No Preview</source>
+        <translation>Без просмотра</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Предустановки</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>Выберите предустановку</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Пользовательский</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Retain text (Newspaper)</source>
+        <translation>Сохранять текст (газета)</translation>
+    </message>
+    <message>
+        <source>Retain text (Magazine)</source>
+        <translation>Сохранять текст (журнал)</translation>
+    </message>
+    <message>
+        <source>Screen (lpi)</source>
+        <translation>Растр (lpi)</translation>
+    </message>
+    <message>
+        <source>Select screen type and resolution</source>
+        <translation>Выберите тип и линиатуру растра</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Newspaper (85 lpi)</source>
+        <translation>Газета (85 lpi)</translation>
+    </message>
+    <message>
+        <source>Magazine (133 dpi)</source>
+        <translation>Журнал (133 dpi)</translation>
+    </message>
+    <message>
+        <source>Art Print (175 lpi)</source>
+        <translation>Художественная печать (175 lpi)</translation>
+    </message>
+    <message>
+        <source>Set screen value in lines per inch</source>
+        <translation>Задайте линиатуру в линиях на дюйм</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Мягкость</translation>
+    </message>
+    <message>
+        <source>Set softness level</source>
+        <translation>Задайте уровень мягкости</translation>
+    </message>
+    <message>
+        <source>Softness value</source>
+        <translation>Значение мягкости</translation>
+    </message>
+    <message>
+        <source>Set threshold for Retain text filter, higher values retain more text but descreen less</source>
+        <translation>Задайте порог фильтра «Сохранять текст»: большие значения сохраняют больше текста, но меньше удаляют растр</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Распознавание текста</translation>
+    </message>
+    <message>
+        <source>Set saturation value to affect Retain text filter</source>
+        <translation>Задайте насыщенность, влияющую на фильтр «Сохранять текст»</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Восстановить значения по умолчанию</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
@@ -10342,6 +10655,21 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
         <translation>Сбросить коррекцию текущих каналов (Alt + щелчок = сбросить всё)</translation>
+    </message>
+</context>
+<context>
+    <name>IQLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Переключиться на обычный масштаб, коррекции не видны</translation>
+    </message>
+    <message>
+        <source>100% zoom, show adjustments in preview</source>
+        <translation>Масштаб 100 %, показывать коррекции в просмотре</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Восстановить значения по умолчанию</translation>
     </message>
 </context>
 <context>
@@ -11877,6 +12205,113 @@ Clicking this button will prepare and display the full size image histogram.</so
         <source>Dark Limit</source>
         <translation>Предел тёмного</translation>
     </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Восстановить значения по умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>QLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Переключиться на обычный масштаб, коррекции не видны</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Переключиться на масштаб 100%, коррекции видны</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>Выберите вид отображения</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Отметить</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Исправить</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Оригинал</translation>
+    </message>
+    <message>
+        <source>Choose a color detected defects will be marked with.</source>
+        <translation>Выберите цвет, которым будут отмечены найденные дефекты.</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Тип дефектов</translation>
+    </message>
+    <message>
+        <source>Select type of defects to process</source>
+        <translation>Выберите тип обрабатываемых дефектов</translation>
+    </message>
+    <message>
+        <source>Dark defects</source>
+        <translation>Тёмные дефекты</translation>
+    </message>
+    <message>
+        <source>Bright defects</source>
+        <translation>Светлые дефекты</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Обнаружение</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>Задайте чувствительность обнаружения</translation>
+    </message>
+    <message>
+        <source>Tile size</source>
+        <translation>Размер фрагмента</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>Задайте размер артефактов, распознаваемых как дефекты</translation>
+    </message>
+    <message>
+        <source>Defect marking</source>
+        <translation>Отметка дефектов</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Set marker size</source>
+        <translation>Задайте размер маркера</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Интенсивность</translation>
+    </message>
+    <message>
+        <source>Set marker intensity</source>
+        <translation>Задайте интенсивность маркера</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>Задайте размер ластика</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Восстановить значения по умолчанию</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -12434,6 +12869,10 @@ You can not use this scanner right now...</source>
         <source>Set saturation of dark tones</source>
         <translation>Задать насыщенность тёмных тонов</translation>
     </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Восстановить значения по умолчанию</translation>
+    </message>
 </context>
 <context>
     <name>TonaquistWidget</name>
@@ -12609,6 +13048,101 @@ background-position: left;
     </message>
     <message>
         <source>Reset values to default</source>
+        <translation>Восстановить значения по умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>USMWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>Перейти к обычному масштабу, коррекции показываются приблизительно</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>Перейти к масштабу 100 %, коррекции показываются детально</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Предустановки</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>Выберите предустановку</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Интенсивность</translation>
+    </message>
+    <message>
+        <source>Set sharpening power</source>
+        <translation>Задайте силу повышения резкости</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius</source>
+        <translation>Задайте радиус действия</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Порог</translation>
+    </message>
+    <message>
+        <source>Set minimum contrast threshold for applying sharpening</source>
+        <translation>Задайте минимальный порог контраста для повышения резкости</translation>
+    </message>
+    <message>
+        <source>Oversharp</source>
+        <translation>Перешарп</translation>
+    </message>
+    <message>
+        <source>Set strength of oversharpening</source>
+        <translation>Задайте силу перешарпа</translation>
+    </message>
+    <message>
+        <source>Sharp Bright</source>
+        <translation>Резкость светлого</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening bright halos</source>
+        <translation>Задайте силу резкости светлых ореолов</translation>
+    </message>
+    <message>
+        <source>Sharp Dark</source>
+        <translation>Резкость тёмного</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening dark halos</source>
+        <translation>Задайте силу резкости тёмных ореолов</translation>
+    </message>
+    <message>
+        <source>Sharp dark value</source>
+        <translation>Значение резкости тёмного</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>Предел тёмного</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being sharpened</source>
+        <translation>Задайте порог исключения более тёмных тонов (при больших значениях) из повышения резкости</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius </source>
+        <translation>Задайте радиус действия </translation>
+    </message>
+    <message>
+        <source>Soft Shadows</source>
+        <translation>Мягкие тени</translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate softening of shadows</source>
+        <translation>Включить/выключить смягчение теней</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
         <translation>Восстановить значения по умолчанию</translation>
     </message>
 </context>

@@ -8545,6 +8545,41 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
         <translation>编辑：精细编辑</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <comment>Name of RWS task &apos;Edit&apos;</comment>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>Name of print source</comment>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <comment>Name of photo source</comment>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <comment>Name of negative source</comment>
+        <translation>负片</translation>
+    </message>
+    <message>
+        <source>Kodachrome</source>
+        <comment>Name of kodachrome source</comment>
+        <translation>Kodachrome</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <comment>Name of slide source</comment>
+        <translation>幻灯片</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <comment>Unknown source</comment>
+        <translation>未知原稿</translation>
+    </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
@@ -9791,6 +9826,284 @@ Start</source>
     </message>
 </context>
 <context>
+    <name>DensitometerWidget</name>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation>原始值</translation>
+    </message>
+    <message>
+        <source>Modified value</source>
+        <translation>修改后的值</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>之前</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>之后</translation>
+    </message>
+    <message>
+        <source>Click and hold to show black point</source>
+        <translation>按住以显示黑场</translation>
+    </message>
+    <message>
+        <source>Click and hold to show white point</source>
+        <translation>按住以显示白场</translation>
+    </message>
+    <message>
+        <source>Click to set black point</source>
+        <translation>单击以设置黑场</translation>
+    </message>
+    <message>
+        <source>Click to set white point</source>
+        <translation>单击以设置白场</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>高级设置</translation>
+    </message>
+    <message>
+        <source>Switch between PixelZoom- and OutputRotation-preview</source>
+        <translation>在 PixelZoom 预览和 OutputRotation 预览之间切换</translation>
+    </message>
+    <message>
+        <source>Rotate the ScanFrame by 90° clockwise</source>
+        <translation>将扫描框顺时针旋转 90°</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame horizontally</source>
+        <translation>水平翻转扫描框</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame vertically</source>
+        <translation>垂直翻转扫描框</translation>
+    </message>
+    <message>
+        <source>Color sample</source>
+        <translation>颜色样本</translation>
+    </message>
+    <message>
+        <source>Position of measurement point</source>
+        <translation>测量点位置</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Select measurement unit</source>
+        <translation>选择度量单位</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>英寸</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>厘米</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>pica</source>
+        <translation>派卡</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>位</translation>
+    </message>
+    <message>
+        <source>Select display bit depth precision</source>
+        <translation>选择显示的位深度精度</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8 位</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 Bit</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Select sampler radius</source>
+        <translation>选择取样器半径</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Select color mode</source>
+        <translation>选择颜色模式</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMY</source>
+        <translation>CMY</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>LAB</translation>
+    </message>
+    <message>
+        <source>LCH</source>
+        <translation>LCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Select measurement point</source>
+        <translation>选择测量点</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>鼠标</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>打开 PDF 帮助文档</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>打开/关闭高级对话框</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>打开 QuickTime 教程视频</translation>
+    </message>
+</context>
+<context>
+    <name>DescrWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>切换到正常缩放，调整效果不可见</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>切换到 100% 缩放，调整效果可见</translation>
+    </message>
+    <message>
+        <source>No Preview</source>
+        <translation>无预览</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>选择预设</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Retain text (Newspaper)</source>
+        <translation>保留文字（报纸）</translation>
+    </message>
+    <message>
+        <source>Retain text (Magazine)</source>
+        <translation>保留文字（杂志）</translation>
+    </message>
+    <message>
+        <source>Screen (lpi)</source>
+        <translation>网屏 (lpi)</translation>
+    </message>
+    <message>
+        <source>Select screen type and resolution</source>
+        <translation>选择网屏类型和线数</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Newspaper (85 lpi)</source>
+        <translation>报纸 (85 lpi)</translation>
+    </message>
+    <message>
+        <source>Magazine (133 dpi)</source>
+        <translation>杂志 (133 dpi)</translation>
+    </message>
+    <message>
+        <source>Art Print (175 lpi)</source>
+        <translation>艺术印刷品 (175 lpi)</translation>
+    </message>
+    <message>
+        <source>Set screen value in lines per inch</source>
+        <translation>以每英寸线数设置网屏值</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>柔和度</translation>
+    </message>
+    <message>
+        <source>Set softness level</source>
+        <translation>设置柔和度级别</translation>
+    </message>
+    <message>
+        <source>Softness value</source>
+        <translation>柔和度值</translation>
+    </message>
+    <message>
+        <source>Set threshold for Retain text filter, higher values retain more text but descreen less</source>
+        <translation>设置保留文字滤镜的阈值，值越高保留的文字越多，但去网纹效果越弱</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>文字识别</translation>
+    </message>
+    <message>
+        <source>Set saturation value to affect Retain text filter</source>
+        <translation>设置影响保留文字滤镜的饱和度值</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>将数值恢复为默认值</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
@@ -10340,6 +10653,21 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
         <translation>重置当前通道的校正（Alt 键 + 点击 = 全部重置）</translation>
+    </message>
+</context>
+<context>
+    <name>IQLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>切换到正常缩放，调整效果不可见</translation>
+    </message>
+    <message>
+        <source>100% zoom, show adjustments in preview</source>
+        <translation>100% 缩放，在预览中显示调整</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>将数值恢复为默认值</translation>
     </message>
 </context>
 <context>
@@ -11875,6 +12203,113 @@ Clicking this button will prepare and display the full size image histogram.</so
         <source>Dark Limit</source>
         <translation>暗部限值</translation>
     </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>将数值恢复为默认值</translation>
+    </message>
+</context>
+<context>
+    <name>QLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>切换到正常缩放，调整效果不可见</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>切换到 100% 缩放，调整效果可见</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>选择显示方式</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>Choose a color detected defects will be marked with.</source>
+        <translation>选择用于标记检测到的缺陷的颜色。</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>缺陷类型</translation>
+    </message>
+    <message>
+        <source>Select type of defects to process</source>
+        <translation>选择要处理的缺陷类型</translation>
+    </message>
+    <message>
+        <source>Dark defects</source>
+        <translation>暗色缺陷</translation>
+    </message>
+    <message>
+        <source>Bright defects</source>
+        <translation>亮色缺陷</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>检测</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>设置检测灵敏度</translation>
+    </message>
+    <message>
+        <source>Tile size</source>
+        <translation>图块大小</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>设置要识别为缺陷的伪影大小</translation>
+    </message>
+    <message>
+        <source>Defect marking</source>
+        <translation>缺陷标记</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Set marker size</source>
+        <translation>设置标记笔大小</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>Set marker intensity</source>
+        <translation>设置标记笔强度</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>减弱</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>增强</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>设置橡皮擦大小</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>将数值恢复为默认值</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -12432,6 +12867,10 @@ You can not use this scanner right now...</source>
         <source>Set saturation of dark tones</source>
         <translation>设置暗部色调的饱和度</translation>
     </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>将数值恢复为默认值</translation>
+    </message>
 </context>
 <context>
     <name>TonaquistWidget</name>
@@ -12607,6 +13046,101 @@ background-position: left;
     </message>
     <message>
         <source>Reset values to default</source>
+        <translation>将数值恢复为默认值</translation>
+    </message>
+</context>
+<context>
+    <name>USMWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>切换到普通缩放，调整以近似方式显示</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>切换到 100% 缩放，调整以细节显示</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>选择预设</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>力度</translation>
+    </message>
+    <message>
+        <source>Set sharpening power</source>
+        <translation>设置锐化强度</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius</source>
+        <translation>设置效果半径大小</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Set minimum contrast threshold for applying sharpening</source>
+        <translation>设置应用锐化的最小对比度阈值</translation>
+    </message>
+    <message>
+        <source>Oversharp</source>
+        <translation>过度锐化</translation>
+    </message>
+    <message>
+        <source>Set strength of oversharpening</source>
+        <translation>设置过度锐化强度</translation>
+    </message>
+    <message>
+        <source>Sharp Bright</source>
+        <translation>亮部锐化</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening bright halos</source>
+        <translation>设置亮色光晕的锐化强度</translation>
+    </message>
+    <message>
+        <source>Sharp Dark</source>
+        <translation>暗部锐化</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening dark halos</source>
+        <translation>设置暗色光晕的锐化强度</translation>
+    </message>
+    <message>
+        <source>Sharp dark value</source>
+        <translation>暗部锐化值</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>暗部限值</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being sharpened</source>
+        <translation>设置阈值，将较暗色调（值越高越多）排除在锐化之外</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius </source>
+        <translation>设置效果半径大小 </translation>
+    </message>
+    <message>
+        <source>Soft Shadows</source>
+        <translation>柔和阴影</translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate softening of shadows</source>
+        <translation>启用/停用阴影柔化</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
         <translation>将数值恢复为默认值</translation>
     </message>
 </context>

@@ -8545,6 +8545,41 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
         <translation>編輯：精細編輯</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <comment>Name of RWS task &apos;Edit&apos;</comment>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>Name of print source</comment>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <comment>Name of photo source</comment>
+        <translation>相片</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <comment>Name of negative source</comment>
+        <translation>負片</translation>
+    </message>
+    <message>
+        <source>Kodachrome</source>
+        <comment>Name of kodachrome source</comment>
+        <translation>Kodachrome</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <comment>Name of slide source</comment>
+        <translation>幻燈片</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <comment>Unknown source</comment>
+        <translation>未知原稿</translation>
+    </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
@@ -9791,6 +9826,284 @@ Start</source>
     </message>
 </context>
 <context>
+    <name>DensitometerWidget</name>
+    <message>
+        <source>Channel</source>
+        <translation>色版</translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation>原始值</translation>
+    </message>
+    <message>
+        <source>Modified value</source>
+        <translation>修改後的值</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>之前</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>之後</translation>
+    </message>
+    <message>
+        <source>Click and hold to show black point</source>
+        <translation>按住以顯示黑點</translation>
+    </message>
+    <message>
+        <source>Click and hold to show white point</source>
+        <translation>按住以顯示白點</translation>
+    </message>
+    <message>
+        <source>Click to set black point</source>
+        <translation>按一下以設定黑點</translation>
+    </message>
+    <message>
+        <source>Click to set white point</source>
+        <translation>按一下以設定白點</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>專家設定</translation>
+    </message>
+    <message>
+        <source>Switch between PixelZoom- and OutputRotation-preview</source>
+        <translation>在 PixelZoom 預覽和 OutputRotation 預覽之間切換</translation>
+    </message>
+    <message>
+        <source>Rotate the ScanFrame by 90° clockwise</source>
+        <translation>將掃描框順時針旋轉 90°</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame horizontally</source>
+        <translation>水平翻轉掃描框</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame vertically</source>
+        <translation>垂直翻轉掃描框</translation>
+    </message>
+    <message>
+        <source>Color sample</source>
+        <translation>顏色樣本</translation>
+    </message>
+    <message>
+        <source>Position of measurement point</source>
+        <translation>測量點位置</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>單位</translation>
+    </message>
+    <message>
+        <source>Select measurement unit</source>
+        <translation>選擇度量單位</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>英吋</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>公分</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>pica</source>
+        <translation>派卡</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>點</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>位元</translation>
+    </message>
+    <message>
+        <source>Select display bit depth precision</source>
+        <translation>選擇顯示的位元深度精度</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8 位元</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 Bit</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半徑</translation>
+    </message>
+    <message>
+        <source>Select sampler radius</source>
+        <translation>選擇取樣器半徑</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Select color mode</source>
+        <translation>選擇色彩模式</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMY</source>
+        <translation>CMY</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>LAB</translation>
+    </message>
+    <message>
+        <source>LCH</source>
+        <translation>LCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>點</translation>
+    </message>
+    <message>
+        <source>Select measurement point</source>
+        <translation>選擇測量點</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>滑鼠</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>開啟 PDF 說明文件</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>開啟/關閉專家對話方塊</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>開啟 QuickTime 教學影片</translation>
+    </message>
+</context>
+<context>
+    <name>DescrWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>切換到一般縮放，調整效果不可見</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>切換到 100% 縮放，調整效果可見</translation>
+    </message>
+    <message>
+        <source>No Preview</source>
+        <translation>無預覽</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>預設集</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>選擇預設集</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Retain text (Newspaper)</source>
+        <translation>保留文字（報紙）</translation>
+    </message>
+    <message>
+        <source>Retain text (Magazine)</source>
+        <translation>保留文字（雜誌）</translation>
+    </message>
+    <message>
+        <source>Screen (lpi)</source>
+        <translation>網屏 (lpi)</translation>
+    </message>
+    <message>
+        <source>Select screen type and resolution</source>
+        <translation>選擇網屏類型和線數</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Newspaper (85 lpi)</source>
+        <translation>報紙 (85 lpi)</translation>
+    </message>
+    <message>
+        <source>Magazine (133 dpi)</source>
+        <translation>雜誌 (133 dpi)</translation>
+    </message>
+    <message>
+        <source>Art Print (175 lpi)</source>
+        <translation>藝術印刷品 (175 lpi)</translation>
+    </message>
+    <message>
+        <source>Set screen value in lines per inch</source>
+        <translation>以每英吋線數設定網屏值</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>柔和度</translation>
+    </message>
+    <message>
+        <source>Set softness level</source>
+        <translation>設定柔和度等級</translation>
+    </message>
+    <message>
+        <source>Softness value</source>
+        <translation>柔和度值</translation>
+    </message>
+    <message>
+        <source>Set threshold for Retain text filter, higher values retain more text but descreen less</source>
+        <translation>設定保留文字濾鏡的臨界值，值越高保留的文字越多，但去網紋效果越弱</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>文字辨識</translation>
+    </message>
+    <message>
+        <source>Set saturation value to affect Retain text filter</source>
+        <translation>設定影響保留文字濾鏡的飽和度值</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>將數值重設為預設值</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
@@ -10340,6 +10653,21 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
         <translation>重設目前色版的修正（Alt 鍵 + 按一下 = 全部重設）</translation>
+    </message>
+</context>
+<context>
+    <name>IQLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>切換到一般縮放，調整效果不可見</translation>
+    </message>
+    <message>
+        <source>100% zoom, show adjustments in preview</source>
+        <translation>100% 縮放，在預覽中顯示調整</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>將數值重設為預設值</translation>
     </message>
 </context>
 <context>
@@ -11875,6 +12203,113 @@ Clicking this button will prepare and display the full size image histogram.</so
         <source>Dark Limit</source>
         <translation>暗部上限</translation>
     </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>將數值重設為預設值</translation>
+    </message>
+</context>
+<context>
+    <name>QLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>切換到一般縮放，調整效果不可見</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>切換到 100% 縮放，調整效果可見</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>選擇顯示方式</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>標記</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>Choose a color detected defects will be marked with.</source>
+        <translation>選擇用於標記偵測到之瑕疵的顏色。</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>瑕疵類型</translation>
+    </message>
+    <message>
+        <source>Select type of defects to process</source>
+        <translation>選擇要處理的瑕疵類型</translation>
+    </message>
+    <message>
+        <source>Dark defects</source>
+        <translation>暗色瑕疵</translation>
+    </message>
+    <message>
+        <source>Bright defects</source>
+        <translation>亮色瑕疵</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>偵測</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>設定偵測靈敏度</translation>
+    </message>
+    <message>
+        <source>Tile size</source>
+        <translation>圖塊大小</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>設定要辨識為瑕疵的假影大小</translation>
+    </message>
+    <message>
+        <source>Defect marking</source>
+        <translation>瑕疵標記</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半徑</translation>
+    </message>
+    <message>
+        <source>Set marker size</source>
+        <translation>設定標記筆大小</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>Set marker intensity</source>
+        <translation>設定標記筆強度</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>減弱</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>增強</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>設定橡皮擦大小</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>將數值重設為預設值</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -12432,6 +12867,10 @@ You can not use this scanner right now...</source>
         <source>Set saturation of dark tones</source>
         <translation>設定暗部色調的飽和度</translation>
     </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>將數值重設為預設值</translation>
+    </message>
 </context>
 <context>
     <name>TonaquistWidget</name>
@@ -12607,6 +13046,101 @@ background-position: left;
     </message>
     <message>
         <source>Reset values to default</source>
+        <translation>將數值重設為預設值</translation>
+    </message>
+</context>
+<context>
+    <name>USMWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>切換到一般縮放，調整以近似方式顯示</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>切換到 100% 縮放，調整以細節顯示</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>預設集</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>選擇預設集</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>力道</translation>
+    </message>
+    <message>
+        <source>Set sharpening power</source>
+        <translation>設定銳利化強度</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半徑</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius</source>
+        <translation>設定效果半徑大小</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>臨界值</translation>
+    </message>
+    <message>
+        <source>Set minimum contrast threshold for applying sharpening</source>
+        <translation>設定套用銳利化的最小對比臨界值</translation>
+    </message>
+    <message>
+        <source>Oversharp</source>
+        <translation>過度銳利化</translation>
+    </message>
+    <message>
+        <source>Set strength of oversharpening</source>
+        <translation>設定過度銳利化強度</translation>
+    </message>
+    <message>
+        <source>Sharp Bright</source>
+        <translation>亮部銳利化</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening bright halos</source>
+        <translation>設定亮色光暈的銳利化強度</translation>
+    </message>
+    <message>
+        <source>Sharp Dark</source>
+        <translation>暗部銳利化</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening dark halos</source>
+        <translation>設定暗色光暈的銳利化強度</translation>
+    </message>
+    <message>
+        <source>Sharp dark value</source>
+        <translation>暗部銳利化值</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>暗部上限</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being sharpened</source>
+        <translation>設定臨界值，將較暗色調（值越高越多）排除在銳利化之外</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius </source>
+        <translation>設定效果半徑大小 </translation>
+    </message>
+    <message>
+        <source>Soft Shadows</source>
+        <translation>柔和陰影</translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate softening of shadows</source>
+        <translation>啟用/停用陰影柔化</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
         <translation>將數值重設為預設值</translation>
     </message>
 </context>

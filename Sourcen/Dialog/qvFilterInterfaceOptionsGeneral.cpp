@@ -111,8 +111,7 @@ QWidget* CqvFilterInterfaceOptions::createGeneralPage()
 
     ui.optGen_colorMod_CBB->addItem(QStringLiteral("RGB"), 0);
     ui.optGen_colorMod_CBB->addItem(QStringLiteral("CMY"), 1);
-    const char* const units[] = {"inch", "cm", "mm", "pica", "point", "pixel"};
-    for (int unit = 0; unit < 6; ++unit) ui.optGen_unitDim_CBB->addItem(QLatin1String(units[unit]), unit);
+    fillUnitComboBox(ui.optGen_unitDim_CBB);
     for (int radius = 1; radius <= 5; ++radius)
         ui.optGen_densiRad_CBB->addItem(QString::asprintf("%d ", radius) + tr("Pixel", "Pixel"), radius);
     const int maxFactor = opts.getMaximumHiResPrescanFactor();

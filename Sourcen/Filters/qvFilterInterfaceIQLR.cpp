@@ -56,7 +56,8 @@ SqvIqlrForm buildForm(QWidget* top)
 {
     SqvIqlrForm f;
     f.frame = NqvDefectForm::begin(top, "IQLRWidget", 566, 561, "iqlr_", kContext, "iqlr_main_LYV",
-        "gridLayout_2", "100% zoom, show adjustments in preview");
+        "gridLayout_2", QT_TRANSLATE_NOOP("IQLRWidget", "Switch to normal zoom, adjustments are not visible"),
+        QT_TRANSLATE_NOOP("IQLRWidget", "100% zoom, show adjustments in preview"));
     QGridLayout* grid = f.frame.grid;
     grid->setHorizontalSpacing(22);
     grid->setVerticalSpacing(6);
@@ -127,7 +128,8 @@ SqvIqlrForm buildForm(QWidget* top)
 
     f.frame.main->addWidget(
         NqvDefectForm::maskPlaceholder(top, "iQlr_maskAndLayerWidget_WDG", "verticalLayout", 9));
-    f.bar = NqvDefectForm::buttonRow(top, f.frame.main, "iqlr_", kContext, "GuideiQLR", "MovieiQLR");
+    f.bar = NqvDefectForm::buttonRow(top, f.frame.main, "iqlr_", kContext, "GuideiQLR", "MovieiQLR",
+        QT_TRANSLATE_NOOP("IQLRWidget", "Reset values to default"));
     return f;
 }
 } // namespace

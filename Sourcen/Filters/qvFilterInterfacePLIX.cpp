@@ -233,7 +233,8 @@ QWidget* CqvFilterInterfacePLIX::getWidget(int containerOnly)
     }
 
     const SqvPanelButtonBar bar = addPanelButtonBar(widget, grid, 6, QStringLiteral("plix_"), "PLIXWidget",
-        QStringLiteral("GuidePLIX"), QStringLiteral("MoviePLIX"), 27, "Reset values to default");
+        QStringLiteral("GuidePLIX"), QStringLiteral("MoviePLIX"), 27,
+        QT_TRANSLATE_NOOP("PLIXWidget", "Reset values to default"));
     preview.warning->loadAnimation(QStringLiteral(":/QV8_items/Animations/warning.gif"));
     preview.warning->setLoopCount(3);
     preview.warning->setDisplaySize(17, 16);

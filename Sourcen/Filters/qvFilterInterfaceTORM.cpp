@@ -153,7 +153,8 @@ QWidget* CqvFilterInterfaceTORM::getWidget(int containerOnly)
     grid->addWidget(makeExpertSeparator(widget), 2, 0, 1, 3);
 
     const SqvPanelButtonBar bar = addPanelButtonBar(widget, grid, 5, QStringLiteral("torm_"), "TORMWidget",
-        QStringLiteral("GuideTORM"), QStringLiteral("MovieTORM"), 26, "Reset values to default");
+        QStringLiteral("GuideTORM"), QStringLiteral("MovieTORM"), 26,
+        QT_TRANSLATE_NOOP("TORMWidget", "Reset values to default"));
     outer->addStretch();
 
     connect(bar.reset, &QAbstractButton::clicked, this, &CqvFilterInterfaceTORM::slotSetDefaultValues);
