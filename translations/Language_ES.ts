@@ -8554,7 +8554,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Print</source>
         <comment>Name of print source</comment>
-        <translation>Impresión</translation>
+        <translation>Impreso</translation>
     </message>
     <message>
         <source>Photo</source>

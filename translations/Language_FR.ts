@@ -8554,7 +8554,7 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1&#xa0;?</translation>
     <message>
         <source>Print</source>
         <comment>Name of print source</comment>
-        <translation>Impression</translation>
+        <translation>Imprimé</translation>
     </message>
     <message>
         <source>Photo</source>

@@ -8554,7 +8554,7 @@ Pretende verificar os parâmetros com uma pré-visualização 1:1?</translation>
     <message>
         <source>Print</source>
         <comment>Name of print source</comment>
-        <translation>Impressão</translation>
+        <translation>Impresso</translation>
     </message>
     <message>
         <source>Photo</source>

@@ -8550,12 +8550,12 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Edit</source>
         <comment>Name of RWS task &apos;Edit&apos;</comment>
-        <translation>Правка</translation>
+        <translation>Редактирование</translation>
     </message>
     <message>
         <source>Print</source>
         <comment>Name of print source</comment>
-        <translation>Печать</translation>
+        <translation>Отпечаток</translation>
     </message>
     <message>
         <source>Photo</source>

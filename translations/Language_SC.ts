@@ -8553,7 +8553,7 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
     <message>
         <source>Print</source>
         <comment>Name of print source</comment>
-        <translation>打印</translation>
+        <translation>印刷品</translation>
     </message>
     <message>
         <source>Photo</source>
