@@ -23,10 +23,6 @@ QString& rememberedFolder()
     return folder;
 }
 
-QString text(const char* source)
-{
-    return QCoreApplication::translate("ApplicationChoser", source);
-}
 } // namespace
 
 CqvApplicationChoserDialog::CqvApplicationChoserDialog(const QString& applicationPath, QWidget* parent)
@@ -87,17 +83,17 @@ void CqvApplicationChoserDialog::buildForm()
 
 void CqvApplicationChoserDialog::retranslateUi()
 {
-    setWindowTitle(text("Choose application"));
-    mInstalledLabel->setText(text("Installed applications:"));
-    mChooseOther->setText(text("Choose other"));
-    mChooseOther->setToolTip(text("Click to open file browser for choosing an application that is not listed in the "
+    setWindowTitle(QCoreApplication::translate("ApplicationChoser", "Choose application"));
+    mInstalledLabel->setText(QCoreApplication::translate("ApplicationChoser", "Installed applications:"));
+    mChooseOther->setText(QCoreApplication::translate("ApplicationChoser", "Choose other"));
+    mChooseOther->setToolTip(QCoreApplication::translate("ApplicationChoser", "Click to open file browser for choosing an application that is not listed in the "
                                   "installed application list."));
-    mChosenLabel->setText(text("Choosen application"));
-    mChosen->setPlaceholderText(text("<Default Image Viewer>"));
-    mCancel->setText(text("Cancel"));
-    mCancel->setToolTip(text("Cancel choosing an application"));
-    mOk->setText(text("OK"));
-    mOk->setToolTip(text("Confirm the chosen application and close the dialog."));
+    mChosenLabel->setText(QCoreApplication::translate("ApplicationChoser", "Choosen application"));
+    mChosen->setPlaceholderText(QCoreApplication::translate("ApplicationChoser", "<Default Image Viewer>"));
+    mCancel->setText(QCoreApplication::translate("ApplicationChoser", "Cancel"));
+    mCancel->setToolTip(QCoreApplication::translate("ApplicationChoser", "Cancel choosing an application"));
+    mOk->setText(QCoreApplication::translate("ApplicationChoser", "OK"));
+    mOk->setToolTip(QCoreApplication::translate("ApplicationChoser", "Confirm the chosen application and close the dialog."));
 }
 
 void CqvApplicationChoserDialog::fillList()
@@ -173,5 +169,5 @@ bool CqvApplicationChoserDialog::takeOtherApplication(const QString& path)
 
 void CqvApplicationChoserDialog::slotOpenFileDialog()
 {
-    takeOtherApplication(QFileDialog::getOpenFileName(this, text("Select Application:"), fileDialogStartFolder()));
+    takeOtherApplication(QFileDialog::getOpenFileName(this, QCoreApplication::translate("ApplicationChoser", "Select Application:"), fileDialogStartFolder()));
 }

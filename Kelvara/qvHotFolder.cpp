@@ -431,16 +431,22 @@ void CqvHotFolder::validate()
 
 // ---- state ----
 
+QStringList CqvHotFolder::stateTexts()
+{
+    return {tr("Pausing"), tr("Processing"), tr("Watching"), tr("Error")};
+}
+
 QString CqvHotFolder::stateText() const
 {
+    const QStringList texts = stateTexts();
     switch (mState) {
     case EqvState_Stopped:
     case EqvState_Stopping:
-        return tr("Pausing");
+        return texts.at(0);
     case EqvState_Active:
-        return isBusy() ? tr("Processing") : tr("Watching");
+        return isBusy() ? texts.at(1) : texts.at(2);
     case EqvState_Invalid:
-        return tr("Error");
+        return texts.at(3);
     default:
         return QString();
     }

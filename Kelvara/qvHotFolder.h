@@ -148,6 +148,8 @@ public:
     // ---- state ----
     int state() const { return mState; }
     QString stateText() const;
+    // Every text stateText() gives, in the language now installed (the activity column fits them).
+    static QStringList stateTexts();
     static QString priorityText(int priority);
     bool isActive() const { return mState >= EqvState_Active && mState <= EqvState_Stopping; }
     bool isBusy() const { return !mPending.isEmpty() || mJobRunning; }

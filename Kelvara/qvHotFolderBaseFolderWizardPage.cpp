@@ -13,13 +13,6 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QVBoxLayout>
 
-namespace {
-QString formText(const char* source)
-{
-    return QCoreApplication::translate("CqvHotFolderBaseFolderWidget", source);
-}
-} // namespace
-
 CqvHotFolderBaseFolderWizardPage::CqvHotFolderBaseFolderWizardPage(
     CqvHotFolderSetupWizard* wizard, const SqvFolderPage& folderPage)
     : CqvHotFolderWizardPage(wizard), mFolderPage(folderPage)
@@ -28,7 +21,7 @@ CqvHotFolderBaseFolderWizardPage::CqvHotFolderBaseFolderWizardPage(
     QWidget* form = grid->parentWidget();
     mDir = new CqvFolderSelectionLineEdit(form);
     mDir->setObjectName(QStringLiteral("dir_LED"));
-    mDir->setToolTip(formText("Source Folder which the HotFolder should monitor for incoming files"));
+    mDir->setToolTip(QCoreApplication::translate("CqvHotFolderBaseFolderWidget", "Source Folder which the HotFolder should monitor for incoming files"));
     grid->addWidget(mDir, 0, 0, 1, 2);
     mBrowse = new QToolButton(form);
     mBrowse->setObjectName(QStringLiteral("dir_TBN"));
@@ -37,10 +30,10 @@ CqvHotFolderBaseFolderWizardPage::CqvHotFolderBaseFolderWizardPage(
     browse.setDevicePixelRatio(ratio);
     mBrowse->setIcon(QIcon(browse));
     mBrowse->setIconSize(QSize(24, 24));
-    mBrowse->setToolTip(formText("Open native file browser for specifying a folder"));
+    mBrowse->setToolTip(QCoreApplication::translate("CqvHotFolderBaseFolderWidget", "Open native file browser for specifying a folder"));
     grid->addWidget(mBrowse, 0, 2);
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 1, 1);
-    auto* error = new QLabel(formText("error"), form);
+    auto* error = new QLabel(QCoreApplication::translate("CqvHotFolderBaseFolderWidget", "error"), form);
     error->setObjectName(QStringLiteral("error_LBL"));
     error->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     error->setWordWrap(true);

@@ -36,14 +36,14 @@ CqvHotFolderBasicsWizardPage::CqvHotFolderBasicsWizardPage(CqvHotFolderSetupWiza
     grid->addWidget(rightLabel("name_LBL", QT_TRANSLATE_NOOP("CqvHotFolderBasicsWidget", "Name"), form), 0, 0);
     mName = new QLineEdit(form);
     mName->setObjectName(QStringLiteral("name_LED"));
-    mName->setToolTip(formText("Name of the HotFolder"));
+    mName->setToolTip(QCoreApplication::translate("CqvHotFolderBasicsWidget", "Name of the HotFolder"));
     grid->addWidget(mName, 0, 1);
     grid->addWidget(rightLabel("descr_LBL", QT_TRANSLATE_NOOP("CqvHotFolderBasicsWidget", "Description"), form), 1, 0);
     mDescription = new QTextEdit(form);
     mDescription->setObjectName(QStringLiteral("description_TED"));
     mDescription->setMaximumHeight(50);
     mDescription->setTabChangesFocus(true);
-    mDescription->setToolTip(formText("Description of the HotFolder"));
+    mDescription->setToolTip(QCoreApplication::translate("CqvHotFolderBasicsWidget", "Description of the HotFolder"));
     grid->addWidget(mDescription, 1, 1);
     grid->addWidget(
         rightLabel("prioritySettings_LBL", QT_TRANSLATE_NOOP("CqvHotFolderBasicsWidget", "Priority"), form), 2, 0);
@@ -51,13 +51,13 @@ CqvHotFolderBasicsWizardPage::CqvHotFolderBasicsWizardPage(CqvHotFolderSetupWiza
     priorityRow->setObjectName(QStringLiteral("horizontalLayout_3"));
     mPriority = new QComboBox(form);
     mPriority->setObjectName(QStringLiteral("priority_CBB"));
-    mPriority->setToolTip(formText("HotFolder priority; HotFolders with higher priority will be processed before "
+    mPriority->setToolTip(QCoreApplication::translate("CqvHotFolderBasicsWidget", "HotFolder priority; HotFolders with higher priority will be processed before "
                                    "HotFolders with lower priority"));
     priorityRow->addWidget(mPriority);
     priorityRow->addSpacerItem(new QSpacerItem(5, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     grid->addLayout(priorityRow, 2, 1);
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 1);
-    auto* error = new QLabel(formText("error description"), form);
+    auto* error = new QLabel(QCoreApplication::translate("CqvHotFolderBasicsWidget", "error description"), form);
     error->setObjectName(QStringLiteral("error_LBL"));
     error->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     error->setWordWrap(true);

@@ -13,11 +13,6 @@
 namespace {
 constexpr int kDefaultWidth = 1920, kDefaultHeight = 1080, kDefaultResolution = 300;
 
-QString formText(const char* source)
-{
-    return QCoreApplication::translate("CqvHotFolderFileSizeWidget", source);
-}
-
 QSpinBox* spinBox(const char* name, int minimum, int maximum, int step, int value, const QString& tip, QWidget* parent)
 {
     auto* box = new QSpinBox(parent);
@@ -45,29 +40,29 @@ CqvHotFolderFileSizeWizardPage::CqvHotFolderFileSizeWizardPage(CqvHotFolderSetup
     setObjectName(QStringLiteral("CqvHotFolderFileSizeWizardPage"));
     QGridLayout* grid = createForm("CqvHotFolderFileSizeWidget");
     QWidget* form = grid->parentWidget();
-    mLimitSize = new QCheckBox(formText("Limit file size"), form);
+    mLimitSize = new QCheckBox(QCoreApplication::translate("CqvHotFolderFileSizeWidget", "Limit file size"), form);
     mLimitSize->setObjectName(QStringLiteral("outSize_CBX"));
-    mLimitSize->setToolTip(formText("Activate to set maximum width and height for processed images"));
+    mLimitSize->setToolTip(QCoreApplication::translate("CqvHotFolderFileSizeWidget", "Activate to set maximum width and height for processed images"));
     grid->addWidget(mLimitSize, 0, 0);
     auto* sizeRow = new QHBoxLayout;
     sizeRow->setObjectName(QStringLiteral("horizontalLayout_7"));
-    mSizeX = spinBox("outSizeX_SPB", 10, 30000, 32, kDefaultWidth, formText("Maximum width for processed images"), form);
-    mSizeY = spinBox("outSizeY_SPB", 10, 30000, 32, kDefaultHeight, formText("Maximum height for processed images"), form);
+    mSizeX = spinBox("outSizeX_SPB", 10, 30000, 32, kDefaultWidth, QCoreApplication::translate("CqvHotFolderFileSizeWidget", "Maximum width for processed images"), form);
+    mSizeY = spinBox("outSizeY_SPB", 10, 30000, 32, kDefaultHeight, QCoreApplication::translate("CqvHotFolderFileSizeWidget", "Maximum height for processed images"), form);
     sizeRow->addWidget(mSizeX);
-    sizeRow->addWidget(label("timexsLBL", formText("x"), form));
+    sizeRow->addWidget(label("timexsLBL", QCoreApplication::translate("CqvHotFolderFileSizeWidget", "x"), form));
     sizeRow->addWidget(mSizeY);
-    sizeRow->addWidget(label("px_LBL", formText("pixels"), form));
+    sizeRow->addWidget(label("px_LBL", QCoreApplication::translate("CqvHotFolderFileSizeWidget", "pixels"), form));
     sizeRow->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     grid->addLayout(sizeRow, 0, 1);
-    mCustomResolution = new QCheckBox(formText("Specify output resolution"), form);
+    mCustomResolution = new QCheckBox(QCoreApplication::translate("CqvHotFolderFileSizeWidget", "Specify output resolution"), form);
     mCustomResolution->setObjectName(QStringLiteral("outResolution_CBX"));
-    mCustomResolution->setToolTip(formText("Activate to specify an output resolution"));
+    mCustomResolution->setToolTip(QCoreApplication::translate("CqvHotFolderFileSizeWidget", "Activate to specify an output resolution"));
     grid->addWidget(mCustomResolution, 1, 0);
     auto* resolutionRow = new QHBoxLayout;
     resolutionRow->setObjectName(QStringLiteral("horizontalLayout_9"));
-    mResolution = spinBox("outResolution_SPB", 72, 15000, 100, kDefaultResolution, formText("Output resolution in ppi"), form);
+    mResolution = spinBox("outResolution_SPB", 72, 15000, 100, kDefaultResolution, QCoreApplication::translate("CqvHotFolderFileSizeWidget", "Output resolution in ppi"), form);
     resolutionRow->addWidget(mResolution);
-    resolutionRow->addWidget(label("ppi_LBL", formText("ppi"), form));
+    resolutionRow->addWidget(label("ppi_LBL", QCoreApplication::translate("CqvHotFolderFileSizeWidget", "ppi"), form));
     resolutionRow->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     grid->addLayout(resolutionRow, 1, 1);
     grid->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 1);

@@ -14,11 +14,6 @@
 namespace {
 constexpr int kJpeg = 20, kJpeg2000 = 6, kPdf = 24;
 
-QString formText(const char* source)
-{
-    return QCoreApplication::translate("CqvHotFolderFileTypeWidget", source);
-}
-
 QHBoxLayout* row(const char* name, QWidget* first, QWidget* second = nullptr)
 {
     auto* layout = new QHBoxLayout;
@@ -43,14 +38,14 @@ CqvHotFolderFileTypeWizardPage::CqvHotFolderFileTypeWizardPage(CqvHotFolderSetup
     setFinalPage(true);
     QGridLayout* grid = createForm("CqvHotFolderFileTypeWidget");
     QWidget* form = grid->parentWidget();
-    auto* typeLabel = new QLabel(formText("File type"), form);
+    auto* typeLabel = new QLabel(QCoreApplication::translate("CqvHotFolderFileTypeWidget", "File type"), form);
     typeLabel->setObjectName(QStringLiteral("outFileType_LBL"));
     mFileType = new QComboBox(form);
     mFileType->setObjectName(QStringLiteral("outFileType_CBB"));
     grid->addWidget(typeLabel, 0, 0);
     grid->addLayout(row("horizontalLayout_2", mFileType), 0, 1);
-    const QString qualityTip = formText("Quality of the jpg-compression");
-    auto* qualityLabel = new QLabel(formText("Quality"), form);
+    const QString qualityTip = QCoreApplication::translate("CqvHotFolderFileTypeWidget", "Quality of the jpg-compression");
+    auto* qualityLabel = new QLabel(QCoreApplication::translate("CqvHotFolderFileTypeWidget", "Quality"), form);
     qualityLabel->setObjectName(QStringLiteral("jpgQuality_LBL"));
     qualityLabel->setToolTip(qualityTip);
     mQualitySlider = new QSlider(Qt::Horizontal, form);
@@ -69,7 +64,7 @@ CqvHotFolderFileTypeWizardPage::CqvHotFolderFileTypeWizardPage(CqvHotFolderSetup
     mQuality->setToolTip(qualityTip);
     grid->addWidget(qualityLabel, 1, 0);
     grid->addLayout(row("horizontalLayout", mQualitySlider, mQuality), 1, 1);
-    auto* bitsLabel = new QLabel(formText("Bit depth"), form);
+    auto* bitsLabel = new QLabel(QCoreApplication::translate("CqvHotFolderFileTypeWidget", "Bit depth"), form);
     bitsLabel->setObjectName(QStringLiteral("outBitness_LBL"));
     mBitDepth = new QComboBox(form);
     mBitDepth->setObjectName(QStringLiteral("outBitness_CBB"));
@@ -96,8 +91,8 @@ void CqvHotFolderFileTypeWizardPage::fillBitDepth(int bits)
 {
     const QSignalBlocker blocker(mBitDepth);
     mBitDepth->clear();
-    mBitDepth->addItem(formText("8 bit"), 8);
-    mBitDepth->addItem(formText("16 bit"), 16);
+    mBitDepth->addItem(QCoreApplication::translate("CqvHotFolderFileTypeWidget", "8 bit"), 8);
+    mBitDepth->addItem(QCoreApplication::translate("CqvHotFolderFileTypeWidget", "16 bit"), 16);
     selectData(mBitDepth, bits);
 }
 

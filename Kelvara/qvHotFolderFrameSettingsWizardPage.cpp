@@ -18,11 +18,6 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
-QString formText(const char* source)
-{
-    return QCoreApplication::translate("CqvHotFolderFrameSettingsWidget", source);
-}
-
 QToolButton* toolButton(const char* name, const char* icon, int side, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
@@ -46,18 +41,18 @@ CqvHotFolderFrameSettingsWizardPage::CqvHotFolderFrameSettingsWizardPage(CqvHotF
     auto* presetRow = new QHBoxLayout;
     presetRow->setObjectName(QStringLiteral("horizontalLayout_2"));
     presetRow->setSpacing(12);
-    auto* presetLabel = new QLabel(formText("Preset"), form);
+    auto* presetLabel = new QLabel(QCoreApplication::translate("CqvHotFolderFrameSettingsWidget", "Preset"), form);
     presetLabel->setObjectName(QStringLiteral("framesetting_LBL"));
     presetLabel->setWordWrap(false);
     mPresets = new QComboBox(form);
     mPresets->setObjectName(QStringLiteral("frameSetting_CBB"));
     mPresets->setEditable(false);
-    mPresets->setToolTip(formText("Choose a preset, which has been created with Velmora or RIR"));
+    mPresets->setToolTip(QCoreApplication::translate("CqvHotFolderFrameSettingsWidget", "Choose a preset, which has been created with Velmora or RIR"));
     QToolButton* info = toolButton("frameSettingInfo_TBN", ":/QV8_items/Buttons/info.svg", 16, form);
-    info->setToolTip(formText("<html><head/><body><p align=\"justify\">Shows a detailed description of the "
+    info->setToolTip(QCoreApplication::translate("CqvHotFolderFrameSettingsWidget", "<html><head/><body><p align=\"justify\">Shows a detailed description of the "
                               "administrated filters that are defined by the frame setting.</p></body></html>"));
     QToolButton* reload = toolButton("frameSettingReload_TBN", ":/QV8_items/Buttons/Reload.svg", 24, form);
-    reload->setToolTip(formText("Refresh the preset list"));
+    reload->setToolTip(QCoreApplication::translate("CqvHotFolderFrameSettingsWidget", "Refresh the preset list"));
     presetRow->addWidget(presetLabel);
     presetRow->addWidget(mPresets);
     presetRow->addWidget(info);
@@ -67,15 +62,15 @@ CqvHotFolderFrameSettingsWizardPage::CqvHotFolderFrameSettingsWizardPage(CqvHotF
 
     auto* appRow = new QHBoxLayout;
     appRow->setObjectName(QStringLiteral("horizontalLayout_4"));
-    mAppLabel = new QLabel(formText("Click to open application"), form);
+    mAppLabel = new QLabel(QCoreApplication::translate("CqvHotFolderFrameSettingsWidget", "Click to open application"), form);
     mAppLabel->setObjectName(QStringLiteral("app_LBL"));
     mAppLabel->setWordWrap(false);
     QToolButton* qv8 = toolButton("QV8_TBN", ":/QV8_items/Logos/QV8.ico", 64, form);
     qv8->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    qv8->setText(formText("QV8"));
+    qv8->setText(QStringLiteral("QV8"));
     QToolButton* hdr = toolButton("HDR_TBN", ":/QV8_items/Logos/QV8_HDR.ico", 64, form);
     hdr->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    hdr->setText(formText("RIR"));
+    hdr->setText(QStringLiteral("RIR"));
     appRow->addWidget(mAppLabel, 1);
     appRow->addSpacerItem(new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
     appRow->addWidget(qv8);
@@ -84,7 +79,7 @@ CqvHotFolderFrameSettingsWizardPage::CqvHotFolderFrameSettingsWizardPage(CqvHotF
     appRow->addSpacerItem(new QSpacerItem(5, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     grid->addLayout(appRow, 1, 0);
     grid->addItem(new QSpacerItem(20, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0);
-    mInfo = new QLabel(formText("Info"), form);
+    mInfo = new QLabel(QCoreApplication::translate("CqvHotFolderFrameSettingsWidget", "Info"), form);
     mInfo->setObjectName(QStringLiteral("info_LBL"));
     mInfo->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     mInfo->setWordWrap(true);
@@ -123,7 +118,7 @@ void CqvHotFolderFrameSettingsWizardPage::initializePage()
     CqvMainHotFolderWindow::fillPresetComboBox(mPresets, mHotFolder ? mHotFolder->presetName() : QString());
     mAppLabel->setText(QStringLiteral("<html><head/><body><p><span style=\" color:#%1;\">%2</span></p></body></html>")
                            .arg(mPresets->count() == 1 ? QStringLiteral("ff0000") : QStringLiteral("000000"),
-                               formText("Click to open application")));
+                               QCoreApplication::translate("CqvHotFolderFrameSettingsWidget", "Click to open application")));
 }
 
 void CqvHotFolderFrameSettingsWizardPage::slotHotFolderFrameSettingChanged(int newIndex)

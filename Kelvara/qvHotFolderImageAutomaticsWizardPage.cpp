@@ -9,13 +9,6 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QVBoxLayout>
 
-namespace {
-QString formText(const char* source)
-{
-    return QCoreApplication::translate("CqvHotFolderImageAutomaticsWidget", source);
-}
-} // namespace
-
 CqvHotFolderImageAutomaticsWizardPage::CqvHotFolderImageAutomaticsWizardPage(CqvHotFolderSetupWizard* wizard)
     : CqvHotFolderWizardPage(wizard)
 {
@@ -23,8 +16,8 @@ CqvHotFolderImageAutomaticsWizardPage::CqvHotFolderImageAutomaticsWizardPage(Cqv
     setFinalPage(true);
     QGridLayout* grid = createForm("CqvHotFolderImageAutomaticsWidget");
     QWidget* form = grid->parentWidget();
-    const QString tip = formText("Choose an automatic image optimization");
-    auto* label = new QLabel(formText("Image Automatics"), form);
+    const QString tip = QCoreApplication::translate("CqvHotFolderImageAutomaticsWidget", "Choose an automatic image optimization");
+    auto* label = new QLabel(QCoreApplication::translate("CqvHotFolderImageAutomaticsWidget", "Image Automatics"), form);
     label->setObjectName(QStringLiteral("imageAutomatics_LBL"));
     label->setToolTip(tip);
     grid->addWidget(label, 0, 0);

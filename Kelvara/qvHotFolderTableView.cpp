@@ -10,6 +10,7 @@
 #include "Render/qvCursors.h"
 
 #include <QtGui/QMouseEvent>
+#include <QtWidgets/QStyle>
 #include <QtGui/QPainter>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
@@ -18,6 +19,7 @@
 
 namespace {
 constexpr int kIconSide = 24;
+constexpr int kActivityColumn = 1;
 constexpr int kDefaultWidths[] = {50, 50, 80, 100, 80, 170, 170, 170, 170};
 
 CqvHotFolder* folderOf(const QModelIndex& index)
@@ -207,6 +209,7 @@ void CqvHotFolderTableView::restoreHeaderState(const QByteArray& state)
         resizeSectionsToDefaults(horizontalHeader(), kDefaultWidths, int(std::size(kDefaultWidths)));
         sortByColumn(2, Qt::AscendingOrder);
     }
+    fitActivityColumn();
     layoutGuide();
 }
 
@@ -226,8 +229,18 @@ void CqvHotFolderTableView::updateGuideVisibility()
     viewport()->update();
 }
 
+void CqvHotFolderTableView::fitActivityColumn()
+{
+    // the activity is a word ("Watching"), which longer languages make wider than its default
+    int needed = 0;
+    for (const QString& text : CqvHotFolder::stateTexts()) needed = std::max(needed, fontMetrics().horizontalAdvance(text));
+    needed += 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+    if (horizontalHeader()->sectionSize(kActivityColumn) < needed) horizontalHeader()->resizeSection(kActivityColumn, needed);
+}
+
 void CqvHotFolderTableView::retranslate()
 {
+    fitActivityColumn();
     // The model's header texts follow through its headerDataChanged; the view keeps its model
     // and with it the selection.
     buildGuideTexts();

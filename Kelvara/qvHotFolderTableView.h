@@ -64,6 +64,7 @@ protected:
     void updateGeometries() override;
 
 private:
+    void fitActivityColumn();
     void buildGuideTexts();
     void layoutGuide();
     void setScrollBarsForGuide();

@@ -104,6 +104,9 @@ CqvMainHotFolderWindow::CqvMainHotFolderWindow(CqvMainHotFolderInterface* interf
     mDevicePixelRatio = getDevicePixelRatio(0);
     buildForm();
     retranslateUi();
+    // the controller's models live as long as the program and may have been made before the
+    // language was installed; the window shows them in the language it is built in
+    controller().retranslate();
     mStack->setCurrentIndex(0);
     mAttributeTabs->setCurrentIndex(0);
     setUpPageHeader();

@@ -209,6 +209,8 @@ QWidget* CqvMainHotFolderWindow::buildPreferencesPage()
 void CqvMainHotFolderWindow::retranslatePreferences()
 {
     mLanguageLabel->setText(tr("Language"));
+    // the entries' names follow a language chosen while the window is up
+    for (int i = 0; i < mLanguage->count(); ++i) mLanguage->setItemText(i, languageName(mLanguage->itemData(i).toInt()));
     for (QWidget* w : std::initializer_list<QWidget*> {mLanguageLabel, mLanguage}) w->setToolTip(tr("Select a language"));
     mRunInBackgroundLabel->setText(tr("Run in background"));
     for (QWidget* w : std::initializer_list<QWidget*> {mRunInBackgroundLabel, mRunInBackground})
@@ -261,6 +263,14 @@ void CqvMainHotFolderWindow::fillSortingComboBox()
     mSorting->setCurrentIndex(options().initialProcessSorting());
 }
 
+QString CqvMainHotFolderWindow::languageName(int language)
+{
+    if (language == 1) return tr("US/English");
+    if (language == QLocale::Chinese) return tr("Simplified Chinese");
+    if (language == 208) return tr("Traditional Chinese");
+    return QLocale::languageToString(QLocale::Language(language));
+}
+
 void CqvMainHotFolderWindow::fillLanguageComboBox()
 {
     const QSignalBlocker blocker(mLanguage);
@@ -274,13 +284,8 @@ void CqvMainHotFolderWindow::fillLanguageComboBox()
         {"pt", QLocale::Portuguese}, {"it", QLocale::Italian}, {"ru", QLocale::Russian}, {"jap", QLocale::Japanese},
         {"sc", QLocale::Chinese}, {"tc", 208}, {"ko", QLocale::Korean}};
     for (const auto& entry : languages) {
-        QString text;
-        if (entry.language == 1) text = tr("US/English");
-        else if (entry.language == QLocale::Chinese) text = tr("Simplified Chinese");
-        else if (entry.language == 208) text = tr("Traditional Chinese");
-        else text = QLocale::languageToString(QLocale::Language(entry.language));
-        mLanguage->addItem(QIcon(QStringLiteral(":/QV8_items/Logos/%1.png").arg(QLatin1String(entry.icon))), text,
-            entry.language);
+        mLanguage->addItem(QIcon(QStringLiteral(":/QV8_items/Logos/%1.png").arg(QLatin1String(entry.icon))),
+            languageName(entry.language), entry.language);
     }
     mLanguage->setMaxVisibleItems(mLanguage->count());
     mLanguage->setCurrentIndex(mLanguage->findData(options().language()));

@@ -38,13 +38,25 @@ void CqvSmartLineEdit::showEvent(QShowEvent* event)
         mClearButton->setIconSize(QSize(16, 16));
         mClearButton->setFixedSize(mClearButtonSize);
         mClearButton->setAutoRaise(true);
-        //: Button to clear a text field
-        mClearButton->setToolTip(tr("Click button to clear text field"));
+        retranslateClearButton();
         connect(mClearButton, &QToolButton::clicked, this, &CqvSmartLineEdit::slotClear);
         mClearButton->setVisible(true);
         mIsSetUp = true;
     }
     placeClearButton();
+}
+
+void CqvSmartLineEdit::retranslateClearButton()
+{
+    //: Button to clear a text field
+    mClearButton->setToolTip(tr("Click button to clear text field"));
+}
+
+void CqvSmartLineEdit::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    // the button is the parent's child, so a language chosen at run time reaches it through here
+    if (event->type() == QEvent::LanguageChange && mClearButton) retranslateClearButton();
 }
 
 void CqvSmartLineEdit::moveEvent(QMoveEvent* event)

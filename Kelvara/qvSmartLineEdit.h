@@ -31,9 +31,11 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void placeClearButton();
+    void retranslateClearButton();
 
     bool mIsSetUp = false;
     // 16 x 16 icon plus a 4 x 4 margin

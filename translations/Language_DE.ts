@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>ApplicationChoser</name>
+    <message>
+        <source>Choose application</source>
+        <translation>Anwendung wählen</translation>
+    </message>
+    <message>
+        <source>Installed applications:</source>
+        <translation>Installierte Anwendungen:</translation>
+    </message>
+    <message>
+        <source>Choose other</source>
+        <translation>Andere wählen</translation>
+    </message>
+    <message>
+        <source>Click to open file browser for choosing an application that is not listed in the installed application list.</source>
+        <translation>Klicken, um den Dateibrowser zu öffnen und eine Anwendung zu wählen, die nicht in der Liste der installierten Anwendungen steht.</translation>
+    </message>
+    <message>
+        <source>Choosen application</source>
+        <translation>Gewählte Anwendung</translation>
+    </message>
+    <message>
+        <source>&lt;Default Image Viewer&gt;</source>
+        <translation>&lt;Standard-Bildbetrachter&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel choosing an application</source>
+        <translation>Auswahl einer Anwendung abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Confirm the chosen application and close the dialog.</source>
+        <translation>Gewählte Anwendung bestätigen und den Dialog schließen.</translation>
+    </message>
+    <message>
+        <source>Select Application:</source>
+        <translation>Anwendung wählen:</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -1727,6 +1774,10 @@ der HQ-Modus aktiviert sein.</translation>
         <source>Could not start the Single Archive Mode!</source>
         <translation>Der Einzelarchivmodus konnte nicht gestartet werden!</translation>
     </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Keine&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -1833,6 +1884,36 @@ der HQ-Modus aktiviert sein.</translation>
     <message>
         <source>Auto scan 100%</source>
         <translation>Auto-Scan 100%</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness (-)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Weniger automatische Schärfe (-)</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Weniger automatische Schärfe</translation>
+    </message>
+    <message>
+        <source>Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Automatische Schärfe</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Mehr automatische Schärfe</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness (+)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Mehr automatische Schärfe (+)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Benutzerdefiniert</translation>
     </message>
 </context>
 <context>
@@ -2697,6 +2778,21 @@ Bitte versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderBaseFolderWidget</name>
+    <message>
+        <source>Source Folder which the HotFolder should monitor for incoming files</source>
+        <translation>Quellordner, den der Hotfolder auf eingehende Dateien überwachen soll</translation>
+    </message>
+    <message>
+        <source>Open native file browser for specifying a folder</source>
+        <translation>Dateibrowser des Systems öffnen, um einen Ordner anzugeben</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
@@ -2709,6 +2805,22 @@ Bitte versuchen Sie es später erneut.</translation>
     <message>
         <source>Priority</source>
         <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Name of the HotFolder</source>
+        <translation>Name des Hotfolders</translation>
+    </message>
+    <message>
+        <source>Description of the HotFolder</source>
+        <translation>Beschreibung des Hotfolders</translation>
+    </message>
+    <message>
+        <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
+        <translation>Hotfolder-Priorität; Hotfolder mit höherer Priorität werden vor Hotfoldern mit niedrigerer Priorität verarbeitet</translation>
+    </message>
+    <message>
+        <source>error description</source>
+        <translation>Fehlerbeschreibung</translation>
     </message>
 </context>
 <context>
@@ -2871,6 +2983,49 @@ Möchten Sie sie wirklich löschen? </translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileSizeWidget</name>
+    <message>
+        <source>Limit file size</source>
+        <translation>Dateigröße begrenzen</translation>
+    </message>
+    <message>
+        <source>Activate to set maximum width and height for processed images</source>
+        <translation>Aktivieren, um die maximale Breite und Höhe verarbeiteter Bilder festzulegen</translation>
+    </message>
+    <message>
+        <source>Maximum width for processed images</source>
+        <translation>Maximale Breite verarbeiteter Bilder</translation>
+    </message>
+    <message>
+        <source>Maximum height for processed images</source>
+        <translation>Maximale Höhe verarbeiteter Bilder</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Specify output resolution</source>
+        <translation>Ausgabeauflösung festlegen</translation>
+    </message>
+    <message>
+        <source>Activate to specify an output resolution</source>
+        <translation>Aktivieren, um eine Ausgabeauflösung anzugeben</translation>
+    </message>
+    <message>
+        <source>Output resolution in ppi</source>
+        <translation>Ausgabeauflösung in ppi</translation>
+    </message>
+    <message>
+        <source>ppi</source>
+        <translation>ppi</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
@@ -2886,6 +3041,33 @@ Möchten Sie sie wirklich löschen? </translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileTypeWidget</name>
+    <message>
+        <source>File type</source>
+        <translation>Dateityp</translation>
+    </message>
+    <message>
+        <source>Quality of the jpg-compression</source>
+        <translation>Qualität der JPEG-Komprimierung</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualität</translation>
+    </message>
+    <message>
+        <source>Bit depth</source>
+        <translation>Bittiefe</translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation>8 Bit</translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation>16 Bit</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
@@ -2894,6 +3076,33 @@ Möchten Sie sie wirklich löschen? </translation>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
         <translation>Wählen Sie im Auswahlmenü einen Dateityp für die verarbeiteten Dateien. Bei .jpg oder .jpg2 können Sie zusätzlich die Bildqualität und damit die Kompressionsrate festlegen. Geringere Qualität bedeutet kleinere Dateien. Bei bestimmten Dateitypen können Sie außerdem zwischen 8-Bit- und 16-Bit-Bilddaten wählen.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFrameSettingsWidget</name>
+    <message>
+        <source>Preset</source>
+        <translation>Voreinstellung</translation>
+    </message>
+    <message>
+        <source>Choose a preset, which has been created with Velmora or RIR</source>
+        <translation>Wählen Sie eine Voreinstellung, die mit Velmora oder RIR erstellt wurde</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Shows a detailed description of the administrated filters that are defined by the frame setting.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Zeigt eine ausführliche Beschreibung der verwalteten Filter, die die Rahmeneinstellung festlegt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Refresh the preset list</source>
+        <translation>Liste der Voreinstellungen aktualisieren</translation>
+    </message>
+    <message>
+        <source>Click to open application</source>
+        <translation>Klicken, um die Anwendung zu öffnen</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
@@ -2925,6 +3134,17 @@ Möchten Sie sie wirklich löschen? </translation>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
         <translation>Das Programm konnte nicht gestartet werden. Bitte prüfen Sie die Protokolldatei.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderImageAutomaticsWidget</name>
+    <message>
+        <source>Choose an automatic image optimization</source>
+        <translation>Automatische Bildoptimierung wählen</translation>
+    </message>
+    <message>
+        <source>Image Automatics</source>
+        <translation>Bildautomatik</translation>
     </message>
 </context>
 <context>
@@ -6344,6 +6564,41 @@ Bitte legen Sie ein oder mehrere leere Blätter des Papiers, mit dem Sie die Vor
     </message>
 </context>
 <context>
+    <name>CqvPanelFormParts</name>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Experteneinstellungen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Switch to high-quality 1:1 zoom, adjustments are displayed. The effects of all active filters will be calculated for the whole image instead of just for the visible area. Moving the yellow navigation rectangle will then immediately show the result. For large images, this calculation may take some time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Zur hochwertigen 1:1-Ansicht wechseln, Anpassungen werden angezeigt. Die Wirkung aller aktiven Filter wird für das ganze Bild statt nur für den sichtbaren Bereich berechnet. Ein Verschieben des gelben Navigationsrechtecks zeigt das Ergebnis dann sofort. Bei großen Bildern kann diese Berechnung einige Zeit dauern.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Automatic 100% preview option</source>
+        <translation>Option für automatische 100-%-Vorschau</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation>Einstellungen speichern, &lt;ALT&gt; gedrückt halten zum Löschen der Einstellungen</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>PDF-Hilfedokument öffnen</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>Expertendialog öffnen/schließen</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>QuickTime-Lernvideo öffnen</translation>
+    </message>
+</context>
+<context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
@@ -8291,6 +8546,41 @@ Möchten Sie die Parameter mit einer 1:1-Vorschau überprüfen?</translation>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
         <translation>Bearbeiten: Umfassend bearbeiten</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <comment>Name of RWS task &apos;Edit&apos;</comment>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>Name of print source</comment>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <comment>Name of photo source</comment>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <comment>Name of negative source</comment>
+        <translation>Negativ</translation>
+    </message>
+    <message>
+        <source>Kodachrome</source>
+        <comment>Name of kodachrome source</comment>
+        <translation>Kodachrome</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <comment>Name of slide source</comment>
+        <translation>Dia</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <comment>Unknown source</comment>
+        <translation>Unbekannte Vorlage</translation>
+    </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
@@ -9537,6 +9827,284 @@ Start</translation>
     </message>
 </context>
 <context>
+    <name>DensitometerWidget</name>
+    <message>
+        <source>Channel</source>
+        <translation>Kanal</translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation>Ursprünglicher Wert</translation>
+    </message>
+    <message>
+        <source>Modified value</source>
+        <translation>Geänderter Wert</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Vorher</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Nachher</translation>
+    </message>
+    <message>
+        <source>Click and hold to show black point</source>
+        <translation>Klicken und halten, um den Schwarzpunkt anzuzeigen</translation>
+    </message>
+    <message>
+        <source>Click and hold to show white point</source>
+        <translation>Klicken und halten, um den Weißpunkt anzuzeigen</translation>
+    </message>
+    <message>
+        <source>Click to set black point</source>
+        <translation>Klicken, um den Schwarzpunkt zu setzen</translation>
+    </message>
+    <message>
+        <source>Click to set white point</source>
+        <translation>Klicken, um den Weißpunkt zu setzen</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Experteneinstellungen</translation>
+    </message>
+    <message>
+        <source>Switch between PixelZoom- and OutputRotation-preview</source>
+        <translation>Zwischen PixelZoom- und OutputRotation-Vorschau umschalten</translation>
+    </message>
+    <message>
+        <source>Rotate the ScanFrame by 90° clockwise</source>
+        <translation>Scanrahmen um 90° im Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame horizontally</source>
+        <translation>Scanrahmen horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame vertically</source>
+        <translation>Scanrahmen vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Color sample</source>
+        <translation>Farbprobe</translation>
+    </message>
+    <message>
+        <source>Position of measurement point</source>
+        <translation>Position des Messpunkts</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Einheit</translation>
+    </message>
+    <message>
+        <source>Select measurement unit</source>
+        <translation>Maßeinheit wählen</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>pica</source>
+        <translation>Pica</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bit</translation>
+    </message>
+    <message>
+        <source>Select display bit depth precision</source>
+        <translation>Genauigkeit der angezeigten Bittiefe wählen</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8 Bit</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 Bit</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Select sampler radius</source>
+        <translation>Radius des Messfelds wählen</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Select color mode</source>
+        <translation>Farbmodus wählen</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMY</source>
+        <translation>CMY</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>LAB</translation>
+    </message>
+    <message>
+        <source>LCH</source>
+        <translation>LCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>Select measurement point</source>
+        <translation>Messpunkt wählen</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Maus</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>PDF-Hilfedokument öffnen</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>Expertendialog öffnen/schließen</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>QuickTime-Lernvideo öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>DescrWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Zur normalen Ansicht wechseln, Anpassungen sind nicht sichtbar</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Zur 100-%-Ansicht wechseln, Anpassungen sind sichtbar</translation>
+    </message>
+    <message>
+        <source>No Preview</source>
+        <translation>Keine Vorschau</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>Voreinstellung wählen</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Benutzerdefiniert</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Retain text (Newspaper)</source>
+        <translation>Text erhalten (Zeitung)</translation>
+    </message>
+    <message>
+        <source>Retain text (Magazine)</source>
+        <translation>Text erhalten (Zeitschrift)</translation>
+    </message>
+    <message>
+        <source>Screen (lpi)</source>
+        <translation>Raster (lpi)</translation>
+    </message>
+    <message>
+        <source>Select screen type and resolution</source>
+        <translation>Rasterart und -weite wählen</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Newspaper (85 lpi)</source>
+        <translation>Zeitung (85 lpi)</translation>
+    </message>
+    <message>
+        <source>Magazine (133 dpi)</source>
+        <translation>Zeitschrift (133 dpi)</translation>
+    </message>
+    <message>
+        <source>Art Print (175 lpi)</source>
+        <translation>Kunstdruck (175 lpi)</translation>
+    </message>
+    <message>
+        <source>Set screen value in lines per inch</source>
+        <translation>Rasterweite in Linien pro Zoll einstellen</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Weichheit</translation>
+    </message>
+    <message>
+        <source>Set softness level</source>
+        <translation>Weichheit einstellen</translation>
+    </message>
+    <message>
+        <source>Softness value</source>
+        <translation>Weichheitswert</translation>
+    </message>
+    <message>
+        <source>Set threshold for Retain text filter, higher values retain more text but descreen less</source>
+        <translation>Schwellenwert für den Filter „Text erhalten“ einstellen; höhere Werte erhalten mehr Text, entrastern aber weniger</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Texterkennung</translation>
+    </message>
+    <message>
+        <source>Set saturation value to affect Retain text filter</source>
+        <translation>Sättigungswert für den Filter „Text erhalten“ einstellen</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Werte auf Standard zurücksetzen</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
@@ -10086,6 +10654,21 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
         <translation>Korrektur der aktuellen Kanäle zurücksetzen (Alt-Taste + Klick = alle zurücksetzen)</translation>
+    </message>
+</context>
+<context>
+    <name>IQLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Zur normalen Ansicht wechseln, Anpassungen sind nicht sichtbar</translation>
+    </message>
+    <message>
+        <source>100% zoom, show adjustments in preview</source>
+        <translation>100-%-Ansicht, Anpassungen in der Vorschau zeigen</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Werte auf Standard zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -11560,6 +12143,176 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     </message>
 </context>
 <context>
+    <name>PLIXWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Zur normalen Ansicht wechseln, Anpassungen sind nicht sichtbar</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Zur 100-%-Ansicht wechseln, Anpassungen sind sichtbar</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Select a PLIX preset</source>
+        <translation>PLIX-Voreinstellung wählen</translation>
+    </message>
+    <message>
+        <source>Light PLIX</source>
+        <translation>PLIX leicht</translation>
+    </message>
+    <message>
+        <source>Medium PLIX</source>
+        <translation>PLIX mittel</translation>
+    </message>
+    <message>
+        <source>Strong PLIX</source>
+        <translation>PLIX stark</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Set the power of PLIX effect - image might look artificial if set too high</source>
+        <translation>Stärke des PLIX-Effekts einstellen – bei zu hohen Werten kann das Bild künstlich wirken</translation>
+    </message>
+    <message>
+        <source>Power value in %</source>
+        <translation>Stärkewert in %</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwellenwert</translation>
+    </message>
+    <message>
+        <source>Set the threshold of noise detection. High values could result in detecting image details as noise</source>
+        <translation>Schwellenwert der Rauscherkennung einstellen. Hohe Werte können dazu führen, dass Bilddetails als Rauschen erkannt werden</translation>
+    </message>
+    <message>
+        <source>Treshold value</source>
+        <translation>Schwellenwert</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being affected by PLIX</source>
+        <translation>Schwellenwert einstellen, mit dem dunklere Töne (bei höheren Werten) von PLIX ausgenommen werden</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>Dunkelgrenze</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Werte auf Standard zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>QLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Zur normalen Ansicht wechseln, Anpassungen sind nicht sichtbar</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Zur 100-%-Ansicht wechseln, Anpassungen sind sichtbar</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>Art der Darstellung wählen</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Markieren</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Korrigieren</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Choose a color detected defects will be marked with.</source>
+        <translation>Farbe wählen, mit der erkannte Defekte markiert werden.</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Defekttyp</translation>
+    </message>
+    <message>
+        <source>Select type of defects to process</source>
+        <translation>Art der zu bearbeitenden Defekte wählen</translation>
+    </message>
+    <message>
+        <source>Dark defects</source>
+        <translation>Dunkle Defekte</translation>
+    </message>
+    <message>
+        <source>Bright defects</source>
+        <translation>Helle Defekte</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Erkennung</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>Empfindlichkeit der Erkennung einstellen</translation>
+    </message>
+    <message>
+        <source>Tile size</source>
+        <translation>Kachelgröße</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>Größe der Artefakte einstellen, die als Defekte erkannt werden</translation>
+    </message>
+    <message>
+        <source>Defect marking</source>
+        <translation>Defektmarkierung</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Set marker size</source>
+        <translation>Markergröße einstellen</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Set marker intensity</source>
+        <translation>Markerintensität einstellen</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Verringern</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Erhöhen</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>Größe des Radiergummis einstellen</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Werte auf Standard zurücksetzen</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
@@ -12033,6 +12786,29 @@ Sie können diesen Scanner im Moment nicht verwenden...</translation>
     </message>
 </context>
 <context>
+    <name>SaturationWidget</name>
+    <message>
+        <source>Set saturation value</source>
+        <translation>Sättigungswert einstellen</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source> Saturation: (A) adaptive or (C) classic behaviour</source>
+        <translation> Sättigung: (A) adaptives oder (C) klassisches Verhalten</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Werte auf Standard zurücksetzen</translation>
+    </message>
+</context>
+<context>
     <name>SccCircleWidget</name>
     <message>
         <source>Drag to add color</source>
@@ -12056,6 +12832,45 @@ Sie können diesen Scanner im Moment nicht verwenden...</translation>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
         <translation>Ansicht blättern; Rechtsklick auf die Ansicht, um die Symbolgröße zu ändern oder die Textanzeige einzustellen.</translation>
+    </message>
+</context>
+<context>
+    <name>TORMWidget</name>
+    <message>
+        <source>Radius Level</source>
+        <translation>Radiusstufe</translation>
+    </message>
+    <message>
+        <source>Set size of TORM radius</source>
+        <translation>Größe des TORM-Radius einstellen</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Set TORM strength</source>
+        <translation>TORM-Stärke einstellen</translation>
+    </message>
+    <message>
+        <source>Shadow Width</source>
+        <translation>Tiefenbreite</translation>
+    </message>
+    <message>
+        <source>Set shadow width</source>
+        <translation>Schattenbreite einstellen</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <source>Set saturation of dark tones</source>
+        <translation>Sättigung der dunklen Töne einstellen</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Werte auf Standard zurücksetzen</translation>
     </message>
 </context>
 <context>
@@ -12236,6 +13051,101 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>USMWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>Zur normalen Ansicht wechseln, Anpassungen werden näherungsweise angezeigt</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>Zur 100-%-Ansicht wechseln, Anpassungen werden im Detail angezeigt</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Voreinstellungen</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>Voreinstellung wählen</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Stärke</translation>
+    </message>
+    <message>
+        <source>Set sharpening power</source>
+        <translation>Stärke der Schärfung einstellen</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius</source>
+        <translation>Größe des Wirkungsradius einstellen</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Schwellenwert</translation>
+    </message>
+    <message>
+        <source>Set minimum contrast threshold for applying sharpening</source>
+        <translation>Minimalen Kontrastschwellenwert für das Schärfen einstellen</translation>
+    </message>
+    <message>
+        <source>Oversharp</source>
+        <translation>Überschärfung</translation>
+    </message>
+    <message>
+        <source>Set strength of oversharpening</source>
+        <translation>Stärke der Überschärfung einstellen</translation>
+    </message>
+    <message>
+        <source>Sharp Bright</source>
+        <translation>Schärfe hell</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening bright halos</source>
+        <translation>Stärke der Schärfung heller Säume einstellen</translation>
+    </message>
+    <message>
+        <source>Sharp Dark</source>
+        <translation>Schärfe dunkel</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening dark halos</source>
+        <translation>Stärke der Schärfung dunkler Säume einstellen</translation>
+    </message>
+    <message>
+        <source>Sharp dark value</source>
+        <translation>Wert Schärfe dunkel</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>Dunkelgrenze</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being sharpened</source>
+        <translation>Schwellenwert einstellen, mit dem dunklere Töne (bei höheren Werten) vom Schärfen ausgenommen werden</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius </source>
+        <translation>Größe des Wirkungsradius einstellen </translation>
+    </message>
+    <message>
+        <source>Soft Shadows</source>
+        <translation>Weiche Tiefen</translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate softening of shadows</source>
+        <translation>Weichzeichnen der Tiefen ein-/ausschalten</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>Werte auf Standard zurücksetzen</translation>
+    </message>
+</context>
+<context>
     <name>Ui_CqvInfoDialog</name>
     <message>
         <source>Dialog</source>
@@ -12357,7 +13267,7 @@ background-position: left;
     </message>
     <message>
         <source>Routewise - Back to previous step</source>
-        <translation>Routewise – zurück zum vorigen Schritt</translation>
+        <translation>Routewise – Zurück zum vorherigen Schritt</translation>
     </message>
     <message>
         <source>Start</source>
@@ -14112,6 +15022,47 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the window for showing outdated frameworks&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Fenster mit den veralteten Frameworks öffnen&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>qvRenameOptionsWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Beispiel:</translation>
+    </message>
+    <message>
+        <source>Start Index:</source>
+        <translation>Startindex:</translation>
+    </message>
+    <message>
+        <source>Index active</source>
+        <translation>Index aktiv</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leerzeichen</translation>
+    </message>
+    <message>
+        <source>Cut off numbers at the end of file names</source>
+        <translation>Zahlen am Ende von Dateinamen abschneiden</translation>
+    </message>
+    <message>
+        <source>If activated, already existing numbers at the end of files names will be cut off.
+This is helpful for using the automatic index naming option in the &quot;Save As&quot; dialog for batch processing.</source>
+        <translation>Wenn aktiviert, werden bereits vorhandene Zahlen am Ende von Dateinamen abgeschnitten.
+Das ist hilfreich, um die automatische Index-Benennung im Dialog „Speichern unter“ für die Stapelverarbeitung zu nutzen.</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Auswahl</translation>
+    </message>
+    <message>
+        <source>Process in JobManager selected entries</source>
+        <translation>Im Jobmanager ausgewählte Einträge verarbeiten</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>ApplicationChoser</name>
+    <message>
+        <source>Choose application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed applications:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to open file browser for choosing an application that is not listed in the installed application list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choosen application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Default Image Viewer&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel choosing an application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm the chosen application and close the dialog.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Application:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -1724,6 +1771,10 @@ necessary to activate HQ mode.</source>
         <source>Could not start the Single Archive Mode!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -1829,6 +1880,36 @@ necessary to activate HQ mode.</source>
     <name>CqvFilterInterfaceUSM</name>
     <message>
         <source>Auto scan 100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness (-)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness (+)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2693,6 +2774,21 @@ Please try again later.</source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderBaseFolderWidget</name>
+    <message>
+        <source>Source Folder which the HotFolder should monitor for incoming files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open native file browser for specifying a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
@@ -2704,6 +2800,22 @@ Please try again later.</source>
     </message>
     <message>
         <source>Priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of the HotFolder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description of the HotFolder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>error description</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2866,6 +2978,49 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileSizeWidget</name>
+    <message>
+        <source>Limit file size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate to set maximum width and height for processed images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum width for processed images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximum height for processed images</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify output resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate to specify an output resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Output resolution in ppi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ppi</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
@@ -2881,6 +3036,33 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileTypeWidget</name>
+    <message>
+        <source>File type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality of the jpg-compression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bit depth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
@@ -2888,6 +3070,33 @@ Do you really want to delete them? </source>
     </message>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFrameSettingsWidget</name>
+    <message>
+        <source>Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a preset, which has been created with Velmora or RIR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Shows a detailed description of the administrated filters that are defined by the frame setting.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh the preset list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to open application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2919,6 +3128,17 @@ Do you really want to delete them? </source>
     </message>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderImageAutomaticsWidget</name>
+    <message>
+        <source>Choose an automatic image optimization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image Automatics</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6309,6 +6529,41 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
 </context>
 <context>
+    <name>CqvPanelFormParts</name>
+    <message>
+        <source>Expert Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Switch to high-quality 1:1 zoom, adjustments are displayed. The effects of all active filters will be calculated for the whole image instead of just for the visible area. Moving the yellow navigation rectangle will then immediately show the result. For large images, this calculation may take some time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic 100% preview option</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
@@ -8234,6 +8489,41 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <comment>Name of RWS task &apos;Edit&apos;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>Name of print source</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <comment>Name of photo source</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <comment>Name of negative source</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kodachrome</source>
+        <comment>Name of kodachrome source</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <comment>Name of slide source</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <comment>Unknown source</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
@@ -9467,6 +9757,284 @@ Start</source>
     </message>
 </context>
 <context>
+    <name>DensitometerWidget</name>
+    <message>
+        <source>Channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click and hold to show black point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click and hold to show white point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to set black point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to set white point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch between PixelZoom- and OutputRotation-preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate the ScanFrame by 90° clockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame horizontally</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame vertically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Position of measurement point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select measurement unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select display bit depth precision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select sampler radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select color mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CMY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LCH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select measurement point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DescrWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retain text (Newspaper)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retain text (Magazine)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Screen (lpi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select screen type and resolution</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Newspaper (85 lpi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magazine (133 dpi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Art Print (175 lpi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set screen value in lines per inch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set softness level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Softness value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set threshold for Retain text filter, higher values retain more text but descreen less</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set saturation value to affect Retain text filter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
@@ -10014,6 +10582,21 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IQLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100% zoom, show adjustments in preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -11489,6 +12072,176 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
 </context>
 <context>
+    <name>PLIXWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a PLIX preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light PLIX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium PLIX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strong PLIX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the power of PLIX effect - image might look artificial if set too high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power value in %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the threshold of noise detection. High values could result in detecting image details as noise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Treshold value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being affected by PLIX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a color detected defects will be marked with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select type of defects to process</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark defects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bright defects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tile size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect marking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set marker size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set marker intensity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
@@ -11957,6 +12710,29 @@ You can not use this scanner right now...</source>
     </message>
 </context>
 <context>
+    <name>SaturationWidget</name>
+    <message>
+        <source>Set saturation value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Saturation: (A) adaptive or (C) classic behaviour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SccCircleWidget</name>
     <message>
         <source>Drag to add color</source>
@@ -11979,6 +12755,45 @@ You can not use this scanner right now...</source>
     <name>ScrollableToolbarWidget</name>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TORMWidget</name>
+    <message>
+        <source>Radius Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set size of TORM radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set TORM strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadow Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set shadow width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set saturation of dark tones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -12153,6 +12968,101 @@ background-position: left;
     </message>
     <message>
         <source>Reset values to default</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>USMWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set sharpening power</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set size of effect radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set minimum contrast threshold for applying sharpening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oversharp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set strength of oversharpening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharp Bright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening bright halos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharp Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening dark halos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharp dark value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being sharpened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set size of effect radius </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soft Shadows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate softening of shadows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14032,6 +14942,46 @@ background-position: left;
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the window for showing outdated frameworks&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>qvRenameOptionsWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Index:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut off numbers at the end of file names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If activated, already existing numbers at the end of files names will be cut off.
+This is helpful for using the automatic index naming option in the &quot;Save As&quot; dialog for batch processing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Process in JobManager selected entries</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="en">
 <context>
+    <name>ApplicationChoser</name>
+    <message>
+        <source>Choose application</source>
+        <translation>Elegir aplicación</translation>
+    </message>
+    <message>
+        <source>Installed applications:</source>
+        <translation>Aplicaciones instaladas:</translation>
+    </message>
+    <message>
+        <source>Choose other</source>
+        <translation>Elegir otra</translation>
+    </message>
+    <message>
+        <source>Click to open file browser for choosing an application that is not listed in the installed application list.</source>
+        <translation>Haga clic para abrir el explorador de archivos y elegir una aplicación que no figura en la lista de aplicaciones instaladas.</translation>
+    </message>
+    <message>
+        <source>Choosen application</source>
+        <translation>Aplicación elegida</translation>
+    </message>
+    <message>
+        <source>&lt;Default Image Viewer&gt;</source>
+        <translation>&lt;Visor de imágenes predeterminado&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel choosing an application</source>
+        <translation>Cancelar la elección de una aplicación</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Confirm the chosen application and close the dialog.</source>
+        <translation>Confirmar la aplicación elegida y cerrar el cuadro de diálogo.</translation>
+    </message>
+    <message>
+        <source>Select Application:</source>
+        <translation>Seleccionar aplicación:</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -1727,6 +1774,10 @@ necesario activar el modo HQ.</translation>
         <source>Could not start the Single Archive Mode!</source>
         <translation>¡No se ha podido iniciar el modo de archivado único!</translation>
     </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ninguno&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -1833,6 +1884,36 @@ necesario activar el modo HQ.</translation>
     <message>
         <source>Auto scan 100%</source>
         <translation>Escaneo automático 100%</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness (-)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Menos nitidez automática (-)</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Menos nitidez automática</translation>
+    </message>
+    <message>
+        <source>Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Nitidez automática</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Más nitidez automática</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness (+)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Más nitidez automática (+)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Personalizado</translation>
     </message>
 </context>
 <context>
@@ -2697,6 +2778,21 @@ Vuelva a intentarlo más tarde.</translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderBaseFolderWidget</name>
+    <message>
+        <source>Source Folder which the HotFolder should monitor for incoming files</source>
+        <translation>Carpeta de origen que la carpeta de inspección debe vigilar en busca de archivos entrantes</translation>
+    </message>
+    <message>
+        <source>Open native file browser for specifying a folder</source>
+        <translation>Abrir el explorador de archivos del sistema para indicar una carpeta</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
@@ -2709,6 +2805,22 @@ Vuelva a intentarlo más tarde.</translation>
     <message>
         <source>Priority</source>
         <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>Name of the HotFolder</source>
+        <translation>Nombre de la carpeta de inspección</translation>
+    </message>
+    <message>
+        <source>Description of the HotFolder</source>
+        <translation>Descripción de la carpeta de inspección</translation>
+    </message>
+    <message>
+        <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
+        <translation>Prioridad de la carpeta de inspección; las carpetas de inspección de mayor prioridad se procesan antes que las de menor prioridad</translation>
+    </message>
+    <message>
+        <source>error description</source>
+        <translation>descripción del error</translation>
     </message>
 </context>
 <context>
@@ -2871,6 +2983,49 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileSizeWidget</name>
+    <message>
+        <source>Limit file size</source>
+        <translation>Limitar tamaño del archivo</translation>
+    </message>
+    <message>
+        <source>Activate to set maximum width and height for processed images</source>
+        <translation>Active para fijar el ancho y el alto máximos de las imágenes procesadas</translation>
+    </message>
+    <message>
+        <source>Maximum width for processed images</source>
+        <translation>Ancho máximo de las imágenes procesadas</translation>
+    </message>
+    <message>
+        <source>Maximum height for processed images</source>
+        <translation>Alto máximo de las imágenes procesadas</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>píxeles</translation>
+    </message>
+    <message>
+        <source>Specify output resolution</source>
+        <translation>Indicar resolución de salida</translation>
+    </message>
+    <message>
+        <source>Activate to specify an output resolution</source>
+        <translation>Active para indicar una resolución de salida</translation>
+    </message>
+    <message>
+        <source>Output resolution in ppi</source>
+        <translation>Resolución de salida en ppi</translation>
+    </message>
+    <message>
+        <source>ppi</source>
+        <translation>ppi</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
@@ -2886,6 +3041,33 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileTypeWidget</name>
+    <message>
+        <source>File type</source>
+        <translation>Tipo de archivo</translation>
+    </message>
+    <message>
+        <source>Quality of the jpg-compression</source>
+        <translation>Calidad de la compresión JPEG</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Calidad</translation>
+    </message>
+    <message>
+        <source>Bit depth</source>
+        <translation>Profundidad de bits</translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation>8 bits</translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation>16 bits</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
@@ -2894,6 +3076,33 @@ Do you really want to delete them? </source>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
         <translation>Seleccione en el menú desplegable un tipo de archivo para los archivos procesados. Si elige .jpg o .jpg2, también puede indicar la calidad de imagen y, con ello, el grado de compresión. Una calidad menor significa un archivo más pequeño. Para algunos tipos de archivo también puede elegir entre datos de imagen de 8 y de 16 bits.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFrameSettingsWidget</name>
+    <message>
+        <source>Preset</source>
+        <translation>Preajuste</translation>
+    </message>
+    <message>
+        <source>Choose a preset, which has been created with Velmora or RIR</source>
+        <translation>Elija un preajuste creado con Velmora o RIR</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Shows a detailed description of the administrated filters that are defined by the frame setting.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Muestra una descripción detallada de los filtros gestionados que define el ajuste de marco.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Refresh the preset list</source>
+        <translation>Actualizar la lista de preajustes</translation>
+    </message>
+    <message>
+        <source>Click to open application</source>
+        <translation>Haga clic para abrir la aplicación</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
@@ -2925,6 +3134,17 @@ Do you really want to delete them? </source>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
         <translation>No se ha podido iniciar la aplicación. Consulte el archivo de registro.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderImageAutomaticsWidget</name>
+    <message>
+        <source>Choose an automatic image optimization</source>
+        <translation>Elegir una optimización automática de la imagen</translation>
+    </message>
+    <message>
+        <source>Image Automatics</source>
+        <translation>Automatismos de imagen</translation>
     </message>
 </context>
 <context>
@@ -6344,6 +6564,41 @@ Coloque una o varias hojas en blanco del papel usado para imprimir la carta en e
     </message>
 </context>
 <context>
+    <name>CqvPanelFormParts</name>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Ajustes avanzados</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Switch to high-quality 1:1 zoom, adjustments are displayed. The effects of all active filters will be calculated for the whole image instead of just for the visible area. Moving the yellow navigation rectangle will then immediately show the result. For large images, this calculation may take some time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Cambiar al zoom 1:1 de alta calidad; se muestran los ajustes. Los efectos de todos los filtros activos se calculan para toda la imagen en lugar de solo para el área visible. Al mover el rectángulo de navegación amarillo se verá el resultado de inmediato. En imágenes grandes este cálculo puede tardar un tiempo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Automatic 100% preview option</source>
+        <translation>Opción de vista previa automática al 100%</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation>Guardar ajustes; mantenga pulsada &lt;ALT&gt; para eliminar ajustes</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Abrir la ayuda en PDF</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>Abrir/cerrar el cuadro de diálogo avanzado</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Abrir el vídeo tutorial QuickTime</translation>
+    </message>
+</context>
+<context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
@@ -8291,6 +8546,41 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
         <translation>Edición: exhaustiva</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <comment>Name of RWS task &apos;Edit&apos;</comment>
+        <translation>Edición</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>Name of print source</comment>
+        <translation>Impreso</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <comment>Name of photo source</comment>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <comment>Name of negative source</comment>
+        <translation>Negativo</translation>
+    </message>
+    <message>
+        <source>Kodachrome</source>
+        <comment>Name of kodachrome source</comment>
+        <translation>Kodachrome</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <comment>Name of slide source</comment>
+        <translation>Diapositiva</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <comment>Unknown source</comment>
+        <translation>Origen desconocido</translation>
+    </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
@@ -9537,6 +9827,284 @@ Iniciar</translation>
     </message>
 </context>
 <context>
+    <name>DensitometerWidget</name>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation>Valor original</translation>
+    </message>
+    <message>
+        <source>Modified value</source>
+        <translation>Valor modificado</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Después</translation>
+    </message>
+    <message>
+        <source>Click and hold to show black point</source>
+        <translation>Haga clic y mantenga pulsado para mostrar el punto negro</translation>
+    </message>
+    <message>
+        <source>Click and hold to show white point</source>
+        <translation>Haga clic y mantenga pulsado para mostrar el punto blanco</translation>
+    </message>
+    <message>
+        <source>Click to set black point</source>
+        <translation>Haga clic para fijar el punto negro</translation>
+    </message>
+    <message>
+        <source>Click to set white point</source>
+        <translation>Haga clic para fijar el punto blanco</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Ajustes avanzados</translation>
+    </message>
+    <message>
+        <source>Switch between PixelZoom- and OutputRotation-preview</source>
+        <translation>Cambiar entre la vista previa PixelZoom y OutputRotation</translation>
+    </message>
+    <message>
+        <source>Rotate the ScanFrame by 90° clockwise</source>
+        <translation>Girar el marco de escaneado 90° en sentido horario</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame horizontally</source>
+        <translation>Reflejar el marco de escaneado horizontalmente</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame vertically</source>
+        <translation>Reflejar el marco de escaneado verticalmente</translation>
+    </message>
+    <message>
+        <source>Color sample</source>
+        <translation>Muestra de color</translation>
+    </message>
+    <message>
+        <source>Position of measurement point</source>
+        <translation>Posición del punto de medición</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Select measurement unit</source>
+        <translation>Seleccionar la unidad de medida</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pulgada</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>pica</source>
+        <translation>pica</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>punto</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>píxel</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>Select display bit depth precision</source>
+        <translation>Seleccionar la precisión de profundidad de bits mostrada</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8 bits</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 Bit</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Select sampler radius</source>
+        <translation>Seleccionar el radio del muestreador</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Select color mode</source>
+        <translation>Seleccionar el modo de color</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMY</source>
+        <translation>CMY</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>LAB</translation>
+    </message>
+    <message>
+        <source>LCH</source>
+        <translation>LCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Select measurement point</source>
+        <translation>Seleccionar el punto de medición</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Abrir la ayuda en PDF</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>Abrir/cerrar el cuadro de diálogo avanzado</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Abrir el vídeo tutorial QuickTime</translation>
+    </message>
+</context>
+<context>
+    <name>DescrWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Cambiar al zoom normal; los ajustes no se ven</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Cambiar al zoom 100%; los ajustes se ven</translation>
+    </message>
+    <message>
+        <source>No Preview</source>
+        <translation>Sin vista previa</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preajustes</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>Seleccionar un preajuste</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Retain text (Newspaper)</source>
+        <translation>Conservar texto (periódico)</translation>
+    </message>
+    <message>
+        <source>Retain text (Magazine)</source>
+        <translation>Conservar texto (revista)</translation>
+    </message>
+    <message>
+        <source>Screen (lpi)</source>
+        <translation>Trama (lpi)</translation>
+    </message>
+    <message>
+        <source>Select screen type and resolution</source>
+        <translation>Seleccionar el tipo y la lineatura de trama</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Newspaper (85 lpi)</source>
+        <translation>Periódico (85 lpi)</translation>
+    </message>
+    <message>
+        <source>Magazine (133 dpi)</source>
+        <translation>Revista (133 dpi)</translation>
+    </message>
+    <message>
+        <source>Art Print (175 lpi)</source>
+        <translation>Impresión artística (175 lpi)</translation>
+    </message>
+    <message>
+        <source>Set screen value in lines per inch</source>
+        <translation>Ajustar la lineatura en líneas por pulgada</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Suavidad</translation>
+    </message>
+    <message>
+        <source>Set softness level</source>
+        <translation>Ajustar el nivel de suavidad</translation>
+    </message>
+    <message>
+        <source>Softness value</source>
+        <translation>Valor de suavidad</translation>
+    </message>
+    <message>
+        <source>Set threshold for Retain text filter, higher values retain more text but descreen less</source>
+        <translation>Ajustar el umbral del filtro Conservar texto; los valores altos conservan más texto pero destraman menos</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Reconocimiento de texto</translation>
+    </message>
+    <message>
+        <source>Set saturation value to affect Retain text filter</source>
+        <translation>Ajustar el valor de saturación que afecta al filtro Conservar texto</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Restablecer los valores predeterminados</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
@@ -10086,6 +10654,21 @@ Este botón prepara y muestra el histograma de la imagen a tamaño completo.</tr
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
         <translation>Restablecer la corrección de los canales actuales (Alt + clic = restablecer todo)</translation>
+    </message>
+</context>
+<context>
+    <name>IQLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Cambiar al zoom normal; los ajustes no se ven</translation>
+    </message>
+    <message>
+        <source>100% zoom, show adjustments in preview</source>
+        <translation>Zoom al 100 %, mostrar los ajustes en la vista previa</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Restablecer los valores predeterminados</translation>
     </message>
 </context>
 <context>
@@ -11560,6 +12143,176 @@ Este botón prepara y muestra el histograma de la imagen a tamaño completo.</tr
     </message>
 </context>
 <context>
+    <name>PLIXWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Cambiar al zoom normal; los ajustes no se ven</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Cambiar al zoom 100%; los ajustes se ven</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preajustes</translation>
+    </message>
+    <message>
+        <source>Select a PLIX preset</source>
+        <translation>Elegir un preajuste PLIX</translation>
+    </message>
+    <message>
+        <source>Light PLIX</source>
+        <translation>PLIX suave</translation>
+    </message>
+    <message>
+        <source>Medium PLIX</source>
+        <translation>PLIX medio</translation>
+    </message>
+    <message>
+        <source>Strong PLIX</source>
+        <translation>PLIX fuerte</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Set the power of PLIX effect - image might look artificial if set too high</source>
+        <translation>Ajustar la potencia del efecto PLIX; la imagen puede parecer artificial si es demasiado alta</translation>
+    </message>
+    <message>
+        <source>Power value in %</source>
+        <translation>Valor de potencia en %</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>Set the threshold of noise detection. High values could result in detecting image details as noise</source>
+        <translation>Ajustar el umbral de detección de ruido. Los valores altos pueden hacer que los detalles de la imagen se detecten como ruido</translation>
+    </message>
+    <message>
+        <source>Treshold value</source>
+        <translation>Valor de umbral</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being affected by PLIX</source>
+        <translation>Ajustar el umbral que excluye de PLIX los tonos más oscuros (con valores más altos)</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>Límite oscuro</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Restablecer los valores predeterminados</translation>
+    </message>
+</context>
+<context>
+    <name>QLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Cambiar al zoom normal; los ajustes no se ven</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Cambiar al zoom 100%; los ajustes se ven</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>Seleccionar el tipo de visualización</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Corregir</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Choose a color detected defects will be marked with.</source>
+        <translation>Elija el color con el que se marcarán los defectos detectados.</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Tipo de defecto</translation>
+    </message>
+    <message>
+        <source>Select type of defects to process</source>
+        <translation>Seleccionar el tipo de defectos que se procesarán</translation>
+    </message>
+    <message>
+        <source>Dark defects</source>
+        <translation>Defectos oscuros</translation>
+    </message>
+    <message>
+        <source>Bright defects</source>
+        <translation>Defectos claros</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Detección</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>Ajustar la sensibilidad de detección</translation>
+    </message>
+    <message>
+        <source>Tile size</source>
+        <translation>Tamaño de mosaico</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>Ajustar el tamaño de los artefactos que se reconocerán como defectos</translation>
+    </message>
+    <message>
+        <source>Defect marking</source>
+        <translation>Marcado de defectos</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Set marker size</source>
+        <translation>Ajustar el tamaño del marcador</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Set marker intensity</source>
+        <translation>Ajustar la intensidad del marcador</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Aumentar</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>Ajustar el tamaño del borrador</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Restablecer los valores predeterminados</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
@@ -12033,6 +12786,29 @@ No puede usar este escáner en este momento...</translation>
     </message>
 </context>
 <context>
+    <name>SaturationWidget</name>
+    <message>
+        <source>Set saturation value</source>
+        <translation>Ajustar el valor de saturación</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source> Saturation: (A) adaptive or (C) classic behaviour</source>
+        <translation> Saturación: comportamiento (A) adaptativo o (C) clásico</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Restablecer los valores predeterminados</translation>
+    </message>
+</context>
+<context>
     <name>SccCircleWidget</name>
     <message>
         <source>Drag to add color</source>
@@ -12056,6 +12832,45 @@ No puede usar este escáner en este momento...</translation>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
         <translation>Desplace la vista; haga clic con el botón derecho en la vista para cambiar el tamaño de los iconos o mostrar el texto.</translation>
+    </message>
+</context>
+<context>
+    <name>TORMWidget</name>
+    <message>
+        <source>Radius Level</source>
+        <translation>Nivel de radio</translation>
+    </message>
+    <message>
+        <source>Set size of TORM radius</source>
+        <translation>Ajustar el tamaño del radio TORM</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Intensidad</translation>
+    </message>
+    <message>
+        <source>Set TORM strength</source>
+        <translation>Ajustar la intensidad TORM</translation>
+    </message>
+    <message>
+        <source>Shadow Width</source>
+        <translation>Anchura de sombras</translation>
+    </message>
+    <message>
+        <source>Set shadow width</source>
+        <translation>Ajustar la anchura de las sombras</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <source>Set saturation of dark tones</source>
+        <translation>Ajustar la saturación de los tonos oscuros</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Restablecer los valores predeterminados</translation>
     </message>
 </context>
 <context>
@@ -12236,6 +13051,101 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>USMWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>Cambiar al zoom normal, los ajustes se muestran de forma aproximada</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>Cambiar al zoom al 100 %, los ajustes se muestran en detalle</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preajustes</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>Seleccionar un preajuste</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Set sharpening power</source>
+        <translation>Ajustar la intensidad del enfoque</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius</source>
+        <translation>Ajustar el tamaño del radio del efecto</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>Set minimum contrast threshold for applying sharpening</source>
+        <translation>Ajustar el umbral de contraste mínimo para aplicar el enfoque</translation>
+    </message>
+    <message>
+        <source>Oversharp</source>
+        <translation>Sobreenfoque</translation>
+    </message>
+    <message>
+        <source>Set strength of oversharpening</source>
+        <translation>Ajustar la intensidad del sobreenfoque</translation>
+    </message>
+    <message>
+        <source>Sharp Bright</source>
+        <translation>Enfoque claro</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening bright halos</source>
+        <translation>Ajustar la intensidad del enfoque de halos claros</translation>
+    </message>
+    <message>
+        <source>Sharp Dark</source>
+        <translation>Enfoque oscuro</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening dark halos</source>
+        <translation>Ajustar la intensidad del enfoque de halos oscuros</translation>
+    </message>
+    <message>
+        <source>Sharp dark value</source>
+        <translation>Valor de enfoque oscuro</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>Límite oscuro</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being sharpened</source>
+        <translation>Ajustar el umbral para excluir del enfoque los tonos más oscuros (con valores más altos)</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius </source>
+        <translation>Ajustar el tamaño del radio del efecto </translation>
+    </message>
+    <message>
+        <source>Soft Shadows</source>
+        <translation>Sombras suaves</translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate softening of shadows</source>
+        <translation>Activar/desactivar el suavizado de las sombras</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>Restablecer los valores predeterminados</translation>
+    </message>
+</context>
+<context>
     <name>Ui_CqvInfoDialog</name>
     <message>
         <source>Dialog</source>
@@ -12325,7 +13235,7 @@ background-position: left;
     </message>
     <message>
         <source>Select source</source>
-        <translation>Seleccionar el origen</translation>
+        <translation>Elegir origen</translation>
     </message>
     <message>
         <source>Select kind of original to scan</source>
@@ -12337,11 +13247,11 @@ background-position: left;
     </message>
     <message>
         <source>Select task</source>
-        <translation>Seleccionar la tarea</translation>
+        <translation>Elegir tarea</translation>
     </message>
     <message>
         <source>Select purpose the original is scanned for</source>
-        <translation>Seleccionar para qué se digitaliza el original</translation>
+        <translation>Elegir el fin para el que se escanea el original</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -12349,7 +13259,7 @@ background-position: left;
     </message>
     <message>
         <source>Find/Delete scan frames - Load/Save frame settings</source>
-        <translation>Buscar/eliminar marcos – Cargar/guardar ajustes de marco</translation>
+        <translation>Buscar/eliminar marcos de escaneo – Cargar/guardar ajustes de marco</translation>
     </message>
     <message>
         <source>Back</source>
@@ -14112,6 +15022,47 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the window for showing outdated frameworks&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Abrir la ventana que muestra los frameworks obsoletos&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>qvRenameOptionsWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Ejemplo:</translation>
+    </message>
+    <message>
+        <source>Start Index:</source>
+        <translation>Índice inicial:</translation>
+    </message>
+    <message>
+        <source>Index active</source>
+        <translation>Índice activo</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Cut off numbers at the end of file names</source>
+        <translation>Quitar los números al final de los nombres de archivo</translation>
+    </message>
+    <message>
+        <source>If activated, already existing numbers at the end of files names will be cut off.
+This is helpful for using the automatic index naming option in the &quot;Save As&quot; dialog for batch processing.</source>
+        <translation>Si se activa, se quitan los números ya existentes al final de los nombres de archivo.
+Esto es útil para usar la opción de nombres con índice automático del cuadro de diálogo «Guardar como» en el procesamiento por lotes.</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Process in JobManager selected entries</source>
+        <translation>Procesar las entradas seleccionadas en el gestor de trabajos</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>ApplicationChoser</name>
+    <message>
+        <source>Choose application</source>
+        <translation>Choisir une application</translation>
+    </message>
+    <message>
+        <source>Installed applications:</source>
+        <translation>Applications installées :</translation>
+    </message>
+    <message>
+        <source>Choose other</source>
+        <translation>Choisir une autre</translation>
+    </message>
+    <message>
+        <source>Click to open file browser for choosing an application that is not listed in the installed application list.</source>
+        <translation>Cliquez pour ouvrir l&apos;explorateur de fichiers et choisir une application qui ne figure pas dans la liste des applications installées.</translation>
+    </message>
+    <message>
+        <source>Choosen application</source>
+        <translation>Application choisie</translation>
+    </message>
+    <message>
+        <source>&lt;Default Image Viewer&gt;</source>
+        <translation>&lt;Visionneuse d&apos;images par défaut&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Cancel choosing an application</source>
+        <translation>Annuler le choix d&apos;une application</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Confirm the chosen application and close the dialog.</source>
+        <translation>Confirmer l&apos;application choisie et fermer la boîte de dialogue.</translation>
+    </message>
+    <message>
+        <source>Select Application:</source>
+        <translation>Sélectionner une application :</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -1727,6 +1774,10 @@ activer le mode HQ.</translation>
         <source>Could not start the Single Archive Mode!</source>
         <translation>Impossible de démarrer le mode d&apos;archivage unique&#xa0;!</translation>
     </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Aucun&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -1833,6 +1884,36 @@ activer le mode HQ.</translation>
     <message>
         <source>Auto scan 100%</source>
         <translation>Numérisation auto 100%</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness (-)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Moins de netteté auto (-)</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Moins de netteté auto</translation>
+    </message>
+    <message>
+        <source>Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Netteté auto</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Plus de netteté auto</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness (+)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Plus de netteté auto (+)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Personnalisé</translation>
     </message>
 </context>
 <context>
@@ -2697,6 +2778,21 @@ Veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderBaseFolderWidget</name>
+    <message>
+        <source>Source Folder which the HotFolder should monitor for incoming files</source>
+        <translation>Dossier source que le dossier surveillé doit contrôler pour détecter les fichiers entrants</translation>
+    </message>
+    <message>
+        <source>Open native file browser for specifying a folder</source>
+        <translation>Ouvrir l&apos;explorateur de fichiers du système pour indiquer un dossier</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>erreur</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
@@ -2709,6 +2805,22 @@ Veuillez réessayer plus tard.</translation>
     <message>
         <source>Priority</source>
         <translation>Priorité</translation>
+    </message>
+    <message>
+        <source>Name of the HotFolder</source>
+        <translation>Nom du dossier surveillé</translation>
+    </message>
+    <message>
+        <source>Description of the HotFolder</source>
+        <translation>Description du dossier surveillé</translation>
+    </message>
+    <message>
+        <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
+        <translation>Priorité du dossier surveillé&#xa0;; les dossiers surveillés de priorité plus élevée sont traités avant ceux de priorité plus basse</translation>
+    </message>
+    <message>
+        <source>error description</source>
+        <translation>description de l&apos;erreur</translation>
     </message>
 </context>
 <context>
@@ -2871,6 +2983,49 @@ Voulez-vous vraiment les supprimer&#xa0;? </translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileSizeWidget</name>
+    <message>
+        <source>Limit file size</source>
+        <translation>Limiter la taille du fichier</translation>
+    </message>
+    <message>
+        <source>Activate to set maximum width and height for processed images</source>
+        <translation>Activer pour définir la largeur et la hauteur maximales des images traitées</translation>
+    </message>
+    <message>
+        <source>Maximum width for processed images</source>
+        <translation>Largeur maximale des images traitées</translation>
+    </message>
+    <message>
+        <source>Maximum height for processed images</source>
+        <translation>Hauteur maximale des images traitées</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>Specify output resolution</source>
+        <translation>Indiquer la résolution de sortie</translation>
+    </message>
+    <message>
+        <source>Activate to specify an output resolution</source>
+        <translation>Activer pour indiquer une résolution de sortie</translation>
+    </message>
+    <message>
+        <source>Output resolution in ppi</source>
+        <translation>Résolution de sortie en ppi</translation>
+    </message>
+    <message>
+        <source>ppi</source>
+        <translation>ppi</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
@@ -2886,6 +3041,33 @@ Voulez-vous vraiment les supprimer&#xa0;? </translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileTypeWidget</name>
+    <message>
+        <source>File type</source>
+        <translation>Type de fichier</translation>
+    </message>
+    <message>
+        <source>Quality of the jpg-compression</source>
+        <translation>Qualité de la compression JPEG</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualité</translation>
+    </message>
+    <message>
+        <source>Bit depth</source>
+        <translation>Profondeur de bits</translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation>8 bits</translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation>16 bits</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
@@ -2894,6 +3076,33 @@ Voulez-vous vraiment les supprimer&#xa0;? </translation>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
         <translation>Sélectionnez dans la liste déroulante un type de fichier pour les fichiers traités. Si vous choisissez .jpg ou .jpg2, vous pouvez en outre indiquer la qualité de l&apos;image et donc son taux de compression. Une qualité plus faible donne un fichier plus petit. Pour certains types de fichier, vous pouvez aussi choisir entre des données d&apos;image 8 bits et 16 bits.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFrameSettingsWidget</name>
+    <message>
+        <source>Preset</source>
+        <translation>Préréglage</translation>
+    </message>
+    <message>
+        <source>Choose a preset, which has been created with Velmora or RIR</source>
+        <translation>Choisissez un préréglage créé avec Velmora ou RIR</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Shows a detailed description of the administrated filters that are defined by the frame setting.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Affiche une description détaillée des filtres gérés, définis par le paramètre de cadre.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Refresh the preset list</source>
+        <translation>Actualiser la liste des préréglages</translation>
+    </message>
+    <message>
+        <source>Click to open application</source>
+        <translation>Cliquer pour ouvrir l&apos;application</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
@@ -2925,6 +3134,17 @@ Voulez-vous vraiment les supprimer&#xa0;? </translation>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
         <translation>Impossible de démarrer l&apos;application. Veuillez consulter le fichier journal.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderImageAutomaticsWidget</name>
+    <message>
+        <source>Choose an automatic image optimization</source>
+        <translation>Choisir une optimisation automatique de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Image Automatics</source>
+        <translation>Automatismes d&apos;image</translation>
     </message>
 </context>
 <context>
@@ -6344,6 +6564,41 @@ Veuillez placer une ou plusieurs feuilles vierges du papier utilisé pour imprim
     </message>
 </context>
 <context>
+    <name>CqvPanelFormParts</name>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Paramètres experts</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Switch to high-quality 1:1 zoom, adjustments are displayed. The effects of all active filters will be calculated for the whole image instead of just for the visible area. Moving the yellow navigation rectangle will then immediately show the result. For large images, this calculation may take some time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Passer au zoom 1:1 haute qualité, les réglages sont affichés. Les effets de tous les filtres actifs sont calculés pour l&apos;image entière au lieu de la seule zone visible. Déplacer le rectangle de navigation jaune affiche alors immédiatement le résultat. Pour les grandes images, ce calcul peut prendre un certain temps.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Automatic 100% preview option</source>
+        <translation>Option d&apos;aperçu automatique à 100 %</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation>Enregistrer les paramètres, maintenez &lt;ALT&gt; pour supprimer des paramètres</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Ouvrir l&apos;aide PDF</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>Ouvrir/fermer la boîte de dialogue experte</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
+    </message>
+</context>
+<context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
@@ -8291,6 +8546,41 @@ Voulez-vous vérifier les paramètres avec un aperçu 1:1&#xa0;?</translation>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
         <translation>Édition&#xa0;: approfondie</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <comment>Name of RWS task &apos;Edit&apos;</comment>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>Name of print source</comment>
+        <translation>Imprimé</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <comment>Name of photo source</comment>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <comment>Name of negative source</comment>
+        <translation>Négatif</translation>
+    </message>
+    <message>
+        <source>Kodachrome</source>
+        <comment>Name of kodachrome source</comment>
+        <translation>Kodachrome</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <comment>Name of slide source</comment>
+        <translation>Diapositive</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <comment>Unknown source</comment>
+        <translation>Source inconnue</translation>
+    </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
@@ -9537,6 +9827,284 @@ Démarrer</translation>
     </message>
 </context>
 <context>
+    <name>DensitometerWidget</name>
+    <message>
+        <source>Channel</source>
+        <translation>Couche</translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation>Valeur d&apos;origine</translation>
+    </message>
+    <message>
+        <source>Modified value</source>
+        <translation>Valeur modifiée</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Après</translation>
+    </message>
+    <message>
+        <source>Click and hold to show black point</source>
+        <translation>Cliquer et maintenir pour afficher le point noir</translation>
+    </message>
+    <message>
+        <source>Click and hold to show white point</source>
+        <translation>Cliquer et maintenir pour afficher le point blanc</translation>
+    </message>
+    <message>
+        <source>Click to set black point</source>
+        <translation>Cliquer pour définir le point noir</translation>
+    </message>
+    <message>
+        <source>Click to set white point</source>
+        <translation>Cliquer pour définir le point blanc</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Paramètres experts</translation>
+    </message>
+    <message>
+        <source>Switch between PixelZoom- and OutputRotation-preview</source>
+        <translation>Basculer entre l&apos;aperçu PixelZoom et OutputRotation</translation>
+    </message>
+    <message>
+        <source>Rotate the ScanFrame by 90° clockwise</source>
+        <translation>Faire pivoter le cadre de numérisation de 90° dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame horizontally</source>
+        <translation>Retourner le cadre de numérisation horizontalement</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame vertically</source>
+        <translation>Retourner le cadre de numérisation verticalement</translation>
+    </message>
+    <message>
+        <source>Color sample</source>
+        <translation>Échantillon de couleur</translation>
+    </message>
+    <message>
+        <source>Position of measurement point</source>
+        <translation>Position du point de mesure</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unité</translation>
+    </message>
+    <message>
+        <source>Select measurement unit</source>
+        <translation>Choisir l&apos;unité de mesure</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pouce</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>pica</source>
+        <translation>pica</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>Select display bit depth precision</source>
+        <translation>Choisir la précision de profondeur de bits affichée</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8 bits</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 Bit</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Select sampler radius</source>
+        <translation>Choisir le rayon de l&apos;échantillonneur</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Select color mode</source>
+        <translation>Choisir le mode colorimétrique</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMY</source>
+        <translation>CMY</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>LAB</translation>
+    </message>
+    <message>
+        <source>LCH</source>
+        <translation>LCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Select measurement point</source>
+        <translation>Choisir le point de mesure</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Ouvrir l&apos;aide PDF</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>Ouvrir/fermer la boîte de dialogue experte</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
+    </message>
+</context>
+<context>
+    <name>DescrWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Passer au zoom normal, les réglages ne sont pas visibles</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Passer au zoom 100 %, les réglages sont visibles</translation>
+    </message>
+    <message>
+        <source>No Preview</source>
+        <translation>Pas d&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>Choisir un préréglage</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Retain text (Newspaper)</source>
+        <translation>Conserver le texte (journal)</translation>
+    </message>
+    <message>
+        <source>Retain text (Magazine)</source>
+        <translation>Conserver le texte (magazine)</translation>
+    </message>
+    <message>
+        <source>Screen (lpi)</source>
+        <translation>Trame (lpi)</translation>
+    </message>
+    <message>
+        <source>Select screen type and resolution</source>
+        <translation>Choisir le type et la linéature de trame</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Newspaper (85 lpi)</source>
+        <translation>Journal (85 lpi)</translation>
+    </message>
+    <message>
+        <source>Magazine (133 dpi)</source>
+        <translation>Magazine (133 dpi)</translation>
+    </message>
+    <message>
+        <source>Art Print (175 lpi)</source>
+        <translation>Impression d&apos;art (175 lpi)</translation>
+    </message>
+    <message>
+        <source>Set screen value in lines per inch</source>
+        <translation>Définir la linéature en lignes par pouce</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Douceur</translation>
+    </message>
+    <message>
+        <source>Set softness level</source>
+        <translation>Régler le niveau de douceur</translation>
+    </message>
+    <message>
+        <source>Softness value</source>
+        <translation>Valeur de douceur</translation>
+    </message>
+    <message>
+        <source>Set threshold for Retain text filter, higher values retain more text but descreen less</source>
+        <translation>Régler le seuil du filtre Conserver le texte ; des valeurs plus élevées conservent plus de texte mais détramant moins</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Reconnaissance du texte</translation>
+    </message>
+    <message>
+        <source>Set saturation value to affect Retain text filter</source>
+        <translation>Régler la saturation prise en compte par le filtre Conserver le texte</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
@@ -10086,6 +10654,21 @@ Ce bouton prépare et affiche l&apos;histogramme de l&apos;image en taille réel
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
         <translation>Réinitialiser la correction du ou des canaux actuels (Alt + clic = tout réinitialiser)</translation>
+    </message>
+</context>
+<context>
+    <name>IQLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Passer au zoom normal, les réglages ne sont pas visibles</translation>
+    </message>
+    <message>
+        <source>100% zoom, show adjustments in preview</source>
+        <translation>Zoom 100 %, afficher les réglages dans l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
 </context>
 <context>
@@ -11560,6 +12143,176 @@ Ce bouton prépare et affiche l&apos;histogramme de l&apos;image en taille réel
     </message>
 </context>
 <context>
+    <name>PLIXWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Passer au zoom normal, les réglages ne sont pas visibles</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Passer au zoom 100 %, les réglages sont visibles</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Select a PLIX preset</source>
+        <translation>Choisir un préréglage PLIX</translation>
+    </message>
+    <message>
+        <source>Light PLIX</source>
+        <translation>PLIX léger</translation>
+    </message>
+    <message>
+        <source>Medium PLIX</source>
+        <translation>PLIX moyen</translation>
+    </message>
+    <message>
+        <source>Strong PLIX</source>
+        <translation>PLIX fort</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Set the power of PLIX effect - image might look artificial if set too high</source>
+        <translation>Régler la puissance de l&apos;effet PLIX – l&apos;image peut paraître artificielle si la valeur est trop élevée</translation>
+    </message>
+    <message>
+        <source>Power value in %</source>
+        <translation>Valeur de puissance en %</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Set the threshold of noise detection. High values could result in detecting image details as noise</source>
+        <translation>Régler le seuil de détection du bruit. Des valeurs élevées peuvent faire détecter des détails de l&apos;image comme du bruit</translation>
+    </message>
+    <message>
+        <source>Treshold value</source>
+        <translation>Valeur de seuil</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being affected by PLIX</source>
+        <translation>Régler le seuil qui exclut de PLIX les tons plus sombres (avec des valeurs plus élevées)</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>Limite sombre</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>QLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Passer au zoom normal, les réglages ne sont pas visibles</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Passer au zoom 100 %, les réglages sont visibles</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>Choisir le type de visualisation</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marquer</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Corriger</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Choose a color detected defects will be marked with.</source>
+        <translation>Choisissez la couleur de marquage des défauts détectés.</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Type de défaut</translation>
+    </message>
+    <message>
+        <source>Select type of defects to process</source>
+        <translation>Choisir le type de défauts à traiter</translation>
+    </message>
+    <message>
+        <source>Dark defects</source>
+        <translation>Défauts sombres</translation>
+    </message>
+    <message>
+        <source>Bright defects</source>
+        <translation>Défauts clairs</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Détection</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>Régler la sensibilité de détection</translation>
+    </message>
+    <message>
+        <source>Tile size</source>
+        <translation>Taille des tuiles</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>Régler la taille des artefacts reconnus comme défauts</translation>
+    </message>
+    <message>
+        <source>Defect marking</source>
+        <translation>Marquage des défauts</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Set marker size</source>
+        <translation>Régler la taille du marqueur</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Set marker intensity</source>
+        <translation>Régler l&apos;intensité du marqueur</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuer</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Augmenter</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>Régler la taille de la gomme</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
@@ -12033,6 +12786,29 @@ Vous ne pouvez pas utiliser ce scanner pour le moment...</translation>
     </message>
 </context>
 <context>
+    <name>SaturationWidget</name>
+    <message>
+        <source>Set saturation value</source>
+        <translation>Régler la valeur de saturation</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source> Saturation: (A) adaptive or (C) classic behaviour</source>
+        <translation> Saturation : comportement (A) adaptatif ou (C) classique</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+</context>
+<context>
     <name>SccCircleWidget</name>
     <message>
         <source>Drag to add color</source>
@@ -12056,6 +12832,45 @@ Vous ne pouvez pas utiliser ce scanner pour le moment...</translation>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
         <translation>Faites défiler la vue&#xa0;; cliquez avec le bouton droit sur la vue pour modifier la taille des icônes ou afficher le texte.</translation>
+    </message>
+</context>
+<context>
+    <name>TORMWidget</name>
+    <message>
+        <source>Radius Level</source>
+        <translation>Niveau de rayon</translation>
+    </message>
+    <message>
+        <source>Set size of TORM radius</source>
+        <translation>Régler la taille du rayon TORM</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Intensité</translation>
+    </message>
+    <message>
+        <source>Set TORM strength</source>
+        <translation>Régler l&apos;intensité TORM</translation>
+    </message>
+    <message>
+        <source>Shadow Width</source>
+        <translation>Largeur des ombres</translation>
+    </message>
+    <message>
+        <source>Set shadow width</source>
+        <translation>Régler la largeur des ombres</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <source>Set saturation of dark tones</source>
+        <translation>Régler la saturation des tons sombres</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Rétablir les valeurs par défaut</translation>
     </message>
 </context>
 <context>
@@ -12236,6 +13051,101 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>USMWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>Passer au zoom normal, les réglages sont affichés de façon approximative</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>Passer au zoom 100 %, les réglages sont affichés en détail</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Préréglages</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>Choisir un préréglage</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Set sharpening power</source>
+        <translation>Régler la force de l&apos;accentuation</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius</source>
+        <translation>Régler la taille du rayon d&apos;effet</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Seuil</translation>
+    </message>
+    <message>
+        <source>Set minimum contrast threshold for applying sharpening</source>
+        <translation>Régler le seuil de contraste minimal pour appliquer l&apos;accentuation</translation>
+    </message>
+    <message>
+        <source>Oversharp</source>
+        <translation>Suraccentuation</translation>
+    </message>
+    <message>
+        <source>Set strength of oversharpening</source>
+        <translation>Régler la force de la suraccentuation</translation>
+    </message>
+    <message>
+        <source>Sharp Bright</source>
+        <translation>Accentuation clair</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening bright halos</source>
+        <translation>Régler la force de l&apos;accentuation des halos clairs</translation>
+    </message>
+    <message>
+        <source>Sharp Dark</source>
+        <translation>Accentuation sombre</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening dark halos</source>
+        <translation>Régler la force de l&apos;accentuation des halos sombres</translation>
+    </message>
+    <message>
+        <source>Sharp dark value</source>
+        <translation>Valeur d&apos;accentuation sombre</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>Limite sombre</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being sharpened</source>
+        <translation>Régler le seuil excluant de l&apos;accentuation les tons plus sombres (avec des valeurs plus élevées)</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius </source>
+        <translation>Régler la taille du rayon d&apos;effet </translation>
+    </message>
+    <message>
+        <source>Soft Shadows</source>
+        <translation>Ombres douces</translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate softening of shadows</source>
+        <translation>Activer/désactiver l&apos;adoucissement des ombres</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+</context>
+<context>
     <name>Ui_CqvInfoDialog</name>
     <message>
         <source>Dialog</source>
@@ -12341,7 +13251,7 @@ background-position: left;
     </message>
     <message>
         <source>Select purpose the original is scanned for</source>
-        <translation>Choisir l&apos;usage auquel l&apos;original est numérisé</translation>
+        <translation>Choisir l&apos;usage pour lequel l&apos;original est numérisé</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -12349,7 +13259,7 @@ background-position: left;
     </message>
     <message>
         <source>Find/Delete scan frames - Load/Save frame settings</source>
-        <translation>Détecter/supprimer les cadres – Charger/enregistrer les paramètres de cadre</translation>
+        <translation>Rechercher/supprimer les cadres de numérisation – Charger/enregistrer les paramètres de cadre</translation>
     </message>
     <message>
         <source>Back</source>
@@ -14112,6 +15022,47 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the window for showing outdated frameworks&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ouvrir la fenêtre affichant les frameworks obsolètes&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>qvRenameOptionsWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Exemple :</translation>
+    </message>
+    <message>
+        <source>Start Index:</source>
+        <translation>Index de départ :</translation>
+    </message>
+    <message>
+        <source>Index active</source>
+        <translation>Index actif</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Cut off numbers at the end of file names</source>
+        <translation>Supprimer les nombres à la fin des noms de fichier</translation>
+    </message>
+    <message>
+        <source>If activated, already existing numbers at the end of files names will be cut off.
+This is helpful for using the automatic index naming option in the &quot;Save As&quot; dialog for batch processing.</source>
+        <translation>Si cette option est activée, les nombres déjà présents à la fin des noms de fichier sont supprimés.
+Cela est utile pour employer la dénomination automatique par index de la boîte de dialogue « Enregistrer sous » lors d&apos;un traitement par lots.</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Sélection</translation>
+    </message>
+    <message>
+        <source>Process in JobManager selected entries</source>
+        <translation>Traiter les entrées sélectionnées dans le gestionnaire de travaux</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
+    <name>ApplicationChoser</name>
+    <message>
+        <source>Choose application</source>
+        <translation>Scegli applicazione</translation>
+    </message>
+    <message>
+        <source>Installed applications:</source>
+        <translation>Applicazioni installate:</translation>
+    </message>
+    <message>
+        <source>Choose other</source>
+        <translation>Scegli altra</translation>
+    </message>
+    <message>
+        <source>Click to open file browser for choosing an application that is not listed in the installed application list.</source>
+        <translation>Fare clic per aprire il browser dei file e scegliere un&apos;applicazione non presente nell&apos;elenco delle applicazioni installate.</translation>
+    </message>
+    <message>
+        <source>Choosen application</source>
+        <translation>Applicazione scelta</translation>
+    </message>
+    <message>
+        <source>&lt;Default Image Viewer&gt;</source>
+        <translation>&lt;Visualizzatore di immagini predefinito&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cancel choosing an application</source>
+        <translation>Annulla la scelta di un&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Confirm the chosen application and close the dialog.</source>
+        <translation>Conferma l&apos;applicazione scelta e chiudi la finestra di dialogo.</translation>
+    </message>
+    <message>
+        <source>Select Application:</source>
+        <translation>Seleziona applicazione:</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -1727,6 +1774,10 @@ necessario attivare la modalità HQ.</translation>
         <source>Could not start the Single Archive Mode!</source>
         <translation>Impossibile avviare la modalità di archiviazione singola!</translation>
     </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Nessuno&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -1833,6 +1884,36 @@ necessario attivare la modalità HQ.</translation>
     <message>
         <source>Auto scan 100%</source>
         <translation>Scansione automatica 100%</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness (-)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Meno nitidezza automatica (-)</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Meno nitidezza automatica</translation>
+    </message>
+    <message>
+        <source>Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Nitidezza automatica</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Più nitidezza automatica</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness (+)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Più nitidezza automatica (+)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Personalizzato</translation>
     </message>
 </context>
 <context>
@@ -2697,6 +2778,21 @@ Riprovare più tardi.</translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderBaseFolderWidget</name>
+    <message>
+        <source>Source Folder which the HotFolder should monitor for incoming files</source>
+        <translation>Cartella di origine che la cartella controllata deve sorvegliare per i file in arrivo</translation>
+    </message>
+    <message>
+        <source>Open native file browser for specifying a folder</source>
+        <translation>Apri il browser dei file di sistema per indicare una cartella</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>errore</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
@@ -2709,6 +2805,22 @@ Riprovare più tardi.</translation>
     <message>
         <source>Priority</source>
         <translation>Priorità</translation>
+    </message>
+    <message>
+        <source>Name of the HotFolder</source>
+        <translation>Nome della cartella controllata</translation>
+    </message>
+    <message>
+        <source>Description of the HotFolder</source>
+        <translation>Descrizione della cartella controllata</translation>
+    </message>
+    <message>
+        <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
+        <translation>Priorità della cartella controllata; le cartelle controllate con priorità più alta vengono elaborate prima di quelle con priorità più bassa</translation>
+    </message>
+    <message>
+        <source>error description</source>
+        <translation>descrizione dell&apos;errore</translation>
     </message>
 </context>
 <context>
@@ -2871,6 +2983,49 @@ Eliminarle davvero? </translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileSizeWidget</name>
+    <message>
+        <source>Limit file size</source>
+        <translation>Limita dimensione file</translation>
+    </message>
+    <message>
+        <source>Activate to set maximum width and height for processed images</source>
+        <translation>Attivare per impostare la larghezza e l&apos;altezza massime delle immagini elaborate</translation>
+    </message>
+    <message>
+        <source>Maximum width for processed images</source>
+        <translation>Larghezza massima delle immagini elaborate</translation>
+    </message>
+    <message>
+        <source>Maximum height for processed images</source>
+        <translation>Altezza massima delle immagini elaborate</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>Specify output resolution</source>
+        <translation>Specifica la risoluzione di uscita</translation>
+    </message>
+    <message>
+        <source>Activate to specify an output resolution</source>
+        <translation>Attivare per indicare una risoluzione di uscita</translation>
+    </message>
+    <message>
+        <source>Output resolution in ppi</source>
+        <translation>Risoluzione di uscita in ppi</translation>
+    </message>
+    <message>
+        <source>ppi</source>
+        <translation>ppi</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
@@ -2886,6 +3041,33 @@ Eliminarle davvero? </translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileTypeWidget</name>
+    <message>
+        <source>File type</source>
+        <translation>Tipo di file</translation>
+    </message>
+    <message>
+        <source>Quality of the jpg-compression</source>
+        <translation>Qualità della compressione JPEG</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualità</translation>
+    </message>
+    <message>
+        <source>Bit depth</source>
+        <translation>Profondità di bit</translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation>8 bit</translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation>16 bit</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
@@ -2894,6 +3076,33 @@ Eliminarle davvero? </translation>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
         <translation>Selezionare dal menu a discesa un tipo di file per i file elaborati. Se si sceglie .jpg o .jpg2 è possibile indicare anche la qualità dell&apos;immagine e quindi il grado di compressione. Una qualità inferiore significa un file più piccolo. Per alcuni tipi di file è anche possibile scegliere tra dati immagine a 8 e a 16 bit.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFrameSettingsWidget</name>
+    <message>
+        <source>Preset</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Choose a preset, which has been created with Velmora or RIR</source>
+        <translation>Scegliere un preset creato con Velmora o RIR</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Shows a detailed description of the administrated filters that are defined by the frame setting.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Mostra una descrizione dettagliata dei filtri gestiti definiti dall&apos;impostazione del riquadro.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Refresh the preset list</source>
+        <translation>Aggiorna l&apos;elenco dei preset</translation>
+    </message>
+    <message>
+        <source>Click to open application</source>
+        <translation>Fare clic per aprire l&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
@@ -2925,6 +3134,17 @@ Eliminarle davvero? </translation>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
         <translation>Impossibile avviare l&apos;applicazione. Controllare il file di log.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderImageAutomaticsWidget</name>
+    <message>
+        <source>Choose an automatic image optimization</source>
+        <translation>Scegli un&apos;ottimizzazione automatica dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Image Automatics</source>
+        <translation>Automatismi dell&apos;immagine</translation>
     </message>
 </context>
 <context>
@@ -6344,6 +6564,41 @@ Posizionare uno o più fogli bianchi della carta usata per stampare il target su
     </message>
 </context>
 <context>
+    <name>CqvPanelFormParts</name>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Impostazioni avanzate</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Switch to high-quality 1:1 zoom, adjustments are displayed. The effects of all active filters will be calculated for the whole image instead of just for the visible area. Moving the yellow navigation rectangle will then immediately show the result. For large images, this calculation may take some time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Passa allo zoom 1:1 di alta qualità, le regolazioni vengono visualizzate. Gli effetti di tutti i filtri attivi vengono calcolati per l&apos;intera immagine anziché solo per l&apos;area visibile. Spostando il rettangolo di navigazione giallo il risultato appare subito. Per immagini grandi questo calcolo può richiedere un po&apos; di tempo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Automatic 100% preview option</source>
+        <translation>Opzione di anteprima automatica al 100%</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Rapido</translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation>Salva le impostazioni; tenere premuto &lt;ALT&gt; per eliminare le impostazioni</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Apri la guida in PDF</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>Apri/chiudi la finestra di dialogo avanzata</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Apri il video tutorial QuickTime</translation>
+    </message>
+</context>
+<context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
@@ -8291,6 +8546,41 @@ Verificare i parametri con un&apos;anteprima 1:1?</translation>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
         <translation>Modifica: approfondita</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <comment>Name of RWS task &apos;Edit&apos;</comment>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>Name of print source</comment>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <comment>Name of photo source</comment>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <comment>Name of negative source</comment>
+        <translation>Negativo</translation>
+    </message>
+    <message>
+        <source>Kodachrome</source>
+        <comment>Name of kodachrome source</comment>
+        <translation>Kodachrome</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <comment>Name of slide source</comment>
+        <translation>Diapositiva</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <comment>Unknown source</comment>
+        <translation>Origine sconosciuta</translation>
+    </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
@@ -9537,6 +9827,284 @@ Avvia</translation>
     </message>
 </context>
 <context>
+    <name>DensitometerWidget</name>
+    <message>
+        <source>Channel</source>
+        <translation>Canale</translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation>Valore originale</translation>
+    </message>
+    <message>
+        <source>Modified value</source>
+        <translation>Valore modificato</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Prima</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Dopo</translation>
+    </message>
+    <message>
+        <source>Click and hold to show black point</source>
+        <translation>Fare clic e tenere premuto per mostrare il punto di nero</translation>
+    </message>
+    <message>
+        <source>Click and hold to show white point</source>
+        <translation>Fare clic e tenere premuto per mostrare il punto di bianco</translation>
+    </message>
+    <message>
+        <source>Click to set black point</source>
+        <translation>Fare clic per impostare il punto di nero</translation>
+    </message>
+    <message>
+        <source>Click to set white point</source>
+        <translation>Fare clic per impostare il punto di bianco</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Impostazioni avanzate</translation>
+    </message>
+    <message>
+        <source>Switch between PixelZoom- and OutputRotation-preview</source>
+        <translation>Passa dall&apos;anteprima PixelZoom a OutputRotation e viceversa</translation>
+    </message>
+    <message>
+        <source>Rotate the ScanFrame by 90° clockwise</source>
+        <translation>Ruota il riquadro di scansione di 90° in senso orario</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame horizontally</source>
+        <translation>Rifletti il riquadro di scansione orizzontalmente</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame vertically</source>
+        <translation>Rifletti il riquadro di scansione verticalmente</translation>
+    </message>
+    <message>
+        <source>Color sample</source>
+        <translation>Campione di colore</translation>
+    </message>
+    <message>
+        <source>Position of measurement point</source>
+        <translation>Posizione del punto di misura</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unità</translation>
+    </message>
+    <message>
+        <source>Select measurement unit</source>
+        <translation>Seleziona l&apos;unità di misura</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>pollice</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>pica</source>
+        <translation>pica</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>punto</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bit</translation>
+    </message>
+    <message>
+        <source>Select display bit depth precision</source>
+        <translation>Seleziona la precisione della profondità di bit visualizzata</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8 bit</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 Bit</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Select sampler radius</source>
+        <translation>Seleziona il raggio del campionatore</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>Select color mode</source>
+        <translation>Seleziona la modalità colore</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMY</source>
+        <translation>CMY</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>LAB</translation>
+    </message>
+    <message>
+        <source>LCH</source>
+        <translation>LCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Select measurement point</source>
+        <translation>Seleziona il punto di misura</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Apri la guida in PDF</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>Apri/chiudi la finestra di dialogo avanzata</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Apri il video tutorial QuickTime</translation>
+    </message>
+</context>
+<context>
+    <name>DescrWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Passa allo zoom normale, le regolazioni non sono visibili</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Passa allo zoom 100%, le regolazioni sono visibili</translation>
+    </message>
+    <message>
+        <source>No Preview</source>
+        <translation>Nessuna anteprima</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>Seleziona un preset</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Retain text (Newspaper)</source>
+        <translation>Mantieni testo (quotidiano)</translation>
+    </message>
+    <message>
+        <source>Retain text (Magazine)</source>
+        <translation>Mantieni testo (rivista)</translation>
+    </message>
+    <message>
+        <source>Screen (lpi)</source>
+        <translation>Retino (lpi)</translation>
+    </message>
+    <message>
+        <source>Select screen type and resolution</source>
+        <translation>Seleziona tipo e lineatura del retino</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Newspaper (85 lpi)</source>
+        <translation>Quotidiano (85 lpi)</translation>
+    </message>
+    <message>
+        <source>Magazine (133 dpi)</source>
+        <translation>Rivista (133 dpi)</translation>
+    </message>
+    <message>
+        <source>Art Print (175 lpi)</source>
+        <translation>Stampa d&apos;arte (175 lpi)</translation>
+    </message>
+    <message>
+        <source>Set screen value in lines per inch</source>
+        <translation>Imposta la lineatura in linee per pollice</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Morbidezza</translation>
+    </message>
+    <message>
+        <source>Set softness level</source>
+        <translation>Imposta il livello di morbidezza</translation>
+    </message>
+    <message>
+        <source>Softness value</source>
+        <translation>Valore di morbidezza</translation>
+    </message>
+    <message>
+        <source>Set threshold for Retain text filter, higher values retain more text but descreen less</source>
+        <translation>Imposta la soglia del filtro Mantieni testo: valori più alti mantengono più testo ma deretinano meno</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Riconoscimento del testo</translation>
+    </message>
+    <message>
+        <source>Set saturation value to affect Retain text filter</source>
+        <translation>Imposta il valore di saturazione che influisce sul filtro Mantieni testo</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Ripristina i valori predefiniti</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
@@ -10089,6 +10657,21 @@ Questo pulsante prepara e mostra l&apos;istogramma dell&apos;immagine a dimensio
     </message>
 </context>
 <context>
+    <name>IQLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Passa allo zoom normale, le regolazioni non sono visibili</translation>
+    </message>
+    <message>
+        <source>100% zoom, show adjustments in preview</source>
+        <translation>Zoom al 100%, mostra le regolazioni nell&apos;anteprima</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Ripristina i valori predefiniti</translation>
+    </message>
+</context>
+<context>
     <name>JobManagerCopyPasteWidget</name>
     <message>
         <source>Form</source>
@@ -10212,7 +10795,7 @@ Questo pulsante prepara e mostra l&apos;istogramma dell&apos;immagine a dimensio
     </message>
     <message>
         <source>Help </source>
-        <translation>Guida </translation>
+        <translation>Aiuto </translation>
     </message>
 </context>
 <context>
@@ -11560,6 +12143,176 @@ Questo pulsante prepara e mostra l&apos;istogramma dell&apos;immagine a dimensio
     </message>
 </context>
 <context>
+    <name>PLIXWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Passa allo zoom normale, le regolazioni non sono visibili</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Passa allo zoom 100%, le regolazioni sono visibili</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Select a PLIX preset</source>
+        <translation>Scegli un preset PLIX</translation>
+    </message>
+    <message>
+        <source>Light PLIX</source>
+        <translation>PLIX leggero</translation>
+    </message>
+    <message>
+        <source>Medium PLIX</source>
+        <translation>PLIX medio</translation>
+    </message>
+    <message>
+        <source>Strong PLIX</source>
+        <translation>PLIX forte</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potenza</translation>
+    </message>
+    <message>
+        <source>Set the power of PLIX effect - image might look artificial if set too high</source>
+        <translation>Imposta la potenza dell&apos;effetto PLIX – l&apos;immagine può sembrare artificiale se troppo alta</translation>
+    </message>
+    <message>
+        <source>Power value in %</source>
+        <translation>Valore di potenza in %</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Soglia</translation>
+    </message>
+    <message>
+        <source>Set the threshold of noise detection. High values could result in detecting image details as noise</source>
+        <translation>Imposta la soglia di rilevamento del rumore. Valori alti possono far rilevare i dettagli dell&apos;immagine come rumore</translation>
+    </message>
+    <message>
+        <source>Treshold value</source>
+        <translation>Valore di soglia</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being affected by PLIX</source>
+        <translation>Imposta la soglia che esclude da PLIX i toni più scuri (con valori più alti)</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>Limite scuro</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Ripristina i valori predefiniti</translation>
+    </message>
+</context>
+<context>
+    <name>QLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Passa allo zoom normale, le regolazioni non sono visibili</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Passa allo zoom 100%, le regolazioni sono visibili</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>Seleziona il tipo di visualizzazione</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Evidenzia</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Correggi</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Choose a color detected defects will be marked with.</source>
+        <translation>Scegli il colore con cui verranno evidenziati i difetti rilevati.</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Tipo di difetto</translation>
+    </message>
+    <message>
+        <source>Select type of defects to process</source>
+        <translation>Seleziona il tipo di difetti da elaborare</translation>
+    </message>
+    <message>
+        <source>Dark defects</source>
+        <translation>Difetti scuri</translation>
+    </message>
+    <message>
+        <source>Bright defects</source>
+        <translation>Difetti chiari</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Rilevamento</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>Imposta la sensibilità di rilevamento</translation>
+    </message>
+    <message>
+        <source>Tile size</source>
+        <translation>Dimensione riquadro</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>Imposta la dimensione degli artefatti da riconoscere come difetti</translation>
+    </message>
+    <message>
+        <source>Defect marking</source>
+        <translation>Evidenziazione difetti</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Set marker size</source>
+        <translation>Imposta la dimensione del pennarello</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>Set marker intensity</source>
+        <translation>Imposta l&apos;intensità del pennarello</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Aumenta</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>Imposta la dimensione della gomma</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Ripristina i valori predefiniti</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
@@ -12033,6 +12786,29 @@ Al momento non è possibile usare questo scanner...</translation>
     </message>
 </context>
 <context>
+    <name>SaturationWidget</name>
+    <message>
+        <source>Set saturation value</source>
+        <translation>Imposta il valore di saturazione</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source> Saturation: (A) adaptive or (C) classic behaviour</source>
+        <translation> Saturazione: comportamento (A) adattivo o (C) classico</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Ripristina i valori predefiniti</translation>
+    </message>
+</context>
+<context>
     <name>SccCircleWidget</name>
     <message>
         <source>Drag to add color</source>
@@ -12056,6 +12832,45 @@ Al momento non è possibile usare questo scanner...</translation>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
         <translation>Scorre la vista; fare clic con il pulsante destro sulla vista per cambiare la dimensione delle icone o la visibilità del testo.</translation>
+    </message>
+</context>
+<context>
+    <name>TORMWidget</name>
+    <message>
+        <source>Radius Level</source>
+        <translation>Livello del raggio</translation>
+    </message>
+    <message>
+        <source>Set size of TORM radius</source>
+        <translation>Imposta la dimensione del raggio TORM</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Intensità</translation>
+    </message>
+    <message>
+        <source>Set TORM strength</source>
+        <translation>Imposta l&apos;intensità TORM</translation>
+    </message>
+    <message>
+        <source>Shadow Width</source>
+        <translation>Ampiezza delle ombre</translation>
+    </message>
+    <message>
+        <source>Set shadow width</source>
+        <translation>Imposta l&apos;ampiezza delle ombre</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturazione</translation>
+    </message>
+    <message>
+        <source>Set saturation of dark tones</source>
+        <translation>Imposta la saturazione dei toni scuri</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Ripristina i valori predefiniti</translation>
     </message>
 </context>
 <context>
@@ -12236,6 +13051,101 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>USMWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>Passa allo zoom normale, le regolazioni sono mostrate in modo approssimato</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>Passa allo zoom al 100%, le regolazioni sono mostrate in dettaglio</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>Seleziona un preset</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potenza</translation>
+    </message>
+    <message>
+        <source>Set sharpening power</source>
+        <translation>Imposta l&apos;intensità della nitidezza</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius</source>
+        <translation>Imposta la dimensione del raggio dell&apos;effetto</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Soglia</translation>
+    </message>
+    <message>
+        <source>Set minimum contrast threshold for applying sharpening</source>
+        <translation>Imposta la soglia minima di contrasto per applicare la nitidezza</translation>
+    </message>
+    <message>
+        <source>Oversharp</source>
+        <translation>Sovranitidezza</translation>
+    </message>
+    <message>
+        <source>Set strength of oversharpening</source>
+        <translation>Imposta l&apos;intensità della sovranitidezza</translation>
+    </message>
+    <message>
+        <source>Sharp Bright</source>
+        <translation>Nitidezza chiari</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening bright halos</source>
+        <translation>Imposta l&apos;intensità della nitidezza degli aloni chiari</translation>
+    </message>
+    <message>
+        <source>Sharp Dark</source>
+        <translation>Nitidezza scuri</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening dark halos</source>
+        <translation>Imposta l&apos;intensità della nitidezza degli aloni scuri</translation>
+    </message>
+    <message>
+        <source>Sharp dark value</source>
+        <translation>Valore nitidezza scuri</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>Limite scuro</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being sharpened</source>
+        <translation>Imposta la soglia per escludere dalla nitidezza i toni più scuri (con valori più alti)</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius </source>
+        <translation>Imposta la dimensione del raggio dell&apos;effetto </translation>
+    </message>
+    <message>
+        <source>Soft Shadows</source>
+        <translation>Ombre morbide</translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate softening of shadows</source>
+        <translation>Attiva/disattiva l&apos;ammorbidimento delle ombre</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>Ripristina i valori predefiniti</translation>
+    </message>
+</context>
+<context>
     <name>Ui_CqvInfoDialog</name>
     <message>
         <source>Dialog</source>
@@ -12325,7 +13235,7 @@ background-position: left;
     </message>
     <message>
         <source>Select source</source>
-        <translation>Seleziona l&apos;origine</translation>
+        <translation>Scegli origine</translation>
     </message>
     <message>
         <source>Select kind of original to scan</source>
@@ -12337,11 +13247,11 @@ background-position: left;
     </message>
     <message>
         <source>Select task</source>
-        <translation>Seleziona l&apos;attività</translation>
+        <translation>Scegli attività</translation>
     </message>
     <message>
         <source>Select purpose the original is scanned for</source>
-        <translation>Seleziona lo scopo per cui si acquisisce l&apos;originale</translation>
+        <translation>Scegli lo scopo per cui l&apos;originale viene scansionato</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -12349,7 +13259,7 @@ background-position: left;
     </message>
     <message>
         <source>Find/Delete scan frames - Load/Save frame settings</source>
-        <translation>Trova/elimina riquadri – Carica/salva impostazioni del riquadro</translation>
+        <translation>Trova/elimina riquadri di scansione – Carica/salva impostazioni del riquadro</translation>
     </message>
     <message>
         <source>Back</source>
@@ -14112,6 +15022,47 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the window for showing outdated frameworks&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Apre la finestra che mostra i framework obsoleti&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>qvRenameOptionsWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Esempio:</translation>
+    </message>
+    <message>
+        <source>Start Index:</source>
+        <translation>Indice iniziale:</translation>
+    </message>
+    <message>
+        <source>Index active</source>
+        <translation>Indice attivo</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>Cut off numbers at the end of file names</source>
+        <translation>Rimuovi i numeri alla fine dei nomi file</translation>
+    </message>
+    <message>
+        <source>If activated, already existing numbers at the end of files names will be cut off.
+This is helpful for using the automatic index naming option in the &quot;Save As&quot; dialog for batch processing.</source>
+        <translation>Se attivato, i numeri già presenti alla fine dei nomi file vengono rimossi.
+È utile per usare la denominazione automatica con indice della finestra «Salva con nome» nell&apos;elaborazione in serie.</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selezione</translation>
+    </message>
+    <message>
+        <source>Process in JobManager selected entries</source>
+        <translation>Elabora le voci selezionate nel gestore lavori</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>ApplicationChoser</name>
+    <message>
+        <source>Choose application</source>
+        <translation>アプリケーションを選択</translation>
+    </message>
+    <message>
+        <source>Installed applications:</source>
+        <translation>インストール済みのアプリケーション:</translation>
+    </message>
+    <message>
+        <source>Choose other</source>
+        <translation>ほかを選択</translation>
+    </message>
+    <message>
+        <source>Click to open file browser for choosing an application that is not listed in the installed application list.</source>
+        <translation>クリックするとファイルブラウザーが開き、インストール済みの一覧にないアプリケーションを選択できます。</translation>
+    </message>
+    <message>
+        <source>Choosen application</source>
+        <translation>選択したアプリケーション</translation>
+    </message>
+    <message>
+        <source>&lt;Default Image Viewer&gt;</source>
+        <translation>&lt;標準の画像ビューアー&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Cancel choosing an application</source>
+        <translation>アプリケーションの選択をキャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Confirm the chosen application and close the dialog.</source>
+        <translation>選択したアプリケーションを確定してダイアログを閉じます。</translation>
+    </message>
+    <message>
+        <source>Select Application:</source>
+        <translation>アプリケーションを選択:</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -1727,6 +1774,10 @@ HQ モードを有効にする必要があります。</translation>
         <source>Could not start the Single Archive Mode!</source>
         <translation>シングルアーカイブモードを開始できませんでした。</translation>
     </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;なし&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -1833,6 +1884,36 @@ HQ モードを有効にする必要があります。</translation>
     <message>
         <source>Auto scan 100%</source>
         <translation>自動スキャン 100%</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness (-)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>自動シャープ弱め (-)</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>自動シャープ弱め</translation>
+    </message>
+    <message>
+        <source>Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>自動シャープ</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>自動シャープ強め</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness (+)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>自動シャープ強め (+)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>カスタム</translation>
     </message>
 </context>
 <context>
@@ -2697,6 +2778,21 @@ Please try again later.</source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderBaseFolderWidget</name>
+    <message>
+        <source>Source Folder which the HotFolder should monitor for incoming files</source>
+        <translation>ホットフォルダーが受け取るファイルを監視する入力フォルダー</translation>
+    </message>
+    <message>
+        <source>Open native file browser for specifying a folder</source>
+        <translation>システムのファイルブラウザーを開いてフォルダーを指定</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>エラー</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
@@ -2709,6 +2805,22 @@ Please try again later.</source>
     <message>
         <source>Priority</source>
         <translation>優先度</translation>
+    </message>
+    <message>
+        <source>Name of the HotFolder</source>
+        <translation>ホットフォルダーの名前</translation>
+    </message>
+    <message>
+        <source>Description of the HotFolder</source>
+        <translation>ホットフォルダーの説明</translation>
+    </message>
+    <message>
+        <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
+        <translation>ホットフォルダーの優先度。優先度の高いホットフォルダーは、優先度の低いホットフォルダーより先に処理されます</translation>
+    </message>
+    <message>
+        <source>error description</source>
+        <translation>エラーの説明</translation>
     </message>
 </context>
 <context>
@@ -2871,6 +2983,49 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileSizeWidget</name>
+    <message>
+        <source>Limit file size</source>
+        <translation>ファイルサイズを制限</translation>
+    </message>
+    <message>
+        <source>Activate to set maximum width and height for processed images</source>
+        <translation>オンにすると、処理済み画像の最大幅と最大高さを設定できます</translation>
+    </message>
+    <message>
+        <source>Maximum width for processed images</source>
+        <translation>処理済み画像の最大幅</translation>
+    </message>
+    <message>
+        <source>Maximum height for processed images</source>
+        <translation>処理済み画像の最大高さ</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>Specify output resolution</source>
+        <translation>出力解像度を指定</translation>
+    </message>
+    <message>
+        <source>Activate to specify an output resolution</source>
+        <translation>オンにすると出力解像度を指定できます</translation>
+    </message>
+    <message>
+        <source>Output resolution in ppi</source>
+        <translation>出力解像度 (ppi)</translation>
+    </message>
+    <message>
+        <source>ppi</source>
+        <translation>ppi</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
@@ -2886,6 +3041,33 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileTypeWidget</name>
+    <message>
+        <source>File type</source>
+        <translation>ファイル形式</translation>
+    </message>
+    <message>
+        <source>Quality of the jpg-compression</source>
+        <translation>JPEG 圧縮の品質</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>画質</translation>
+    </message>
+    <message>
+        <source>Bit depth</source>
+        <translation>ビット深度</translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation>8 ビット</translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation>16 ビット</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
@@ -2894,6 +3076,33 @@ Do you really want to delete them? </source>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
         <translation>処理済みファイルのファイル形式をドロップダウンメニューから選択してください。.jpg または .jpg2 を選択した場合は、画質、つまり画像の圧縮率も指定できます。画質を低くするとファイルサイズが小さくなります。一部のファイル形式では、8 ビットと 16 ビットの画像データを選択することもできます。</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFrameSettingsWidget</name>
+    <message>
+        <source>Preset</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Choose a preset, which has been created with Velmora or RIR</source>
+        <translation>Velmora または RIR で作成したプリセットを選択してください</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Shows a detailed description of the administrated filters that are defined by the frame setting.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;フレーム設定で定義されている管理対象フィルターの詳しい説明を表示します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Refresh the preset list</source>
+        <translation>プリセット一覧を更新</translation>
+    </message>
+    <message>
+        <source>Click to open application</source>
+        <translation>クリックしてアプリケーションを開く</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>情報</translation>
     </message>
 </context>
 <context>
@@ -2925,6 +3134,17 @@ Do you really want to delete them? </source>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
         <translation>アプリケーションを起動できませんでした。ログファイルを確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderImageAutomaticsWidget</name>
+    <message>
+        <source>Choose an automatic image optimization</source>
+        <translation>自動画像最適化を選択</translation>
+    </message>
+    <message>
+        <source>Image Automatics</source>
+        <translation>自動画像補正</translation>
     </message>
 </context>
 <context>
@@ -6344,6 +6564,41 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
 </context>
 <context>
+    <name>CqvPanelFormParts</name>
+    <message>
+        <source>Expert Settings</source>
+        <translation>エキスパート設定</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Switch to high-quality 1:1 zoom, adjustments are displayed. The effects of all active filters will be calculated for the whole image instead of just for the visible area. Moving the yellow navigation rectangle will then immediately show the result. For large images, this calculation may take some time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;高品質の 1:1 表示に切り替え、調整内容を表示します。有効なすべてのフィルターの効果が、表示範囲だけでなく画像全体に対して計算されます。黄色のナビゲーション枠を動かすと、すぐに結果が表示されます。大きな画像では計算に時間がかかることがあります。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Automatic 100% preview option</source>
+        <translation>100% 自動プレビューのオプション</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>クイック</translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation>設定を保存 (&lt;ALT&gt; を押したままにすると設定を削除)</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>PDF ヘルプドキュメントを開く</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>エキスパートダイアログを開く/閉じる</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>QuickTime チュートリアルムービーを開く</translation>
+    </message>
+</context>
+<context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
@@ -8290,6 +8545,41 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
         <translation>編集: 詳細編集</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <comment>Name of RWS task &apos;Edit&apos;</comment>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>Name of print source</comment>
+        <translation>印刷物</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <comment>Name of photo source</comment>
+        <translation>写真</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <comment>Name of negative source</comment>
+        <translation>ネガ</translation>
+    </message>
+    <message>
+        <source>Kodachrome</source>
+        <comment>Name of kodachrome source</comment>
+        <translation>Kodachrome</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <comment>Name of slide source</comment>
+        <translation>スライド</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <comment>Unknown source</comment>
+        <translation>不明な原稿</translation>
+    </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
@@ -9536,6 +9826,284 @@ Start</source>
     </message>
 </context>
 <context>
+    <name>DensitometerWidget</name>
+    <message>
+        <source>Channel</source>
+        <translation>チャンネル</translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation>元の値</translation>
+    </message>
+    <message>
+        <source>Modified value</source>
+        <translation>変更後の値</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>前</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>後</translation>
+    </message>
+    <message>
+        <source>Click and hold to show black point</source>
+        <translation>クリックしたままにするとブラックポイントを表示</translation>
+    </message>
+    <message>
+        <source>Click and hold to show white point</source>
+        <translation>クリックしたままにするとホワイトポイントを表示</translation>
+    </message>
+    <message>
+        <source>Click to set black point</source>
+        <translation>クリックしてブラックポイントを設定</translation>
+    </message>
+    <message>
+        <source>Click to set white point</source>
+        <translation>クリックしてホワイトポイントを設定</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>エキスパート設定</translation>
+    </message>
+    <message>
+        <source>Switch between PixelZoom- and OutputRotation-preview</source>
+        <translation>PixelZoom プレビューと OutputRotation プレビューを切り替え</translation>
+    </message>
+    <message>
+        <source>Rotate the ScanFrame by 90° clockwise</source>
+        <translation>スキャン枠を時計回りに 90° 回転</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame horizontally</source>
+        <translation>スキャン枠を左右反転</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame vertically</source>
+        <translation>スキャン枠を上下反転</translation>
+    </message>
+    <message>
+        <source>Color sample</source>
+        <translation>カラーサンプル</translation>
+    </message>
+    <message>
+        <source>Position of measurement point</source>
+        <translation>測定点の位置</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Select measurement unit</source>
+        <translation>測定単位を選択</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>インチ</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>pica</source>
+        <translation>パイカ</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>ポイント</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>ビット</translation>
+    </message>
+    <message>
+        <source>Select display bit depth precision</source>
+        <translation>表示するビット深度の精度を選択</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8 ビット</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 Bit</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Select sampler radius</source>
+        <translation>サンプラーの半径を選択</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>Select color mode</source>
+        <translation>カラーモードを選択</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMY</source>
+        <translation>CMY</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>LAB</translation>
+    </message>
+    <message>
+        <source>LCH</source>
+        <translation>LCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>ポイント</translation>
+    </message>
+    <message>
+        <source>Select measurement point</source>
+        <translation>測定点を選択</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>マウス</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>PDF ヘルプドキュメントを開く</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>エキスパートダイアログを開く/閉じる</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>QuickTime チュートリアルムービーを開く</translation>
+    </message>
+</context>
+<context>
+    <name>DescrWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>通常表示に切り替え、調整内容は表示されません</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>100% 表示に切り替え、調整内容が表示されます</translation>
+    </message>
+    <message>
+        <source>No Preview</source>
+        <translation>プレビューなし</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>プリセットを選択</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Retain text (Newspaper)</source>
+        <translation>文字を保持（新聞）</translation>
+    </message>
+    <message>
+        <source>Retain text (Magazine)</source>
+        <translation>文字を保持（雑誌）</translation>
+    </message>
+    <message>
+        <source>Screen (lpi)</source>
+        <translation>スクリーン線数 (lpi)</translation>
+    </message>
+    <message>
+        <source>Select screen type and resolution</source>
+        <translation>スクリーンの種類と線数を選択</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Newspaper (85 lpi)</source>
+        <translation>新聞 (85 lpi)</translation>
+    </message>
+    <message>
+        <source>Magazine (133 dpi)</source>
+        <translation>雑誌 (133 dpi)</translation>
+    </message>
+    <message>
+        <source>Art Print (175 lpi)</source>
+        <translation>アートプリント (175 lpi)</translation>
+    </message>
+    <message>
+        <source>Set screen value in lines per inch</source>
+        <translation>スクリーン線数を 1 インチあたりの線数で設定</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>柔らかさ</translation>
+    </message>
+    <message>
+        <source>Set softness level</source>
+        <translation>柔らかさのレベルを設定</translation>
+    </message>
+    <message>
+        <source>Softness value</source>
+        <translation>柔らかさの値</translation>
+    </message>
+    <message>
+        <source>Set threshold for Retain text filter, higher values retain more text but descreen less</source>
+        <translation>文字保持フィルターのしきい値を設定。値を大きくすると文字がより多く保持されますが、モアレ除去の効果は弱くなります</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>文字認識</translation>
+    </message>
+    <message>
+        <source>Set saturation value to affect Retain text filter</source>
+        <translation>文字保持フィルターに影響する彩度の値を設定</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>値を初期設定に戻す</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
@@ -10085,6 +10653,21 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
         <translation>現在のチャンネルの補正をリセット (Alt キー + クリック = すべてリセット)</translation>
+    </message>
+</context>
+<context>
+    <name>IQLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>通常表示に切り替え、調整内容は表示されません</translation>
+    </message>
+    <message>
+        <source>100% zoom, show adjustments in preview</source>
+        <translation>100% 表示、調整をプレビューに表示</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>値を初期設定に戻す</translation>
     </message>
 </context>
 <context>
@@ -11559,6 +12142,176 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
 </context>
 <context>
+    <name>PLIXWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>通常表示に切り替え、調整内容は表示されません</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>100% 表示に切り替え、調整内容が表示されます</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Select a PLIX preset</source>
+        <translation>PLIX プリセットを選択</translation>
+    </message>
+    <message>
+        <source>Light PLIX</source>
+        <translation>PLIX 弱</translation>
+    </message>
+    <message>
+        <source>Medium PLIX</source>
+        <translation>PLIX 中</translation>
+    </message>
+    <message>
+        <source>Strong PLIX</source>
+        <translation>PLIX 強</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>Set the power of PLIX effect - image might look artificial if set too high</source>
+        <translation>PLIX 効果の強さを設定 – 高すぎると画像が不自然に見えることがあります</translation>
+    </message>
+    <message>
+        <source>Power value in %</source>
+        <translation>強さの値 (%)</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>しきい値</translation>
+    </message>
+    <message>
+        <source>Set the threshold of noise detection. High values could result in detecting image details as noise</source>
+        <translation>ノイズ検出のしきい値を設定します。値が高いと画像の細部がノイズとして検出されることがあります</translation>
+    </message>
+    <message>
+        <source>Treshold value</source>
+        <translation>しきい値</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being affected by PLIX</source>
+        <translation>PLIX の対象から暗い階調を除外するしきい値を設定 (値が高いほど除外)</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>暗部の限界</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>値を初期設定に戻す</translation>
+    </message>
+</context>
+<context>
+    <name>QLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>通常表示に切り替え、調整内容は表示されません</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>100% 表示に切り替え、調整内容が表示されます</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>表示の種類を選択</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>マーク</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>補正</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>オリジナル</translation>
+    </message>
+    <message>
+        <source>Choose a color detected defects will be marked with.</source>
+        <translation>検出された欠陥をマークする色を選択します。</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>欠陥の種類</translation>
+    </message>
+    <message>
+        <source>Select type of defects to process</source>
+        <translation>処理する欠陥の種類を選択</translation>
+    </message>
+    <message>
+        <source>Dark defects</source>
+        <translation>暗い欠陥</translation>
+    </message>
+    <message>
+        <source>Bright defects</source>
+        <translation>明るい欠陥</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>検出</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>検出感度を設定</translation>
+    </message>
+    <message>
+        <source>Tile size</source>
+        <translation>タイルサイズ</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>欠陥として認識するアーティファクトのサイズを設定</translation>
+    </message>
+    <message>
+        <source>Defect marking</source>
+        <translation>欠陥のマーク</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Set marker size</source>
+        <translation>マーカーのサイズを設定</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>Set marker intensity</source>
+        <translation>マーカーの強度を設定</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>弱める</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>強める</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>消しゴムのサイズを設定</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>値を初期設定に戻す</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
@@ -12032,6 +12785,29 @@ You can not use this scanner right now...</source>
     </message>
 </context>
 <context>
+    <name>SaturationWidget</name>
+    <message>
+        <source>Set saturation value</source>
+        <translation>彩度の値を設定</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source> Saturation: (A) adaptive or (C) classic behaviour</source>
+        <translation> 彩度: (A) アダプティブ または (C) クラシック</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>値を初期設定に戻す</translation>
+    </message>
+</context>
+<context>
     <name>SccCircleWidget</name>
     <message>
         <source>Drag to add color</source>
@@ -12055,6 +12831,45 @@ You can not use this scanner right now...</source>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
         <translation>ビューをスクロールします。ビューを右クリックすると、アイコンサイズやテキストの表示を変更できます。</translation>
+    </message>
+</context>
+<context>
+    <name>TORMWidget</name>
+    <message>
+        <source>Radius Level</source>
+        <translation>半径レベル</translation>
+    </message>
+    <message>
+        <source>Set size of TORM radius</source>
+        <translation>TORM の半径を設定</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>強さ</translation>
+    </message>
+    <message>
+        <source>Set TORM strength</source>
+        <translation>TORM の強さを設定</translation>
+    </message>
+    <message>
+        <source>Shadow Width</source>
+        <translation>シャドウの幅</translation>
+    </message>
+    <message>
+        <source>Set shadow width</source>
+        <translation>シャドウ幅を設定</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>彩度</translation>
+    </message>
+    <message>
+        <source>Set saturation of dark tones</source>
+        <translation>暗い階調の彩度を設定</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>値を初期設定に戻す</translation>
     </message>
 </context>
 <context>
@@ -12235,6 +13050,101 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>USMWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>通常表示に切り替え、調整は近似的に表示されます</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>100% 表示に切り替え、調整は詳細に表示されます</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>プリセットを選択</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>Set sharpening power</source>
+        <translation>シャープの強さを設定</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius</source>
+        <translation>効果の半径を設定</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>しきい値</translation>
+    </message>
+    <message>
+        <source>Set minimum contrast threshold for applying sharpening</source>
+        <translation>シャープを適用する最小コントラストのしきい値を設定</translation>
+    </message>
+    <message>
+        <source>Oversharp</source>
+        <translation>オーバーシャープ</translation>
+    </message>
+    <message>
+        <source>Set strength of oversharpening</source>
+        <translation>オーバーシャープの強さを設定</translation>
+    </message>
+    <message>
+        <source>Sharp Bright</source>
+        <translation>明部のシャープ</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening bright halos</source>
+        <translation>明るいハローのシャープの強さを設定</translation>
+    </message>
+    <message>
+        <source>Sharp Dark</source>
+        <translation>暗部のシャープ</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening dark halos</source>
+        <translation>暗いハローのシャープの強さを設定</translation>
+    </message>
+    <message>
+        <source>Sharp dark value</source>
+        <translation>暗部のシャープの値</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>暗部の限界</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being sharpened</source>
+        <translation>暗いトーンをシャープの対象から除外するしきい値を設定（値が大きいほど除外）</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius </source>
+        <translation>効果の半径を設定 </translation>
+    </message>
+    <message>
+        <source>Soft Shadows</source>
+        <translation>ソフトシャドウ</translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate softening of shadows</source>
+        <translation>シャドウのソフト化をオン/オフ</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>値を初期設定に戻す</translation>
+    </message>
+</context>
+<context>
     <name>Ui_CqvInfoDialog</name>
     <message>
         <source>Dialog</source>
@@ -12348,7 +13258,7 @@ background-position: left;
     </message>
     <message>
         <source>Find/Delete scan frames - Load/Save frame settings</source>
-        <translation>フレームの検出/削除 – フレーム設定の読み込み/保存</translation>
+        <translation>スキャンフレームの検出/削除 – フレーム設定の読み込み/保存</translation>
     </message>
     <message>
         <source>Back</source>
@@ -14111,6 +15021,47 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the window for showing outdated frameworks&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;古いフレームワークを表示するウィンドウを開きます&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>qvRenameOptionsWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>名前:</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>例:</translation>
+    </message>
+    <message>
+        <source>Start Index:</source>
+        <translation>開始番号:</translation>
+    </message>
+    <message>
+        <source>Index active</source>
+        <translation>番号を付ける</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>スペース</translation>
+    </message>
+    <message>
+        <source>Cut off numbers at the end of file names</source>
+        <translation>ファイル名末尾の数字を削除</translation>
+    </message>
+    <message>
+        <source>If activated, already existing numbers at the end of files names will be cut off.
+This is helpful for using the automatic index naming option in the &quot;Save As&quot; dialog for batch processing.</source>
+        <translation>オンにすると、ファイル名の末尾に既にある数字が削除されます。
+一括処理で「名前を付けて保存」ダイアログの自動番号付けを使うときに便利です。</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Process in JobManager selected entries</source>
+        <translation>ジョブマネージャーで選択した項目を処理</translation>
     </message>
 </context>
 <context>

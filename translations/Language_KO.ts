@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR" sourcelanguage="en">
 <context>
+    <name>ApplicationChoser</name>
+    <message>
+        <source>Choose application</source>
+        <translation>응용 프로그램 선택</translation>
+    </message>
+    <message>
+        <source>Installed applications:</source>
+        <translation>설치된 응용 프로그램:</translation>
+    </message>
+    <message>
+        <source>Choose other</source>
+        <translation>다른 항목 선택</translation>
+    </message>
+    <message>
+        <source>Click to open file browser for choosing an application that is not listed in the installed application list.</source>
+        <translation>클릭하면 파일 브라우저가 열리고 설치된 응용 프로그램 목록에 없는 응용 프로그램을 선택할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Choosen application</source>
+        <translation>선택한 응용 프로그램</translation>
+    </message>
+    <message>
+        <source>&lt;Default Image Viewer&gt;</source>
+        <translation>&lt;기본 이미지 뷰어&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Cancel choosing an application</source>
+        <translation>응용 프로그램 선택 취소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Confirm the chosen application and close the dialog.</source>
+        <translation>선택한 응용 프로그램을 확인하고 대화 상자를 닫습니다.</translation>
+    </message>
+    <message>
+        <source>Select Application:</source>
+        <translation>응용 프로그램 선택:</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -1727,6 +1774,10 @@ HQ 모드를 활성화해야 합니다.</translation>
         <source>Could not start the Single Archive Mode!</source>
         <translation>단일 보관 모드를 시작할 수 없습니다!</translation>
     </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;없음&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -1833,6 +1884,36 @@ HQ 모드를 활성화해야 합니다.</translation>
     <message>
         <source>Auto scan 100%</source>
         <translation>자동 스캔 100%</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness (-)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>자동 선명도 약하게 (-)</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>자동 선명도 약하게</translation>
+    </message>
+    <message>
+        <source>Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>자동 선명도</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>자동 선명도 강하게</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness (+)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>자동 선명도 강하게 (+)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>사용자 지정</translation>
     </message>
 </context>
 <context>
@@ -2697,6 +2778,21 @@ Please try again later.</source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderBaseFolderWidget</name>
+    <message>
+        <source>Source Folder which the HotFolder should monitor for incoming files</source>
+        <translation>핫 폴더가 들어오는 파일을 감시할 입력 폴더</translation>
+    </message>
+    <message>
+        <source>Open native file browser for specifying a folder</source>
+        <translation>시스템 파일 브라우저를 열어 폴더 지정</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>오류</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
@@ -2709,6 +2805,22 @@ Please try again later.</source>
     <message>
         <source>Priority</source>
         <translation>우선순위</translation>
+    </message>
+    <message>
+        <source>Name of the HotFolder</source>
+        <translation>핫 폴더의 이름</translation>
+    </message>
+    <message>
+        <source>Description of the HotFolder</source>
+        <translation>핫 폴더 설명</translation>
+    </message>
+    <message>
+        <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
+        <translation>핫 폴더 우선순위입니다. 우선순위가 높은 핫 폴더가 낮은 핫 폴더보다 먼저 처리됩니다</translation>
+    </message>
+    <message>
+        <source>error description</source>
+        <translation>오류 설명</translation>
     </message>
 </context>
 <context>
@@ -2871,6 +2983,49 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileSizeWidget</name>
+    <message>
+        <source>Limit file size</source>
+        <translation>파일 크기 제한</translation>
+    </message>
+    <message>
+        <source>Activate to set maximum width and height for processed images</source>
+        <translation>처리된 이미지의 최대 너비와 높이를 설정하려면 켜십시오</translation>
+    </message>
+    <message>
+        <source>Maximum width for processed images</source>
+        <translation>처리된 이미지의 최대 너비</translation>
+    </message>
+    <message>
+        <source>Maximum height for processed images</source>
+        <translation>처리된 이미지의 최대 높이</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>픽셀</translation>
+    </message>
+    <message>
+        <source>Specify output resolution</source>
+        <translation>출력 해상도 지정</translation>
+    </message>
+    <message>
+        <source>Activate to specify an output resolution</source>
+        <translation>출력 해상도를 지정하려면 켜십시오</translation>
+    </message>
+    <message>
+        <source>Output resolution in ppi</source>
+        <translation>출력 해상도(ppi)</translation>
+    </message>
+    <message>
+        <source>ppi</source>
+        <translation>ppi</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
@@ -2886,6 +3041,33 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileTypeWidget</name>
+    <message>
+        <source>File type</source>
+        <translation>파일 형식</translation>
+    </message>
+    <message>
+        <source>Quality of the jpg-compression</source>
+        <translation>JPEG 압축 품질</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>품질</translation>
+    </message>
+    <message>
+        <source>Bit depth</source>
+        <translation>비트 심도</translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation>8비트</translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation>16비트</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
@@ -2894,6 +3076,33 @@ Do you really want to delete them? </source>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
         <translation>드롭다운 메뉴에서 처리된 파일의 파일 형식을 선택하십시오. .jpg 또는 .jpg2를 선택하면 이미지 품질, 즉 이미지 압축률도 지정할 수 있습니다. 품질이 낮을수록 파일 크기가 작아집니다. 일부 파일 형식에서는 8비트와 16비트 이미지 데이터 중에서 선택할 수도 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFrameSettingsWidget</name>
+    <message>
+        <source>Preset</source>
+        <translation>사전 설정</translation>
+    </message>
+    <message>
+        <source>Choose a preset, which has been created with Velmora or RIR</source>
+        <translation>Velmora 또는 RIR에서 만든 사전 설정을 선택하십시오</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Shows a detailed description of the administrated filters that are defined by the frame setting.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;프레임 설정에 정의된 관리 필터에 대한 자세한 설명을 표시합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Refresh the preset list</source>
+        <translation>사전 설정 목록 새로 고침</translation>
+    </message>
+    <message>
+        <source>Click to open application</source>
+        <translation>클릭하여 응용 프로그램 열기</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>정보</translation>
     </message>
 </context>
 <context>
@@ -2925,6 +3134,17 @@ Do you really want to delete them? </source>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
         <translation>응용 프로그램을 시작할 수 없습니다. 로그 파일을 확인하십시오.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderImageAutomaticsWidget</name>
+    <message>
+        <source>Choose an automatic image optimization</source>
+        <translation>자동 이미지 최적화 선택</translation>
+    </message>
+    <message>
+        <source>Image Automatics</source>
+        <translation>이미지 자동 보정</translation>
     </message>
 </context>
 <context>
@@ -6344,6 +6564,41 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
 </context>
 <context>
+    <name>CqvPanelFormParts</name>
+    <message>
+        <source>Expert Settings</source>
+        <translation>고급 설정</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Switch to high-quality 1:1 zoom, adjustments are displayed. The effects of all active filters will be calculated for the whole image instead of just for the visible area. Moving the yellow navigation rectangle will then immediately show the result. For large images, this calculation may take some time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;고품질 1:1 확대로 전환하여 조정 내용을 표시합니다. 활성화된 모든 필터의 효과가 보이는 영역만이 아니라 이미지 전체에 대해 계산됩니다. 노란색 탐색 사각형을 움직이면 결과가 바로 표시됩니다. 큰 이미지에서는 계산에 시간이 걸릴 수 있습니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Automatic 100% preview option</source>
+        <translation>100% 자동 미리 보기 옵션</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>빠르게</translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation>설정 저장 (설정을 삭제하려면 &lt;ALT&gt; 키를 누르고 있으십시오)</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>PDF 도움말 문서 열기</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>고급 대화 상자 열기/닫기</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>QuickTime 자습서 동영상 열기</translation>
+    </message>
+</context>
+<context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
@@ -8290,6 +8545,41 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
         <translation>편집: 세부 편집</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <comment>Name of RWS task &apos;Edit&apos;</comment>
+        <translation>편집</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>Name of print source</comment>
+        <translation>인쇄물</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <comment>Name of photo source</comment>
+        <translation>사진</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <comment>Name of negative source</comment>
+        <translation>네거티브</translation>
+    </message>
+    <message>
+        <source>Kodachrome</source>
+        <comment>Name of kodachrome source</comment>
+        <translation>Kodachrome</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <comment>Name of slide source</comment>
+        <translation>슬라이드</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <comment>Unknown source</comment>
+        <translation>알 수 없는 원본</translation>
+    </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
@@ -9536,6 +9826,284 @@ Start</source>
     </message>
 </context>
 <context>
+    <name>DensitometerWidget</name>
+    <message>
+        <source>Channel</source>
+        <translation>채널</translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation>원래 값</translation>
+    </message>
+    <message>
+        <source>Modified value</source>
+        <translation>변경된 값</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>이전</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>이후</translation>
+    </message>
+    <message>
+        <source>Click and hold to show black point</source>
+        <translation>클릭한 채로 있으면 블랙 포인트 표시</translation>
+    </message>
+    <message>
+        <source>Click and hold to show white point</source>
+        <translation>클릭한 채로 있으면 화이트 포인트 표시</translation>
+    </message>
+    <message>
+        <source>Click to set black point</source>
+        <translation>클릭하여 블랙 포인트 설정</translation>
+    </message>
+    <message>
+        <source>Click to set white point</source>
+        <translation>클릭하여 화이트 포인트 설정</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>고급 설정</translation>
+    </message>
+    <message>
+        <source>Switch between PixelZoom- and OutputRotation-preview</source>
+        <translation>PixelZoom 미리 보기와 OutputRotation 미리 보기 전환</translation>
+    </message>
+    <message>
+        <source>Rotate the ScanFrame by 90° clockwise</source>
+        <translation>스캔 프레임을 시계 방향으로 90° 회전</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame horizontally</source>
+        <translation>스캔 프레임 좌우 반전</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame vertically</source>
+        <translation>스캔 프레임 상하 반전</translation>
+    </message>
+    <message>
+        <source>Color sample</source>
+        <translation>색상 샘플</translation>
+    </message>
+    <message>
+        <source>Position of measurement point</source>
+        <translation>측정 지점 위치</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>단위</translation>
+    </message>
+    <message>
+        <source>Select measurement unit</source>
+        <translation>측정 단위 선택</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>인치</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>pica</source>
+        <translation>파이카</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>포인트</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>픽셀</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>비트</translation>
+    </message>
+    <message>
+        <source>Select display bit depth precision</source>
+        <translation>표시할 비트 심도 정밀도 선택</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8비트</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 Bit</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>반경</translation>
+    </message>
+    <message>
+        <source>Select sampler radius</source>
+        <translation>샘플러 반경 선택</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>Select color mode</source>
+        <translation>색상 모드 선택</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMY</source>
+        <translation>CMY</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>LAB</translation>
+    </message>
+    <message>
+        <source>LCH</source>
+        <translation>LCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>포인트</translation>
+    </message>
+    <message>
+        <source>Select measurement point</source>
+        <translation>측정 지점 선택</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>마우스</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>PDF 도움말 문서 열기</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>고급 대화 상자 열기/닫기</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>QuickTime 자습서 동영상 열기</translation>
+    </message>
+</context>
+<context>
+    <name>DescrWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>일반 확대로 전환, 조정 내용이 보이지 않음</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>100% 확대로 전환, 조정 내용이 보임</translation>
+    </message>
+    <message>
+        <source>No Preview</source>
+        <translation>미리 보기 없음</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>사전 설정</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>사전 설정 선택</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>Retain text (Newspaper)</source>
+        <translation>텍스트 유지(신문)</translation>
+    </message>
+    <message>
+        <source>Retain text (Magazine)</source>
+        <translation>텍스트 유지(잡지)</translation>
+    </message>
+    <message>
+        <source>Screen (lpi)</source>
+        <translation>스크린 선수(lpi)</translation>
+    </message>
+    <message>
+        <source>Select screen type and resolution</source>
+        <translation>스크린 종류와 선수 선택</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Newspaper (85 lpi)</source>
+        <translation>신문(85 lpi)</translation>
+    </message>
+    <message>
+        <source>Magazine (133 dpi)</source>
+        <translation>잡지(133 dpi)</translation>
+    </message>
+    <message>
+        <source>Art Print (175 lpi)</source>
+        <translation>아트 프린트(175 lpi)</translation>
+    </message>
+    <message>
+        <source>Set screen value in lines per inch</source>
+        <translation>스크린 선수를 인치당 선 수로 설정</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>부드러움</translation>
+    </message>
+    <message>
+        <source>Set softness level</source>
+        <translation>부드러움 수준 설정</translation>
+    </message>
+    <message>
+        <source>Softness value</source>
+        <translation>부드러움 값</translation>
+    </message>
+    <message>
+        <source>Set threshold for Retain text filter, higher values retain more text but descreen less</source>
+        <translation>텍스트 유지 필터의 임계값 설정. 값이 높을수록 텍스트는 더 많이 유지되지만 모아레 제거 효과는 줄어듭니다</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>텍스트 인식</translation>
+    </message>
+    <message>
+        <source>Set saturation value to affect Retain text filter</source>
+        <translation>텍스트 유지 필터에 적용할 채도 값 설정</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>채도</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>값을 기본값으로 재설정</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
@@ -10085,6 +10653,21 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
         <translation>현재 채널의 보정 재설정 (Alt 키 + 클릭 = 모두 재설정)</translation>
+    </message>
+</context>
+<context>
+    <name>IQLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>일반 확대로 전환, 조정 내용이 보이지 않음</translation>
+    </message>
+    <message>
+        <source>100% zoom, show adjustments in preview</source>
+        <translation>100% 확대, 미리 보기에 조정 표시</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>값을 기본값으로 재설정</translation>
     </message>
 </context>
 <context>
@@ -11559,6 +12142,176 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
 </context>
 <context>
+    <name>PLIXWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>일반 확대로 전환, 조정 내용이 보이지 않음</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>100% 확대로 전환, 조정 내용이 보임</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>사전 설정</translation>
+    </message>
+    <message>
+        <source>Select a PLIX preset</source>
+        <translation>PLIX 사전 설정 선택</translation>
+    </message>
+    <message>
+        <source>Light PLIX</source>
+        <translation>PLIX 약하게</translation>
+    </message>
+    <message>
+        <source>Medium PLIX</source>
+        <translation>PLIX 보통</translation>
+    </message>
+    <message>
+        <source>Strong PLIX</source>
+        <translation>PLIX 강하게</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>세기</translation>
+    </message>
+    <message>
+        <source>Set the power of PLIX effect - image might look artificial if set too high</source>
+        <translation>PLIX 효과의 강도 설정 – 너무 높으면 이미지가 부자연스러워 보일 수 있음</translation>
+    </message>
+    <message>
+        <source>Power value in %</source>
+        <translation>강도 값(%)</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>임계값</translation>
+    </message>
+    <message>
+        <source>Set the threshold of noise detection. High values could result in detecting image details as noise</source>
+        <translation>노이즈 감지 임계값 설정. 값이 높으면 이미지 세부가 노이즈로 감지될 수 있음</translation>
+    </message>
+    <message>
+        <source>Treshold value</source>
+        <translation>임계값</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being affected by PLIX</source>
+        <translation>PLIX 적용에서 어두운 톤을 제외하는 임계값 설정(값이 높을수록 제외)</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>어두운 한계</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>값을 기본값으로 재설정</translation>
+    </message>
+</context>
+<context>
+    <name>QLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>일반 확대로 전환, 조정 내용이 보이지 않음</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>100% 확대로 전환, 조정 내용이 보임</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>표시 방식 선택</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>표시</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>원본</translation>
+    </message>
+    <message>
+        <source>Choose a color detected defects will be marked with.</source>
+        <translation>감지된 결함을 표시할 색상을 선택합니다.</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>결함 유형</translation>
+    </message>
+    <message>
+        <source>Select type of defects to process</source>
+        <translation>처리할 결함 유형 선택</translation>
+    </message>
+    <message>
+        <source>Dark defects</source>
+        <translation>어두운 결함</translation>
+    </message>
+    <message>
+        <source>Bright defects</source>
+        <translation>밝은 결함</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>감지</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>감지 감도 설정</translation>
+    </message>
+    <message>
+        <source>Tile size</source>
+        <translation>타일 크기</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>결함으로 인식할 아티팩트 크기 설정</translation>
+    </message>
+    <message>
+        <source>Defect marking</source>
+        <translation>결함 표시</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>반경</translation>
+    </message>
+    <message>
+        <source>Set marker size</source>
+        <translation>마커 크기 설정</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>강도</translation>
+    </message>
+    <message>
+        <source>Set marker intensity</source>
+        <translation>마커 강도 설정</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>감소</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>증가</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>지우개 크기 설정</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>값을 기본값으로 재설정</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
@@ -12032,6 +12785,29 @@ You can not use this scanner right now...</source>
     </message>
 </context>
 <context>
+    <name>SaturationWidget</name>
+    <message>
+        <source>Set saturation value</source>
+        <translation>채도 값 설정</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>채도</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source> Saturation: (A) adaptive or (C) classic behaviour</source>
+        <translation> 채도: (A) 적응형 또는 (C) 클래식 동작</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>값을 기본값으로 재설정</translation>
+    </message>
+</context>
+<context>
     <name>SccCircleWidget</name>
     <message>
         <source>Drag to add color</source>
@@ -12055,6 +12831,45 @@ You can not use this scanner right now...</source>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
         <translation>보기를 스크롤합니다. 보기를 마우스 오른쪽 버튼으로 클릭하면 아이콘 크기나 텍스트 표시를 변경할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TORMWidget</name>
+    <message>
+        <source>Radius Level</source>
+        <translation>반경 수준</translation>
+    </message>
+    <message>
+        <source>Set size of TORM radius</source>
+        <translation>TORM 반경 크기 설정</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>강도</translation>
+    </message>
+    <message>
+        <source>Set TORM strength</source>
+        <translation>TORM 강도 설정</translation>
+    </message>
+    <message>
+        <source>Shadow Width</source>
+        <translation>섀도 너비</translation>
+    </message>
+    <message>
+        <source>Set shadow width</source>
+        <translation>그림자 폭 설정</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>채도</translation>
+    </message>
+    <message>
+        <source>Set saturation of dark tones</source>
+        <translation>어두운 톤의 채도 설정</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>값을 기본값으로 재설정</translation>
     </message>
 </context>
 <context>
@@ -12235,6 +13050,101 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>USMWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>일반 확대로 전환, 조정 내용이 근사치로 표시됨</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>100% 확대로 전환, 조정 내용이 자세히 표시됨</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>사전 설정</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>사전 설정 선택</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>세기</translation>
+    </message>
+    <message>
+        <source>Set sharpening power</source>
+        <translation>선명도 강도 설정</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>반경</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius</source>
+        <translation>효과 반경 크기 설정</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>임계값</translation>
+    </message>
+    <message>
+        <source>Set minimum contrast threshold for applying sharpening</source>
+        <translation>선명도를 적용할 최소 대비 임계값 설정</translation>
+    </message>
+    <message>
+        <source>Oversharp</source>
+        <translation>과도한 선명도</translation>
+    </message>
+    <message>
+        <source>Set strength of oversharpening</source>
+        <translation>과도한 선명도 강도 설정</translation>
+    </message>
+    <message>
+        <source>Sharp Bright</source>
+        <translation>밝은 부분 선명도</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening bright halos</source>
+        <translation>밝은 후광 선명도 강도 설정</translation>
+    </message>
+    <message>
+        <source>Sharp Dark</source>
+        <translation>어두운 부분 선명도</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening dark halos</source>
+        <translation>어두운 후광 선명도 강도 설정</translation>
+    </message>
+    <message>
+        <source>Sharp dark value</source>
+        <translation>어두운 부분 선명도 값</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>어두운 한계</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being sharpened</source>
+        <translation>어두운 톤을 선명도 적용에서 제외할 임계값 설정(값이 높을수록 제외)</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius </source>
+        <translation>효과 반경 크기 설정 </translation>
+    </message>
+    <message>
+        <source>Soft Shadows</source>
+        <translation>부드러운 섀도</translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate softening of shadows</source>
+        <translation>섀도 부드럽게 하기 켜기/끄기</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>값을 기본값으로 재설정</translation>
+    </message>
+</context>
+<context>
     <name>Ui_CqvInfoDialog</name>
     <message>
         <source>Dialog</source>
@@ -12336,11 +13246,11 @@ background-position: left;
     </message>
     <message>
         <source>Select task</source>
-        <translation>태스크 선택</translation>
+        <translation>작업 선택</translation>
     </message>
     <message>
         <source>Select purpose the original is scanned for</source>
-        <translation>원고를 스캔하는 목적 선택</translation>
+        <translation>원본을 스캔하는 목적 선택</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -14111,6 +15021,47 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the window for showing outdated frameworks&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;오래된 프레임워크를 표시하는 창을 엽니다&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>qvRenameOptionsWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>이름:</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>예:</translation>
+    </message>
+    <message>
+        <source>Start Index:</source>
+        <translation>시작 번호:</translation>
+    </message>
+    <message>
+        <source>Index active</source>
+        <translation>번호 사용</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>공백</translation>
+    </message>
+    <message>
+        <source>Cut off numbers at the end of file names</source>
+        <translation>파일 이름 끝의 숫자 잘라내기</translation>
+    </message>
+    <message>
+        <source>If activated, already existing numbers at the end of files names will be cut off.
+This is helpful for using the automatic index naming option in the &quot;Save As&quot; dialog for batch processing.</source>
+        <translation>켜면 파일 이름 끝에 이미 있는 숫자가 잘립니다.
+일괄 처리에서 &quot;다른 이름으로 저장&quot; 대화 상자의 자동 번호 지정 옵션을 사용할 때 유용합니다.</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>선택</translation>
+    </message>
+    <message>
+        <source>Process in JobManager selected entries</source>
+        <translation>작업 관리자에서 선택한 항목 처리</translation>
     </message>
 </context>
 <context>

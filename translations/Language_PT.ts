@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_PT" sourcelanguage="en">
 <context>
+    <name>ApplicationChoser</name>
+    <message>
+        <source>Choose application</source>
+        <translation>Escolher aplicação</translation>
+    </message>
+    <message>
+        <source>Installed applications:</source>
+        <translation>Aplicações instaladas:</translation>
+    </message>
+    <message>
+        <source>Choose other</source>
+        <translation>Escolher outra</translation>
+    </message>
+    <message>
+        <source>Click to open file browser for choosing an application that is not listed in the installed application list.</source>
+        <translation>Clique para abrir o explorador de ficheiros e escolher uma aplicação que não consta da lista de aplicações instaladas.</translation>
+    </message>
+    <message>
+        <source>Choosen application</source>
+        <translation>Aplicação escolhida</translation>
+    </message>
+    <message>
+        <source>&lt;Default Image Viewer&gt;</source>
+        <translation>&lt;Visualizador de imagens predefinido&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel choosing an application</source>
+        <translation>Cancelar a escolha de uma aplicação</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Confirm the chosen application and close the dialog.</source>
+        <translation>Confirmar a aplicação escolhida e fechar a caixa de diálogo.</translation>
+    </message>
+    <message>
+        <source>Select Application:</source>
+        <translation>Selecionar aplicação:</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -1727,6 +1774,10 @@ necessary to activate HQ mode.</source>
         <source>Could not start the Single Archive Mode!</source>
         <translation>Não foi possível iniciar o modo de arquivo único!</translation>
     </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Nenhum&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -1833,6 +1884,36 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Auto scan 100%</source>
         <translation>Digitalização automática 100%</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness (-)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Menos nitidez automática (-)</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Menos nitidez automática</translation>
+    </message>
+    <message>
+        <source>Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Nitidez automática</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Mais nitidez automática</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness (+)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Mais nitidez automática (+)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Personalizado</translation>
     </message>
 </context>
 <context>
@@ -2697,6 +2778,21 @@ Tente novamente mais tarde.</translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderBaseFolderWidget</name>
+    <message>
+        <source>Source Folder which the HotFolder should monitor for incoming files</source>
+        <translation>Pasta de origem que a pasta ativa deve monitorizar à procura de ficheiros recebidos</translation>
+    </message>
+    <message>
+        <source>Open native file browser for specifying a folder</source>
+        <translation>Abrir o explorador de ficheiros do sistema para indicar uma pasta</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>erro</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
@@ -2709,6 +2805,22 @@ Tente novamente mais tarde.</translation>
     <message>
         <source>Priority</source>
         <translation>Prioridade</translation>
+    </message>
+    <message>
+        <source>Name of the HotFolder</source>
+        <translation>Nome da pasta ativa</translation>
+    </message>
+    <message>
+        <source>Description of the HotFolder</source>
+        <translation>Descrição da pasta ativa</translation>
+    </message>
+    <message>
+        <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
+        <translation>Prioridade da pasta ativa; as pastas ativas com prioridade mais alta são processadas antes das de prioridade mais baixa</translation>
+    </message>
+    <message>
+        <source>error description</source>
+        <translation>descrição do erro</translation>
     </message>
 </context>
 <context>
@@ -2871,6 +2983,49 @@ Pretende mesmo eliminá-las? </translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileSizeWidget</name>
+    <message>
+        <source>Limit file size</source>
+        <translation>Limitar o tamanho do ficheiro</translation>
+    </message>
+    <message>
+        <source>Activate to set maximum width and height for processed images</source>
+        <translation>Ative para definir a largura e a altura máximas das imagens processadas</translation>
+    </message>
+    <message>
+        <source>Maximum width for processed images</source>
+        <translation>Largura máxima das imagens processadas</translation>
+    </message>
+    <message>
+        <source>Maximum height for processed images</source>
+        <translation>Altura máxima das imagens processadas</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>píxeis</translation>
+    </message>
+    <message>
+        <source>Specify output resolution</source>
+        <translation>Especificar a resolução de saída</translation>
+    </message>
+    <message>
+        <source>Activate to specify an output resolution</source>
+        <translation>Ative para indicar uma resolução de saída</translation>
+    </message>
+    <message>
+        <source>Output resolution in ppi</source>
+        <translation>Resolução de saída em ppi</translation>
+    </message>
+    <message>
+        <source>ppi</source>
+        <translation>ppi</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
@@ -2886,6 +3041,33 @@ Pretende mesmo eliminá-las? </translation>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileTypeWidget</name>
+    <message>
+        <source>File type</source>
+        <translation>Tipo de ficheiro</translation>
+    </message>
+    <message>
+        <source>Quality of the jpg-compression</source>
+        <translation>Qualidade da compressão JPEG</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Qualidade</translation>
+    </message>
+    <message>
+        <source>Bit depth</source>
+        <translation>Profundidade de bits</translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation>8 bits</translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation>16 bits</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
@@ -2894,6 +3076,33 @@ Pretende mesmo eliminá-las? </translation>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
         <translation>Selecione no menu pendente um tipo de ficheiro para os ficheiros processados. Se escolher .jpg ou .jpg2, pode também especificar a qualidade da imagem e, com ela, a taxa de compressão. Uma qualidade mais baixa significa um ficheiro mais pequeno. Para certos tipos de ficheiro pode também escolher entre dados de imagem de 8 bits e 16 bits.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFrameSettingsWidget</name>
+    <message>
+        <source>Preset</source>
+        <translation>Predefinição</translation>
+    </message>
+    <message>
+        <source>Choose a preset, which has been created with Velmora or RIR</source>
+        <translation>Escolha uma predefinição criada com o Velmora ou o RIR</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Shows a detailed description of the administrated filters that are defined by the frame setting.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Mostra uma descrição detalhada dos filtros geridos definidos pela definição de quadro.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Refresh the preset list</source>
+        <translation>Atualizar a lista de predefinições</translation>
+    </message>
+    <message>
+        <source>Click to open application</source>
+        <translation>Clique para abrir a aplicação</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Info</translation>
     </message>
 </context>
 <context>
@@ -2925,6 +3134,17 @@ Pretende mesmo eliminá-las? </translation>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
         <translation>Não foi possível iniciar a aplicação. Consulte o ficheiro de registo.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderImageAutomaticsWidget</name>
+    <message>
+        <source>Choose an automatic image optimization</source>
+        <translation>Escolher uma otimização automática da imagem</translation>
+    </message>
+    <message>
+        <source>Image Automatics</source>
+        <translation>Automatismos de imagem</translation>
     </message>
 </context>
 <context>
@@ -6344,6 +6564,41 @@ Coloque uma ou mais folhas em branco do papel utilizado para imprimir o alvo no 
     </message>
 </context>
 <context>
+    <name>CqvPanelFormParts</name>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Definições avançadas</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Switch to high-quality 1:1 zoom, adjustments are displayed. The effects of all active filters will be calculated for the whole image instead of just for the visible area. Moving the yellow navigation rectangle will then immediately show the result. For large images, this calculation may take some time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Mudar para o zoom 1:1 de alta qualidade; os ajustes são mostrados. Os efeitos de todos os filtros ativos são calculados para a imagem inteira em vez de apenas para a área visível. Ao mover o retângulo de navegação amarelo, o resultado aparece de imediato. Em imagens grandes este cálculo pode demorar algum tempo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Automatic 100% preview option</source>
+        <translation>Opção de pré-visualização automática a 100%</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation>Guardar definições; mantenha &lt;ALT&gt; premido para eliminar definições</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Abrir o documento de ajuda em PDF</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>Abrir/fechar a caixa de diálogo avançada</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
+    </message>
+</context>
+<context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
@@ -8291,6 +8546,41 @@ Pretende verificar os parâmetros com uma pré-visualização 1:1?</translation>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
         <translation>Editar: edição extensa</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <comment>Name of RWS task &apos;Edit&apos;</comment>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>Name of print source</comment>
+        <translation>Impresso</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <comment>Name of photo source</comment>
+        <translation>Fotografia</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <comment>Name of negative source</comment>
+        <translation>Negativo</translation>
+    </message>
+    <message>
+        <source>Kodachrome</source>
+        <comment>Name of kodachrome source</comment>
+        <translation>Kodachrome</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <comment>Name of slide source</comment>
+        <translation>Diapositivo</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <comment>Unknown source</comment>
+        <translation>Origem desconhecida</translation>
+    </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
@@ -9537,6 +9827,284 @@ Iniciar</translation>
     </message>
 </context>
 <context>
+    <name>DensitometerWidget</name>
+    <message>
+        <source>Channel</source>
+        <translation>Canal</translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation>Valor original</translation>
+    </message>
+    <message>
+        <source>Modified value</source>
+        <translation>Valor modificado</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>Antes</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>Depois</translation>
+    </message>
+    <message>
+        <source>Click and hold to show black point</source>
+        <translation>Clique e mantenha premido para mostrar o ponto preto</translation>
+    </message>
+    <message>
+        <source>Click and hold to show white point</source>
+        <translation>Clique e mantenha premido para mostrar o ponto branco</translation>
+    </message>
+    <message>
+        <source>Click to set black point</source>
+        <translation>Clique para definir o ponto preto</translation>
+    </message>
+    <message>
+        <source>Click to set white point</source>
+        <translation>Clique para definir o ponto branco</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Definições avançadas</translation>
+    </message>
+    <message>
+        <source>Switch between PixelZoom- and OutputRotation-preview</source>
+        <translation>Alternar entre a pré-visualização PixelZoom e OutputRotation</translation>
+    </message>
+    <message>
+        <source>Rotate the ScanFrame by 90° clockwise</source>
+        <translation>Rodar a moldura de digitalização 90° no sentido horário</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame horizontally</source>
+        <translation>Espelhar a moldura de digitalização horizontalmente</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame vertically</source>
+        <translation>Espelhar a moldura de digitalização verticalmente</translation>
+    </message>
+    <message>
+        <source>Color sample</source>
+        <translation>Amostra de cor</translation>
+    </message>
+    <message>
+        <source>Position of measurement point</source>
+        <translation>Posição do ponto de medição</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidade</translation>
+    </message>
+    <message>
+        <source>Select measurement unit</source>
+        <translation>Selecionar a unidade de medida</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>polegadas</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>pica</source>
+        <translation>paica</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>ponto</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>píxel</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>Select display bit depth precision</source>
+        <translation>Selecionar a precisão da profundidade de bits apresentada</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8 bits</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 bits</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raio</translation>
+    </message>
+    <message>
+        <source>Select sampler radius</source>
+        <translation>Selecionar o raio do amostrador</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Select color mode</source>
+        <translation>Selecionar o modo de cor</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMY</source>
+        <translation>CMY</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>LAB</translation>
+    </message>
+    <message>
+        <source>LCH</source>
+        <translation>LCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Ponto</translation>
+    </message>
+    <message>
+        <source>Select measurement point</source>
+        <translation>Selecionar o ponto de medição</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Rato</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Abrir o documento de ajuda em PDF</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>Abrir/fechar a caixa de diálogo avançada</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
+    </message>
+</context>
+<context>
+    <name>DescrWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Mudar para o zoom normal; os ajustes não são visíveis</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Mudar para o zoom 100%; os ajustes são visíveis</translation>
+    </message>
+    <message>
+        <source>No Preview</source>
+        <translation>Sem pré-visualização</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Predefinições</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>Selecionar uma predefinição</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Retain text (Newspaper)</source>
+        <translation>Manter texto (jornal)</translation>
+    </message>
+    <message>
+        <source>Retain text (Magazine)</source>
+        <translation>Manter texto (revista)</translation>
+    </message>
+    <message>
+        <source>Screen (lpi)</source>
+        <translation>Retícula (lpi)</translation>
+    </message>
+    <message>
+        <source>Select screen type and resolution</source>
+        <translation>Selecionar o tipo e a lineatura da retícula</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Newspaper (85 lpi)</source>
+        <translation>Jornal (85 lpi)</translation>
+    </message>
+    <message>
+        <source>Magazine (133 dpi)</source>
+        <translation>Revista (133 dpi)</translation>
+    </message>
+    <message>
+        <source>Art Print (175 lpi)</source>
+        <translation>Impressão artística (175 lpi)</translation>
+    </message>
+    <message>
+        <source>Set screen value in lines per inch</source>
+        <translation>Definir a lineatura em linhas por polegada</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Suavidade</translation>
+    </message>
+    <message>
+        <source>Set softness level</source>
+        <translation>Definir o nível de suavidade</translation>
+    </message>
+    <message>
+        <source>Softness value</source>
+        <translation>Valor de suavidade</translation>
+    </message>
+    <message>
+        <source>Set threshold for Retain text filter, higher values retain more text but descreen less</source>
+        <translation>Definir o limiar do filtro Manter texto; valores mais altos mantêm mais texto, mas removem menos retícula</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Reconhecimento de texto</translation>
+    </message>
+    <message>
+        <source>Set saturation value to affect Retain text filter</source>
+        <translation>Definir o valor de saturação que afeta o filtro Manter texto</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturação</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Repor os valores predefinidos</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
@@ -10086,6 +10654,21 @@ Clique neste botão para preparar e mostrar o histograma da imagem em tamanho re
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
         <translation>Repor a correção do(s) canal(ais) atual(ais) (tecla Alt + clique = repor tudo)</translation>
+    </message>
+</context>
+<context>
+    <name>IQLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Mudar para o zoom normal; os ajustes não são visíveis</translation>
+    </message>
+    <message>
+        <source>100% zoom, show adjustments in preview</source>
+        <translation>Zoom a 100%, mostrar os ajustes na pré-visualização</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Repor os valores predefinidos</translation>
     </message>
 </context>
 <context>
@@ -11560,6 +12143,176 @@ Clique neste botão para preparar e mostrar o histograma da imagem em tamanho re
     </message>
 </context>
 <context>
+    <name>PLIXWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Mudar para o zoom normal; os ajustes não são visíveis</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Mudar para o zoom 100%; os ajustes são visíveis</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Predefinições</translation>
+    </message>
+    <message>
+        <source>Select a PLIX preset</source>
+        <translation>Escolher uma predefinição PLIX</translation>
+    </message>
+    <message>
+        <source>Light PLIX</source>
+        <translation>PLIX suave</translation>
+    </message>
+    <message>
+        <source>Medium PLIX</source>
+        <translation>PLIX médio</translation>
+    </message>
+    <message>
+        <source>Strong PLIX</source>
+        <translation>PLIX forte</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potência</translation>
+    </message>
+    <message>
+        <source>Set the power of PLIX effect - image might look artificial if set too high</source>
+        <translation>Definir a potência do efeito PLIX – a imagem pode parecer artificial se for demasiado alta</translation>
+    </message>
+    <message>
+        <source>Power value in %</source>
+        <translation>Valor de potência em %</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Limiar</translation>
+    </message>
+    <message>
+        <source>Set the threshold of noise detection. High values could result in detecting image details as noise</source>
+        <translation>Definir o limiar de deteção de ruído. Valores altos podem levar a que detalhes da imagem sejam detetados como ruído</translation>
+    </message>
+    <message>
+        <source>Treshold value</source>
+        <translation>Valor de limiar</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being affected by PLIX</source>
+        <translation>Definir o limiar que exclui do PLIX os tons mais escuros (com valores mais altos)</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>Limite escuro</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Repor os valores predefinidos</translation>
+    </message>
+</context>
+<context>
+    <name>QLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Mudar para o zoom normal; os ajustes não são visíveis</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Mudar para o zoom 100%; os ajustes são visíveis</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>Selecionar o tipo de visualização</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Corrigir</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Choose a color detected defects will be marked with.</source>
+        <translation>Escolha a cor com que os defeitos detetados serão marcados.</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Tipo de defeito</translation>
+    </message>
+    <message>
+        <source>Select type of defects to process</source>
+        <translation>Selecionar o tipo de defeitos a processar</translation>
+    </message>
+    <message>
+        <source>Dark defects</source>
+        <translation>Defeitos escuros</translation>
+    </message>
+    <message>
+        <source>Bright defects</source>
+        <translation>Defeitos claros</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Deteção</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>Definir a sensibilidade de deteção</translation>
+    </message>
+    <message>
+        <source>Tile size</source>
+        <translation>Tamanho do mosaico</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>Definir o tamanho dos artefactos a reconhecer como defeitos</translation>
+    </message>
+    <message>
+        <source>Defect marking</source>
+        <translation>Marcação de defeitos</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raio</translation>
+    </message>
+    <message>
+        <source>Set marker size</source>
+        <translation>Definir o tamanho do marcador</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensidade</translation>
+    </message>
+    <message>
+        <source>Set marker intensity</source>
+        <translation>Definir a intensidade do marcador</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Diminuir</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Aumentar</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>Definir o tamanho da borracha</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Repor os valores predefinidos</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
@@ -12033,6 +12786,29 @@ De momento não pode utilizar este scanner...</translation>
     </message>
 </context>
 <context>
+    <name>SaturationWidget</name>
+    <message>
+        <source>Set saturation value</source>
+        <translation>Definir o valor de saturação</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturação</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source> Saturation: (A) adaptive or (C) classic behaviour</source>
+        <translation> Saturação: comportamento (A) adaptativo ou (C) clássico</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Repor os valores predefinidos</translation>
+    </message>
+</context>
+<context>
     <name>SccCircleWidget</name>
     <message>
         <source>Drag to add color</source>
@@ -12056,6 +12832,45 @@ De momento não pode utilizar este scanner...</translation>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
         <translation>Deslocar a vista; clique com o botão direito na vista para alterar o tamanho dos ícones ou a visibilidade do texto.</translation>
+    </message>
+</context>
+<context>
+    <name>TORMWidget</name>
+    <message>
+        <source>Radius Level</source>
+        <translation>Nível do raio</translation>
+    </message>
+    <message>
+        <source>Set size of TORM radius</source>
+        <translation>Definir o tamanho do raio TORM</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Intensidade</translation>
+    </message>
+    <message>
+        <source>Set TORM strength</source>
+        <translation>Definir a intensidade TORM</translation>
+    </message>
+    <message>
+        <source>Shadow Width</source>
+        <translation>Largura das sombras</translation>
+    </message>
+    <message>
+        <source>Set shadow width</source>
+        <translation>Definir a largura das sombras</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Saturação</translation>
+    </message>
+    <message>
+        <source>Set saturation of dark tones</source>
+        <translation>Definir a saturação dos tons escuros</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Repor os valores predefinidos</translation>
     </message>
 </context>
 <context>
@@ -12236,6 +13051,101 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>USMWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>Mudar para o zoom normal, os ajustes são apresentados de forma aproximada</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>Mudar para o zoom a 100%, os ajustes são apresentados em pormenor</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Predefinições</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>Selecionar uma predefinição</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Potência</translation>
+    </message>
+    <message>
+        <source>Set sharpening power</source>
+        <translation>Definir a intensidade da nitidez</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raio</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius</source>
+        <translation>Definir o tamanho do raio do efeito</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Limiar</translation>
+    </message>
+    <message>
+        <source>Set minimum contrast threshold for applying sharpening</source>
+        <translation>Definir o limiar mínimo de contraste para aplicar a nitidez</translation>
+    </message>
+    <message>
+        <source>Oversharp</source>
+        <translation>Sobrenitidez</translation>
+    </message>
+    <message>
+        <source>Set strength of oversharpening</source>
+        <translation>Definir a intensidade da sobrenitidez</translation>
+    </message>
+    <message>
+        <source>Sharp Bright</source>
+        <translation>Nitidez clara</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening bright halos</source>
+        <translation>Definir a intensidade da nitidez dos halos claros</translation>
+    </message>
+    <message>
+        <source>Sharp Dark</source>
+        <translation>Nitidez escura</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening dark halos</source>
+        <translation>Definir a intensidade da nitidez dos halos escuros</translation>
+    </message>
+    <message>
+        <source>Sharp dark value</source>
+        <translation>Valor de nitidez escura</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>Limite escuro</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being sharpened</source>
+        <translation>Definir o limiar para excluir da nitidez os tons mais escuros (com valores mais altos)</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius </source>
+        <translation>Definir o tamanho do raio do efeito </translation>
+    </message>
+    <message>
+        <source>Soft Shadows</source>
+        <translation>Sombras suaves</translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate softening of shadows</source>
+        <translation>Ativar/desativar a suavização das sombras</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>Repor os valores predefinidos</translation>
+    </message>
+</context>
+<context>
     <name>Ui_CqvInfoDialog</name>
     <message>
         <source>Dialog</source>
@@ -12317,7 +13227,7 @@ background-position: left;
     <name>WorkFlowWidget</name>
     <message>
         <source>Switch on/off Routewise</source>
-        <translation>Ativar/desativar o Routewise</translation>
+        <translation>Ativar/desativar Routewise</translation>
     </message>
     <message>
         <source>Source</source>
@@ -12325,7 +13235,7 @@ background-position: left;
     </message>
     <message>
         <source>Select source</source>
-        <translation>Selecionar a origem</translation>
+        <translation>Escolher origem</translation>
     </message>
     <message>
         <source>Select kind of original to scan</source>
@@ -12337,11 +13247,11 @@ background-position: left;
     </message>
     <message>
         <source>Select task</source>
-        <translation>Selecionar a tarefa</translation>
+        <translation>Escolher tarefa</translation>
     </message>
     <message>
         <source>Select purpose the original is scanned for</source>
-        <translation>Selecionar a finalidade da digitalização do original</translation>
+        <translation>Escolher a finalidade para a qual o original é digitalizado</translation>
     </message>
     <message>
         <source>Frame</source>
@@ -12349,7 +13259,7 @@ background-position: left;
     </message>
     <message>
         <source>Find/Delete scan frames - Load/Save frame settings</source>
-        <translation>Procurar/eliminar quadros – Carregar/guardar definições de quadro</translation>
+        <translation>Procurar/eliminar quadros de digitalização – Carregar/guardar definições de quadro</translation>
     </message>
     <message>
         <source>Back</source>
@@ -14112,6 +15022,47 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the window for showing outdated frameworks&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Abrir a janela que mostra as frameworks desatualizadas&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>qvRenameOptionsWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Exemplo:</translation>
+    </message>
+    <message>
+        <source>Start Index:</source>
+        <translation>Índice inicial:</translation>
+    </message>
+    <message>
+        <source>Index active</source>
+        <translation>Índice ativo</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Cut off numbers at the end of file names</source>
+        <translation>Remover os números no fim dos nomes de ficheiro</translation>
+    </message>
+    <message>
+        <source>If activated, already existing numbers at the end of files names will be cut off.
+This is helpful for using the automatic index naming option in the &quot;Save As&quot; dialog for batch processing.</source>
+        <translation>Se ativado, os números já existentes no fim dos nomes de ficheiro são removidos.
+É útil para usar a opção de nomes com índice automático da caixa de diálogo «Guardar como» no processamento em lote.</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Seleção</translation>
+    </message>
+    <message>
+        <source>Process in JobManager selected entries</source>
+        <translation>Processar as entradas selecionadas no gestor de trabalhos</translation>
     </message>
 </context>
 <context>

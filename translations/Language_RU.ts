@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU" sourcelanguage="en">
 <context>
+    <name>ApplicationChoser</name>
+    <message>
+        <source>Choose application</source>
+        <translation>Выбор программы</translation>
+    </message>
+    <message>
+        <source>Installed applications:</source>
+        <translation>Установленные программы:</translation>
+    </message>
+    <message>
+        <source>Choose other</source>
+        <translation>Выбрать другую</translation>
+    </message>
+    <message>
+        <source>Click to open file browser for choosing an application that is not listed in the installed application list.</source>
+        <translation>Нажмите, чтобы открыть обозреватель файлов и выбрать программу, которой нет в списке установленных программ.</translation>
+    </message>
+    <message>
+        <source>Choosen application</source>
+        <translation>Выбранная программа</translation>
+    </message>
+    <message>
+        <source>&lt;Default Image Viewer&gt;</source>
+        <translation>&lt;Программа просмотра по умолчанию&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Cancel choosing an application</source>
+        <translation>Отменить выбор программы</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Confirm the chosen application and close the dialog.</source>
+        <translation>Подтвердить выбранную программу и закрыть диалоговое окно.</translation>
+    </message>
+    <message>
+        <source>Select Application:</source>
+        <translation>Выберите программу:</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -1727,6 +1774,10 @@ necessary to activate HQ mode.</source>
         <source>Could not start the Single Archive Mode!</source>
         <translation>Не удалось запустить режим единого архива!</translation>
     </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Нет&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -1833,6 +1884,36 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Auto scan 100%</source>
         <translation>Автосканирование 100%</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness (-)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Меньше авторезкости (-)</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Меньше авторезкости</translation>
+    </message>
+    <message>
+        <source>Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Авторезкость</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Больше авторезкости</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness (+)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Больше авторезкости (+)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>Пользовательский</translation>
     </message>
 </context>
 <context>
@@ -2697,6 +2778,21 @@ Please try again later.</source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderBaseFolderWidget</name>
+    <message>
+        <source>Source Folder which the HotFolder should monitor for incoming files</source>
+        <translation>Исходная папка, в которой горячая папка должна отслеживать входящие файлы</translation>
+    </message>
+    <message>
+        <source>Open native file browser for specifying a folder</source>
+        <translation>Открыть системный обозреватель файлов, чтобы указать папку</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>ошибка</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
@@ -2709,6 +2805,22 @@ Please try again later.</source>
     <message>
         <source>Priority</source>
         <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Name of the HotFolder</source>
+        <translation>Имя горячей папки</translation>
+    </message>
+    <message>
+        <source>Description of the HotFolder</source>
+        <translation>Описание горячей папки</translation>
+    </message>
+    <message>
+        <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
+        <translation>Приоритет горячей папки; папки с более высоким приоритетом обрабатываются раньше папок с более низким приоритетом</translation>
+    </message>
+    <message>
+        <source>error description</source>
+        <translation>описание ошибки</translation>
     </message>
 </context>
 <context>
@@ -2871,6 +2983,49 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileSizeWidget</name>
+    <message>
+        <source>Limit file size</source>
+        <translation>Ограничить размер файла</translation>
+    </message>
+    <message>
+        <source>Activate to set maximum width and height for processed images</source>
+        <translation>Включите, чтобы задать максимальную ширину и высоту обработанных изображений</translation>
+    </message>
+    <message>
+        <source>Maximum width for processed images</source>
+        <translation>Максимальная ширина обработанных изображений</translation>
+    </message>
+    <message>
+        <source>Maximum height for processed images</source>
+        <translation>Максимальная высота обработанных изображений</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>пикселей</translation>
+    </message>
+    <message>
+        <source>Specify output resolution</source>
+        <translation>Задать выходное разрешение</translation>
+    </message>
+    <message>
+        <source>Activate to specify an output resolution</source>
+        <translation>Включите, чтобы указать выходное разрешение</translation>
+    </message>
+    <message>
+        <source>Output resolution in ppi</source>
+        <translation>Выходное разрешение в ppi</translation>
+    </message>
+    <message>
+        <source>ppi</source>
+        <translation>ppi</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
@@ -2886,6 +3041,33 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileTypeWidget</name>
+    <message>
+        <source>File type</source>
+        <translation>Тип файла</translation>
+    </message>
+    <message>
+        <source>Quality of the jpg-compression</source>
+        <translation>Качество сжатия JPEG</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>Качество</translation>
+    </message>
+    <message>
+        <source>Bit depth</source>
+        <translation>Разрядность</translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation>8 бит</translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation>16 бит</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
@@ -2894,6 +3076,33 @@ Do you really want to delete them? </source>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
         <translation>Выберите в раскрывающемся меню тип файла для обработанных файлов. При выборе .jpg или .jpg2 можно дополнительно указать качество изображения и тем самым степень сжатия. Чем ниже качество, тем меньше размер файла. Для некоторых типов файлов можно также выбрать 8- или 16-битные данные изображения.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFrameSettingsWidget</name>
+    <message>
+        <source>Preset</source>
+        <translation>Предустановка</translation>
+    </message>
+    <message>
+        <source>Choose a preset, which has been created with Velmora or RIR</source>
+        <translation>Выберите предустановку, созданную в Velmora или RIR</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Shows a detailed description of the administrated filters that are defined by the frame setting.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Показывает подробное описание управляемых фильтров, заданных настройкой кадра.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Refresh the preset list</source>
+        <translation>Обновить список предустановок</translation>
+    </message>
+    <message>
+        <source>Click to open application</source>
+        <translation>Нажмите, чтобы открыть программу</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Инфо</translation>
     </message>
 </context>
 <context>
@@ -2925,6 +3134,17 @@ Do you really want to delete them? </source>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
         <translation>Не удалось запустить программу. Проверьте файл журнала.</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderImageAutomaticsWidget</name>
+    <message>
+        <source>Choose an automatic image optimization</source>
+        <translation>Выберите автоматическую оптимизацию изображения</translation>
+    </message>
+    <message>
+        <source>Image Automatics</source>
+        <translation>Автоматика изображения</translation>
     </message>
 </context>
 <context>
@@ -6344,6 +6564,41 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
 </context>
 <context>
+    <name>CqvPanelFormParts</name>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Расширенные настройки</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Switch to high-quality 1:1 zoom, adjustments are displayed. The effects of all active filters will be calculated for the whole image instead of just for the visible area. Moving the yellow navigation rectangle will then immediately show the result. For large images, this calculation may take some time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Переключиться на высококачественный масштаб 1:1, коррекции отображаются. Действие всех активных фильтров рассчитывается для всего изображения, а не только для видимой области. При перемещении жёлтого навигационного прямоугольника результат виден сразу. Для больших изображений расчёт может занять некоторое время.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Automatic 100% preview option</source>
+        <translation>Параметр автоматического просмотра 100%</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Быстро</translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation>Сохранить настройки; удерживайте &lt;ALT&gt;, чтобы удалить настройки</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Открыть справку в формате PDF</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>Открыть/закрыть расширенное окно</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Открыть обучающий видеоролик QuickTime</translation>
+    </message>
+</context>
+<context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
@@ -8292,6 +8547,41 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
         <translation>Правка: подробная</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <comment>Name of RWS task &apos;Edit&apos;</comment>
+        <translation>Редактирование</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>Name of print source</comment>
+        <translation>Отпечаток</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <comment>Name of photo source</comment>
+        <translation>Фотография</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <comment>Name of negative source</comment>
+        <translation>Негатив</translation>
+    </message>
+    <message>
+        <source>Kodachrome</source>
+        <comment>Name of kodachrome source</comment>
+        <translation>Kodachrome</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <comment>Name of slide source</comment>
+        <translation>Слайд</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <comment>Unknown source</comment>
+        <translation>Неизвестный оригинал</translation>
+    </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
@@ -9538,6 +9828,284 @@ Start</source>
     </message>
 </context>
 <context>
+    <name>DensitometerWidget</name>
+    <message>
+        <source>Channel</source>
+        <translation>Канал</translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation>Исходное значение</translation>
+    </message>
+    <message>
+        <source>Modified value</source>
+        <translation>Изменённое значение</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>После</translation>
+    </message>
+    <message>
+        <source>Click and hold to show black point</source>
+        <translation>Нажмите и удерживайте, чтобы показать точку чёрного</translation>
+    </message>
+    <message>
+        <source>Click and hold to show white point</source>
+        <translation>Нажмите и удерживайте, чтобы показать точку белого</translation>
+    </message>
+    <message>
+        <source>Click to set black point</source>
+        <translation>Нажмите, чтобы задать точку чёрного</translation>
+    </message>
+    <message>
+        <source>Click to set white point</source>
+        <translation>Нажмите, чтобы задать точку белого</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>Расширенные настройки</translation>
+    </message>
+    <message>
+        <source>Switch between PixelZoom- and OutputRotation-preview</source>
+        <translation>Переключение между просмотром PixelZoom и OutputRotation</translation>
+    </message>
+    <message>
+        <source>Rotate the ScanFrame by 90° clockwise</source>
+        <translation>Повернуть рамку сканирования на 90° по часовой стрелке</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame horizontally</source>
+        <translation>Отразить рамку сканирования по горизонтали</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame vertically</source>
+        <translation>Отразить рамку сканирования по вертикали</translation>
+    </message>
+    <message>
+        <source>Color sample</source>
+        <translation>Образец цвета</translation>
+    </message>
+    <message>
+        <source>Position of measurement point</source>
+        <translation>Положение точки измерения</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>Select measurement unit</source>
+        <translation>Выбор единицы измерения</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>дюйм</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>см</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>мм</translation>
+    </message>
+    <message>
+        <source>pica</source>
+        <translation>пика</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>пункт</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>пиксель</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>Биты</translation>
+    </message>
+    <message>
+        <source>Select display bit depth precision</source>
+        <translation>Выбор точности отображаемой разрядности</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8 бит</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 бит</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Select sampler radius</source>
+        <translation>Выбор радиуса пробы</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Select color mode</source>
+        <translation>Выбор цветового режима</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMY</source>
+        <translation>CMY</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>LAB</translation>
+    </message>
+    <message>
+        <source>LCH</source>
+        <translation>LCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>Точка</translation>
+    </message>
+    <message>
+        <source>Select measurement point</source>
+        <translation>Выбор точки измерения</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Мышь</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Открыть справку в формате PDF</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>Открыть/закрыть расширенное окно</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Открыть обучающий видеоролик QuickTime</translation>
+    </message>
+</context>
+<context>
+    <name>DescrWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Переключиться на обычный масштаб, коррекции не видны</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Переключиться на масштаб 100%, коррекции видны</translation>
+    </message>
+    <message>
+        <source>No Preview</source>
+        <translation>Без просмотра</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Предустановки</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>Выберите предустановку</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Пользовательский</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Retain text (Newspaper)</source>
+        <translation>Сохранять текст (газета)</translation>
+    </message>
+    <message>
+        <source>Retain text (Magazine)</source>
+        <translation>Сохранять текст (журнал)</translation>
+    </message>
+    <message>
+        <source>Screen (lpi)</source>
+        <translation>Растр (lpi)</translation>
+    </message>
+    <message>
+        <source>Select screen type and resolution</source>
+        <translation>Выберите тип и линиатуру растра</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Newspaper (85 lpi)</source>
+        <translation>Газета (85 lpi)</translation>
+    </message>
+    <message>
+        <source>Magazine (133 dpi)</source>
+        <translation>Журнал (133 dpi)</translation>
+    </message>
+    <message>
+        <source>Art Print (175 lpi)</source>
+        <translation>Художественная печать (175 lpi)</translation>
+    </message>
+    <message>
+        <source>Set screen value in lines per inch</source>
+        <translation>Задайте линиатуру в линиях на дюйм</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>Мягкость</translation>
+    </message>
+    <message>
+        <source>Set softness level</source>
+        <translation>Задайте уровень мягкости</translation>
+    </message>
+    <message>
+        <source>Softness value</source>
+        <translation>Значение мягкости</translation>
+    </message>
+    <message>
+        <source>Set threshold for Retain text filter, higher values retain more text but descreen less</source>
+        <translation>Задайте порог фильтра «Сохранять текст»: большие значения сохраняют больше текста, но меньше удаляют растр</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>Распознавание текста</translation>
+    </message>
+    <message>
+        <source>Set saturation value to affect Retain text filter</source>
+        <translation>Задайте насыщенность, влияющую на фильтр «Сохранять текст»</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Восстановить значения по умолчанию</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
@@ -10087,6 +10655,21 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
         <translation>Сбросить коррекцию текущих каналов (Alt + щелчок = сбросить всё)</translation>
+    </message>
+</context>
+<context>
+    <name>IQLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Переключиться на обычный масштаб, коррекции не видны</translation>
+    </message>
+    <message>
+        <source>100% zoom, show adjustments in preview</source>
+        <translation>Масштаб 100 %, показывать коррекции в просмотре</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Восстановить значения по умолчанию</translation>
     </message>
 </context>
 <context>
@@ -11561,6 +12144,176 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
 </context>
 <context>
+    <name>PLIXWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Переключиться на обычный масштаб, коррекции не видны</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Переключиться на масштаб 100%, коррекции видны</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Предустановки</translation>
+    </message>
+    <message>
+        <source>Select a PLIX preset</source>
+        <translation>Выберите предустановку PLIX</translation>
+    </message>
+    <message>
+        <source>Light PLIX</source>
+        <translation>PLIX слабый</translation>
+    </message>
+    <message>
+        <source>Medium PLIX</source>
+        <translation>PLIX средний</translation>
+    </message>
+    <message>
+        <source>Strong PLIX</source>
+        <translation>PLIX сильный</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Интенсивность</translation>
+    </message>
+    <message>
+        <source>Set the power of PLIX effect - image might look artificial if set too high</source>
+        <translation>Задать силу эффекта PLIX – при слишком большом значении изображение может выглядеть неестественно</translation>
+    </message>
+    <message>
+        <source>Power value in %</source>
+        <translation>Значение силы в %</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Порог</translation>
+    </message>
+    <message>
+        <source>Set the threshold of noise detection. High values could result in detecting image details as noise</source>
+        <translation>Задать порог обнаружения шума. При больших значениях детали изображения могут распознаваться как шум</translation>
+    </message>
+    <message>
+        <source>Treshold value</source>
+        <translation>Значение порога</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being affected by PLIX</source>
+        <translation>Задать порог, исключающий более тёмные тона (при больших значениях) из обработки PLIX</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>Предел тёмного</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Восстановить значения по умолчанию</translation>
+    </message>
+</context>
+<context>
+    <name>QLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>Переключиться на обычный масштаб, коррекции не видны</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>Переключиться на масштаб 100%, коррекции видны</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>Выберите вид отображения</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Отметить</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Исправить</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Оригинал</translation>
+    </message>
+    <message>
+        <source>Choose a color detected defects will be marked with.</source>
+        <translation>Выберите цвет, которым будут отмечены найденные дефекты.</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>Тип дефектов</translation>
+    </message>
+    <message>
+        <source>Select type of defects to process</source>
+        <translation>Выберите тип обрабатываемых дефектов</translation>
+    </message>
+    <message>
+        <source>Dark defects</source>
+        <translation>Тёмные дефекты</translation>
+    </message>
+    <message>
+        <source>Bright defects</source>
+        <translation>Светлые дефекты</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Обнаружение</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>Задайте чувствительность обнаружения</translation>
+    </message>
+    <message>
+        <source>Tile size</source>
+        <translation>Размер фрагмента</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>Задайте размер артефактов, распознаваемых как дефекты</translation>
+    </message>
+    <message>
+        <source>Defect marking</source>
+        <translation>Отметка дефектов</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Set marker size</source>
+        <translation>Задайте размер маркера</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Интенсивность</translation>
+    </message>
+    <message>
+        <source>Set marker intensity</source>
+        <translation>Задайте интенсивность маркера</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>Задайте размер ластика</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Восстановить значения по умолчанию</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
@@ -12034,6 +12787,29 @@ You can not use this scanner right now...</source>
     </message>
 </context>
 <context>
+    <name>SaturationWidget</name>
+    <message>
+        <source>Set saturation value</source>
+        <translation>Задать значение насыщенности</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source> Saturation: (A) adaptive or (C) classic behaviour</source>
+        <translation> Насыщенность: (A) адаптивный или (C) классический режим</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Восстановить значения по умолчанию</translation>
+    </message>
+</context>
+<context>
     <name>SccCircleWidget</name>
     <message>
         <source>Drag to add color</source>
@@ -12057,6 +12833,45 @@ You can not use this scanner right now...</source>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
         <translation>Прокрутка вида; щёлкните правой кнопкой мыши по виду, чтобы изменить размер значков или видимость текста.</translation>
+    </message>
+</context>
+<context>
+    <name>TORMWidget</name>
+    <message>
+        <source>Radius Level</source>
+        <translation>Уровень радиуса</translation>
+    </message>
+    <message>
+        <source>Set size of TORM radius</source>
+        <translation>Задать размер радиуса TORM</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>Сила</translation>
+    </message>
+    <message>
+        <source>Set TORM strength</source>
+        <translation>Задать силу TORM</translation>
+    </message>
+    <message>
+        <source>Shadow Width</source>
+        <translation>Ширина теней</translation>
+    </message>
+    <message>
+        <source>Set shadow width</source>
+        <translation>Задать ширину теней</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>Насыщенность</translation>
+    </message>
+    <message>
+        <source>Set saturation of dark tones</source>
+        <translation>Задать насыщенность тёмных тонов</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>Восстановить значения по умолчанию</translation>
     </message>
 </context>
 <context>
@@ -12237,6 +13052,101 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>USMWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>Перейти к обычному масштабу, коррекции показываются приблизительно</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>Перейти к масштабу 100 %, коррекции показываются детально</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>Предустановки</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>Выберите предустановку</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>Интенсивность</translation>
+    </message>
+    <message>
+        <source>Set sharpening power</source>
+        <translation>Задайте силу повышения резкости</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius</source>
+        <translation>Задайте радиус действия</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Порог</translation>
+    </message>
+    <message>
+        <source>Set minimum contrast threshold for applying sharpening</source>
+        <translation>Задайте минимальный порог контраста для повышения резкости</translation>
+    </message>
+    <message>
+        <source>Oversharp</source>
+        <translation>Перешарп</translation>
+    </message>
+    <message>
+        <source>Set strength of oversharpening</source>
+        <translation>Задайте силу перешарпа</translation>
+    </message>
+    <message>
+        <source>Sharp Bright</source>
+        <translation>Резкость светлого</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening bright halos</source>
+        <translation>Задайте силу резкости светлых ореолов</translation>
+    </message>
+    <message>
+        <source>Sharp Dark</source>
+        <translation>Резкость тёмного</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening dark halos</source>
+        <translation>Задайте силу резкости тёмных ореолов</translation>
+    </message>
+    <message>
+        <source>Sharp dark value</source>
+        <translation>Значение резкости тёмного</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>Предел тёмного</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being sharpened</source>
+        <translation>Задайте порог исключения более тёмных тонов (при больших значениях) из повышения резкости</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius </source>
+        <translation>Задайте радиус действия </translation>
+    </message>
+    <message>
+        <source>Soft Shadows</source>
+        <translation>Мягкие тени</translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate softening of shadows</source>
+        <translation>Включить/выключить смягчение теней</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>Восстановить значения по умолчанию</translation>
+    </message>
+</context>
+<context>
     <name>Ui_CqvInfoDialog</name>
     <message>
         <source>Dialog</source>
@@ -12326,7 +13236,7 @@ background-position: left;
     </message>
     <message>
         <source>Select source</source>
-        <translation>Выберите источник</translation>
+        <translation>Выбрать источник</translation>
     </message>
     <message>
         <source>Select kind of original to scan</source>
@@ -12338,7 +13248,7 @@ background-position: left;
     </message>
     <message>
         <source>Select task</source>
-        <translation>Выберите задачу</translation>
+        <translation>Выбрать задачу</translation>
     </message>
     <message>
         <source>Select purpose the original is scanned for</source>
@@ -12350,7 +13260,7 @@ background-position: left;
     </message>
     <message>
         <source>Find/Delete scan frames - Load/Save frame settings</source>
-        <translation>Найти/удалить рамки сканирования – загрузить/сохранить настройки кадра</translation>
+        <translation>Найти/удалить кадры сканирования – загрузить/сохранить настройки кадра</translation>
     </message>
     <message>
         <source>Back</source>
@@ -14113,6 +15023,47 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the window for showing outdated frameworks&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Открыть окно со списком устаревших компонентов&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>qvRenameOptionsWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>Имя:</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>Пример:</translation>
+    </message>
+    <message>
+        <source>Start Index:</source>
+        <translation>Начальный индекс:</translation>
+    </message>
+    <message>
+        <source>Index active</source>
+        <translation>Индекс включён</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Пробел</translation>
+    </message>
+    <message>
+        <source>Cut off numbers at the end of file names</source>
+        <translation>Отрезать числа в конце имён файлов</translation>
+    </message>
+    <message>
+        <source>If activated, already existing numbers at the end of files names will be cut off.
+This is helpful for using the automatic index naming option in the &quot;Save As&quot; dialog for batch processing.</source>
+        <translation>Если включено, уже имеющиеся числа в конце имён файлов отрезаются.
+Это удобно для автоматической нумерации имён в диалоге «Сохранить как» при пакетной обработке.</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Выбор</translation>
+    </message>
+    <message>
+        <source>Process in JobManager selected entries</source>
+        <translation>Обработать записи, выбранные в диспетчере заданий</translation>
     </message>
 </context>
 <context>

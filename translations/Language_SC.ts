@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>ApplicationChoser</name>
+    <message>
+        <source>Choose application</source>
+        <translation>选择应用程序</translation>
+    </message>
+    <message>
+        <source>Installed applications:</source>
+        <translation>已安装的应用程序：</translation>
+    </message>
+    <message>
+        <source>Choose other</source>
+        <translation>选择其他</translation>
+    </message>
+    <message>
+        <source>Click to open file browser for choosing an application that is not listed in the installed application list.</source>
+        <translation>单击可打开文件浏览器，选择未列在已安装应用程序列表中的应用程序。</translation>
+    </message>
+    <message>
+        <source>Choosen application</source>
+        <translation>所选应用程序</translation>
+    </message>
+    <message>
+        <source>&lt;Default Image Viewer&gt;</source>
+        <translation>&lt;默认图像查看器&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cancel choosing an application</source>
+        <translation>取消选择应用程序</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Confirm the chosen application and close the dialog.</source>
+        <translation>确认所选应用程序并关闭对话框。</translation>
+    </message>
+    <message>
+        <source>Select Application:</source>
+        <translation>选择应用程序：</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -1727,6 +1774,10 @@ necessary to activate HQ mode.</source>
         <source>Could not start the Single Archive Mode!</source>
         <translation>无法启动单次归档模式！</translation>
     </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;无&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -1833,6 +1884,36 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Auto scan 100%</source>
         <translation>自动扫描 100%</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness (-)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>较低自动锐度 (-)</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>较低自动锐度</translation>
+    </message>
+    <message>
+        <source>Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>自动锐度</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>较高自动锐度</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness (+)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>较高自动锐度 (+)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>自定义</translation>
     </message>
 </context>
 <context>
@@ -2697,6 +2778,21 @@ Please try again later.</source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderBaseFolderWidget</name>
+    <message>
+        <source>Source Folder which the HotFolder should monitor for incoming files</source>
+        <translation>热文件夹要监视传入文件的源文件夹</translation>
+    </message>
+    <message>
+        <source>Open native file browser for specifying a folder</source>
+        <translation>打开系统文件浏览器以指定文件夹</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>错误</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
@@ -2709,6 +2805,22 @@ Please try again later.</source>
     <message>
         <source>Priority</source>
         <translation>优先级</translation>
+    </message>
+    <message>
+        <source>Name of the HotFolder</source>
+        <translation>热文件夹名称</translation>
+    </message>
+    <message>
+        <source>Description of the HotFolder</source>
+        <translation>热文件夹描述</translation>
+    </message>
+    <message>
+        <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
+        <translation>热文件夹优先级；优先级较高的热文件夹先于优先级较低的热文件夹处理</translation>
+    </message>
+    <message>
+        <source>error description</source>
+        <translation>错误说明</translation>
     </message>
 </context>
 <context>
@@ -2871,6 +2983,49 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileSizeWidget</name>
+    <message>
+        <source>Limit file size</source>
+        <translation>限制文件大小</translation>
+    </message>
+    <message>
+        <source>Activate to set maximum width and height for processed images</source>
+        <translation>启用后可设置已处理图像的最大宽度和高度</translation>
+    </message>
+    <message>
+        <source>Maximum width for processed images</source>
+        <translation>已处理图像的最大宽度</translation>
+    </message>
+    <message>
+        <source>Maximum height for processed images</source>
+        <translation>已处理图像的最大高度</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>Specify output resolution</source>
+        <translation>指定输出分辨率</translation>
+    </message>
+    <message>
+        <source>Activate to specify an output resolution</source>
+        <translation>启用后可指定输出分辨率</translation>
+    </message>
+    <message>
+        <source>Output resolution in ppi</source>
+        <translation>输出分辨率（ppi）</translation>
+    </message>
+    <message>
+        <source>ppi</source>
+        <translation>ppi</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
@@ -2886,6 +3041,33 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileTypeWidget</name>
+    <message>
+        <source>File type</source>
+        <translation>文件类型</translation>
+    </message>
+    <message>
+        <source>Quality of the jpg-compression</source>
+        <translation>JPEG 压缩质量</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>质量</translation>
+    </message>
+    <message>
+        <source>Bit depth</source>
+        <translation>位深度</translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation>8 位</translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation>16 位</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
@@ -2894,6 +3076,33 @@ Do you really want to delete them? </source>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
         <translation>从下拉菜单中为处理后的文件选择文件类型。如果选择 .jpg 或 .jpg2，还可以指定图像质量，从而确定图像压缩率。质量越低，文件越小。对于某些文件类型，还可以在 8 位和 16 位图像数据之间选择。</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFrameSettingsWidget</name>
+    <message>
+        <source>Preset</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Choose a preset, which has been created with Velmora or RIR</source>
+        <translation>选择用 Velmora 或 RIR 创建的预设</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Shows a detailed description of the administrated filters that are defined by the frame setting.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;显示由扫描框设置定义的所管理滤镜的详细说明。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Refresh the preset list</source>
+        <translation>刷新预设列表</translation>
+    </message>
+    <message>
+        <source>Click to open application</source>
+        <translation>单击以打开应用程序</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>信息</translation>
     </message>
 </context>
 <context>
@@ -2925,6 +3134,17 @@ Do you really want to delete them? </source>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
         <translation>无法启动应用程序，请查看日志文件。</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderImageAutomaticsWidget</name>
+    <message>
+        <source>Choose an automatic image optimization</source>
+        <translation>选择自动图像优化</translation>
+    </message>
+    <message>
+        <source>Image Automatics</source>
+        <translation>图像自动调整</translation>
     </message>
 </context>
 <context>
@@ -6344,6 +6564,41 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
 </context>
 <context>
+    <name>CqvPanelFormParts</name>
+    <message>
+        <source>Expert Settings</source>
+        <translation>高级设置</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Switch to high-quality 1:1 zoom, adjustments are displayed. The effects of all active filters will be calculated for the whole image instead of just for the visible area. Moving the yellow navigation rectangle will then immediately show the result. For large images, this calculation may take some time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;切换到高质量 1:1 缩放，显示调整效果。所有已启用滤镜的效果将针对整幅图像而非仅可见区域计算。移动黄色导航矩形即可立即看到结果。对于大图像，此计算可能需要一些时间。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Automatic 100% preview option</source>
+        <translation>100% 自动预览选项</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation>保存设置，按住 &lt;ALT&gt; 可删除设置</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>打开 PDF 帮助文档</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>打开/关闭高级对话框</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>打开 QuickTime 教程视频</translation>
+    </message>
+</context>
+<context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
@@ -8290,6 +8545,41 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
         <translation>编辑：精细编辑</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <comment>Name of RWS task &apos;Edit&apos;</comment>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>Name of print source</comment>
+        <translation>印刷品</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <comment>Name of photo source</comment>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <comment>Name of negative source</comment>
+        <translation>负片</translation>
+    </message>
+    <message>
+        <source>Kodachrome</source>
+        <comment>Name of kodachrome source</comment>
+        <translation>Kodachrome</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <comment>Name of slide source</comment>
+        <translation>幻灯片</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <comment>Unknown source</comment>
+        <translation>未知原稿</translation>
+    </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
@@ -9536,6 +9826,284 @@ Start</source>
     </message>
 </context>
 <context>
+    <name>DensitometerWidget</name>
+    <message>
+        <source>Channel</source>
+        <translation>通道</translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation>原始值</translation>
+    </message>
+    <message>
+        <source>Modified value</source>
+        <translation>修改后的值</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>之前</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>之后</translation>
+    </message>
+    <message>
+        <source>Click and hold to show black point</source>
+        <translation>按住以显示黑场</translation>
+    </message>
+    <message>
+        <source>Click and hold to show white point</source>
+        <translation>按住以显示白场</translation>
+    </message>
+    <message>
+        <source>Click to set black point</source>
+        <translation>单击以设置黑场</translation>
+    </message>
+    <message>
+        <source>Click to set white point</source>
+        <translation>单击以设置白场</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>高级设置</translation>
+    </message>
+    <message>
+        <source>Switch between PixelZoom- and OutputRotation-preview</source>
+        <translation>在 PixelZoom 预览和 OutputRotation 预览之间切换</translation>
+    </message>
+    <message>
+        <source>Rotate the ScanFrame by 90° clockwise</source>
+        <translation>将扫描框顺时针旋转 90°</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame horizontally</source>
+        <translation>水平翻转扫描框</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame vertically</source>
+        <translation>垂直翻转扫描框</translation>
+    </message>
+    <message>
+        <source>Color sample</source>
+        <translation>颜色样本</translation>
+    </message>
+    <message>
+        <source>Position of measurement point</source>
+        <translation>测量点位置</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Select measurement unit</source>
+        <translation>选择度量单位</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>英寸</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>厘米</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>pica</source>
+        <translation>派卡</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>位</translation>
+    </message>
+    <message>
+        <source>Select display bit depth precision</source>
+        <translation>选择显示的位深度精度</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8 位</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 Bit</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Select sampler radius</source>
+        <translation>选择取样器半径</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Select color mode</source>
+        <translation>选择颜色模式</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMY</source>
+        <translation>CMY</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>LAB</translation>
+    </message>
+    <message>
+        <source>LCH</source>
+        <translation>LCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Select measurement point</source>
+        <translation>选择测量点</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>鼠标</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>打开 PDF 帮助文档</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>打开/关闭高级对话框</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>打开 QuickTime 教程视频</translation>
+    </message>
+</context>
+<context>
+    <name>DescrWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>切换到正常缩放，调整效果不可见</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>切换到 100% 缩放，调整效果可见</translation>
+    </message>
+    <message>
+        <source>No Preview</source>
+        <translation>无预览</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>选择预设</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Retain text (Newspaper)</source>
+        <translation>保留文字（报纸）</translation>
+    </message>
+    <message>
+        <source>Retain text (Magazine)</source>
+        <translation>保留文字（杂志）</translation>
+    </message>
+    <message>
+        <source>Screen (lpi)</source>
+        <translation>网屏 (lpi)</translation>
+    </message>
+    <message>
+        <source>Select screen type and resolution</source>
+        <translation>选择网屏类型和线数</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Newspaper (85 lpi)</source>
+        <translation>报纸 (85 lpi)</translation>
+    </message>
+    <message>
+        <source>Magazine (133 dpi)</source>
+        <translation>杂志 (133 dpi)</translation>
+    </message>
+    <message>
+        <source>Art Print (175 lpi)</source>
+        <translation>艺术印刷品 (175 lpi)</translation>
+    </message>
+    <message>
+        <source>Set screen value in lines per inch</source>
+        <translation>以每英寸线数设置网屏值</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>柔和度</translation>
+    </message>
+    <message>
+        <source>Set softness level</source>
+        <translation>设置柔和度级别</translation>
+    </message>
+    <message>
+        <source>Softness value</source>
+        <translation>柔和度值</translation>
+    </message>
+    <message>
+        <source>Set threshold for Retain text filter, higher values retain more text but descreen less</source>
+        <translation>设置保留文字滤镜的阈值，值越高保留的文字越多，但去网纹效果越弱</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>文字识别</translation>
+    </message>
+    <message>
+        <source>Set saturation value to affect Retain text filter</source>
+        <translation>设置影响保留文字滤镜的饱和度值</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>将数值恢复为默认值</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
@@ -10085,6 +10653,21 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
         <translation>重置当前通道的校正（Alt 键 + 点击 = 全部重置）</translation>
+    </message>
+</context>
+<context>
+    <name>IQLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>切换到正常缩放，调整效果不可见</translation>
+    </message>
+    <message>
+        <source>100% zoom, show adjustments in preview</source>
+        <translation>100% 缩放，在预览中显示调整</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>将数值恢复为默认值</translation>
     </message>
 </context>
 <context>
@@ -11559,6 +12142,176 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
 </context>
 <context>
+    <name>PLIXWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>切换到正常缩放，调整效果不可见</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>切换到 100% 缩放，调整效果可见</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Select a PLIX preset</source>
+        <translation>选择 PLIX 预设</translation>
+    </message>
+    <message>
+        <source>Light PLIX</source>
+        <translation>PLIX 轻度</translation>
+    </message>
+    <message>
+        <source>Medium PLIX</source>
+        <translation>PLIX 中度</translation>
+    </message>
+    <message>
+        <source>Strong PLIX</source>
+        <translation>PLIX 强度</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>力度</translation>
+    </message>
+    <message>
+        <source>Set the power of PLIX effect - image might look artificial if set too high</source>
+        <translation>设置 PLIX 效果强度 – 设置过高时图像可能显得不自然</translation>
+    </message>
+    <message>
+        <source>Power value in %</source>
+        <translation>强度值（%）</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Set the threshold of noise detection. High values could result in detecting image details as noise</source>
+        <translation>设置噪点检测阈值。数值过高可能会把图像细节识别为噪点</translation>
+    </message>
+    <message>
+        <source>Treshold value</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being affected by PLIX</source>
+        <translation>设置阈值，将较暗色调排除在 PLIX 处理之外（数值越高排除越多）</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>暗部限值</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>将数值恢复为默认值</translation>
+    </message>
+</context>
+<context>
+    <name>QLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>切换到正常缩放，调整效果不可见</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>切换到 100% 缩放，调整效果可见</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>选择显示方式</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>Choose a color detected defects will be marked with.</source>
+        <translation>选择用于标记检测到的缺陷的颜色。</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>缺陷类型</translation>
+    </message>
+    <message>
+        <source>Select type of defects to process</source>
+        <translation>选择要处理的缺陷类型</translation>
+    </message>
+    <message>
+        <source>Dark defects</source>
+        <translation>暗色缺陷</translation>
+    </message>
+    <message>
+        <source>Bright defects</source>
+        <translation>亮色缺陷</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>检测</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>设置检测灵敏度</translation>
+    </message>
+    <message>
+        <source>Tile size</source>
+        <translation>图块大小</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>设置要识别为缺陷的伪影大小</translation>
+    </message>
+    <message>
+        <source>Defect marking</source>
+        <translation>缺陷标记</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Set marker size</source>
+        <translation>设置标记笔大小</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>Set marker intensity</source>
+        <translation>设置标记笔强度</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>减弱</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>增强</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>设置橡皮擦大小</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>将数值恢复为默认值</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
@@ -12032,6 +12785,29 @@ You can not use this scanner right now...</source>
     </message>
 </context>
 <context>
+    <name>SaturationWidget</name>
+    <message>
+        <source>Set saturation value</source>
+        <translation>设置饱和度值</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source> Saturation: (A) adaptive or (C) classic behaviour</source>
+        <translation> 饱和度：(A) 自适应或 (C) 经典方式</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>将数值恢复为默认值</translation>
+    </message>
+</context>
+<context>
     <name>SccCircleWidget</name>
     <message>
         <source>Drag to add color</source>
@@ -12055,6 +12831,45 @@ You can not use this scanner right now...</source>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
         <translation>滚动视图；右键点击视图可更改图标大小或设置文字是否可见。</translation>
+    </message>
+</context>
+<context>
+    <name>TORMWidget</name>
+    <message>
+        <source>Radius Level</source>
+        <translation>半径级别</translation>
+    </message>
+    <message>
+        <source>Set size of TORM radius</source>
+        <translation>设置 TORM 半径大小</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>强度</translation>
+    </message>
+    <message>
+        <source>Set TORM strength</source>
+        <translation>设置 TORM 强度</translation>
+    </message>
+    <message>
+        <source>Shadow Width</source>
+        <translation>阴影宽度</translation>
+    </message>
+    <message>
+        <source>Set shadow width</source>
+        <translation>设置阴影宽度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>Set saturation of dark tones</source>
+        <translation>设置暗部色调的饱和度</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>将数值恢复为默认值</translation>
     </message>
 </context>
 <context>
@@ -12235,6 +13050,101 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>USMWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>切换到普通缩放，调整以近似方式显示</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>切换到 100% 缩放，调整以细节显示</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>预设</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>选择预设</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>力度</translation>
+    </message>
+    <message>
+        <source>Set sharpening power</source>
+        <translation>设置锐化强度</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius</source>
+        <translation>设置效果半径大小</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>阈值</translation>
+    </message>
+    <message>
+        <source>Set minimum contrast threshold for applying sharpening</source>
+        <translation>设置应用锐化的最小对比度阈值</translation>
+    </message>
+    <message>
+        <source>Oversharp</source>
+        <translation>过度锐化</translation>
+    </message>
+    <message>
+        <source>Set strength of oversharpening</source>
+        <translation>设置过度锐化强度</translation>
+    </message>
+    <message>
+        <source>Sharp Bright</source>
+        <translation>亮部锐化</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening bright halos</source>
+        <translation>设置亮色光晕的锐化强度</translation>
+    </message>
+    <message>
+        <source>Sharp Dark</source>
+        <translation>暗部锐化</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening dark halos</source>
+        <translation>设置暗色光晕的锐化强度</translation>
+    </message>
+    <message>
+        <source>Sharp dark value</source>
+        <translation>暗部锐化值</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>暗部限值</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being sharpened</source>
+        <translation>设置阈值，将较暗色调（值越高越多）排除在锐化之外</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius </source>
+        <translation>设置效果半径大小 </translation>
+    </message>
+    <message>
+        <source>Soft Shadows</source>
+        <translation>柔和阴影</translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate softening of shadows</source>
+        <translation>启用/停用阴影柔化</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>将数值恢复为默认值</translation>
+    </message>
+</context>
+<context>
     <name>Ui_CqvInfoDialog</name>
     <message>
         <source>Dialog</source>
@@ -12316,7 +13226,7 @@ background-position: left;
     <name>WorkFlowWidget</name>
     <message>
         <source>Switch on/off Routewise</source>
-        <translation>开启/关闭 Routewise</translation>
+        <translation>打开/关闭 Routewise</translation>
     </message>
     <message>
         <source>Source</source>
@@ -12324,7 +13234,7 @@ background-position: left;
     </message>
     <message>
         <source>Select source</source>
-        <translation>选择源</translation>
+        <translation>选择来源</translation>
     </message>
     <message>
         <source>Select kind of original to scan</source>
@@ -12348,7 +13258,7 @@ background-position: left;
     </message>
     <message>
         <source>Find/Delete scan frames - Load/Save frame settings</source>
-        <translation>查找/删除扫描框 – 加载/保存扫描框设置</translation>
+        <translation>查找/删除扫描框 – 载入/保存扫描框设置</translation>
     </message>
     <message>
         <source>Back</source>
@@ -14111,6 +15021,47 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the window for showing outdated frameworks&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;打开显示过时框架的窗口&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>qvRenameOptionsWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>示例：</translation>
+    </message>
+    <message>
+        <source>Start Index:</source>
+        <translation>起始编号：</translation>
+    </message>
+    <message>
+        <source>Index active</source>
+        <translation>启用编号</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>Cut off numbers at the end of file names</source>
+        <translation>截去文件名末尾的数字</translation>
+    </message>
+    <message>
+        <source>If activated, already existing numbers at the end of files names will be cut off.
+This is helpful for using the automatic index naming option in the &quot;Save As&quot; dialog for batch processing.</source>
+        <translation>启用后，将截去文件名末尾已有的数字。
+在批处理中使用“另存为”对话框的自动编号命名选项时很有用。</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Process in JobManager selected entries</source>
+        <translation>处理作业管理器中选定的条目</translation>
     </message>
 </context>
 <context>

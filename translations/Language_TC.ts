@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW" sourcelanguage="en">
 <context>
+    <name>ApplicationChoser</name>
+    <message>
+        <source>Choose application</source>
+        <translation>選擇應用程式</translation>
+    </message>
+    <message>
+        <source>Installed applications:</source>
+        <translation>已安裝的應用程式：</translation>
+    </message>
+    <message>
+        <source>Choose other</source>
+        <translation>選擇其他</translation>
+    </message>
+    <message>
+        <source>Click to open file browser for choosing an application that is not listed in the installed application list.</source>
+        <translation>按一下可開啟檔案瀏覽器，選擇未列在已安裝應用程式清單中的應用程式。</translation>
+    </message>
+    <message>
+        <source>Choosen application</source>
+        <translation>所選應用程式</translation>
+    </message>
+    <message>
+        <source>&lt;Default Image Viewer&gt;</source>
+        <translation>&lt;預設影像檢視器&gt;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cancel choosing an application</source>
+        <translation>取消選擇應用程式</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Confirm the chosen application and close the dialog.</source>
+        <translation>確認所選應用程式並關閉對話方塊。</translation>
+    </message>
+    <message>
+        <source>Select Application:</source>
+        <translation>選取應用程式：</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -1727,6 +1774,10 @@ necessary to activate HQ mode.</source>
         <source>Could not start the Single Archive Mode!</source>
         <translation>無法啟動單次封存模式！</translation>
     </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;無&gt;</translation>
+    </message>
 </context>
 <context>
     <name>CqvFilterInterfacePLIX</name>
@@ -1833,6 +1884,36 @@ necessary to activate HQ mode.</source>
     <message>
         <source>Auto scan 100%</source>
         <translation>自動掃描 100%</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness (-)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>較低自動銳利度 (-)</translation>
+    </message>
+    <message>
+        <source>Less Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>較低自動銳利度</translation>
+    </message>
+    <message>
+        <source>Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>自動銳利度</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>較高自動銳利度</translation>
+    </message>
+    <message>
+        <source>More Auto Sharpness (+)</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>較高自動銳利度 (+)</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <comment>Menu item in usm filters auto sharpness menu</comment>
+        <translation>自訂</translation>
     </message>
 </context>
 <context>
@@ -2697,6 +2778,21 @@ Please try again later.</source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderBaseFolderWidget</name>
+    <message>
+        <source>Source Folder which the HotFolder should monitor for incoming files</source>
+        <translation>熱資料夾要監看新進檔案的來源資料夾</translation>
+    </message>
+    <message>
+        <source>Open native file browser for specifying a folder</source>
+        <translation>開啟系統檔案瀏覽器以指定資料夾</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>錯誤</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderBasicsWidget</name>
     <message>
         <source>Name</source>
@@ -2709,6 +2805,22 @@ Please try again later.</source>
     <message>
         <source>Priority</source>
         <translation>優先順序</translation>
+    </message>
+    <message>
+        <source>Name of the HotFolder</source>
+        <translation>熱資料夾名稱</translation>
+    </message>
+    <message>
+        <source>Description of the HotFolder</source>
+        <translation>熱資料夾的描述</translation>
+    </message>
+    <message>
+        <source>HotFolder priority; HotFolders with higher priority will be processed before HotFolders with lower priority</source>
+        <translation>熱資料夾優先順序；優先順序較高的熱資料夾會先於優先順序較低者處理</translation>
+    </message>
+    <message>
+        <source>error description</source>
+        <translation>錯誤說明</translation>
     </message>
 </context>
 <context>
@@ -2871,6 +2983,49 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileSizeWidget</name>
+    <message>
+        <source>Limit file size</source>
+        <translation>限制檔案大小</translation>
+    </message>
+    <message>
+        <source>Activate to set maximum width and height for processed images</source>
+        <translation>啟用後可設定已處理影像的最大寬度和高度</translation>
+    </message>
+    <message>
+        <source>Maximum width for processed images</source>
+        <translation>已處理影像的最大寬度</translation>
+    </message>
+    <message>
+        <source>Maximum height for processed images</source>
+        <translation>已處理影像的最大高度</translation>
+    </message>
+    <message>
+        <source>x</source>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>Specify output resolution</source>
+        <translation>指定輸出解析度</translation>
+    </message>
+    <message>
+        <source>Activate to specify an output resolution</source>
+        <translation>啟用後可指定輸出解析度</translation>
+    </message>
+    <message>
+        <source>Output resolution in ppi</source>
+        <translation>輸出解析度（ppi）</translation>
+    </message>
+    <message>
+        <source>ppi</source>
+        <translation>ppi</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileSizeWizardPage</name>
     <message>
         <source>Optional: Output Size</source>
@@ -2886,6 +3041,33 @@ Do you really want to delete them? </source>
     </message>
 </context>
 <context>
+    <name>CqvHotFolderFileTypeWidget</name>
+    <message>
+        <source>File type</source>
+        <translation>檔案類型</translation>
+    </message>
+    <message>
+        <source>Quality of the jpg-compression</source>
+        <translation>JPEG 壓縮品質</translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation>品質</translation>
+    </message>
+    <message>
+        <source>Bit depth</source>
+        <translation>位元深度</translation>
+    </message>
+    <message>
+        <source>8 bit</source>
+        <translation>8 位元</translation>
+    </message>
+    <message>
+        <source>16 bit</source>
+        <translation>16 位元</translation>
+    </message>
+</context>
+<context>
     <name>CqvHotFolderFileTypeWizardPage</name>
     <message>
         <source>Optional: File Type</source>
@@ -2894,6 +3076,33 @@ Do you really want to delete them? </source>
     <message>
         <source>Select a file type for the processed files from the drop-down menu. If you choose .jpg or .jpg2, you can additionally specify image quality and therewith the image compression rate. A lower quality means less file size. For certain file types you can also choose between 8 bit and 16 bit image data.</source>
         <translation>從下拉式選單中為處理後的檔案選擇檔案類型。若選擇 .jpg 或 .jpg2，還可以指定影像品質，進而決定影像壓縮率。品質越低，檔案越小。部分檔案類型還可以在 8 位元與 16 位元影像資料之間選擇。</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderFrameSettingsWidget</name>
+    <message>
+        <source>Preset</source>
+        <translation>預設集</translation>
+    </message>
+    <message>
+        <source>Choose a preset, which has been created with Velmora or RIR</source>
+        <translation>選擇以 Velmora 或 RIR 建立的預設集</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Shows a detailed description of the administrated filters that are defined by the frame setting.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;顯示由掃描框設定定義的所管理濾鏡的詳細說明。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Refresh the preset list</source>
+        <translation>重新整理預設集清單</translation>
+    </message>
+    <message>
+        <source>Click to open application</source>
+        <translation>按一下以開啟應用程式</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>資訊</translation>
     </message>
 </context>
 <context>
@@ -2925,6 +3134,17 @@ Do you really want to delete them? </source>
     <message>
         <source>Application could not be started. Please check the logfile.</source>
         <translation>無法啟動應用程式，請檢查記錄檔。</translation>
+    </message>
+</context>
+<context>
+    <name>CqvHotFolderImageAutomaticsWidget</name>
+    <message>
+        <source>Choose an automatic image optimization</source>
+        <translation>選擇自動影像最佳化</translation>
+    </message>
+    <message>
+        <source>Image Automatics</source>
+        <translation>影像自動調整</translation>
     </message>
 </context>
 <context>
@@ -6344,6 +6564,41 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
 </context>
 <context>
+    <name>CqvPanelFormParts</name>
+    <message>
+        <source>Expert Settings</source>
+        <translation>專家設定</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;Switch to high-quality 1:1 zoom, adjustments are displayed. The effects of all active filters will be calculated for the whole image instead of just for the visible area. Moving the yellow navigation rectangle will then immediately show the result. For large images, this calculation may take some time.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;justify&quot;&gt;切換到高品質 1:1 縮放，顯示調整效果。所有已啟用濾鏡的效果將針對整張影像而非僅可見區域計算。移動黃色導覽矩形即可立即看到結果。對於大型影像，此計算可能需要一些時間。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Automatic 100% preview option</source>
+        <translation>100% 自動預覽選項</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>快速</translation>
+    </message>
+    <message>
+        <source>Save Settings, hold &lt;ALT&gt; to delete Settings</source>
+        <translation>儲存設定，按住 &lt;ALT&gt; 可刪除設定</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>開啟 PDF 說明文件</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>開啟/關閉專家對話方塊</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>開啟 QuickTime 教學影片</translation>
+    </message>
+</context>
+<context>
     <name>CqvParameterSaveMenu</name>
     <message>
         <source>Load settings</source>
@@ -8290,6 +8545,41 @@ Do you want to verify the parameters by invoking a 1:1 preview?</source>
         <comment>Name of RWS task &apos;Edit extensive&apos;</comment>
         <translation>編輯：精細編輯</translation>
     </message>
+    <message>
+        <source>Edit</source>
+        <comment>Name of RWS task &apos;Edit&apos;</comment>
+        <translation>編輯</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <comment>Name of print source</comment>
+        <translation>印刷品</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <comment>Name of photo source</comment>
+        <translation>相片</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <comment>Name of negative source</comment>
+        <translation>負片</translation>
+    </message>
+    <message>
+        <source>Kodachrome</source>
+        <comment>Name of kodachrome source</comment>
+        <translation>Kodachrome</translation>
+    </message>
+    <message>
+        <source>Slide</source>
+        <comment>Name of slide source</comment>
+        <translation>幻燈片</translation>
+    </message>
+    <message>
+        <source>Unknown source</source>
+        <comment>Unknown source</comment>
+        <translation>未知原稿</translation>
+    </message>
 </context>
 <context>
     <name>CqvRefFileLocator</name>
@@ -9536,6 +9826,284 @@ Start</source>
     </message>
 </context>
 <context>
+    <name>DensitometerWidget</name>
+    <message>
+        <source>Channel</source>
+        <translation>色版</translation>
+    </message>
+    <message>
+        <source>Original value</source>
+        <translation>原始值</translation>
+    </message>
+    <message>
+        <source>Modified value</source>
+        <translation>修改後的值</translation>
+    </message>
+    <message>
+        <source>Before</source>
+        <translation>之前</translation>
+    </message>
+    <message>
+        <source>After</source>
+        <translation>之後</translation>
+    </message>
+    <message>
+        <source>Click and hold to show black point</source>
+        <translation>按住以顯示黑點</translation>
+    </message>
+    <message>
+        <source>Click and hold to show white point</source>
+        <translation>按住以顯示白點</translation>
+    </message>
+    <message>
+        <source>Click to set black point</source>
+        <translation>按一下以設定黑點</translation>
+    </message>
+    <message>
+        <source>Click to set white point</source>
+        <translation>按一下以設定白點</translation>
+    </message>
+    <message>
+        <source>Expert Settings</source>
+        <translation>專家設定</translation>
+    </message>
+    <message>
+        <source>Switch between PixelZoom- and OutputRotation-preview</source>
+        <translation>在 PixelZoom 預覽和 OutputRotation 預覽之間切換</translation>
+    </message>
+    <message>
+        <source>Rotate the ScanFrame by 90° clockwise</source>
+        <translation>將掃描框順時針旋轉 90°</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame horizontally</source>
+        <translation>水平翻轉掃描框</translation>
+    </message>
+    <message>
+        <source>Mirror the ScanFrame vertically</source>
+        <translation>垂直翻轉掃描框</translation>
+    </message>
+    <message>
+        <source>Color sample</source>
+        <translation>顏色樣本</translation>
+    </message>
+    <message>
+        <source>Position of measurement point</source>
+        <translation>測量點位置</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>單位</translation>
+    </message>
+    <message>
+        <source>Select measurement unit</source>
+        <translation>選擇度量單位</translation>
+    </message>
+    <message>
+        <source>inch</source>
+        <translation>英吋</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>公分</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>pica</source>
+        <translation>派卡</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>點</translation>
+    </message>
+    <message>
+        <source>pixel</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>Bits</source>
+        <translation>位元</translation>
+    </message>
+    <message>
+        <source>Select display bit depth precision</source>
+        <translation>選擇顯示的位元深度精度</translation>
+    </message>
+    <message>
+        <source>8 Bit</source>
+        <translation>8 位元</translation>
+    </message>
+    <message>
+        <source>16 Bit</source>
+        <translation>16 Bit</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半徑</translation>
+    </message>
+    <message>
+        <source>Select sampler radius</source>
+        <translation>選擇取樣器半徑</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Select color mode</source>
+        <translation>選擇色彩模式</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>CMY</source>
+        <translation>CMY</translation>
+    </message>
+    <message>
+        <source>LAB</source>
+        <translation>LAB</translation>
+    </message>
+    <message>
+        <source>LCH</source>
+        <translation>LCH</translation>
+    </message>
+    <message>
+        <source>HSL</source>
+        <translation>HSL</translation>
+    </message>
+    <message>
+        <source>CMYK</source>
+        <translation>CMYK</translation>
+    </message>
+    <message>
+        <source>Point</source>
+        <translation>點</translation>
+    </message>
+    <message>
+        <source>Select measurement point</source>
+        <translation>選擇測量點</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>滑鼠</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>開啟 PDF 說明文件</translation>
+    </message>
+    <message>
+        <source>Open/Close expert dialog</source>
+        <translation>開啟/關閉專家對話方塊</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>開啟 QuickTime 教學影片</translation>
+    </message>
+</context>
+<context>
+    <name>DescrWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>切換到一般縮放，調整效果不可見</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>切換到 100% 縮放，調整效果可見</translation>
+    </message>
+    <message>
+        <source>No Preview</source>
+        <translation>無預覽</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>預設集</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>選擇預設集</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自訂</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Retain text (Newspaper)</source>
+        <translation>保留文字（報紙）</translation>
+    </message>
+    <message>
+        <source>Retain text (Magazine)</source>
+        <translation>保留文字（雜誌）</translation>
+    </message>
+    <message>
+        <source>Screen (lpi)</source>
+        <translation>網屏 (lpi)</translation>
+    </message>
+    <message>
+        <source>Select screen type and resolution</source>
+        <translation>選擇網屏類型和線數</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Newspaper (85 lpi)</source>
+        <translation>報紙 (85 lpi)</translation>
+    </message>
+    <message>
+        <source>Magazine (133 dpi)</source>
+        <translation>雜誌 (133 dpi)</translation>
+    </message>
+    <message>
+        <source>Art Print (175 lpi)</source>
+        <translation>藝術印刷品 (175 lpi)</translation>
+    </message>
+    <message>
+        <source>Set screen value in lines per inch</source>
+        <translation>以每英吋線數設定網屏值</translation>
+    </message>
+    <message>
+        <source>Softness</source>
+        <translation>柔和度</translation>
+    </message>
+    <message>
+        <source>Set softness level</source>
+        <translation>設定柔和度等級</translation>
+    </message>
+    <message>
+        <source>Softness value</source>
+        <translation>柔和度值</translation>
+    </message>
+    <message>
+        <source>Set threshold for Retain text filter, higher values retain more text but descreen less</source>
+        <translation>設定保留文字濾鏡的臨界值，值越高保留的文字越多，但去網紋效果越弱</translation>
+    </message>
+    <message>
+        <source>Text recognition</source>
+        <translation>文字辨識</translation>
+    </message>
+    <message>
+        <source>Set saturation value to affect Retain text filter</source>
+        <translation>設定影響保留文字濾鏡的飽和度值</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>將數值重設為預設值</translation>
+    </message>
+</context>
+<context>
     <name>DocumentDialog</name>
     <message>
         <source>MainWindow</source>
@@ -10085,6 +10653,21 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>Reset correction of current channel(s) (Alt key + click = reset all)</source>
         <translation>重設目前色版的修正（Alt 鍵 + 按一下 = 全部重設）</translation>
+    </message>
+</context>
+<context>
+    <name>IQLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>切換到一般縮放，調整效果不可見</translation>
+    </message>
+    <message>
+        <source>100% zoom, show adjustments in preview</source>
+        <translation>100% 縮放，在預覽中顯示調整</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>將數值重設為預設值</translation>
     </message>
 </context>
 <context>
@@ -11559,6 +12142,176 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
 </context>
 <context>
+    <name>PLIXWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>切換到一般縮放，調整效果不可見</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>切換到 100% 縮放，調整效果可見</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>預設集</translation>
+    </message>
+    <message>
+        <source>Select a PLIX preset</source>
+        <translation>選擇 PLIX 預設集</translation>
+    </message>
+    <message>
+        <source>Light PLIX</source>
+        <translation>PLIX 輕度</translation>
+    </message>
+    <message>
+        <source>Medium PLIX</source>
+        <translation>PLIX 中度</translation>
+    </message>
+    <message>
+        <source>Strong PLIX</source>
+        <translation>PLIX 強度</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>力道</translation>
+    </message>
+    <message>
+        <source>Set the power of PLIX effect - image might look artificial if set too high</source>
+        <translation>設定 PLIX 效果強度 – 設定過高時影像可能顯得不自然</translation>
+    </message>
+    <message>
+        <source>Power value in %</source>
+        <translation>強度值（%）</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>臨界值</translation>
+    </message>
+    <message>
+        <source>Set the threshold of noise detection. High values could result in detecting image details as noise</source>
+        <translation>設定雜訊偵測臨界值。數值過高可能會把影像細節辨識為雜訊</translation>
+    </message>
+    <message>
+        <source>Treshold value</source>
+        <translation>臨界值</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being affected by PLIX</source>
+        <translation>設定臨界值，將較暗色調排除在 PLIX 處理之外（數值越高排除越多）</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>暗部上限</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>將數值重設為預設值</translation>
+    </message>
+</context>
+<context>
+    <name>QLRWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are not visible</source>
+        <translation>切換到一般縮放，調整效果不可見</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are visible</source>
+        <translation>切換到 100% 縮放，調整效果可見</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>選擇顯示方式</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>標記</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>Choose a color detected defects will be marked with.</source>
+        <translation>選擇用於標記偵測到之瑕疵的顏色。</translation>
+    </message>
+    <message>
+        <source>Defect type</source>
+        <translation>瑕疵類型</translation>
+    </message>
+    <message>
+        <source>Select type of defects to process</source>
+        <translation>選擇要處理的瑕疵類型</translation>
+    </message>
+    <message>
+        <source>Dark defects</source>
+        <translation>暗色瑕疵</translation>
+    </message>
+    <message>
+        <source>Bright defects</source>
+        <translation>亮色瑕疵</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>偵測</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>設定偵測靈敏度</translation>
+    </message>
+    <message>
+        <source>Tile size</source>
+        <translation>圖塊大小</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>設定要辨識為瑕疵的假影大小</translation>
+    </message>
+    <message>
+        <source>Defect marking</source>
+        <translation>瑕疵標記</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半徑</translation>
+    </message>
+    <message>
+        <source>Set marker size</source>
+        <translation>設定標記筆大小</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>Set marker intensity</source>
+        <translation>設定標記筆強度</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>減弱</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>增強</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>設定橡皮擦大小</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>將數值重設為預設值</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>OK (don&apos;t warn again)</source>
@@ -12032,6 +12785,29 @@ You can not use this scanner right now...</source>
     </message>
 </context>
 <context>
+    <name>SaturationWidget</name>
+    <message>
+        <source>Set saturation value</source>
+        <translation>設定飽和度值</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source> Saturation: (A) adaptive or (C) classic behaviour</source>
+        <translation> 飽和度：(A) 自適應或 (C) 經典方式</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>將數值重設為預設值</translation>
+    </message>
+</context>
+<context>
     <name>SccCircleWidget</name>
     <message>
         <source>Drag to add color</source>
@@ -12055,6 +12831,45 @@ You can not use this scanner right now...</source>
     <message>
         <source>Scroll the view; right click on the view to change the icon size or set text visibility.</source>
         <translation>捲動檢視；在檢視上按一下滑鼠右鍵可變更圖示大小或設定是否顯示文字。</translation>
+    </message>
+</context>
+<context>
+    <name>TORMWidget</name>
+    <message>
+        <source>Radius Level</source>
+        <translation>半徑等級</translation>
+    </message>
+    <message>
+        <source>Set size of TORM radius</source>
+        <translation>設定 TORM 半徑大小</translation>
+    </message>
+    <message>
+        <source>Strength</source>
+        <translation>強度</translation>
+    </message>
+    <message>
+        <source>Set TORM strength</source>
+        <translation>設定 TORM 強度</translation>
+    </message>
+    <message>
+        <source>Shadow Width</source>
+        <translation>陰影寬度</translation>
+    </message>
+    <message>
+        <source>Set shadow width</source>
+        <translation>設定陰影寬度</translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation>飽和度</translation>
+    </message>
+    <message>
+        <source>Set saturation of dark tones</source>
+        <translation>設定暗部色調的飽和度</translation>
+    </message>
+    <message>
+        <source>Reset values to default</source>
+        <translation>將數值重設為預設值</translation>
     </message>
 </context>
 <context>
@@ -12235,6 +13050,101 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>USMWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>切換到一般縮放，調整以近似方式顯示</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>切換到 100% 縮放，調整以細節顯示</translation>
+    </message>
+    <message>
+        <source>Presets</source>
+        <translation>預設集</translation>
+    </message>
+    <message>
+        <source>Select a preset</source>
+        <translation>選擇預設集</translation>
+    </message>
+    <message>
+        <source>Power</source>
+        <translation>力道</translation>
+    </message>
+    <message>
+        <source>Set sharpening power</source>
+        <translation>設定銳利化強度</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半徑</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius</source>
+        <translation>設定效果半徑大小</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>臨界值</translation>
+    </message>
+    <message>
+        <source>Set minimum contrast threshold for applying sharpening</source>
+        <translation>設定套用銳利化的最小對比臨界值</translation>
+    </message>
+    <message>
+        <source>Oversharp</source>
+        <translation>過度銳利化</translation>
+    </message>
+    <message>
+        <source>Set strength of oversharpening</source>
+        <translation>設定過度銳利化強度</translation>
+    </message>
+    <message>
+        <source>Sharp Bright</source>
+        <translation>亮部銳利化</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening bright halos</source>
+        <translation>設定亮色光暈的銳利化強度</translation>
+    </message>
+    <message>
+        <source>Sharp Dark</source>
+        <translation>暗部銳利化</translation>
+    </message>
+    <message>
+        <source>Set strength of sharpening dark halos</source>
+        <translation>設定暗色光暈的銳利化強度</translation>
+    </message>
+    <message>
+        <source>Sharp dark value</source>
+        <translation>暗部銳利化值</translation>
+    </message>
+    <message>
+        <source>Dark Limit</source>
+        <translation>暗部上限</translation>
+    </message>
+    <message>
+        <source>Set threshold for excluding darker tones (with higher values) from being sharpened</source>
+        <translation>設定臨界值，將較暗色調（值越高越多）排除在銳利化之外</translation>
+    </message>
+    <message>
+        <source>Set size of effect radius </source>
+        <translation>設定效果半徑大小 </translation>
+    </message>
+    <message>
+        <source>Soft Shadows</source>
+        <translation>柔和陰影</translation>
+    </message>
+    <message>
+        <source>Activate/Deactivate softening of shadows</source>
+        <translation>啟用/停用陰影柔化</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>將數值重設為預設值</translation>
+    </message>
+</context>
+<context>
     <name>Ui_CqvInfoDialog</name>
     <message>
         <source>Dialog</source>
@@ -12336,7 +13246,7 @@ background-position: left;
     </message>
     <message>
         <source>Select task</source>
-        <translation>選擇任務</translation>
+        <translation>選擇工作</translation>
     </message>
     <message>
         <source>Select purpose the original is scanned for</source>
@@ -14111,6 +15021,47 @@ background-position: left;
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Open the window for showing outdated frameworks&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;開啟顯示過時框架的視窗&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>qvRenameOptionsWidget</name>
+    <message>
+        <source>Name:</source>
+        <translation>名稱：</translation>
+    </message>
+    <message>
+        <source>Example:</source>
+        <translation>範例：</translation>
+    </message>
+    <message>
+        <source>Start Index:</source>
+        <translation>起始編號：</translation>
+    </message>
+    <message>
+        <source>Index active</source>
+        <translation>啟用編號</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空格</translation>
+    </message>
+    <message>
+        <source>Cut off numbers at the end of file names</source>
+        <translation>截去檔名結尾的數字</translation>
+    </message>
+    <message>
+        <source>If activated, already existing numbers at the end of files names will be cut off.
+This is helpful for using the automatic index naming option in the &quot;Save As&quot; dialog for batch processing.</source>
+        <translation>啟用後，將截去檔名結尾已有的數字。
+在批次處理中使用「另存新檔」對話方塊的自動編號命名選項時很有用。</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>選取</translation>
+    </message>
+    <message>
+        <source>Process in JobManager selected entries</source>
+        <translation>處理工作管理員中選取的項目</translation>
     </message>
 </context>
 <context>

@@ -111,8 +111,7 @@ QWidget* CqvFilterInterfaceOptions::createGeneralPage()
 
     ui.optGen_colorMod_CBB->addItem(QStringLiteral("RGB"), 0);
     ui.optGen_colorMod_CBB->addItem(QStringLiteral("CMY"), 1);
-    const char* const units[] = {"inch", "cm", "mm", "pica", "point", "pixel"};
-    for (int unit = 0; unit < 6; ++unit) ui.optGen_unitDim_CBB->addItem(QLatin1String(units[unit]), unit);
+    fillUnitComboBox(ui.optGen_unitDim_CBB);
     for (int radius = 1; radius <= 5; ++radius)
         ui.optGen_densiRad_CBB->addItem(QString::asprintf("%d ", radius) + tr("Pixel", "Pixel"), radius);
     const int maxFactor = opts.getMaximumHiResPrescanFactor();
@@ -299,12 +298,12 @@ QWidget* CqvFilterInterfaceOptions::createCMSPage()
 
     const auto indexChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
     const QString iCM = QStringLiteral("Image Color Matching (ICM)");
-    ui.optCMS_inputMatch_CBB->addItem(QStringLiteral("<None>"), 0);
+    ui.optCMS_inputMatch_CBB->addItem(tr("<None>"), 0);
     ui.optCMS_inputMatch_CBB->addItem(iCM, 1);
     selectData(ui.optCMS_inputMatch_CBB, int(opts.getCMSInputMatch()), 0);
     connect(ui.optCMS_inputMatch_CBB, indexChanged, this,
         &CqvFilterInterfaceOptions::slotCMSInputMatchIndexChanged);
-    ui.optCMS_moniMatch_CBB->addItem(QStringLiteral("<None>"), 0);
+    ui.optCMS_moniMatch_CBB->addItem(tr("<None>"), 0);
     ui.optCMS_moniMatch_CBB->addItem(iCM, 1);
     selectData(ui.optCMS_moniMatch_CBB, int(opts.getCMSMonitorMatch()), 0);
     connect(ui.optCMS_moniMatch_CBB, indexChanged, this,
@@ -317,7 +316,7 @@ QWidget* CqvFilterInterfaceOptions::createCMSPage()
         &CqvFilterInterfaceOptions::slotCMSOutputMatchIndexChanged);
 
     QComboBox* input = ui.optCMS_inputProf_CBB;
-    input->addItem(QStringLiteral("<None>"), QString());
+    input->addItem(tr("<None>"), QString());
     input->addItem(QStringLiteral("<Embedded>"), QStringLiteral("orvalink_embedded"));
     ui.optCMS_embedded_HDR_ICC_STX->setText(opts.getCMSEmbeddedProfileName());
     const QString embeddedPath = opts.getCMSEmbeddedProfile().getFilePath();
@@ -343,14 +342,14 @@ QWidget* CqvFilterInterfaceOptions::createCMSPage()
     connect(ui.optCMS_internProf_CBB, indexChanged, this,
         &CqvFilterInterfaceOptions::slotCMSInternalProfileIndexChanged);
 
-    ui.optCMS_grayProf_CBB->addItem(QStringLiteral("<None>"), QString());
+    ui.optCMS_grayProf_CBB->addItem(tr("<None>"), QString());
     const int grayIndex = engines().fillProfileComboBoxForProfile(
         ui.optCMS_grayProf_CBB, engines().getBidirectionalProfiles(1, false), opts.getCMSGrayProfile());
     ui.optCMS_grayProf_CBB->setCurrentIndex(qMax(grayIndex, 0));
     connect(ui.optCMS_grayProf_CBB, indexChanged, this,
         &CqvFilterInterfaceOptions::slotCMSGrayProfileIndexChanged);
 
-    ui.optCMS_outputProf_CBB->addItem(QStringLiteral("<None>"), QString());
+    ui.optCMS_outputProf_CBB->addItem(tr("<None>"), QString());
     const int outputIndex = engines().fillProfileComboBoxForProfile(ui.optCMS_outputProf_CBB,
         joined(engines().getOutputProfiles(3, false), engines().getOutputProfiles(6, false)),
         opts.getCMSOutputProfile());
@@ -415,7 +414,7 @@ void CqvFilterInterfaceOptions::fillInternalProfileComboBox()
     QComboBox* box = mCMSForm->optCMS_internProf_CBB;
     const QSignalBlocker blocker(box);
     box->clear();
-    box->addItem(QStringLiteral("<None>"), QString());
+    box->addItem(tr("<None>"), QString());
     const int index = engines().fillProfileComboBoxForProfile(
         box, engines().getBidirectionalProfiles(3, false), options().getCMSInternalProfile());
     box->setCurrentIndex(boundedProfileIndex(box, index));

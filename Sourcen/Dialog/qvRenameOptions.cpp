@@ -16,9 +16,31 @@
 #include <QtWidgets/QSpacerItem>
 
 namespace {
-QString trText(const char* text)
+constexpr char kContext[] = "qvRenameOptionsWidget";
+// The source a widget's text or tool tip is translated from, kept on the widget so that a
+// language chosen at run time sets it again.
+constexpr char kTextSource[] = "qvTextSource";
+constexpr char kToolTipSource[] = "qvToolTipSource";
+
+void setTranslatedTexts(QWidget* widget)
 {
-    return QCoreApplication::translate("qvRenameOptionsWidget", text);
+    const QByteArray text = widget->property(kTextSource).toByteArray();
+    const QByteArray tip = widget->property(kToolTipSource).toByteArray();
+    if (!text.isEmpty()) {
+        const QString translated = QCoreApplication::translate(kContext, text.constData());
+        if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(translated);
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(translated);
+    }
+    if (!tip.isEmpty()) widget->setToolTip(QCoreApplication::translate(kContext, tip.constData()));
+}
+
+template<class T>
+T* translated(T* widget, const char* name, const char* text)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setProperty(kTextSource, QByteArray(text));
+    setTranslatedTexts(widget);
+    return widget;
 }
 
 // The example is a whole path, mostly longer than the box is wide: it is drawn cut in the middle,
@@ -39,17 +61,14 @@ protected:
 
 QLabel* rowLabel(const char* name, const char* text, QWidget* parent)
 {
-    auto* label = new QLabel(trText(text), parent);
-    label->setObjectName(QLatin1String(name));
+    auto* label = translated(new QLabel(parent), name, text);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
 
 QCheckBox* checkBox(const char* name, const char* text, QWidget* parent)
 {
-    auto* box = new QCheckBox(trText(text), parent);
-    box->setObjectName(QLatin1String(name));
-    return box;
+    return translated(new QCheckBox(parent), name, text);
 }
 
 bool usesIndex(int mode)
@@ -90,14 +109,13 @@ void CqvRenameOptions::buildWidgets(bool forColourServer)
     setStyleSheet(forColourServer
             ? QString()
             : QStringLiteral("QGroupBox{ background-color: #DADADA; border: 2px solid #BABABA; border-radius: 3px;}"));
-    setWindowTitle(trText("Form"));
 
     auto* grid = new QGridLayout(this);
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setVerticalSpacing(10);
     grid->setContentsMargins(15, 13, 50, 18);
 
-    grid->addWidget(rowLabel("renameBaseName_LBL", "Name:", this), 0, 0);
+    grid->addWidget(rowLabel("renameBaseName_LBL", QT_TRANSLATE_NOOP("qvRenameOptionsWidget", "Name:"), this), 0, 0);
     mBaseName = new QLineEdit(this);
     mBaseName->setObjectName(QStringLiteral("baseName_LED"));
     mBaseName->setMinimumWidth(100);
@@ -105,14 +123,14 @@ void CqvRenameOptions::buildWidgets(bool forColourServer)
     mBaseName->setValidator(new CqvFileNameValidator(mBaseName));
     grid->addWidget(mBaseName, 0, 1);
 
-    grid->addWidget(rowLabel("exampleText_LBL", "Example:", this), 1, 0);
+    grid->addWidget(rowLabel("exampleText_LBL", QT_TRANSLATE_NOOP("qvRenameOptionsWidget", "Example:"), this), 1, 0);
     mExample = new CqvPathLabel(QStringLiteral("/"), this);
     mExample->setObjectName(QStringLiteral("example_LBL"));
     mExample->setMinimumWidth(100);
     mExample->setMaximumWidth(500);
     grid->addWidget(mExample, 1, 1);
 
-    grid->addWidget(rowLabel("startIndexText_LBL", "Start Index:", this), 2, 0);
+    grid->addWidget(rowLabel("startIndexText_LBL", QT_TRANSLATE_NOOP("qvRenameOptionsWidget", "Start Index:"), this), 2, 0);
     auto* row = new QHBoxLayout();
     row->setObjectName(QStringLiteral("horizontalLayout"));
     row->setSpacing(20);
@@ -121,8 +139,8 @@ void CqvRenameOptions::buildWidgets(bool forColourServer)
     mStartIndex->setFixedWidth(80);
     mStartIndex->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d{1,8}$")), mStartIndex));
-    mUseIndex = checkBox("useIndex_CBX", "Index active", this);
-    mUseSpace = checkBox("useSpace_CBX", "Space", this);
+    mUseIndex = checkBox("useIndex_CBX", QT_TRANSLATE_NOOP("qvRenameOptionsWidget", "Index active"), this);
+    mUseSpace = checkBox("useSpace_CBX", QT_TRANSLATE_NOOP("qvRenameOptionsWidget", "Space"), this);
     mUseSpace->setEnabled(false);
     row->addWidget(mStartIndex);
     row->addWidget(mUseIndex);
@@ -130,17 +148,26 @@ void CqvRenameOptions::buildWidgets(bool forColourServer)
     row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     grid->addLayout(row, 2, 1);
 
-    mCutNumber = checkBox("cutNumber_CBX", "Cut off numbers at the end of file names", this);
-    mCutNumber->setToolTip(trText("If activated, already existing numbers at the end of files names will be cut "
-                                  "off.\nThis is helpful for using the automatic index naming option in the \"Save "
-                                  "As\" dialog for batch processing."));
+    mCutNumber = checkBox("cutNumber_CBX", QT_TRANSLATE_NOOP("qvRenameOptionsWidget", "Cut off numbers at the end of file names"), this);
+    mCutNumber->setProperty(kToolTipSource,
+        QByteArray(QT_TRANSLATE_NOOP("qvRenameOptionsWidget",
+            "If activated, already existing numbers at the end of files names will be cut off.\nThis is helpful for "
+            "using the automatic index naming option in the \"Save As\" dialog for batch processing.")));
+    setTranslatedTexts(mCutNumber);
     grid->addWidget(mCutNumber, 3, 1);
 
-    mSelectionLabel = rowLabel("selection_LBL", "Selection", this);
-    mSelection = checkBox("selection_CBX", "Process in JobManager selected entries", this);
+    mSelectionLabel = rowLabel("selection_LBL", QT_TRANSLATE_NOOP("qvRenameOptionsWidget", "Selection"), this);
+    mSelection = checkBox("selection_CBX", QT_TRANSLATE_NOOP("qvRenameOptionsWidget", "Process in JobManager selected entries"), this);
     grid->addWidget(mSelectionLabel, 4, 0);
     grid->addWidget(mSelection, 4, 1);
     setSelectionVisible(!forColourServer);
+}
+
+void CqvRenameOptions::changeEvent(QEvent* event)
+{
+    QGroupBox::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    for (QWidget* widget : findChildren<QWidget*>()) setTranslatedTexts(widget);
 }
 
 void CqvRenameOptions::setScheme(const CqvRenameScheme& scheme)

@@ -58,6 +58,9 @@ public slots:
     void slotUseSpaceChanged(bool on);
     void slotCutImageNameNumberChanged(bool on);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     // Remembers the name as typed and with its trailing digits cut; returns the mode it asks for.
     int rememberBaseName(const QString& name);

@@ -30,7 +30,7 @@ SqvPanelPreviewRow buildPreviewRows(QWidget* form, QGridLayout* grid)
 {
     SqvPanelPreviewRow row = addPanelPreviewRow(form, grid, 1, QStringLiteral("cloneTool_"),
         formText("Switch to normal zoom, adjustments are displayed by approximation"),
-        formText("Switch to 100% zoom, adjustments are displayed in detail"), kContext);
+        formText("Switch to 100% zoom, adjustments are displayed in detail"));
     for (CqvToolButton* button : {row.off, row.normal, row.fullArea}) {
         button->setMinimumSize(42, 27);
         button->setMaximumHeight(27);

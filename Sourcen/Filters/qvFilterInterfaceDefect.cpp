@@ -91,7 +91,7 @@ void CqvFilterInterfaceDefect::registerAction(int code)
 
 namespace NqvDefectForm {
 SqvFrame begin(QWidget* top, const char* name, int width, int height, const char* prefix, const char* context,
-    const char* mainName, const char* gridName, const char* normalTip)
+    const char* mainName, const char* gridName, const char* offTip, const char* normalTip)
 {
     if (top->objectName().isEmpty()) top->setObjectName(QLatin1String(name));
     top->resize(width, height);
@@ -108,8 +108,7 @@ SqvFrame begin(QWidget* top, const char* name, int width, int height, const char
     previewMode->setObjectName(QLatin1String(prefix) + "previewmode_WDG");
     frame.grid->addWidget(previewMode, 0, 1, 1, 2);
     frame.preview = addPanelPreviewRow(top, frame.grid, 1, QLatin1String(prefix),
-        QCoreApplication::translate(context, "Switch to normal zoom, adjustments are not visible"),
-        QCoreApplication::translate(context, normalTip), context);
+        QCoreApplication::translate(context, offTip), QCoreApplication::translate(context, normalTip));
     return frame;
 }
 
@@ -139,13 +138,13 @@ QWidget* maskPlaceholder(QWidget* top, const char* name, const char* layoutName,
 }
 
 SqvPanelButtonBar buttonRow(QWidget* top, QVBoxLayout* main, const char* prefix, const char* context,
-    const char* helpKey, const char* movieKey)
+    const char* helpKey, const char* movieKey, const char* resetTip)
 {
     auto* grid = new QGridLayout;
     grid->setContentsMargins(4, 0, 4, 2);
     main->addLayout(grid);
     SqvPanelButtonBar bar = addPanelButtonBar(top, grid, 0, QLatin1String(prefix), context,
-        QLatin1String(helpKey), QLatin1String(movieKey), 26, "Reset values to default");
+        QLatin1String(helpKey), QLatin1String(movieKey), 26, resetTip);
     bar.reset->setObjectName(QLatin1String(prefix) + "reset_PBN");
     return bar;
 }

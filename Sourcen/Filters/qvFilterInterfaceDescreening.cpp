@@ -209,9 +209,9 @@ QWidget* CqvFilterInterfaceDescreening::getWidget(int containerOnly)
     grid->setContentsMargins(6, 6, 6, 6);
 
     const SqvPanelPreviewRow preview = addPanelPreviewRow(widget, grid, 0, QStringLiteral("descr_"),
-        formText("Switch to normal zoom, adjustments are not visible"),
-        formText("Switch to 100% zoom, adjustments are visible"), kContext);
-    preview.modeLabel->setText(formText("No Preview"));
+        QCoreApplication::translate("DescrWidget", "Switch to normal zoom, adjustments are not visible"),
+        QCoreApplication::translate("DescrWidget", "Switch to 100% zoom, adjustments are visible"));
+    preview.modeLabel->setText(QCoreApplication::translate("DescrWidget", "No Preview"));
     preview.options->addOption(tr("Auto scan 100%"),
         CqvSingleton<CqvFilterOptions>::instance().getWantAutomaticPrescan100(mFilter->getTypeId()), this,
         SLOT(slotSetAuto100pPreview(bool)));
@@ -220,47 +220,58 @@ QWidget* CqvFilterInterfaceDescreening::getWidget(int containerOnly)
     preview.warning->setLoopCount(3);
     preview.warning->setDisplaySize(17, 16);
 
-    rowLabel(widget, grid, 2, "descr_presets_LBL", "Presets", "Select a preset");
+    rowLabel(widget, grid, 2, "descr_presets_LBL", QT_TRANSLATE_NOOP("DescrWidget", "Presets"),
+        QT_TRANSLATE_NOOP("DescrWidget", "Select a preset"));
     auto* presets = new CqvComboBox(widget);
     presets->setObjectName(QStringLiteral("descr_presets_CBB"));
-    presets->setToolTip(formText("Select a preset"));
-    presets->addItems({formText("Custom"), formText("None"), formText("Retain text (Newspaper)"),
-        formText("Retain text (Magazine)")});
+    presets->setToolTip(QCoreApplication::translate("DescrWidget", "Select a preset"));
+    presets->addItems({QCoreApplication::translate("DescrWidget", "Custom"),
+        QCoreApplication::translate("DescrWidget", "None"),
+        QCoreApplication::translate("DescrWidget", "Retain text (Newspaper)"),
+        QCoreApplication::translate("DescrWidget", "Retain text (Magazine)")});
     grid->addWidget(presets, 2, 1, 1, 2);
 
-    rowLabel(widget, grid, 3, "descr_raster_LBL", "Screen (lpi)", "Select screen type and resolution");
+    rowLabel(widget, grid, 3, "descr_raster_LBL", QT_TRANSLATE_NOOP("DescrWidget", "Screen (lpi)"),
+        QT_TRANSLATE_NOOP("DescrWidget", "Select screen type and resolution"));
     auto* rasterRow = new QHBoxLayout;
     auto* raster = new CqvComboBox(widget);
     raster->setObjectName(QStringLiteral("descr_raster_CBB"));
-    raster->setToolTip(formText("Select screen type and resolution"));
-    raster->addItems({formText("Custom"), formText("Auto"), formText("Newspaper (85 lpi)"),
-        formText("Magazine (133 dpi)"), formText("Art Print (175 lpi)")});
+    raster->setToolTip(QCoreApplication::translate("DescrWidget", "Select screen type and resolution"));
+    raster->addItems({QCoreApplication::translate("DescrWidget", "Custom"),
+        QCoreApplication::translate("DescrWidget", "Auto"),
+        QCoreApplication::translate("DescrWidget", "Newspaper (85 lpi)"),
+        QCoreApplication::translate("DescrWidget", "Magazine (133 dpi)"),
+        QCoreApplication::translate("DescrWidget", "Art Print (175 lpi)")});
     auto* spin = new CqvSpinBox(widget);
     spin->setObjectName(QStringLiteral("descr_raster_SPB"));
     spin->setRange(20, 250);
     spin->setValue(100);
     spin->setFixedWidth(44);
     spin->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-    spin->setToolTip(formText("Set screen value in lines per inch"));
+    spin->setToolTip(QCoreApplication::translate("DescrWidget", "Set screen value in lines per inch"));
     rasterRow->addWidget(raster, 1);
     rasterRow->addWidget(spin);
     grid->addLayout(rasterRow, 3, 1, 1, 2);
 
     const SqvPanelSliderRow multi = addPanelSliderRow(widget, grid, 4, QStringLiteral("descr_multi"),
-        formText("Softness"), formText("Set softness level"), formText("Softness value"), 10, 0);
+        QCoreApplication::translate("DescrWidget", "Softness"),
+        QCoreApplication::translate("DescrWidget", "Set softness level"),
+        QCoreApplication::translate("DescrWidget", "Softness value"), 10, 0);
     multi.slider->setMinimum(1);
     multi.slider->setPageStep(2);
-    grid->addWidget(makeExpertSeparator(widget, kContext), 5, 0, 1, 3);
-    const char* thresholdTip
-        = "Set threshold for Retain text filter, higher values retain more text but descreen less";
+    grid->addWidget(makeExpertSeparator(widget), 5, 0, 1, 3);
+    const char* thresholdTip = QT_TRANSLATE_NOOP("DescrWidget",
+        "Set threshold for Retain text filter, higher values retain more text but descreen less");
     const SqvPanelSliderRow threshold
         = addPanelSliderRow(widget, grid, 6, QStringLiteral("descr_expert_threshold"),
-            formText("Text recognition"), formText(thresholdTip), formText(thresholdTip), 50, 0);
+            QCoreApplication::translate("DescrWidget", "Text recognition"), formText(thresholdTip),
+            formText(thresholdTip), 50, 0);
     threshold.slider->setPageStep(2);
-    const char* saturationTip = "Set saturation value to affect Retain text filter";
-    const SqvPanelSliderRow saturation
-        = addPanelSliderRow(widget, grid, 7, QStringLiteral("descr_expert_saturation"),
-            formText("Saturation"), formText(saturationTip), formText(saturationTip), 50, 0);
+    const char* saturationTip
+        = QT_TRANSLATE_NOOP("DescrWidget", "Set saturation value to affect Retain text filter");
+    const SqvPanelSliderRow saturation = addPanelSliderRow(widget, grid, 7,
+        QStringLiteral("descr_expert_saturation"), QCoreApplication::translate("DescrWidget", "Saturation"),
+        formText(saturationTip), formText(saturationTip), 50, 0);
     saturation.slider->setPageStep(1);
 
     struct SqvPair
@@ -324,7 +335,8 @@ QWidget* CqvFilterInterfaceDescreening::getWidget(int containerOnly)
     updatePreviewMode();
 
     const SqvPanelButtonBar bar = addPanelButtonBar(widget, grid, 8, QStringLiteral("descr_"), kContext,
-        QStringLiteral("GuideDescreen"), QStringLiteral("MovieDescreening"), 26, "Reset values to default");
+        QStringLiteral("GuideDescreen"), QStringLiteral("MovieDescreening"), 26,
+        QT_TRANSLATE_NOOP("DescrWidget", "Reset values to default"));
     connect(bar.reset, &QAbstractButton::clicked, this, &CqvFilterInterfaceDescreening::slotSetDefaultValues);
     finishSettingsWidget(bar.expert, bar.save);
     setExpertWidgetsVisible(bar.expert, bar.expert->isChecked());

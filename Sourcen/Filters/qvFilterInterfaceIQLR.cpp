@@ -56,7 +56,8 @@ SqvIqlrForm buildForm(QWidget* top)
 {
     SqvIqlrForm f;
     f.frame = NqvDefectForm::begin(top, "IQLRWidget", 566, 561, "iqlr_", kContext, "iqlr_main_LYV",
-        "gridLayout_2", "100% zoom, show adjustments in preview");
+        "gridLayout_2", QT_TRANSLATE_NOOP("IQLRWidget", "Switch to normal zoom, adjustments are not visible"),
+        QT_TRANSLATE_NOOP("IQLRWidget", "100% zoom, show adjustments in preview"));
     QGridLayout* grid = f.frame.grid;
     grid->setHorizontalSpacing(22);
     grid->setVerticalSpacing(6);
@@ -76,7 +77,7 @@ SqvIqlrForm buildForm(QWidget* top)
 
     f.detection
         = formRow(top, grid, 4, "iqlr_detection", nullptr, "Detection", "Set detection sensitivity", 1, 20);
-    grid->addWidget(makeExpertSeparator(top, kContext), 5, 0, 1, 3);
+    grid->addWidget(makeExpertSeparator(top), 5, 0, 1, 3);
     f.defectSize = formRow(top, grid, 6, "iqlr_expert_defectSize", "iqlr_expert_label_3", "Defect Size",
         "Set size of artifacts to be recognized as defects", 1, 10);
     f.extension = formRow(top, grid, 7, "iqlr_expert_extension", "iqlr_expert_label_4", "Extension",
@@ -127,7 +128,8 @@ SqvIqlrForm buildForm(QWidget* top)
 
     f.frame.main->addWidget(
         NqvDefectForm::maskPlaceholder(top, "iQlr_maskAndLayerWidget_WDG", "verticalLayout", 9));
-    f.bar = NqvDefectForm::buttonRow(top, f.frame.main, "iqlr_", kContext, "GuideiQLR", "MovieiQLR");
+    f.bar = NqvDefectForm::buttonRow(top, f.frame.main, "iqlr_", kContext, "GuideiQLR", "MovieiQLR",
+        QT_TRANSLATE_NOOP("IQLRWidget", "Reset values to default"));
     return f;
 }
 } // namespace

@@ -148,7 +148,7 @@ SqvMzwrForm buildForm(QWidget* form)
     }
     top->addLayout(grid);
 
-    top->addWidget(makeExpertSeparator(form, kContext));
+    top->addWidget(makeExpertSeparator(form));
 
     auto* expert = new QWidget(form);
     expert->setObjectName(QStringLiteral("mzwr_rgbmix_expert_WDG"));

@@ -155,25 +155,25 @@ QWidget* CqvFilterInterfacePLIX::getWidget(int containerOnly)
     grid->setContentsMargins(6, 6, 6, 6);
 
     const SqvPanelPreviewRow preview = addPanelPreviewRow(widget, grid, 1, QStringLiteral("plix_"),
-        formText("Switch to normal zoom, adjustments are not visible"),
-        formText("Switch to 100% zoom, adjustments are visible"), "PLIXWidget");
+        QCoreApplication::translate("PLIXWidget", "Switch to normal zoom, adjustments are not visible"),
+        QCoreApplication::translate("PLIXWidget", "Switch to 100% zoom, adjustments are visible"));
     preview.options->addOption(tr("Auto scan 100%"),
         CqvSingleton<CqvFilterOptions>::instance().getWantAutomaticPrescan100(mFilter->getTypeId()), this,
         SLOT(slotSetAuto100pPreview(bool)));
     preview.options->applyStyleSheet();
 
-    auto* presetsLabel = new QLabel(formText("Presets"), widget);
+    auto* presetsLabel = new QLabel(QCoreApplication::translate("PLIXWidget", "Presets"), widget);
     presetsLabel->setObjectName(QStringLiteral("label"));
     presetsLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    presetsLabel->setToolTip(formText("Select a PLIX preset"));
+    presetsLabel->setToolTip(QCoreApplication::translate("PLIXWidget", "Select a PLIX preset"));
     auto* presets = new CqvComboBox(widget);
     presets->setObjectName(QStringLiteral("plix_preset_CBB"));
     presets->setMinimumHeight(18);
-    presets->setToolTip(formText("Select a PLIX preset"));
-    presets->addItems({formText("Light PLIX"), formText("Medium PLIX"), formText("Strong PLIX")});
+    presets->setToolTip(QCoreApplication::translate("PLIXWidget", "Select a PLIX preset"));
+    presets->addItems({QCoreApplication::translate("PLIXWidget", "Light PLIX"), QCoreApplication::translate("PLIXWidget", "Medium PLIX"), QCoreApplication::translate("PLIXWidget", "Strong PLIX")});
     grid->addWidget(presetsLabel, 3, 0);
     grid->addWidget(presets, 3, 1);
-    grid->addWidget(makeExpertSeparator(widget, "PLIXWidget"), 4, 0, 1, 3);
+    grid->addWidget(makeExpertSeparator(widget), 4, 0, 1, 3);
 
     auto* head = new QWidget(widget);
     head->setObjectName(QStringLiteral("plix_expert_head_WDG"));
@@ -189,13 +189,15 @@ QWidget* CqvFilterInterfacePLIX::getWidget(int containerOnly)
         made.slider->setMinimumWidth(110);
         return made;
     };
-    const SqvPanelSliderRow power = row(0, "plix_power", "Power",
-        "Set the power of PLIX effect - image might look artificial if set too high", "Power value in %", 100, 25);
-    const SqvPanelSliderRow threshold = row(1, "plix_threshold", "Threshold",
-        "Set the threshold of noise detection. High values could result in detecting image details as noise",
-        "Treshold value", 10, 10);
-    const char* darkTip = "Set threshold for excluding darker tones (with higher values) from being affected by PLIX";
-    const SqvPanelSliderRow dark = row(2, "plix_expert_darklimit", "Dark Limit", darkTip, darkTip, 100, 10);
+    const SqvPanelSliderRow power = row(0, "plix_power", QT_TRANSLATE_NOOP("PLIXWidget", "Power"),
+        QT_TRANSLATE_NOOP("PLIXWidget", "Set the power of PLIX effect - image might look artificial if set too high"),
+        QT_TRANSLATE_NOOP("PLIXWidget", "Power value in %"), 100, 25);
+    const SqvPanelSliderRow threshold = row(1, "plix_threshold", QT_TRANSLATE_NOOP("PLIXWidget", "Threshold"),
+        QT_TRANSLATE_NOOP("PLIXWidget", "Set the threshold of noise detection. High values could result in detecting image details as noise"),
+        QT_TRANSLATE_NOOP("PLIXWidget", "Treshold value"), 10, 10);
+    const char* darkTip = QT_TRANSLATE_NOOP(
+        "PLIXWidget", "Set threshold for excluding darker tones (with higher values) from being affected by PLIX");
+    const SqvPanelSliderRow dark = row(2, "plix_expert_darklimit", QT_TRANSLATE_NOOP("PLIXWidget", "Dark Limit"), darkTip, darkTip, 100, 10);
 
     // Initial values before the connections, so that they write nothing back.
     presets->setCurrentIndex(mFilter->getPreset());
@@ -231,7 +233,8 @@ QWidget* CqvFilterInterfacePLIX::getWidget(int containerOnly)
     }
 
     const SqvPanelButtonBar bar = addPanelButtonBar(widget, grid, 6, QStringLiteral("plix_"), "PLIXWidget",
-        QStringLiteral("GuidePLIX"), QStringLiteral("MoviePLIX"), 27, "Reset values to default");
+        QStringLiteral("GuidePLIX"), QStringLiteral("MoviePLIX"), 27,
+        QT_TRANSLATE_NOOP("PLIXWidget", "Reset values to default"));
     preview.warning->loadAnimation(QStringLiteral(":/QV8_items/Animations/warning.gif"));
     preview.warning->setLoopCount(3);
     preview.warning->setDisplaySize(17, 16);

@@ -78,43 +78,52 @@ QLabel* scaleLabel(QWidget* tab, const char* name, const char* text)
 SqvQlrForm buildForm(QWidget* top)
 {
     SqvQlrForm f;
-    f.frame = NqvDefectForm::begin(top, "QLRWidget", 584, 477, "qlr_", kContext, "qlr_main_LYV",
-        "qlrGridLayout2", "Switch to 100% zoom, adjustments are visible");
+    f.frame
+        = NqvDefectForm::begin(top, "QLRWidget", 584, 477, "qlr_", kContext, "qlr_main_LYV", "qlrGridLayout2",
+            QT_TRANSLATE_NOOP("QLRWidget", "Switch to normal zoom, adjustments are not visible"),
+            QT_TRANSLATE_NOOP("QLRWidget", "Switch to 100% zoom, adjustments are visible"));
     QGridLayout* grid = f.frame.grid;
     grid->setHorizontalSpacing(12);
     grid->setContentsMargins(0, 0, 4, 0);
 
-    gridLabel(top, grid, 3, "qlr_cormode_LBL", "Mode", "Select type of visualization");
+    gridLabel(top, grid, 3, "qlr_cormode_LBL", QT_TRANSLATE_NOOP("QLRWidget", "Mode"),
+        QT_TRANSLATE_NOOP("QLRWidget", "Select type of visualization"));
     QHBoxLayout* modeBox = gridBox(grid, 3, "correctionTypeLayout", 2);
     modeBox->setSpacing(10);
     f.mode = new CqvComboBox(top);
     f.mode->setObjectName(QStringLiteral("qlr_cormode_CBB"));
     f.mode->setMaximumWidth(160);
-    f.mode->setToolTip(formText("Select type of visualization"));
-    f.mode->addItems({formText("Mark"), formText("Correct"), formText("Original")});
+    f.mode->setToolTip(QCoreApplication::translate("QLRWidget", "Select type of visualization"));
+    f.mode->addItems({QCoreApplication::translate("QLRWidget", "Mark"),
+        QCoreApplication::translate("QLRWidget", "Correct"),
+        QCoreApplication::translate("QLRWidget", "Original")});
     f.colour = new QPushButton(top);
     f.colour->setObjectName(QStringLiteral("qlr_color_PB"));
-    f.colour->setToolTip(formText("Choose a color detected defects will be marked with."));
+    f.colour->setToolTip(
+        QCoreApplication::translate("QLRWidget", "Choose a color detected defects will be marked with."));
     f.colour->setFixedSize(22, 18);
     modeBox->addWidget(f.mode);
     modeBox->addWidget(f.colour);
     modeBox->addStretch();
 
-    gridLabel(top, grid, 4, "qlr_label_2", "Defect type", "Select type of defects to process");
+    gridLabel(top, grid, 4, "qlr_label_2", QT_TRANSLATE_NOOP("QLRWidget", "Defect type"),
+        QT_TRANSLATE_NOOP("QLRWidget", "Select type of defects to process"));
     QHBoxLayout* typeBox = gridBox(grid, 4, "defectLayout", 2);
-    f.dark = new QCheckBox(formText("Dark defects"), top);
+    f.dark = new QCheckBox(QCoreApplication::translate("QLRWidget", "Dark defects"), top);
     f.dark->setObjectName(QStringLiteral("qlr_darkDefects_CBX"));
-    f.bright = new QCheckBox(formText("Bright defects"), top);
+    f.bright = new QCheckBox(QCoreApplication::translate("QLRWidget", "Bright defects"), top);
     f.bright->setObjectName(QStringLiteral("qlr_brightDefects_CBX"));
     typeBox->addWidget(f.dark);
     typeBox->addWidget(f.bright);
 
-    f.detection = NqvDefectForm::valueRow(top, grid, 5, kContext, "qlr_detection", "qlr_label_3", "Detection",
-        "Set detection sensitivity", 0, 20);
+    f.detection = NqvDefectForm::valueRow(top, grid, 5, kContext, "qlr_detection", "qlr_label_3",
+        QT_TRANSLATE_NOOP("QLRWidget", "Detection"),
+        QT_TRANSLATE_NOOP("QLRWidget", "Set detection sensitivity"), 0, 20);
     f.detection.slider->setPageStep(10);
     f.defectSize = NqvDefectForm::valueRow(top, grid, 6, kContext, "qlr_defectSize", "qlr_label_4",
-        "Tile size", "Set size of artifacts to be recognized as defects", 1, 50);
-    grid->addWidget(makeExpertSeparator(top, kContext), 8, 0, 1, 3);
+        QT_TRANSLATE_NOOP("QLRWidget", "Tile size"),
+        QT_TRANSLATE_NOOP("QLRWidget", "Set size of artifacts to be recognized as defects"), 1, 50);
+    grid->addWidget(makeExpertSeparator(top), 8, 0, 1, 3);
 
     auto* tabHolder = new QWidget(top);
     tabHolder->setObjectName(QStringLiteral("qlr_expert_tab_WDG"));
@@ -129,7 +138,8 @@ SqvQlrForm buildForm(QWidget* top)
     f.tools->setIconSize(QSize(26, 26));
     f.tools->setElideMode(Qt::ElideLeft);
     tabGrid->addWidget(f.tools, 0, 0);
-    NqvDefectForm::toolTab(f.tools, "qlr_dummy_TAB", nullptr, formText("Defect marking"));
+    NqvDefectForm::toolTab(
+        f.tools, "qlr_dummy_TAB", nullptr, QCoreApplication::translate("QLRWidget", "Defect marking"));
 
     QWidget* markerTab = NqvDefectForm::toolTab(
         f.tools, "qlr_marker_TAB", "defect_weighting_marker_inactive.svg", QString());
@@ -138,8 +148,9 @@ SqvQlrForm buildForm(QWidget* top)
     markerGrid->setHorizontalSpacing(10);
     markerGrid->setVerticalSpacing(1);
     markerGrid->setContentsMargins(7, 5, 7, 5);
-    f.markerSize = NqvDefectForm::toolRow(markerTab, markerGrid, 0, "qlr_markerSize", formText("Radius"),
-        formText("Set marker size"), 1, 50, 2);
+    f.markerSize = NqvDefectForm::toolRow(markerTab, markerGrid, 0, "qlr_markerSize",
+        QCoreApplication::translate("QLRWidget", "Radius"),
+        QCoreApplication::translate("QLRWidget", "Set marker size"), 1, 50, 2);
     f.markerSize.label->setToolTip(QString());
     auto* intensityGrid = new QGridLayout;
     intensityGrid->setObjectName(QStringLiteral("gridLayout_4"));
@@ -148,12 +159,15 @@ SqvQlrForm buildForm(QWidget* top)
     intensityGrid->setContentsMargins(0, 0, 0, 0);
     markerGrid->addLayout(intensityGrid, 1, 0, 1, 3);
     f.markerIntensity = NqvDefectForm::toolRow(markerTab, intensityGrid, 0, "qlr_markerIntensity",
-        formText("Intensity"), formText("Set marker intensity"), -10, 10, 4);
+        QCoreApplication::translate("QLRWidget", "Intensity"),
+        QCoreApplication::translate("QLRWidget", "Set marker intensity"), -10, 10, 4);
     f.markerIntensity.label->setToolTip(QString());
     f.markerIntensity.edit->setMaxLength(3);
-    intensityGrid->addWidget(scaleLabel(markerTab, "label_decrease", "Decrease"), 1, 0, 1, 2);
+    intensityGrid->addWidget(
+        scaleLabel(markerTab, "label_decrease", QT_TRANSLATE_NOOP("QLRWidget", "Decrease")), 1, 0, 1, 2);
     intensityGrid->addWidget(scaleLabel(markerTab, "label_zero", "|"), 1, 2);
-    intensityGrid->addWidget(scaleLabel(markerTab, "label_increase", "Increase"), 1, 3, 1, 2);
+    intensityGrid->addWidget(
+        scaleLabel(markerTab, "label_increase", QT_TRANSLATE_NOOP("QLRWidget", "Increase")), 1, 3, 1, 2);
 
     QWidget* rubberTab = NqvDefectForm::toolTab(
         f.tools, "qlr_rubber_TAB", "defect_weighting_eraser_inactive.svg", QString());
@@ -161,8 +175,9 @@ SqvQlrForm buildForm(QWidget* top)
     rubberGrid->setObjectName(QStringLiteral("gridLayout_3"));
     rubberGrid->setHorizontalSpacing(10);
     rubberGrid->setContentsMargins(7, 5, 7, 5);
-    f.rubber = NqvDefectForm::toolRow(rubberTab, rubberGrid, 0, "qlr_rubberSize", formText("Radius"),
-        formText("Set eraser size"), 1, 50, 4);
+    f.rubber = NqvDefectForm::toolRow(rubberTab, rubberGrid, 0, "qlr_rubberSize",
+        QCoreApplication::translate("QLRWidget", "Radius"),
+        QCoreApplication::translate("QLRWidget", "Set eraser size"), 1, 50, 4);
     f.rubber.label->setToolTip(QString());
     f.rubber.edit->setToolTip(QString());
     for (const SqvPanelSliderRow* r : {&f.markerSize, &f.markerIntensity, &f.rubber})
@@ -172,7 +187,8 @@ SqvQlrForm buildForm(QWidget* top)
     grid->addWidget(NqvDefectForm::maskPlaceholder(top, "qlr_maskAndLayerWidget_WDG", "verticalLayout_2", 0),
         10, 0, 1, 3);
 
-    f.bar = NqvDefectForm::buttonRow(top, f.frame.main, "qlr_", kContext, "GuideQLR", "MovieQLR");
+    f.bar = NqvDefectForm::buttonRow(top, f.frame.main, "qlr_", kContext, "GuideQLR", "MovieQLR",
+        QT_TRANSLATE_NOOP("QLRWidget", "Reset values to default"));
     return f;
 }
 

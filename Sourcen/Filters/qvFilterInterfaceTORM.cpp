@@ -126,13 +126,13 @@ QWidget* CqvFilterInterfaceTORM::getWidget(int containerOnly)
         void (CqvFilterInterfaceTORM::*slot)(double);
     };
     const SqvPair pairs[] = {
-        {"torm_expert_radiuslevel", "Radius Level", "Set size of TORM radius", 4, 1, 4, 1, 3,
+        {"torm_expert_radiuslevel", QT_TRANSLATE_NOOP("TORMWidget", "Radius Level"), QT_TRANSLATE_NOOP("TORMWidget", "Set size of TORM radius"), 4, 1, 4, 1, 3,
             &CqvFilterInterfaceTORM::signalSetMatrixSize, &CqvFilterInterfaceTORM::slotMatrixSizeChanged},
-        {"torm_strength", "Strength", "Set TORM strength", 0, 0, 100, 10, 50,
+        {"torm_strength", QT_TRANSLATE_NOOP("TORMWidget", "Strength"), QT_TRANSLATE_NOOP("TORMWidget", "Set TORM strength"), 0, 0, 100, 10, 50,
             &CqvFilterInterfaceTORM::signalSetStrength, &CqvFilterInterfaceTORM::slotStrengthChanged},
-        {"torm_shadowwidth", "Shadow Width", "Set shadow width", 1, 0, 100, 10, 25,
+        {"torm_shadowwidth", QT_TRANSLATE_NOOP("TORMWidget", "Shadow Width"), QT_TRANSLATE_NOOP("TORMWidget", "Set shadow width"), 1, 0, 100, 10, 25,
             &CqvFilterInterfaceTORM::signalSetShadowWidth, &CqvFilterInterfaceTORM::slotShadowWidthChanged},
-        {"torm_expert_saturation", "Saturation", "Set saturation of dark tones", 3, 0, 100, 10, 25,
+        {"torm_expert_saturation", QT_TRANSLATE_NOOP("TORMWidget", "Saturation"), QT_TRANSLATE_NOOP("TORMWidget", "Set saturation of dark tones"), 3, 0, 100, 10, 25,
             &CqvFilterInterfaceTORM::signalSetSaturation, &CqvFilterInterfaceTORM::slotSaturationChanged},
     };
     for (const SqvPair& p : pairs) {
@@ -150,10 +150,11 @@ QWidget* CqvFilterInterfaceTORM::getWidget(int containerOnly)
         connect(pair, &CqvSliderEdit::signalEditStarted, this, &CqvFilterInterfaceTORM::slotEditStarted);
         connect(pair, &CqvSliderEdit::signalEditEnded, this, &CqvFilterInterfaceTORM::slotEditEnded);
     }
-    grid->addWidget(makeExpertSeparator(widget, "TORMWidget"), 2, 0, 1, 3);
+    grid->addWidget(makeExpertSeparator(widget), 2, 0, 1, 3);
 
     const SqvPanelButtonBar bar = addPanelButtonBar(widget, grid, 5, QStringLiteral("torm_"), "TORMWidget",
-        QStringLiteral("GuideTORM"), QStringLiteral("MovieTORM"), 26, "Reset values to default");
+        QStringLiteral("GuideTORM"), QStringLiteral("MovieTORM"), 26,
+        QT_TRANSLATE_NOOP("TORMWidget", "Reset values to default"));
     outer->addStretch();
 
     connect(bar.reset, &QAbstractButton::clicked, this, &CqvFilterInterfaceTORM::slotSetDefaultValues);

@@ -65,8 +65,10 @@ struct SqvUSMForm
         grid->setContentsMargins(6, 6, 6, 6);
 
         const SqvPanelPreviewRow preview = addPanelPreviewRow(form, grid, 1, QString(),
-            formText("Switch to normal zoom, adjustments are displayed by approximation"),
-            formText("Switch to 100% zoom, adjustments are displayed in detail"), "USMWidget");
+            QCoreApplication::translate(
+                "USMWidget", "Switch to normal zoom, adjustments are displayed by approximation"),
+            QCoreApplication::translate(
+                "USMWidget", "Switch to 100% zoom, adjustments are displayed in detail"));
         off100 = preview.off;
         preview100 = preview.normal;
         preview100FullArea = preview.fullArea;
@@ -74,13 +76,13 @@ struct SqvUSMForm
         warning = preview.warning;
         previewMode = preview.modeLabel;
 
-        auto* presetsLabel = new QLabel(formText("Presets"), form);
+        auto* presetsLabel = new QLabel(QCoreApplication::translate("USMWidget", "Presets"), form);
         presetsLabel->setObjectName(QStringLiteral("presets_LBL"));
         presets = new CqvComboBox(form);
         presets->setObjectName(QStringLiteral("presets_CBB"));
         presets->setMinimumHeight(20);
-        presetsLabel->setToolTip(formText("Select a preset"));
-        presets->setToolTip(formText("Select a preset"));
+        presetsLabel->setToolTip(QCoreApplication::translate("USMWidget", "Select a preset"));
+        presets->setToolTip(QCoreApplication::translate("USMWidget", "Select a preset"));
         grid->addWidget(presetsLabel, 3, 0);
         grid->addWidget(presets, 3, 1, 1, 2);
 
@@ -95,39 +97,53 @@ struct SqvUSMForm
             int ticks;
         };
         const SqvRow rows[CqvFilterInterfaceUSM::ControlCount] = {
-            {"power", "Power", "Set sharpening power", nullptr, 5, 500, 25},
-            {"radius", "Radius", "Set size of effect radius", nullptr, 6, 3, 0},
-            {"threshold", "Threshold", "Set minimum contrast threshold for applying sharpening", nullptr, 8, 100, 1},
-            {"_expert_oversharp", "Oversharp", "Set strength of oversharpening", nullptr, 10, 100, 10},
-            {"_expert_sharpbright", "Sharp Bright", "Set strength of sharpening bright halos", nullptr, 12, 100, 10},
-            {"_expert_sharpdark", "Sharp Dark", "Set strength of sharpening dark halos", "Sharp dark value", 13, 100, 10},
-            {"_expert_darklimit", "Dark Limit",
-                "Set threshold for excluding darker tones (with higher values) from being sharpened", nullptr, 11, 100,
+            {"power", QT_TRANSLATE_NOOP("USMWidget", "Power"),
+                QT_TRANSLATE_NOOP("USMWidget", "Set sharpening power"), nullptr, 5, 500, 25},
+            {"radius", QT_TRANSLATE_NOOP("USMWidget", "Radius"),
+                QT_TRANSLATE_NOOP("USMWidget", "Set size of effect radius"), nullptr, 6, 3, 0},
+            {"threshold", QT_TRANSLATE_NOOP("USMWidget", "Threshold"),
+                QT_TRANSLATE_NOOP("USMWidget", "Set minimum contrast threshold for applying sharpening"),
+                nullptr, 8, 100, 1},
+            {"_expert_oversharp", QT_TRANSLATE_NOOP("USMWidget", "Oversharp"),
+                QT_TRANSLATE_NOOP("USMWidget", "Set strength of oversharpening"), nullptr, 10, 100, 10},
+            {"_expert_sharpbright", QT_TRANSLATE_NOOP("USMWidget", "Sharp Bright"),
+                QT_TRANSLATE_NOOP("USMWidget", "Set strength of sharpening bright halos"), nullptr, 12, 100,
                 10},
+            {"_expert_sharpdark", QT_TRANSLATE_NOOP("USMWidget", "Sharp Dark"),
+                QT_TRANSLATE_NOOP("USMWidget", "Set strength of sharpening dark halos"),
+                QT_TRANSLATE_NOOP("USMWidget", "Sharp dark value"), 13, 100, 10},
+            {"_expert_darklimit", QT_TRANSLATE_NOOP("USMWidget", "Dark Limit"),
+                QT_TRANSLATE_NOOP("USMWidget",
+                    "Set threshold for excluding darker tones (with higher values) from being sharpened"),
+                nullptr, 11, 100, 10},
         };
         for (int i = 0; i < CqvFilterInterfaceUSM::ControlCount; ++i) {
             const SqvRow& r = rows[i];
             const SqvPanelSliderRow row = addPanelSliderRow(form, grid, r.row, QLatin1String(r.name),
                 formText(r.text), formText(r.tip), formText(r.editTip ? r.editTip : r.tip), r.maximum, r.ticks);
-            if (i == CqvFilterInterfaceUSM::Radius) row.label->setToolTip(formText("Set size of effect radius "));
+            if (i == CqvFilterInterfaceUSM::Radius)
+                row.label->setToolTip(QCoreApplication::translate("USMWidget", "Set size of effect radius "));
             if (i == CqvFilterInterfaceUSM::Threshold) row.slider->setPageStep(1);
             sliders[i] = row.slider;
             edits[i] = row.edit;
         }
-        QWidget* separator = makeExpertSeparator(form, "USMWidget");
+        QWidget* separator = makeExpertSeparator(form);
         grid->addWidget(separator, 9, 0, 1, 3);
 
-        auto* softLabel = new QLabel(formText("Soft Shadows"), form);
+        auto* softLabel = new QLabel(QCoreApplication::translate("USMWidget", "Soft Shadows"), form);
         softLabel->setObjectName(QStringLiteral("_expert_softshadows_LBL"));
         softShadows = new QCheckBox(form);
         softShadows->setObjectName(QStringLiteral("_expert_softshadows_CKB"));
-        softLabel->setToolTip(formText("Activate/Deactivate softening of shadows"));
-        softShadows->setToolTip(formText("Activate/Deactivate softening of shadows"));
+        softLabel->setToolTip(
+            QCoreApplication::translate("USMWidget", "Activate/Deactivate softening of shadows"));
+        softShadows->setToolTip(
+            QCoreApplication::translate("USMWidget", "Activate/Deactivate softening of shadows"));
         grid->addWidget(softLabel, 14, 0);
         grid->addWidget(softShadows, 14, 1);
 
-        const SqvPanelButtonBar bar = addPanelButtonBar(form, grid, 15, QString(), "USMWidget",
-            QStringLiteral("GuideUSM"), QStringLiteral("MovieUSM"), 26, "Reset values to defaults");
+        const SqvPanelButtonBar bar
+            = addPanelButtonBar(form, grid, 15, QString(), "USMWidget", QStringLiteral("GuideUSM"),
+                QStringLiteral("MovieUSM"), 26, QT_TRANSLATE_NOOP("USMWidget", "Reset values to defaults"));
         bar.expert->setObjectName(QStringLiteral("_exp_PBN"));
         save = bar.save;
         expert = bar.expert;
@@ -184,10 +200,15 @@ QWidget* CqvFilterInterfaceUSM::getWidget(int bare)
 
     f->ensurePresets();
     mPresets = ui.presets;
-    const char* const levels[] = {"Less Auto Sharpness (-)", "Less Auto Sharpness", "Auto Sharpness",
-        "More Auto Sharpness", "More Auto Sharpness (+)", "Custom"};
+    // marked for lupdate with the comment the lookup below gives
+    const struct { const char* source; const char* comment; } levels[] = {QT_TRANSLATE_NOOP3("CqvFilterInterfaceUSM", "Less Auto Sharpness (-)", "Menu item in usm filters auto sharpness menu"),
+        QT_TRANSLATE_NOOP3("CqvFilterInterfaceUSM", "Less Auto Sharpness", "Menu item in usm filters auto sharpness menu"),
+        QT_TRANSLATE_NOOP3("CqvFilterInterfaceUSM", "Auto Sharpness", "Menu item in usm filters auto sharpness menu"),
+        QT_TRANSLATE_NOOP3("CqvFilterInterfaceUSM", "More Auto Sharpness", "Menu item in usm filters auto sharpness menu"),
+        QT_TRANSLATE_NOOP3("CqvFilterInterfaceUSM", "More Auto Sharpness (+)", "Menu item in usm filters auto sharpness menu"),
+        QT_TRANSLATE_NOOP3("CqvFilterInterfaceUSM", "Custom", "Menu item in usm filters auto sharpness menu")};
     for (int i = 0; i < 6; ++i)
-        mPresets->addItem(tr(levels[i], "Menu item in usm filters auto sharpness menu"), i);
+        mPresets->addItem(tr(levels[i].source, levels[i].comment), i);
     mPresets->setCurrentIndex(f->getPreset());
     applyPresetToPanel();
     connect(mPresets, qOverload<int>(&QComboBox::currentIndexChanged), this,

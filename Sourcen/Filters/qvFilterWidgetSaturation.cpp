@@ -18,11 +18,6 @@
 #include <QtWidgets/QSpacerItem>
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("SaturationWidget", text);
-}
-
 struct SqvSaturationForm
 {
     CqvQToggle* adaptive = nullptr;
@@ -39,14 +34,14 @@ SqvSaturationForm buildForm(QWidget* form)
     form->resize(294, 126);
     form->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     form->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    const QString tip = tr(QT_TRANSLATE_NOOP("SaturationWidget", "Set saturation value"));
+    const QString tip = QCoreApplication::translate("SaturationWidget", "Set saturation value");
 
     auto* grid = new QGridLayout(form);
     grid->setObjectName(QStringLiteral("sat_LYG"));
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setSizeConstraint(QLayout::SetMinimumSize);
 
-    auto* name = new QLabel(tr(QT_TRANSLATE_NOOP("SaturationWidget", "Saturation")), form);
+    auto* name = new QLabel(QCoreApplication::translate("SaturationWidget", "Saturation"), form);
     name->setObjectName(QStringLiteral("sat_name_LBL"));
     name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     name->setToolTip(tip);
@@ -58,9 +53,9 @@ SqvSaturationForm buildForm(QWidget* form)
     ui.adaptive->setFixedSize(18, 18);
     ui.adaptive->setCheckable(false);
     ui.adaptive->slotSetState(false);
-    ui.adaptive->setText(tr(QT_TRANSLATE_NOOP("SaturationWidget", "A")));
+    ui.adaptive->setText(QCoreApplication::translate("SaturationWidget", "A"));
     ui.adaptive->setToolTip(
-        tr(QT_TRANSLATE_NOOP("SaturationWidget", " Saturation: (A) adaptive or (C) classic behaviour")));
+        QCoreApplication::translate("SaturationWidget", " Saturation: (A) adaptive or (C) classic behaviour"));
     ui.adaptive->setWhatsThis(QString());
     grid->addWidget(ui.adaptive, 0, 1);
 
@@ -96,7 +91,7 @@ SqvSaturationForm buildForm(QWidget* form)
     ui.reset->setIcon(QIcon(QStringLiteral(":/QV8_items/Buttons/Reset.svg")));
     ui.reset->setIconSize(QSize(22, 22));
     ui.reset->setFlat(true);
-    ui.reset->setToolTip(tr(QT_TRANSLATE_NOOP("SaturationWidget", "Reset values to default")));
+    ui.reset->setToolTip(QCoreApplication::translate("SaturationWidget", "Reset values to default"));
     buttons->addWidget(ui.reset);
     grid->addLayout(buttons, 1, 0, 1, 4);
     QMetaObject::connectSlotsByName(form);

@@ -14,7 +14,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
-QWidget* makeExpertSeparator(QWidget* form, const char* context)
+QWidget* makeExpertSeparator(QWidget* form)
 {
     auto* separator = new QWidget(form);
     separator->setObjectName(QStringLiteral("generic_expert_settings_WDG"));
@@ -37,7 +37,7 @@ QWidget* makeExpertSeparator(QWidget* form, const char* context)
         w->setMinimumHeight(4);
         return w;
     };
-    auto* text = new QLabel(QCoreApplication::translate(context, "Expert Settings"), separator);
+    auto* text = new QLabel(QCoreApplication::translate("CqvPanelFormParts", "Expert Settings"), separator);
     text->setObjectName(QStringLiteral("text"));
     text->setMargin(4);
     row->addWidget(line("line_L"), 1);
@@ -83,7 +83,7 @@ QIcon panelIcon(const QString& name, const QString& disabled = {})
 } // namespace
 
 SqvPanelPreviewRow addPanelPreviewRow(QWidget* form, QGridLayout* grid, int row, const QString& prefix,
-    const QString& offTip, const QString& normalTip, const char* context)
+    const QString& offTip, const QString& normalTip)
 {
     SqvPanelPreviewRow r;
     auto* buttons = new QHBoxLayout;
@@ -100,7 +100,7 @@ SqvPanelPreviewRow addPanelPreviewRow(QWidget* form, QGridLayout* grid, int row,
     r.off = toolButton("off100_TBN", offTip, "preview100off");
     r.normal = toolButton("preview100_TBN", normalTip, "preview100");
     r.fullArea = toolButton("preview100FullArea_TBN",
-        QCoreApplication::translate(context,
+        QCoreApplication::translate("CqvPanelFormParts",
             "<html><head/><body><p align=\"justify\">Switch to high-quality 1:1 zoom, adjustments are displayed. "
             "The effects of all active filters will be calculated for the whole image instead of just for the "
             "visible area. Moving the yellow navigation rectangle will then immediately show the result. For "
@@ -108,7 +108,7 @@ SqvPanelPreviewRow addPanelPreviewRow(QWidget* form, QGridLayout* grid, int row,
         "preview100FullArea");
     r.options = new Cqv100PercentOptionButton(form);
     r.options->setObjectName(prefix + "preview100_options_PBN");
-    r.options->setToolTip(QCoreApplication::translate(context, "Automatic 100% preview option"));
+    r.options->setToolTip(QCoreApplication::translate("CqvPanelFormParts", "Automatic 100% preview option"));
     r.options->setIcon(panelIcon(QStringLiteral("options.svg")));
     buttons->addWidget(r.options);
     buttons->addStretch();
@@ -118,7 +118,7 @@ SqvPanelPreviewRow addPanelPreviewRow(QWidget* form, QGridLayout* grid, int row,
     status->setObjectName(QStringLiteral("horizontalLayout_2"));
     r.warning = new CqvAnimatedLabel(form);
     r.warning->setObjectName(prefix + "warning_LBL");
-    r.modeLabel = new QLabel(QCoreApplication::translate(context, "Quick"), form);
+    r.modeLabel = new QLabel(QCoreApplication::translate("CqvPanelFormParts", "Quick"), form);
     r.modeLabel->setObjectName(prefix + "cur_previewmode_LBL");
     status->addWidget(r.warning);
     status->addWidget(r.modeLabel, 1);
@@ -132,28 +132,29 @@ SqvPanelButtonBar addPanelButtonBar(QWidget* form, QGridLayout* grid, int row, c
     SqvPanelButtonBar bar;
     auto* buttons = new QHBoxLayout;
     buttons->setObjectName(prefix + "default_LYH");
-    const auto fit = [&](QAbstractButton* b, const char* name, const char* tip, const char* icon) {
+    // the bar's own tips are the same in every panel; the reset tip is the panel's
+    const auto fit = [&](QAbstractButton* b, const char* name, const QString& tip, const char* icon) {
         b->setObjectName(prefix + QLatin1String(name));
-        b->setToolTip(QCoreApplication::translate(context, tip));
+        b->setToolTip(tip);
         b->setMaximumSize(size, size);
         b->setIconSize(QSize(22, 22));
         if (icon) b->setIcon(panelIcon(QLatin1String(icon)));
     };
     bar.save = new CqvToolButton(form);
-    fit(bar.save, "save_TBN", "Save Settings, hold <ALT> to delete Settings", "save.svg");
+    fit(bar.save, "save_TBN", QCoreApplication::translate("CqvPanelFormParts", "Save Settings, hold <ALT> to delete Settings"), "save.svg");
     bar.save->setPopupMode(QToolButton::InstantPopup);
     auto* help = new CqvHelpButton(form);
-    fit(help, "help_PBN", "Open PDF help document", nullptr);
+    fit(help, "help_PBN", QCoreApplication::translate("CqvPanelFormParts", "Open PDF help document"), nullptr);
     help->setProperty("helpKey", helpKey);
     auto* expert = new QPushButton(form);
-    fit(expert, "exp_PBN", "Open/Close expert dialog", "expert.svg");
+    fit(expert, "exp_PBN", QCoreApplication::translate("CqvPanelFormParts", "Open/Close expert dialog"), "expert.svg");
     expert->setCheckable(true);
     expert->setFlat(true);
     auto* movie = new CqvMovieButton(form);
-    fit(movie, "movie_MBN", "Open QuickTime tutorial movie", nullptr);
+    fit(movie, "movie_MBN", QCoreApplication::translate("CqvPanelFormParts", "Open QuickTime tutorial movie"), nullptr);
     movie->setProperty("movieKey", movieKey);
     auto* reset = new QPushButton(form);
-    fit(reset, "default_PBN", resetTip, "Reset.svg");
+    fit(reset, "default_PBN", QCoreApplication::translate(context, resetTip), "Reset.svg");
     reset->setFlat(true);
     buttons->addWidget(bar.save);
     buttons->addStretch();

@@ -8,12 +8,13 @@ class QGridLayout;
 class QLabel;
 class QWidget;
 
-// Widgets that the filter panels' forms share. Texts come translated by the caller.
+// Widgets that the filter panels' forms share. Texts of a panel's own come translated by the
+// caller; the parts' own texts are translated in the context "CqvPanelFormParts".
 
 // The bar "generic_expert_settings_WDG" over the expert rows: two lines of the repeated
 // "expert_LR.svg", the end pictures "expert_L.svg" and "expert_R.svg" and the text "Expert
-// Settings" (translated in `context`).
-QWidget* makeExpertSeparator(QWidget* form, const char* context);
+// Settings" (the same in every panel).
+QWidget* makeExpertSeparator(QWidget* form);
 
 // One row of a label, a horizontal slider and a line edit in the columns 0, 1 and 2 of the
 // grid, named `name` + "_LBL", "_SLD" and "_LED"; `tip` on label and slider, `editTip` on the
@@ -45,7 +46,7 @@ struct SqvPanelPreviewRow
     QLabel* modeLabel = nullptr;
 };
 SqvPanelPreviewRow addPanelPreviewRow(QWidget* form, QGridLayout* grid, int row, const QString& prefix,
-    const QString& offTip, const QString& normalTip, const char* context);
+    const QString& offTip, const QString& normalTip);
 
 // The button bar at grid row `row` over three columns, named `prefix` + "default_LYH": save
 // (`prefix` + "save_TBN", instant menu), a spacer, help ("help_PBN", `helpKey`), expert

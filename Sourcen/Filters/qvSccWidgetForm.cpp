@@ -209,7 +209,7 @@ void Ui_SCCWidget::setupUi(QWidget* SCCWidget)
     scc_kvlLayout_LYG->addItem(expanding(), 0, 6);
     scc_toplayout_LYV->addLayout(scc_kvlLayout_LYG);
 
-    generic_expert_settings_WDG = makeExpertSeparator(SCCWidget, kContext);
+    generic_expert_settings_WDG = makeExpertSeparator(SCCWidget);
     generic_expert_settings_WDG->setStyleSheet(QString());
     scc_toplayout_LYV->addWidget(generic_expert_settings_WDG);
 

@@ -67,6 +67,7 @@ const SqvTaskName taskNames[] = {
     QT_TRANSLATE_NOOP3("CqvRWSOptions", "Descreen: Magazine", "Name of RWS task 'Descreen: Magazine'"),
     QT_TRANSLATE_NOOP3("CqvRWSOptions", "Descreen: Fine art print", "Name of RWS task 'Descreen: Fine art print'"),
     QT_TRANSLATE_NOOP3("CqvRWSOptions", "None", "No RWS task"),
+    QT_TRANSLATE_NOOP3("CqvRWSOptions", "Edit", "Name of RWS task 'Edit'"),
     QT_TRANSLATE_NOOP3("CqvRWSOptions", "Edit: Edit fast", "Name of RWS task 'Edit fast'"),
     QT_TRANSLATE_NOOP3("CqvRWSOptions", "Edit: Edit extensive", "Name of RWS task 'Edit extensive'"),
 };
@@ -360,17 +361,17 @@ QString CqvRWSOptions::getSourceName(int source)
 {
     switch (source) {
     case 1:
-        return QCoreApplication::translate(context, "Print", "Name of print source");
+        return QCoreApplication::translate("CqvRWSOptions", "Print", "Name of print source");
     case 2:
-        return QCoreApplication::translate(context, "Photo", "Name of photo source");
+        return QCoreApplication::translate("CqvRWSOptions", "Photo", "Name of photo source");
     case 3:
-        return QCoreApplication::translate(context, "Negative", "Name of negative source");
+        return QCoreApplication::translate("CqvRWSOptions", "Negative", "Name of negative source");
     case 4:
-        return QCoreApplication::translate(context, "Kodachrome", "Name of kodachrome source");
+        return QCoreApplication::translate("CqvRWSOptions", "Kodachrome", "Name of kodachrome source");
     case 5:
-        return QCoreApplication::translate(context, "Slide", "Name of slide source");
+        return QCoreApplication::translate("CqvRWSOptions", "Slide", "Name of slide source");
     default:
-        return QCoreApplication::translate(context, "Unknown source", "Unknown source");
+        return QCoreApplication::translate("CqvRWSOptions", "Unknown source", "Unknown source");
     }
 }
 

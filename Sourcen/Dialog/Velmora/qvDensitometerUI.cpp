@@ -119,15 +119,15 @@ QWidget* CqvDensitometerUI::createWidget()
         const QByteArray n = QByteArray::number(i + 1);
         icons[i] = label(widget, ("densi_value_" + n + "_LBL").constData());
         icons[i]->setPixmap(densiIcon(iconNames[i]));
-        icons[i]->setToolTip(formText("Channel"));
+        icons[i]->setToolTip(QCoreApplication::translate("DensitometerWidget", "Channel"));
         mCorr1Labels[i] = label(widget, ("densi_value_cor1_" + n + "_LBL").constData(), i < 3 ? QStringLiteral("1") : QString());
         mCorr2Labels[i] = label(widget, ("densi_value_cor2_" + n + "_LBL").constData(), i < 3 ? QStringLiteral("1") : QString());
         for (QLabel* v : {mCorr1Labels[i], mCorr2Labels[i]}) {
             v->setFixedSize(50, 18);
             v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
-        mCorr1Labels[i]->setToolTip(formText("Original value"));
-        mCorr2Labels[i]->setToolTip(formText("Modified value"));
+        mCorr1Labels[i]->setToolTip(QCoreApplication::translate("DensitometerWidget", "Original value"));
+        mCorr2Labels[i]->setToolTip(QCoreApplication::translate("DensitometerWidget", "Modified value"));
         arrows[i] = label(widget, arrowNames[i]);
         arrows[i]->setAlignment(Qt::AlignCenter);
         arrows[i]->setPixmap(arrow);
@@ -146,8 +146,8 @@ QWidget* CqvDensitometerUI::createWidget()
         s->setFixedSize(50, 22);
         s->setScaledContents(true);
     }
-    mCorr1Swatch->setToolTip(formText("Before"));
-    mCorr2Swatch->setToolTip(formText("After"));
+    mCorr1Swatch->setToolTip(QCoreApplication::translate("DensitometerWidget", "Before"));
+    mCorr2Swatch->setToolTip(QCoreApplication::translate("DensitometerWidget", "After"));
     QLabel* beforeAfterArrow = label(widget, "densi_beforeafter_arrow_LBL");
     beforeAfterArrow->setAlignment(Qt::AlignCenter);
     beforeAfterArrow->setPixmap(arrow);
@@ -163,14 +163,14 @@ QWidget* CqvDensitometerUI::createWidget()
     extremeGrid->setObjectName(QStringLiteral("densi_extreme_LYG"));
     extremeGrid->setContentsMargins(0, 0, 0, 0);
     QPushButton* darkest = toolButton(extreme, "densi_darkest_PBN", QStringLiteral("densi_show_bpt.svg"), 22,
-        "Click and hold to show black point");
+        QT_TRANSLATE_NOOP("DensitometerWidget", "Click and hold to show black point"));
     darkest->setStyleSheet(QStringLiteral("color: rgb(0, 0, 0);"));
-    QPushButton* lightest = toolButton(extreme, "densi_lightest_PBN", QStringLiteral("densi_show_wpt.svg"), 22,
-        "Click and hold to show white point");
-    QPushButton* darkDensi
-        = toolButton(extreme, "densi_darkDensi_PBN", QStringLiteral("densi_set_bpt.svg"), 18, "Click to set black point");
-    QPushButton* lightDensi
-        = toolButton(extreme, "densi_lightDensi_PBN", QStringLiteral("densi_set_wpt.svg"), 18, "Click to set white point");
+    QPushButton* lightest = toolButton(extreme, "densi_lightest_PBN", QStringLiteral("densi_show_wpt.svg"),
+        22, QT_TRANSLATE_NOOP("DensitometerWidget", "Click and hold to show white point"));
+    QPushButton* darkDensi = toolButton(extreme, "densi_darkDensi_PBN", QStringLiteral("densi_set_bpt.svg"),
+        18, QT_TRANSLATE_NOOP("DensitometerWidget", "Click to set black point"));
+    QPushButton* lightDensi = toolButton(extreme, "densi_lightDensi_PBN", QStringLiteral("densi_set_wpt.svg"),
+        18, QT_TRANSLATE_NOOP("DensitometerWidget", "Click to set white point"));
     extremeGrid->addWidget(darkest, 0, 0);
     extremeGrid->addWidget(lightest, 0, 1);
     extremeGrid->addWidget(darkDensi, 2, 0);
@@ -194,7 +194,8 @@ QWidget* CqvDensitometerUI::createWidget()
     }
     QLabel* ldetail = label(header, "ldetail");
     ldetail->setPixmap(QPixmap(QStringLiteral(":/QV8_items/Buttons/expert_L.svg")));
-    QLabel* text = label(header, "text", formText("Expert Settings"));
+    QLabel* text
+        = label(header, "text", QCoreApplication::translate("DensitometerWidget", "Expert Settings"));
     text->setMargin(4);
     QLabel* rdetail = label(header, "rdetail");
     rdetail->setPixmap(QPixmap(QStringLiteral(":/QV8_items/Buttons/expert_R.svg")));
@@ -211,14 +212,17 @@ QWidget* CqvDensitometerUI::createWidget()
     auto* buttons = new QVBoxLayout;
     buttons->setObjectName(QStringLiteral("outputRotationButtonGroup_expert_VLY"));
     buttons->setSpacing(4);
-    mSwitchButton = toolButton(widget, "densi_switchPreview_expert_PBN", QStringLiteral("OutputRotation_Switch_Turn.svg"),
-        13, "Switch between PixelZoom- and OutputRotation-preview");
+    mSwitchButton = toolButton(widget, "densi_switchPreview_expert_PBN",
+        QStringLiteral("OutputRotation_Switch_Turn.svg"), 13,
+        QT_TRANSLATE_NOOP("DensitometerWidget", "Switch between PixelZoom- and OutputRotation-preview"));
     mRotateButton = toolButton(widget, "densi_rot_expert_PBN", QStringLiteral("OutputRotation_turn0.svg"), 13,
-        "Rotate the ScanFrame by 90° clockwise");
-    mFlipHButton = toolButton(widget, "densi_fliph_expert_PBN", QStringLiteral("OutputRotation_hflip_off.svg"), 13,
-        "Mirror the ScanFrame horizontally");
-    mFlipVButton = toolButton(widget, "densi_flipv_expert_PBN", QStringLiteral("OutputRotation_vflip_off.svg"), 13,
-        "Mirror the ScanFrame vertically");
+        QT_TRANSLATE_NOOP("DensitometerWidget", "Rotate the ScanFrame by 90° clockwise"));
+    mFlipHButton
+        = toolButton(widget, "densi_fliph_expert_PBN", QStringLiteral("OutputRotation_hflip_off.svg"), 13,
+            QT_TRANSLATE_NOOP("DensitometerWidget", "Mirror the ScanFrame horizontally"));
+    mFlipVButton
+        = toolButton(widget, "densi_flipv_expert_PBN", QStringLiteral("OutputRotation_vflip_off.svg"), 13,
+            QT_TRANSLATE_NOOP("DensitometerWidget", "Mirror the ScanFrame vertically"));
     for (QPushButton* b : {mSwitchButton, mRotateButton, mFlipHButton, mFlipVButton}) buttons->addWidget(b);
     expertRow->addLayout(buttons);
 
@@ -237,7 +241,7 @@ QWidget* CqvDensitometerUI::createWidget()
     zoom->setFixedSize(94, 94);
     zoom->setScaledContents(false);
     zoom->setAlignment(Qt::AlignCenter);
-    zoom->setToolTip(formText("Color sample"));
+    zoom->setToolTip(QCoreApplication::translate("DensitometerWidget", "Color sample"));
     probeLayout->addWidget(zoom);
     zoomColumn->addWidget(probe);
     auto* positions = new QGridLayout;
@@ -248,7 +252,7 @@ QWidget* CqvDensitometerUI::createWidget()
     mPosXLabel = label(widget, "densi_coord_posx_expert_LBL", QStringLiteral("1.0"));
     for (QLabel* l : {mPosXLabel, mPosYLabel}) {
         l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        l->setToolTip(formText("Position of measurement point"));
+        l->setToolTip(QCoreApplication::translate("DensitometerWidget", "Position of measurement point"));
     }
     positions->addWidget(mPosYLabel, 0, 1);
     positions->addWidget(mPosXLabel, 1, 1);
@@ -266,15 +270,34 @@ QWidget* CqvDensitometerUI::createWidget()
         QStringList entries;
     };
     const SBox boxTable[] = {
-        {"densi_value_unit_expert_LBL", "Unit", "densi_value_unit_expert_CBB", "Select measurement unit",
-            {formText("inch"), formText("cm"), formText("mm"), formText("pica"), formText("point"), formText("pixel")}},
-        {"densi_value_precision_expert_LBL", "Bits", "densi_value_precision_expert_CBB",
-            "Select display bit depth precision", {formText("8 Bit"), formText("16 Bit")}},
-        {"densi_value_radius_expert_LBL", "Radius", "densi_value_radius_expert_CBB", "Select sampler radius", {}},
-        {"densi_value_colsys_expert_LBL", "Mode", "densi_value_colsys_expert_CBB", "Select color mode",
-            {formText("RGB"), formText("CMY"), formText("LAB"), formText("LCH"), formText("HSL"), formText("CMYK")}},
-        {"densi_value_point_expert_LBL", "Point", "densi_value_point_expert_CBB", "Select measurement point",
-            {formText("Mouse")}},
+        {"densi_value_unit_expert_LBL", QT_TRANSLATE_NOOP("DensitometerWidget", "Unit"),
+            "densi_value_unit_expert_CBB", QT_TRANSLATE_NOOP("DensitometerWidget", "Select measurement unit"),
+            {QCoreApplication::translate("DensitometerWidget", "inch"),
+                QCoreApplication::translate("DensitometerWidget", "cm"),
+                QCoreApplication::translate("DensitometerWidget", "mm"),
+                QCoreApplication::translate("DensitometerWidget", "pica"),
+                QCoreApplication::translate("DensitometerWidget", "point"),
+                QCoreApplication::translate("DensitometerWidget", "pixel")}},
+        {"densi_value_precision_expert_LBL", QT_TRANSLATE_NOOP("DensitometerWidget", "Bits"),
+            "densi_value_precision_expert_CBB",
+            QT_TRANSLATE_NOOP("DensitometerWidget", "Select display bit depth precision"),
+            {QCoreApplication::translate("DensitometerWidget", "8 Bit"),
+                QCoreApplication::translate("DensitometerWidget", "16 Bit")}},
+        {"densi_value_radius_expert_LBL", QT_TRANSLATE_NOOP("DensitometerWidget", "Radius"),
+            "densi_value_radius_expert_CBB", QT_TRANSLATE_NOOP("DensitometerWidget", "Select sampler radius"),
+            {}},
+        {"densi_value_colsys_expert_LBL", QT_TRANSLATE_NOOP("DensitometerWidget", "Mode"),
+            "densi_value_colsys_expert_CBB", QT_TRANSLATE_NOOP("DensitometerWidget", "Select color mode"),
+            {QCoreApplication::translate("DensitometerWidget", "RGB"),
+                QCoreApplication::translate("DensitometerWidget", "CMY"),
+                QCoreApplication::translate("DensitometerWidget", "LAB"),
+                QCoreApplication::translate("DensitometerWidget", "LCH"),
+                QCoreApplication::translate("DensitometerWidget", "HSL"),
+                QCoreApplication::translate("DensitometerWidget", "CMYK")}},
+        {"densi_value_point_expert_LBL", QT_TRANSLATE_NOOP("DensitometerWidget", "Point"),
+            "densi_value_point_expert_CBB",
+            QT_TRANSLATE_NOOP("DensitometerWidget", "Select measurement point"),
+            {QCoreApplication::translate("DensitometerWidget", "Mouse")}},
     };
     std::array<CqvComboBox*, 5> combo{};
     for (int row = 0; row < 5; ++row) {
@@ -301,14 +324,15 @@ QWidget* CqvDensitometerUI::createWidget()
     auto* help = new CqvHelpButton(widget);
     help->setObjectName(QStringLiteral("densi_help_PBN"));
     help->setProperty("helpKey", QStringLiteral("GuideDensitometer"));
-    help->setToolTip(formText("Open PDF help document"));
-    auto* expert = toolButton(widget, "densi_exp_PBN", QStringLiteral("expert.svg"), 22, "Open/Close expert dialog");
+    help->setToolTip(QCoreApplication::translate("DensitometerWidget", "Open PDF help document"));
+    auto* expert = toolButton(widget, "densi_exp_PBN", QStringLiteral("expert.svg"), 22,
+        QT_TRANSLATE_NOOP("DensitometerWidget", "Open/Close expert dialog"));
     expert->setCheckable(true);
     expert->setFlat(true);
     auto* movie = new CqvMovieButton(widget);
     movie->setObjectName(QStringLiteral("densi_movie_MBN"));
     movie->setProperty("movieKey", QStringLiteral("MovieDensitometer"));
-    movie->setToolTip(formText("Open QuickTime tutorial movie"));
+    movie->setToolTip(QCoreApplication::translate("DensitometerWidget", "Open QuickTime tutorial movie"));
     for (QAbstractButton* b : {static_cast<QAbstractButton*>(help), static_cast<QAbstractButton*>(movie)}) {
         b->setMaximumSize(26, 26);
         b->setIconSize(QSize(22, 22));

@@ -107,7 +107,8 @@ struct Ui_CqvInfoDialog
     }
 
 private:
-    static QString tr(const char* text) { return QCoreApplication::translate("CqvInfoDialog", text); }
+    // lupdate files the form's texts under the form's own name
+    static QString tr(const char* text) { return QCoreApplication::translate("Ui_CqvInfoDialog", text); }
     static QPushButton* fixedButton(QWidget* parent, const char* name)
     {
         auto* button = new QPushButton(parent);
