@@ -455,6 +455,7 @@ void CqvMainFloater::setLightTableMode(const QList<QWidget*>& panelExceptions, c
 {
     const bool enabled = !isLightTableActive();
     if (mWorkFlowDock) enableWidgetsExcept(mWorkFlowDock, enabled, panelExceptions);
+    if (!enabled && mNavigatorDock && mNavigatorDock->isFloating()) mNavigatorDock->hide();
     if (auto* filters = findChild<CqvScrollableFilterToolBar*>(QStringLiteral("doc_filter_TBR"))) {
         // The bar's items are actions; an excepted button keeps the actions it carries.
         QList<QAction*> keptActions;
@@ -469,10 +470,13 @@ void CqvMainFloater::setLightTableMode(const QList<QWidget*>& panelExceptions, c
     }
     for (CqvBaseDockWidget* dock : findChildren<CqvBaseDockWidget*>()) {
         if (panelExceptions.contains(dock) || !dock->isFloating()) continue;
-        // Kept docks follow the light table; the others hide with it and come back after it.
-        // Both end visible exactly while the light table is not active.
-        Q_UNUSED(keptDocks);
-        dock->setVisible(enabled);
+        // Kept docks follow the light table; the others hide with it and come back after it,
+        // but not when the light table closes to open its only image.
+        const bool kept = keptDocks.contains(dock) || dock == mDimensionsDock || dock == mDensitometerDock;
+        if (kept || !enabled)
+            dock->setVisible(enabled);
+        else if (!(mLightTable && mLightTable->hasSingleEntry()))
+            dock->show();
     }
 }
 

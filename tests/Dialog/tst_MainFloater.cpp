@@ -68,7 +68,9 @@ class SqvLightTable : public CqvLightTableActivity
 {
 public:
     bool isActive() const override { return active; }
+    bool hasSingleEntry() const override { return single; }
     bool active = false;
+    bool single = false;
 };
 
 } // namespace
@@ -363,6 +365,44 @@ TEST(MainFloater, theLightTableHidesFloatingDocksAndDisablesTheColumnExceptTheEx
     EXPECT_TRUE(crop.isEnabled());
     EXPECT_TRUE(floating->isVisible());
     EXPECT_TRUE(source->isEnabled());
+}
+
+TEST(MainFloater, keptDocksFollowTheLightTableAndOthersStayAwayWhenItOpensItsOnlyImage)
+{
+    SqvFloaterFixture fixture;
+    CqvMainFloater& floater = fixture.floater;
+    SqvLightTable lightTable;
+    floater.setLightTableController(&lightTable);
+    floater.show();
+    CqvDockWidgetContainer container;
+    CqvDockWidget* navigator = floater.createNavigatorDock(new QFrame, &container);
+    ASSERT_NE(navigator, nullptr);
+    CqvDockWidget* kept = panelDock(QStringLiteral("kept"));
+    CqvDockWidget* other = panelDock(QStringLiteral("other"));
+    for (CqvDockWidget* dock : {navigator, kept, other}) {
+        floater.addDockWidget(dock);
+        floater.applyDockWidgetState(dock, true, false, false, true, QRect(100, 100, 200, 150));
+    }
+    struct Case
+    {
+        const char* name;
+        bool single;
+        bool otherBack;
+    };
+    for (const Case& c : {Case {"several images", false, true}, Case {"the only image opens", true, false}}) {
+        SCOPED_TRACE(c.name);
+        for (CqvDockWidget* dock : {navigator, kept, other}) dock->show();
+        lightTable.active = true;
+        floater.setLightTableMode({}, {kept}, {});
+        EXPECT_FALSE(navigator->isVisible());
+        EXPECT_FALSE(kept->isVisible());
+        EXPECT_FALSE(other->isVisible());
+        lightTable.active = false;
+        lightTable.single = c.single;
+        floater.setLightTableMode({}, {kept}, {});
+        EXPECT_TRUE(kept->isVisible());
+        EXPECT_EQ(other->isVisible(), c.otherBack);
+    }
 }
 
 TEST(MainFloater, standardDocksAreBuiltOnlyForPanelsWithALayoutAndTakeTheirSavedState)
