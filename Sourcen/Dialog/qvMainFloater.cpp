@@ -390,7 +390,8 @@ void CqvMainFloater::restoreToolWindowState()
 void CqvMainFloater::applyDockWidgetState(
     CqvBaseDockWidget* dock, bool visible, bool ensureVisible, bool marked, bool floating, const QRect& geometry)
 {
-    if (!dock) return;
+    // A navigator shown before its window would float alone on the desktop.
+    if (!dock || (dock == mNavigatorDock && !isVisible())) return;
     if (floating != dock->isFloating()) {
         // Switching floats or docks the panel collapsed; it keeps its expansion.
         dock->hide();
@@ -507,7 +508,7 @@ void CqvMainFloater::slotVScrollBarRangeChanged(int min, int max)
 void CqvMainFloater::slotShowDockWidget()
 {
     auto* dock = qobject_cast<CqvDockWidget*>(sender());
-    if (!dock) return;
+    if (!dock || (dock == mNavigatorDock && !isVisible())) return;
     if (!dock->isFloating()) scrollToDockWidget(dock);
     dock->show();
 }

@@ -405,6 +405,34 @@ TEST(MainFloater, keptDocksFollowTheLightTableAndOthersStayAwayWhenItOpensItsOnl
     }
 }
 
+TEST(MainFloater, theNavigatorIsLeftAloneWhileTheWindowIsHidden)
+{
+    SqvFloaterFixture fixture;
+    CqvMainFloater& floater = fixture.floater;
+    CqvDockWidgetContainer container;
+    CqvDockWidget* navigator = floater.createNavigatorDock(new QFrame, &container);
+    CqvDockWidget* other = panelDock(QStringLiteral("other"));
+    floater.addDockWidget(other);
+    ASSERT_FALSE(floater.isVisible());
+    navigator->hide();
+    for (CqvDockWidget* dock : {navigator, other})
+        floater.applyDockWidgetState(dock, true, false, false, true, QRect(100, 100, 200, 150));
+    // Expanding the navigator asks for it to be shown.
+    emit navigator->signalIsExpanding(navigator->objectName(), 0);
+    EXPECT_FALSE(navigator->isFloating());
+    EXPECT_TRUE(navigator->isHidden());
+    EXPECT_TRUE(other->isFloating());
+    EXPECT_FALSE(other->isHidden());
+
+    floater.show();
+    floater.applyDockWidgetState(navigator, true, false, false, true, QRect(100, 100, 200, 150));
+    EXPECT_TRUE(navigator->isFloating());
+    EXPECT_TRUE(navigator->isVisible());
+    navigator->hide();
+    emit navigator->signalIsExpanding(navigator->objectName(), 0);
+    EXPECT_TRUE(navigator->isVisible());
+}
+
 TEST(MainFloater, standardDocksAreBuiltOnlyForPanelsWithALayoutAndTakeTheirSavedState)
 {
     SqvFloaterFixture fixture;
