@@ -340,8 +340,19 @@ CqvDockWidget* CqvMainFloater::createNavigatorDock(QWidget* navigator, CqvDockWi
 {
     if (!navigator) return nullptr;
     navigator->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    mNavigatorDock = createStandardDock(QStringLiteral("qvNavigator"), tr("Navigator", "title of Navigator Window"),
-        navigator, QStringLiteral(":/QV8_items/Buttons/navigator_icon.svg"), true, container);
+    const QString id = QStringLiteral("qvNavigator");
+    mNavigatorDock = createStandardDock(id, tr("Navigator", "title of Navigator Window"), navigator,
+        QStringLiteral(":/QV8_items/Buttons/navigator_icon.svg"), false, container);
+    // The navigator alone comes back where the user left it, floating or docked; its mode is
+    // never the default one.
+    mNavigatorDock->setDefaultMode(false);
+    if (container) {
+        const auto saved = container->findState(id);
+        if (saved != container->getStates().cend()) {
+            mNavigatorDock->setFloating(saved->floating);
+            if (saved->geometry.isValid()) mNavigatorDock->setGeometry(saved->geometry);
+        }
+    }
     return mNavigatorDock;
 }
 

@@ -467,6 +467,21 @@ TEST(MainFloater, standardDocksAreBuiltOnlyForPanelsWithALayoutAndTakeTheirSaved
     EXPECT_EQ(navigator->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     EXPECT_EQ(navigator->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
     EXPECT_EQ(other.floater.createNavigatorDock(nullptr, &container), nullptr);
+    // Without a saved state it starts collapsed and docked.
+    EXPECT_FALSE(other.floater.getNavigatorDock()->isExpanded());
+    EXPECT_FALSE(other.floater.getNavigatorDock()->isFloating());
+
+    // A saved state brings it back floating where it was, expanded, never in default mode.
+    SqvFloaterFixture third;
+    CqvDockWidgetContainer savedNavigator;
+    const QRect where(300, 200, 180, 140);
+    savedNavigator.setStates({SqvDialogItemState(QStringLiteral("qvNavigator"), false, true, true, true, true, where)});
+    CqvDockWidget* restored = third.floater.createNavigatorDock(new QFrame, &savedNavigator);
+    ASSERT_NE(restored, nullptr);
+    EXPECT_TRUE(restored->isFloating());
+    EXPECT_EQ(restored->geometry().topLeft(), where.topLeft()); // the navigator keeps its own size
+    EXPECT_TRUE(restored->isExpanded());
+    EXPECT_FALSE(restored->isDefaultMode());
 }
 
 // The dock column scrolls only up and down: a dock wider than its inside would be cut off at the
