@@ -12,6 +12,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QMetaType>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -436,7 +437,10 @@ void CqvIT8AutoMgr::slotMeasure()
     CqvPatchValueMap means, deviations;
     if (!mStopRequested && !mRetryRequested) {
         mChartMeasure.getMeanAndStdDev(bitmap.get(), relative, mSlideIndex, &means, &deviations);
-        if (means.isEmpty())
+        // A patch without pixels keeps its key with no values; a table of only such entries
+        // measured nothing and would otherwise be reported as inhomogeneous patches.
+        const bool measured = std::any_of(means.cbegin(), means.cend(), [](const std::vector<double>& m) { return !m.empty(); });
+        if (!measured)
             retryWith(QT_TR_NOOP("Error in Measurement"));
         else if (!checkPatchHomogenity(deviations))
             retryWith(QT_TR_NOOP("Error in Patch Homogeneity"));

@@ -347,8 +347,19 @@ CqvDockWidget* CqvMainFloater::createNavigatorDock(QWidget* navigator, CqvDockWi
 {
     if (!navigator) return nullptr;
     navigator->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    mNavigatorDock = createStandardDock(QStringLiteral("qvNavigator"), tr("Navigator", "title of Navigator Window"),
-        navigator, QStringLiteral(":/QV8_items/Buttons/navigator_icon.svg"), true, container);
+    const QString id = QStringLiteral("qvNavigator");
+    mNavigatorDock = createStandardDock(id, tr("Navigator", "title of Navigator Window"), navigator,
+        QStringLiteral(":/QV8_items/Buttons/navigator_icon.svg"), false, container);
+    // The navigator alone comes back where the user left it, floating or docked; its mode is
+    // never the default one.
+    mNavigatorDock->setDefaultMode(false);
+    if (container) {
+        const auto saved = container->findState(id);
+        if (saved != container->getStates().cend()) {
+            mNavigatorDock->setFloating(saved->floating);
+            if (saved->geometry.isValid()) mNavigatorDock->setGeometry(saved->geometry);
+        }
+    }
     return mNavigatorDock;
 }
 
@@ -397,7 +408,8 @@ void CqvMainFloater::restoreToolWindowState()
 void CqvMainFloater::applyDockWidgetState(
     CqvBaseDockWidget* dock, bool visible, bool ensureVisible, bool marked, bool floating, const QRect& geometry)
 {
-    if (!dock) return;
+    // A navigator shown before its window would float alone on the desktop.
+    if (!dock || (dock == mNavigatorDock && !isVisible())) return;
     if (floating != dock->isFloating()) {
         // Switching floats or docks the panel collapsed; it keeps its expansion.
         dock->hide();
@@ -462,6 +474,7 @@ void CqvMainFloater::setLightTableMode(const QList<QWidget*>& panelExceptions, c
 {
     const bool enabled = !isLightTableActive();
     if (mWorkFlowDock) enableWidgetsExcept(mWorkFlowDock, enabled, panelExceptions);
+    if (!enabled && mNavigatorDock && mNavigatorDock->isFloating()) mNavigatorDock->hide();
     if (auto* filters = findChild<CqvScrollableFilterToolBar*>(QStringLiteral("doc_filter_TBR"))) {
         // The bar's items are actions; an excepted button keeps the actions it carries.
         QList<QAction*> keptActions;
@@ -476,10 +489,13 @@ void CqvMainFloater::setLightTableMode(const QList<QWidget*>& panelExceptions, c
     }
     for (CqvBaseDockWidget* dock : findChildren<CqvBaseDockWidget*>()) {
         if (panelExceptions.contains(dock) || !dock->isFloating()) continue;
-        // Kept docks follow the light table; the others hide with it and come back after it.
-        // Both end visible exactly while the light table is not active.
-        Q_UNUSED(keptDocks);
-        dock->setVisible(enabled);
+        // Kept docks follow the light table; the others hide with it and come back after it,
+        // but not when the light table closes to open its only image.
+        const bool kept = keptDocks.contains(dock) || dock == mDimensionsDock || dock == mDensitometerDock;
+        if (kept || !enabled)
+            dock->setVisible(enabled);
+        else if (!(mLightTable && mLightTable->hasSingleEntry()))
+            dock->show();
     }
 }
 
@@ -510,7 +526,7 @@ void CqvMainFloater::slotVScrollBarRangeChanged(int min, int max)
 void CqvMainFloater::slotShowDockWidget()
 {
     auto* dock = qobject_cast<CqvDockWidget*>(sender());
-    if (!dock) return;
+    if (!dock || (dock == mNavigatorDock && !isVisible())) return;
     if (!dock->isFloating()) scrollToDockWidget(dock);
     dock->show();
 }

@@ -42,4 +42,6 @@ class CqvLightTableActivity
 public:
     virtual ~CqvLightTableActivity() = default;
     virtual bool isActive() const = 0;
+    // Whether the list of shown images holds exactly one entry.
+    virtual bool hasSingleEntry() const { return false; }
 };

@@ -742,3 +742,8 @@ void registerLightTable()
     CqvLightTableLink::registerLink(&CqvZRXThumbnailController::instance());
     CqvDocumentWindow::setLightTableBuilder(&NqvZRXLightTableAssembly::build);
 }
+
+bool CqvZRXThumbnailController::hasSingleEntry() const
+{
+    return m_thumbnailProxyModel && m_thumbnailProxyModel->rowCount() == 1;
+}

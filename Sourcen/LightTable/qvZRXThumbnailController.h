@@ -63,6 +63,7 @@ public:
     void setSelectionUpdatesSuppressed(bool suppressed) { m_selectionUpdatesSuppressed = suppressed; }
 
     bool isVisible() const override { return m_visible; }
+    bool hasSingleEntry() const override;
     bool isBusy() const override { return m_busy > 0 || m_renameInProgress; }
     CqvZRXThumbnailModel* thumbnailModel() const { return m_thumbnailModel; }
     CqvZRXThumbnailProxyModel* thumbnailProxyModel() const { return m_thumbnailProxyModel; }

@@ -5,6 +5,7 @@
 #include "Calibration/qvDeltaEDialog.h"
 #include "Calibration/qvIT8Dialog.h"
 #include "Base/qvSystem.h"
+#include "Colour/qvEngineList.h"
 #include "Colour/qvProfileBase.h"
 #include "Image/qvBitmapT.h"
 #include "Options/qvFilterOptions.h"
@@ -15,6 +16,7 @@
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -22,6 +24,7 @@
 #include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTextBrowser>
@@ -127,14 +130,22 @@ public:
         };
     }
     // Runs the event loop until the sequence pauses or ends.
-    void waitForPause(int timeoutMs = 60000)
+    void waitForPause(int timeoutMs = 60000) { waitForPauseOf(manager.get(), timeoutMs); }
+    static void waitForPauseOf(CqvIT8AutoMgr* sequence, int timeoutMs = 60000)
     {
         QElapsedTimer timer;
         timer.start();
         QTest::qWait(30);
-        while (!manager->canClose() && timer.elapsed() < timeoutMs) QTest::qWait(10);
+        while (!sequence->canClose() && timer.elapsed() < timeoutMs) QTest::qWait(10);
         QTest::qWait(40);
-        ASSERT_TRUE(manager->canClose()) << "still in state " << manager->getState();
+        ASSERT_TRUE(sequence->canClose()) << "still in state " << sequence->getState();
+    }
+    // The dialog as the user sees it, grabbed to build/screens/.
+    static void grab(QWidget& dialog, const QString& name)
+    {
+        const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../screens");
+        QDir().mkpath(dir);
+        dialog.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 
     std::unique_ptr<CqvIT8AutoMgr> manager;
@@ -321,6 +332,127 @@ TEST_F(IT8Sequence, savingCanFailOrBeRefused)
     EXPECT_TRUE(manager->isAutoMode());
     EXPECT_EQ(dialogs.seen, QStringList({"file"}));
     EXPECT_EQ(int(CqvFilterOptions::instance().getCMSInputMatch()), 2);
+}
+
+// The failures that only a frame the user placed can cause, in the dialog: the first run stops
+// for inhomogeneous patches (auto mode goes off), the user moves the frame and presses Start, and
+// the calibration bitmap is measured inside that frame.
+TEST_F(IT8Sequence, aFrameThatTheUserPlacedBadlyIsRetried)
+{
+    TargetType type(1);
+    struct Case
+    {
+        const char* name;
+        // The user's frame on the drawn target's bitmap; none: the target's own frame on a
+        // one-bit bitmap of its size.
+        std::function<CqvPolygonD(const SqvDrawnChart&)> frame;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"frame past the bitmap's edge",
+            [](const SqvDrawnChart& chart) {
+                CqvPolygonD moved;
+                for (const CqvPointD& p : chart.corners.points())
+                    moved.append(CqvPointD(p.x + chart.bitmap->getWidth() / 2.0, p.y));
+                return moved;
+            },
+            "Error in Chart"},
+        {"a line-art bitmap, of which no patch is measured", nullptr, "Error in Measurement"},
+    };
+    const QString adjust = "!\nPlease adjust the scan frame as shown.\nAfterwards, click the \"Start\" button.";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        preview.reset();
+        writeReference(EqvReference::Matching);
+        answerWithChart(kSymbols, 0.3);
+        CqvIT8Dialog dialog(false, true, false, "QV_R (ACME X_1).icc");
+        CqvIT8AutoMgr* sequence = dialog.getIT8AutoMgr();
+        preview.connectTo(sequence);
+        std::vector<int> seen;
+        QObject::connect(sequence, &CqvIT8AutoMgr::signalStatus, [&seen](bool, int state) {
+            if (seen.empty() || seen.back() != state) seen.push_back(state);
+        });
+        auto* status = dialog.findChild<QLabel*>("statusLabel");
+        auto* startButton = dialog.findChild<QAbstractButton*>("startButton");
+        dialog.show();
+        waitForPauseOf(sequence);
+        ASSERT_EQ(status->text(), "Error in Patch Homogeneity" + adjust);
+        ASSERT_FALSE(sequence->isAutoMode());
+        const CqvFilterOptions& o = CqvFilterOptions::instance();
+        const QString inputProfile = o.getCMSInputReflectiveProfile().getFilePath();
+        preview.bitmapAnswer = [&c] {
+            SqvDrawnChart chart = drawStandardTarget(0.0, kSymbols, -1, 1, true);
+            if (c.frame) return CqvPreviewStandIn::SqvBitmapAnswer {chart.bitmap, chart.frame, c.frame(chart), 600.0};
+            CqvBitmapBaseSPtr lineArt(createBitmapByPixelType(qvPixelTypeIdBiLevel, EqvColorMode_Gray, chart.bitmap->getSize(), 0));
+            lineArt->fill(0.5);
+            return CqvPreviewStandIn::SqvBitmapAnswer {lineArt, chart.frame, chart.corners, 600.0};
+        };
+        seen.clear();
+        ASSERT_TRUE(startButton->isEnabled());
+        startButton->click();
+        waitForPauseOf(sequence);
+        EXPECT_EQ(seen, (std::vector<int> {5, 6, 7, 8, 9, 4}));
+        EXPECT_EQ(sequence->getErrorText().toStdString(), c.error);
+        EXPECT_EQ(status->text(), c.error + adjust);
+        EXPECT_TRUE(startButton->isEnabled());
+        grab(dialog, QStringLiteral("IT8Sequence_%1").arg(QString(c.error).replace(' ', '_')));
+        // A retry: the run waits for the next frame with the run's input matching, and nothing was
+        // made of the failed bitmap.
+        EXPECT_EQ(int(o.getCMSInputMatch()), 0);
+        EXPECT_FALSE(preview.requests.contains("deltaE"));
+        EXPECT_EQ(o.getCMSInputReflectiveProfile().getFilePath(), inputProfile);
+        EXPECT_FALSE(QFileInfo::exists(QDir(colourFolder()).filePath("QV_R (ACME X_1).icc")));
+        // A good frame then calibrates.
+        answerWithChart();
+        startButton->click();
+        waitForPauseOf(sequence);
+        EXPECT_EQ(sequence->getState(), 14);
+        EXPECT_EQ(status->text(), QString("Succeeded"));
+        EXPECT_TRUE(QFile::remove(QDir(colourFolder()).filePath("QV_R (ACME X_1).icc")));
+        CqvFilterOptions::instance().setCMSInputMatch(2);
+    }
+}
+
+// The profile cannot be written: a file stands where the profile folder belongs. The run ends
+// after the result dialog, the input profile stays what it was and auto mode stays on.
+TEST_F(IT8Sequence, anUnwritableProfileFolderEndsTheRunWithoutActivating)
+{
+    TargetType type(1);
+    writeReference(EqvReference::Matching);
+    answerWithChart();
+    const CqvFilterOptions& o = CqvFilterOptions::instance();
+    const QString inputProfile = o.getCMSInputReflectiveProfile().getFilePath();
+    // The program's profile list exists from its start, with the standard working spaces it
+    // installs into the folder at first use.
+    CqvSingleton<CqvEngineList>::instance();
+    // Asking for the folder makes it again, so its path is taken once. The folder is put aside
+    // and given back afterwards, with the profiles the list installed.
+    const QString folder = colourFolder();
+    const QString aside = folder + ".aside";
+    QDir(aside).removeRecursively();
+    ASSERT_TRUE(QDir().rename(folder, aside));
+    {
+        QFile blocker(folder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    CqvIT8Dialog dialog(false, true, false, "QV_R (ACME X_1).icc");
+    CqvIT8AutoMgr* sequence = dialog.getIT8AutoMgr();
+    preview.connectTo(sequence);
+    dialog.show();
+    waitForPauseOf(sequence);
+    EXPECT_EQ(sequence->getState(), 15);
+    EXPECT_EQ(dialog.findChild<QLabel*>("statusLabel")->text(),
+        QString("Error in ActivateICC -- Click on button 'Start' for a retry."));
+    EXPECT_TRUE(dialog.findChild<QAbstractButton*>("startButton")->isEnabled());
+    grab(dialog, QStringLiteral("IT8Sequence_Error_in_ActivateICC"));
+    EXPECT_TRUE(sequence->isAutoMode());
+    EXPECT_TRUE(preview.requests.contains("deltaE"));
+    EXPECT_EQ(o.getCMSInputReflectiveProfile().getFilePath(), inputProfile);
+    EXPECT_EQ(int(o.getCMSInputMatch()), 2);
+    EXPECT_TRUE(QFileInfo(folder).isFile());
+    EXPECT_TRUE(QFile::remove(folder));
+    EXPECT_TRUE(QDir().rename(aside, folder));
+    CqvSingleton<CqvEngineList>::instance().reloadProfiles();
 }
 
 TEST_F(IT8Sequence, stopDuringAPrescanWaitsForTheNextSlideElseEndsTheRun)

@@ -68,7 +68,9 @@ class SqvLightTable : public CqvLightTableActivity
 {
 public:
     bool isActive() const override { return active; }
+    bool hasSingleEntry() const override { return single; }
     bool active = false;
+    bool single = false;
 };
 
 } // namespace
@@ -365,6 +367,72 @@ TEST(MainFloater, theLightTableHidesFloatingDocksAndDisablesTheColumnExceptTheEx
     EXPECT_TRUE(source->isEnabled());
 }
 
+TEST(MainFloater, keptDocksFollowTheLightTableAndOthersStayAwayWhenItOpensItsOnlyImage)
+{
+    SqvFloaterFixture fixture;
+    CqvMainFloater& floater = fixture.floater;
+    SqvLightTable lightTable;
+    floater.setLightTableController(&lightTable);
+    floater.show();
+    CqvDockWidgetContainer container;
+    CqvDockWidget* navigator = floater.createNavigatorDock(new QFrame, &container);
+    ASSERT_NE(navigator, nullptr);
+    CqvDockWidget* kept = panelDock(QStringLiteral("kept"));
+    CqvDockWidget* other = panelDock(QStringLiteral("other"));
+    for (CqvDockWidget* dock : {navigator, kept, other}) {
+        floater.addDockWidget(dock);
+        floater.applyDockWidgetState(dock, true, false, false, true, QRect(100, 100, 200, 150));
+    }
+    struct Case
+    {
+        const char* name;
+        bool single;
+        bool otherBack;
+    };
+    for (const Case& c : {Case {"several images", false, true}, Case {"the only image opens", true, false}}) {
+        SCOPED_TRACE(c.name);
+        for (CqvDockWidget* dock : {navigator, kept, other}) dock->show();
+        lightTable.active = true;
+        floater.setLightTableMode({}, {kept}, {});
+        EXPECT_FALSE(navigator->isVisible());
+        EXPECT_FALSE(kept->isVisible());
+        EXPECT_FALSE(other->isVisible());
+        lightTable.active = false;
+        lightTable.single = c.single;
+        floater.setLightTableMode({}, {kept}, {});
+        EXPECT_TRUE(kept->isVisible());
+        EXPECT_EQ(other->isVisible(), c.otherBack);
+    }
+}
+
+TEST(MainFloater, theNavigatorIsLeftAloneWhileTheWindowIsHidden)
+{
+    SqvFloaterFixture fixture;
+    CqvMainFloater& floater = fixture.floater;
+    CqvDockWidgetContainer container;
+    CqvDockWidget* navigator = floater.createNavigatorDock(new QFrame, &container);
+    CqvDockWidget* other = panelDock(QStringLiteral("other"));
+    floater.addDockWidget(other);
+    ASSERT_FALSE(floater.isVisible());
+    navigator->hide();
+    for (CqvDockWidget* dock : {navigator, other})
+        floater.applyDockWidgetState(dock, true, false, false, true, QRect(100, 100, 200, 150));
+    // Expanding the navigator asks for it to be shown.
+    emit navigator->signalIsExpanding(navigator->objectName(), 0);
+    EXPECT_FALSE(navigator->isFloating());
+    EXPECT_TRUE(navigator->isHidden());
+    EXPECT_TRUE(other->isFloating());
+    EXPECT_FALSE(other->isHidden());
+
+    floater.show();
+    floater.applyDockWidgetState(navigator, true, false, false, true, QRect(100, 100, 200, 150));
+    EXPECT_TRUE(navigator->isFloating());
+    EXPECT_TRUE(navigator->isVisible());
+    navigator->hide();
+    emit navigator->signalIsExpanding(navigator->objectName(), 0);
+    EXPECT_TRUE(navigator->isVisible());
+}
+
 TEST(MainFloater, standardDocksAreBuiltOnlyForPanelsWithALayoutAndTakeTheirSavedState)
 {
     SqvFloaterFixture fixture;
@@ -399,6 +467,21 @@ TEST(MainFloater, standardDocksAreBuiltOnlyForPanelsWithALayoutAndTakeTheirSaved
     EXPECT_EQ(navigator->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     EXPECT_EQ(navigator->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
     EXPECT_EQ(other.floater.createNavigatorDock(nullptr, &container), nullptr);
+    // Without a saved state it starts collapsed and docked.
+    EXPECT_FALSE(other.floater.getNavigatorDock()->isExpanded());
+    EXPECT_FALSE(other.floater.getNavigatorDock()->isFloating());
+
+    // A saved state brings it back floating where it was, expanded, never in default mode.
+    SqvFloaterFixture third;
+    CqvDockWidgetContainer savedNavigator;
+    const QRect where(300, 200, 180, 140);
+    savedNavigator.setStates({SqvDialogItemState(QStringLiteral("qvNavigator"), false, true, true, true, true, where)});
+    CqvDockWidget* restored = third.floater.createNavigatorDock(new QFrame, &savedNavigator);
+    ASSERT_NE(restored, nullptr);
+    EXPECT_TRUE(restored->isFloating());
+    EXPECT_EQ(restored->geometry().topLeft(), where.topLeft()); // the navigator keeps its own size
+    EXPECT_TRUE(restored->isExpanded());
+    EXPECT_FALSE(restored->isDefaultMode());
 }
 
 // The dock column scrolls only up and down: a dock wider than its inside would be cut off at the
