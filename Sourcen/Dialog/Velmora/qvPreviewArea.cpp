@@ -327,7 +327,13 @@ void CqvPreviewArea::connectFrontFrame(bool skipSignals)
     // A frame added silently (while loading) still shows its dimensions in the editor.
     connectFrontFrameToFrameEditor();
     if (!skipSignals && getFrontFrame()) connectFrontFrameSignals();
-    if (CqvScanFrame* front = getFrontFrame()) historySetFrame(front);
+    if (CqvScanFrame* front = getFrontFrame()) {
+        historySetFrame(front);
+        // The zoom range and scale are those of the front frame's resolution: a frame that
+        // comes to the front, silently or not, gives the window its scale (an opened image file
+        // read "0%", the scale of the moment when no frame was there).
+        emitZoomRangeAndScale();
+    }
 }
 
 void CqvPreviewArea::connectFrontFrameSignals()

@@ -1298,6 +1298,8 @@ public slots:
     void slotFrontFrameDeepstackChanged(bool on);
 
 private:
+    // The zoom range and the visible area's scale, as the window shows them.
+    void emitZoomRangeAndScale();
     void addBitmapAction(const QString& filterName, int type);
     void startMarkerTool(const QString& controlID, int type, const char* base);
     void deleteMasksFromPanel(const QString& controlID);

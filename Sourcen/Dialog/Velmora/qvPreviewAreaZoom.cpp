@@ -115,9 +115,14 @@ bool CqvPreviewArea::slotZoomToFrontFrame()
 
 void CqvPreviewArea::slotUpdateZoomRangeAndScale()
 {
+    emitZoomRangeAndScale();
+    slotDynamicCursorConditionsChanged();
+}
+
+void CqvPreviewArea::emitZoomRangeAndScale()
+{
     emit signalZoomRangeChanged(std::min(getZoomScale(mAreaInches, false), 1.0), getMaxZoomScale());
     emit signalZoomScaleChanged(getZoomScale(mVisibleAreaInches, false));
-    slotDynamicCursorConditionsChanged();
 }
 
 double CqvPreviewArea::getMaxZoomScale() const

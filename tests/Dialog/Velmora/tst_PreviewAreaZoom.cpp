@@ -128,6 +128,26 @@ TEST_F(PreviewAreaZoom, theZoomRangeNeverStartsAbove100PercentAndEndsAtTheEditor
     }
 }
 
+// An opened image file's frames go before its new frame comes, added silently while the file
+// is read: the scale the window shows is the new front frame's, not that of the moment when no
+// frame was there (0 %).
+TEST_F(PreviewAreaZoom, aFrameAddedSilentlyToTheFrontGivesTheWindowItsScale)
+{
+    area.deleteAllFrames();
+    QSignalSpy scale(&area, &CqvPreviewArea::signalZoomScaleChanged);
+    area.changeVisibleAreaInches(CqvRectD(0, 0, 2, 2));
+    ASSERT_FALSE(scale.isEmpty());
+    EXPECT_DOUBLE_EQ(scale.last().at(0).toDouble(), 0.0);
+    scale.clear();
+    CqvScanFrame* silent = area.createScanFrameFromSettingsFile(
+        300.0, CqvRotatedRectD(0.1, 0.1, 1.5, 1.5, 0.0), QStringLiteral("Frame"), false);
+    area.addScanFrame(silent, true);
+    ASSERT_EQ(area.getFrontFrame(), silent);
+    ASSERT_FALSE(scale.isEmpty());
+    EXPECT_GT(scale.last().at(0).toDouble(), 0.0);
+    EXPECT_DOUBLE_EQ(scale.last().at(0).toDouble(), area.getZoomScaleOfVisibleArea(false));
+}
+
 TEST_F(PreviewAreaZoom, theSameTemporaryAreaTwiceRepaintsOnce)
 {
     QSignalSpy collected(area.getCollectThread(), &CqvCollectBitmapThread::signalCollectionFinished);
