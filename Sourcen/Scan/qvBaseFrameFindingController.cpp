@@ -9,6 +9,7 @@
 #include "Image/qvBitmapBase.h"
 #include "Image/qvBitmapT.h"
 #include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvScanFrame.h"
 
@@ -73,8 +74,7 @@ void CqvBaseFrameFindingController::init()
     if (m_initialised) return;
     m_filmScanner = CqvFilmHolder::isFilmScannerId();
     if (CqvPreviewArea* area = m_previewUI ? m_previewUI->getPreviewArea() : nullptr) {
-        // The new frames copy the front frame, its processing included.
-        if (CqvScanFrame* front = area->getFrontFrame()) m_templateFrame.reset(CqvScanFrame::createCopy(*front, false));
+        if (CqvScanFrame* front = area->getFrontFrame()) m_templateFrame.reset(createTemplateFrame(*front));
     }
     m_hiResPrescanFactor = options().getHiResPrescanFactor();
     // A search for a calibration target shows no progress and answers the preview manager.
@@ -83,6 +83,25 @@ void CqvBaseFrameFindingController::init()
     connect(&m_hiResTimer, &QTimer::timeout, this, &CqvBaseFrameFindingController::slotPollHiResPreview);
     connect(this, &CqvBaseFrameFindingController::signalWaitingForHiResData, this,
         &CqvBaseFrameFindingController::slotWaitingForHiResData, Qt::QueuedConnection);
+}
+
+CqvScanFrame* CqvBaseFrameFindingController::createTemplateFrame(const CqvScanFrame& front)
+{
+    // The found frames copy the front frame when the user gave it a frame setting or chose none
+    // for new frames; otherwise they start from the setting chosen for new frames. While the
+    // workflow wizard runs, its steps set the frames up.
+    const bool copyFront = (front.getFrameSettingFlag() || options().getDefaultSetting() == QLatin1String("Factory Default"))
+        && !CqvSingleton<CqvRWSOptions>::instance().isActive();
+    if (!copyFront)
+        return CqvScanFrame::createFromSettingsFile(
+            front.getOutResDPI(), front.getAreaInches(), QStringLiteral("tempName"), front.getScanFrameInfo(), true);
+    CqvScanFrame* copy = CqvScanFrame::createCopy(front, false);
+    copy->setTemplateMarker(1);
+    if (!copy->getHdrMode()) {
+        copy->refreshParameterSet();
+        copy->setTemplateMarker(1);
+    }
+    return copy;
 }
 
 // ---- services ----
@@ -505,6 +524,10 @@ void CqvBaseFrameFindingController::deliverResults(QVector<CqvRotatedRectD> rect
         "CqvBaseFrameFindingController", "Creating frames ...", "Label in dialog that shows frame finding animated gif"));
     m_previewUI->slotAllFrameFinderFinished(rects, m_templateFrame.get(), first);
     closeProgressDialog();
+    // Every frame, the ones kept beside the new frames included, asks for its output again.
+    if (area)
+        for (size_t i = 0; i < area->getScanFrameCount(); ++i)
+            if (CqvScanFrame* frame = area->getScanFrame(int(i))) frame->updateRegion();
 }
 
 void CqvBaseFrameFindingController::slotWaitingForHiResData(bool startWaiting)

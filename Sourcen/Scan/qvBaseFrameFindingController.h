@@ -184,6 +184,7 @@ protected:
 
 private:
     void init();
+    static CqvScanFrame* createTemplateFrame(const CqvScanFrame& front);
     // When only a zoomed part is visible and the holder's reference search areas lie on the
     // prescan: the whole prescan (the high-resolution preview when there is one, else the
     // overview the preview area kept on zooming in), with its resolution and its place in inches.

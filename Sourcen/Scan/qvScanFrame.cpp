@@ -141,6 +141,7 @@ void CqvScanFrame::copyFrom(const CqvScanFrame& source, bool withBitmaps)
     mPrintLayoutFrame = source.mPrintLayoutFrame;
     mRoutewiseFrame = source.mRoutewiseFrame;
     mAutoFrameADF = source.mAutoFrameADF;
+    mFrameSettingFlag = source.mFrameSettingFlag;
     mCheckAutoUSM = source.mCheckAutoUSM;
     mRefreshAfterNextImage = source.mRefreshAfterNextImage;
     mFilmTypeReset = source.mFilmTypeReset;

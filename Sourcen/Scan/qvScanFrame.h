@@ -152,6 +152,19 @@ public:
     void setRoutewiseFrame(bool on) { mRoutewiseFrame = on; }
     bool getAutoFrameADF() const { return mAutoFrameADF; }
     void setAutoFrameADF(bool on) { mAutoFrameADF = on; }
+    // Set on a frame made from a stored frame setting: frames found on the preview then take
+    // this frame's settings instead of the setting chosen for new frames.
+    bool getFrameSettingFlag() const { return mFrameSettingFlag; }
+    void setFrameSettingFlag(bool on) { mFrameSettingFlag = on; }
+    // Marks a frame that belongs to no preview and that new frames are copied from.
+    int getTemplateMarker() const { return mTemplateMarker; }
+    void setTemplateMarker(int marker) { mTemplateMarker = quint8(marker); }
+    // The frame's parameter record taken anew from its current state.
+    void refreshParameterSet() { mFrameParameters = getParameter(); }
+    const CqvParameterSet& getParameterSet() const { return mFrameParameters; }
+    // Asks for the frame's output again over the part of its rectangle that the preview holds
+    // scan data for; nothing without a preview area or when that part is empty.
+    void updateRegion();
     const CqvIptc& getIptc() const { return mIptc; }
     void setIptc(const CqvIptc& iptc) { mIptc = iptc; }
     const QIcon& getAutoAdjustIcon() const { return mAutoAdjustIcon; }
@@ -874,6 +887,8 @@ private:
     bool mPrintLayoutFrame = false;
     bool mRoutewiseFrame = false;
     bool mAutoFrameADF = false;
+    bool mFrameSettingFlag = false;
+    quint8 mTemplateMarker = 0;
     CqvIptc mIptc;
     QIcon mAutoAdjustIcon;
     QString mAutoAdjustLabel;

@@ -121,6 +121,13 @@ void CqvScanFrame::slotRequestUpdateOutBitmap(CqvRect updateRect)
     if (updateRect.height() > 0 && updateRect.width() > 0) slotRequestUpdateOutBitmap(QRegion(toQRect(updateRect)));
 }
 
+void CqvScanFrame::updateRegion()
+{
+    if (!mPreviewArea) return;
+    const QRegion region = QRegion(toQRect(getPixelRect(true))) & previewScannedRegion();
+    if (!region.isEmpty()) slotRequestUpdateOutBitmap(region);
+}
+
 void CqvScanFrame::slotRequestUpdateOutBitmap(QRegion updateRegion)
 {
     if (mPreviewArea && !isPreview100Processing()) updateRegion &= previewScannedRegion();

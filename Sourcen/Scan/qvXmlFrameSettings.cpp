@@ -89,6 +89,7 @@ void CqvXmlFrameSettings::loadFrameSet(const QString& name, const CqvRotatedRect
                 CqvIptc iptc;
                 iptc.setFromParameterSet(iptcSet);
                 frame->setIptc(iptc);
+                frame->setFrameSettingFlag(true);
             }
         } catch (...) {
             qvDebug(QStringLiteral("CqvXmlFrameSettings::loadFrameSet : Error: the frame setting \"%1\" could not "

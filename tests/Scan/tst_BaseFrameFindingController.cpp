@@ -7,6 +7,7 @@
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Image/qvBitmapBase.h"
+#include "Options/qvRWSOptions.h"
 #include "Scan/qvBaseFrameFindingController.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvHolderBasedFrameFindingSetupThread.h"
@@ -279,6 +280,80 @@ TEST_F(FrameFindingWindow, DeliveredRectanglesBecomeFramesFromTheTemplate)
     EXPECT_EQ(area.getScanFrameCount(), 2u);
     EXPECT_TRUE(log.lines().contains(
         "qvDebug: CqvPreviewUI::slotAllFrameFinderFinished: no scanframe template available; no frames were created!"));
+}
+
+// The found frames copy the front frame when it was made from a stored frame setting or when
+// no setting is chosen for new frames, and only while the workflow wizard is off; otherwise
+// they are made as new frames are (the chosen setting, or the wizard's steps).
+TEST_F(FrameFindingWindow, TheTemplateCopiesTheFrontFrameOnlyWhereItsSettingsAreWanted)
+{
+    if (!fresh) return;
+    CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    const QString savedSetting = options().getDefaultSetting();
+    struct Case
+    {
+        const char* name;
+        const char* newFrameSetting;
+        bool frontFromSetting;
+        bool wizard;
+        bool copiesFront;
+    };
+    const Case cases[] = {
+        {"no setting for new frames", "Factory Default", false, false, true},
+        {"a setting for new frames", "Portraits", false, false, false},
+        {"front made from a setting", "Portraits", true, false, true},
+        {"wizard on", "Factory Default", false, true, false},
+        {"wizard on, front from a setting", "Portraits", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        options().setDefaultSettingName(QString::fromLatin1(c.newFrameSetting));
+        front->setFrameSettingFlag(c.frontFromSetting);
+        CqvSingleton<CqvRWSOptions>::instance().setActive(c.wizard);
+        CqvTestController controller(ui, nullptr, 0);
+        const CqvScanFrame* t = controller.getTemplateFrame();
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->getName(), c.copiesFront ? front->getName() : QStringLiteral("tempName"));
+        EXPECT_EQ(t->getTemplateMarker(), c.copiesFront ? 1 : 0);
+        EXPECT_DOUBLE_EQ(t->getOutResDPI(), front->getOutResDPI());
+        EXPECT_EQ(t->getAreaInches(), front->getAreaInches());
+        EXPECT_NE(t->getControlID(), front->getControlID());
+        QString recordName;
+        t->getParameterSet().getString("Name", recordName);
+        EXPECT_EQ(recordName, c.copiesFront ? front->getName() : QString()) << "the copy's record is refreshed";
+    }
+    CqvSingleton<CqvRWSOptions>::instance().setActive(false);
+    options().setDefaultSettingName(savedSetting);
+}
+
+// After the new frames are made every frame asks for its output again, the frames that a later
+// delivery keeps beside its own included.
+TEST_F(FrameFindingWindow, EveryFrameAsksForItsOutputAgainAfterADelivery)
+{
+    if (!fresh) return;
+    CqvTestController c(ui, nullptr, 0);
+    c.setUpBitmapsWhenReady();
+    c.toDeliver = {CqvRotatedRectD(0.5, 0.5, 1.5, 1.2, 0.0)};
+    c.startFrameFinding();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    ASSERT_EQ(area.getScanFrameCount(), 1u);
+    CqvScanFrame* kept = area.getScanFrame(0);
+    kept->stopWork();
+    ASSERT_TRUE(kept->getQueuedRects().isEmpty());
+
+    c.toDeliver = {CqvRotatedRectD(2.0, 0.5, 3.0, 1.2, 0.0)};
+    c.deliverResults(c.toDeliver);
+    ASSERT_EQ(area.getScanFrameCount(), 2u);
+    ASSERT_EQ(area.getScanFrame(0), kept);
+    const QList<CqvRect> queued = kept->getQueuedRects();
+    ASSERT_EQ(queued.size(), 1);
+    EXPECT_EQ(queued.first(), kept->getPixelRect(true));
+
+    // a frame without a preview area asks for nothing
+    std::unique_ptr<CqvScanFrame> loose(CqvScanFrame::createCopy(*kept, false));
+    loose->updateRegion();
+    EXPECT_TRUE(loose->getQueuedRects().isEmpty());
 }
 
 TEST_F(FrameFindingWindow, AnOutsetThatDoesNotFitIsReducedAndTheWindowSaysSo)

@@ -401,6 +401,7 @@ TEST_F(XmlFrameSettingsTest, NewFramesTakeTheChosenStoredSettingWithTheirOwnName
     EXPECT_EQ(frame->getScanFrameInfo().getScannerID(), 0x1A0028);
     EXPECT_EQ(frame->getFilmType(), CqvScanFrameInfo::kFilmNegative);
     EXPECT_TRUE(frame->getIptc().isEmpty());
+    EXPECT_TRUE(frame->getFrameSettingFlag()) << "made from a stored setting";
     // The docks keep the states they were stored with; only the negative conversion, new with
     // the film type, adds its dock.
     const QStringList storedStates = stateNames(*stored);
@@ -424,6 +425,7 @@ TEST_F(XmlFrameSettingsTest, NewFramesTakeTheChosenStoredSettingWithTheirOwnName
             300.0, CqvRotatedRectD(0, 0, 2, 1, 0), QStringLiteral("New"), info, c.useFrameSettings));
         EXPECT_DOUBLE_EQ(fresh->getOutResDPI(), 300.0) << c.setting << c.useFrameSettings << c.wizard;
         EXPECT_DOUBLE_EQ(fresh->getFocusInfo().fixedFocusVal, 163.0);
+        EXPECT_FALSE(fresh->getFrameSettingFlag());
     }
 }
 
