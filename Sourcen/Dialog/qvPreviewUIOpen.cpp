@@ -217,7 +217,11 @@ void CqvPreviewUI::slotOpenFileListHDR(QStringList filePaths)
             progress.setMinimumWidth(progress.fontMetrics().horizontalAdvance(label));
             if (frameList.indexOfSource(path) == CqvGlobalFrameList::kNoSource) {
                 QString error;
-                frameList.addImageFileSource(path, QString(), &error);
+                // The frames the file was left with come back with it.
+                if (manager)
+                    manager->loadFrameSettingsForFile(error, path);
+                else
+                    frameList.addImageFileSource(path, QString(), &error);
                 // What the file's stored settings asked for and this system could not give.
                 if (!error.isEmpty() && filterOptions().getShowWarningQuorraRAWSettings()) notReproduced << error;
             }

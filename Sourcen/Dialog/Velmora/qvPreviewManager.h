@@ -154,6 +154,17 @@ public:
     void selectSource(int index, int count);
     // The end of an opened file's prescan: the area takes the source's frames.
     void previewImageReadyHDR();
+    // When the front frame asks for frame finding on its new preview, the window finds the
+    // frames (the slide holder's on a film scanner) and the request is dropped.
+    void startRequestedFrameFinding();
+    // Scanner mode, a multi-image transfer run: the finished source keeps its preview and the
+    // next queued source is prescanned; after the last one the area takes the current source's
+    // frames and the run ends.
+    void transferNextSource();
+    // Opens the image file as a source of the global frame list with the frames stored for it
+    // in the preferences folder; `result` receives what of them could not be reproduced. The
+    // name of the file's frame settings, empty for a file that does not exist.
+    QString loadFrameSettingsForFile(QString& result, const QString& filePath);
     // The window title: the program's name, the file and its place among the sources.
     QString windowTitleText() const;
     std::vector<int> getScanPositions();

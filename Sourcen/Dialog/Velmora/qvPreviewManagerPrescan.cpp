@@ -384,7 +384,7 @@ void CqvPreviewManager::continueSourceQueue()
         // The new source's own prescan is through: the list and the cursor are free again.
         leaveSourceChange();
     } else if (!NqvSystem::isImageFileMode() && options().getMultiImageScanner()) {
-        prescanNextQueuedSource(false);
+        transferNextSource();
     }
     if (mPrescanCounterTotal < 1 && mPreviewUI) mPreviewUI->setProcessingState(0);
 }

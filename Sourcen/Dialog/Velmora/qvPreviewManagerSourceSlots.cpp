@@ -188,15 +188,7 @@ void CqvPreviewManager::previewImageReadyHDR()
                 list.addScanFrame(CqvScanFrame::createCopy(*frame, false), list.defaultThumbnail(),
                     list.currentSourceIndex(), false);
     }
-    if (CqvScanFrame* front = mPreviewArea.getFrontFrame(); front && front->getAutoFrameADF() && mPreviewUI) {
-        int scannerId = 0;
-        mScannerDescription.getParameterSet().getValue("VendorAndScannerID", scannerId);
-        if (isFilmScannerModel(scannerId))
-            mPreviewUI->slotFindFramesSlideHolder();
-        else
-            mPreviewUI->slotFindAllFrames();
-        front->setAutoFrameADF(false);
-    }
+    startRequestedFrameFinding();
     qvDebug(QStringLiteral("CqvPreviewManager::previewImageReadyHDR: default Tonaquist Source is ")
         + CqvSingleton<CqvFilterOptions>::instance().getDefaultFilmVendor());
     reconnectFrontFrameToWindow();
@@ -206,6 +198,46 @@ void CqvPreviewManager::previewImageReadyHDR()
     slotAdjustWindowTitleGFL();
     if (const CqvScanFrame* first = mPreviewArea.getScanFrame(0)) mPreviewArea.slotBaseNameChanged(first->getName());
     leaveSourceChange();
+}
+
+void CqvPreviewManager::startRequestedFrameFinding()
+{
+    CqvScanFrame* front = mPreviewArea.getFrontFrame();
+    if (!front || !front->getAutoFrameADF() || !mPreviewUI) return;
+    int scannerId = 0;
+    mScannerDescription.getParameterSet().getValue("VendorAndScannerID", scannerId);
+    if (isFilmScannerModel(scannerId))
+        mPreviewUI->slotFindFramesSlideHolder();
+    else
+        mPreviewUI->slotFindAllFrames();
+    front->setAutoFrameADF(false);
+}
+
+void CqvPreviewManager::transferNextSource()
+{
+    // The cursor that the source change set; the next source's change sets its own.
+    if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    storeSourcePreview();
+    prescanNextQueuedSource(false);
+    if (!mTransferQueue.isEmpty()) return;
+    mTransferRunning = false;
+    mPreviewArea.slotLoadFromGlobalFrameList();
+    startRequestedFrameFinding();
+    if (mPreviewUI) mPreviewUI->updateOriginalGUIstate();
+    globalFrameList().setBusy(false);
+}
+
+QString CqvPreviewManager::loadFrameSettingsForFile(QString& result, const QString& filePath)
+{
+    if (!QFileInfo(filePath).isFile()) return QString();
+    // The name is built from the source path: the file's for a moment.
+    const QString remembered = mSourcePath;
+    mSourcePath = QStringLiteral("file:") + filePath;
+    const QString name = getFileNameXML(false, !NqvSystem::isImageFileMode());
+    mSourcePath = remembered;
+    const QString path = name.isEmpty() ? QString() : stripFilePrefix(NqvSystem::getPrefsFolder()) + QLatin1Char('/') + name;
+    globalFrameList().addImageFileSource(filePath, path, &result);
+    return name;
 }
 
 QString CqvPreviewManager::windowTitleText() const

@@ -644,6 +644,102 @@ TEST_F(PreviewManager, theLastQueuedSourceEndsTheTransferWalk)
     EXPECT_EQ(manager->getPreviewUI()->getProcessingState(), 0);
 }
 
+namespace {
+QStringList entryNamesOfSource(int sourceIndex)
+{
+    QStringList names;
+    for (int entry : frameList().entryIndicesOfSourceAt(sourceIndex))
+        if (const CqvGlobalFrameListEntry* e = frameList().entryAt(entry))
+            names << (e->getScanFrame() ? e->getScanFrame()->getName() : QString());
+    return names;
+}
+} // namespace
+
+// The last source of a multi-image transfer run: its preview is kept as its thumbnail, the area
+// takes the source's frames from the list, and the run, the list's busy state and the cursor end.
+TEST_F(PreviewManager, theLastTransferredSourceKeepsItsPreviewAndEndsTheRun)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    frameList().clear(true);
+    frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, 0, false);
+    frameList().setCurrentSource(0, true);
+    // what the source's prescan left in the preview
+    area.releaseInBitmaps(true);
+    area.setInBitmapSize(CqvSizeT<int>(120, 80));
+    std::unique_ptr<CqvBitmapBase> prescan = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(120, 80, EqvColorMode_RGB);
+    area.setBitmapBlock(prescan.get(), CqvRect(0, 0, 120, 80), qMakePair(100.0, 100.0));
+    // the run's state as the source change left it
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    manager->setTransferRunning(true);
+    frameList().setBusy(true);
+    manager->transferQueue() = QList<int> {0};
+    ASSERT_FALSE(frameList().sourceInfo(0)->bitmap);
+    // a frame of the area that the list does not hold
+    frameList().setSourceSwitchInProgress(true);
+    area.addScanFrame(namedFrame(QStringLiteral("Stray")), true);
+    frameList().setSourceSwitchInProgress(false);
+    QStringList listed;
+    for (const CqvScanFrame* frame : frameList().currentSourceFrames()) listed << frame->getName();
+    ASSERT_FALSE(listed.isEmpty());
+    ASSERT_FALSE(listed.contains(QStringLiteral("Stray")));
+
+    manager->transferNextSource();
+    EXPECT_TRUE(manager->transferQueue().isEmpty());
+    EXPECT_FALSE(manager->isTransferRunning());
+    EXPECT_FALSE(frameList().isBusy());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    ASSERT_TRUE(frameList().sourceInfo(0)->bitmap) << "the preview became the source's thumbnail";
+    QStringList shown;
+    for (size_t i = 0; i < area.getScanFrameCount(); ++i) shown << area.getScanFrame(int(i))->getName();
+    EXPECT_EQ(shown, listed);
+}
+
+// An image file opened again comes with the frames that were stored for it; the manager's own
+// source stays what it was.
+TEST_F(PreviewManager, anOpenedFileComesBackWithTheFramesStoredForIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("kept.tif"));
+    CqvBitmapT<NqvTestPixels::RGB16> image;
+    ASSERT_TRUE(image.createBitmap(CqvSizeT<int>(300, 200), EqvColorMode_RGB, 0));
+    image.fill(0.5f);
+    image.setResolution(qMakePair(100.0, 100.0));
+    std::unique_ptr<CqvImageFileBase> tiff(CqvImageFileList::instance().createImageFile(21));
+    ASSERT_TRUE(tiff && tiff->saveBitmap(QStringLiteral("file:") + path, image));
+
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    frameList().clear(true);
+    const QString source = manager->getSourcePath();
+    QString error;
+    EXPECT_TRUE(manager->loadFrameSettingsForFile(error, dir.filePath(QStringLiteral("gone.tif"))).isEmpty());
+    EXPECT_EQ(frameList().sourceCount(), 0);
+
+    // Nothing stored yet: the file gets its default frame.
+    const QString name = manager->loadFrameSettingsForFile(error, path);
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_EQ(manager->getSourcePath(), source);
+    ASSERT_EQ(frameList().sourceCount(), 1);
+    EXPECT_EQ(entryNamesOfSource(0).size(), 1);
+
+    // Two frames stored under the file's name come back with it.
+    CqvPreviewArea& area = manager->getPreviewArea();
+    area.addScanFrame(namedFrame(QStringLiteral("Left")), true);
+    area.addScanFrame(namedFrame(QStringLiteral("Right")), true);
+    const QString prefs = stripFilePrefix(NqvSystem::getPrefsFolder()) + QLatin1Char('/') + name;
+    ASSERT_TRUE(area.saveFramesToFile(prefs));
+    frameList().clear(true);
+    EXPECT_EQ(manager->loadFrameSettingsForFile(error, path), name);
+    ASSERT_EQ(frameList().sourceCount(), 1);
+    const QStringList names = entryNamesOfSource(0);
+    EXPECT_TRUE(names.contains(QStringLiteral("Left")) && names.contains(QStringLiteral("Right")))
+        << names.join(", ").toStdString();
+    EXPECT_EQ(manager->getSourcePath(), source);
+    QFile::remove(prefs);
+}
+
 // ---- document-feeder prescans ----
 
 TEST_F(PreviewManager, aFeederPrescanPastTheLastPositionEndsTheRunInsteadOfScanning)
