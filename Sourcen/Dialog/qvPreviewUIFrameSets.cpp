@@ -20,6 +20,7 @@
 #include "Dialog/qvGuiHelpers.h"
 #include "Files/qvFileNameValidator.h"
 #include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvXmlFrameSettings.h"
@@ -328,8 +329,8 @@ void CqvPreviewUI::slotCreateNewScanFrame(CqvXmlElement scanFrameXML)
 void CqvPreviewUI::slotFrameSettingLoadingFinished()
 {
     mXmlWorkGoesOn = false;
-    // Frames made from now on are new ones again.
-    options().setLoadingFromFile(false);
+    // Frames made from now on are new ones again; the running workflow wizard keeps the flag.
+    options().setLoadingFromFile(CqvSingleton<CqvRWSOptions>::instance().isActive());
     if (CqvPreviewArea* area = previewArea()) restoreFrameDialogs(area->getFrontFrame());
     QApplication::restoreOverrideCursor();
     if (mJobManagerUI) {

@@ -364,6 +364,8 @@ void CqvPreviewUI::finishWorkflowSwitch(bool initial)
     const bool on = wizard().isActive();
     if (CqvPreviewArea* area = previewArea()) {
         const int layout = workflowFrameEditorLayout();
+        // The wizard's steps set its frames up: new frames keep what they are given.
+        options().setLoadingFromFile(on);
         if (!on) {
             // Raw scans and prints keep the resolution the wizard chose; other tasks had a
             // screen or web resolution that would surprise a normal scan.

@@ -232,6 +232,19 @@ TEST_F(PreviewUIWorkflow, switchingOffResetsTheOutputResolutionOnlyAfterTasksWit
     }
 }
 
+// While the wizard runs its steps set the frames up: new frames are made as restored ones are,
+// without the automatic sharpening of a fresh frame, until the wizard is switched off.
+TEST_F(PreviewUIWorkflow, theWizardHoldsTheFramesFromFileFlagWhileItRuns)
+{
+    options().setLoadingFromFile(false);
+    switchOn(2, kWeb);
+    EXPECT_TRUE(options().getLoadingFromFile());
+    ui->slotActivateWorkflow(false, false);
+    EXPECT_FALSE(options().getLoadingFromFile());
+    QSignalBlocker blocker(a().actionWorkflowActivate);
+    a().actionWorkflowActivate->setChecked(false);
+}
+
 TEST_F(PreviewUIWorkflow, onTheOverviewScannerNoLeavesTheWizardOffWithoutASecondToggle)
 {
     options().setVendorAndScannerID(4002816);
