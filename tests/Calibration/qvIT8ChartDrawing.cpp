@@ -143,7 +143,7 @@ SqvDrawnChart drawStandardTarget(double angle, const QString& characters, int to
     return render(1800 * scale, 1800 * scale, 600.0 * scale, scaledCard, angle, scaled, corners);
 }
 
-SqvDrawnChart drawAdvancedTarget(double angle, const QString& characters)
+SqvDrawnChart drawAdvancedTarget(double angle, const QString& characters, bool slideMarks)
 {
     const int w = 2400, h = 1600;
     const SqvCard card {-150, -150, 2550, 1800};
@@ -155,6 +155,12 @@ SqvDrawnChart drawAdvancedTarget(double angle, const QString& characters)
             if ((left || right) && (top || bottom)) {
                 // The mark: a 70-pixel square 6 pixels inside the corner, bars 7 pixels thick
                 // along the two sides that face the patch area.
+                if (slideMarks) {
+                    const int rx = x - (left ? 6 : w - 36), ry = y - (top ? 6 : h - 36);
+                    const bool inRing = rx >= 0 && rx < 30 && ry >= 0 && ry < 30;
+                    const bool inHole = rx >= 7 && rx < 23 && ry >= 7 && ry < 23;
+                    return inRing && !inHole ? white : black;
+                }
                 const int mx = left ? x - 6 : (w - 1 - 6) - x;
                 const int my = top ? y - 6 : (h - 1 - 6) - y;
                 if (mx >= 0 && mx < 70 && my >= 0 && my < 70 && (mx >= 63 || my >= 63)) return white;

@@ -46,8 +46,10 @@ std::vector<int> symbolCodes(const QString& characters);
 SqvDrawnChart drawStandardTarget(
     double angle, const QString& characters, int topLine = -1, int scale = 1, bool measurable = false);
 // The advanced single-page target: 2400 x 1600 patch area with a white L mark on a black field
-// in every corner, saturated colour patches between them, the bar code below; 1200 dpi.
-SqvDrawnChart drawAdvancedTarget(double angle, const QString& characters);
+// in every corner, saturated colour patches between them, the bar code below; 1200 dpi. With
+// `slideMarks` the marks are those of a slide of the three-slide target: a white square ring,
+// 30 pixels wide with 7-pixel sides, on the black field.
+SqvDrawnChart drawAdvancedTarget(double angle, const QString& characters, bool slideMarks = false);
 // The reference file of the drawn standard target: its drawn values read as linear sRGB (D50).
 // Scrambled: the grey steps' luminances dealt out of order; random: colours no profile fits.
 enum class EqvDrawnReference { Matching, ScrambledGreys, RandomColours };

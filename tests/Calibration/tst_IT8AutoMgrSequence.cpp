@@ -129,6 +129,16 @@ public:
             return CqvPreviewStandIn::SqvBitmapAnswer {chart.bitmap, chart.frame, chart.corners, 600.0};
         };
     }
+    // The dialog's own sequence against the stand-in preview: shown and run until it pauses.
+    CqvIT8AutoMgr* runInDialog(CqvIT8Dialog& dialog)
+    {
+        CqvIT8AutoMgr* sequence = dialog.getIT8AutoMgr();
+        preview.connectTo(sequence);
+        QObject::connect(sequence, &CqvIT8AutoMgr::signalBarCodeDetected, [this](QString code) { barCodes << code; });
+        dialog.show();
+        waitForPauseOf(sequence);
+        return sequence;
+    }
     // Runs the event loop until the sequence pauses or ends.
     void waitForPause(int timeoutMs = 60000) { waitForPauseOf(manager.get(), timeoutMs); }
     static void waitForPauseOf(CqvIT8AutoMgr* sequence, int timeoutMs = 60000)
@@ -436,10 +446,7 @@ TEST_F(IT8Sequence, anUnwritableProfileFolderEndsTheRunWithoutActivating)
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     }
     CqvIT8Dialog dialog(false, true, false, "QV_R (ACME X_1).icc");
-    CqvIT8AutoMgr* sequence = dialog.getIT8AutoMgr();
-    preview.connectTo(sequence);
-    dialog.show();
-    waitForPauseOf(sequence);
+    CqvIT8AutoMgr* sequence = runInDialog(dialog);
     EXPECT_EQ(sequence->getState(), 15);
     EXPECT_EQ(dialog.findChild<QLabel*>("statusLabel")->text(),
         QString("Error in ActivateICC -- Click on button 'Start' for a retry."));
@@ -453,6 +460,85 @@ TEST_F(IT8Sequence, anUnwritableProfileFolderEndsTheRunWithoutActivating)
     EXPECT_TRUE(QFile::remove(folder));
     EXPECT_TRUE(QDir().rename(aside, folder));
     CqvSingleton<CqvEngineList>::instance().reloadProfiles();
+}
+
+// A reference that holds the grey scale alone (the colour rows cut off): every measured patch
+// is neutral, so the profile's colour model cannot be fitted. The run stops at the profile, in
+// the dialog, and nothing is saved or activated.
+TEST_F(IT8Sequence, aReferenceOfOnlyTheGreyScaleCannotMakeAProfile)
+{
+    TargetType type(1);
+    QByteArray text;
+    for (const QByteArray& line : standardTargetReference(EqvReference::Matching, false).split('\n')) {
+        const bool data = !line.isEmpty() && !line.startsWith("IT8") && !line.startsWith("NUMBER_OF_SETS")
+            && !line.startsWith("BEGIN_") && !line.startsWith("END_") && !line.startsWith("SAMPLE_ID");
+        if (data && !line.startsWith("GS")) continue;
+        text += (line.startsWith("NUMBER_OF_SETS") ? QByteArray("NUMBER_OF_SETS 24") : line) + '\n';
+    }
+    {
+        QFile file(referenceFilePath(kBarCode));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    }
+    answerWithChart();
+    const CqvFilterOptions& o = CqvFilterOptions::instance();
+    const QString inputProfile = o.getCMSInputReflectiveProfile().getFilePath();
+    CqvLogCapture log;
+    CqvIT8Dialog dialog(false, true, false, "QV_R (ACME X_1).icc");
+    CqvIT8AutoMgr* sequence = runInDialog(dialog);
+    EXPECT_EQ(sequence->getState(), 15);
+    EXPECT_EQ(sequence->getErrorText().toStdString(), "Error in CreateICC")
+        << log.lines().filter("CqvIT8AutoMgr").join("\n").toStdString();
+    EXPECT_TRUE(dialog.findChild<QLabel*>("statusLabel")->text().startsWith("Error in CreateICC"));
+    EXPECT_TRUE(dialog.findChild<QAbstractButton*>("startButton")->isEnabled());
+    grab(dialog, QStringLiteral("IT8Sequence_Error_in_CreateICC"));
+    EXPECT_FALSE(preview.requests.contains("deltaE"));
+    EXPECT_FALSE(QFileInfo::exists(QDir(colourFolder()).filePath("QV_R (ACME X_1).icc")));
+    EXPECT_EQ(o.getCMSInputReflectiveProfile().getFilePath(), inputProfile);
+    EXPECT_EQ(int(o.getCMSInputMatch()), 2);
+}
+
+// The three-slide target: the drawn target is found and its bar code read. A bar code whose
+// last digit names slide 1 to 3 goes on (here to the reference, which the test did not write);
+// any other stops the run with the warning, and the dialog closes.
+TEST_F(IT8Sequence, aThreeSlideTargetWhoseBarCodeNamesNoSlideIsTheWrongType)
+{
+    TargetType type(3);
+    struct Case
+    {
+        const char* name;
+        const char* symbols;
+        const char* barCode;
+        const char* error;
+        bool stops;
+    };
+    const Case cases[] = {
+        {"slide 3", "E1508213", "E21108213", "Error in Reference", false},
+        {"slide 0", "E1508210", "E21108210", "Wrong target type", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        preview.reset();
+        dialogs.seen.clear();
+        const QString symbols = QString::fromLatin1(c.symbols);
+        preview.bitmapAnswer = [symbols] {
+            SqvDrawnChart chart = drawAdvancedTarget(0.0, symbols, true);
+            return CqvPreviewStandIn::SqvBitmapAnswer {chart.bitmap, chart.frame, chart.corners, 1200.0};
+        };
+        barCodes.clear();
+        CqvLogCapture log;
+        CqvIT8Dialog dialog(false, true, false, "QV_R (ACME X_1).icc");
+        CqvIT8AutoMgr* sequence = runInDialog(dialog);
+        EXPECT_TRUE(log.lines().contains(QStringLiteral("qvDebug: Auto IT8: found barcodevalue is \"%1\"").arg(c.barCode)))
+            << log.lines().filter("barcodevalue").join("\n").toStdString();
+        // The slide's number is not part of the target's bar code.
+        if (!c.stops) EXPECT_EQ(barCodes, QStringList {QString::fromLatin1(c.barCode).chopped(1)});
+        EXPECT_EQ(sequence->getErrorText().toStdString(), c.error);
+        EXPECT_EQ(sequence->getState(), c.stops ? 15 : 4);
+        EXPECT_EQ(dialogs.seen.contains("Wrong IT8 target type!"), c.stops) << dialogs.seen.join("|").toStdString();
+        EXPECT_EQ(dialog.isVisible(), !c.stops) << "an abort closes the dialog";
+        EXPECT_FALSE(preview.requests.contains("deltaE"));
+        CqvFilterOptions::instance().setCMSInputMatch(2);
+    }
 }
 
 TEST_F(IT8Sequence, stopDuringAPrescanWaitsForTheNextSlideElseEndsTheRun)
