@@ -439,6 +439,33 @@ TEST_F(PreviewUIOpen, theLightTableButtonOpensTheFileDialogWithShiftAndRefreshes
 // A raw scan whose stored frame asks for an input profile that this system lacks opens with the
 // file's own profile in its place and one warning that names the missing one; a tick in the
 // warning's box keeps later openings quiet.
+// The window's Open brings a file back with the frames that were stored for it in the
+// preferences folder when it was last worked on.
+TEST_F(PreviewUIOpen, aFileOpenedAgainComesWithTheFramesStoredForIt)
+{
+    const QString path = tiff(QStringLiteral("kept.tif"));
+    ASSERT_FALSE(path.isEmpty());
+    QString error;
+    const QString name = manager->loadFrameSettingsForFile(error, path);
+    ASSERT_FALSE(name.isEmpty());
+    CqvPreviewArea& area = manager->getPreviewArea();
+    area.addScanFrame(namedFrame(QStringLiteral("Left")), true);
+    area.addScanFrame(namedFrame(QStringLiteral("Right")), true);
+    const QString prefs = stripFilePrefix(NqvSystem::getPrefsFolder()) + QLatin1Char('/') + name;
+    ASSERT_TRUE(area.saveFramesToFile(prefs));
+    frameList().clear(true);
+
+    ui->slotOpenFileListHDR({path});
+    const int source = frameList().indexOfSource(path);
+    ASSERT_GE(source, 0);
+    QStringList names;
+    for (int entry : frameList().entryIndicesOfSourceAt(source))
+        names << frameList().scanFrameOfEntry(entry)->getName();
+    EXPECT_TRUE(names.contains(QStringLiteral("Left")) && names.contains(QStringLiteral("Right")))
+        << names.join(", ").toStdString();
+    QFile::remove(prefs);
+}
+
 TEST_F(PreviewUIOpen, aRawScansSettingsThatCannotBeReproducedAreNamedInOneWarningWithItsOptOut)
 {
     CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
