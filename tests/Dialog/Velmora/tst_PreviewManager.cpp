@@ -696,6 +696,37 @@ TEST_F(PreviewManager, theLastTransferredSourceKeepsItsPreviewAndEndsTheRun)
     EXPECT_EQ(shown, listed);
 }
 
+// A multi-image transfer run in scanner mode: the end of a source's prescan keeps that source's
+// preview as its thumbnail and prescans the next queued source, with one busy cursor at a time.
+TEST_F(PreviewManager, theEndOfAPrescanInATransferRunMovesOnToTheNextSource)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    options().setMultiImageScanner(true);
+    frameList().clear(true);
+    frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, 0, false);
+    frameList().addScanPositionSource(1, namedFrame(QStringLiteral("P1")), nullptr, 0, false);
+    frameList().setCurrentSource(0, true);
+    area.releaseInBitmaps(true);
+    area.setInBitmapSize(CqvSizeT<int>(120, 80));
+    std::unique_ptr<CqvBitmapBase> prescan = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(120, 80, EqvColorMode_RGB);
+    area.setBitmapBlock(prescan.get(), CqvRect(0, 0, 120, 80), qMakePair(100.0, 100.0));
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    manager->setTransferRunning(true);
+    manager->transferQueue() = QList<int> {0, 1};
+
+    manager->continueSourceQueue();
+    EXPECT_TRUE(frameList().sourceInfo(0)->bitmap) << "the finished source keeps its preview";
+    EXPECT_EQ(manager->transferQueue(), QList<int> {1});
+    EXPECT_EQ(frameList().currentSourceIndex(), 1);
+    EXPECT_TRUE(manager->isTransferRunning());
+    // The first source's busy cursor is gone; the next source's change may have set its own.
+    if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    options().setMultiImageScanner(false);
+}
+
 // An image file opened again comes with the frames that were stored for it; the manager's own
 // source stays what it was.
 TEST_F(PreviewManager, anOpenedFileComesBackWithTheFramesStoredForIt)
