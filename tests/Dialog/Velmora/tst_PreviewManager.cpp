@@ -28,6 +28,8 @@
 #include "Files/qvImageFileTIF.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterTonaquist.h"
+#include "Dialog/Velmora/qvJobManagerUI.h"
+#include "Dialog/Velmora/qvJobMgrGraphicsView.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvRWSOptions.h"
 #include "Dialog/qvStatusWidget.h"
@@ -2073,6 +2075,38 @@ TEST_F(PreviewManager, aSourceSwitchShowsTheNewSourceAsItWasTurned)
     manager->slotCurrentSourceChangedGFL(0);
     EXPECT_EQ(area.getPreviewQuarterTurns(), 0);
     EXPECT_FALSE(area.isPreviewFlippedH());
+}
+
+TEST_F(PreviewManager, theJobManagerRestsWhileTheSourceChangesAndTakesDropsAgainOnceTheImageIsShown)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewUI* window = manager->getPreviewUI();
+    ASSERT_NE(window, nullptr);
+    window->slotShowJobs(true);
+    CqvJobManagerUI* jobs = window->getJobManagerUI();
+    ASSERT_NE(jobs, nullptr);
+    QPushButton* run = jobs->widgets().runPause_PBN;
+    CqvJobMgrGraphicsView* list = jobs->widgets().graphics_view;
+    frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, 0, false);
+    frameList().addScanPositionSource(1, namedFrame(QStringLiteral("P1")), nullptr, 0, false);
+    frameList().setCurrentSource(0, true);
+    ASSERT_TRUE(run->isEnabled());
+
+    manager->slotCurrentSourceChangedGFL(1);
+    // Until the new source has been shown the manager's controls stay disabled with the list.
+    EXPECT_EQ(run->isEnabled(), !frameList().isBusy());
+    EXPECT_EQ(list->isLocked(), frameList().isBusy());
+    // The end of the new source's prescan ends the change.
+    if (frameList().isBusy()) manager->continueSourceQueue();
+    ASSERT_FALSE(frameList().isBusy());
+    EXPECT_TRUE(run->isEnabled());
+    EXPECT_FALSE(list->isLocked());
+
+    // An opened image that became the preview frees the list's entries.
+    jobs->setEntriesEnabled(false);
+    ASSERT_TRUE(list->isLocked());
+    manager->previewImageReadyHDR();
+    EXPECT_FALSE(list->isLocked());
 }
 
 TEST_F(PreviewManager, theWindowsNewSizeFitsThePreviewUnlessItIsZoomedIn)
