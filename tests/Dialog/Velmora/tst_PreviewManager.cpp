@@ -2093,11 +2093,11 @@ TEST_F(PreviewManager, theJobManagerRestsWhileTheSourceChangesAndTakesDropsAgain
     ASSERT_TRUE(run->isEnabled());
 
     manager->slotCurrentSourceChangedGFL(1);
-    // Until the new source has been shown the manager's controls stay disabled with the list.
-    EXPECT_EQ(run->isEnabled(), !frameList().isBusy());
-    EXPECT_EQ(list->isLocked(), frameList().isBusy());
-    // The end of the new source's prescan ends the change.
-    if (frameList().isBusy()) manager->continueSourceQueue();
+    // Until the new source's prescan has ended the job manager's controls stay disabled.
+    ASSERT_TRUE(frameList().isBusy());
+    EXPECT_FALSE(run->isEnabled());
+    EXPECT_TRUE(list->isLocked());
+    manager->continueSourceQueue();
     ASSERT_FALSE(frameList().isBusy());
     EXPECT_TRUE(run->isEnabled());
     EXPECT_FALSE(list->isLocked());
