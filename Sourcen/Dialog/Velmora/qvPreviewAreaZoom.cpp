@@ -272,9 +272,10 @@ void CqvPreviewArea::slotSwitchOffPreview100()
 void CqvPreviewArea::cancelPreview100OrPrescan()
 {
     // A prescan still fills the 100 % view: it is stopped first, and its end leaves the view.
+    // The mark comes first: the cancel may end the prescan before the signal returns.
     if (mPreviewManager && mPreviewManager->getPrescan()) {
-        emit signalCancelPrescan();
         mSwitchOffPreview100AfterPrescan = true;
+        emit signalCancelPrescan();
         return;
     }
     leavePreview100(false);

@@ -288,6 +288,31 @@ TEST_F(PreviewManager, anImageFileOfSmallFilmSizeNeedsNoIt8PrescanInFilmMode)
 
 // ---- prescans ----
 
+TEST_F(PreviewManager, switchingThe100PercentPreviewOffWhileAPrescanRunsStopsItAndLeavesTheViewAtItsEnd)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    QSignalSpy cancel(&area, &CqvPreviewArea::signalCancelPrescan);
+    manager->slotStartPrescan();
+    ASSERT_NE(manager->getPrescan(), nullptr);
+    const CqvRectD whole = area.getAreaInches();
+    ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(whole.left + whole.width() / 4, whole.top + whole.height() / 4,
+        whole.left + whole.width() / 2, whole.top + whole.height() / 2)));
+    area.slotSwitchOffPreview100();
+    EXPECT_EQ(cancel.count(), 1);
+    ASSERT_TRUE(waitUntil([&] { return manager->getPrescan() == nullptr; }, 60000));
+    EXPECT_FALSE(area.getPreview100Area().hasArea()) << "the end of the stopped prescan left the view";
+    EXPECT_FALSE(area.isPreview100Shown());
+
+    // Without a prescan the view is left at once.
+    ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(whole.left + whole.width() / 4, whole.top + whole.height() / 4,
+        whole.left + whole.width() / 2, whole.top + whole.height() / 2)));
+    area.slotSwitchOffPreview100();
+    EXPECT_EQ(cancel.count(), 1);
+    EXPECT_FALSE(area.getPreview100Area().hasArea());
+}
+
 TEST_F(PreviewManager, aSecondPrescanRequestWhileOneRunsChangesNothing)
 {
     if (!inFreshProcess()) return;
