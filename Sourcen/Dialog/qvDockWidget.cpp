@@ -305,8 +305,7 @@ void CqvDockWidget::relayout()
 
 void CqvDockWidget::fadeEnclosingScrollArea(QWidget* widget)
 {
-    if (CqvScrollArea* area = enclosingScrollArea(widget))
-        area->startFadeAnimation(int(CqvSingleton<CqvFilterOptions>::instance().getDockWidgetAnimationDuration()));
+    if (CqvScrollArea* area = enclosingScrollArea(widget)) area->startFadeAnimation(area->getAnimationDuration());
 }
 
 void CqvDockWidget::slotToggleActive()
@@ -472,7 +471,10 @@ void CqvDockWidget::slotAdaptForExpertMode(bool expert)
 void CqvDockWidget::slotSetFloating()
 {
     fadeEnclosingScrollArea(this);
-    setFloating(!isFloating());
+    if (m_floatCommand)
+        m_floatCommand(!isFloating());
+    else
+        setFloating(!isFloating());
 }
 
 void CqvDockWidget::slotAdaptFloatAction(bool isFloating)

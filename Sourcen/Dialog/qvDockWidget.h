@@ -2,6 +2,8 @@
 
 #include "Dialog/qvBaseDockWidget.h"
 
+#include <functional>
+
 class CqvLayerBtnMgr_SingleFilter;
 class CqvPreviewArea;
 class QAbstractButton;
@@ -54,6 +56,9 @@ public:
     void toggleExpanded();
     // The nearest scroll area around `widget` cross-fades its content change.
     void fadeEnclosingScrollArea(QWidget* widget);
+    // What the float button does instead of floating or docking the dock in place; the
+    // argument is the state asked for. Empty: the dock floats or docks where it is.
+    void setFloatCommand(std::function<void(bool floatIt)> command) { m_floatCommand = std::move(command); }
 
 signals:
     void signalActiveSetTo(bool active, int index);
@@ -103,6 +108,7 @@ private:
     QAction* m_expandAction = nullptr;
     QAction* m_activateAction = nullptr;
     QAction* m_floatAction = nullptr;
+    std::function<void(bool)> m_floatCommand;
     QAction* m_closeAction = nullptr;
     QAbstractButton* m_expertButton = nullptr;
     QIcon m_expandIcon, m_collapseIcon, m_floatIcon, m_dockIcon, m_closeIcon, m_activeIcon, m_inactiveIcon;

@@ -172,6 +172,7 @@ void CqvMainFloater::setupMainWindow(QWidget* centralWidget)
         mToolScrollArea->verticalScrollBar()->maximum());
     const QCursor arrow = getCursor(kArrowCursor, 0);
     mToolScrollArea->setCursor(arrow);
+    updateScrollAnimationDuration();
 
     setUpMenuForm();
     setWindowTitle(makeWindowTitle(true, true));
@@ -357,9 +358,15 @@ CqvDockWidget* CqvMainFloater::createNavigatorDock(QWidget* navigator, CqvDockWi
         const auto saved = container->findState(id);
         if (saved != container->getStates().cend()) {
             mNavigatorDock->setFloating(saved->floating);
-            if (saved->geometry.isValid()) mNavigatorDock->setGeometry(saved->geometry);
+            if (saved->geometry.isValid())
+                mNavigatorDock->setGeometry(saved->geometry);
+            else if (saved->floating)
+                // Floated without a place of its own: it goes to its place beside the column.
+                placeNavigator();
         }
     }
+    // Its float button floats it to that place and docks it collapsed.
+    mNavigatorDock->setFloatCommand([this](bool floatIt) { showNavigator(floatIt); });
     return mNavigatorDock;
 }
 
@@ -442,8 +449,7 @@ void CqvMainFloater::scrollToDockWidget(QWidget* dock)
 {
     if (!mToolScrollArea || !dock) return;
     const int centre = dock->geometry().center().y();
-    mToolScrollArea->ensureYVisibleAnimated(centre, mToolScrollArea->height() / 2,
-        int(CqvSingleton<CqvFilterOptions>::instance().getDockWidgetAnimationDuration()));
+    mToolScrollArea->ensureYVisibleAnimated(centre, mToolScrollArea->height() / 2, mToolScrollArea->getAnimationDuration());
 }
 
 int CqvMainFloater::getScrollPosition() const
@@ -456,6 +462,46 @@ void CqvMainFloater::setScrollPosition(int value)
     if (!mToolScrollArea) return;
     if (mToolWindow) mToolWindow->adjustSize();
     mToolScrollArea->verticalScrollBar()->setValue(value);
+}
+
+void CqvMainFloater::showNavigator(bool floatIt)
+{
+    if (!mNavigatorDock) return;
+    if (!floatIt) {
+        showNavigatorDock();
+        mNavigatorDock->setFloating(false);
+        mNavigatorDock->setExpanded(false);
+        return;
+    }
+    showNavigatorDock();
+    mNavigatorDock->setExpanded(true);
+    if (mNavigatorDock->isFloating()) return;
+    placeNavigator();
+    mNavigatorDock->setFloating(true);
+    // Floating changes its size.
+    placeNavigator();
+    if (mToolWindow) mToolWindow->adjustSize();
+}
+
+void CqvMainFloater::placeNavigator()
+{
+    if (!mNavigatorDock) return;
+    const QRect window = geometry();
+    const QSize size = mNavigatorDock->size();
+    mNavigatorDock->setGeometry(
+        QRect(QPoint(window.left() + 405, window.bottom() - size.height() - 24), size));
+}
+
+void CqvMainFloater::showNavigatorDock()
+{
+    if (mNavigatorDock) mNavigatorDock->setVisible(true);
+}
+
+void CqvMainFloater::updateScrollAnimationDuration()
+{
+    if (mToolScrollArea)
+        mToolScrollArea->setAnimationDuration(
+            int(CqvSingleton<CqvFilterOptions>::instance().getDockWidgetAnimationDuration()));
 }
 
 void CqvMainFloater::unmarkAllDockWidgets()
@@ -494,7 +540,11 @@ void CqvMainFloater::setLightTableMode(const QList<QWidget*>& panelExceptions, c
         const bool kept = keptDocks.contains(dock) || dock == mDimensionsDock || dock == mDensitometerDock;
         if (kept || !enabled)
             dock->setVisible(enabled);
-        else if (!(mLightTable && mLightTable->hasSingleEntry()))
+        else if (mLightTable && mLightTable->hasSingleEntry())
+            continue;
+        else if (dock == mNavigatorDock)
+            showNavigatorDock();
+        else
             dock->show();
     }
 }

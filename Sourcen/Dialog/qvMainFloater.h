@@ -55,6 +55,15 @@ public:
     void scrollToDockWidget(QWidget* dock);
     int getScrollPosition() const;
     void setScrollPosition(int value);
+    // Shows the navigator expanded and floating at its place beside the settings column, or
+    // shown, docked and collapsed.
+    void showNavigator(bool floatIt);
+    // The navigator keeps its size; its top-left goes 405 pixels right of the window's left
+    // edge, its bottom 24 pixels above the window's bottom.
+    void placeNavigator();
+    void showNavigatorDock();
+    // The tool scroll area's animations take the dock animation duration of the options.
+    void updateScrollAnimationDuration();
     void unmarkAllDockWidgets();
     // The light table's controller, handed over when it is made; without one the light table
     // counts as not active.

@@ -477,6 +477,11 @@ public slots:
     void endJobManagerRunEnableZRX();
     void showJobManagerPaused();
     void cancelJobManagerRun();
+    // The job list takes drags and drops again once an image has become the preview.
+    void enableJobManagerEntries();
+    // Around a change of the current source the job manager's list, buttons and run controls
+    // rest; a running calibration keeps them disabled.
+    void setJobManagerControlsDisabled(bool disabled);
     // How often a run's end has reached the window.
     int jobManagerIdleCount() const { return mJobManagerIdleCount; }
 

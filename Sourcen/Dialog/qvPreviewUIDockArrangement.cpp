@@ -168,6 +168,7 @@ void CqvPreviewUI::slotOptions()
             posNegActions(), colorModeActions(), frameFindingActions(), frameSettingsActions(), false,
             CqvFilterInterfaceOptions::PageLastSelected);
     }
+    if (mMainFloater) mMainFloater->updateScrollAnimationDuration();
     if (CqvSingleton<CqvRWSOptions>::instance().getTaskCount() != tasksBefore) fillRoutewiseDestMenu();
     if (CqvSingleton<CqvFilterOptions>::instance().isSACModeActive()) emit signalShowSACDialog(false);
 }

@@ -124,6 +124,8 @@ bool CqvPreviewUI::doDialog(const QString& controlId, int dialogNumber, const QS
         return true;
     }
 
+    // The options may have changed the animations since the last dock opened.
+    mMainFloater->updateScrollAnimationDuration();
     if (title == mTitleNeutralPipette)
         if (CqvPreviewArea* area = previewArea())
             connect(area, &CqvPreviewArea::signalAllMidPipDeleted, this, &CqvPreviewUI::slotCloseMidPipDialog,

@@ -200,6 +200,7 @@ void CqvPreviewUI::slotShowFilterParameterInPreview(QString controlId, int, CqvS
         if (control && control->getFilter(current)) shown = current;
     }
     if (controlId == QLatin1String(qvPictureSettings)) shown.clear();
+    if (CqvPreviewArea* area = previewArea()) area->setShownFilter(shown);
     const CqvParameterSet set
         = shown.isEmpty() ? CqvParameterSet() : scanFrame->getFilterParameter(shown, -1);
 

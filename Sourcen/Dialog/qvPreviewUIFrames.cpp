@@ -4,6 +4,7 @@
 #include "Base/qvActionModes.h"
 #include "Base/qvLogFile.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvFilterInterfaceOptions.h"
@@ -33,6 +34,9 @@ void CqvPreviewUI::connectFrameSlots()
 
 void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
 {
+    if (mMainFloater)
+        if (const CqvPreviewManager* manager = previewManager(); manager && manager->isUserInterfaceShown())
+            mMainFloater->updateScrollAnimationDuration();
     if (CqvScanFrame* previous = getFrontFrame()) {
         saveDockStates(previous);
         // A frame at the back asks for no filter commands of the window.

@@ -168,3 +168,15 @@ void CqvPreviewUI::cancelJobManagerRun()
 {
     if (mJobManagerUI) mJobManagerUI->slotCancel();
 }
+
+void CqvPreviewUI::enableJobManagerEntries()
+{
+    if (mJobManagerUI) mJobManagerUI->setEntriesEnabled(true);
+}
+
+void CqvPreviewUI::setJobManagerControlsDisabled(bool disabled)
+{
+    // A running batch changes its sources itself and keeps its pause and cancel controls.
+    if (!mJobManagerUI || mJobManagerUI->isRunning()) return;
+    mJobManagerUI->setEditingLocked(disabled || mScannerOperationRunning);
+}

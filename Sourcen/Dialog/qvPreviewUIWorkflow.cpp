@@ -7,6 +7,7 @@
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvBaseDockWidget.h"
+#include "Dialog/qvDockWidget.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvMainFloater.h"
@@ -259,6 +260,11 @@ void CqvPreviewUI::setToolDocksVisible(bool visible, bool exceptTonaquist, bool 
     const auto apply = [&](QObject* object, const QString& name) {
         auto* dock = qobject_cast<CqvBaseDockWidget*>(object);
         if (!dock) return;
+        // The navigator comes back through its own showing: shown, docked and collapsed.
+        if (visible && !on && mMainFloater && dock == mMainFloater->getNavigatorDock()) {
+            mMainFloater->showNavigator(false);
+            return;
+        }
         dock->setVisible(visible);
         if (name != QLatin1String("Picture settings") && dock->isExpanded()) dock->setExpanded(false);
         if (!on) dock->setFloating(false);

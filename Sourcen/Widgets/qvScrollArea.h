@@ -19,6 +19,10 @@ public:
     // Scrolls so that y - margin .. y + margin is visible, cross-fading first.
     void ensureYVisibleAnimated(int y, int margin, int fadeMs);
     bool isFading() const { return mFading; }
+    // The length of the area's own animations (its cross-fades when docks open, close or are
+    // scrolled to); 0 switches them off.
+    void setAnimationDuration(int ms) { mAnimationDuration = ms; }
+    int getAnimationDuration() const { return mAnimationDuration; }
 
 protected:
     bool event(QEvent* event) override;
@@ -29,6 +33,7 @@ private slots:
 private:
     bool mSuppressNextAnchoring = false;
     bool mFading = false;
+    int mAnimationDuration = 0;
 };
 
 } // namespace QtAddons

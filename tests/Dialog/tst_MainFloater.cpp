@@ -6,6 +6,8 @@
 #include "Filters/qvEventFilterClients.h"
 #include "Scan/qvDockWidgetContainer.h"
 #include "Scan/qvScanFrame.h"
+#include "Options/qvFilterOptions.h"
+#include "Base/qvSingleton.h"
 #include "Widgets/qvScrollArea.h"
 
 #include <QtCore/QDir>
@@ -482,6 +484,103 @@ TEST(MainFloater, standardDocksAreBuiltOnlyForPanelsWithALayoutAndTakeTheirSaved
     EXPECT_EQ(restored->geometry().topLeft(), where.topLeft()); // the navigator keeps its own size
     EXPECT_TRUE(restored->isExpanded());
     EXPECT_FALSE(restored->isDefaultMode());
+}
+
+namespace {
+QAction* floatAction(CqvDockWidget* dock)
+{
+    for (QAction* action : dock->findChildren<QAction*>())
+        if (action->toolTip() == QStringLiteral("Float dialog") || action->toolTip() == QStringLiteral("Dock dialog"))
+            return action;
+    return nullptr;
+}
+} // namespace
+
+TEST(MainFloater, theNavigatorsFloatButtonFloatsItExpandedBesideTheColumnAndDocksItCollapsed)
+{
+    SqvFloaterFixture fixture;
+    CqvMainFloater& floater = fixture.floater;
+    floater.setGeometry(QRect(40, 30, 1100, 760));
+    floater.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&floater));
+    CqvDockWidgetContainer container;
+    CqvDockWidget* navigator = floater.createNavigatorDock(new QFrame, &container);
+    ASSERT_NE(navigator, nullptr);
+    ASSERT_FALSE(navigator->isFloating());
+    ASSERT_FALSE(navigator->isExpanded());
+    QAction* button = floatAction(navigator);
+    ASSERT_NE(button, nullptr);
+
+    button->trigger();
+    EXPECT_TRUE(navigator->isFloating());
+    EXPECT_TRUE(navigator->isExpanded());
+    EXPECT_TRUE(navigator->isVisible());
+    // Its place: 405 pixels right of the window's left edge, 24 above its bottom.
+    const QRect window = floater.geometry();
+    EXPECT_EQ(navigator->geometry().left(), window.left() + 405);
+    EXPECT_EQ(navigator->geometry().top(), window.bottom() - navigator->height() - 24);
+
+    // Asked to float while it floats, it stays where the user moved it.
+    navigator->move(navigator->pos() + QPoint(30, -20));
+    const QPoint moved = navigator->pos();
+    floater.showNavigator(true);
+    EXPECT_EQ(navigator->pos(), moved);
+
+    button->trigger();
+    EXPECT_FALSE(navigator->isFloating());
+    EXPECT_FALSE(navigator->isExpanded());
+    EXPECT_TRUE(navigator->isVisible());
+}
+
+TEST(MainFloater, aSavedFloatingNavigatorWithoutPlaceGoesBesideTheColumn)
+{
+    SqvFloaterFixture fixture;
+    CqvMainFloater& floater = fixture.floater;
+    floater.setGeometry(QRect(20, 10, 1000, 700));
+    CqvDockWidgetContainer saved;
+    saved.setStates({SqvDialogItemState(QStringLiteral("qvNavigator"), false, true, true, true, true, QRect())});
+    CqvDockWidget* navigator = floater.createNavigatorDock(new QFrame, &saved);
+    ASSERT_NE(navigator, nullptr);
+    EXPECT_TRUE(navigator->isFloating());
+    EXPECT_EQ(navigator->geometry().left(), floater.geometry().left() + 405);
+    EXPECT_EQ(navigator->geometry().top(), floater.geometry().bottom() - navigator->height() - 24);
+}
+
+TEST(MainFloater, theToolAreasAnimationsTakeTheDurationOfTheOptionsWhenTheyAreApplied)
+{
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const unsigned before = options.getDockWidgetAnimationDuration();
+    SqvFloaterFixture fixture;
+    CqvMainFloater& floater = fixture.floater;
+    QtAddons::CqvScrollArea* area = floater.getToolScrollArea();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->getAnimationDuration(), int(before)) << "the window starts with the options' duration";
+    options.setDockWidgetAnimationDuration(0);
+    EXPECT_EQ(area->getAnimationDuration(), int(before)) << "until it is applied";
+    floater.updateScrollAnimationDuration();
+    EXPECT_EQ(area->getAnimationDuration(), 0);
+
+    // With no duration a dock scrolled into view moves without a fade; with one it fades.
+    floater.resize(700, 300);
+    floater.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&floater));
+    std::vector<CqvDockWidget*> docks;
+    for (int i = 0; i < 6; ++i) {
+        docks.push_back(panelDock(QStringLiteral("tall%1").arg(i), 200));
+        floater.addDockWidget(docks.back());
+        docks.back()->show();
+    }
+    QCoreApplication::processEvents();
+    floater.setScrollPosition(0);
+    floater.scrollToDockWidget(docks.back());
+    EXPECT_FALSE(area->isFading());
+    options.setDockWidgetAnimationDuration(200);
+    floater.updateScrollAnimationDuration();
+    floater.setScrollPosition(0);
+    floater.scrollToDockWidget(docks.back());
+    EXPECT_TRUE(area->isFading());
+    EXPECT_TRUE(waitUntil([&] { return !area->isFading(); }));
+    options.setDockWidgetAnimationDuration(before);
 }
 
 // The dock column scrolls only up and down: a dock wider than its inside would be cut off at the

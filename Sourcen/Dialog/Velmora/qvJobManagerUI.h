@@ -119,6 +119,8 @@ public:
     void setPausedState();
     void setPreviewBusy(bool busy);
     void setEditingLocked(bool locked);
+    // The job list alone: false makes it refuse drags and drops and dims its entries.
+    void setEntriesEnabled(bool enabled);
     void setRunButtonEnabled(bool enabled);
     void setJobMenus(QMenu* actions, QMenu* jobs);
     void beginJobLoading();

@@ -648,6 +648,12 @@ public:
     bool zoomToScale(double scale);
     bool resetZoom(double scale);
     bool zoomToFrontFrameAtItsScale();
+    // Ends the 100 % view: its tools, its saved resolution back on the front frame, then the
+    // whole area (zoomOut) or the front frame at its own scale.
+    void leavePreview100(bool zoomOut);
+    // Leaves the 100 % view now, or, while a prescan still fills it, stops the prescan and
+    // leaves it when the prescan has ended.
+    void cancelPreview100OrPrescan();
     bool zoomAroundFrontFrame(double margin);
     void adoptVisibleArea(const CqvRectD& rect);
     void setPendingZoomRect(const CqvRectD& rect);
@@ -876,6 +882,10 @@ public:
     void toggleSoftProof(class QAction* action);
     // The control ID of the filter whose tool is armed; empty when none is.
     QString getFilterActionName() const { return mFilterActionName; }
+    // The filter whose parameters the preview shows, empty for none: its marker and brush sizes
+    // and its marks are what the tools and the display take.
+    void setShownFilter(const QString& controlId);
+    const QString& getShownFilter() const { return mShownFilter; }
 
 public slots:
     // ---- the prescan's strips and notices (queued from the prescan process) ----
@@ -1011,6 +1021,7 @@ private:
     double mZoomToolScale = 0.0;
     double mLastZoomScale = 0.0;
     QString mFilterActionName;
+    QString mShownFilter;
     std::atomic<bool> mPreview100Dragging {false};
     QTimer* mPreview100DraggingTimer = nullptr;
     bool mSwitchOffPreview100AfterPrescan = false;

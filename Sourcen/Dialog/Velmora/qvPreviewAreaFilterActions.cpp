@@ -478,6 +478,15 @@ void CqvPreviewArea::slotFrontFrameFilterParameterChanged(QString controlID, Cqv
     if (changed) slotDynamicCursorConditionsChanged();
 }
 
+void CqvPreviewArea::setShownFilter(const QString& controlId)
+{
+    mShownFilter = controlId;
+    const CqvScanFrame* front = getFrontFrame();
+    // Another layer of the same filter brings its own sizes and marks.
+    if (!controlId.isEmpty() && front && front->hasFilter(controlId))
+        slotFrontFrameFilterParameterChanged(controlId, front->getFilterParameter(controlId, -1));
+}
+
 void CqvPreviewArea::slotDynamicCursorConditionsChanged()
 {
     const double zoom = getZoomScaleOfVisibleArea(false);

@@ -338,7 +338,11 @@ void CqvPreviewArea::slotPrescanComplete()
     else
         emit signalPrescanComplete();
     updatePreviewActions();
-    mSwitchOffPreview100AfterPrescan = false;
+    // The 100 % view was left while its prescan ran: it goes now that nothing writes into it.
+    if (mSwitchOffPreview100AfterPrescan) {
+        mSwitchOffPreview100AfterPrescan = false;
+        leavePreview100(false);
+    }
 }
 
 void CqvPreviewArea::prescanCancelled()

@@ -7,6 +7,7 @@
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvNavigator.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
+#include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/Velmora/qvPreviewWidget.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Image/qvBitmapBase.h"
@@ -265,10 +266,40 @@ void CqvPreviewArea::slotSwitchOffPreview100()
 {
     if (!mPreview100AreaInches.hasArea()) return;
     slotFrontFrameFreeBitmaps100();
+    cancelPreview100OrPrescan();
+}
+
+void CqvPreviewArea::cancelPreview100OrPrescan()
+{
+    // A prescan still fills the 100 % view: it is stopped first, and its end leaves the view.
+    // The mark comes first: the cancel may end the prescan before the signal returns.
+    if (mPreviewManager && mPreviewManager->getPrescan()) {
+        mSwitchOffPreview100AfterPrescan = true;
+        emit signalCancelPrescan();
+        return;
+    }
+    leavePreview100(false);
+}
+
+void CqvPreviewArea::leavePreview100(bool zoomOut)
+{
+    if (isPreview100Tool(mFilterActionName, mFilterActionType)) clearFilterAction();
     closePreview100();
+    if (mSavedOutputResolution != 0)
+        if (CqvScanFrame* front = getFrontFrame()) front->setOutResDPI(mSavedOutputResolution, true);
     // Left whatever scale the frame's own zoom comes at, 1.0 included.
     setPreview100AreaInches(CqvRectD());
+    if (zoomOut) {
+        resetZoom(0.0);
+        if (mNavigator) mNavigator->reset();
+        return;
+    }
     zoomToFrontFrameAtItsScale();
+    if (!mNavigator) return;
+    if (mVisibleAreaInches != mAreaInches)
+        setNavigatorMode(1);
+    else
+        mNavigator->reset();
 }
 
 void CqvPreviewArea::slotFrontFrameFreeBitmaps100()

@@ -132,6 +132,8 @@ public:
     // After a feeder page's prescan: the page is queued with the feeder frame and counted.
     void doFinalADFScan();
     bool isPrescanFailed() const { return mPrescanFailed; }
+    // The window has been shown once at start.
+    bool isUserInterfaceShown() const { return mUserInterfaceShown; }
 
     // ---- source ----
     bool originalChanged(int scanMode);
@@ -256,6 +258,9 @@ public:
     QList<QRectF> thumbnailPositionRects() const;
     // Another holder was inserted: the open dialog goes.
     void deleteOverviewDialogLater();
+    // Reads the scanner's capabilities and builds the overview dialog with its grid and
+    // connections, without running it; false (after the warning) when the scanner has no overview.
+    bool openOverviewDialog();
     void initThumbnailItems(int first, int last);
     void clearGridLayout();
     void sendMagazinePosition();

@@ -407,6 +407,11 @@ void CqvPreviewManager::slotOverview()
         mHolderAbsent = false;
         askImageCountAgain();
     }
+    if (openOverviewDialog() && mOverviewDialog) mOverviewDialog->exec();
+}
+
+bool CqvPreviewManager::openOverviewDialog()
+{
     // 3. and 4.
     SqvScannerCaps caps;
     if (std::unique_ptr<CqvScannerBase> scanner = deviceScanner()) {
@@ -431,7 +436,7 @@ void CqvPreviewManager::slotOverview()
     if (caps.noOverview) {
         showMessageBox(messageParent(), tr("Warning"),
             tr("There was an error while retrieving the scanner-status."), QString(), warningIcon);
-        return;
+        return false;
     }
     // 5. and 6.
     const int first = caps.firstThumbnail;
@@ -479,7 +484,7 @@ void CqvPreviewManager::slotOverview()
     // 11.
     dialog->setWindowFlags(dialog->windowFlags() | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     dialog->setCursor(getCursor(1, 0));
-    dialog->exec();
+    return true;
 }
 
 // ---- the thumbnails ----

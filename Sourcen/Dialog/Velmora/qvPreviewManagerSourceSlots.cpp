@@ -37,6 +37,7 @@ void CqvPreviewManager::leaveSourceChange()
     CqvGlobalFrameList& list = globalFrameList();
     mTransferRunning = false;
     list.setBusy(false);
+    if (mPreviewUI) mPreviewUI->setJobManagerControlsDisabled(false);
     if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }
 
@@ -53,7 +54,11 @@ void CqvPreviewManager::slotCurrentSourceChangedGFL(int indexOfImageToLoad)
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     mTransferRunning = true;
     list.setBusy(true);
-    if (mPreviewUI) mPreviewUI->setProcessingState(1);
+    if (mPreviewUI) {
+        // The job manager must not start another change or a run until this source is shown.
+        mPreviewUI->setJobManagerControlsDisabled(true);
+        mPreviewUI->setProcessingState(1);
+    }
 
     if (NqvSystem::isImageFileMode()) {
         const SqvSourceInfo* info = list.sourceInfo(indexOfImageToLoad);
@@ -192,9 +197,11 @@ void CqvPreviewManager::previewImageReadyHDR()
     qvDebug(QStringLiteral("CqvPreviewManager::previewImageReadyHDR: default Tonaquist Source is ")
         + CqvSingleton<CqvFilterOptions>::instance().getDefaultFilmVendor());
     reconnectFrontFrameToWindow();
-    if (mPreviewUI)
-        qvDebug("CqvPreviewManager::previewImageReadyHDR: the window has no tools, preview rectangle, job list or "
-                "frame list to update");
+    if (mPreviewUI) {
+        mPreviewUI->enableJobManagerEntries();
+        qvDebug("CqvPreviewManager::previewImageReadyHDR: the window has no tools, preview rectangle or frame list "
+                "to update");
+    }
     slotAdjustWindowTitleGFL();
     if (const CqvScanFrame* first = mPreviewArea.getScanFrame(0)) mPreviewArea.slotBaseNameChanged(first->getName());
     leaveSourceChange();

@@ -359,6 +359,37 @@ TEST_F(Navigator, aDragOverAShown100PercentPreviewFadesInTheCachedPixelsAndThePr
     send(QEvent::MouseButtonRelease, start + QPoint(30, 0), Qt::NoButton);
 }
 
+TEST_F(Navigator, leavingThe100PercentPreviewEndsItsToolsGivesBackTheResolutionAndSetsTheNavigator)
+{
+    for (const bool zoomOut : {false, true}) {
+        SCOPED_TRACE(zoomOut);
+        zoomIntoTheMiddle();
+        ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(0.3, 0.15, 0.5, 0.3)));
+        area.setPreview100Shown(true);
+        area.setFilterAction(QStringLiteral("qvCloneTool"), 41);
+        ASSERT_EQ(area.getFilterActionType(), 41);
+        CqvScanFrame* front = area.getFrontFrame();
+        ASSERT_TRUE(front);
+        front->setOutResDPI(300.0, true);
+        area.setSavedOutResolution(600);
+        navigator.setMode(3);
+        if (zoomOut)
+            area.leavePreview100(true);
+        else
+            // The off button; no prescan runs, so the view is left at once.
+            area.slotRegisterFilterAction(QString(), 18);
+        EXPECT_FALSE(area.isPreview100Shown());
+        EXPECT_FALSE(area.getPreview100Area().hasArea());
+        EXPECT_EQ(area.getFilterActionType(), 0) << "the clone tool lives only in the 100 % view";
+        EXPECT_DOUBLE_EQ(front->getOutResDPI(), 600.0);
+        // Without received pixels the front frame's own zoom falls back to the whole area too, so
+        // the navigator starts over instead of keeping the 100 % view's zoomed mode.
+        EXPECT_EQ(area.getVisibleAreaInches(), area.getAreaInches());
+        EXPECT_EQ(navigator.mode(), 0);
+        area.setSavedOutResolution(0);
+    }
+}
+
 TEST_F(Navigator, theZoomSourceTakesTheFrontFramesHighResolutionPixelsOnlyInTheZoomedMode)
 {
     zoomIntoTheMiddle();

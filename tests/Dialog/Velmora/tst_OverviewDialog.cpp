@@ -246,6 +246,28 @@ TEST_F(OverviewDialog, theGridHasTheThumbnailsOfTheRecordInItsSizeAndColumns)
     }
 }
 
+TEST_F(OverviewDialog, openingBuildsTheWholeDialogAndLeavesRunningItToTheCommand)
+{
+    CqvPreviewManager& manager = makeManager(kPlainScanner, overviewRecord(5, 1.5));
+    ASSERT_TRUE(manager.openOverviewDialog());
+    QDialog* dialog = manager.getOverviewDialog();
+    ASSERT_NE(dialog, nullptr);
+    // Built with its grid and wired, but not shown: the command runs it.
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_NE(thumbnailButton(*dialog, 5), nullptr);
+    EXPECT_EQ(thumbnailButton(*dialog, 6), nullptr);
+    QSignalSpy rejected(dialog, &QDialog::rejected);
+    QTest::mouseClick(button(*dialog, "reject_PBN"), Qt::LeftButton);
+    EXPECT_EQ(rejected.count(), 1);
+
+    // No overview record: the warning, and no dialog for the command to run.
+    CqvPreviewManager& without = makeManager(kPlainScanner, SqvScannerCaps());
+    CqvMessageBoxCloser closer;
+    EXPECT_FALSE(without.openOverviewDialog());
+    EXPECT_EQ(without.getOverviewDialog(), nullptr);
+    EXPECT_EQ(closer.texts, QStringList {QStringLiteral("There was an error while retrieving the scanner-status.")});
+}
+
 TEST_F(OverviewDialog, theWindowsOverviewCommandOpensTheDialog)
 {
     CqvPreviewManager& manager = makeManager(kPlainScanner, overviewRecord(4, 1.5));

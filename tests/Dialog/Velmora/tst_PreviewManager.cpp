@@ -28,6 +28,8 @@
 #include "Files/qvImageFileTIF.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterTonaquist.h"
+#include "Dialog/Velmora/qvJobManagerUI.h"
+#include "Dialog/Velmora/qvJobMgrGraphicsView.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvRWSOptions.h"
 #include "Dialog/qvStatusWidget.h"
@@ -285,6 +287,31 @@ TEST_F(PreviewManager, anImageFileOfSmallFilmSizeNeedsNoIt8PrescanInFilmMode)
 }
 
 // ---- prescans ----
+
+TEST_F(PreviewManager, switchingThe100PercentPreviewOffWhileAPrescanRunsStopsItAndLeavesTheViewAtItsEnd)
+{
+    if (!inFreshProcess()) return;
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewArea& area = manager->getPreviewArea();
+    QSignalSpy cancel(&area, &CqvPreviewArea::signalCancelPrescan);
+    manager->slotStartPrescan();
+    ASSERT_NE(manager->getPrescan(), nullptr);
+    const CqvRectD whole = area.getAreaInches();
+    ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(whole.left + whole.width() / 4, whole.top + whole.height() / 4,
+        whole.left + whole.width() / 2, whole.top + whole.height() / 2)));
+    area.slotSwitchOffPreview100();
+    EXPECT_EQ(cancel.count(), 1);
+    ASSERT_TRUE(waitUntil([&] { return manager->getPrescan() == nullptr; }, 60000));
+    EXPECT_FALSE(area.getPreview100Area().hasArea()) << "the end of the stopped prescan left the view";
+    EXPECT_FALSE(area.isPreview100Shown());
+
+    // Without a prescan the view is left at once.
+    ASSERT_TRUE(area.setPreview100AreaInches(CqvRectD(whole.left + whole.width() / 4, whole.top + whole.height() / 4,
+        whole.left + whole.width() / 2, whole.top + whole.height() / 2)));
+    area.slotSwitchOffPreview100();
+    EXPECT_EQ(cancel.count(), 1);
+    EXPECT_FALSE(area.getPreview100Area().hasArea());
+}
 
 TEST_F(PreviewManager, aSecondPrescanRequestWhileOneRunsChangesNothing)
 {
@@ -2200,6 +2227,38 @@ TEST_F(PreviewManager, aSourceSwitchShowsTheNewSourceAsItWasTurned)
     manager->slotCurrentSourceChangedGFL(0);
     EXPECT_EQ(area.getPreviewQuarterTurns(), 0);
     EXPECT_FALSE(area.isPreviewFlippedH());
+}
+
+TEST_F(PreviewManager, theJobManagerRestsWhileTheSourceChangesAndTakesDropsAgainOnceTheImageIsShown)
+{
+    std::unique_ptr<CqvPreviewManager> manager = makeManager();
+    CqvPreviewUI* window = manager->getPreviewUI();
+    ASSERT_NE(window, nullptr);
+    window->slotShowJobs(true);
+    CqvJobManagerUI* jobs = window->getJobManagerUI();
+    ASSERT_NE(jobs, nullptr);
+    QPushButton* run = jobs->widgets().runPause_PBN;
+    CqvJobMgrGraphicsView* list = jobs->widgets().graphics_view;
+    frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, 0, false);
+    frameList().addScanPositionSource(1, namedFrame(QStringLiteral("P1")), nullptr, 0, false);
+    frameList().setCurrentSource(0, true);
+    ASSERT_TRUE(run->isEnabled());
+
+    manager->slotCurrentSourceChangedGFL(1);
+    // Until the new source's prescan has ended the job manager's controls stay disabled.
+    ASSERT_TRUE(frameList().isBusy());
+    EXPECT_FALSE(run->isEnabled());
+    EXPECT_TRUE(list->isLocked());
+    manager->continueSourceQueue();
+    ASSERT_FALSE(frameList().isBusy());
+    EXPECT_TRUE(run->isEnabled());
+    EXPECT_FALSE(list->isLocked());
+
+    // An opened image that became the preview frees the list's entries.
+    jobs->setEntriesEnabled(false);
+    ASSERT_TRUE(list->isLocked());
+    manager->previewImageReadyHDR();
+    EXPECT_FALSE(list->isLocked());
 }
 
 TEST_F(PreviewManager, theWindowsNewSizeFitsThePreviewUnlessItIsZoomedIn)

@@ -21,6 +21,8 @@
 #include "Dialog/qvFilterInterfaceOptions.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
+#include "Options/qvFilterOptions.h"
+#include "Widgets/qvScrollArea.h"
 #include "Base/qvSingleton.h"
 #include "Masks/qvMaskPolygon.h"
 #include "Masks/qvMaskList.h"
@@ -807,6 +809,39 @@ TEST_F(PreviewFilterTools, showingADocksParametersShowsItsMaskUnlessOneIsBeingDr
     EXPECT_EQ(preview.getMaskName(0), QString());
     preview.deleteCurrentMask();
     masks.clear();
+}
+
+// The preview takes the tool sizes of the filter whose parameters it shows, also of one that has
+// not changed since the front frame came.
+TEST_F(PreviewFilterTools, showingADocksParametersMakesItTheShownFilterWhoseSizesTheToolsTake)
+{
+    const quint32 sw = NqvFilterTypeId::fromText("tswt");
+    CqvParameterSet qlr = activeSet();
+    qlr.setValue("QLR_MarkerRadius", 7);
+    qlr.setValue("QLR_RubberRadius", 4);
+    CqvScanFrame* frame = frameWith({{QStringLiteral("qvQLR_1"), sw, qlr}, {QStringLiteral("qvUSM"), sw, activeSet()}});
+    CqvPreviewArea& preview = area();
+    ASSERT_NE(preview.getMarkerRadius(), 7);
+    ui->slotShowFilterParameterInPreview(QStringLiteral("qvQLR_1"), 0, frame);
+    EXPECT_EQ(preview.getShownFilter(), QStringLiteral("qvQLR_1"));
+    EXPECT_EQ(preview.getMarkerRadius(), 7);
+    ui->slotShowFilterParameterInPreview(QStringLiteral("qvUSM"), 0, frame);
+    EXPECT_EQ(preview.getShownFilter(), QStringLiteral("qvUSM"));
+    EXPECT_EQ(preview.getMarkerRadius(), 7) << "a filter without markers leaves their size";
+    ui->slotShowFilterParameterInPreview(QStringLiteral("qvPictureSettings"), 0, frame);
+    EXPECT_EQ(preview.getShownFilter(), QString()) << "the picture settings show no filter";
+}
+
+TEST_F(PreviewFilterTools, aDockOpenedAfterTheOptionsChangedScrollsWithTheirNewAnimationDuration)
+{
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    const unsigned before = options.getDockWidgetAnimationDuration();
+    frameWith({});
+    options.setDockWidgetAnimationDuration(123);
+    ASSERT_NE(ui->getMainFloater()->getToolScrollArea()->getAnimationDuration(), 123);
+    ui->slotDoHistogramDialog(true);
+    EXPECT_EQ(ui->getMainFloater()->getToolScrollArea()->getAnimationDuration(), 123);
+    options.setDockWidgetAnimationDuration(before);
 }
 
 TEST_F(PreviewFilterTools, switchingADefectDockToAnotherLayerKeepsExpertModeAndMovesTheMaskPanel)

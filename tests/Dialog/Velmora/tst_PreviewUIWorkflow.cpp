@@ -245,6 +245,20 @@ TEST_F(PreviewUIWorkflow, theWizardHoldsTheFramesFromFileFlagWhileItRuns)
     a().actionWorkflowActivate->setChecked(false);
 }
 
+TEST_F(PreviewUIWorkflow, theWizardHidesTheNavigatorAndSwitchingItOffBringsItBackDockedAndCollapsed)
+{
+    CqvDockWidget* navigator = ui->getMainFloater()->getNavigatorDock();
+    ASSERT_NE(navigator, nullptr);
+    ui->getMainFloater()->showNavigator(true);
+    ASSERT_TRUE(navigator->isFloating());
+    switchOn(2, kWeb);
+    EXPECT_FALSE(navigator->isVisible());
+    a().actionWorkflowActivate->setChecked(false);
+    EXPECT_TRUE(navigator->isVisible());
+    EXPECT_FALSE(navigator->isFloating());
+    EXPECT_FALSE(navigator->isExpanded());
+}
+
 TEST_F(PreviewUIWorkflow, onTheOverviewScannerNoLeavesTheWizardOffWithoutASecondToggle)
 {
     options().setVendorAndScannerID(4002816);
