@@ -378,7 +378,7 @@ void CqvJobManagerUI::getJobCopyOptions()
     if (!frame) return;
     mCopySourceFrame.reset(CqvScanFrame::createCopy(*frame, true));
     mCopyOptions.filterKinds = frame->getUsedFilterKeys();
-    mCopyOptions.automaticsKind = frame->getMotiveCode();
+    mCopyOptions.automaticsKind = frame->getAutoAdjustAction();
     mCopyOptions.materialKind = frame->getFilmType();
 }
 
