@@ -46,6 +46,8 @@ public:
 
     void setMarkable(bool markable) { m_markable = markable; }
     bool isActive() const { return m_active; }
+    // The action of the activation button; null for a dock without one.
+    QAction* getActivateAction() const { return m_activateAction; }
     bool isAutoActivateSuppressed() const { return m_autoActivateSuppressed; }
     void setAutoActivateSuppressed(bool suppressed) { m_autoActivateSuppressed = suppressed; }
     bool isExpertButtonChecked() const;

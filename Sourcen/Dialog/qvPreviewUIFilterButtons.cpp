@@ -216,22 +216,22 @@ void CqvPreviewUI::slotShowFilterParameterInPreview(QString controlId, int, CqvS
     CqvPreviewArea* area = previewArea();
     if (!area) return;
     // The preview shows the filter's mask; a mask being drawn keeps its place until it is done.
-    if (maskId != area->getMaskName(0) && !area->getCurrentMask()) area->slotRegisterFilterAction(maskId, 23);
+    if (maskId != area->getCurrentMaskName() && !area->getCurrentMask()) area->slotRegisterFilterAction(maskId, 23);
 
     if (shown.startsWith(QLatin1String(qvQLR_))) {
         int manipulation = 0;
         set.getValue("QLR_DefectManipulation", manipulation);
-        const auto* dock = qobject_cast<CqvDockWidget*>(
-            scanFrame->getDockWidget(getDialogName(makeControlId(QLatin1String(qvQLR_), 1), 0)));
-        if ((manipulation == 1 || manipulation == 2) && dock && dock->isActive())
+        bool on = false;
+        scanFrame->getPipetteAction(makeControlId(QLatin1String(qvQLR_), 1), &on);
+        if ((manipulation == 1 || manipulation == 2) && on)
             registerPreviewFilterAction(*area, shown, manipulation == 1 ? kQLREditMode1 : kQLREditMode2);
     } else {
         registerPreviewFilterAction(*area, shown, kDefectEditEnd);
     }
 
-    const auto* iqlrDock = qobject_cast<CqvDockWidget*>(
-        scanFrame->getDockWidget(getDialogName(makeControlId(QLatin1String(qvIQLRFilter1_), 1), 0)));
-    if (shown.startsWith(QLatin1String(qvIQLRFilter1_)) && iqlrDock && iqlrDock->isActive())
+    bool iqlrOn = false;
+    scanFrame->getPipetteAction(makeControlId(QLatin1String(qvIQLRFilter1_), 1), &iqlrOn);
+    if (shown.startsWith(QLatin1String(qvIQLRFilter1_)) && iqlrOn)
         registerPreviewFilterAction(*area, shown, kIQLREditStart);
     else if (area->getFilterActionType() == kIQLREditStart)
         registerPreviewFilterAction(*area, shown, kDefectEditEnd);

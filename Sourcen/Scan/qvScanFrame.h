@@ -343,6 +343,10 @@ public:
     // Asks the window to open the docks of the frame's states (only a front frame is heard).
     void reopenDialogs() { emit signalTriggerAction(QByteArray(), 0); }
     QWidget* getFilterSettingWidget(const QString& controlID, int level) const;
+    // The action of the activation button of the frame's open dock of that control ID (its
+    // dialog 0), and in `checked` whether that button is on; null (and false) when no such dock
+    // is open or it has no activation button.
+    QAction* getPipetteAction(const QString& controlID, bool* checked) const;
 
     // Preview area.
     CqvPreviewArea* getPreviewArea() const { return mPreviewArea; }
@@ -353,6 +357,12 @@ public:
     // Registers a filter action with the preview area that shows the frame, as a panel does;
     // nothing without one.
     void registerFilterActionInPreviewArea(const QString& name, int type);
+    // Hands the image to the preview area's history as the picture of its "Original" entry;
+    // nothing without a preview area.
+    void passImageToPreviewArea(const QImage& image);
+    // Lets the preview area take the pending automatic of the gradation anew from this frame's
+    // parameters; nothing without a control.
+    void updatePreviewPipette();
     // When the preview area knows the frame's entry in the global frame list, that entry's
     // frame takes over this frame's name, area, scale, scan type and resolutions.
     void refreshGlobalFrameListEntry();
@@ -366,6 +376,10 @@ public:
     qint64 estimateFileSize(bool scaled, bool withFormat) const;
     qint64 getWorkUnits() const;
     CqvRect getPixelRect(bool bounding) const;
+    // The frame in preview pixels, its bounding rectangle when asked, and with `clipped` limited
+    // to the preview bitmap (the visible area): the rectangle the mouse tools and the update
+    // requests work on. Empty without a preview area.
+    CqvRect getPreviewRect(bool bounding, bool clipped) const;
     CqvRectD getAreaInPreview() const;
     bool isAreaInsideBitmap100() const;
     bool isBitmap100AtScaledResolution() const;
@@ -515,6 +529,8 @@ public:
     CqvRect getLastWorkRect() const;
     bool isRunFlagSet() const;
     CqvBitmapBase* cloneOutBitmap() const;
+    // The out bitmap's size in pixels, 0 x 0 without one.
+    CqvSizeT<int> getOutBitmapSize() const;
     CqvBitmapBase* copyOutBitmapBlock(const CqvRect& rect) const;
     // The processed part of the rectangle: the updated region inside the rectangle and the
     // frame's area in preview pixels, as a block of its bounding rectangle with that region (in
@@ -829,8 +845,6 @@ private:
     bool isWorkThreadBusy() const;
     // Disconnects the work thread, waits for it and deletes it.
     void deleteWorkThread();
-    // The frame's bounding area in preview pixels limited to the preview bitmap.
-    CqvRect previewAreaFrameRect() const;
     // What the preview area decides about a run; false each without one.
     bool isPreview100Processing() const;
     bool isPreview100AreaSet() const;

@@ -4,6 +4,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Dialog/qvDockWidget.h"
+#include "Control/qvControlId.h"
 #include "Scan/qvHistoryFilterNames.h"
 
 namespace {
@@ -80,4 +81,12 @@ void CqvScanFrame::showPanelOfFilterName(int filterName)
             if (other != panel && other->isMarked()) other->setMarked(false);
     panel->setMarked(true);
     panel->setExpanded(true);
+}
+
+QAction* CqvScanFrame::getPipetteAction(const QString& controlID, bool* checked) const
+{
+    const auto* dock = qobject_cast<CqvDockWidget*>(getDockWidget(NqvControlId::getDialogName(controlID, 0)));
+    QAction* action = dock ? dock->getActivateAction() : nullptr;
+    if (checked) *checked = action && dock->isActive();
+    return action;
 }

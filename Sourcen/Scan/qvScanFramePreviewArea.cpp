@@ -149,11 +149,21 @@ bool CqvScanFrame::isAreaInsideBitmap100() const
     return b.left >= left && b.top >= top && b.right <= right && b.bottom <= bottom;
 }
 
-CqvRect CqvScanFrame::previewAreaFrameRect() const
+CqvRect CqvScanFrame::getPreviewRect(bool bounding, bool clipped) const
 {
     if (!mPreviewArea) return CqvRect();
-    const CqvSizeT<int> size = mPreviewArea->getInBitmapSize();
-    return CqvRect(0, 0, size.width, size.height).clip(getPixelRect(true));
+    const CqvRect rect = getPixelRect(bounding);
+    return clipped ? mPreviewArea->clampRectToBitmap(rect) : rect;
+}
+
+void CqvScanFrame::passImageToPreviewArea(const QImage& image)
+{
+    if (mPreviewArea) mPreviewArea->historySetOriginalThumbnail(image);
+}
+
+void CqvScanFrame::updatePreviewPipette()
+{
+    if (mPreviewArea && getControl()) mPreviewArea->updatePerformedAutoPip();
 }
 
 bool CqvScanFrame::isPreview100Processing() const

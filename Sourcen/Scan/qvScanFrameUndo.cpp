@@ -88,7 +88,7 @@ void CqvScanFrame::giveHistoryThumbnailToCommand(int index)
 
 void CqvScanFrame::giveOriginalThumbnailToHistory()
 {
-    if (mPreviewArea && isFrontFrame()) mPreviewArea->historySetOriginalThumbnail(mThumbnail);
+    if (isFrontFrame()) passImageToPreviewArea(mThumbnail);
 }
 
 void CqvScanFrame::slotPrepareUndoDimensionsStarted()

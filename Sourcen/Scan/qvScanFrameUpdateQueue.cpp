@@ -112,7 +112,7 @@ void CqvScanFrame::reallocateOutBitmap(bool withBitmap)
 void CqvScanFrame::slotRequestUpdateOutBitmap()
 {
     if (!mPreviewArea) return;
-    const CqvRect rect = previewAreaFrameRect();
+    const CqvRect rect = getPreviewRect(true, true);
     if (rect.width() >= 1 && rect.height() >= 1) slotRequestUpdateOutBitmap(QRegion(toQRect(rect)));
 }
 
@@ -418,6 +418,12 @@ CqvBitmapBase* CqvScanFrame::cloneOutBitmap() const
 {
     QReadLocker locker(&mOutBitmapLock);
     return mOutBitmap ? mOutBitmap->clone() : nullptr;
+}
+
+CqvSizeT<int> CqvScanFrame::getOutBitmapSize() const
+{
+    QReadLocker locker(&mOutBitmapLock);
+    return mOutBitmap ? CqvSizeT<int>(mOutBitmap->getWidth(), mOutBitmap->getHeight()) : CqvSizeT<int>(0, 0);
 }
 
 CqvBitmapBase* CqvScanFrame::copyOutBitmapBlock(const CqvRect& rect) const

@@ -98,41 +98,6 @@ CqvCheckBoxListWidget* checkList(QWidget* parent, const char* name, const QStrin
     return list;
 }
 
-// The filter keys of the settings-copy list that the frame's chain uses: filters that change
-// the image, the gradation by its four levels, Deepstack by its flag.
-QList<int> filterKindsOfFrame(const CqvScanFrame& frame)
-{
-    using namespace NqvControlId;
-    QList<int> kinds;
-    auto add = [&kinds](int key) {
-        if (!kinds.contains(key)) kinds << key;
-    };
-    struct SqvKey
-    {
-        const char* id;
-        int key;
-        bool family;
-    };
-    static const SqvKey kKeys[] = {{qvTORM, 0, false}, {qvDescreening, 1, false}, {qvPLIX, 2, false},
-        {qvUSM, 3, false}, {qvMzwr, 4, false}, {qvScc_, 5, true}, {qvQLR_, 6, true}, {qvIQLRFilter1_, 7, true},
-        {qvGradMZWR, 8, false}, {qvSaturation, 9, false}, {qvTonaquist, kTonaquistKey, false},
-        {qvCloneTool, kCloneToolKey, false}};
-    for (const QString& id : frame.getActiveFilterIDs()) {
-        if (id == QLatin1String(qvGradation)) {
-            for (int level = 0; level < 4; ++level)
-                if (frame.isFilterChangeImage(id, level)) add(kGradationKey + level);
-            continue;
-        }
-        if (!frame.isFilterChangeImage(id, 0)) continue;
-        for (const SqvKey& k : kKeys) {
-            const QLatin1String name(k.id);
-            if (k.family ? id.startsWith(name) : id == name) add(k.key);
-        }
-    }
-    if (frame.isDeepstack()) add(15);
-    return kinds;
-}
-
 } // namespace
 
 SqvCopySettingsOptions SqvJobCopyOptions::frameOptions() const
@@ -412,8 +377,8 @@ void CqvJobManagerUI::getJobCopyOptions()
     const CqvScanFrame* frame = source->getScanFrame();
     if (!frame) return;
     mCopySourceFrame.reset(CqvScanFrame::createCopy(*frame, true));
-    mCopyOptions.filterKinds = filterKindsOfFrame(*frame);
-    mCopyOptions.automaticsKind = frame->getMotiveCode();
+    mCopyOptions.filterKinds = frame->getUsedFilterKeys();
+    mCopyOptions.automaticsKind = frame->getAutoAdjustAction();
     mCopyOptions.materialKind = frame->getFilmType();
 }
 

@@ -181,9 +181,13 @@ void CqvNavigator::updateFrameThumbnails()
             QReadLocker locker(&mThumbnailLock);
             if (mFrameThumbnails.count(frame)) continue;
         }
-        // The frame's own processed pixels: what it will look like after the scan.
-        QRegion processed;
-        std::unique_ptr<CqvBitmapBase> block(frame->copyProcessedOutBitmapBlock(frame->getPixelRect(true), &processed));
+        // The frame's own processed pixels: what it will look like after the scan. A frame
+        // larger than the whole out bitmap shows all of it.
+        const CqvRect rect = frame->getPixelRect(true);
+        const CqvSizeT<int> outSize = frame->getOutBitmapSize();
+        std::unique_ptr<CqvBitmapBase> block(rect.width() > outSize.width || rect.height() > outSize.height
+                ? frame->cloneOutBitmap()
+                : frame->copyProcessedOutBitmapBlock(rect, nullptr));
         const QRectF place = frameRectInImage(frame);
         if (!block || place.isEmpty()) continue;
         CqvBitmapBase* scaled = scaleBitmapWithKernel(block.get(), pixelSize(place), false, false, 4);

@@ -146,7 +146,7 @@ void CqvPreviewManager::slotStartPrescan()
     parameters.it8CalibrationScan = mCalibrationRunning;
     if (!mCalibrationRunning && mPreviewArea.isDeepstackPreviewWanted()) {
         parameters.deepstackFactor = deepstackExposure("slotStartPrescan");
-        mPreviewArea.updatePerformedAutoPip();
+        if (front) front->updatePreviewPipette();
     }
     parameters.it8MinimumCalibrationZoomResolution = options().getIT8MinimumCalibrationZoomScanResolution();
     bool hiRes = false;
@@ -231,7 +231,7 @@ void CqvPreviewManager::slotStartPrescan100(bool wantToSkipExpOne)
     parameters.skipFirstExposure = parameters.infraredScan && withoutRgb && wantToSkipExpOne;
     if (mPreviewArea.isDeepstackPreviewWanted()) {
         parameters.deepstackFactor = deepstackExposure("slotStartPrescan100");
-        mPreviewArea.updatePerformedAutoPip();
+        front->updatePreviewPipette();
     }
     if (!isScannable(parameters.scanArea, parameters.wantedWidth, parameters.wantedHeight)) return;
     if (mPreviewUI && !CqvSingleton<CqvRWSOptions>::instance().isActive())

@@ -320,3 +320,39 @@ TEST_F(HistoryView, aDustAndScratchEntryGivesThePreviewThePanelsMaskAgain)
     masks.removeMask(QStringLiteral("Dust"));
     masks.removeMask(QStringLiteral("Sky"));
 }
+
+// The frame's first picture after its output came is the "Original" entry's picture.
+TEST_F(HistoryView, theFramesFirstPictureBecomesTheOriginalEntry)
+{
+    frame->slotReallocateOutBitmap();
+    ASSERT_EQ(frame->getOutBitmapSize(), CqvSizeT<int>(kImage, kImage)) << "the out bitmap has the preview's size";
+    ASSERT_GE(model()->rowCount(), 1);
+    ASSERT_TRUE(model()->item(0)->thumbnail().isNull());
+    // An empty region asks for the thumbnails only.
+    frame->slotRequestUpdateOutBitmap(QRegion());
+    const QImage original = model()->item(0)->thumbnail();
+    ASSERT_FALSE(original.isNull());
+    EXPECT_EQ(original, frame->getThumbnail());
+    // A frame of another preview hands its picture nowhere.
+    CqvScanFrame loose;
+    loose.passImageToPreviewArea(QImage(4, 4, QImage::Format_ARGB32));
+    EXPECT_EQ(model()->item(0)->thumbnail(), original);
+}
+
+// The brushes of the defect filters follow the activation button of the filter's open dock.
+TEST_F(HistoryView, thePipetteActionIsTheOpenDocksActivationAndSaysWhetherItIsOn)
+{
+    const QString qlr = NqvControlId::makeControlId(QLatin1String(NqvControlId::qvQLR_), 1);
+    bool on = true;
+    EXPECT_EQ(frame->getPipetteAction(qlr, &on), nullptr) << "no dock is open";
+    EXPECT_FALSE(on);
+    CqvDockWidget* dock = panel(qlr, 0, true);
+    QAction* action = frame->getPipetteAction(qlr, &on);
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action, dock->getActivateAction());
+    EXPECT_TRUE(on);
+    dock->setActive(false);
+    EXPECT_EQ(frame->getPipetteAction(qlr, &on), action);
+    EXPECT_FALSE(on);
+    EXPECT_EQ(frame->getPipetteAction(qlr, nullptr), action) << "the state is optional";
+}

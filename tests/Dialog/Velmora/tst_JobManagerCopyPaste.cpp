@@ -93,7 +93,12 @@ protected:
     static void setFilter(CqvScanFrame* f, const QString& id, double mark, bool on)
     {
         CqvParameterSet set = f->getFilterParameter(id, -1);
-        set.setValue(markKey(id), mark);
+        // The selective colour correction holds its strength in whole steps: the mark in tenths,
+        // so that a frame with it is no longer at the filter's defaults.
+        if (id == kScc)
+            set.setValue(markKey(id), int(std::lround(mark * 10.0)));
+        else
+            set.setValue(markKey(id), mark);
         f->setOrInsertFilter(id, set, !on);
         f->getControl()->setFilterParameter(id, set);
         f->setFilterEnabled(on, id, 0);
@@ -237,7 +242,8 @@ TEST_F(JobManagerCopyPaste, theListsFollowTheCopySourcesFiltersAndAutomatics)
     };
     const Case cases[] = {
         {{}, {"No filters available"}, {}},
-        {{QLatin1String(qvGradation)}, {"All filter settings"}, {}},
+        // A filter switched on at its defaults changes nothing a paste could carry over.
+        {{QLatin1String(qvGradation)}, {"No filters available"}, {}},
         {{QLatin1String(qvCloneTool)}, {"All filter settings"}, {}},
         {{kUsm}, {"All filter settings"}, {"USM"}},
     };

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 // A preview of 10 × 8 inches shown whole at 100 × 80 pixels.
 void setUp(CqvPreviewArea& area)
@@ -93,4 +95,42 @@ TEST_F(CqvFrameListTest, theCurrentMaskNameIsTheChosenOne)
     area.slotSetMaskID(QString());
     EXPECT_TRUE(area.getCurrentMaskName().isEmpty());
     list.removeMask(QStringLiteral("Sky"));
+}
+
+TEST_F(CqvFrameListTest, aFramesPreviewRectangleIsItsPixelsKeptInsideTheBitmapWhenAsked)
+{
+    CqvPreviewArea area;
+    setUp(area);
+    struct Case
+    {
+        const char* what;
+        CqvRotatedRectD inches;
+        CqvRect bounding;
+        CqvRect clipped;
+    };
+    const Case cases[] = {
+        {"inside", CqvRotatedRectD(CqvRectD(1, 2, 3, 4), 0.0), CqvRect(10, 20, 30, 40), CqvRect(10, 20, 30, 40)},
+        {"over the right and bottom edges", CqvRotatedRectD(CqvRectD(8, 6, 12, 9), 0.0), CqvRect(80, 60, 120, 90),
+            CqvRect(80, 60, 100, 80)},
+    };
+    for (const Case& c : cases) {
+        CqvScanFrame* frame = frameAt(c.inches.rect());
+        area.addScanFrame(frame, true);
+        EXPECT_EQ(frame->getPreviewRect(true, false), c.bounding) << c.what;
+        EXPECT_EQ(frame->getPreviewRect(true, true), c.clipped) << c.what;
+    }
+    std::unique_ptr<CqvScanFrame> loose(frameAt(CqvRectD(1, 2, 3, 4)));
+    EXPECT_TRUE(loose->getPreviewRect(true, true).isEmpty()) << "no preview area, no rectangle";
+}
+
+TEST_F(CqvFrameListTest, theOutBitmapsSizeIsThePreviewsOrNone)
+{
+    CqvPreviewArea area;
+    setUp(area);
+    CqvScanFrame* frame = frameAt(CqvRectD(1, 2, 3, 4));
+    area.addScanFrame(frame, true);
+    frame->slotNoOutBitmap();
+    EXPECT_EQ(frame->getOutBitmapSize(), CqvSizeT<int>(0, 0));
+    frame->slotReallocateOutBitmap();
+    EXPECT_EQ(frame->getOutBitmapSize(), CqvSizeT<int>(100, 80));
 }

@@ -292,3 +292,25 @@ TEST_F(PreviewCloneMarker, theSourceMarkerFollowsTheStrokeAndHidesOutsideTheVisi
     EXPECT_FALSE(marker->isVisible());
     release(at(0.5, 0.5));
 }
+
+// Before a Deepstack prescan the front frame lets the preview take its pending automatic anew.
+TEST_F(PreviewAreaSettings, aFrameRenewsThePreviewsPendingGradationActionFromItsControl)
+{
+    addFrames({"A"});
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_TRUE(front && front->getControl() && front->hasFilter(QLatin1String(NqvControlId::qvGradation)));
+    CqvParameterSet set;
+    set.setValue("PerformedAutoPip", 2);
+    front->getControl()->setFilterParameter(QLatin1String(NqvControlId::qvGradation), set);
+    ASSERT_EQ(area.getPerformedAutoPip(), 0);
+    front->updatePreviewPipette();
+    EXPECT_EQ(area.getPerformedAutoPip(), 2);
+    // A frame without control asks nothing of the preview.
+    CqvScanFrame unbound;
+    unbound.setPreviewArea(&area);
+    set.setValue("PerformedAutoPip", 1);
+    front->getControl()->setFilterParameter(QLatin1String(NqvControlId::qvGradation), set);
+    unbound.updatePreviewPipette();
+    EXPECT_EQ(area.getPerformedAutoPip(), 2);
+    unbound.setPreviewArea(nullptr);
+}
