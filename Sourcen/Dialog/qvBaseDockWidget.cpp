@@ -6,6 +6,7 @@
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvDockWidgetTitleBar.h"
 #include "Render/qvCursors.h"
+#include "Scan/qvScanFrame.h"
 
 #include <QtGui/QCloseEvent>
 
@@ -57,8 +58,14 @@ QList<SqvDialogItemState> dialogStatesOfOpenDocks(const CqvDockWidgetContainer& 
     for (const QString& name : container.getOpenDialogNames()) {
         const auto* dock = qobject_cast<const CqvBaseDockWidget*>(container.getDockWidget(name));
         if (!dock) continue;
-        states.append(SqvDialogItemState(name, dock->canBeActivated(), dock->isExpanded(), dock->isClosable(),
-            dock->isDefaultMode(), dock->isFloating(), dock->geometry()));
+        SqvDialogItemState state(name, dock->canBeActivated(), dock->isExpanded(), dock->isClosable(),
+            dock->isDefaultMode(), dock->isFloating(), dock->geometry());
+        // The docks of a frame at the back are hidden by the window, not by the user; a dock not
+        // shown yet is not hidden either.
+        const CqvScanFrame* frame = dock->getScanFrame();
+        const bool hiddenByHand = dock->isHidden() && dock->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        state.visible = !frame || frame->isFrontFrame() ? !hiddenByHand : container.getDialogState(name).visible;
+        states.append(state);
     }
     return states;
 }

@@ -499,7 +499,8 @@ void CqvPreviewUI::showFrontFrameDocksOnly()
         const CqvScanFrame* frame = area->getScanFrame(int(i));
         if (!frame) continue;
         for (const QString& name : frame->getDockWidgetContainer().getOpenDialogNames())
-            if (auto* dock = qobject_cast<QWidget*>(frame->getDockWidget(name))) dock->setVisible(frame == front);
+            if (auto* dock = qobject_cast<QWidget*>(frame->getDockWidget(name)))
+                dock->setVisible(frame == front && frame->getDialogState(name).visible);
     }
 }
 
