@@ -6,7 +6,6 @@
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvDockWidgetTitleBar.h"
 #include "Render/qvCursors.h"
-#include "Scan/qvScanFrame.h"
 
 #include <QtGui/QCloseEvent>
 
@@ -60,11 +59,12 @@ QList<SqvDialogItemState> dialogStatesOfOpenDocks(const CqvDockWidgetContainer& 
         if (!dock) continue;
         SqvDialogItemState state(name, dock->canBeActivated(), dock->isExpanded(), dock->isClosable(),
             dock->isDefaultMode(), dock->isFloating(), dock->geometry());
-        // The docks of a frame at the back are hidden by the window, not by the user; a dock not
-        // shown yet is not hidden either.
-        const CqvScanFrame* frame = dock->getScanFrame();
+        // The docks of a frame at the back are hidden by the window, not by the user: they keep
+        // what was recorded. A dock not shown yet is not hidden either.
         const bool hiddenByHand = dock->isHidden() && dock->testAttribute(Qt::WA_WState_ExplicitShowHide);
-        state.visible = !frame || frame->isFrontFrame() ? !hiddenByHand : container.getDialogState(name).visible;
+        state.visible = dock->property(CqvBaseDockWidget::kHiddenAtTheBack).toBool()
+            ? container.getDialogState(name).visible
+            : !hiddenByHand;
         states.append(state);
     }
     return states;

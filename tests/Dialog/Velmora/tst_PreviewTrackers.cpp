@@ -350,8 +350,8 @@ TEST_F(PreviewTrackers, anAltDuplicateKeepsThePressedFramesDocksAsTheyStood)
 }
 
 // A dock the user hid is recorded hidden when its frame's docks are recorded, so that it stays
-// hidden when the frame comes to the front again; the window's own hiding of a frame at the
-// back changes nothing.
+// hidden when the frame comes to the front again; the window's own hiding of the docks of a
+// frame at the back changes nothing.
 TEST_F(PreviewTrackers, anAltDuplicateRecordsADockTheUserHidAsHidden)
 {
     CqvScanFrame* pressed = addFrame(CqvRotatedRectD(0.1, 0.1, 0.4, 0.4, 0.0));
@@ -364,10 +364,15 @@ TEST_F(PreviewTrackers, anAltDuplicateRecordsADockTheUserHidAsHidden)
     drag(at(0.25, 0.25), at(0.65, 0.55), Qt::AltModifier);
     ASSERT_EQ(area.getScanFrameCount(), 2u);
     EXPECT_FALSE(pressed->getDockWidgetContainer().getDialogState(title).visible);
-    // Now at the back, the pressed frame's docks are recorded again: still as the user left them.
-    dock->show();
+    // Now at the back its docks are hidden by the window: recorded again, the dock stays as the
+    // user left it, and shown again by the user it is recorded shown.
+    dock->setProperty(CqvBaseDockWidget::kHiddenAtTheBack, true);
     pressed->refreshDockStates();
     EXPECT_FALSE(pressed->getDockWidgetContainer().getDialogState(title).visible);
+    dock->setProperty(CqvBaseDockWidget::kHiddenAtTheBack, false);
+    dock->show();
+    pressed->refreshDockStates();
+    EXPECT_TRUE(pressed->getDockWidgetContainer().getDialogState(title).visible);
 }
 
 // An Alt-drag's copy is no step of its own: its history picture, made where it was copied, is
