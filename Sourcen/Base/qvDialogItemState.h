@@ -13,6 +13,10 @@ struct SqvDialogItemState
     bool defaultMode = true;
     bool floating = false;
     QRect geometry;
+    // Whether the user left the dock shown; a frame at the back has its docks hidden by the
+    // window, which does not change this. Held while the program runs: the stored forms of
+    // the states leave it out and read it as shown.
+    bool visible = true;
 
     SqvDialogItemState() = default;
     SqvDialogItemState(const QString& name, bool canBeActivated, bool expanded, bool closable,
@@ -35,6 +39,6 @@ struct SqvDialogItemState
     {
         return name == other.name && canBeActivated == other.canBeActivated && expanded == other.expanded
             && closable == other.closable && defaultMode == other.defaultMode && floating == other.floating
-            && geometry == other.geometry;
+            && geometry == other.geometry && visible == other.visible;
     }
 };

@@ -57,8 +57,15 @@ QList<SqvDialogItemState> dialogStatesOfOpenDocks(const CqvDockWidgetContainer& 
     for (const QString& name : container.getOpenDialogNames()) {
         const auto* dock = qobject_cast<const CqvBaseDockWidget*>(container.getDockWidget(name));
         if (!dock) continue;
-        states.append(SqvDialogItemState(name, dock->canBeActivated(), dock->isExpanded(), dock->isClosable(),
-            dock->isDefaultMode(), dock->isFloating(), dock->geometry()));
+        SqvDialogItemState state(name, dock->canBeActivated(), dock->isExpanded(), dock->isClosable(),
+            dock->isDefaultMode(), dock->isFloating(), dock->geometry());
+        // The docks of a frame at the back are hidden by the window, not by the user: they keep
+        // what was recorded. A dock not shown yet is not hidden either.
+        const bool hiddenByHand = dock->isHidden() && dock->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        state.visible = dock->property(CqvBaseDockWidget::kHiddenAtTheBack).toBool()
+            ? container.getDialogState(name).visible
+            : !hiddenByHand;
+        states.append(state);
     }
     return states;
 }

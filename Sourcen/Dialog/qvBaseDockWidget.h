@@ -20,6 +20,9 @@ class CqvBaseDockWidget : public QDockWidget
     Q_PROPERTY(QObject* layerButtonManager READ getLayerButtonManager)
 
 public:
+    // Set (dynamic property, bool) while the window hides the dock because its frame is at the
+    // back: that hiding is not the user's.
+    static constexpr const char kHiddenAtTheBack[] = "qvHiddenAtTheBack";
     // Throws the int 1 for a null panel.
     CqvBaseDockWidget(const QString& name, const QString& title, QWidget* panel, int order,
         QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());

@@ -501,7 +501,10 @@ void CqvPreviewUI::showFrontFrameDocksOnly()
         const CqvScanFrame* frame = area->getScanFrame(int(i));
         if (!frame) continue;
         for (const QString& name : frame->getDockWidgetContainer().getOpenDialogNames())
-            if (auto* dock = qobject_cast<QWidget*>(frame->getDockWidget(name))) dock->setVisible(frame == front);
+            if (auto* dock = qobject_cast<QWidget*>(frame->getDockWidget(name))) {
+                dock->setProperty(CqvBaseDockWidget::kHiddenAtTheBack, frame != front);
+                dock->setVisible(frame == front && frame->getDialogState(name).visible);
+            }
     }
 }
 

@@ -120,7 +120,7 @@ void CqvPreviewUI::setZoomRange()
         button->setDefaultAction(isZoomInDefault(getZoomNumbers()) ? mUi.actionPrescanZoom : mUi.actionPrescanZoomOut);
         button->setText(text);
         enableZoomActions();
-        button->update();
+        filterBar->updateObject(button);
         if (mZoomMenu) mZoomMenu->addActions(button->actions());
     }
     if (CqvPreviewArea* area = previewArea()) updateFindFramesActions(area->getAreaInchesDisplayed());
@@ -148,9 +148,11 @@ void CqvPreviewUI::setZoomScale(double zoomScale)
         && (options.getCurrentSourceImage().isEmpty() || options.isPlaceholderSource());
     const QString text = noImage ? QString() : zoomScaleText(zoomScale);
     CqvScrollableFilterToolBar* filterBar = filterToolBar();
-    if (QToolButton* button = filterBar ? filterBar->toolButtonByName(QStringLiteral("doc_zoom_TBN")) : nullptr)
+    if (QToolButton* button = filterBar ? filterBar->toolButtonByName(QStringLiteral("doc_zoom_TBN")) : nullptr) {
         button->setText(text);
-    else
+        // The bar paints its buttons itself; unasked it kept showing the scale it painted last.
+        filterBar->updateObject(button);
+    } else
         qvDebug("CqvPreviewUI::setZoomScale : Error: Cannot findchild doc_zoom_TBN!");
     if (QLabel* label = mDocumentWindow ? mDocumentWindow->findChild<QLabel*>(QStringLiteral("doc_zoomscale_LBL")) : nullptr)
         label->setText(text);

@@ -291,6 +291,10 @@ public:
     // Pushes a command whose change is already made (its first redo does nothing); the stack
     // takes it over. Null does nothing.
     void pushUndoCommand(CqvUndoCommand_Base* command);
+    // A change that makes no step of its own (an Alt-drag copy moved to its place): the
+    // history's last entry, or the original one while the history is empty, takes its picture
+    // again from the next output.
+    void addChangeToHistory();
     // Around a change of the area, resolution or scale: the end records one undo step of the
     // dimensions when the frame is its preview's front frame and something changed.
     void beginGeometryChange() { slotPrepareUndoDimensionsStarted(); }
@@ -1008,6 +1012,9 @@ public:
     // the slot's thread runs waits as its one pending request, the newest replacing older ones.
     void startThumbnailThread(const SqvThumbnailRequest& request, int slot);
     void requestJobManagerThumbnail(const CqvRect& rect);
+    // The kept job-manager thumbnail goes, so that nothing shows the frame at its old place;
+    // the next rendered output makes it again. One being rendered stays: it replaces the old.
+    void dropCachedThumbnail();
     void requestHistoryThumbnail(bool force);
     // A negative index renders the history thumbnail here and returns it; another index starts
     // the history thread for that undo-stack index and returns a null image. Nothing for the
@@ -1059,6 +1066,8 @@ private:
 
     CqvCreateThumbnailThread* mThumbnailThreads[2] = {nullptr, nullptr};
     bool mThumbnailPending[2] = {false, false};
+    // From a thread's start until its finish is handled here, also after run() returned.
+    bool mThumbnailUnderWay[2] = {false, false};
     SqvThumbnailRequest mThumbnailPendingRequests[2];
     // Written by the renderers on the thumbnail threads and on the main thread.
     QImage mJobManagerThumbnail;

@@ -5,6 +5,8 @@
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameWorkThread.h"
 
+#include <QtCore/QMutexLocker>
+
 namespace {
 // The preview area's job-list index of a frame that has no entry there.
 constexpr int kNotInJobList = -3;
@@ -28,6 +30,7 @@ void CqvScanFrame::startThumbnailThread(const SqvThumbnailRequest& request, int 
         return;
     }
     thread->setup(request);
+    mThumbnailUnderWay[slot] = true;
     thread->start(QThread::InheritPriority);
 }
 
@@ -37,6 +40,7 @@ void CqvScanFrame::slotJMThumbnailCreationFinished()
     if (!thread) return;
     // The thread has emitted its last signal; its run() returns at once.
     thread->wait();
+    mThumbnailUnderWay[kJobManagerSlot] = false;
     if (!mClosing) giveJobManagerThumbnailToGlobalFrameList(thread->getIndex(), getJobManagerThumbnail());
     if (mThumbnailPending[kJobManagerSlot]) {
         mThumbnailPending[kJobManagerSlot] = false;
@@ -49,6 +53,7 @@ void CqvScanFrame::slotHistoryThumbnailCreationFinished()
     CqvCreateThumbnailThread* thread = mThumbnailThreads[kHistorySlot];
     if (!thread) return;
     thread->wait();
+    mThumbnailUnderWay[kHistorySlot] = false;
     if (!mClosing) giveHistoryThumbnailToCommand(thread->getIndex());
     if (mThumbnailPending[kHistorySlot]) {
         mThumbnailPending[kHistorySlot] = false;
@@ -61,6 +66,13 @@ void CqvScanFrame::requestJobManagerThumbnail(const CqvRect& rect)
     if (!mPreviewArea) return;
     const int index = globalFrameListIndex();
     if (index != kNotInJobList) startThumbnailThread(SqvThumbnailRequest {rect, index}, kJobManagerSlot);
+}
+
+void CqvScanFrame::dropCachedThumbnail()
+{
+    if (mThumbnailUnderWay[kJobManagerSlot] || mThumbnailPending[kJobManagerSlot]) return;
+    QMutexLocker locker(&mJobManagerThumbnailMutex);
+    mJobManagerThumbnail = QImage();
 }
 
 void CqvScanFrame::requestHistoryThumbnail(bool force)
@@ -95,6 +107,7 @@ void CqvScanFrame::deleteThumbnailThreads()
         CqvCreateThumbnailThread* thread = nullptr;
         std::swap(thread, mThumbnailThreads[slot]);
         mThumbnailPending[slot] = false;
+        mThumbnailUnderWay[slot] = false;
         if (!thread) continue;
         thread->disconnect(this);
         thread->wait();

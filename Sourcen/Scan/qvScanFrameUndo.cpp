@@ -65,6 +65,15 @@ void CqvScanFrame::pushUndoCommand(CqvUndoCommand_Base* command)
     mHistThumbWanted = inPreview;
 }
 
+void CqvScanFrame::addChangeToHistory()
+{
+    if (!mPreviewArea) return;
+    if (mUndoStack.count() > 0)
+        mHistThumbWanted = true;
+    else
+        mInitialHistThumbWanted = true;
+}
+
 void CqvScanFrame::clearHistory()
 {
     if (mPreviewArea) mPreviewArea->historyClearFrame(this);

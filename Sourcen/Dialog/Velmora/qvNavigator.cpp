@@ -5,6 +5,7 @@
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Image/qvBitmapBase.h"
 #include "Dialog/qvDockWidget.h"
+#include "Masks/qvMaskList.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
 
@@ -53,6 +54,10 @@ CqvNavigator::CqvNavigator(QWidget* parent) : QFrame(parent), mImageSize(imageSi
     connect(this, &CqvNavigator::signalUpdateVisibleAreaInches, this, &CqvNavigator::slotUpdateVisibleAreaInches,
         Qt::QueuedConnection);
     mControlID = CqvSingleton<CqvTaskControl>::instance().newControl();
+    // New strokes only add to the clone protocol, which the cached result continues; a step
+    // switched on or off changes what is painted before them.
+    connect(&CqvMaskList::instance(), &CqvMaskList::signalCloneProtocolToggled, this,
+        &CqvNavigator::slotMaskContentChanged);
 }
 
 CqvNavigator::~CqvNavigator()
@@ -432,6 +437,7 @@ void CqvNavigator::reset()
     mSource.reset();
     mZoomSource.reset();
     dropComposedImages();
+    slotMaskContentChanged();
     mMode = 0;
     mResolution = 0.0;
     mZoomSourceSize = QSize();

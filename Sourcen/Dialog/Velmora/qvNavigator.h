@@ -125,9 +125,14 @@ public:
     // image, unprocessed; none without front frame or source.
     void renderFrontFrameThumbnail();
     bool hasFrontFrameThumbnail() const { return bool(mFrontThumbnail); }
-    // A new bitmap: the thumbnail through the navigator control's reduced chain, run here and
-    // at once; a front frame of bit depth 1 looks black and white. Null on failure.
-    CqvBitmapBase* runFrontFrameChain(const CqvBitmapBase& thumbnail) const;
+    // A new bitmap: the thumbnail through the navigator control's reduced chain, filter by
+    // filter here and at once. A grey front frame's colour-to-grey step writes into a 16-bit
+    // grey companion that the later filters work on and that comes back into the result, black
+    // and white for a bit depth of 1; the clone tool continues from its cached result when it
+    // can. Null without control.
+    CqvBitmapBase* runFrontFrameChain(const CqvBitmapBase& thumbnail);
+    // The clone tool's cached result, for the monitor's checks; null without one.
+    const CqvBitmapBase* cloneToolCache() const { return mCloneCache.get(); }
     // The composed image with the processed front frame pasted in at the target's top-left
     // (image pixels); null without thumbnail, composed image or front frame, or for a target
     // left of or above the image. With `store` a copy becomes the front frame's composed bitmap.
@@ -156,6 +161,8 @@ public slots:
     void slotSetProcessListAndFilters(CqvProcessList processList, CqvFilterSettingsList filterList);
     void slotScanFrameDimensionChanged();
     void slotUpdateVisibleAreaInches();
+    // The clone protocol changed: the clone tool's cached result no longer holds.
+    void slotMaskContentChanged();
 
 private slots:
     // A frame that goes takes its thumbnail along, before its address can come back.
@@ -212,6 +219,12 @@ private:
     std::unique_ptr<CqvBitmapBase> mComposed;
     std::unique_ptr<CqvBitmapBase> mFrontThumbnail;
     std::unique_ptr<CqvBitmapBase> mFrontComposed;
+    // The clone tool's last result with the hash of its input and the stroke indexes it had
+    // painted up to; a run that finds the input unchanged paints only newer points onto it.
+    std::unique_ptr<CqvBitmapBase> mCloneCache;
+    QString mCloneHash;
+    int mCloneStart = -1;
+    int mCloneCount = -1;
     // Thumbnails older than the source, the front frame or its chain go.
     void dropComposedImages();
     void updateFrameThumbnails();

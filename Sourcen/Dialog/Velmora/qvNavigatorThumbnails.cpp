@@ -4,7 +4,12 @@
 
 #include "Base/qvSingleton.h"
 #include "Control/qvControl.h"
+#include "Control/qvControlId.h"
+#include "Control/qvFilterPhase.h"
 #include "Control/qvTaskControl.h"
+#include "Filters/qvFilterCloneTool.h"
+#include "Filters/qvMaskCloneTool.h"
+#include "Masks/qvMaskList.h"
 #include "Filters/qvFilterCMS.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterTonaquist.h"
@@ -256,29 +261,167 @@ void CqvNavigator::renderFrontFrameThumbnail()
     mFrontThumbnail.reset(scaleBitmapWithKernel(block.get(), pixelSize(place), false, false, 4));
 }
 
-CqvBitmapBase* CqvNavigator::runFrontFrameChain(const CqvBitmapBase& thumbnail) const
+namespace {
+
+// The grey companion of a colour thumbnail: 16 bits, one channel, the thumbnail's resolution
+// and origin.
+std::unique_ptr<CqvBitmapBase> greyCompanion(const CqvBitmapBase& colour)
+{
+    std::unique_ptr<CqvBitmapBase> copy(colour.clone());
+    if (!copy || !copy->changeColorMode(EqvColorMode_Gray)) return nullptr;
+    std::unique_ptr<CqvBitmapBase> grey(
+        createBitmapByPixelType(qvPixelTypeIdGray16, EqvColorMode_Gray, CqvSizeT<int>(0, 0), 0));
+    if (!grey || !grey->createBitmapFrom(copy.get(), false)) return nullptr;
+    grey->setResolutionUnchecked({colour.getResolutionX(), colour.getResolutionY()});
+    grey->setOrigin(colour.getOrigin());
+    return grey;
+}
+
+int firstEntry(const CqvParameterSet& parameters, const char* key, int none)
+{
+    std::vector<int> entries;
+    if (parameters.contains(key)) parameters.getValue(key, entries);
+    return entries.empty() ? none : entries.front();
+}
+
+// Where a filter writes: a bitmap of the colour mode and pixel type it asks for, a copy of
+// the current one when it cannot write over its input, else the current one itself.
+CqvBitmapBase* outputFor(const CqvFilterBase& filter, CqvBitmapBase* current,
+    std::vector<std::unique_ptr<CqvBitmapBase>>& owned)
+{
+    CqvParameterSet parameters;
+    filter.getParameter(parameters);
+    const int mode = firstEntry(parameters, "FilterNewColorMode", 0);
+    const int type = firstEntry(parameters, "FilterNewPixelType", 10);
+    const bool otherMode = mode != 0 && mode != int(current->getColorMode());
+    const bool otherType = type != 10 && type != current->getPixelTypeId();
+    CqvBitmapBase* output = nullptr;
+    if (otherMode || otherType) {
+        output = createBitmapByPixelType(otherType ? type : current->getPixelTypeId(),
+            otherMode ? EqvColorMode(mode) : current->getColorMode(), current->getSize(), 0);
+        if (output) {
+            output->setResolutionUnchecked({current->getResolutionX(), current->getResolutionY()});
+            output->setOrigin(current->getOrigin());
+        }
+    } else if (!filter.worksInPlace(false)) {
+        output = current->clone();
+    } else {
+        return current;
+    }
+    if (output) owned.emplace_back(output);
+    return output;
+}
+
+bool setUp(CqvFilterBase& filter, const std::vector<CqvBitmapBase*>& inputs)
+{
+    try {
+        return NqvFilterPhase::setupForRun(filter, inputs);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool runPhases(CqvFilterBase& filter, const std::vector<CqvBitmapBase*>& inputs, std::vector<CqvBitmapBase*>& outputs)
+{
+    try {
+        return NqvFilterPhase::executePre(filter, inputs, outputs) && NqvFilterPhase::executeMain(filter, inputs, outputs);
+    } catch (...) {
+        return false;
+    }
+}
+
+// Whether the strokes still hold every point painted up to the indexes: a stroke taken back
+// leaves the cached result showing it.
+bool strokesReach(const QString& maskId, int pathIndex, int pointIndex)
+{
+    const auto* mask = dynamic_cast<const CqvMaskCloneTool*>(CqvMaskList::instance().getMask(maskId).get());
+    if (!mask || pathIndex < 0) return false;
+    const CqvCloneUndoPathsSPtr paths = mask->getUndoPathsSnapshot();
+    return paths && size_t(pathIndex) < paths->size() && pointIndex < int((*paths)[size_t(pathIndex)].points.size());
+}
+
+} // namespace
+
+void CqvNavigator::slotMaskContentChanged()
+{
+    mCloneCache.reset();
+    mCloneHash.clear();
+    mCloneStart = 0;
+    mCloneCount = -1;
+}
+
+CqvBitmapBase* CqvNavigator::runFrontFrameChain(const CqvBitmapBase& thumbnail)
 {
     CqvControl* own = control();
     if (!own) return nullptr;
-    CqvBitmapBase* input = thumbnail.clone();
-    if (!input) return nullptr;
-    input->setResolution(qMakePair(thumbnail.getResolutionX(), thumbnail.getResolutionY()));
-    own->setInputBitmap(input);
-    // The thumbnail is small: the chain runs here and at once; a failing run gives no result.
-    try {
-        if (!own->execute()) return nullptr;
-    } catch (...) {
-        return nullptr;
-    }
-    std::unique_ptr<CqvBitmapBase> result;
-    {
-        QMutexLocker locker(&own->bitmapLock());
-        const CqvBitmapBase* output = own->getOutputBitmap(false);
-        if (output) result.reset(output->clone());
-    }
+    std::unique_ptr<CqvBitmapBase> result(thumbnail.clone());
     if (!result) return nullptr;
+    result->setResolution(qMakePair(thumbnail.getResolutionX(), thumbnail.getResolutionY()));
     const CqvScanFrame* front = mPreviewArea ? mPreviewArea->getFrontFrame() : nullptr;
-    if (front && front->getBitDepth() == 1 && result->getChannelCount() == 1) reduceToBlackAndWhite(*result);
+    std::unique_ptr<CqvBitmapBase> grey;
+    if (front && front->getColorMode() == EqvColorMode_Gray) grey = greyCompanion(*result);
+
+    // Bitmaps the filters asked for of another kind, alive until the chain is through.
+    std::vector<std::unique_ptr<CqvBitmapBase>> owned;
+    CqvBitmapBase* current = result.get();
+    std::vector<CqvBitmapBase*> inputs {current};
+    std::vector<CqvBitmapBase*> outputs {current};
+    for (const CqvProcessItem& item : own->getProcessList()) {
+        const QString id = item.getControlId().toQString();
+        CqvFilterBase* filter = own->getFilter(id);
+        if (!filter) continue;
+        const bool toGrey = id == QLatin1String(NqvControlId::qvMzwr);
+        auto* cloneTool = id == QLatin1String(NqvControlId::qvCloneTool) ? qobject_cast<CqvFilterCloneTool*>(filter)
+                                                                         : nullptr;
+        bool cacheUsed = false;
+        if (toGrey && grey && !filter->isActive()) grey.reset();
+        // Set up first: the filter tells only then what kind of output it writes.
+        if (!setUp(*filter, inputs)) continue;
+        if (toGrey && grey) {
+            outputs = {grey.get()};
+        } else if (cloneTool) {
+            if (mCloneCache
+                && (mCloneCache->getPixelTypeId() != current->getPixelTypeId()
+                    || !strokesReach(cloneTool->getMaskId(), mCloneStart, mCloneCount)))
+                mCloneCache.reset();
+            // The filter compares the hash with its input's: unchanged, it paints only the
+            // points after the stored indexes onto the cached result.
+            cloneTool->setLastOutputHash(mCloneHash);
+            cloneTool->setLastUndoIndexes(mCloneStart, mCloneCount);
+            mCloneHash = current->getMD5Hash();
+            cacheUsed = mCloneCache && cloneTool->hasResumeState();
+            if (cacheUsed) {
+                outputs = {mCloneCache.get()};
+            } else {
+                owned.emplace_back(current->clone());
+                outputs = {owned.back().get()};
+                // Nothing painted yet: every stroke goes onto the fresh copy.
+                cloneTool->setLastUndoIndexes(0, -1);
+            }
+        } else {
+            CqvBitmapBase* output = outputFor(*filter, current, owned);
+            if (!output) continue;
+            outputs = {output};
+        }
+        if (!runPhases(*filter, inputs, outputs)) {
+            // A failing filter is passed over; the chain goes on with what it had.
+            outputs = inputs = {current};
+            continue;
+        }
+        if (cloneTool) {
+            mCloneStart = cloneTool->getLastUndoPathIndex();
+            mCloneCount = cloneTool->getLastUndoPointIndex();
+            if (!cacheUsed) mCloneCache.reset(outputs.front()->clone());
+            *current = *outputs.front();
+        } else {
+            current = outputs.front();
+        }
+        inputs = outputs = {current};
+    }
+
+    const bool greyResult = grey && current == grey.get();
+    if (greyResult && front->getBitDepth() == 1) reduceToBlackAndWhite(*grey);
+    if (current != result.get()) result->setBlock(CqvPointT<int>(0, 0), current);
     return result.release();
 }
 

@@ -190,7 +190,9 @@ void CqvPreviewArea::collectDraggedPreviewBlock()
     if (back && frontBlock) {
         if (!frontBlock->isBlackOrWhite()) {
             CqvPolygonD outline;
-            for (const CqvPointD& corner : front->getAreaInches().cornerPoints().points())
+            // Held here: the loop must not run over the points of a polygon already gone.
+            const CqvPolygonD corners = front->getAreaInches().cornerPoints();
+            for (const CqvPointD& corner : corners.points())
                 outline.append(CqvPointD((corner.x - ox) * res.first - rect.left, (corner.y - oy) * res.second - rect.top));
             back->setBlockInPolygon(CqvPointT<int>(0, 0), frontBlock.get(), outline);
         }

@@ -84,21 +84,27 @@ QRegion CqvPreviewMouseTracker::pixelRegion(const CqvRotatedRectD& area) const
 }
 
 void CqvPreviewMouseTracker::finishGeometryChange(
-    CqvScanFrame* frame, const CqvRotatedRectD& oldArea, bool repaintOnlyWhenInside)
+    CqvScanFrame* frame, const CqvRotatedRectD& oldArea, EqvGeometryFinish kind)
 {
     mPreviewArea->slotFrontFrameDimensionsChanged();
     if (!frame) return;
     const QRegion oldRegion = pixelRegion(oldArea);
     const QRegion newRegion = pixelRegion(frame->getAreaInches());
-    if (repaintOnlyWhenInside && !oldRegion.isEmpty() && newRegion.subtracted(oldRegion).isEmpty()) {
+    if (kind == EqvGeometryFinish::Move && !oldRegion.isEmpty() && newRegion.subtracted(oldRegion).isEmpty()) {
         // Shrunk inside its old place: what it no longer covers shows the frames below.
         const QRect old = oldRegion.boundingRect();
         mPreviewArea->slotRepaintPreview(CqvRect(old.left(), old.top(), old.right() + 1, old.bottom() + 1));
+        frame->requestJobManagerThumbnail(CqvRect());
     } else {
+        if (kind == EqvGeometryFinish::Resize)
+            frame->requestJobManagerThumbnail(
+                mPreviewArea->inchesRectToPreviewPixelsClamped(frame->getAreaInches().boundingRect()));
         frame->refreshGlobalFrameListEntry();
         mPreviewArea->queueUpdateRequestsForRegion(newRegion);
         frame->slotRequestUpdateOutBitmap(newRegion);
     }
+    // Until its new output is there, no list shows the frame where it was.
+    frame->dropCachedThumbnail();
     // The densitometer's orientation picture shows the frame as it now lies.
     mPreviewArea->updateOrientationLabel();
 }

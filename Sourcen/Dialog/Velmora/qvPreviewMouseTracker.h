@@ -51,7 +51,10 @@ protected:
     // The preview pixels of the area's bounding rectangle, less one pixel at the right and bottom.
     QRegion pixelRegion(const CqvRotatedRectD& area) const;
     // After a move, resize or rotate: the frame renders its new region and its entries follow.
-    void finishGeometryChange(CqvScanFrame* frame, const CqvRotatedRectD& oldArea, bool repaintOnlyWhenInside);
+    // A move repaints only its old place when it stayed inside it; a resize renews the job
+    // manager's thumbnail of its new pixels at once.
+    enum class EqvGeometryFinish { Move, Resize, Rotate };
+    void finishGeometryChange(CqvScanFrame* frame, const CqvRotatedRectD& oldArea, EqvGeometryFinish kind);
 
     CqvPreviewArea* mPreviewArea = nullptr;
     CqvPointD mStartPoint;

@@ -141,10 +141,14 @@ void CqvPreviewMouseTracker_MoveFrame::track(const CqvPointD& point, int finish)
     CqvScanFrame* front = mPreviewArea->getFrontFrame();
     if (!front) return;
     if (isFinish(finish)) {
-        if (!mCopy) front->endGeometryChange();
+        // A copy's move is no step of its own: its history shows it at its new place.
+        if (mCopy)
+            front->addChangeToHistory();
+        else
+            front->endGeometryChange();
         // The duplicate's automatic gradation was measured on the place it came from.
         if (mDuplicate && front == mDuplicate) front->performAutoGradationAgain();
-        finishGeometryChange(front, mStartArea, true);
+        finishGeometryChange(front, mStartArea, EqvGeometryFinish::Move);
         return;
     }
     if (point == mStartPoint) return;
@@ -344,7 +348,7 @@ void CqvPreviewMouseTracker_ResizeFrame::track(const CqvPointD& point, int finis
         apply(front->getAreaInches(), true);
         resetFocus(front);
         front->endGeometryChange();
-        finishGeometryChange(front, mStartArea, false);
+        finishGeometryChange(front, mStartArea, EqvGeometryFinish::Resize);
         return;
     }
     const CqvRectD bounds = mPreviewArea->getAreaInches();
@@ -392,7 +396,7 @@ void CqvPreviewMouseTracker_RotateFrame::track(const CqvPointD& point, int finis
     if (!front) return;
     if (isFinish(finish)) {
         front->endGeometryChange();
-        finishGeometryChange(front, mStartArea, false);
+        finishGeometryChange(front, mStartArea, EqvGeometryFinish::Rotate);
         return;
     }
     double angle = 0.0;

@@ -11,6 +11,7 @@
 #include "qvFrameListTestSupport.h"
 #include "qvPreviewDrawTestSupport.h"
 #include "qvPreviewTestSupport.h"
+#include "../../Filters/tst_FilterCloneToolFixtures.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QMouseEvent>
@@ -590,4 +591,135 @@ TEST_F(NavigatorComposition, theZoomedModeShowsTheZoomAreaWithTheProcessedFrontF
     EXPECT_EQ(size, navigator.zoomImageSize());
     area.updateNavigatorImage(QPixmap(), true);
     EXPECT_EQ(navigator.image().size(), navigator.zoomImageSize());
+}
+
+namespace {
+// The navigator's control given a chain of the filters with these settings, in this order.
+void installNavigatorChain(CqvNavigator& navigator, const std::vector<std::pair<EqvFilterTypeId, CqvParameterSet>>& chain)
+{
+    using namespace NqvProcessList;
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    for (const auto& [type, settings] : chain) {
+        QString id;
+        settings.getString(filterNameKey, id);
+        insertProcessItem(makeDefaultProcessItem(id), QLatin1String(endMarker), list);
+        filters.emplace_back(int(type), settings);
+    }
+    navigator.slotSetProcessListAndFilters(list, filters);
+}
+
+CqvParameterSet colourToGrey(bool convert)
+{
+    CqvParameterSet set;
+    set.setValue(NqvProcessList::filterNameKey, QStringLiteral("qvMzwr"));
+    set.setValue("Convert", convert);
+    return set;
+}
+} // namespace
+
+// A grey front frame's colour-to-grey step writes into the grey companion that comes back into
+// the thumbnail: grey where the thumbnail was red. Switched off, the companion goes and the
+// colour stays; at a bit depth of 1 only black and white are left.
+TEST_F(Navigator, aGreyFrontFramesThumbnailTurnsGreyThroughItsCompanion)
+{
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_NE(front, nullptr);
+    front->setColorMode(1, 16);
+    ASSERT_EQ(front->getColorMode(), 1);
+    // Orange growing brighter to the right, with no blue.
+    auto red = NqvTestBitmaps::makeBitmap<RGB16>(40, 20, EqvColorMode_RGB);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) {
+            auto p = NqvTestBitmaps::pixel(*red, x, y);
+            p[0] = static_cast<unsigned short>(1000 + x * 1600);
+            p[1] = static_cast<unsigned short>(p[0] / 2);
+            p[2] = 0;
+        }
+    const auto channelsEqual = [](const RGB16& p) { return p[0] == p[1] && p[1] == p[2]; };
+
+    installNavigatorChain(navigator, {{EqvFilterTypeId_MZWR, colourToGrey(true)}});
+    std::unique_ptr<CqvBitmapBase> grey(navigator.runFrontFrameChain(*red));
+    ASSERT_TRUE(grey);
+    EXPECT_EQ(grey->getColorMode(), EqvColorMode_RGB) << "the thumbnail keeps its kind";
+    EXPECT_EQ(grey->getSize(), red->getSize());
+    for (int x : {0, 20, 39}) {
+        EXPECT_TRUE(channelsEqual(at(*grey, x, 10))) << x;
+        EXPECT_GT(at(*grey, x, 10)[0], 0) << "orange has a grey value" << x;
+    }
+    EXPECT_LT(at(*grey, 0, 10)[0], at(*grey, 39, 10)[0]) << "brighter orange, lighter grey";
+
+    installNavigatorChain(navigator, {{EqvFilterTypeId_MZWR, colourToGrey(false)}});
+    std::unique_ptr<CqvBitmapBase> colour(navigator.runFrontFrameChain(*red));
+    ASSERT_TRUE(colour);
+    for (int c = 0; c < 3; ++c) EXPECT_EQ(at(*colour, 20, 10)[c], at(*red, 20, 10)[c]) << c;
+
+    front->setColorMode(1, 1);
+    installNavigatorChain(navigator, {{EqvFilterTypeId_MZWR, colourToGrey(true)}});
+    std::unique_ptr<CqvBitmapBase> lineArt(navigator.runFrontFrameChain(*red));
+    ASSERT_TRUE(lineArt);
+    bool black = false, white = false;
+    for (int x = 0; x < 40; ++x) {
+        const RGB16 p = at(*lineArt, x, 10);
+        EXPECT_TRUE(channelsEqual(p) && (p[0] == 0 || p[0] == 65535)) << x << ": " << p[0];
+        black = black || p[0] == 0;
+        white = white || p[0] == 65535;
+    }
+    EXPECT_TRUE(black && white);
+}
+
+// The clone tool in the navigator's chain paints onto its cached result while its input stays
+// the same: a later run paints only the points added since. A step switched in the clone
+// protocol, or a stroke taken back, starts it again from the input.
+TEST_F(Navigator, theCloneToolContinuesFromItsCachedResultUntilTheProtocolChanges)
+{
+    using namespace NqvCloneToolFixtures;
+    using NqvTestBitmaps::pixel;
+    SqvCloneUndoPath first = stroke({{0.5, 0.3}, {0.7, 0.3}}, {0.5, 0.9}, 0.05f, 0.9f, 1.0f);
+    SqvListedCloneMask listed(QStringLiteral("NavigatorClone"), {first});
+    CqvParameterSet settings = cloneSettings(listed.id, CqvRectD(0.0, 0.0, 2.0, 1.2));
+    settings.setValue(NqvProcessList::filterNameKey, QStringLiteral("qvCloneTool"));
+    installNavigatorChain(navigator, {{EqvFilterTypeId_CloneTool, settings}});
+    // 200 x 120 pixels at 100 dpi: one pixel is 0.01 inch.
+    const auto input = makePatternBitmap<RGB16>(200, 120, 100.0);
+    const auto sameAsInput = [&](const CqvBitmapBase& b, int x, int y, int fromX, int fromY) {
+        const RGB16 p = at(b, x, y), q = pixel(*input, fromX, fromY);
+        return p[0] == q[0] && p[1] == q[1] && p[2] == q[2];
+    };
+
+    std::unique_ptr<CqvBitmapBase> once(navigator.runFrontFrameChain(*input));
+    ASSERT_TRUE(once);
+    EXPECT_TRUE(sameAsInput(*once, 60, 30, 60, 90)) << "the stroke copies from 0.6 inch below";
+    EXPECT_TRUE(sameAsInput(*once, 155, 30, 155, 30)) << "not yet painted there";
+    ASSERT_NE(navigator.cloneToolCache(), nullptr);
+
+    // A pixel only the old points cover is marked in the cache; the stroke grows far away.
+    auto& cache = const_cast<Bitmap16&>(static_cast<const Bitmap16&>(*navigator.cloneToolCache()));
+    const unsigned short marker = 12345;
+    pixel(cache, 60, 30)[0] = marker;
+    first.points.push_back({1.5, 0.3});
+    first.points.push_back({1.6, 0.3});
+    listed.mask()->setUndoPaths({first});
+    std::unique_ptr<CqvBitmapBase> twice(navigator.runFrontFrameChain(*input));
+    ASSERT_TRUE(twice);
+    EXPECT_EQ(at(*twice, 60, 30)[0], marker) << "the old points are not painted again";
+    EXPECT_TRUE(sameAsInput(*twice, 155, 30, 155, 90)) << "the new points are";
+
+    // The protocol toggled: the cache goes, and everything is painted from the input again.
+    emit CqvMaskList::instance().signalCloneProtocolToggled();
+    EXPECT_EQ(navigator.cloneToolCache(), nullptr);
+    std::unique_ptr<CqvBitmapBase> again(navigator.runFrontFrameChain(*input));
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(sameAsInput(*again, 60, 30, 60, 90));
+    EXPECT_TRUE(sameAsInput(*again, 155, 30, 155, 90));
+
+    // A stroke taken back: the cache showing it is not continued.
+    auto& next = const_cast<Bitmap16&>(static_cast<const Bitmap16&>(*navigator.cloneToolCache()));
+    pixel(next, 155, 30)[0] = marker;
+    first.points.resize(2);
+    listed.mask()->setUndoPaths({first});
+    std::unique_ptr<CqvBitmapBase> undone(navigator.runFrontFrameChain(*input));
+    ASSERT_TRUE(undone);
+    EXPECT_TRUE(sameAsInput(*undone, 155, 30, 155, 30)) << "the taken-back points are gone";
+    EXPECT_TRUE(sameAsInput(*undone, 60, 30, 60, 90));
 }

@@ -4,12 +4,16 @@
 #include "Dialog/qvDockWidget.h"
 #include "Control/qvControlId.h"
 #include "qvPreviewWidgetTestSupport.h"
+#include "qvPreviewTestSupport.h"
+#include "Dialog/Velmora/qvGlobalFrameList.h"
 
+#include <QtCore/QThread>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QUndoStack>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -28,6 +32,15 @@ QPoint turnedAbout(const CqvPointD& centre, const CqvPointD& from, double degree
 {
     const CqvPointD p = rotatePoint(from, degrees, centre);
     return CqvPreviewWidgetFixture::at(p.x, p.y);
+}
+
+// The frame's sharpening dock, registered with the frame under its title and owned by `owner`.
+CqvDockWidget* registerSharpeningDock(CqvScanFrame* frame, QWidget& owner)
+{
+    const QString usm = QStringLiteral("qvUSM");
+    auto* dock = new CqvDockWidget(usm, usm, new QWidget, 0, true, true, true, 0, true, true, true, frame, &owner);
+    frame->registerDockWidget(NqvControlId::getDialogName(usm, 0), dock);
+    return dock;
 }
 } // namespace
 
@@ -319,11 +332,9 @@ TEST_F(PreviewTrackers, anAltDuplicateRunsTheRecordedAutomaticGradationAgain)
 TEST_F(PreviewTrackers, anAltDuplicateKeepsThePressedFramesDocksAsTheyStood)
 {
     CqvScanFrame* pressed = addFrame(CqvRotatedRectD(0.1, 0.1, 0.4, 0.4, 0.0));
-    const QString usm = QStringLiteral("qvUSM");
-    const QString title = NqvControlId::getDialogName(usm, 0);
+    const QString title = NqvControlId::getDialogName(QStringLiteral("qvUSM"), 0);
     QWidget owner;
-    auto* dock = new CqvDockWidget(usm, usm, new QWidget, 0, true, true, true, 0, true, true, true, pressed, &owner);
-    pressed->registerDockWidget(title, dock);
+    CqvDockWidget* dock = registerSharpeningDock(pressed, owner);
     dock->setFloating(true);
     const QRect placed(40, 50, 220, 160);
     dock->setGeometry(placed);
@@ -335,4 +346,106 @@ TEST_F(PreviewTrackers, anAltDuplicateKeepsThePressedFramesDocksAsTheyStood)
     EXPECT_EQ(state.name, title);
     EXPECT_TRUE(state.floating);
     EXPECT_EQ(state.geometry, dock->geometry());
+    EXPECT_TRUE(state.visible);
+}
+
+// A dock the user hid is recorded hidden when its frame's docks are recorded, so that it stays
+// hidden when the frame comes to the front again; the window's own hiding of the docks of a
+// frame at the back changes nothing.
+TEST_F(PreviewTrackers, anAltDuplicateRecordsADockTheUserHidAsHidden)
+{
+    CqvScanFrame* pressed = addFrame(CqvRotatedRectD(0.1, 0.1, 0.4, 0.4, 0.0));
+    const QString title = NqvControlId::getDialogName(QStringLiteral("qvUSM"), 0);
+    QWidget owner;
+    CqvDockWidget* dock = registerSharpeningDock(pressed, owner);
+    owner.show();
+    dock->hide();
+
+    drag(at(0.25, 0.25), at(0.65, 0.55), Qt::AltModifier);
+    ASSERT_EQ(area.getScanFrameCount(), 2u);
+    EXPECT_FALSE(pressed->getDockWidgetContainer().getDialogState(title).visible);
+    // Now at the back its docks are hidden by the window: recorded again, the dock stays as the
+    // user left it, and shown again by the user it is recorded shown.
+    dock->setProperty(CqvBaseDockWidget::kHiddenAtTheBack, true);
+    pressed->refreshDockStates();
+    EXPECT_FALSE(pressed->getDockWidgetContainer().getDialogState(title).visible);
+    dock->setProperty(CqvBaseDockWidget::kHiddenAtTheBack, false);
+    dock->show();
+    pressed->refreshDockStates();
+    EXPECT_TRUE(pressed->getDockWidgetContainer().getDialogState(title).visible);
+}
+
+// An Alt-drag's copy is no step of its own: its history picture, made where it was copied, is
+// made again from its next output at the place it was dragged to.
+TEST_F(PreviewTrackers, anAltCopysHistoryPictureFollowsItToItsNewPlace)
+{
+    addFrame(CqvRotatedRectD(0.1, 0.1, 0.4, 0.4, 0.0));
+    press(at(0.25, 0.25), Qt::AltModifier);
+    moveHeld(at(0.3, 0.25), Qt::AltModifier);
+    ASSERT_EQ(area.getScanFrameCount(), 2u);
+    CqvScanFrame* copy = area.getFrontFrame();
+    // Its first output arrives where it was copied: the history's first picture is made of it.
+    copy->reallocateOutBitmap(true);
+    copy->slotRequestUpdateOutBitmap(QRegion());
+    ASSERT_FALSE(copy->getInitialHistThumbWanted());
+    const qint64 atTheCopy = copy->getThumbnail().cacheKey();
+    ASSERT_FALSE(copy->getThumbnail().isNull());
+    moveHeld(at(0.65, 0.55), Qt::AltModifier);
+    release(at(0.65, 0.55), Qt::AltModifier);
+    EXPECT_EQ(copy->getUndoStack()->count(), 0) << "no step of its own";
+    copy->slotRequestUpdateOutBitmap(QRegion());
+    EXPECT_FALSE(copy->getInitialHistThumbWanted());
+    EXPECT_NE(copy->getThumbnail().cacheKey(), atTheCopy) << "the picture is made again at the new place";
+}
+
+// The release of a frame drag drops the job manager's kept thumbnail, which shows the frame
+// where it was, until the frame's new output renders it again; a move that stays within its
+// old place asks for the new thumbnail at once instead, which then replaces the kept one.
+TEST_F(PreviewTrackers, aReleasedFrameDragRenewsOrDropsTheThumbnailOfTheOldPlace)
+{
+    CqvScanFrame* frame = addFrame(CqvRotatedRectD(0.0, 0.3, 0.3, 0.6, 0.0));
+    const auto jobManagerThreadIdle = [&] {
+        for (const QThread* thread : frame->findChildren<QThread*>())
+            if (thread->objectName().endsWith(QLatin1String("_1")) && thread->isRunning()) return false;
+        return true;
+    };
+    // Whatever was asked for before is rendered and handed over; the kept thumbnail exists.
+    const auto keepThumbnail = [&] {
+        EXPECT_TRUE(NqvPreviewTest::waitUntil(jobManagerThreadIdle, 20000));
+        QCoreApplication::processEvents();
+        frame->makeJobManagerThumbnail(70, CqvRect(), false);
+        return !frame->getJobManagerThumbnail().isNull();
+    };
+    ASSERT_NE(area.getGlobalFrameListIndex(frame), CqvGlobalFrameList::kNoSource) << "a frame of the job list";
+    ASSERT_TRUE(keepThumbnail());
+    // Pushed against the left edge it stays where it was.
+    const CqvRotatedRectD before = frame->getAreaInches();
+    drag(at(0.15, 0.45), at(0.05, 0.45));
+    ASSERT_EQ(frame->getAreaInches(), before);
+    EXPECT_FALSE(frame->getJobManagerThumbnail().isNull()) << "asked for again, not dropped";
+
+    // Out of the job list nothing renders the thumbnail again: each release drops it.
+    CqvSingleton<CqvGlobalFrameList>::instance().removeAllEntries();
+    ASSERT_EQ(area.getGlobalFrameListIndex(frame), CqvGlobalFrameList::kNoSource);
+    const auto turn = [&](double degrees) {
+        const CqvRectD r = frame->getAreaInches().rect();
+        const CqvPointD centre = r.center(), handle((r.left + r.right) / 2.0, r.top);
+        press(at(handle.x, handle.y));
+        for (int i = 1; i <= 5; ++i) moveHeld(turnedAbout(centre, handle, degrees * i / 5));
+        release(turnedAbout(centre, handle, degrees));
+    };
+    struct Case
+    {
+        const char* drag;
+        std::function<void()> run;
+    };
+    const Case cases[] = {{"move", [&] { drag(at(0.15, 0.45), at(0.45, 0.5)); }},
+        {"resize", [&] { drag(at(0.3, 0.35), at(0.2, 0.35)); }}, {"rotate", [&] { turn(30.0); }}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(keepThumbnail()) << c.drag;
+        const CqvRotatedRectD start = frame->getAreaInches();
+        c.run();
+        ASSERT_NE(frame->getAreaInches(), start) << c.drag;
+        EXPECT_TRUE(frame->getJobManagerThumbnail().isNull()) << c.drag;
+    }
 }

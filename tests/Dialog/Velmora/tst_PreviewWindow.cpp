@@ -19,6 +19,8 @@
 #include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
+#include "Dialog/qvScrollableFilterToolBar.h"
+#include "Dialog/qvToolbarGraphicsView.h"
 #include "Control/qvProcessBase.h"
 #include "Dialog/qvStatusWidget.h"
 #include "Widgets/qvAnimatedLabel.h"
@@ -29,6 +31,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
 #include <QtWidgets/QApplication>
@@ -430,6 +433,49 @@ TEST(PreviewViewCommands, theOrientationIconAndTheZoomTextAndTheSpacerWidths)
     EXPECT_EQ(CqvPreviewUI::spacerWidthFor(6), 0);
     EXPECT_EQ(CqvPreviewUI::spacerWidthFor(5), 5);
     EXPECT_EQ(CqvPreviewUI::spacerWidthFor(0), 0);
+}
+
+namespace {
+// Counts the paint events a widget receives.
+class CqvPaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+} // namespace
+
+// The filter bar paints its buttons itself: a new zoom scale repaints the zoom button's label,
+// which otherwise kept the scale painted before (an opened image file's button read "0%"
+// beside the status line's scale).
+TEST_F(PreviewWindow, aNewZoomScaleRepaintsTheZoomButtonsLabelOnTheBar)
+{
+    auto* bar = ui->getMainFloater()->findChild<CqvScrollableFilterToolBar*>(QStringLiteral("doc_filter_TBR"));
+    ASSERT_NE(bar, nullptr);
+    auto* view = bar->findChild<CqvToolbarGraphicsView*>();
+    ASSERT_NE(view, nullptr);
+    QToolButton* zoom = bar->toolButtonByName(QStringLiteral("doc_zoom_TBN"));
+    ASSERT_NE(zoom, nullptr);
+    ui->getMainFloater()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ui->getMainFloater()));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view->viewport()->isVisible());
+    // The area zooms in; the window hears of the new scale through its queued signal.
+    CqvPreviewArea& area = manager->getPreviewArea();
+    const CqvRectD whole = area.getAreaInches();
+    CqvPaintCounter counter;
+    view->viewport()->installEventFilter(&counter);
+    area.changeVisibleAreaInches(
+        CqvRectD(whole.left, whole.top, whole.left + whole.width() / 3, whole.top + whole.height() / 3));
+    const double scale = area.getZoomScaleOfVisibleArea(false);
+    QCoreApplication::processEvents();
+    view->viewport()->removeEventFilter(&counter);
+    ASSERT_EQ(zoom->text(), CqvPreviewUI::zoomScaleText(scale));
+    EXPECT_GE(counter.paints, 1) << "the bar shows the new scale";
 }
 
 TEST_F(PreviewWindow, theZoomScaleShowsAsPercentAndReachesTheHundredPercentFiltersAsParameters)
