@@ -472,10 +472,12 @@ TEST_F(PreviewWindow, aNewZoomScaleRepaintsTheZoomButtonsLabelOnTheBar)
     area.changeVisibleAreaInches(
         CqvRectD(whole.left, whole.top, whole.left + whole.width() / 3, whole.top + whole.height() / 3));
     const double scale = area.getZoomScaleOfVisibleArea(false);
-    QCoreApplication::processEvents();
+    // The scale comes by a queued signal and the repaint by the update request it posts: wait
+    // for each (the limit only ends a hang).
+    const QString expected = CqvPreviewUI::zoomScaleText(scale);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zoom->text() == expected; }, 20000)) << zoom->text().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints >= 1; }, 20000)) << "the bar shows the new scale";
     view->viewport()->removeEventFilter(&counter);
-    ASSERT_EQ(zoom->text(), CqvPreviewUI::zoomScaleText(scale));
-    EXPECT_GE(counter.paints, 1) << "the bar shows the new scale";
 }
 
 TEST_F(PreviewWindow, theZoomScaleShowsAsPercentAndReachesTheHundredPercentFiltersAsParameters)
