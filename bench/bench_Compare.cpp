@@ -19,8 +19,8 @@
 //   into a table-based CMYK printer profile (17^4 points into Lab, 33^3 out of it, from a plain
 //   ink model; both version 2 'mft2' tables over Lab) and the same CMYK image back, through
 //   matchBitmap (our own table path); Little CMS cmsDoTransform with its optimised tables and
-//   with its exact pipeline; srgbToInk: sRGB's matrix and curves into the printer profile, which
-//   stays with Little CMS;
+//   with its exact pipeline; srgbToInk: sRGB's matrix and curves into the printer profile, whose
+//   chain our table path resamples into one grid as Little CMS does (its optimised words);
 // - lab: sRGB into 16-bit Lab (the system's encoding; our own path); Little CMS into its
 //   floating-point Lab and into its 16-bit Lab, whose tables are far less exact;
 // - display: the whole display image (toQImage); Qt convertToFormat from RGBX64 and OpenCV
@@ -543,7 +543,8 @@ void tableFromInkLittleCmsExact(benchmark::State& state)
 }
 
 // sRGB's matrix and curves into the printer profile: Little CMS's pipeline converts between XYZ
-// and Lab across channels between them, and the pair stays with it
+// and Lab across channels between them; our table path resamples the whole chain into one grid
+// as Little CMS does and interpolates it
 void srgbToInkOurs(benchmark::State& state)
 {
     oursBetween<RGB16, CMYK16>(

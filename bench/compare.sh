@@ -60,7 +60,7 @@ rows = [
      [("Little CMS cmsDoTransform", "tableToInkLittleCms"), ("Little CMS unoptimised (exact)", "tableToInkLittleCmsExact")]),
     ("ICC table-based CMYK -> table-based RGB, 16-bit (matchBitmap; our table path)", "tableFromInkOurs",
      [("Little CMS cmsDoTransform", "tableFromInkLittleCms"), ("Little CMS unoptimised (exact)", "tableFromInkLittleCmsExact")]),
-    ("ICC sRGB -> table-based CMYK, 16-bit (matchBitmap; stays with Little CMS)", "srgbToInkOurs",
+    ("ICC sRGB -> table-based CMYK, 16-bit (matchBitmap; our table path over the chain resampled as Little CMS does)", "srgbToInkOurs",
      [("Little CMS cmsDoTransform", "srgbToInkLittleCms")]),
     ("16-bit RGB -> 16-bit Lab rows", "labOurs",
      [("Little CMS float Lab", "labLittleCmsFloat"), ("Little CMS 16-bit Lab", "labLittleCms16")]),

@@ -1232,10 +1232,11 @@ cmsPipeline* exactPipeline(const SqvIcmTransform& transform)
     return captured;
 }
 
-// The largest difference in code values between a table path and the engine's exact pipeline
-// of 16-bit words over a grid of 17 points an input (9 for four inputs); 65536 when the engine
-// makes no such pipeline.
-int differenceFromEngine(const SqvIcmTransform& transform, const NqvIcmTablePath::SqvTablePath& path)
+// The largest difference in code values between a table path and the engine's transform of
+// 16-bit words made with `flags` (its exact pipeline under cmsFLAGS_NOOPTIMIZE) over a grid of 17
+// points an input (9 for four inputs); 65536 when the engine makes no such transform.
+int differenceFromEngine(
+    const SqvIcmTransform& transform, const NqvIcmTablePath::SqvTablePath& path, cmsUInt32Number flags)
 {
     const auto count = cmsUInt32Number(transform.profiles.size());
     std::vector<cmsBool> blackPoint(count, FALSE);
@@ -1244,7 +1245,7 @@ int differenceFromEngine(const SqvIcmTransform& transform, const NqvIcmTablePath
     std::vector<cmsUInt32Number> intents = transform.intents;
     cmsHTRANSFORM exact = cmsCreateExtendedTransform(engineContext(), count, profiles.data(),
         blackPoint.data(), intents.data(), adaptation.data(), nullptr, 0, wordFormat(transform.inputSpace),
-        wordFormat(transform.outputSpace), cmsFLAGS_NOOPTIMIZE | cmsFLAGS_NOCACHE);
+        wordFormat(transform.outputSpace), flags | cmsFLAGS_NOCACHE);
     if (!exact) return 65536;
     const int levels = path.inputs > 3 ? 9 : 17;
     int total = 1;
@@ -1264,6 +1265,52 @@ int differenceFromEngine(const SqvIcmTransform& transform, const NqvIcmTablePath
     return worst;
 }
 
+// The points an input of the grid that the engine resamples a 16-bit chain into under `flags`,
+// by the input's channel count.
+int engineGridPoints(int channels, cmsUInt32Number flags)
+{
+    if (flags & 0x00ff0000) return int((flags >> 16) & 0xff);
+    if (flags & cmsFLAGS_HIGHRESPRECALC) return channels > 4 ? 7 : channels == 4 ? 23 : 49;
+    if (flags & cmsFLAGS_LOWRESPRECALC) return channels > 4 ? 6 : channels == 1 ? 33 : 17;
+    return channels > 4 ? 7 : channels == 4 ? 17 : 33;
+}
+
+// The engine's white of a device space in 16-bit words (CMY and CMYK as ink); false for a space
+// whose white the engine does not pin.
+bool engineWhite(cmsColorSpaceSignature space, quint16 white[4])
+{
+    switch (space) {
+    case cmsSigRgbData:
+        std::fill(white, white + 3, quint16(0xffff));
+        return true;
+    case cmsSigCmyData:
+    case cmsSigCmykData:
+        std::fill(white, white + 4, quint16(0));
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The engine's own optimisation of a chain that the exact table path does not take, repeated by
+// our table path: taken only where it gives the engine's words within one code value at every
+// sample (the engine's four-input interpolation of the resampled grid can round a word the
+// other way), so that a chain which the engine evaluates otherwise (unoptimised, as it keeps
+// 16-bit chains from linear RGB) stays with it.
+std::unique_ptr<NqvIcmTablePath::SqvTablePath> resampledPath(const SqvIcmTransform& transform, cmsPipeline* pipeline)
+{
+    if (!pipeline || (transform.flags & cmsFLAGS_NOOPTIMIZE)) return nullptr;
+    quint16 whiteIn[4], whiteOut[4];
+    const bool white = !(transform.flags & cmsFLAGS_NOWHITEONWHITEFIXUP)
+        && transform.intents.back() != INTENT_ABSOLUTE_COLORIMETRIC && engineWhite(transform.inputSpace, whiteIn)
+        && engineWhite(transform.outputSpace, whiteOut);
+    auto path = NqvIcmTablePath::makeResampledPath(pipeline,
+        engineGridPoints(int(cmsChannelsOf(transform.inputSpace)), transform.flags), white ? whiteIn : nullptr,
+        white ? whiteOut : nullptr);
+    if (path && differenceFromEngine(transform, *path, transform.flags) <= 1) return path;
+    return nullptr;
+}
+
 // The table path of the transform, made on first use; null when the chain has none.
 const NqvIcmTablePath::SqvTablePath* tablePathOf(SqvIcmTransform& transform)
 {
@@ -1272,9 +1319,12 @@ const NqvIcmTablePath::SqvTablePath* tablePathOf(SqvIcmTransform& transform)
         transform.tablePathAsked = true;
         cmsPipeline* pipeline = exactPipeline(transform);
         auto path = NqvIcmTablePath::makeTablePath(pipeline);
-        if (pipeline) cmsPipelineFree(pipeline);
         // any sample more than one code value apart, and the chain stays with the engine
-        if (path && differenceFromEngine(transform, *path) <= 1) transform.tablePath = std::move(path);
+        if (path && differenceFromEngine(transform, *path, cmsFLAGS_NOOPTIMIZE) <= 1)
+            transform.tablePath = std::move(path);
+        else
+            transform.tablePath = resampledPath(transform, pipeline);
+        if (pipeline) cmsPipelineFree(pipeline);
     }
     return transform.tablePath.get();
 }
