@@ -94,6 +94,8 @@ struct SqvIcmTransform
     // our own path for a chain of grids, once asked for; null for others
     std::unique_ptr<NqvIcmTablePath::SqvTablePath> tablePath;
     bool tablePathAsked = false;
+    // its holders: the callers that made it and the cache of made transforms
+    std::atomic<int> references {1};
 };
 } // namespace NqvIcm
 
@@ -1538,6 +1540,70 @@ QByteArray NqvIcm::createRgbProfile(const QString& description, const QString& c
 
 // --- transforms --------------------------------------------------------------------------------
 
+namespace {
+// Transforms made before, kept for the chains that come again: every job of a colour server
+// converts through the same few chains, and making a transform (the engine's inverted tone
+// curves, our tables and their checks against the engine) takes longer than converting a
+// picture through it. A transform serves any number of holders and threads at once; what it
+// makes on first use it makes under its mutex.
+struct SqvTransformKey
+{
+    std::vector<QByteArray> profiles;
+    std::vector<quint32> intents;
+    EqvIcmQuality quality = EqvIcmQuality::Default;
+
+    bool operator==(const SqvTransformKey& other) const
+    {
+        return quality == other.quality && intents == other.intents && profiles == other.profiles;
+    }
+};
+
+// the chains kept: a few pairs of working, display and output spaces in each direction
+constexpr size_t kCachedTransforms = 8;
+
+// Never freed: a converter deleted during exit still finds it.
+struct SqvTransformCache
+{
+    std::mutex mutex;
+    // the most recently asked last
+    std::vector<std::pair<SqvTransformKey, SqvIcmTransform*>> made;
+};
+
+SqvTransformCache& transformCache()
+{
+    static SqvTransformCache* cache = new SqvTransformCache;
+    return *cache;
+}
+
+HqvIcmTransform cachedTransform(const SqvTransformKey& key)
+{
+    SqvTransformCache& cache = transformCache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    const auto found = std::find_if(cache.made.begin(), cache.made.end(), [&](const auto& entry) { return entry.first == key; });
+    if (found == cache.made.end()) return nullptr;
+    SqvIcmTransform* transform = found->second;
+    ++transform->references;
+    std::rotate(found, found + 1, cache.made.end());
+    return transform;
+}
+
+void keepTransform(SqvTransformKey key, SqvIcmTransform* transform)
+{
+    SqvIcmTransform* evicted = nullptr;
+    {
+        SqvTransformCache& cache = transformCache();
+        std::lock_guard<std::mutex> lock(cache.mutex);
+        ++transform->references;
+        cache.made.emplace_back(std::move(key), transform);
+        if (cache.made.size() > kCachedTransforms) {
+            evicted = cache.made.front().second;
+            cache.made.erase(cache.made.begin());
+        }
+    }
+    deleteTransform(evicted);
+}
+} // namespace
+
 HqvIcmTransform NqvIcm::createMultiProfileTransform(
     const HqvIcmProfile* profiles, int count, const quint32* intents, int intentCount, EqvIcmQuality quality)
 {
@@ -1549,6 +1615,14 @@ HqvIcmTransform NqvIcm::createMultiProfileTransform(
         if (!profiles[i] || !isKnownSpace(profiles[i]->header.colorSpace)
             || !isKnownSpace(profiles[i]->header.connectionSpace))
             return nullptr;
+
+    SqvTransformKey key;
+    key.quality = quality;
+    for (int i = 0; i < count; ++i) {
+        key.profiles.push_back(currentBytes(*profiles[i]));
+        key.intents.push_back(intents[i]);
+    }
+    if (HqvIcmTransform cached = cachedTransform(key)) return cached;
 
     auto* transform = new SqvIcmTransform;
     for (int i = 0; i < count; ++i) {
@@ -1594,6 +1668,7 @@ HqvIcmTransform NqvIcm::createMultiProfileTransform(
         deleteTransform(transform);
         return nullptr;
     }
+    keepTransform(std::move(key), transform);
     return transform;
 }
 
@@ -1707,7 +1782,7 @@ bool NqvIcm::translateColors(HqvIcmTransform transform, const SqvIcmColor* input
 
 void NqvIcm::deleteTransform(HqvIcmTransform transform)
 {
-    if (!transform) return;
+    if (!transform || --transform->references > 0) return;
     for (auto& engine : transform->engines) cmsDeleteTransform(engine.second);
     for (cmsHPROFILE profile : transform->profiles) cmsCloseProfile(profile);
     delete transform;

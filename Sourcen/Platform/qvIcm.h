@@ -121,7 +121,9 @@ QByteArray createRgbProfile(const QString& description, const QString& copyright
     const double primaries[6], EqvIcmToneCurve curve, double gamma = 1.0);
 
 // One transform through the profiles in order, one rendering intent per profile. Null when
-// a profile is null, the counts differ, or no transform can be made.
+// a profile is null, the counts differ, or no transform can be made. The last few chains made
+// are kept: the same profile bytes, intents and quality give the same transform again, shared
+// (one transform serves several threads), and each handle is given back by deleteTransform.
 HqvIcmTransform createMultiProfileTransform(
     const HqvIcmProfile* profiles, int count, const quint32* intents, int intentCount, EqvIcmQuality quality);
 // 16-bit RGB between two RGB matrix/shaper profiles (in either direction, tabulated tone curves
