@@ -205,3 +205,34 @@ TEST_F(ChunkCache, EveryChunkOfABitmapOfTwoMebibytesComesFromTheCache)
         EXPECT_EQ(storedBytesOtherThan(*again, 0, 0, 1), 0);
     }
 }
+
+// With no cached block of its size a request takes the smallest of up to twice its size, whose
+// pages are in place already, and the block comes back at its own size: the blocks of a large
+// picture serve the smaller steps after it instead of fresh mappings beside them.
+TEST_F(ChunkCache, ALargerBlockServesASmallerRequestAndComesBackWhole)
+{
+    options().setMMFRamLimit(0);
+    options().setMMFRamLimit(512);
+    ASSERT_EQ(NqvChunkCache::cachedBytes(), 0u);
+    // rows of 6,046 stored pixels of 6 bytes: two chunks of 173 rows in 6 MiB blocks
+    {
+        auto large = makeBitmap<RGB16>(6000, 300, EqvColorMode_RGB);
+        fillStored(*large, 0x77);
+    }
+    const quint64 cached = NqvChunkCache::cachedBytes();
+    EXPECT_EQ(cached, 12u << 20);
+    {
+        // rows of 3,046 pixels: two chunks asked for as 4 MiB each, met by the two 6 MiB blocks
+        auto smaller = makeBitmap<RGB16>(3000, 300, EqvColorMode_RGB);
+        EXPECT_EQ(NqvChunkCache::cachedBytes(), 0u);
+        EXPECT_EQ(storedBytesOtherThan(*smaller, 0, 0, 1), 0);
+        fillStored(*smaller, 0x3c);
+        EXPECT_EQ(storedBytesOtherThan(*smaller, 0x3c, 0, 1), 0);
+    }
+    EXPECT_EQ(NqvChunkCache::cachedBytes(), cached);
+    // a request of less than half a block's size maps afresh
+    {
+        auto small = makeBitmap<RGB16>(1000, 300, EqvColorMode_RGB);
+        EXPECT_EQ(NqvChunkCache::cachedBytes(), cached);
+    }
+}
