@@ -8,7 +8,8 @@
 //   write of a fresh 96 MB image from the heap, the cost that every fresh destination adds;
 //   firstTouchLarge: the same in a fresh large block in 2 MiB pages, what toQImage and the RAM
 //   store pay when the chunk cache has no block of the size; freshBitmap: a fresh 96 MB bitmap made, written once and dropped, its storage
-//   from the chunk cache;
+//   from the chunk cache; freshHalfBitmap / freshHalfHeap: the same for the half-size picture
+//   that the chain's steps after the scaling make, from the chunk cache and from heap blocks;
 // - convert: 16-bit RGB into 8-bit four-channel pixels; OpenCV convertTo + cvtColor;
 // - icc: sRGB into an Adobe-RGB-compatible profile, 16-bit, best quality, perceptual (our own
 //   matrix/shaper path); Little CMS cmsDoTransform on a contiguous copy in the same strips, with
@@ -19,8 +20,8 @@
 //   into a table-based CMYK printer profile (17^4 points into Lab, 33^3 out of it, from a plain
 //   ink model; both version 2 'mft2' tables over Lab) and the same CMYK image back, through
 //   matchBitmap (our own table path); Little CMS cmsDoTransform with its optimised tables and
-//   with its exact pipeline; srgbToInk: sRGB's matrix and curves into the printer profile, which
-//   stays with Little CMS;
+//   with its exact pipeline; srgbToInk: sRGB's matrix and curves into the printer profile, whose
+//   chain our table path resamples into one grid as Little CMS does (its optimised words);
 // - lab: sRGB into 16-bit Lab (the system's encoding; our own path); Little CMS into its
 //   floating-point Lab and into its 16-bit Lab, whose tables are far less exact;
 // - display: the whole display image (toQImage); Qt convertToFormat from RGBX64 and OpenCV
@@ -200,23 +201,62 @@ void firstTouchLarge(benchmark::State& state)
     setRate(state);
 }
 
-// A fresh 96 MB bitmap (6,000 x 4,000 pixels of four 8-bit channels) made, each strip writing
-// its own rows once, and dropped: what every filter step pays for the storage of its output.
-// From the second round on its chunks come from the chunk cache.
-void freshBitmap(benchmark::State& state)
+// A fresh bitmap of `width` x `height` made, each strip writing its own rows once, and dropped:
+// what every filter step pays for the storage of its output. From the second round on its
+// chunks come from the chunk cache.
+template<class P>
+void freshBitmapOf(benchmark::State& state, int width, int height)
 {
     const CqvThreads threads(state);
     for (auto _ : state) {
-        CqvBitmapT<RGBA8> fresh;
-        if (!fresh.createBitmap(CqvSizeT<int>(kWidth, kHeight), EqvColorMode_RGB, 0)) {
+        CqvBitmapT<P> fresh;
+        if (!fresh.createBitmap(CqvSizeT<int>(width, height), EqvColorMode_RGB, 0)) {
             state.SkipWithError("no storage");
             return;
         }
-        forEachRowStrip(0, kHeight, [&](int first, int end) {
+        forEachRowStrip(0, height, [&](int first, int end) {
             for (int y = first; y < end; ++y)
-                std::memset(static_cast<void*>(fresh.getLineRef(y).get()), 1, size_t(kWidth) * sizeof(RGBA8));
+                std::memset(static_cast<void*>(fresh.getLineRef(y).get()), 1, size_t(width) * sizeof(P));
         });
         benchmark::ClobberMemory();
+    }
+    setRate(state);
+}
+
+// 96 MB: 6,000 x 4,000 pixels of four 8-bit channels
+void freshBitmap(benchmark::State& state)
+{
+    freshBitmapOf<RGBA8>(state, kWidth, kHeight);
+}
+
+// The half-size picture that the chain's steps after the scaling make (2,500 x 1,750 16-bit
+// RGB, 26 MB); beside it the same rows in heap blocks of 128 rows (1.9 MB each), as a RAM store
+// took them while chunks below 2 MiB came from the heap.
+const int kHalfWidth = 2500;
+const int kHalfHeight = 1750;
+
+void freshHalfBitmap(benchmark::State& state)
+{
+    freshBitmapOf<RGB16>(state, kHalfWidth, kHalfHeight);
+}
+
+void freshHalfHeap(benchmark::State& state)
+{
+    const CqvThreads threads(state);
+    const size_t rowBytes = size_t(kHalfWidth + 46) * sizeof(RGB16);
+    const int storedHeight = kHalfHeight + 46;
+    std::vector<unsigned char*> rows(static_cast<size_t>(storedHeight));
+    for (auto _ : state) {
+        for (int first = 0; first < storedHeight; first += 128) {
+            const int count = std::min(128, storedHeight - first);
+            auto* chunk = static_cast<unsigned char*>(std::calloc(size_t(count) * rowBytes, 1));
+            for (int r = 0; r < count; ++r) rows[size_t(first + r)] = chunk + size_t(r) * rowBytes;
+        }
+        forEachRowStrip(0, kHalfHeight, [&](int first, int end) {
+            for (int y = first; y < end; ++y) std::memset(rows[size_t(y + 23)], 1, rowBytes);
+        });
+        benchmark::ClobberMemory();
+        for (int first = 0; first < storedHeight; first += 128) std::free(rows[size_t(first)]);
     }
     setRate(state);
 }
@@ -543,7 +583,8 @@ void tableFromInkLittleCmsExact(benchmark::State& state)
 }
 
 // sRGB's matrix and curves into the printer profile: Little CMS's pipeline converts between XYZ
-// and Lab across channels between them, and the pair stays with it
+// and Lab across channels between them; our table path resamples the whole chain into one grid
+// as Little CMS does and interpolates it
 void srgbToInkOurs(benchmark::State& state)
 {
     oursBetween<RGB16, CMYK16>(
@@ -976,6 +1017,8 @@ QV_COMPARE(floorLoop);
 QV_COMPARE(firstTouch);
 QV_COMPARE(firstTouchLarge);
 QV_COMPARE(freshBitmap);
+QV_COMPARE(freshHalfBitmap);
+QV_COMPARE(freshHalfHeap);
 QV_COMPARE(convertOurs);
 QV_COMPARE(iccOurs);
 QV_COMPARE(iccLittleCms);

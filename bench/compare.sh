@@ -60,7 +60,7 @@ rows = [
      [("Little CMS cmsDoTransform", "tableToInkLittleCms"), ("Little CMS unoptimised (exact)", "tableToInkLittleCmsExact")]),
     ("ICC table-based CMYK -> table-based RGB, 16-bit (matchBitmap; our table path)", "tableFromInkOurs",
      [("Little CMS cmsDoTransform", "tableFromInkLittleCms"), ("Little CMS unoptimised (exact)", "tableFromInkLittleCmsExact")]),
-    ("ICC sRGB -> table-based CMYK, 16-bit (matchBitmap; stays with Little CMS)", "srgbToInkOurs",
+    ("ICC sRGB -> table-based CMYK, 16-bit (matchBitmap; our table path over the chain resampled as Little CMS does)", "srgbToInkOurs",
      [("Little CMS cmsDoTransform", "srgbToInkLittleCms")]),
     ("16-bit RGB -> 16-bit Lab rows", "labOurs",
      [("Little CMS float Lab", "labLittleCmsFloat"), ("Little CMS 16-bit Lab", "labLittleCms16")]),
@@ -97,6 +97,14 @@ for t in threadCounts:
         print(f"| first touch of a fresh 96 MB image in 2 MiB pages (a miss of the chunk cache) | {t} | {runs[('firstTouchLarge', t)]:.1f} | – | – | – | {runs[('firstTouchLarge', t)] / floor(t):.2f} |")
     if ("freshBitmap", t) in runs:
         print(f"| fresh 96 MB bitmap made, written once and dropped (storage from the chunk cache) | {t} | {runs[('freshBitmap', t)]:.1f} | – | – | – | {runs[('freshBitmap', t)] / floor(t):.2f} |")
+    # the half-size picture's 26.25 MB, its ratio to the floor taken per 96 MB like the rows above
+    half = 96.0 / (2500 * 1750 * 6 / 1e6)
+    if ("freshHalfBitmap", t) in runs:
+        heap = runs.get(("freshHalfHeap", t))
+        peer = f"heap blocks of 128 rows | {heap:.1f} | {runs[('freshHalfBitmap', t)] / heap:.2f}" if heap else "– | – | –"
+        print(f"| fresh half-size bitmap (2500 × 1750 16-bit RGB) of a chain step, made, written once and dropped (chunk cache) | {t} | {runs[('freshHalfBitmap', t)]:.1f} | {peer} | {runs[('freshHalfBitmap', t)] * half / floor(t):.2f} |")
+    if ("freshHalfHeap", t) in runs:
+        print(f"| the same in heap blocks of 128 rows (how chunks below 2 MiB were taken) | {t} | {runs[('freshHalfHeap', t)]:.1f} | – | – | – | {runs[('freshHalfHeap', t)] * half / floor(t):.2f} |")
 for work, ours, peers in rows:
     for t in threadCounts:
         if (ours, t) not in runs:

@@ -5,6 +5,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -24,6 +25,8 @@ struct SqvCache
 {
     std::mutex mutex;
     std::vector<SqvCachedBlock> blocks;
+    // blocks handed out for a smaller request than their size, by address: their own size
+    std::map<unsigned char*, std::size_t> larger;
     quint64 bytes = 0;
     quint64 limit = 0;
     quint64 stamp = 0;
@@ -71,13 +74,21 @@ unsigned char* take(std::size_t bytes, bool* zeroed)
     SqvCache& c = cache();
     {
         std::lock_guard<std::mutex> lock(c.mutex);
-        // The block given back last is the likeliest to be still in the caches and the TLB.
+        // A block of the size, the one given back last (the likeliest to be still in the caches
+        // and the TLB); else the smallest of up to twice the size: its pages are in place
+        // already, where a fresh mapping would add to them (the whole picture's blocks, kept
+        // for the next one, serve the smaller steps that follow it).
         auto found = c.blocks.end();
-        for (auto it = c.blocks.begin(); it != c.blocks.end(); ++it)
-            if (it->bytes == rounded && (found == c.blocks.end() || it->stamp > found->stamp)) found = it;
+        for (auto it = c.blocks.begin(); it != c.blocks.end(); ++it) {
+            if (it->bytes < rounded || it->bytes > 2 * rounded) continue;
+            if (found == c.blocks.end() || it->bytes < found->bytes
+                || (it->bytes == found->bytes && it->stamp > found->stamp))
+                found = it;
+        }
         if (found != c.blocks.end()) {
             unsigned char* const block = found->block;
-            c.bytes -= rounded;
+            c.bytes -= found->bytes;
+            if (found->bytes != rounded) c.larger[block] = found->bytes;
             *found = c.blocks.back();
             c.blocks.pop_back();
             if (zeroed) *zeroed = false;
@@ -103,8 +114,16 @@ void give(unsigned char* block, std::size_t bytes)
         NqvLargeBlocks::release(block, bytes);
         return;
     }
-    const std::size_t rounded = roundedBytes(bytes);
+    std::size_t rounded = roundedBytes(bytes);
     SqvCache& c = cache();
+    {
+        std::lock_guard<std::mutex> lock(c.mutex);
+        const auto larger = c.larger.find(block);
+        if (larger != c.larger.end()) {
+            rounded = larger->second;
+            c.larger.erase(larger);
+        }
+    }
     if (rounded > limit()) {
         NqvLargeBlocks::release(block, rounded);
         return;

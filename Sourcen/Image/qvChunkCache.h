@@ -11,7 +11,8 @@
 //
 // Blocks below NqvLargeBlocks::kMappedBytes bypass the cache (heap blocks, always zeroed).
 // Larger ones are served in whole 2 MiB steps, so a request is met by any cached block of the
-// same rounded size. A cached block is offered to the system with MADV_FREE: under memory
+// same rounded size, or else by the smallest cached block of up to twice that size (given back,
+// it is kept at its own size). A cached block is offered to the system with MADV_FREE: under memory
 // pressure the kernel may take its pages back (they then read as zero), otherwise they stay.
 //
 // The cache never holds more than its limit, which the RAM budget sets (Image/qvBitmapMemory:

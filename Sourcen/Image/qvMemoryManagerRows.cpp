@@ -1,11 +1,39 @@
 #include "Image/qvMemoryManagerRows.h"
 
 #include "Image/qvChunkCache.h"
+#include "Platform/qvLargeBlocks.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <thread>
+
+namespace {
+constexpr qint64 kStep = qint64(NqvLargeBlocks::kMappedBytes);
+}
+
+int CqvBitmapMM_RowTable::chunkRowsFor(qint64 rowBytes, int storedHeight)
+{
+    qint64 total = 0;
+    if (rowBytes <= 0 || storedHeight <= 0 || __builtin_mul_overflow(rowBytes, qint64(storedHeight), &total)
+        || total < kStep || rowBytes > std::numeric_limits<qint64>::max() / minimumChunkRows)
+        return minimumChunkRows;
+    // the whole steps that 128 rows reach into, filled with rows
+    const qint64 steps = (qint64(minimumChunkRows) * rowBytes + kStep - 1) / kStep;
+    if (steps > std::numeric_limits<qint64>::max() / kStep) return minimumChunkRows;
+    return int(std::min(std::max(qint64(minimumChunkRows), steps * kStep / rowBytes), qint64(storedHeight)));
+}
+
+std::size_t CqvBitmapMM_RowTable::chunkBytes(int rows) const
+{
+    qint64 bytes = 0;
+    if (__builtin_mul_overflow(qint64(rows), m_rowBytes, &bytes)
+        || quint64(bytes) > std::numeric_limits<std::size_t>::max())
+        return 0;
+    return m_wholeSteps ? std::max(std::size_t(bytes), std::size_t(kStep)) : std::size_t(bytes);
+}
 
 CqvBitmapMM_RowTable::CqvBitmapMM_RowTable(int storedWidth, int storedHeight, qint64 pixelBytes)
 {
@@ -17,17 +45,19 @@ CqvBitmapMM_RowTable::CqvBitmapMM_RowTable(int storedWidth, int storedHeight, qi
     if (!m_rows) throw 4710;
     m_rowCount = storedHeight;
     m_rowBytes = rowBytes;
-    for (int first = 0; first < storedHeight; first += chunkRows) {
-        const int rows = qMin(chunkRows, storedHeight - first);
-        qint64 bytes = 0;
+    qint64 total = 0;
+    m_wholeSteps = !__builtin_mul_overflow(rowBytes, qint64(storedHeight), &total) && total >= kStep;
+    m_chunkRows = chunkRowsFor(rowBytes, storedHeight);
+    for (int first = 0; first < storedHeight; first += m_chunkRows) {
+        const int rows = qMin(m_chunkRows, storedHeight - first);
+        const std::size_t bytes = chunkBytes(rows);
         bool zeroed = true;
-        if (!__builtin_mul_overflow(qint64(rows), rowBytes, &bytes))
-            m_rows[first] = NqvChunkCache::take(std::size_t(bytes), &zeroed);
+        if (bytes) m_rows[first] = NqvChunkCache::take(bytes, &zeroed);
         if (m_rows[first] && !zeroed && !m_rowStates) {
             // Value-initialised: every row ready until its chunk says otherwise.
             m_rowStates.reset(new (std::nothrow) std::atomic<unsigned char>[std::size_t(storedHeight)]());
             if (!m_rowStates) {
-                NqvChunkCache::give(m_rows[first], std::size_t(bytes));
+                NqvChunkCache::give(m_rows[first], bytes);
                 m_rows[first] = nullptr;
             }
         }
@@ -63,9 +93,8 @@ void CqvBitmapMM_RowTable::freeChunks()
 {
     if (!m_rows) return;
     // Only a chunk's first row owns its block; entries after a failed chunk are still null.
-    for (int first = 0; first < m_rowCount; first += chunkRows)
-        NqvChunkCache::give(
-            m_rows[first], std::size_t(qMin(chunkRows, m_rowCount - first)) * std::size_t(m_rowBytes));
+    for (int first = 0; first < m_rowCount; first += m_chunkRows)
+        NqvChunkCache::give(m_rows[first], chunkBytes(qMin(m_chunkRows, m_rowCount - first)));
     std::free(m_rows);
     m_rows = nullptr;
     m_rowCount = 0;

@@ -3,14 +3,21 @@
 #include <QtCore/QtGlobal>
 
 #include <atomic>
+#include <cstddef>
 #include <memory>
 
 // The pixel-type independent part of a RAM store (CqvBitmapMM_InMem<P>): every stored row in
-// memory, reading as zero when first reached, in chunks of up to 128 consecutive rows (one
-// block per chunk, so a large bitmap needs no single huge block; chunks of 2 MiB and more come
-// from the chunk cache, Image/qvChunkCache.h, others from the heap), with a table of every
-// row's address. Rows never move and are freed only with the store, so the table is read
-// without a lock.
+// memory, reading as zero when first reached, in chunks of consecutive rows (one block per
+// chunk, so a large bitmap needs no single huge block), with a table of every row's address.
+// Rows never move and are freed only with the store, so the table is read without a lock.
+//
+// A store of 2 MiB and more takes every chunk from the chunk cache (Image/qvChunkCache.h), in
+// large pages: its chunks hold at least 128 rows, as many as fill whole 2 MiB steps (so that
+// the cache's rounding wastes less than a row), and its last, shorter chunk is asked for as
+// one step. Smaller stores take one heap block of 128 rows a chunk. A bitmap that the heap
+// served would pay a page fault for every 4 KiB it first writes, several times the write
+// itself; so every bitmap a step of the chain makes in RAM, half-size ones included, comes
+// from the cache.
 //
 // A chunk from the cache still holds its last user's pixels. Its rows are cleared one at a
 // time by the first rowAddress that reaches each, on that caller's thread: the thread that is
@@ -20,7 +27,10 @@
 class CqvBitmapMM_RowTable
 {
 public:
-    static constexpr int chunkRows = 128;
+    static constexpr int minimumChunkRows = 128;
+
+    // The rows of each chunk of a store of `storedHeight` rows of `rowBytes` bytes.
+    static int chunkRowsFor(qint64 rowBytes, int storedHeight);
 
     // Throws the int 4710 when the row table cannot be allocated (or the size is not positive)
     // and the int 4711 when a chunk cannot; what was allocated before is freed again.
@@ -58,9 +68,15 @@ private:
     void freeChunks();
     void clearRow(int storedRow) const;
 
+    // The bytes asked of the cache for a chunk of `rows` rows.
+    std::size_t chunkBytes(int rows) const;
+
     unsigned char** m_rows = nullptr;
     int m_rowCount = 0;
     qint64 m_rowBytes = 0;
+    int m_chunkRows = minimumChunkRows;
+    // a store of 2 MiB and more: every chunk at least one step of the cache
+    bool m_wholeSteps = false;
     // Null while every chunk came zeroed; else a state per row.
     std::unique_ptr<std::atomic<unsigned char>[]> m_rowStates;
 };

@@ -94,6 +94,8 @@ struct SqvIcmTransform
     // our own path for a chain of grids, once asked for; null for others
     std::unique_ptr<NqvIcmTablePath::SqvTablePath> tablePath;
     bool tablePathAsked = false;
+    // its holders: the callers that made it and the cache of made transforms
+    std::atomic<int> references {1};
 };
 } // namespace NqvIcm
 
@@ -1232,10 +1234,11 @@ cmsPipeline* exactPipeline(const SqvIcmTransform& transform)
     return captured;
 }
 
-// The largest difference in code values between a table path and the engine's exact pipeline
-// of 16-bit words over a grid of 17 points an input (9 for four inputs); 65536 when the engine
-// makes no such pipeline.
-int differenceFromEngine(const SqvIcmTransform& transform, const NqvIcmTablePath::SqvTablePath& path)
+// The largest difference in code values between a table path and the engine's transform of
+// 16-bit words made with `flags` (its exact pipeline under cmsFLAGS_NOOPTIMIZE) over a grid of 17
+// points an input (9 for four inputs); 65536 when the engine makes no such transform.
+int differenceFromEngine(
+    const SqvIcmTransform& transform, const NqvIcmTablePath::SqvTablePath& path, cmsUInt32Number flags)
 {
     const auto count = cmsUInt32Number(transform.profiles.size());
     std::vector<cmsBool> blackPoint(count, FALSE);
@@ -1244,7 +1247,7 @@ int differenceFromEngine(const SqvIcmTransform& transform, const NqvIcmTablePath
     std::vector<cmsUInt32Number> intents = transform.intents;
     cmsHTRANSFORM exact = cmsCreateExtendedTransform(engineContext(), count, profiles.data(),
         blackPoint.data(), intents.data(), adaptation.data(), nullptr, 0, wordFormat(transform.inputSpace),
-        wordFormat(transform.outputSpace), cmsFLAGS_NOOPTIMIZE | cmsFLAGS_NOCACHE);
+        wordFormat(transform.outputSpace), flags | cmsFLAGS_NOCACHE);
     if (!exact) return 65536;
     const int levels = path.inputs > 3 ? 9 : 17;
     int total = 1;
@@ -1264,6 +1267,52 @@ int differenceFromEngine(const SqvIcmTransform& transform, const NqvIcmTablePath
     return worst;
 }
 
+// The points an input of the grid that the engine resamples a 16-bit chain into under `flags`,
+// by the input's channel count.
+int engineGridPoints(int channels, cmsUInt32Number flags)
+{
+    if (flags & 0x00ff0000) return int((flags >> 16) & 0xff);
+    if (flags & cmsFLAGS_HIGHRESPRECALC) return channels > 4 ? 7 : channels == 4 ? 23 : 49;
+    if (flags & cmsFLAGS_LOWRESPRECALC) return channels > 4 ? 6 : channels == 1 ? 33 : 17;
+    return channels > 4 ? 7 : channels == 4 ? 17 : 33;
+}
+
+// The engine's white of a device space in 16-bit words (CMY and CMYK as ink); false for a space
+// whose white the engine does not pin.
+bool engineWhite(cmsColorSpaceSignature space, quint16 white[4])
+{
+    switch (space) {
+    case cmsSigRgbData:
+        std::fill(white, white + 3, quint16(0xffff));
+        return true;
+    case cmsSigCmyData:
+    case cmsSigCmykData:
+        std::fill(white, white + 4, quint16(0));
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The engine's own optimisation of a chain that the exact table path does not take, repeated by
+// our table path: taken only where it gives the engine's words within one code value at every
+// sample (the engine's four-input interpolation of the resampled grid can round a word the
+// other way), so that a chain which the engine evaluates otherwise (unoptimised, as it keeps
+// 16-bit chains from linear RGB) stays with it.
+std::unique_ptr<NqvIcmTablePath::SqvTablePath> resampledPath(const SqvIcmTransform& transform, cmsPipeline* pipeline)
+{
+    if (!pipeline || (transform.flags & cmsFLAGS_NOOPTIMIZE)) return nullptr;
+    quint16 whiteIn[4], whiteOut[4];
+    const bool white = !(transform.flags & cmsFLAGS_NOWHITEONWHITEFIXUP)
+        && transform.intents.back() != INTENT_ABSOLUTE_COLORIMETRIC && engineWhite(transform.inputSpace, whiteIn)
+        && engineWhite(transform.outputSpace, whiteOut);
+    auto path = NqvIcmTablePath::makeResampledPath(pipeline,
+        engineGridPoints(int(cmsChannelsOf(transform.inputSpace)), transform.flags), white ? whiteIn : nullptr,
+        white ? whiteOut : nullptr);
+    if (path && differenceFromEngine(transform, *path, transform.flags) <= 1) return path;
+    return nullptr;
+}
+
 // The table path of the transform, made on first use; null when the chain has none.
 const NqvIcmTablePath::SqvTablePath* tablePathOf(SqvIcmTransform& transform)
 {
@@ -1272,9 +1321,12 @@ const NqvIcmTablePath::SqvTablePath* tablePathOf(SqvIcmTransform& transform)
         transform.tablePathAsked = true;
         cmsPipeline* pipeline = exactPipeline(transform);
         auto path = NqvIcmTablePath::makeTablePath(pipeline);
-        if (pipeline) cmsPipelineFree(pipeline);
         // any sample more than one code value apart, and the chain stays with the engine
-        if (path && differenceFromEngine(transform, *path) <= 1) transform.tablePath = std::move(path);
+        if (path && differenceFromEngine(transform, *path, cmsFLAGS_NOOPTIMIZE) <= 1)
+            transform.tablePath = std::move(path);
+        else
+            transform.tablePath = resampledPath(transform, pipeline);
+        if (pipeline) cmsPipelineFree(pipeline);
     }
     return transform.tablePath.get();
 }
@@ -1488,6 +1540,70 @@ QByteArray NqvIcm::createRgbProfile(const QString& description, const QString& c
 
 // --- transforms --------------------------------------------------------------------------------
 
+namespace {
+// Transforms made before, kept for the chains that come again: every job of a colour server
+// converts through the same few chains, and making a transform (the engine's inverted tone
+// curves, our tables and their checks against the engine) takes longer than converting a
+// picture through it. A transform serves any number of holders and threads at once; what it
+// makes on first use it makes under its mutex.
+struct SqvTransformKey
+{
+    std::vector<QByteArray> profiles;
+    std::vector<quint32> intents;
+    EqvIcmQuality quality = EqvIcmQuality::Default;
+
+    bool operator==(const SqvTransformKey& other) const
+    {
+        return quality == other.quality && intents == other.intents && profiles == other.profiles;
+    }
+};
+
+// the chains kept: a few pairs of working, display and output spaces in each direction
+constexpr size_t kCachedTransforms = 8;
+
+// Never freed: a converter deleted during exit still finds it.
+struct SqvTransformCache
+{
+    std::mutex mutex;
+    // the most recently asked last
+    std::vector<std::pair<SqvTransformKey, SqvIcmTransform*>> made;
+};
+
+SqvTransformCache& transformCache()
+{
+    static SqvTransformCache* cache = new SqvTransformCache;
+    return *cache;
+}
+
+HqvIcmTransform cachedTransform(const SqvTransformKey& key)
+{
+    SqvTransformCache& cache = transformCache();
+    std::lock_guard<std::mutex> lock(cache.mutex);
+    const auto found = std::find_if(cache.made.begin(), cache.made.end(), [&](const auto& entry) { return entry.first == key; });
+    if (found == cache.made.end()) return nullptr;
+    SqvIcmTransform* transform = found->second;
+    ++transform->references;
+    std::rotate(found, found + 1, cache.made.end());
+    return transform;
+}
+
+void keepTransform(SqvTransformKey key, SqvIcmTransform* transform)
+{
+    SqvIcmTransform* evicted = nullptr;
+    {
+        SqvTransformCache& cache = transformCache();
+        std::lock_guard<std::mutex> lock(cache.mutex);
+        ++transform->references;
+        cache.made.emplace_back(std::move(key), transform);
+        if (cache.made.size() > kCachedTransforms) {
+            evicted = cache.made.front().second;
+            cache.made.erase(cache.made.begin());
+        }
+    }
+    deleteTransform(evicted);
+}
+} // namespace
+
 HqvIcmTransform NqvIcm::createMultiProfileTransform(
     const HqvIcmProfile* profiles, int count, const quint32* intents, int intentCount, EqvIcmQuality quality)
 {
@@ -1499,6 +1615,14 @@ HqvIcmTransform NqvIcm::createMultiProfileTransform(
         if (!profiles[i] || !isKnownSpace(profiles[i]->header.colorSpace)
             || !isKnownSpace(profiles[i]->header.connectionSpace))
             return nullptr;
+
+    SqvTransformKey key;
+    key.quality = quality;
+    for (int i = 0; i < count; ++i) {
+        key.profiles.push_back(currentBytes(*profiles[i]));
+        key.intents.push_back(intents[i]);
+    }
+    if (HqvIcmTransform cached = cachedTransform(key)) return cached;
 
     auto* transform = new SqvIcmTransform;
     for (int i = 0; i < count; ++i) {
@@ -1544,6 +1668,7 @@ HqvIcmTransform NqvIcm::createMultiProfileTransform(
         deleteTransform(transform);
         return nullptr;
     }
+    keepTransform(std::move(key), transform);
     return transform;
 }
 
@@ -1657,7 +1782,7 @@ bool NqvIcm::translateColors(HqvIcmTransform transform, const SqvIcmColor* input
 
 void NqvIcm::deleteTransform(HqvIcmTransform transform)
 {
-    if (!transform) return;
+    if (!transform || --transform->references > 0) return;
     for (auto& engine : transform->engines) cmsDeleteTransform(engine.second);
     for (cmsHPROFILE profile : transform->profiles) cmsCloseProfile(profile);
     delete transform;

@@ -121,7 +121,9 @@ QByteArray createRgbProfile(const QString& description, const QString& copyright
     const double primaries[6], EqvIcmToneCurve curve, double gamma = 1.0);
 
 // One transform through the profiles in order, one rendering intent per profile. Null when
-// a profile is null, the counts differ, or no transform can be made.
+// a profile is null, the counts differ, or no transform can be made. The last few chains made
+// are kept: the same profile bytes, intents and quality give the same transform again, shared
+// (one transform serves several threads), and each handle is given back by deleteTransform.
 HqvIcmTransform createMultiProfileTransform(
     const HqvIcmProfile* profiles, int count, const quint32* intents, int intentCount, EqvIcmQuality quality);
 // 16-bit RGB between two RGB matrix/shaper profiles (in either direction, tabulated tone curves
@@ -130,8 +132,11 @@ HqvIcmTransform createMultiProfileTransform(
 // engine's own 16-bit tables can be hundreds, into sRGB thousands, off in dark colours. So do
 // 16-bit rows and records through chains of table-based profiles whose steps between the tables
 // work on one channel at a time (RGB, CMYK and the like over Lab at both ends): the engine's exact
-// words, where its optimised tables miss by thousands. Every other chain, and every chain of
-// 8-bit samples, goes through the engine.
+// words, where its optimised tables miss by thousands. A 16-bit chain with a step across
+// channels (sRGB's matrix and curves into a printer's tables) takes the engine's own optimisation
+// on the same path: the chain resampled into one grid as the engine resamples it, the engine's
+// words at every sample checked. Every other chain, and every chain of 8-bit samples, goes
+// through the engine.
 bool translateBitmapBits(HqvIcmTransform transform, const void* source, EqvIcmBitmapFormat sourceFormat,
     quint32 width, quint32 height, quint32 sourceStride, void* destination,
     EqvIcmBitmapFormat destinationFormat, quint32 destinationStride);

@@ -6,6 +6,7 @@
 #include <lcms2_plugin.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace NqvIcmTablePath {
 namespace {
@@ -876,6 +877,71 @@ std::unique_ptr<SqvTablePath> makeTablePath(_cmsPipeline_struct* pipeline)
     if (!ok || path->grids.empty() || path->grids.size() > 8 || channels != path->outputs) return nullptr;
     path->steps.push_back(stepTables(run, channels, ok));
     return ok ? std::move(path) : nullptr;
+}
+
+namespace {
+// The engine's sampler of a whole pipeline into the grid that stands for it: each input word as a
+// fraction in single precision, the pipeline in floating point, each output rounded to a word.
+cmsInt32Number sampleWholePipeline(const cmsUInt16Number in[], cmsUInt16Number out[], void* cargo)
+{
+    auto* pipeline = static_cast<cmsPipeline*>(cargo);
+    cmsFloat32Number inFloat[cmsMAXCHANNELS], outFloat[cmsMAXCHANNELS];
+    const auto inputs = cmsPipelineInputChannels(pipeline);
+    const auto outputs = cmsPipelineOutputChannels(pipeline);
+    for (cmsUInt32Number c = 0; c < inputs; ++c) inFloat[c] = cmsFloat32Number(in[c] / 65535.0);
+    cmsPipelineEvalFloat(inFloat, outFloat, pipeline);
+    for (cmsUInt32Number c = 0; c < outputs; ++c) out[c] = engineWord(double(outFloat[c]));
+    return TRUE;
+}
+
+// The engine's white fix on a grid sampled from a pipeline: the point at the input white takes
+// the output white, unless it holds it already or any output lies more than 0xf000 from it.
+// Inputs that fall between points leave the grid alone.
+void pinWhite(cmsStage* stage, const quint16* whiteIn, const quint16* whiteOut)
+{
+    auto* data = static_cast<_cmsStageCLutData*>(cmsStageData(stage));
+    const cmsInterpParams* p = data->Params;
+    const int inputs = int(cmsStageInputChannels(stage));
+    const int outputs = int(cmsStageOutputChannels(stage));
+    cmsUInt32Number index = 0;
+    for (int i = 0; i < inputs; ++i) {
+        const cmsUInt32Number scaled = cmsUInt32Number(whiteIn[i]) * p->Domain[i];
+        if (scaled % 65535 != 0) return;
+        index += p->opta[inputs - 1 - i] * (scaled / 65535);
+    }
+    cmsUInt16Number* point = data->Tab.T + index;
+    for (int o = 0; o < outputs; ++o) {
+        if (std::abs(int(whiteOut[o]) - int(point[o])) > 0xf000) return;
+        if (whiteOut[o] != point[o]) break;
+    }
+    std::copy(whiteOut, whiteOut + outputs, point);
+}
+} // namespace
+
+std::unique_ptr<SqvTablePath> makeResampledPath(
+    _cmsPipeline_struct* pipeline, int points, const quint16* whiteIn, const quint16* whiteOut)
+{
+    if (!pipeline || points < 2) return nullptr;
+    const int inputs = int(cmsPipelineInputChannels(pipeline));
+    const int outputs = int(cmsPipelineOutputChannels(pipeline));
+    if ((inputs != 3 && inputs != 4) || outputs < 1 || outputs > 8) return nullptr;
+    cmsStage* stage = cmsStageAllocCLut16bit(cmsGetPipelineContextID(pipeline), cmsUInt32Number(points),
+        cmsUInt32Number(inputs), cmsUInt32Number(outputs), nullptr);
+    if (!stage) return nullptr;
+    std::unique_ptr<SqvTablePath> path;
+    SqvGrid grid;
+    if (cmsStageSampleCLut16bit(stage, sampleWholePipeline, pipeline, 0)) {
+        if (whiteIn && whiteOut) pinWhite(stage, whiteIn, whiteOut);
+        if (gridOf(stage, grid) && matchEngineRounding(stage, grid)) {
+            path = std::make_unique<SqvTablePath>();
+            path->inputs = inputs;
+            path->outputs = outputs;
+            path->grids.push_back(std::move(grid));
+            path->steps.resize(2);
+        }
+    }
+    cmsStageFree(stage);
+    return path;
 }
 
 void runTablePath(const SqvTablePath& path, const quint16* in, size_t inStride, quint16* out,

@@ -68,6 +68,17 @@ struct SqvTablePath
 // grid that the path does not interpolate exactly as the engine does.
 std::unique_ptr<SqvTablePath> makeTablePath(_cmsPipeline_struct* pipeline);
 
+// The path of the engine's optimised 16-bit transform of a chain that makeTablePath does not
+// take (a matrix of colorants, a conversion between Lab and XYZ): the whole exact pipeline sampled
+// into one grid of `points` points an input (three or four inputs) as the engine samples it, in
+// floating point with each output rounded to a word; the point at the input white `whiteIn` set
+// to `whiteOut` as the engine sets it (unless the two are so far apart that the engine leaves
+// it: a profile that maps white far from white means it), with no white given no point set;
+// interpolated as the engine interpolates its grids. Null when the grid is not one the path
+// interpolates as the engine does.
+std::unique_ptr<SqvTablePath> makeResampledPath(
+    _cmsPipeline_struct* pipeline, int points, const quint16* whiteIn, const quint16* whiteOut);
+
 // `count` pixels of `path.inputs` words at `in` (one every `inStride` words) into `path.outputs`
 // words at `out`; a pixel converted in place comes out the same.
 void runTablePath(const SqvTablePath& path, const quint16* in, size_t inStride, quint16* out,

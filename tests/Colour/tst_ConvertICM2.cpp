@@ -1027,7 +1027,7 @@ TEST(ConvertICM2, TablePathGivesTheSameBytesOnBothInstructionSetsAndAllThreadCou
 }
 
 // Packed rows of four inks hold what CMYK bitmaps hold, the light each ink lets pass: into and
-// out of them, through Little CMS (sRGB's matrix and curves) and through our tables, they give
+// out of them, through the resampled chain (sRGB's matrix and curves) and through our tables, they give
 // the complements of the colour records' words, and a 16-bit RGB bitmap converted into a CMYK
 // one gives the records' pixels.
 TEST(ConvertICM2, PackedInkRowsAgreeWithColourRecords)
@@ -1090,5 +1090,107 @@ TEST(ConvertICM2, PackedInkRowsAgreeWithColourRecords)
                     pixelMismatches += destination.getLineRef(y).get()[x][ch]
                         != 65535 - inks[size_t(y) * size_t(width) + size_t(x)].channel[ch];
         EXPECT_EQ(pixelMismatches, 0);
+    }
+}
+
+// 16-bit chains with a step across channels between tables (sRGB's matrix and curves into and
+// out of a printer's tables) give Little CMS's own optimised words (within one code value) at
+// every quality, rows and records alike, on both instruction sets, without an engine transform
+// for the rows; where the engine keeps the chain unoptimised (16-bit rows from linear RGB) they
+// stay with the engine.
+TEST(ConvertICM2, MatrixIntoTablesGiveLittleCmsOwnOptimisedWords)
+{
+    using namespace NqvIcm;
+    QTemporaryDir dir;
+    const QString ink = dir.filePath("ink.icc");
+    const QString linear = dir.filePath("linear.icc");
+    ASSERT_TRUE(writeInkProfile(ink));
+    const double white[2] = {0.3457, 0.3585};
+    const double primaries[6] = {0.64, 0.33, 0.30, 0.60, 0.15, 0.06};
+    ASSERT_TRUE(NqvTestEnv::writeFile(linear,
+        createRgbProfile(QStringLiteral("linear"), QStringLiteral("none"), white, primaries,
+            EqvIcmToneCurve::Gamma, 1.0)));
+    const QString srgb = systemProfile("sRGB.icc");
+    struct Case
+    {
+        const char* name;
+        QString from;
+        QString to;
+        EqvIcmQuality quality;
+        cmsUInt32Number flags;
+    };
+    const Case cases[] = {{"sRGB -> CMYK, best", srgb, ink, EqvIcmQuality::Best, cmsFLAGS_HIGHRESPRECALC},
+        {"sRGB -> CMYK, normal", srgb, ink, EqvIcmQuality::Normal, 0},
+        {"sRGB -> CMYK, proof", srgb, ink, EqvIcmQuality::Proof, cmsFLAGS_LOWRESPRECALC},
+        {"CMYK -> sRGB, best", ink, srgb, EqvIcmQuality::Best, cmsFLAGS_HIGHRESPRECALC},
+        {"linear RGB -> CMYK, best", linear, ink, EqvIcmQuality::Best, cmsFLAGS_HIGHRESPRECALC}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HqvIcmProfile profiles[2] = {openProfileFile(c.from), openProfileFile(c.to)};
+        const quint32 intents[2] = {1, 1};
+        HqvIcmTransform t = createMultiProfileTransform(profiles, 2, intents, 2, c.quality);
+        ASSERT_NE(t, nullptr);
+        const bool fromInk = c.from == ink;
+        const int inChannels = fromInk ? 4 : 3;
+        const int outChannels = fromInk ? 3 : 4;
+        // every level of a grid beside a photograph's pixels, so that points, cells and the white
+        // point are all met
+        std::vector<quint16> samples = gridSamples(inChannels, fromInk ? 12 : 31);
+        const std::vector<quint16> photo = photoSamples(inChannels);
+        samples.insert(samples.end(), photo.begin(), photo.end());
+        const auto count = quint32(samples.size() / size_t(inChannels));
+
+        cmsHPROFILE a = cmsOpenProfileFromFile(c.from.toLocal8Bit().constData(), "r");
+        cmsHPROFILE b = cmsOpenProfileFromFile(c.to.toLocal8Bit().constData(), "r");
+        const auto format = [](int channels) { return channels == 4 ? TYPE_CMYK_16 : TYPE_RGB_16; };
+        cmsHTRANSFORM engine = cmsCreateTransform(
+            a, format(inChannels), b, format(outChannels), INTENT_RELATIVE_COLORIMETRIC, c.flags | cmsFLAGS_NOCACHE);
+        ASSERT_NE(engine, nullptr);
+        std::vector<quint16> theirs(size_t(count) * size_t(outChannels));
+        cmsDoTransform(engine, samples.data(), theirs.data(), count);
+        cmsDeleteTransform(engine);
+        cmsCloseProfile(a);
+        cmsCloseProfile(b);
+
+        // rows hold light, the engine's words ink
+        std::vector<quint16> rows(samples);
+        if (fromInk)
+            for (quint16& w : rows) w = quint16(65535 - w);
+        const auto rowFormat = [](int channels) {
+            return channels == 4 ? EqvIcmBitmapFormat::Cmyk16 : EqvIcmBitmapFormat::Rgb16;
+        };
+        const auto converted = [&](bool avx2) {
+            NqvSimd::setAvx2Allowed(avx2);
+            std::vector<quint16> out(theirs.size());
+            EXPECT_TRUE(translateBitmapBits(t, rows.data(), rowFormat(inChannels), count, 1,
+                count * 2 * quint32(inChannels), out.data(), rowFormat(outChannels), count * 2 * quint32(outChannels)));
+            NqvSimd::setAvx2Allowed(true);
+            if (!fromInk)
+                for (quint16& w : out) w = quint16(65535 - w);
+            return out;
+        };
+        const quint64 engines = engineTransformsCreated();
+        const std::vector<quint16> ours = converted(true);
+        // our path makes no engine transform for the rows; the linear chain's rows take one
+        EXPECT_EQ(engineTransformsCreated(), engines + (c.from == linear ? 1 : 0));
+        int worst = 0;
+        for (size_t i = 0; i < ours.size(); ++i) worst = qMax(worst, qAbs(int(ours[i]) - int(theirs[i])));
+        EXPECT_LE(worst, 1);
+        EXPECT_TRUE(converted(false) == ours);
+
+        std::vector<SqvIcmColor> in(count), out(count);
+        for (quint32 i = 0; i < count; ++i)
+            for (int ch = 0; ch < inChannels; ++ch)
+                in[i].channel[ch] = samples[size_t(i) * size_t(inChannels) + size_t(ch)];
+        const auto type = [](int channels) { return channels == 4 ? EqvIcmColorType::Cmyk : EqvIcmColorType::Rgb; };
+        ASSERT_TRUE(translateColors(t, in.data(), count, type(inChannels), out.data(), type(outChannels)));
+        // records and rows give the same words
+        int recordMismatches = 0;
+        for (quint32 i = 0; i < count; ++i)
+            for (int ch = 0; ch < outChannels; ++ch)
+                recordMismatches += out[i].channel[ch] != ours[size_t(i) * size_t(outChannels) + size_t(ch)];
+        EXPECT_EQ(recordMismatches, 0);
+        deleteTransform(t);
+        for (HqvIcmProfile p : profiles) closeProfile(p);
     }
 }

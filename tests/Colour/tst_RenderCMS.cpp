@@ -24,6 +24,19 @@ CqvProfileBase engineProfile(const char* name)
     return CqvProfileBase(profile);
 }
 
+// An RGB profile of bytes no other test uses: the layer keeps the transforms of chains made
+// before, so a chain that counts the engine transforms it makes must be new to the process.
+CqvProfileBase uniqueProfile(const char* description)
+{
+    const double white[2] = {0.3127, 0.3290};
+    const double primaries[6] = {0.64, 0.33, 0.21, 0.71, 0.15, 0.06};
+    const QByteArray bytes = NqvIcm::createRgbProfile(QString::fromLatin1(description), QStringLiteral("none"),
+        white, primaries, NqvIcm::EqvIcmToneCurve::Gamma, 2.2);
+    CqvProfileICM2 profile;
+    profile.setFromMemory(bytes.constData(), quint32(bytes.size()));
+    return CqvProfileBase(profile);
+}
+
 std::unique_ptr<CqvBitmapT<Pixel16>> bitmap16(EqvColorMode mode, const Pixel16& value)
 {
     auto b = NqvTestBitmaps::makeBitmap<Pixel16>(3, 2, mode);
@@ -129,7 +142,7 @@ TEST(RenderCMS, OnlyChangesMakeANewConverter)
 {
     CqvRenderCMS renderer;
     const CqvProfileBase srgb = engineProfile("sRGB.icc");
-    const CqvProfileBase adobe = engineProfile("compatibleWithAdobeRGB1998.icc");
+    const CqvProfileBase adobe = uniqueProfile("OnlyChangesMakeANewConverter");
     renderer.setProfiles(srgb, adobe, 0, false);
     ASSERT_TRUE(renderer.prepareTransform());
     const quint64 made = NqvIcm::engineTransformsCreated();
@@ -201,7 +214,8 @@ TEST(RenderCMS, EngineChangesAndConverterQueries)
 
     // another output profile: the old converter stays until the next preparation
     const quint64 made = NqvIcm::engineTransformsCreated();
-    renderer.setProfiles(srgb, srgb, 0, false);
+    const CqvProfileBase other = uniqueProfile("EngineChangesAndConverterQueries");
+    renderer.setProfiles(srgb, other, 0, false);
     EXPECT_TRUE(renderer.hasTransform());
     ASSERT_TRUE(renderer.prepareTransform());
     EXPECT_GT(NqvIcm::engineTransformsCreated(), made);

@@ -117,8 +117,8 @@ TEST_F(ChunkCache, NeverHoldsMoreThanTheBudgetAllows)
 TEST_F(ChunkCache, ReusedChunksReadAsZeroEverywhere)
 {
     options().setMMFRamLimit(256);
-    // Rows of 3,046 stored pixels of 6 bytes: full chunks of 2.3 MB from the cache and a last
-    // chunk of 106 rows from the heap.
+    // Rows of 3,046 stored pixels of 6 bytes: full chunks of 229 rows (4.2 MB) and a last,
+    // shorter one, all from the cache.
     const int width = 3000, height = 700;
     {
         auto written = makeBitmap<RGB16>(width, height, EqvColorMode_RGB);
@@ -168,3 +168,71 @@ TEST_F(ChunkCache, DisplayImagesInAReusedBlockShowOnlyTheirOwnPixels)
     EXPECT_EQ(wrong, 0);
 }
 
+
+// Every chunk of a bitmap of 2 MiB and more goes back to the cache and is taken from it again,
+// also where 128 rows fall short of 2 MiB (a half-size picture of 2,546 stored pixels of 6
+// bytes, a 1,000-pixel one) and the last, shorter chunk: no step of the chain gets a heap block
+// that faults at every 4 KiB it first writes. The rounding to whole 2 MiB steps wastes less than
+// a row a chunk beside the last chunk's step.
+TEST_F(ChunkCache, EveryChunkOfABitmapOfTwoMebibytesComesFromTheCache)
+{
+    struct Case
+    {
+        int width, height;
+    };
+    const Case cases[] = {{2500, 1750}, {1000, 1000}, {3000, 700}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        const quint64 rowBytes = quint64(c.width + 2 * qvBitmapBorder) * sizeof(RGB16);
+        const int storedHeight = c.height + 2 * qvBitmapBorder;
+        const quint64 stored = rowBytes * quint64(storedHeight);
+        const int chunkRows = CqvBitmapMM_RowTable::chunkRowsFor(qint64(rowBytes), storedHeight);
+        const quint64 chunks = quint64((storedHeight + chunkRows - 1) / chunkRows);
+        // an empty cache, so that the first bitmap takes nothing from it
+        options().setMMFRamLimit(0);
+        options().setMMFRamLimit(512);
+        const quint64 before = NqvChunkCache::cachedBytes();
+        ASSERT_EQ(before, 0u);
+        {
+            auto written = makeBitmap<RGB16>(c.width, c.height, EqvColorMode_RGB);
+            fillStored(*written, 0x11);
+        }
+        const quint64 given = NqvChunkCache::cachedBytes() - before;
+        EXPECT_GE(given, stored);
+        EXPECT_LT(given, stored + (2u << 20) + chunks * rowBytes);
+        auto again = makeBitmap<RGB16>(c.width, c.height, EqvColorMode_RGB);
+        EXPECT_EQ(NqvChunkCache::cachedBytes(), before);
+        EXPECT_EQ(storedBytesOtherThan(*again, 0, 0, 1), 0);
+    }
+}
+
+// With no cached block of its size a request takes the smallest of up to twice its size, whose
+// pages are in place already, and the block comes back at its own size: the blocks of a large
+// picture serve the smaller steps after it instead of fresh mappings beside them.
+TEST_F(ChunkCache, ALargerBlockServesASmallerRequestAndComesBackWhole)
+{
+    options().setMMFRamLimit(0);
+    options().setMMFRamLimit(512);
+    ASSERT_EQ(NqvChunkCache::cachedBytes(), 0u);
+    // rows of 6,046 stored pixels of 6 bytes: two chunks of 173 rows in 6 MiB blocks
+    {
+        auto large = makeBitmap<RGB16>(6000, 300, EqvColorMode_RGB);
+        fillStored(*large, 0x77);
+    }
+    const quint64 cached = NqvChunkCache::cachedBytes();
+    EXPECT_EQ(cached, 12u << 20);
+    {
+        // rows of 3,046 pixels: two chunks asked for as 4 MiB each, met by the two 6 MiB blocks
+        auto smaller = makeBitmap<RGB16>(3000, 300, EqvColorMode_RGB);
+        EXPECT_EQ(NqvChunkCache::cachedBytes(), 0u);
+        EXPECT_EQ(storedBytesOtherThan(*smaller, 0, 0, 1), 0);
+        fillStored(*smaller, 0x3c);
+        EXPECT_EQ(storedBytesOtherThan(*smaller, 0x3c, 0, 1), 0);
+    }
+    EXPECT_EQ(NqvChunkCache::cachedBytes(), cached);
+    // a request of less than half a block's size maps afresh
+    {
+        auto small = makeBitmap<RGB16>(1000, 300, EqvColorMode_RGB);
+        EXPECT_EQ(NqvChunkCache::cachedBytes(), cached);
+    }
+}

@@ -66,7 +66,7 @@ TEST(MemoryManagerInMem, RowsAreZeroContiguousWithinChunksAndIndependent)
             for (int x = 0; x < width; ++x)
                 for (int c = 0; c < 3; ++c) ASSERT_EQ(line[x][c], 0) << "height " << height << " row " << r;
             // Rows of one chunk follow each other without gaps.
-            if (r % CqvBitmapMM_RowTable::chunkRows != 0) {
+            if (r % CqvBitmapMM_RowTable::minimumChunkRows != 0) {
                 EXPECT_EQ(rows[r], rows[r - 1] + width) << r;
             }
         }
@@ -81,12 +81,11 @@ TEST(MemoryManagerInMem, RowsAreZeroContiguousWithinChunksAndIndependent)
     }
 }
 
-// Chunks of 2 MiB and more are mappings of their own, smaller ones heap blocks: a store that
-// has both comes zeroed again after a written one of its size was given back, and every row
-// keeps its own pixels.
+// A store whose chunks come from the cache (a full one and a shorter last one) comes zeroed
+// again after a written one of its size was given back, and every row keeps its own pixels.
 TEST(MemoryManagerInMem, LargeAndSmallChunksComeZeroedEveryTime)
 {
-    const int width = 3000; // 128 rows of 18,000 bytes: 2.2 MiB a chunk; the last 44 rows 0.8 MiB
+    const int width = 3000; // 233 rows of 18,000 bytes (4.2 MB) a chunk; the last 67 rows 1.2 MB
     const int height = 300;
     for (int round = 0; round < 2; ++round) {
         CqvBitmapMM_InMem<RGB16> memory(CqvSizeT<int>(width, height));
@@ -108,6 +107,28 @@ TEST(MemoryManagerInMem, LargeAndSmallChunksComeZeroedEveryTime)
             for (int x = 0; x < width; ++x) wrong += row[x][2] != patternSample(r, x, 2);
         }
         EXPECT_EQ(wrong, 0) << "round " << round;
+    }
+}
+
+// A store of 2 MiB and more fills whole 2 MiB steps of the cache with at least 128 rows a chunk,
+// never more rows than it has; a smaller store keeps chunks of 128 rows.
+TEST(MemoryManagerInMem, ChunksFillWholeStepsOfTheCache)
+{
+    struct Case
+    {
+        qint64 rowBytes;
+        int storedHeight;
+        int rows;
+    };
+    const Case cases[] = {{30, 300, 128}, {6276, 300, 128}, {15276, 1796, 137}, {18000, 300, 233},
+        {18000, 150, 150}, {48368, 4046, 130}, {2 << 20, 10, 10}};
+    for (const Case& c : cases) {
+        const int rows = CqvBitmapMM_RowTable::chunkRowsFor(c.rowBytes, c.storedHeight);
+        EXPECT_EQ(rows, c.rows) << c.rowBytes << " x " << c.storedHeight;
+        const qint64 bytes = c.rowBytes * rows;
+        const qint64 step = qint64(2) << 20;
+        if (c.rowBytes * c.storedHeight >= step && rows < c.storedHeight)
+            EXPECT_LT(bytes % step == 0 ? 0 : step - bytes % step, c.rowBytes) << c.rowBytes;
     }
 }
 

@@ -121,6 +121,34 @@ TEST(Icm, RowsOfBothLayoutsReuseOneEngineTransform)
         t, rgb16.data(), EqvIcmBitmapFormat::Lab16, 2, 1, 12, out16.data(), EqvIcmBitmapFormat::Rgb16, 12));
 }
 
+// A chain made again (the same profile bytes, intents and quality, also from profiles opened
+// anew) is the transform made before, shared: no engine transform is built for it, and either
+// handle converts after the other was given back. Another intent or quality is another chain.
+TEST(Icm, TheSameChainIsMadeOnceAndShared)
+{
+    CqvChain chain;
+    HqvIcmProfile srgb = chain.open("sRGB.icc");
+    HqvIcmProfile adobe = chain.open("compatibleWithAdobeRGB1998.icc");
+    HqvIcmTransform first = chain.make({srgb, adobe}, 0, EqvIcmQuality::Best);
+    ASSERT_NE(first, nullptr);
+    const quint64 before = engineTransformsCreated();
+    const quint32 intents[2] = {0, 0};
+    HqvIcmProfile again[2] = {openProfileFile(kFolder + "sRGB.icc"), openProfileFile(kFolder + "compatibleWithAdobeRGB1998.icc")};
+    HqvIcmTransform second = createMultiProfileTransform(again, 2, intents, 2, EqvIcmQuality::Best);
+    for (HqvIcmProfile p : again) closeProfile(p);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(engineTransformsCreated(), before);
+    EXPECT_NE(chain.make({srgb, adobe}, 1, EqvIcmQuality::Best), first);
+    EXPECT_NE(chain.make({srgb, adobe}, 0, EqvIcmQuality::Normal), first);
+
+    const uchar white[4] = {255, 255, 255, 0};
+    uchar out[4] = {};
+    deleteTransform(second);
+    ASSERT_TRUE(translateBitmapBits(first, white, EqvIcmBitmapFormat::RgbQuads8, 1, 1, 4, out,
+        EqvIcmBitmapFormat::RgbQuads8, 4));
+    EXPECT_GE(out[0], 254);
+}
+
 TEST(Icm, LabSamplesUseTheSystemsEncoding)
 {
     CqvChain chain;
