@@ -199,12 +199,12 @@ void CqvPaginorAdapter::fillProfileBox()
     CqvComboBox* box = mMainWindow->form()->iccBox;
     const QSignalBlocker quiet(box);
     box->clear();
-    box->addItem(QStringLiteral("<None>"), QString());
+    box->addItem(tr("<None>"), QString());
     std::list<CqvProfileBase> profiles = CqvEngineList::instance().getOutputProfiles(EqvColorMode_RGB, false);
     profiles.splice(profiles.end(), CqvEngineList::instance().getOutputProfiles(EqvColorMode_CMYK, false));
     CqvEngineList::instance().fillProfileComboBoxForProfile(box, profiles, CqvProfileBase());
     // The filler may rebuild the list: "<None>" stays first.
-    if (box->findData(QString()) != 0) box->insertItem(0, QStringLiteral("<None>"), QString());
+    if (box->findData(QString()) != 0) box->insertItem(0, tr("<None>"), QString());
     for (int i = 0; i < box->count(); ++i) box->setItemData(i, box->itemText(i), Qt::ToolTipRole);
 }
 
