@@ -5059,6 +5059,10 @@ monitoring disabled</source>
         <translation>Jobmanager-iOS-
 Überwachung deaktiviert</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
@@ -6561,6 +6565,10 @@ Bitte legen Sie ein oder mehrere leere Blätter des Papiers, mit dem Sie die Vor
     <message>
         <source>Print cancelled</source>
         <translation>Drucken abgebrochen</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Keine&gt;</translation>
     </message>
 </context>
 <context>
@@ -8833,6 +8841,17 @@ monitoring disabled</source>
     </message>
 </context>
 <context>
+    <name>CqvSACFinishedProcessItem</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation>%1,%2 MB</translation>
+    </message>
+</context>
+<context>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
@@ -9611,6 +9630,14 @@ monitoring disabled</source>
     <message>
         <source>QV Preferences (*.zip)</source>
         <translation>QV-Einstellungen (*.zip)</translation>
+    </message>
+    <message>
+        <source>© 2008–2026 Quillmoor Labs. Velmora and Routewise are trademarks of Quillmoor Labs.</source>
+        <translation>© 2008–2026 Quillmoor Labs. Velmora und Routewise sind Marken von Quillmoor Labs.</translation>
+    </message>
+    <message>
+        <source>none registered</source>
+        <translation>keine angemeldet</translation>
     </message>
 </context>
 <context>
@@ -10669,6 +10696,90 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     <message>
         <source>Reset values to default</source>
         <translation>Werte auf Standard zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>Art der Darstellung wählen</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Markieren</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Korrigieren</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Erkennung</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>Empfindlichkeit der Erkennung einstellen</translation>
+    </message>
+    <message>
+        <source>Defect Size</source>
+        <translation>Defektgröße</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>Größe der Artefakte einstellen, die als Defekte erkannt werden</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Erweiterung</translation>
+    </message>
+    <message>
+        <source>Adjust defect marker size for improving evaluation of iQLR defect detection.</source>
+        <translation>Größe der Defektmarkierung anpassen, um die iQLR-Defekterkennung besser beurteilen zu können.</translation>
+    </message>
+    <message>
+        <source>Use manual offset</source>
+        <translation>Manuellen Versatz verwenden</translation>
+    </message>
+    <message>
+        <source>Velmora automatically aligns regular and infrared scans. If this box is checked, the alignment offset is set manually using the sliders below.</source>
+        <translation>Velmora richtet normale Scans und Infrarotscans automatisch aneinander aus. Ist dieses Feld markiert, wird der Versatz mit den Schiebereglern unten manuell eingestellt.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the horizontal offset of infrared scan alignment: negative values to the left, positive values to the right.</source>
+        <translation>Dieser Regler stellt den horizontalen Versatz der Infrarotscan-Ausrichtung ein: negative Werte nach links, positive Werte nach rechts.</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the vertical offset of infrared scan alignment: negative values up, positive values down.</source>
+        <translation>Dieser Regler stellt den vertikalen Versatz der Infrarotscan-Ausrichtung ein: negative Werte nach oben, positive Werte nach unten.</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Radierer</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>Größe des Radiergummis einstellen</translation>
     </message>
 </context>
 <context>
@@ -13713,6 +13824,286 @@ background-position: left;
         <source>Help</source>
         <translation>Hilfe</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Text hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add text to image space</source>
+        <translation>Text zum Bildbereich hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Auswahl bearbeiten</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>Lineale</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>Hilfslinien</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Align text left</source>
+        <translation>Text linksbündig ausrichten</translation>
+    </message>
+    <message>
+        <source>Clear Transform</source>
+        <translation>Transformation zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Express Help</source>
+        <translation>Kurzhilfe</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>PageSetup</source>
+        <translation>Seite einrichten</translation>
+    </message>
+    <message>
+        <source>Rotate CW 90</source>
+        <translation>90° rechts drehen</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees clockwise</source>
+        <translation>Bildrahmen um 90 Grad im Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Rotate CCW 90</source>
+        <translation>90° links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees counterclockwise</source>
+        <translation>Bildrahmen um 90 Grad gegen den Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip image frame verticaly</source>
+        <translation>Bildrahmen vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip image frame horizontaly</source>
+        <translation>Bildrahmen horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Zentrieren</translation>
+    </message>
+    <message>
+        <source>Center image frame in preview window</source>
+        <translation>Bildrahmen in der Vorschau zentrieren</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>Seite füllen</translation>
+    </message>
+    <message>
+        <source>Scale image frame to fit page</source>
+        <translation>Bildrahmen auf Seitengröße skalieren</translation>
+    </message>
+    <message>
+        <source>Help Movie</source>
+        <translation>Hilfevideo</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>QuickTime-Lernvideo öffnen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom view in 10%</source>
+        <translation>Ansicht um 10 % vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom view out 10%</source>
+        <translation>Ansicht um 10 % verkleinern</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Align Centered</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Align text centered</source>
+        <translation>Text zentriert ausrichten</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>Align text right</source>
+        <translation>Text rechtsbündig ausrichten</translation>
+    </message>
+    <message>
+        <source>Align Justified</source>
+        <translation>Blocksatz</translation>
+    </message>
+    <message>
+        <source>Align text justified</source>
+        <translation>Text im Blocksatz ausrichten</translation>
+    </message>
+    <message>
+        <source>Font Settings</source>
+        <translation>Schrifteinstellungen</translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>Schrift festlegen</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>Crop image</source>
+        <translation>Bild zuschneiden</translation>
+    </message>
+    <message>
+        <source>Add Headline</source>
+        <translation>Überschrift hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add headline</source>
+        <translation>Überschrift hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Copyright</source>
+        <translation>Copyright hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add copyright</source>
+        <translation>Copyright hinzufügen</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Striked Through</source>
+        <translation>Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>Font Bigger</source>
+        <translation>Schrift größer</translation>
+    </message>
+    <message>
+        <source>Font Smaller</source>
+        <translation>Schrift kleiner</translation>
+    </message>
+    <message>
+        <source>Move to front</source>
+        <translation>Nach vorne</translation>
+    </message>
+    <message>
+        <source>Move to back</source>
+        <translation>Nach hinten</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
 </context>
 <context>
     <name>paginor::Preview</name>
@@ -13846,6 +14237,30 @@ background-position: left;
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstreichen</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
     </message>
 </context>
 <context>

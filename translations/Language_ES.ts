@@ -5059,6 +5059,10 @@ monitoring disabled</source>
         <translation>Supervisión iOS del gestor
 de trabajos desactivada</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
@@ -6561,6 +6565,10 @@ Coloque una o varias hojas en blanco del papel usado para imprimir la carta en e
     <message>
         <source>Print cancelled</source>
         <translation>Impresión cancelada</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ninguno&gt;</translation>
     </message>
 </context>
 <context>
@@ -8833,6 +8841,17 @@ de trabajos desactivada</translation>
     </message>
 </context>
 <context>
+    <name>CqvSACFinishedProcessItem</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation>%1,%2 MB</translation>
+    </message>
+</context>
+<context>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
@@ -9611,6 +9630,14 @@ de trabajos desactivada</translation>
     <message>
         <source>QV Preferences (*.zip)</source>
         <translation>Preferencias QV (*.zip)</translation>
+    </message>
+    <message>
+        <source>© 2008–2026 Quillmoor Labs. Velmora and Routewise are trademarks of Quillmoor Labs.</source>
+        <translation>© 2008–2026 Quillmoor Labs. Velmora y Routewise son marcas de Quillmoor Labs.</translation>
+    </message>
+    <message>
+        <source>none registered</source>
+        <translation>ninguna registrada</translation>
     </message>
 </context>
 <context>
@@ -10669,6 +10696,90 @@ Este botón prepara y muestra el histograma de la imagen a tamaño completo.</tr
     <message>
         <source>Reset values to default</source>
         <translation>Restablecer los valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>Seleccionar el tipo de visualización</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Corregir</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Detección</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>Ajustar la sensibilidad de detección</translation>
+    </message>
+    <message>
+        <source>Defect Size</source>
+        <translation>Tamaño de defecto</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>Ajustar el tamaño de los artefactos que se reconocerán como defectos</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Extensión</translation>
+    </message>
+    <message>
+        <source>Adjust defect marker size for improving evaluation of iQLR defect detection.</source>
+        <translation>Ajustar el tamaño de la marca de defectos para evaluar mejor la detección de defectos iQLR.</translation>
+    </message>
+    <message>
+        <source>Use manual offset</source>
+        <translation>Usar desplazamiento manual</translation>
+    </message>
+    <message>
+        <source>Velmora automatically aligns regular and infrared scans. If this box is checked, the alignment offset is set manually using the sliders below.</source>
+        <translation>Velmora alinea automáticamente los escaneos normal e infrarrojo. Si esta casilla está marcada, el desplazamiento de la alineación se ajusta manualmente con los controles deslizantes de abajo.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the horizontal offset of infrared scan alignment: negative values to the left, positive values to the right.</source>
+        <translation>Este control ajusta el desplazamiento horizontal de la alineación del escaneo infrarrojo: valores negativos a la izquierda, valores positivos a la derecha.</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the vertical offset of infrared scan alignment: negative values up, positive values down.</source>
+        <translation>Este control ajusta el desplazamiento vertical de la alineación del escaneo infrarrojo: valores negativos hacia arriba, valores positivos hacia abajo.</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>Ajustar el tamaño del borrador</translation>
     </message>
 </context>
 <context>
@@ -13713,6 +13824,286 @@ background-position: left;
         <source>Help</source>
         <translation>Ayuda</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Añadir texto</translation>
+    </message>
+    <message>
+        <source>Add text to image space</source>
+        <translation>Añadir texto al área de imagen</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Editar selección</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>Guías</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Cuadrícula</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinear a la izquierda</translation>
+    </message>
+    <message>
+        <source>Align text left</source>
+        <translation>Alinear el texto a la izquierda</translation>
+    </message>
+    <message>
+        <source>Clear Transform</source>
+        <translation>Borrar transformación</translation>
+    </message>
+    <message>
+        <source>Express Help</source>
+        <translation>Ayuda rápida</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Añadir imagen</translation>
+    </message>
+    <message>
+        <source>PageSetup</source>
+        <translation>Configurar página</translation>
+    </message>
+    <message>
+        <source>Rotate CW 90</source>
+        <translation>Girar 90° a la derecha</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees clockwise</source>
+        <translation>Girar el marco de imagen 90 grados en sentido horario</translation>
+    </message>
+    <message>
+        <source>Rotate CCW 90</source>
+        <translation>Girar 90° a la izquierda</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees counterclockwise</source>
+        <translation>Girar el marco de imagen 90 grados en sentido antihorario</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Voltear en vertical</translation>
+    </message>
+    <message>
+        <source>Flip image frame verticaly</source>
+        <translation>Voltear el marco de imagen en vertical</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Voltear en horizontal</translation>
+    </message>
+    <message>
+        <source>Flip image frame horizontaly</source>
+        <translation>Voltear el marco de imagen en horizontal</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Center image frame in preview window</source>
+        <translation>Centrar el marco de imagen en la vista previa</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>Ajustar a página</translation>
+    </message>
+    <message>
+        <source>Scale image frame to fit page</source>
+        <translation>Escalar el marco de imagen para ajustarlo a la página</translation>
+    </message>
+    <message>
+        <source>Help Movie</source>
+        <translation>Vídeo de ayuda</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Abrir el vídeo tutorial QuickTime</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom view in 10%</source>
+        <translation>Acercar la vista un 10 %</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom view out 10%</source>
+        <translation>Alejar la vista un 10 %</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Align Centered</source>
+        <translation>Centrado</translation>
+    </message>
+    <message>
+        <source>Align text centered</source>
+        <translation>Centrar el texto</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinear a la derecha</translation>
+    </message>
+    <message>
+        <source>Align text right</source>
+        <translation>Alinear el texto a la derecha</translation>
+    </message>
+    <message>
+        <source>Align Justified</source>
+        <translation>Justificado</translation>
+    </message>
+    <message>
+        <source>Align text justified</source>
+        <translation>Justificar el texto</translation>
+    </message>
+    <message>
+        <source>Font Settings</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>Elegir fuente</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Crop image</source>
+        <translation>Recortar la imagen</translation>
+    </message>
+    <message>
+        <source>Add Headline</source>
+        <translation>Añadir titular</translation>
+    </message>
+    <message>
+        <source>Add headline</source>
+        <translation>Añadir titular</translation>
+    </message>
+    <message>
+        <source>Add Copyright</source>
+        <translation>Añadir copyright</translation>
+    </message>
+    <message>
+        <source>Add copyright</source>
+        <translation>Añadir copyright</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>Striked Through</source>
+        <translation>Tachado</translation>
+    </message>
+    <message>
+        <source>Font Bigger</source>
+        <translation>Fuente más grande</translation>
+    </message>
+    <message>
+        <source>Font Smaller</source>
+        <translation>Fuente más pequeña</translation>
+    </message>
+    <message>
+        <source>Move to front</source>
+        <translation>Traer al frente</translation>
+    </message>
+    <message>
+        <source>Move to back</source>
+        <translation>Enviar al fondo</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Voltear</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
 </context>
 <context>
     <name>paginor::Preview</name>
@@ -13846,6 +14237,30 @@ background-position: left;
     <message>
         <source>Form</source>
         <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Subrayar</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
     </message>
 </context>
 <context>

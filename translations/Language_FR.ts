@@ -5059,6 +5059,10 @@ monitoring disabled</source>
         <translation>Surveillance iOS du gestionnaire
 de travaux désactivée</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
@@ -6561,6 +6565,10 @@ Veuillez placer une ou plusieurs feuilles vierges du papier utilisé pour imprim
     <message>
         <source>Print cancelled</source>
         <translation>Impression annulée</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Aucun&gt;</translation>
     </message>
 </context>
 <context>
@@ -8833,6 +8841,17 @@ de travaux désactivée</translation>
     </message>
 </context>
 <context>
+    <name>CqvSACFinishedProcessItem</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation>%1,%2 Mo</translation>
+    </message>
+</context>
+<context>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
@@ -9611,6 +9630,14 @@ de travaux désactivée</translation>
     <message>
         <source>QV Preferences (*.zip)</source>
         <translation>Préférences QV (*.zip)</translation>
+    </message>
+    <message>
+        <source>© 2008–2026 Quillmoor Labs. Velmora and Routewise are trademarks of Quillmoor Labs.</source>
+        <translation>© 2008–2026 Quillmoor Labs. Velmora et Routewise sont des marques de Quillmoor Labs.</translation>
+    </message>
+    <message>
+        <source>none registered</source>
+        <translation>aucun déposé</translation>
     </message>
 </context>
 <context>
@@ -10669,6 +10696,90 @@ Ce bouton prépare et affiche l&apos;histogramme de l&apos;image en taille réel
     <message>
         <source>Reset values to default</source>
         <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>Choisir le type de visualisation</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marquer</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Corriger</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Détection</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>Régler la sensibilité de détection</translation>
+    </message>
+    <message>
+        <source>Defect Size</source>
+        <translation>Taille des défauts</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>Régler la taille des artefacts reconnus comme défauts</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Extension</translation>
+    </message>
+    <message>
+        <source>Adjust defect marker size for improving evaluation of iQLR defect detection.</source>
+        <translation>Ajuster la taille du marquage des défauts pour mieux évaluer la détection des défauts iQLR.</translation>
+    </message>
+    <message>
+        <source>Use manual offset</source>
+        <translation>Utiliser un décalage manuel</translation>
+    </message>
+    <message>
+        <source>Velmora automatically aligns regular and infrared scans. If this box is checked, the alignment offset is set manually using the sliders below.</source>
+        <translation>Velmora aligne automatiquement les numérisations normale et infrarouge. Si cette case est cochée, le décalage d&apos;alignement se règle manuellement avec les curseurs ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the horizontal offset of infrared scan alignment: negative values to the left, positive values to the right.</source>
+        <translation>Ce curseur règle le décalage horizontal de l&apos;alignement de la numérisation infrarouge : valeurs négatives vers la gauche, valeurs positives vers la droite.</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the vertical offset of infrared scan alignment: negative values up, positive values down.</source>
+        <translation>Ce curseur règle le décalage vertical de l&apos;alignement de la numérisation infrarouge : valeurs négatives vers le haut, valeurs positives vers le bas.</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>Régler la taille de la gomme</translation>
     </message>
 </context>
 <context>
@@ -13713,6 +13824,286 @@ background-position: left;
         <source>Help</source>
         <translation>Aide</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Ajouter un texte</translation>
+    </message>
+    <message>
+        <source>Add text to image space</source>
+        <translation>Ajouter un texte à la zone d&apos;image</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Modifier la sélection</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>Repères</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Align text left</source>
+        <translation>Aligner le texte à gauche</translation>
+    </message>
+    <message>
+        <source>Clear Transform</source>
+        <translation>Annuler la transformation</translation>
+    </message>
+    <message>
+        <source>Express Help</source>
+        <translation>Aide rapide</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>PageSetup</source>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>Rotate CW 90</source>
+        <translation>Rotation 90° horaire</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees clockwise</source>
+        <translation>Faire pivoter le cadre d&apos;image de 90 degrés dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>Rotate CCW 90</source>
+        <translation>Rotation 90° antihoraire</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees counterclockwise</source>
+        <translation>Faire pivoter le cadre d&apos;image de 90 degrés dans le sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Retourner verticalement</translation>
+    </message>
+    <message>
+        <source>Flip image frame verticaly</source>
+        <translation>Retourner le cadre d&apos;image verticalement</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Retourner horizontalement</translation>
+    </message>
+    <message>
+        <source>Flip image frame horizontaly</source>
+        <translation>Retourner le cadre d&apos;image horizontalement</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
+        <source>Center image frame in preview window</source>
+        <translation>Centrer le cadre d&apos;image dans l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>Ajuster à la page</translation>
+    </message>
+    <message>
+        <source>Scale image frame to fit page</source>
+        <translation>Mettre le cadre d&apos;image à l&apos;échelle de la page</translation>
+    </message>
+    <message>
+        <source>Help Movie</source>
+        <translation>Vidéo d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom view in 10%</source>
+        <translation>Agrandir la vue de 10 %</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom view out 10%</source>
+        <translation>Réduire la vue de 10 %</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Align Centered</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Align text centered</source>
+        <translation>Centrer le texte</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
+        <source>Align text right</source>
+        <translation>Aligner le texte à droite</translation>
+    </message>
+    <message>
+        <source>Align Justified</source>
+        <translation>Justifié</translation>
+    </message>
+    <message>
+        <source>Align text justified</source>
+        <translation>Justifier le texte</translation>
+    </message>
+    <message>
+        <source>Font Settings</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>Choisir la police</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recadrer</translation>
+    </message>
+    <message>
+        <source>Crop image</source>
+        <translation>Recadrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Add Headline</source>
+        <translation>Ajouter un titre</translation>
+    </message>
+    <message>
+        <source>Add headline</source>
+        <translation>Ajouter un titre</translation>
+    </message>
+    <message>
+        <source>Add Copyright</source>
+        <translation>Ajouter le copyright</translation>
+    </message>
+    <message>
+        <source>Add copyright</source>
+        <translation>Ajouter le copyright</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>Striked Through</source>
+        <translation>Barré</translation>
+    </message>
+    <message>
+        <source>Font Bigger</source>
+        <translation>Police plus grande</translation>
+    </message>
+    <message>
+        <source>Font Smaller</source>
+        <translation>Police plus petite</translation>
+    </message>
+    <message>
+        <source>Move to front</source>
+        <translation>Au premier plan</translation>
+    </message>
+    <message>
+        <source>Move to back</source>
+        <translation>À l&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Faire pivoter</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Retourner</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrage</translation>
+    </message>
 </context>
 <context>
     <name>paginor::Preview</name>
@@ -13846,6 +14237,30 @@ background-position: left;
     <message>
         <source>Form</source>
         <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligner</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
     </message>
 </context>
 <context>

@@ -5059,6 +5059,10 @@ monitoring disabled</source>
         <translation>Monitoraggio iOS del gestore
 lavori disattivato</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
@@ -6561,6 +6565,10 @@ Posizionare uno o più fogli bianchi della carta usata per stampare il target su
     <message>
         <source>Print cancelled</source>
         <translation>Stampa annullata</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Nessuno&gt;</translation>
     </message>
 </context>
 <context>
@@ -8833,6 +8841,17 @@ lavori disattivato</translation>
     </message>
 </context>
 <context>
+    <name>CqvSACFinishedProcessItem</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation>%1,%2 MB</translation>
+    </message>
+</context>
+<context>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
@@ -9611,6 +9630,14 @@ lavori disattivato</translation>
     <message>
         <source>QV Preferences (*.zip)</source>
         <translation>Preferenze QV (*.zip)</translation>
+    </message>
+    <message>
+        <source>© 2008–2026 Quillmoor Labs. Velmora and Routewise are trademarks of Quillmoor Labs.</source>
+        <translation>© 2008–2026 Quillmoor Labs. Velmora e Routewise sono marchi di Quillmoor Labs.</translation>
+    </message>
+    <message>
+        <source>none registered</source>
+        <translation>nessuno registrato</translation>
     </message>
 </context>
 <context>
@@ -10669,6 +10696,90 @@ Questo pulsante prepara e mostra l&apos;istogramma dell&apos;immagine a dimensio
     <message>
         <source>Reset values to default</source>
         <translation>Ripristina i valori predefiniti</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>Seleziona il tipo di visualizzazione</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Evidenzia</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Correggi</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Rilevamento</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>Imposta la sensibilità di rilevamento</translation>
+    </message>
+    <message>
+        <source>Defect Size</source>
+        <translation>Dimensione dei difetti</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>Imposta la dimensione degli artefatti da riconoscere come difetti</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Estensione</translation>
+    </message>
+    <message>
+        <source>Adjust defect marker size for improving evaluation of iQLR defect detection.</source>
+        <translation>Regola la dimensione della marcatura dei difetti per valutare meglio il rilevamento dei difetti iQLR.</translation>
+    </message>
+    <message>
+        <source>Use manual offset</source>
+        <translation>Usa offset manuale</translation>
+    </message>
+    <message>
+        <source>Velmora automatically aligns regular and infrared scans. If this box is checked, the alignment offset is set manually using the sliders below.</source>
+        <translation>Velmora allinea automaticamente le scansioni normali e a infrarossi. Se questa casella è selezionata, l&apos;offset di allineamento si imposta manualmente con i cursori sottostanti.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Orizzontale</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the horizontal offset of infrared scan alignment: negative values to the left, positive values to the right.</source>
+        <translation>Questo cursore regola l&apos;offset orizzontale dell&apos;allineamento della scansione a infrarossi: valori negativi a sinistra, valori positivi a destra.</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the vertical offset of infrared scan alignment: negative values up, positive values down.</source>
+        <translation>Questo cursore regola l&apos;offset verticale dell&apos;allineamento della scansione a infrarossi: valori negativi verso l&apos;alto, valori positivi verso il basso.</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomma</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>Imposta la dimensione della gomma</translation>
     </message>
 </context>
 <context>
@@ -13713,6 +13824,286 @@ background-position: left;
         <source>Help</source>
         <translation>Guida</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Aggiungi testo</translation>
+    </message>
+    <message>
+        <source>Add text to image space</source>
+        <translation>Aggiungi testo all&apos;area dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Modifica selezione</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>Righelli</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Allinea a sinistra</translation>
+    </message>
+    <message>
+        <source>Align text left</source>
+        <translation>Allinea il testo a sinistra</translation>
+    </message>
+    <message>
+        <source>Clear Transform</source>
+        <translation>Annulla trasformazione</translation>
+    </message>
+    <message>
+        <source>Express Help</source>
+        <translation>Guida rapida</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Aggiungi immagine</translation>
+    </message>
+    <message>
+        <source>PageSetup</source>
+        <translation>Imposta pagina</translation>
+    </message>
+    <message>
+        <source>Rotate CW 90</source>
+        <translation>Ruota 90° orario</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees clockwise</source>
+        <translation>Ruota la cornice dell&apos;immagine di 90 gradi in senso orario</translation>
+    </message>
+    <message>
+        <source>Rotate CCW 90</source>
+        <translation>Ruota 90° antiorario</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees counterclockwise</source>
+        <translation>Ruota la cornice dell&apos;immagine di 90 gradi in senso antiorario</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Capovolgi verticalmente</translation>
+    </message>
+    <message>
+        <source>Flip image frame verticaly</source>
+        <translation>Capovolgi verticalmente la cornice dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Capovolgi orizzontalmente</translation>
+    </message>
+    <message>
+        <source>Flip image frame horizontaly</source>
+        <translation>Capovolgi orizzontalmente la cornice dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centra</translation>
+    </message>
+    <message>
+        <source>Center image frame in preview window</source>
+        <translation>Centra la cornice dell&apos;immagine nell&apos;anteprima</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>Adatta alla pagina</translation>
+    </message>
+    <message>
+        <source>Scale image frame to fit page</source>
+        <translation>Adatta la cornice dell&apos;immagine alla pagina</translation>
+    </message>
+    <message>
+        <source>Help Movie</source>
+        <translation>Video di aiuto</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Apri il video tutorial QuickTime</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avanti</translation>
+    </message>
+    <message>
+        <source>Zoom view in 10%</source>
+        <translation>Ingrandisci la vista del 10%</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom indietro</translation>
+    </message>
+    <message>
+        <source>Zoom view out 10%</source>
+        <translation>Riduci la vista del 10%</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Align Centered</source>
+        <translation>Centrato</translation>
+    </message>
+    <message>
+        <source>Align text centered</source>
+        <translation>Centra il testo</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Allinea a destra</translation>
+    </message>
+    <message>
+        <source>Align text right</source>
+        <translation>Allinea il testo a destra</translation>
+    </message>
+    <message>
+        <source>Align Justified</source>
+        <translation>Giustificato</translation>
+    </message>
+    <message>
+        <source>Align text justified</source>
+        <translation>Giustifica il testo</translation>
+    </message>
+    <message>
+        <source>Font Settings</source>
+        <translation>Carattere</translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>Imposta carattere</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Ritaglia</translation>
+    </message>
+    <message>
+        <source>Crop image</source>
+        <translation>Ritaglia l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Add Headline</source>
+        <translation>Aggiungi titolo</translation>
+    </message>
+    <message>
+        <source>Add headline</source>
+        <translation>Aggiungi titolo</translation>
+    </message>
+    <message>
+        <source>Add Copyright</source>
+        <translation>Aggiungi copyright</translation>
+    </message>
+    <message>
+        <source>Add copyright</source>
+        <translation>Aggiungi copyright</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Grassetto</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Corsivo</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Sottolineato</translation>
+    </message>
+    <message>
+        <source>Striked Through</source>
+        <translation>Barrato</translation>
+    </message>
+    <message>
+        <source>Font Bigger</source>
+        <translation>Carattere più grande</translation>
+    </message>
+    <message>
+        <source>Font Smaller</source>
+        <translation>Carattere più piccolo</translation>
+    </message>
+    <message>
+        <source>Move to front</source>
+        <translation>Porta in primo piano</translation>
+    </message>
+    <message>
+        <source>Move to back</source>
+        <translation>Porta sullo sfondo</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Capovolgi</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrazione</translation>
+    </message>
 </context>
 <context>
     <name>paginor::Preview</name>
@@ -13846,6 +14237,30 @@ background-position: left;
     <message>
         <source>Form</source>
         <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Grassetto</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Corsivo</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Sottolinea</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanza</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angolo</translation>
     </message>
 </context>
 <context>

@@ -5059,6 +5059,10 @@ monitoring disabled</source>
         <translation>ジョブマネージャー iOS
 監視は無効です</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>無題</translation>
+    </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
@@ -6561,6 +6565,10 @@ Please place one or more blank sheets of the paper you used to print the target,
     <message>
         <source>Print cancelled</source>
         <translation>印刷をキャンセルしました</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;なし&gt;</translation>
     </message>
 </context>
 <context>
@@ -8832,6 +8840,17 @@ monitoring disabled</source>
     </message>
 </context>
 <context>
+    <name>CqvSACFinishedProcessItem</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation>%1.%2 MB</translation>
+    </message>
+</context>
+<context>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
@@ -9610,6 +9629,14 @@ monitoring disabled</source>
     <message>
         <source>QV Preferences (*.zip)</source>
         <translation>QV 環境設定 (*.zip)</translation>
+    </message>
+    <message>
+        <source>© 2008–2026 Quillmoor Labs. Velmora and Routewise are trademarks of Quillmoor Labs.</source>
+        <translation>© 2008–2026 Quillmoor Labs. Velmora および Routewise は Quillmoor Labs の商標です。</translation>
+    </message>
+    <message>
+        <source>none registered</source>
+        <translation>登録なし</translation>
     </message>
 </context>
 <context>
@@ -10668,6 +10695,90 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>Reset values to default</source>
         <translation>値を初期設定に戻す</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>表示の種類を選択</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>マーク</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>補正</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>オリジナル</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>検出</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>検出感度を設定</translation>
+    </message>
+    <message>
+        <source>Defect Size</source>
+        <translation>欠陥のサイズ</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>欠陥として認識するアーティファクトのサイズを設定</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>拡張</translation>
+    </message>
+    <message>
+        <source>Adjust defect marker size for improving evaluation of iQLR defect detection.</source>
+        <translation>iQLR の欠陥検出を評価しやすくするため、欠陥マーカーのサイズを調整します。</translation>
+    </message>
+    <message>
+        <source>Use manual offset</source>
+        <translation>手動オフセットを使用</translation>
+    </message>
+    <message>
+        <source>Velmora automatically aligns regular and infrared scans. If this box is checked, the alignment offset is set manually using the sliders below.</source>
+        <translation>Velmora は通常スキャンと赤外線スキャンを自動的に位置合わせします。このボックスをオンにすると、位置合わせのオフセットを下のスライダーで手動設定します。</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the horizontal offset of infrared scan alignment: negative values to the left, positive values to the right.</source>
+        <translation>赤外線スキャンの位置合わせの水平オフセットを調整します。負の値で左へ、正の値で右へ移動します。</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the vertical offset of infrared scan alignment: negative values up, positive values down.</source>
+        <translation>赤外線スキャンの位置合わせの垂直オフセットを調整します。負の値で上へ、正の値で下へ移動します。</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>消しゴム</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>消しゴムのサイズを設定</translation>
     </message>
 </context>
 <context>
@@ -13712,6 +13823,286 @@ background-position: left;
         <source>Help</source>
         <translation>ヘルプ</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>書き出し</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>テキストを追加</translation>
+    </message>
+    <message>
+        <source>Add text to image space</source>
+        <translation>画像領域にテキストを追加します</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>選択項目を編集</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>カット</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>ペースト</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>定規</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>ガイド</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>グリッド</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左揃え</translation>
+    </message>
+    <message>
+        <source>Align text left</source>
+        <translation>テキストを左揃えにします</translation>
+    </message>
+    <message>
+        <source>Clear Transform</source>
+        <translation>変形をクリア</translation>
+    </message>
+    <message>
+        <source>Express Help</source>
+        <translation>クイックヘルプ</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>画像を追加</translation>
+    </message>
+    <message>
+        <source>PageSetup</source>
+        <translation>ページ設定</translation>
+    </message>
+    <message>
+        <source>Rotate CW 90</source>
+        <translation>90°右回転</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees clockwise</source>
+        <translation>画像フレームを時計回りに 90 度回転します</translation>
+    </message>
+    <message>
+        <source>Rotate CCW 90</source>
+        <translation>90°左回転</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees counterclockwise</source>
+        <translation>画像フレームを反時計回りに 90 度回転します</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>Flip image frame verticaly</source>
+        <translation>画像フレームを上下に反転します</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Flip image frame horizontaly</source>
+        <translation>画像フレームを左右に反転します</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中央揃え</translation>
+    </message>
+    <message>
+        <source>Center image frame in preview window</source>
+        <translation>画像フレームをプレビューの中央に配置します</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>ページに合わせる</translation>
+    </message>
+    <message>
+        <source>Scale image frame to fit page</source>
+        <translation>画像フレームをページに合わせて拡大縮小します</translation>
+    </message>
+    <message>
+        <source>Help Movie</source>
+        <translation>ヘルプムービー</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>QuickTime チュートリアルムービーを開く</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>ズームイン</translation>
+    </message>
+    <message>
+        <source>Zoom view in 10%</source>
+        <translation>表示を 10% 拡大します</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>ズームアウト</translation>
+    </message>
+    <message>
+        <source>Zoom view out 10%</source>
+        <translation>表示を 10% 縮小します</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>ムービー</translation>
+    </message>
+    <message>
+        <source>Align Centered</source>
+        <translation>中央揃え</translation>
+    </message>
+    <message>
+        <source>Align text centered</source>
+        <translation>テキストを中央揃えにします</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右揃え</translation>
+    </message>
+    <message>
+        <source>Align text right</source>
+        <translation>テキストを右揃えにします</translation>
+    </message>
+    <message>
+        <source>Align Justified</source>
+        <translation>両端揃え</translation>
+    </message>
+    <message>
+        <source>Align text justified</source>
+        <translation>テキストを両端揃えにします</translation>
+    </message>
+    <message>
+        <source>Font Settings</source>
+        <translation>フォント設定</translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>フォントを設定します</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>トリミング</translation>
+    </message>
+    <message>
+        <source>Crop image</source>
+        <translation>画像をトリミングします</translation>
+    </message>
+    <message>
+        <source>Add Headline</source>
+        <translation>見出しを追加</translation>
+    </message>
+    <message>
+        <source>Add headline</source>
+        <translation>見出しを追加します</translation>
+    </message>
+    <message>
+        <source>Add Copyright</source>
+        <translation>著作権表示を追加</translation>
+    </message>
+    <message>
+        <source>Add copyright</source>
+        <translation>著作権表示を追加します</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>下線</translation>
+    </message>
+    <message>
+        <source>Striked Through</source>
+        <translation>取り消し線</translation>
+    </message>
+    <message>
+        <source>Font Bigger</source>
+        <translation>フォントを大きく</translation>
+    </message>
+    <message>
+        <source>Font Smaller</source>
+        <translation>フォントを小さく</translation>
+    </message>
+    <message>
+        <source>Move to front</source>
+        <translation>最前面へ</translation>
+    </message>
+    <message>
+        <source>Move to back</source>
+        <translation>最背面へ</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>キャリブレーション</translation>
+    </message>
 </context>
 <context>
     <name>paginor::Preview</name>
@@ -13845,6 +14236,30 @@ background-position: left;
     <message>
         <source>Form</source>
         <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>下線</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
     </message>
 </context>
 <context>

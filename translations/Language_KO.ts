@@ -5059,6 +5059,10 @@ monitoring disabled</source>
         <translation>작업 관리자 iOS
 모니터링 비활성화됨</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>제목 없음</translation>
+    </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
@@ -6561,6 +6565,10 @@ Please place one or more blank sheets of the paper you used to print the target,
     <message>
         <source>Print cancelled</source>
         <translation>인쇄가 취소되었습니다</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;없음&gt;</translation>
     </message>
 </context>
 <context>
@@ -8832,6 +8840,17 @@ monitoring disabled</source>
     </message>
 </context>
 <context>
+    <name>CqvSACFinishedProcessItem</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation>%1.%2 MB</translation>
+    </message>
+</context>
+<context>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
@@ -9610,6 +9629,14 @@ monitoring disabled</source>
     <message>
         <source>QV Preferences (*.zip)</source>
         <translation>QV 환경 설정 (*.zip)</translation>
+    </message>
+    <message>
+        <source>© 2008–2026 Quillmoor Labs. Velmora and Routewise are trademarks of Quillmoor Labs.</source>
+        <translation>© 2008–2026 Quillmoor Labs. Velmora 및 Routewise는 Quillmoor Labs의 상표입니다.</translation>
+    </message>
+    <message>
+        <source>none registered</source>
+        <translation>등록 없음</translation>
     </message>
 </context>
 <context>
@@ -10668,6 +10695,90 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>Reset values to default</source>
         <translation>값을 기본값으로 재설정</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>표시 방식 선택</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>표시</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>원본</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>감지</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>감지 감도 설정</translation>
+    </message>
+    <message>
+        <source>Defect Size</source>
+        <translation>결함 크기</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>결함으로 인식할 아티팩트 크기 설정</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>확장</translation>
+    </message>
+    <message>
+        <source>Adjust defect marker size for improving evaluation of iQLR defect detection.</source>
+        <translation>iQLR 결함 감지를 더 잘 평가할 수 있도록 결함 표시 크기를 조정합니다.</translation>
+    </message>
+    <message>
+        <source>Use manual offset</source>
+        <translation>수동 오프셋 사용</translation>
+    </message>
+    <message>
+        <source>Velmora automatically aligns regular and infrared scans. If this box is checked, the alignment offset is set manually using the sliders below.</source>
+        <translation>Velmora는 일반 스캔과 적외선 스캔을 자동으로 정렬합니다. 이 상자를 선택하면 정렬 오프셋을 아래 슬라이더로 수동 설정합니다.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>가로</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the horizontal offset of infrared scan alignment: negative values to the left, positive values to the right.</source>
+        <translation>적외선 스캔 정렬의 가로 오프셋을 조정합니다. 음수 값은 왼쪽, 양수 값은 오른쪽입니다.</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>세로</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the vertical offset of infrared scan alignment: negative values up, positive values down.</source>
+        <translation>적외선 스캔 정렬의 세로 오프셋을 조정합니다. 음수 값은 위쪽, 양수 값은 아래쪽입니다.</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>지우개</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>반경</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>지우개 크기 설정</translation>
     </message>
 </context>
 <context>
@@ -13712,6 +13823,286 @@ background-position: left;
         <source>Help</source>
         <translation>도움말</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>텍스트 추가</translation>
+    </message>
+    <message>
+        <source>Add text to image space</source>
+        <translation>이미지 영역에 텍스트를 추가합니다</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>선택 항목 편집</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>환경 설정</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>눈금자</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>안내선</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>격자</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>왼쪽 정렬</translation>
+    </message>
+    <message>
+        <source>Align text left</source>
+        <translation>텍스트를 왼쪽으로 정렬합니다</translation>
+    </message>
+    <message>
+        <source>Clear Transform</source>
+        <translation>변형 지우기</translation>
+    </message>
+    <message>
+        <source>Express Help</source>
+        <translation>빠른 도움말</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>이미지 추가</translation>
+    </message>
+    <message>
+        <source>PageSetup</source>
+        <translation>페이지 설정</translation>
+    </message>
+    <message>
+        <source>Rotate CW 90</source>
+        <translation>시계 방향 90° 회전</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees clockwise</source>
+        <translation>이미지 프레임을 시계 방향으로 90도 회전합니다</translation>
+    </message>
+    <message>
+        <source>Rotate CCW 90</source>
+        <translation>반시계 방향 90° 회전</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees counterclockwise</source>
+        <translation>이미지 프레임을 반시계 방향으로 90도 회전합니다</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>상하 반전</translation>
+    </message>
+    <message>
+        <source>Flip image frame verticaly</source>
+        <translation>이미지 프레임을 상하로 반전합니다</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>좌우 반전</translation>
+    </message>
+    <message>
+        <source>Flip image frame horizontaly</source>
+        <translation>이미지 프레임을 좌우로 반전합니다</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>가운데</translation>
+    </message>
+    <message>
+        <source>Center image frame in preview window</source>
+        <translation>이미지 프레임을 미리 보기 창 가운데에 놓습니다</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>페이지 맞춤</translation>
+    </message>
+    <message>
+        <source>Scale image frame to fit page</source>
+        <translation>이미지 프레임을 페이지에 맞게 크기 조정합니다</translation>
+    </message>
+    <message>
+        <source>Help Movie</source>
+        <translation>도움말 동영상</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>QuickTime 자습서 동영상 열기</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>Zoom view in 10%</source>
+        <translation>보기를 10% 확대합니다</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>Zoom view out 10%</source>
+        <translation>보기를 10% 축소합니다</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>동영상</translation>
+    </message>
+    <message>
+        <source>Align Centered</source>
+        <translation>가운데 정렬</translation>
+    </message>
+    <message>
+        <source>Align text centered</source>
+        <translation>텍스트를 가운데로 정렬합니다</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>오른쪽 정렬</translation>
+    </message>
+    <message>
+        <source>Align text right</source>
+        <translation>텍스트를 오른쪽으로 정렬합니다</translation>
+    </message>
+    <message>
+        <source>Align Justified</source>
+        <translation>양쪽 정렬</translation>
+    </message>
+    <message>
+        <source>Align text justified</source>
+        <translation>텍스트를 양쪽으로 정렬합니다</translation>
+    </message>
+    <message>
+        <source>Font Settings</source>
+        <translation>글꼴 설정</translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>글꼴 설정</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>자르기</translation>
+    </message>
+    <message>
+        <source>Crop image</source>
+        <translation>이미지를 자릅니다</translation>
+    </message>
+    <message>
+        <source>Add Headline</source>
+        <translation>제목 추가</translation>
+    </message>
+    <message>
+        <source>Add headline</source>
+        <translation>제목을 추가합니다</translation>
+    </message>
+    <message>
+        <source>Add Copyright</source>
+        <translation>저작권 추가</translation>
+    </message>
+    <message>
+        <source>Add copyright</source>
+        <translation>저작권 표시를 추가합니다</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>굵게</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>기울임꼴</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>밑줄</translation>
+    </message>
+    <message>
+        <source>Striked Through</source>
+        <translation>취소선</translation>
+    </message>
+    <message>
+        <source>Font Bigger</source>
+        <translation>글꼴 크게</translation>
+    </message>
+    <message>
+        <source>Font Smaller</source>
+        <translation>글꼴 작게</translation>
+    </message>
+    <message>
+        <source>Move to front</source>
+        <translation>맨 앞으로</translation>
+    </message>
+    <message>
+        <source>Move to back</source>
+        <translation>맨 뒤로</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>확대/축소</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>반전</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>찾아보기</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>캘리브레이션</translation>
+    </message>
 </context>
 <context>
     <name>paginor::Preview</name>
@@ -13845,6 +14236,30 @@ background-position: left;
     <message>
         <source>Form</source>
         <translation>폼</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>굵게</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>기울임꼴</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>밑줄</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>거리</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>반경</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>각도</translation>
     </message>
 </context>
 <context>

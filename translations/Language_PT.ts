@@ -5059,6 +5059,10 @@ monitoring disabled</source>
         <translation>Monitorização iOS do gestor de trabalhos
 desativada</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sem título</translation>
+    </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
@@ -6561,6 +6565,10 @@ Coloque uma ou mais folhas em branco do papel utilizado para imprimir o alvo no 
     <message>
         <source>Print cancelled</source>
         <translation>Impressão cancelada</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Nenhum&gt;</translation>
     </message>
 </context>
 <context>
@@ -8833,6 +8841,17 @@ desativada</translation>
     </message>
 </context>
 <context>
+    <name>CqvSACFinishedProcessItem</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation>%1,%2 MB</translation>
+    </message>
+</context>
+<context>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
@@ -9611,6 +9630,14 @@ desativada</translation>
     <message>
         <source>QV Preferences (*.zip)</source>
         <translation>Preferências QV (*.zip)</translation>
+    </message>
+    <message>
+        <source>© 2008–2026 Quillmoor Labs. Velmora and Routewise are trademarks of Quillmoor Labs.</source>
+        <translation>© 2008–2026 Quillmoor Labs. Velmora e Routewise são marcas da Quillmoor Labs.</translation>
+    </message>
+    <message>
+        <source>none registered</source>
+        <translation>nenhuma registada</translation>
     </message>
 </context>
 <context>
@@ -10669,6 +10696,90 @@ Clique neste botão para preparar e mostrar o histograma da imagem em tamanho re
     <message>
         <source>Reset values to default</source>
         <translation>Repor os valores predefinidos</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>Selecionar o tipo de visualização</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Corrigir</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Deteção</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>Definir a sensibilidade de deteção</translation>
+    </message>
+    <message>
+        <source>Defect Size</source>
+        <translation>Tamanho do defeito</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>Definir o tamanho dos artefactos a reconhecer como defeitos</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Extensão</translation>
+    </message>
+    <message>
+        <source>Adjust defect marker size for improving evaluation of iQLR defect detection.</source>
+        <translation>Ajustar o tamanho da marcação de defeitos para avaliar melhor a deteção de defeitos iQLR.</translation>
+    </message>
+    <message>
+        <source>Use manual offset</source>
+        <translation>Usar desvio manual</translation>
+    </message>
+    <message>
+        <source>Velmora automatically aligns regular and infrared scans. If this box is checked, the alignment offset is set manually using the sliders below.</source>
+        <translation>O Velmora alinha automaticamente as digitalizações normal e de infravermelhos. Se esta caixa estiver assinalada, o desvio do alinhamento é definido manualmente com os cursores abaixo.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the horizontal offset of infrared scan alignment: negative values to the left, positive values to the right.</source>
+        <translation>Este cursor ajusta o desvio horizontal do alinhamento da digitalização de infravermelhos: valores negativos para a esquerda, valores positivos para a direita.</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the vertical offset of infrared scan alignment: negative values up, positive values down.</source>
+        <translation>Este cursor ajusta o desvio vertical do alinhamento da digitalização de infravermelhos: valores negativos para cima, valores positivos para baixo.</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Borracha</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raio</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>Definir o tamanho da borracha</translation>
     </message>
 </context>
 <context>
@@ -13713,6 +13824,286 @@ background-position: left;
         <source>Help</source>
         <translation>Ajuda</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Adicionar texto</translation>
+    </message>
+    <message>
+        <source>Add text to image space</source>
+        <translation>Adicionar texto à área da imagem</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Editar seleção</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferências</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>Réguas</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>Guias</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grelha</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinhar à esquerda</translation>
+    </message>
+    <message>
+        <source>Align text left</source>
+        <translation>Alinhar o texto à esquerda</translation>
+    </message>
+    <message>
+        <source>Clear Transform</source>
+        <translation>Limpar transformação</translation>
+    </message>
+    <message>
+        <source>Express Help</source>
+        <translation>Ajuda rápida</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Adicionar imagem</translation>
+    </message>
+    <message>
+        <source>PageSetup</source>
+        <translation>Configurar página</translation>
+    </message>
+    <message>
+        <source>Rotate CW 90</source>
+        <translation>Rodar 90° à direita</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees clockwise</source>
+        <translation>Rodar a moldura da imagem 90 graus no sentido horário</translation>
+    </message>
+    <message>
+        <source>Rotate CCW 90</source>
+        <translation>Rodar 90° à esquerda</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees counterclockwise</source>
+        <translation>Rodar a moldura da imagem 90 graus no sentido anti-horário</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Inverter na vertical</translation>
+    </message>
+    <message>
+        <source>Flip image frame verticaly</source>
+        <translation>Inverter a moldura da imagem na vertical</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Inverter na horizontal</translation>
+    </message>
+    <message>
+        <source>Flip image frame horizontaly</source>
+        <translation>Inverter a moldura da imagem na horizontal</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Center image frame in preview window</source>
+        <translation>Centrar a moldura da imagem na pré-visualização</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>Ajustar à página</translation>
+    </message>
+    <message>
+        <source>Scale image frame to fit page</source>
+        <translation>Ajustar a moldura da imagem à página</translation>
+    </message>
+    <message>
+        <source>Help Movie</source>
+        <translation>Vídeo de ajuda</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom view in 10%</source>
+        <translation>Ampliar a vista 10 %</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Zoom view out 10%</source>
+        <translation>Reduzir a vista 10 %</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Align Centered</source>
+        <translation>Centrado</translation>
+    </message>
+    <message>
+        <source>Align text centered</source>
+        <translation>Centrar o texto</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinhar à direita</translation>
+    </message>
+    <message>
+        <source>Align text right</source>
+        <translation>Alinhar o texto à direita</translation>
+    </message>
+    <message>
+        <source>Align Justified</source>
+        <translation>Justificado</translation>
+    </message>
+    <message>
+        <source>Align text justified</source>
+        <translation>Justificar o texto</translation>
+    </message>
+    <message>
+        <source>Font Settings</source>
+        <translation>Tipo de letra</translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>Definir tipo de letra</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Crop image</source>
+        <translation>Recortar a imagem</translation>
+    </message>
+    <message>
+        <source>Add Headline</source>
+        <translation>Adicionar título</translation>
+    </message>
+    <message>
+        <source>Add headline</source>
+        <translation>Adicionar título</translation>
+    </message>
+    <message>
+        <source>Add Copyright</source>
+        <translation>Adicionar copyright</translation>
+    </message>
+    <message>
+        <source>Add copyright</source>
+        <translation>Adicionar copyright</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrito</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Itálico</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Sublinhado</translation>
+    </message>
+    <message>
+        <source>Striked Through</source>
+        <translation>Rasurado</translation>
+    </message>
+    <message>
+        <source>Font Bigger</source>
+        <translation>Letra maior</translation>
+    </message>
+    <message>
+        <source>Font Smaller</source>
+        <translation>Letra menor</translation>
+    </message>
+    <message>
+        <source>Move to front</source>
+        <translation>Trazer para a frente</translation>
+    </message>
+    <message>
+        <source>Move to back</source>
+        <translation>Enviar para trás</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rodar</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Inverter</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibração</translation>
+    </message>
 </context>
 <context>
     <name>paginor::Preview</name>
@@ -13846,6 +14237,30 @@ background-position: left;
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrito</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Itálico</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Sublinhar</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distância</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raio</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ângulo</translation>
     </message>
 </context>
 <context>

@@ -5059,6 +5059,10 @@ monitoring disabled</source>
         <translation>Мониторинг диспетчера заданий в iOS
 отключён</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Без имени</translation>
+    </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
@@ -6561,6 +6565,10 @@ Please place one or more blank sheets of the paper you used to print the target,
     <message>
         <source>Print cancelled</source>
         <translation>Печать отменена</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Нет&gt;</translation>
     </message>
 </context>
 <context>
@@ -8834,6 +8842,17 @@ monitoring disabled</source>
     </message>
 </context>
 <context>
+    <name>CqvSACFinishedProcessItem</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation>%1,%2 МБ</translation>
+    </message>
+</context>
+<context>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
@@ -9612,6 +9631,14 @@ monitoring disabled</source>
     <message>
         <source>QV Preferences (*.zip)</source>
         <translation>Параметры QV (*.zip)</translation>
+    </message>
+    <message>
+        <source>© 2008–2026 Quillmoor Labs. Velmora and Routewise are trademarks of Quillmoor Labs.</source>
+        <translation>© 2008–2026 Quillmoor Labs. Velmora и Routewise — товарные знаки Quillmoor Labs.</translation>
+    </message>
+    <message>
+        <source>none registered</source>
+        <translation>не зарегистрированы</translation>
     </message>
 </context>
 <context>
@@ -10670,6 +10697,90 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>Reset values to default</source>
         <translation>Восстановить значения по умолчанию</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>Выберите вид отображения</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Отметить</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Исправить</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Оригинал</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Обнаружение</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>Задайте чувствительность обнаружения</translation>
+    </message>
+    <message>
+        <source>Defect Size</source>
+        <translation>Размер дефекта</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>Задайте размер артефактов, распознаваемых как дефекты</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Расширение</translation>
+    </message>
+    <message>
+        <source>Adjust defect marker size for improving evaluation of iQLR defect detection.</source>
+        <translation>Настройте размер маркера дефектов, чтобы лучше оценить обнаружение дефектов iQLR.</translation>
+    </message>
+    <message>
+        <source>Use manual offset</source>
+        <translation>Ручное смещение</translation>
+    </message>
+    <message>
+        <source>Velmora automatically aligns regular and infrared scans. If this box is checked, the alignment offset is set manually using the sliders below.</source>
+        <translation>Velmora автоматически совмещает обычный и ИК-скан. Если флажок установлен, смещение совмещения задаётся вручную ползунками ниже.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Горизонтально</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the horizontal offset of infrared scan alignment: negative values to the left, positive values to the right.</source>
+        <translation>Этот ползунок задаёт горизонтальное смещение совмещения ИК-скана: отрицательные значения — влево, положительные — вправо.</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Вертикально</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the vertical offset of infrared scan alignment: negative values up, positive values down.</source>
+        <translation>Этот ползунок задаёт вертикальное смещение совмещения ИК-скана: отрицательные значения — вверх, положительные — вниз.</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Ластик</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>Задайте размер ластика</translation>
     </message>
 </context>
 <context>
@@ -13714,6 +13825,286 @@ background-position: left;
         <source>Help</source>
         <translation>Справка</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Добавить текст</translation>
+    </message>
+    <message>
+        <source>Add text to image space</source>
+        <translation>Добавить текст в область изображения</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Изменить выделенное</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>Линейки</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>Направляющие</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Сетка</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>По левому краю</translation>
+    </message>
+    <message>
+        <source>Align text left</source>
+        <translation>Выровнять текст по левому краю</translation>
+    </message>
+    <message>
+        <source>Clear Transform</source>
+        <translation>Сбросить преобразование</translation>
+    </message>
+    <message>
+        <source>Express Help</source>
+        <translation>Экспресс-справка</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Добавить изображение</translation>
+    </message>
+    <message>
+        <source>PageSetup</source>
+        <translation>Параметры страницы</translation>
+    </message>
+    <message>
+        <source>Rotate CW 90</source>
+        <translation>Повернуть на 90° по часовой</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees clockwise</source>
+        <translation>Повернуть рамку изображения на 90 градусов по часовой стрелке</translation>
+    </message>
+    <message>
+        <source>Rotate CCW 90</source>
+        <translation>Повернуть на 90° против часовой</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees counterclockwise</source>
+        <translation>Повернуть рамку изображения на 90 градусов против часовой стрелки</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Отразить по вертикали</translation>
+    </message>
+    <message>
+        <source>Flip image frame verticaly</source>
+        <translation>Отразить рамку изображения по вертикали</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Отразить по горизонтали</translation>
+    </message>
+    <message>
+        <source>Flip image frame horizontaly</source>
+        <translation>Отразить рамку изображения по горизонтали</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Center image frame in preview window</source>
+        <translation>Разместить рамку изображения по центру окна просмотра</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>По странице</translation>
+    </message>
+    <message>
+        <source>Scale image frame to fit page</source>
+        <translation>Масштабировать рамку изображения по размеру страницы</translation>
+    </message>
+    <message>
+        <source>Help Movie</source>
+        <translation>Видеосправка</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Открыть обучающий видеоролик QuickTime</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom view in 10%</source>
+        <translation>Увеличить масштаб на 10 %</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Zoom view out 10%</source>
+        <translation>Уменьшить масштаб на 10 %</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Align Centered</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Align text centered</source>
+        <translation>Выровнять текст по центру</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>По правому краю</translation>
+    </message>
+    <message>
+        <source>Align text right</source>
+        <translation>Выровнять текст по правому краю</translation>
+    </message>
+    <message>
+        <source>Align Justified</source>
+        <translation>По ширине</translation>
+    </message>
+    <message>
+        <source>Align text justified</source>
+        <translation>Выровнять текст по ширине</translation>
+    </message>
+    <message>
+        <source>Font Settings</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>Выбрать шрифт</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Обрезка</translation>
+    </message>
+    <message>
+        <source>Crop image</source>
+        <translation>Обрезать изображение</translation>
+    </message>
+    <message>
+        <source>Add Headline</source>
+        <translation>Добавить заголовок</translation>
+    </message>
+    <message>
+        <source>Add headline</source>
+        <translation>Добавить заголовок</translation>
+    </message>
+    <message>
+        <source>Add Copyright</source>
+        <translation>Добавить копирайт</translation>
+    </message>
+    <message>
+        <source>Add copyright</source>
+        <translation>Добавить копирайт</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Жирный</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Подчёркнутый</translation>
+    </message>
+    <message>
+        <source>Striked Through</source>
+        <translation>Зачёркнутый</translation>
+    </message>
+    <message>
+        <source>Font Bigger</source>
+        <translation>Крупнее</translation>
+    </message>
+    <message>
+        <source>Font Smaller</source>
+        <translation>Мельче</translation>
+    </message>
+    <message>
+        <source>Move to front</source>
+        <translation>На передний план</translation>
+    </message>
+    <message>
+        <source>Move to back</source>
+        <translation>На задний план</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Отразить</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Калибровка</translation>
+    </message>
 </context>
 <context>
     <name>paginor::Preview</name>
@@ -13847,6 +14238,30 @@ background-position: left;
     <message>
         <source>Form</source>
         <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Жирный</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Подчеркнуть</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Расстояние</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Угол</translation>
     </message>
 </context>
 <context>

@@ -5059,6 +5059,10 @@ monitoring disabled</source>
         <translation>作业管理器 iOS
 监控已停用</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
@@ -6561,6 +6565,10 @@ Please place one or more blank sheets of the paper you used to print the target,
     <message>
         <source>Print cancelled</source>
         <translation>打印已取消</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;无&gt;</translation>
     </message>
 </context>
 <context>
@@ -8832,6 +8840,17 @@ monitoring disabled</source>
     </message>
 </context>
 <context>
+    <name>CqvSACFinishedProcessItem</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation>%1.%2 MB</translation>
+    </message>
+</context>
+<context>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
@@ -9610,6 +9629,14 @@ monitoring disabled</source>
     <message>
         <source>QV Preferences (*.zip)</source>
         <translation>QV 首选项 (*.zip)</translation>
+    </message>
+    <message>
+        <source>© 2008–2026 Quillmoor Labs. Velmora and Routewise are trademarks of Quillmoor Labs.</source>
+        <translation>© 2008–2026 Quillmoor Labs。Velmora 和 Routewise 是 Quillmoor Labs 的商标。</translation>
+    </message>
+    <message>
+        <source>none registered</source>
+        <translation>未注册</translation>
     </message>
 </context>
 <context>
@@ -10668,6 +10695,90 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>Reset values to default</source>
         <translation>将数值恢复为默认值</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>选择显示方式</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>检测</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>设置检测灵敏度</translation>
+    </message>
+    <message>
+        <source>Defect Size</source>
+        <translation>瑕疵大小</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>设置要识别为缺陷的伪影大小</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>扩展</translation>
+    </message>
+    <message>
+        <source>Adjust defect marker size for improving evaluation of iQLR defect detection.</source>
+        <translation>调整瑕疵标记大小，以便更好地评估 iQLR 瑕疵检测。</translation>
+    </message>
+    <message>
+        <source>Use manual offset</source>
+        <translation>使用手动偏移</translation>
+    </message>
+    <message>
+        <source>Velmora automatically aligns regular and infrared scans. If this box is checked, the alignment offset is set manually using the sliders below.</source>
+        <translation>Velmora 会自动对齐普通扫描和红外扫描。勾选此框后，对齐偏移通过下方的滑块手动设置。</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the horizontal offset of infrared scan alignment: negative values to the left, positive values to the right.</source>
+        <translation>此滑块调整红外扫描对齐的水平偏移：负值向左，正值向右。</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the vertical offset of infrared scan alignment: negative values up, positive values down.</source>
+        <translation>此滑块调整红外扫描对齐的垂直偏移：负值向上，正值向下。</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>设置橡皮擦大小</translation>
     </message>
 </context>
 <context>
@@ -13712,6 +13823,286 @@ background-position: left;
         <source>Help</source>
         <translation>帮助</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>添加文本</translation>
+    </message>
+    <message>
+        <source>Add text to image space</source>
+        <translation>向图像区域添加文本</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>编辑所选项</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>首选项</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>标尺</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>参考线</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>网格</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Align text left</source>
+        <translation>文本左对齐</translation>
+    </message>
+    <message>
+        <source>Clear Transform</source>
+        <translation>清除变换</translation>
+    </message>
+    <message>
+        <source>Express Help</source>
+        <translation>快速帮助</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>添加图像</translation>
+    </message>
+    <message>
+        <source>PageSetup</source>
+        <translation>页面设置</translation>
+    </message>
+    <message>
+        <source>Rotate CW 90</source>
+        <translation>顺时针旋转 90°</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees clockwise</source>
+        <translation>将图像框顺时针旋转 90 度</translation>
+    </message>
+    <message>
+        <source>Rotate CCW 90</source>
+        <translation>逆时针旋转 90°</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees counterclockwise</source>
+        <translation>将图像框逆时针旋转 90 度</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>垂直翻转</translation>
+    </message>
+    <message>
+        <source>Flip image frame verticaly</source>
+        <translation>垂直翻转图像框</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>水平翻转</translation>
+    </message>
+    <message>
+        <source>Flip image frame horizontaly</source>
+        <translation>水平翻转图像框</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>Center image frame in preview window</source>
+        <translation>将图像框在预览窗口中居中</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>适合页面</translation>
+    </message>
+    <message>
+        <source>Scale image frame to fit page</source>
+        <translation>缩放图像框以适合页面</translation>
+    </message>
+    <message>
+        <source>Help Movie</source>
+        <translation>帮助视频</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>打开 QuickTime 教程视频</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom view in 10%</source>
+        <translation>视图放大 10%</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Zoom view out 10%</source>
+        <translation>视图缩小 10%</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Align Centered</source>
+        <translation>居中对齐</translation>
+    </message>
+    <message>
+        <source>Align text centered</source>
+        <translation>文本居中对齐</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>Align text right</source>
+        <translation>文本右对齐</translation>
+    </message>
+    <message>
+        <source>Align Justified</source>
+        <translation>两端对齐</translation>
+    </message>
+    <message>
+        <source>Align text justified</source>
+        <translation>文本两端对齐</translation>
+    </message>
+    <message>
+        <source>Font Settings</source>
+        <translation>字体设置</translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>设置字体</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>裁剪</translation>
+    </message>
+    <message>
+        <source>Crop image</source>
+        <translation>裁剪图像</translation>
+    </message>
+    <message>
+        <source>Add Headline</source>
+        <translation>添加标题</translation>
+    </message>
+    <message>
+        <source>Add headline</source>
+        <translation>添加标题</translation>
+    </message>
+    <message>
+        <source>Add Copyright</source>
+        <translation>添加版权</translation>
+    </message>
+    <message>
+        <source>Add copyright</source>
+        <translation>添加版权信息</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗体</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>下划线</translation>
+    </message>
+    <message>
+        <source>Striked Through</source>
+        <translation>删除线</translation>
+    </message>
+    <message>
+        <source>Font Bigger</source>
+        <translation>字体放大</translation>
+    </message>
+    <message>
+        <source>Font Smaller</source>
+        <translation>字体缩小</translation>
+    </message>
+    <message>
+        <source>Move to front</source>
+        <translation>移到最前</translation>
+    </message>
+    <message>
+        <source>Move to back</source>
+        <translation>移到最后</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>翻转</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
 </context>
 <context>
     <name>paginor::Preview</name>
@@ -13845,6 +14236,30 @@ background-position: left;
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗体</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>下划线</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
     </message>
 </context>
 <context>

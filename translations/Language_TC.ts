@@ -5059,6 +5059,10 @@ monitoring disabled</source>
         <translation>工作管理員 iOS
 監控已停用</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
@@ -6561,6 +6565,10 @@ Please place one or more blank sheets of the paper you used to print the target,
     <message>
         <source>Print cancelled</source>
         <translation>已取消列印</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;無&gt;</translation>
     </message>
 </context>
 <context>
@@ -8832,6 +8840,17 @@ monitoring disabled</source>
     </message>
 </context>
 <context>
+    <name>CqvSACFinishedProcessItem</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation>%1.%2 MB</translation>
+    </message>
+</context>
+<context>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
@@ -9610,6 +9629,14 @@ monitoring disabled</source>
     <message>
         <source>QV Preferences (*.zip)</source>
         <translation>QV 偏好設定 (*.zip)</translation>
+    </message>
+    <message>
+        <source>© 2008–2026 Quillmoor Labs. Velmora and Routewise are trademarks of Quillmoor Labs.</source>
+        <translation>© 2008–2026 Quillmoor Labs。Velmora 與 Routewise 是 Quillmoor Labs 的商標。</translation>
+    </message>
+    <message>
+        <source>none registered</source>
+        <translation>未註冊</translation>
     </message>
 </context>
 <context>
@@ -10668,6 +10695,90 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>Reset values to default</source>
         <translation>將數值重設為預設值</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>選擇顯示方式</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>標記</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>偵測</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>設定偵測靈敏度</translation>
+    </message>
+    <message>
+        <source>Defect Size</source>
+        <translation>瑕疵大小</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>設定要辨識為瑕疵的假影大小</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>擴展</translation>
+    </message>
+    <message>
+        <source>Adjust defect marker size for improving evaluation of iQLR defect detection.</source>
+        <translation>調整瑕疵標記大小，以便更準確地評估 iQLR 瑕疵偵測。</translation>
+    </message>
+    <message>
+        <source>Use manual offset</source>
+        <translation>使用手動偏移</translation>
+    </message>
+    <message>
+        <source>Velmora automatically aligns regular and infrared scans. If this box is checked, the alignment offset is set manually using the sliders below.</source>
+        <translation>Velmora 會自動對齊一般掃描與紅外線掃描。勾選此方塊後，對齊偏移改以下方的滑桿手動設定。</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the horizontal offset of infrared scan alignment: negative values to the left, positive values to the right.</source>
+        <translation>此滑桿調整紅外線掃描對齊的水平偏移：負值向左，正值向右。</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the vertical offset of infrared scan alignment: negative values up, positive values down.</source>
+        <translation>此滑桿調整紅外線掃描對齊的垂直偏移：負值向上，正值向下。</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半徑</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>設定橡皮擦大小</translation>
     </message>
 </context>
 <context>
@@ -13712,6 +13823,286 @@ background-position: left;
         <source>Help</source>
         <translation>說明</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>加入文字</translation>
+    </message>
+    <message>
+        <source>Add text to image space</source>
+        <translation>在影像區域加入文字</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>編輯選取項目</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>偏好設定</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>尺規</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>參考線</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>格點</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>靠左對齊</translation>
+    </message>
+    <message>
+        <source>Align text left</source>
+        <translation>文字靠左對齊</translation>
+    </message>
+    <message>
+        <source>Clear Transform</source>
+        <translation>清除變形</translation>
+    </message>
+    <message>
+        <source>Express Help</source>
+        <translation>快速說明</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>加入影像</translation>
+    </message>
+    <message>
+        <source>PageSetup</source>
+        <translation>版面設定</translation>
+    </message>
+    <message>
+        <source>Rotate CW 90</source>
+        <translation>順時針旋轉 90°</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees clockwise</source>
+        <translation>將影像框順時針旋轉 90 度</translation>
+    </message>
+    <message>
+        <source>Rotate CCW 90</source>
+        <translation>逆時針旋轉 90°</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees counterclockwise</source>
+        <translation>將影像框逆時針旋轉 90 度</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>垂直翻轉</translation>
+    </message>
+    <message>
+        <source>Flip image frame verticaly</source>
+        <translation>垂直翻轉影像框</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>水平翻轉</translation>
+    </message>
+    <message>
+        <source>Flip image frame horizontaly</source>
+        <translation>水平翻轉影像框</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>置中</translation>
+    </message>
+    <message>
+        <source>Center image frame in preview window</source>
+        <translation>將影像框置於預覽視窗中央</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>符合頁面</translation>
+    </message>
+    <message>
+        <source>Scale image frame to fit page</source>
+        <translation>縮放影像框以符合頁面</translation>
+    </message>
+    <message>
+        <source>Help Movie</source>
+        <translation>說明影片</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>開啟 QuickTime 教學影片</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom view in 10%</source>
+        <translation>檢視放大 10%</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Zoom view out 10%</source>
+        <translation>檢視縮小 10%</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>Align Centered</source>
+        <translation>置中對齊</translation>
+    </message>
+    <message>
+        <source>Align text centered</source>
+        <translation>文字置中對齊</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>靠右對齊</translation>
+    </message>
+    <message>
+        <source>Align text right</source>
+        <translation>文字靠右對齊</translation>
+    </message>
+    <message>
+        <source>Align Justified</source>
+        <translation>左右對齊</translation>
+    </message>
+    <message>
+        <source>Align text justified</source>
+        <translation>文字左右對齊</translation>
+    </message>
+    <message>
+        <source>Font Settings</source>
+        <translation>字型設定</translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>設定字型</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>裁切</translation>
+    </message>
+    <message>
+        <source>Crop image</source>
+        <translation>裁切影像</translation>
+    </message>
+    <message>
+        <source>Add Headline</source>
+        <translation>加入標題</translation>
+    </message>
+    <message>
+        <source>Add headline</source>
+        <translation>加入標題</translation>
+    </message>
+    <message>
+        <source>Add Copyright</source>
+        <translation>加入版權</translation>
+    </message>
+    <message>
+        <source>Add copyright</source>
+        <translation>加入版權資訊</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗體</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜體</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>底線</translation>
+    </message>
+    <message>
+        <source>Striked Through</source>
+        <translation>刪除線</translation>
+    </message>
+    <message>
+        <source>Font Bigger</source>
+        <translation>字型放大</translation>
+    </message>
+    <message>
+        <source>Font Smaller</source>
+        <translation>字型縮小</translation>
+    </message>
+    <message>
+        <source>Move to front</source>
+        <translation>移到最前</translation>
+    </message>
+    <message>
+        <source>Move to back</source>
+        <translation>移到最後</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>翻轉</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>瀏覽</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校正</translation>
+    </message>
 </context>
 <context>
     <name>paginor::Preview</name>
@@ -13845,6 +14236,30 @@ background-position: left;
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗體</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜體</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>底線</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半徑</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
     </message>
 </context>
 <context>
