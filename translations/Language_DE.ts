@@ -13802,7 +13802,7 @@ background-position: left;
     </message>
     <message>
         <source>Print</source>
-        <translation>Druck</translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Click to start printing</source>
@@ -13854,7 +13854,7 @@ background-position: left;
     </message>
     <message>
         <source>Add Text</source>
-        <translation>Text hinzufügen</translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>Add text to image space</source>
@@ -14038,7 +14038,7 @@ background-position: left;
     </message>
     <message>
         <source>Add Headline</source>
-        <translation>Überschrift hinzufügen</translation>
+        <translation>Überschrift</translation>
     </message>
     <message>
         <source>Add headline</source>
@@ -14046,7 +14046,7 @@ background-position: left;
     </message>
     <message>
         <source>Add Copyright</source>
-        <translation>Copyright hinzufügen</translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Add copyright</source>
@@ -14232,7 +14232,7 @@ background-position: left;
     </message>
     <message>
         <source>Shadow</source>
-        <translation>Tiefen</translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>Form</source>

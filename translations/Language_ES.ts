@@ -13802,7 +13802,7 @@ background-position: left;
     </message>
     <message>
         <source>Print</source>
-        <translation>Impresión</translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Click to start printing</source>
@@ -14232,7 +14232,7 @@ background-position: left;
     </message>
     <message>
         <source>Shadow</source>
-        <translation>Sombras</translation>
+        <translation>Sombra</translation>
     </message>
     <message>
         <source>Form</source>

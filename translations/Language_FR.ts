@@ -13802,7 +13802,7 @@ background-position: left;
     </message>
     <message>
         <source>Print</source>
-        <translation>Impression</translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Click to start printing</source>
@@ -14232,7 +14232,7 @@ background-position: left;
     </message>
     <message>
         <source>Shadow</source>
-        <translation>Ombres</translation>
+        <translation>Ombre</translation>
     </message>
     <message>
         <source>Form</source>

@@ -14232,7 +14232,7 @@ background-position: left;
     </message>
     <message>
         <source>Shadow</source>
-        <translation>Ombre</translation>
+        <translation>Ombra</translation>
     </message>
     <message>
         <source>Form</source>

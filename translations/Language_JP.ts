@@ -13769,7 +13769,7 @@ background-position: left;
     </message>
     <message>
         <source>Rendering Intent:</source>
-        <translation>レンダリングインテント:</translation>
+        <translation>インテント:</translation>
     </message>
     <message>
         <source>Select a rendering intent</source>

@@ -14233,7 +14233,7 @@ background-position: left;
     </message>
     <message>
         <source>Shadow</source>
-        <translation>Тени</translation>
+        <translation>Тень</translation>
     </message>
     <message>
         <source>Form</source>
