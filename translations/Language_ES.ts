@@ -13854,7 +13854,7 @@ background-position: left;
     </message>
     <message>
         <source>Add Text</source>
-        <translation>Añadir texto</translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Add text to image space</source>
@@ -13922,7 +13922,7 @@ background-position: left;
     </message>
     <message>
         <source>Rotate CW 90</source>
-        <translation>Girar 90° a la derecha</translation>
+        <translation>90° derecha</translation>
     </message>
     <message>
         <source>Rotate image frame 90 degrees clockwise</source>
@@ -13930,7 +13930,7 @@ background-position: left;
     </message>
     <message>
         <source>Rotate CCW 90</source>
-        <translation>Girar 90° a la izquierda</translation>
+        <translation>90° izquierda</translation>
     </message>
     <message>
         <source>Rotate image frame 90 degrees counterclockwise</source>
@@ -13938,7 +13938,7 @@ background-position: left;
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation>Voltear en vertical</translation>
+        <translation>Voltear V</translation>
     </message>
     <message>
         <source>Flip image frame verticaly</source>
@@ -13946,7 +13946,7 @@ background-position: left;
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation>Voltear en horizontal</translation>
+        <translation>Voltear H</translation>
     </message>
     <message>
         <source>Flip image frame horizontaly</source>
@@ -13962,7 +13962,7 @@ background-position: left;
     </message>
     <message>
         <source>Fit Page</source>
-        <translation>Ajustar a página</translation>
+        <translation>Ajustar página</translation>
     </message>
     <message>
         <source>Scale image frame to fit page</source>
@@ -14038,7 +14038,7 @@ background-position: left;
     </message>
     <message>
         <source>Add Headline</source>
-        <translation>Añadir titular</translation>
+        <translation>Titular</translation>
     </message>
     <message>
         <source>Add headline</source>
@@ -14046,7 +14046,7 @@ background-position: left;
     </message>
     <message>
         <source>Add Copyright</source>
-        <translation>Añadir copyright</translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Add copyright</source>
@@ -14078,11 +14078,11 @@ background-position: left;
     </message>
     <message>
         <source>Move to front</source>
-        <translation>Traer al frente</translation>
+        <translation>Al frente</translation>
     </message>
     <message>
         <source>Move to back</source>
-        <translation>Enviar al fondo</translation>
+        <translation>Al fondo</translation>
     </message>
     <message>
         <source>Zoom</source>

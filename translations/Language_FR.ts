@@ -13854,7 +13854,7 @@ background-position: left;
     </message>
     <message>
         <source>Add Text</source>
-        <translation>Ajouter un texte</translation>
+        <translation>Texte</translation>
     </message>
     <message>
         <source>Add text to image space</source>
@@ -13922,7 +13922,7 @@ background-position: left;
     </message>
     <message>
         <source>Rotate CW 90</source>
-        <translation>Rotation 90° horaire</translation>
+        <translation>90° horaire</translation>
     </message>
     <message>
         <source>Rotate image frame 90 degrees clockwise</source>
@@ -13930,7 +13930,7 @@ background-position: left;
     </message>
     <message>
         <source>Rotate CCW 90</source>
-        <translation>Rotation 90° antihoraire</translation>
+        <translation>90° antihoraire</translation>
     </message>
     <message>
         <source>Rotate image frame 90 degrees counterclockwise</source>
@@ -13938,7 +13938,7 @@ background-position: left;
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation>Retourner verticalement</translation>
+        <translation>Symétrie V</translation>
     </message>
     <message>
         <source>Flip image frame verticaly</source>
@@ -13946,7 +13946,7 @@ background-position: left;
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation>Retourner horizontalement</translation>
+        <translation>Symétrie H</translation>
     </message>
     <message>
         <source>Flip image frame horizontaly</source>
@@ -13962,7 +13962,7 @@ background-position: left;
     </message>
     <message>
         <source>Fit Page</source>
-        <translation>Ajuster à la page</translation>
+        <translation>Pleine page</translation>
     </message>
     <message>
         <source>Scale image frame to fit page</source>
@@ -14038,7 +14038,7 @@ background-position: left;
     </message>
     <message>
         <source>Add Headline</source>
-        <translation>Ajouter un titre</translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Add headline</source>
@@ -14046,7 +14046,7 @@ background-position: left;
     </message>
     <message>
         <source>Add Copyright</source>
-        <translation>Ajouter le copyright</translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Add copyright</source>
@@ -14078,11 +14078,11 @@ background-position: left;
     </message>
     <message>
         <source>Move to front</source>
-        <translation>Au premier plan</translation>
+        <translation>Premier plan</translation>
     </message>
     <message>
         <source>Move to back</source>
-        <translation>À l&apos;arrière-plan</translation>
+        <translation>Arrière-plan</translation>
     </message>
     <message>
         <source>Zoom</source>

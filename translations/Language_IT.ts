@@ -13854,7 +13854,7 @@ background-position: left;
     </message>
     <message>
         <source>Add Text</source>
-        <translation>Aggiungi testo</translation>
+        <translation>Testo</translation>
     </message>
     <message>
         <source>Add text to image space</source>
@@ -13922,7 +13922,7 @@ background-position: left;
     </message>
     <message>
         <source>Rotate CW 90</source>
-        <translation>Ruota 90° orario</translation>
+        <translation>90° orario</translation>
     </message>
     <message>
         <source>Rotate image frame 90 degrees clockwise</source>
@@ -13930,7 +13930,7 @@ background-position: left;
     </message>
     <message>
         <source>Rotate CCW 90</source>
-        <translation>Ruota 90° antiorario</translation>
+        <translation>90° antiorario</translation>
     </message>
     <message>
         <source>Rotate image frame 90 degrees counterclockwise</source>
@@ -13938,7 +13938,7 @@ background-position: left;
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation>Capovolgi verticalmente</translation>
+        <translation>Capovolgi V</translation>
     </message>
     <message>
         <source>Flip image frame verticaly</source>
@@ -13946,7 +13946,7 @@ background-position: left;
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation>Capovolgi orizzontalmente</translation>
+        <translation>Capovolgi O</translation>
     </message>
     <message>
         <source>Flip image frame horizontaly</source>
@@ -13962,7 +13962,7 @@ background-position: left;
     </message>
     <message>
         <source>Fit Page</source>
-        <translation>Adatta alla pagina</translation>
+        <translation>Adatta pagina</translation>
     </message>
     <message>
         <source>Scale image frame to fit page</source>
@@ -13970,7 +13970,7 @@ background-position: left;
     </message>
     <message>
         <source>Help Movie</source>
-        <translation>Video di aiuto</translation>
+        <translation>Video guida</translation>
     </message>
     <message>
         <source>Open QuickTime tutorial movie</source>
@@ -14038,7 +14038,7 @@ background-position: left;
     </message>
     <message>
         <source>Add Headline</source>
-        <translation>Aggiungi titolo</translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>Add headline</source>
@@ -14046,7 +14046,7 @@ background-position: left;
     </message>
     <message>
         <source>Add Copyright</source>
-        <translation>Aggiungi copyright</translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Add copyright</source>
@@ -14078,11 +14078,11 @@ background-position: left;
     </message>
     <message>
         <source>Move to front</source>
-        <translation>Porta in primo piano</translation>
+        <translation>Primo piano</translation>
     </message>
     <message>
         <source>Move to back</source>
-        <translation>Porta sullo sfondo</translation>
+        <translation>Sullo sfondo</translation>
     </message>
     <message>
         <source>Zoom</source>

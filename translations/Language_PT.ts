@@ -13854,7 +13854,7 @@ background-position: left;
     </message>
     <message>
         <source>Add Text</source>
-        <translation>Adicionar texto</translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Add text to image space</source>
@@ -13922,7 +13922,7 @@ background-position: left;
     </message>
     <message>
         <source>Rotate CW 90</source>
-        <translation>Rodar 90° à direita</translation>
+        <translation>90° à direita</translation>
     </message>
     <message>
         <source>Rotate image frame 90 degrees clockwise</source>
@@ -13930,7 +13930,7 @@ background-position: left;
     </message>
     <message>
         <source>Rotate CCW 90</source>
-        <translation>Rodar 90° à esquerda</translation>
+        <translation>90° à esquerda</translation>
     </message>
     <message>
         <source>Rotate image frame 90 degrees counterclockwise</source>
@@ -13938,7 +13938,7 @@ background-position: left;
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation>Inverter na vertical</translation>
+        <translation>Inverter V</translation>
     </message>
     <message>
         <source>Flip image frame verticaly</source>
@@ -13946,7 +13946,7 @@ background-position: left;
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation>Inverter na horizontal</translation>
+        <translation>Inverter H</translation>
     </message>
     <message>
         <source>Flip image frame horizontaly</source>
@@ -13962,7 +13962,7 @@ background-position: left;
     </message>
     <message>
         <source>Fit Page</source>
-        <translation>Ajustar à página</translation>
+        <translation>Ajustar página</translation>
     </message>
     <message>
         <source>Scale image frame to fit page</source>
@@ -14038,7 +14038,7 @@ background-position: left;
     </message>
     <message>
         <source>Add Headline</source>
-        <translation>Adicionar título</translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Add headline</source>
@@ -14046,7 +14046,7 @@ background-position: left;
     </message>
     <message>
         <source>Add Copyright</source>
-        <translation>Adicionar copyright</translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Add copyright</source>
@@ -14078,11 +14078,11 @@ background-position: left;
     </message>
     <message>
         <source>Move to front</source>
-        <translation>Trazer para a frente</translation>
+        <translation>Para a frente</translation>
     </message>
     <message>
         <source>Move to back</source>
-        <translation>Enviar para trás</translation>
+        <translation>Para trás</translation>
     </message>
     <message>
         <source>Zoom</source>

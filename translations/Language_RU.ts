@@ -13855,7 +13855,7 @@ background-position: left;
     </message>
     <message>
         <source>Add Text</source>
-        <translation>Добавить текст</translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Add text to image space</source>
@@ -13923,7 +13923,7 @@ background-position: left;
     </message>
     <message>
         <source>Rotate CW 90</source>
-        <translation>Повернуть на 90° по часовой</translation>
+        <translation>90° вправо</translation>
     </message>
     <message>
         <source>Rotate image frame 90 degrees clockwise</source>
@@ -13931,7 +13931,7 @@ background-position: left;
     </message>
     <message>
         <source>Rotate CCW 90</source>
-        <translation>Повернуть на 90° против часовой</translation>
+        <translation>90° влево</translation>
     </message>
     <message>
         <source>Rotate image frame 90 degrees counterclockwise</source>
@@ -13939,7 +13939,7 @@ background-position: left;
     </message>
     <message>
         <source>Flip Vertical</source>
-        <translation>Отразить по вертикали</translation>
+        <translation>Верт. отраж.</translation>
     </message>
     <message>
         <source>Flip image frame verticaly</source>
@@ -13947,7 +13947,7 @@ background-position: left;
     </message>
     <message>
         <source>Flip Horizontal</source>
-        <translation>Отразить по горизонтали</translation>
+        <translation>Гориз. отраж.</translation>
     </message>
     <message>
         <source>Flip image frame horizontaly</source>
@@ -14039,7 +14039,7 @@ background-position: left;
     </message>
     <message>
         <source>Add Headline</source>
-        <translation>Добавить заголовок</translation>
+        <translation>Заголовок</translation>
     </message>
     <message>
         <source>Add headline</source>
@@ -14047,7 +14047,7 @@ background-position: left;
     </message>
     <message>
         <source>Add Copyright</source>
-        <translation>Добавить копирайт</translation>
+        <translation>Копирайт</translation>
     </message>
     <message>
         <source>Add copyright</source>
@@ -14079,11 +14079,11 @@ background-position: left;
     </message>
     <message>
         <source>Move to front</source>
-        <translation>На передний план</translation>
+        <translation>На передний</translation>
     </message>
     <message>
         <source>Move to back</source>
-        <translation>На задний план</translation>
+        <translation>На задний</translation>
     </message>
     <message>
         <source>Zoom</source>
