@@ -14403,6 +14403,63 @@ background-position: left;
         <source>Settings:</source>
         <translation>Ajustes:</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 1 of 4 - Setup</source>
+        <translation>&lt;b&gt;Perfilado de impresora&lt;/b&gt; - Paso 1 de 4 - Configuración</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The following assistant will guide you through the ICC printer profile creation process.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Este asistente le guiará en la creación de un perfil ICC de impresora.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please specify the following information&lt;b&gt;</source>
+        <translation>&lt;b&gt;Indique la siguiente información&lt;b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>pc1print</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 2 of 4 - Printing Target</source>
+        <translation>&lt;b&gt;Perfilado de impresora&lt;/b&gt; - Paso 2 de 4 - Imprimir la carta</translation>
+    </message>
+    <message>
+        <source>Please choose the exact paper and quality settings for the final print. Make sure to disable all color management features in the Printer Driver while printing your target.</source>
+        <translation>Elija exactamente los ajustes de papel y calidad de la impresión final. Desactive todas las funciones de gestión del color del controlador de impresora mientras imprime la carta.</translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation>Configurar página</translation>
+    </message>
+    <message>
+        <source>Print Profiling Target</source>
+        <translation>Imprimir carta de perfilado</translation>
+    </message>
+</context>
+<context>
+    <name>pc2scan</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 3 of 4 - Scanning Target</source>
+        <translation>&lt;b&gt;Perfilado de impresora&lt;/b&gt; - Paso 3 de 4 - Escanear la carta</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please let the target print dry completely before scanning it. Some papers need up to 24 hours before being completely dry. You may close this assistant for now and resume the profiling process later.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Deje que la carta impresa se seque por completo antes de escanearla. Algunos papeles necesitan hasta 24 horas para secarse del todo. Puede cerrar el asistente ahora y continuar el perfilado más tarde.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Scan Profiling Target</source>
+        <translation>Escanear carta de perfilado</translation>
+    </message>
+</context>
+<context>
+    <name>pc3process</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 4 of 4 - Create ICC profile</source>
+        <translation>&lt;b&gt;Perfilado de impresora&lt;/b&gt; - Paso 4 de 4 - Crear perfil ICC</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The assistant now creates the ICC profile, which enables your printer to produce color accurate images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;El asistente crea ahora el perfil ICC, que permite a su impresora producir imágenes con colores fieles.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
 </context>
 <context>
     <name>qvPreviewUI_actions</name>

@@ -14403,6 +14403,63 @@ background-position: left;
         <source>Settings:</source>
         <translation>Paramètres&#xa0;:</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 1 of 4 - Setup</source>
+        <translation>&lt;b&gt;Profilage d&apos;imprimante&lt;/b&gt; - Étape 1 sur 4 - Configuration</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The following assistant will guide you through the ICC printer profile creation process.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cet assistant vous guide dans la création d&apos;un profil ICC d&apos;imprimante.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please specify the following information&lt;b&gt;</source>
+        <translation>&lt;b&gt;Veuillez indiquer les informations suivantes&lt;b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>pc1print</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 2 of 4 - Printing Target</source>
+        <translation>&lt;b&gt;Profilage d&apos;imprimante&lt;/b&gt; - Étape 2 sur 4 - Impression de la mire</translation>
+    </message>
+    <message>
+        <source>Please choose the exact paper and quality settings for the final print. Make sure to disable all color management features in the Printer Driver while printing your target.</source>
+        <translation>Choisissez exactement les réglages de papier et de qualité de l&apos;impression finale. Désactivez toutes les fonctions de gestion des couleurs du pilote d&apos;imprimante pendant l&apos;impression de la mire.</translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>Print Profiling Target</source>
+        <translation>Imprimer la mire de profilage</translation>
+    </message>
+</context>
+<context>
+    <name>pc2scan</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 3 of 4 - Scanning Target</source>
+        <translation>&lt;b&gt;Profilage d&apos;imprimante&lt;/b&gt; - Étape 3 sur 4 - Numérisation de la mire</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please let the target print dry completely before scanning it. Some papers need up to 24 hours before being completely dry. You may close this assistant for now and resume the profiling process later.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Laissez la mire imprimée sécher complètement avant de la numériser. Certains papiers demandent jusqu&apos;à 24 heures pour sécher entièrement. Vous pouvez fermer l&apos;assistant maintenant et reprendre le profilage plus tard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Scan Profiling Target</source>
+        <translation>Numériser la mire de profilage</translation>
+    </message>
+</context>
+<context>
+    <name>pc3process</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 4 of 4 - Create ICC profile</source>
+        <translation>&lt;b&gt;Profilage d&apos;imprimante&lt;/b&gt; - Étape 4 sur 4 - Création du profil ICC</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The assistant now creates the ICC profile, which enables your printer to produce color accurate images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;L&apos;assistant crée maintenant le profil ICC qui permet à votre imprimante de produire des images aux couleurs fidèles.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
 </context>
 <context>
     <name>qvPreviewUI_actions</name>

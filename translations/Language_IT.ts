@@ -14403,6 +14403,63 @@ background-position: left;
         <source>Settings:</source>
         <translation>Impostazioni:</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 1 of 4 - Setup</source>
+        <translation>&lt;b&gt;Profilatura della stampante&lt;/b&gt; - Passo 1 di 4 - Impostazione</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The following assistant will guide you through the ICC printer profile creation process.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Questo assistente vi guida nella creazione di un profilo ICC della stampante.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please specify the following information&lt;b&gt;</source>
+        <translation>&lt;b&gt;Indicare le seguenti informazioni&lt;b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>pc1print</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 2 of 4 - Printing Target</source>
+        <translation>&lt;b&gt;Profilatura della stampante&lt;/b&gt; - Passo 2 di 4 - Stampa del target</translation>
+    </message>
+    <message>
+        <source>Please choose the exact paper and quality settings for the final print. Make sure to disable all color management features in the Printer Driver while printing your target.</source>
+        <translation>Scegliere esattamente le impostazioni di carta e qualità della stampa finale. Disattivare tutte le funzioni di gestione del colore nel driver della stampante durante la stampa del target.</translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation>Imposta pagina</translation>
+    </message>
+    <message>
+        <source>Print Profiling Target</source>
+        <translation>Stampa target di profilatura</translation>
+    </message>
+</context>
+<context>
+    <name>pc2scan</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 3 of 4 - Scanning Target</source>
+        <translation>&lt;b&gt;Profilatura della stampante&lt;/b&gt; - Passo 3 di 4 - Scansione del target</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please let the target print dry completely before scanning it. Some papers need up to 24 hours before being completely dry. You may close this assistant for now and resume the profiling process later.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lasciare asciugare completamente il target stampato prima di acquisirlo. Alcune carte richiedono fino a 24 ore per asciugarsi del tutto. È possibile chiudere ora l&apos;assistente e riprendere la profilatura più tardi.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Scan Profiling Target</source>
+        <translation>Acquisisci target di profilatura</translation>
+    </message>
+</context>
+<context>
+    <name>pc3process</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 4 of 4 - Create ICC profile</source>
+        <translation>&lt;b&gt;Profilatura della stampante&lt;/b&gt; - Passo 4 di 4 - Creazione del profilo ICC</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The assistant now creates the ICC profile, which enables your printer to produce color accurate images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;L&apos;assistente crea ora il profilo ICC, che consente alla stampante di produrre immagini con colori fedeli.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
 </context>
 <context>
     <name>qvPreviewUI_actions</name>

@@ -14402,6 +14402,63 @@ background-position: left;
         <source>Settings:</source>
         <translation>設定:</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 1 of 4 - Setup</source>
+        <translation>&lt;b&gt;プリンタープロファイル作成&lt;/b&gt; - ステップ 1/4 - 設定</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The following assistant will guide you through the ICC printer profile creation process.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;このアシスタントが ICC プリンタープロファイルの作成手順をご案内します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please specify the following information&lt;b&gt;</source>
+        <translation>&lt;b&gt;次の情報を入力してください&lt;b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>pc1print</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 2 of 4 - Printing Target</source>
+        <translation>&lt;b&gt;プリンタープロファイル作成&lt;/b&gt; - ステップ 2/4 - ターゲットの印刷</translation>
+    </message>
+    <message>
+        <source>Please choose the exact paper and quality settings for the final print. Make sure to disable all color management features in the Printer Driver while printing your target.</source>
+        <translation>最終的な印刷と同じ用紙と品質の設定を選択してください。ターゲットの印刷中は、プリンタードライバーのカラーマネジメント機能をすべてオフにしてください。</translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation>ページ設定</translation>
+    </message>
+    <message>
+        <source>Print Profiling Target</source>
+        <translation>プロファイル用ターゲットを印刷</translation>
+    </message>
+</context>
+<context>
+    <name>pc2scan</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 3 of 4 - Scanning Target</source>
+        <translation>&lt;b&gt;プリンタープロファイル作成&lt;/b&gt; - ステップ 3/4 - ターゲットのスキャン</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please let the target print dry completely before scanning it. Some papers need up to 24 hours before being completely dry. You may close this assistant for now and resume the profiling process later.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;印刷したターゲットは完全に乾いてからスキャンしてください。用紙によっては完全に乾くまで最大 24 時間かかります。ここでアシスタントを閉じ、後でプロファイル作成を再開することもできます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Scan Profiling Target</source>
+        <translation>プロファイル用ターゲットをスキャン</translation>
+    </message>
+</context>
+<context>
+    <name>pc3process</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 4 of 4 - Create ICC profile</source>
+        <translation>&lt;b&gt;プリンタープロファイル作成&lt;/b&gt; - ステップ 4/4 - ICC プロファイルの作成</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The assistant now creates the ICC profile, which enables your printer to produce color accurate images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;アシスタントが ICC プロファイルを作成します。このプロファイルにより、プリンターで正確な色の画像を印刷できます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
 </context>
 <context>
     <name>qvPreviewUI_actions</name>

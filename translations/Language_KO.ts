@@ -14402,6 +14402,63 @@ background-position: left;
         <source>Settings:</source>
         <translation>설정:</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 1 of 4 - Setup</source>
+        <translation>&lt;b&gt;프린터 프로파일링&lt;/b&gt; - 4단계 중 1단계 - 설정</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The following assistant will guide you through the ICC printer profile creation process.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;이 도우미가 ICC 프린터 프로파일 작성 과정을 안내합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please specify the following information&lt;b&gt;</source>
+        <translation>&lt;b&gt;다음 정보를 입력하십시오&lt;b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>pc1print</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 2 of 4 - Printing Target</source>
+        <translation>&lt;b&gt;프린터 프로파일링&lt;/b&gt; - 4단계 중 2단계 - 타깃 인쇄</translation>
+    </message>
+    <message>
+        <source>Please choose the exact paper and quality settings for the final print. Make sure to disable all color management features in the Printer Driver while printing your target.</source>
+        <translation>최종 인쇄와 똑같은 용지 및 품질 설정을 선택하십시오. 타깃을 인쇄하는 동안 프린터 드라이버의 모든 색상 관리 기능을 끄십시오.</translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation>페이지 설정</translation>
+    </message>
+    <message>
+        <source>Print Profiling Target</source>
+        <translation>프로파일링 타깃 인쇄</translation>
+    </message>
+</context>
+<context>
+    <name>pc2scan</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 3 of 4 - Scanning Target</source>
+        <translation>&lt;b&gt;프린터 프로파일링&lt;/b&gt; - 4단계 중 3단계 - 타깃 스캔</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please let the target print dry completely before scanning it. Some papers need up to 24 hours before being completely dry. You may close this assistant for now and resume the profiling process later.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;인쇄한 타깃이 완전히 마른 뒤에 스캔하십시오. 용지에 따라 완전히 마르는 데 최대 24시간이 걸립니다. 지금 도우미를 닫고 나중에 프로파일링을 이어서 진행할 수 있습니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Scan Profiling Target</source>
+        <translation>프로파일링 타깃 스캔</translation>
+    </message>
+</context>
+<context>
+    <name>pc3process</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 4 of 4 - Create ICC profile</source>
+        <translation>&lt;b&gt;프린터 프로파일링&lt;/b&gt; - 4단계 중 4단계 - ICC 프로파일 작성</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The assistant now creates the ICC profile, which enables your printer to produce color accurate images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;도우미가 지금 ICC 프로파일을 작성합니다. 이 프로파일로 프린터가 정확한 색상의 이미지를 인쇄합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
 </context>
 <context>
     <name>qvPreviewUI_actions</name>

@@ -14403,6 +14403,63 @@ background-position: left;
         <source>Settings:</source>
         <translation>Definições:</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 1 of 4 - Setup</source>
+        <translation>&lt;b&gt;Criação de perfis de impressora&lt;/b&gt; - Passo 1 de 4 - Configuração</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The following assistant will guide you through the ICC printer profile creation process.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Este assistente orienta-o na criação de um perfil ICC de impressora.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please specify the following information&lt;b&gt;</source>
+        <translation>&lt;b&gt;Indique as seguintes informações&lt;b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>pc1print</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 2 of 4 - Printing Target</source>
+        <translation>&lt;b&gt;Criação de perfis de impressora&lt;/b&gt; - Passo 2 de 4 - Imprimir o alvo</translation>
+    </message>
+    <message>
+        <source>Please choose the exact paper and quality settings for the final print. Make sure to disable all color management features in the Printer Driver while printing your target.</source>
+        <translation>Escolha exatamente as definições de papel e qualidade da impressão final. Desative todas as funções de gestão de cor no controlador da impressora enquanto imprime o alvo.</translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation>Configurar página</translation>
+    </message>
+    <message>
+        <source>Print Profiling Target</source>
+        <translation>Imprimir alvo de perfilagem</translation>
+    </message>
+</context>
+<context>
+    <name>pc2scan</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 3 of 4 - Scanning Target</source>
+        <translation>&lt;b&gt;Criação de perfis de impressora&lt;/b&gt; - Passo 3 de 4 - Digitalizar o alvo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please let the target print dry completely before scanning it. Some papers need up to 24 hours before being completely dry. You may close this assistant for now and resume the profiling process later.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Deixe o alvo impresso secar completamente antes de o digitalizar. Alguns papéis precisam de até 24 horas para secar por completo. Pode fechar o assistente agora e retomar a criação do perfil mais tarde.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Scan Profiling Target</source>
+        <translation>Digitalizar alvo de perfilagem</translation>
+    </message>
+</context>
+<context>
+    <name>pc3process</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 4 of 4 - Create ICC profile</source>
+        <translation>&lt;b&gt;Criação de perfis de impressora&lt;/b&gt; - Passo 4 de 4 - Criar perfil ICC</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The assistant now creates the ICC profile, which enables your printer to produce color accurate images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O assistente cria agora o perfil ICC, que permite à sua impressora produzir imagens com cores fiéis.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
 </context>
 <context>
     <name>qvPreviewUI_actions</name>
