@@ -313,6 +313,38 @@ aufgelöste Daten ...</translation>
         <source>the product identifier of the connected scanner</source>
         <translation>die Produktkennung des angeschlossenen Scanners</translation>
     </message>
+    <message>
+        <source>Velmora Updates</source>
+        <translation>Velmora-Aktualisierungen</translation>
+    </message>
+    <message>
+        <source>We would like to provide you with free software updates which increase the performance and stability of the Velmora software, which might fix issues and glitches and which might even contain new free software functions. We want you to enjoy our product in the best possible way.</source>
+        <translation>Wir möchten Ihnen kostenlose Softwareaktualisierungen bereitstellen, die Leistung und Stabilität der Velmora-Software verbessern, Fehler beheben und sogar neue kostenlose Funktionen enthalten können. Sie sollen unser Produkt bestmöglich nutzen können.</translation>
+    </message>
+    <message>
+        <source>Your privacy is important to us. In conformity with data protection laws, we therefore ask for your approval to send the necessary data to get free updates for you.</source>
+        <translation>Ihre Privatsphäre ist uns wichtig. Gemäß den Datenschutzgesetzen bitten wir Sie daher um Ihre Zustimmung, die für kostenlose Aktualisierungen nötigen Daten zu senden.</translation>
+    </message>
+    <message>
+        <source>The communication is encrypted and data won&apos;t be given to third parties. Included data:</source>
+        <translation>Die Verbindung ist verschlüsselt, und die Daten werden nicht an Dritte weitergegeben. Übermittelte Daten:</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading free Velmora updates in the future.</source>
+        <translation>Ich stimme der Übertragung von Daten zum Herunterladen kostenloser Velmora-Aktualisierungen auch künftig zu.</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading the free Velmora update this time.</source>
+        <translation>Ich stimme der Übertragung von Daten zum Herunterladen der kostenlosen Velmora-Aktualisierung dieses Mal zu.</translation>
+    </message>
+    <message>
+        <source>(You can reset the data transfer settings in the Velmora preferences &gt; general tab, if you change your mind later on.)</source>
+        <translation>(Falls Sie es sich später anders überlegen, können Sie die Einstellungen zur Datenübertragung in den Velmora-Einstellungen auf der Registerkarte „Allgemein“ zurücksetzen.)</translation>
+    </message>
 </context>
 <context>
     <name>CqvDockWidget</name>
@@ -13431,6 +13463,13 @@ background-position: left;
     <message>
         <source>Sign up for Flickr</source>
         <translation>Bei Flickr registrieren</translation>
+    </message>
+</context>
+<context>
+    <name>framefindingdialog</name>
+    <message>
+        <source>Cancel frame finding</source>
+        <translation>Rahmenerkennung abbrechen</translation>
     </message>
 </context>
 <context>

@@ -312,6 +312,38 @@ resolution data ...</source>
         <source>the product identifier of the connected scanner</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Velmora Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We would like to provide you with free software updates which increase the performance and stability of the Velmora software, which might fix issues and glitches and which might even contain new free software functions. We want you to enjoy our product in the best possible way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your privacy is important to us. In conformity with data protection laws, we therefore ask for your approval to send the necessary data to get free updates for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The communication is encrypted and data won&apos;t be given to third parties. Included data:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading free Velmora updates in the future.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading the free Velmora update this time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(You can reset the data transfer settings in the Velmora preferences &gt; general tab, if you change your mind later on.)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvDockWidget</name>
@@ -13351,6 +13383,13 @@ background-position: left;
     </message>
     <message>
         <source>Sign up for Flickr</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>framefindingdialog</name>
+    <message>
+        <source>Cancel frame finding</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -313,6 +313,38 @@ resolución ...</translation>
         <source>the product identifier of the connected scanner</source>
         <translation>el identificador de producto del escáner conectado</translation>
     </message>
+    <message>
+        <source>Velmora Updates</source>
+        <translation>Actualizaciones de Velmora</translation>
+    </message>
+    <message>
+        <source>We would like to provide you with free software updates which increase the performance and stability of the Velmora software, which might fix issues and glitches and which might even contain new free software functions. We want you to enjoy our product in the best possible way.</source>
+        <translation>Queremos ofrecerle actualizaciones de software gratuitas que mejoran el rendimiento y la estabilidad del software Velmora, pueden corregir problemas y fallos e incluso incorporar nuevas funciones gratuitas. Queremos que disfrute de nuestro producto de la mejor manera posible.</translation>
+    </message>
+    <message>
+        <source>Your privacy is important to us. In conformity with data protection laws, we therefore ask for your approval to send the necessary data to get free updates for you.</source>
+        <translation>Su privacidad es importante para nosotros. Conforme a la legislación de protección de datos, le pedimos su consentimiento para enviar los datos necesarios para obtener actualizaciones gratuitas.</translation>
+    </message>
+    <message>
+        <source>The communication is encrypted and data won&apos;t be given to third parties. Included data:</source>
+        <translation>La comunicación está cifrada y los datos no se ceden a terceros. Datos incluidos:</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading free Velmora updates in the future.</source>
+        <translation>Acepto la transferencia de datos para descargar en el futuro las actualizaciones gratuitas de Velmora.</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading the free Velmora update this time.</source>
+        <translation>Acepto la transferencia de datos para descargar esta vez la actualización gratuita de Velmora.</translation>
+    </message>
+    <message>
+        <source>(You can reset the data transfer settings in the Velmora preferences &gt; general tab, if you change your mind later on.)</source>
+        <translation>(Si cambia de opinión más adelante, puede restablecer los ajustes de transferencia de datos en las preferencias de Velmora, pestaña General.)</translation>
+    </message>
 </context>
 <context>
     <name>CqvDockWidget</name>
@@ -13431,6 +13463,13 @@ background-position: left;
     <message>
         <source>Sign up for Flickr</source>
         <translation>Registrarse en Flickr</translation>
+    </message>
+</context>
+<context>
+    <name>framefindingdialog</name>
+    <message>
+        <source>Cancel frame finding</source>
+        <translation>Cancelar la detección de marcos</translation>
     </message>
 </context>
 <context>

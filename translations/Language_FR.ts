@@ -313,6 +313,38 @@ haute résolution ...</translation>
         <source>the product identifier of the connected scanner</source>
         <translation>l&apos;identifiant de produit du scanner connecté</translation>
     </message>
+    <message>
+        <source>Velmora Updates</source>
+        <translation>Mises à jour de Velmora</translation>
+    </message>
+    <message>
+        <source>We would like to provide you with free software updates which increase the performance and stability of the Velmora software, which might fix issues and glitches and which might even contain new free software functions. We want you to enjoy our product in the best possible way.</source>
+        <translation>Nous souhaitons vous fournir des mises à jour logicielles gratuites qui améliorent les performances et la stabilité du logiciel Velmora, peuvent corriger des problèmes et des défauts, voire apporter de nouvelles fonctions gratuites. Nous voulons que vous profitiez au mieux de notre produit.</translation>
+    </message>
+    <message>
+        <source>Your privacy is important to us. In conformity with data protection laws, we therefore ask for your approval to send the necessary data to get free updates for you.</source>
+        <translation>Votre vie privée nous importe. Conformément à la législation sur la protection des données, nous vous demandons donc votre accord pour envoyer les données nécessaires à l&apos;obtention de mises à jour gratuites.</translation>
+    </message>
+    <message>
+        <source>The communication is encrypted and data won&apos;t be given to third parties. Included data:</source>
+        <translation>La communication est chiffrée et les données ne sont pas transmises à des tiers. Données transmises :</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading free Velmora updates in the future.</source>
+        <translation>J&apos;accepte le transfert de données pour télécharger à l&apos;avenir les mises à jour gratuites de Velmora.</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading the free Velmora update this time.</source>
+        <translation>J&apos;accepte le transfert de données pour télécharger cette fois la mise à jour gratuite de Velmora.</translation>
+    </message>
+    <message>
+        <source>(You can reset the data transfer settings in the Velmora preferences &gt; general tab, if you change your mind later on.)</source>
+        <translation>(Si vous changez d&apos;avis plus tard, vous pouvez réinitialiser les réglages de transfert de données dans les préférences de Velmora, onglet Général.)</translation>
+    </message>
 </context>
 <context>
     <name>CqvDockWidget</name>
@@ -13431,6 +13463,13 @@ background-position: left;
     <message>
         <source>Sign up for Flickr</source>
         <translation>S&apos;inscrire à Flickr</translation>
+    </message>
+</context>
+<context>
+    <name>framefindingdialog</name>
+    <message>
+        <source>Cancel frame finding</source>
+        <translation>Annuler la détection des cadres</translation>
     </message>
 </context>
 <context>

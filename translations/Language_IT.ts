@@ -313,6 +313,38 @@ risoluzione ...</translation>
         <source>the product identifier of the connected scanner</source>
         <translation>l&apos;identificativo di prodotto dello scanner collegato</translation>
     </message>
+    <message>
+        <source>Velmora Updates</source>
+        <translation>Aggiornamenti di Velmora</translation>
+    </message>
+    <message>
+        <source>We would like to provide you with free software updates which increase the performance and stability of the Velmora software, which might fix issues and glitches and which might even contain new free software functions. We want you to enjoy our product in the best possible way.</source>
+        <translation>Desideriamo offrirvi aggiornamenti software gratuiti che migliorano le prestazioni e la stabilità del software Velmora, possono correggere problemi e difetti e perfino aggiungere nuove funzioni gratuite. Vogliamo che possiate usare il nostro prodotto nel modo migliore.</translation>
+    </message>
+    <message>
+        <source>Your privacy is important to us. In conformity with data protection laws, we therefore ask for your approval to send the necessary data to get free updates for you.</source>
+        <translation>La vostra privacy è importante per noi. In conformità alle leggi sulla protezione dei dati, chiediamo quindi il vostro consenso a inviare i dati necessari per ricevere aggiornamenti gratuiti.</translation>
+    </message>
+    <message>
+        <source>The communication is encrypted and data won&apos;t be given to third parties. Included data:</source>
+        <translation>La comunicazione è cifrata e i dati non vengono ceduti a terzi. Dati inclusi:</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading free Velmora updates in the future.</source>
+        <translation>Acconsento al trasferimento dei dati per scaricare in futuro gli aggiornamenti gratuiti di Velmora.</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading the free Velmora update this time.</source>
+        <translation>Acconsento al trasferimento dei dati per scaricare questa volta l&apos;aggiornamento gratuito di Velmora.</translation>
+    </message>
+    <message>
+        <source>(You can reset the data transfer settings in the Velmora preferences &gt; general tab, if you change your mind later on.)</source>
+        <translation>(Se in seguito cambiate idea, potete reimpostare le impostazioni di trasferimento dei dati nelle preferenze di Velmora, scheda Generale.)</translation>
+    </message>
 </context>
 <context>
     <name>CqvDockWidget</name>
@@ -13431,6 +13463,13 @@ background-position: left;
     <message>
         <source>Sign up for Flickr</source>
         <translation>Registrati a Flickr</translation>
+    </message>
+</context>
+<context>
+    <name>framefindingdialog</name>
+    <message>
+        <source>Cancel frame finding</source>
+        <translation>Annulla il rilevamento dei riquadri</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,38 @@ resolution data ...</source>
         <source>the product identifier of the connected scanner</source>
         <translation>接続されているスキャナーの製品識別子</translation>
     </message>
+    <message>
+        <source>Velmora Updates</source>
+        <translation>Velmora のアップデート</translation>
+    </message>
+    <message>
+        <source>We would like to provide you with free software updates which increase the performance and stability of the Velmora software, which might fix issues and glitches and which might even contain new free software functions. We want you to enjoy our product in the best possible way.</source>
+        <translation>Velmora ソフトウェアのパフォーマンスと安定性を高め、不具合を修正し、新しい無償機能を含むこともある無償のソフトウェアアップデートをご提供したいと考えています。製品を最適な状態でご利用いただくためです。</translation>
+    </message>
+    <message>
+        <source>Your privacy is important to us. In conformity with data protection laws, we therefore ask for your approval to send the necessary data to get free updates for you.</source>
+        <translation>お客様のプライバシーを大切にしています。データ保護法に従い、無償アップデートの取得に必要なデータを送信することについて、お客様の同意をお願いしています。</translation>
+    </message>
+    <message>
+        <source>The communication is encrypted and data won&apos;t be given to third parties. Included data:</source>
+        <translation>通信は暗号化され、データが第三者に渡ることはありません。送信されるデータ:</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading free Velmora updates in the future.</source>
+        <translation>今後も無償の Velmora アップデートをダウンロードするため、データの送信に同意します。</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading the free Velmora update this time.</source>
+        <translation>今回の無償の Velmora アップデートをダウンロードするため、データの送信に同意します。</translation>
+    </message>
+    <message>
+        <source>(You can reset the data transfer settings in the Velmora preferences &gt; general tab, if you change your mind later on.)</source>
+        <translation>(後で考えが変わった場合は、Velmora の環境設定の「一般」タブでデータ送信の設定をリセットできます。)</translation>
+    </message>
 </context>
 <context>
     <name>CqvDockWidget</name>
@@ -13430,6 +13462,13 @@ background-position: left;
     <message>
         <source>Sign up for Flickr</source>
         <translation>Flickr に登録</translation>
+    </message>
+</context>
+<context>
+    <name>framefindingdialog</name>
+    <message>
+        <source>Cancel frame finding</source>
+        <translation>フレーム検出をキャンセル</translation>
     </message>
 </context>
 <context>

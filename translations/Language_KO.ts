@@ -313,6 +313,38 @@ resolution data ...</source>
         <source>the product identifier of the connected scanner</source>
         <translation>연결된 스캐너의 제품 식별자</translation>
     </message>
+    <message>
+        <source>Velmora Updates</source>
+        <translation>Velmora 업데이트</translation>
+    </message>
+    <message>
+        <source>We would like to provide you with free software updates which increase the performance and stability of the Velmora software, which might fix issues and glitches and which might even contain new free software functions. We want you to enjoy our product in the best possible way.</source>
+        <translation>Velmora 소프트웨어의 성능과 안정성을 높이고 문제와 오류를 수정하며 새로운 무료 기능이 포함될 수도 있는 무료 소프트웨어 업데이트를 제공하고자 합니다. 당사 제품을 최상의 상태로 사용하실 수 있기를 바랍니다.</translation>
+    </message>
+    <message>
+        <source>Your privacy is important to us. In conformity with data protection laws, we therefore ask for your approval to send the necessary data to get free updates for you.</source>
+        <translation>당사는 사용자의 개인 정보를 소중히 여깁니다. 데이터 보호법에 따라 무료 업데이트를 받는 데 필요한 데이터를 전송하는 것에 대해 동의를 요청합니다.</translation>
+    </message>
+    <message>
+        <source>The communication is encrypted and data won&apos;t be given to third parties. Included data:</source>
+        <translation>통신은 암호화되며 데이터는 제3자에게 제공되지 않습니다. 포함되는 데이터:</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading free Velmora updates in the future.</source>
+        <translation>앞으로 무료 Velmora 업데이트를 다운로드하기 위한 데이터 전송에 동의합니다.</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading the free Velmora update this time.</source>
+        <translation>이번 무료 Velmora 업데이트를 다운로드하기 위한 데이터 전송에 동의합니다.</translation>
+    </message>
+    <message>
+        <source>(You can reset the data transfer settings in the Velmora preferences &gt; general tab, if you change your mind later on.)</source>
+        <translation>(나중에 생각이 바뀌면 Velmora 환경 설정의 일반 탭에서 데이터 전송 설정을 재설정할 수 있습니다.)</translation>
+    </message>
 </context>
 <context>
     <name>CqvDockWidget</name>
@@ -13430,6 +13462,13 @@ background-position: left;
     <message>
         <source>Sign up for Flickr</source>
         <translation>Flickr 가입</translation>
+    </message>
+</context>
+<context>
+    <name>framefindingdialog</name>
+    <message>
+        <source>Cancel frame finding</source>
+        <translation>프레임 감지 취소</translation>
     </message>
 </context>
 <context>

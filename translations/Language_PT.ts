@@ -313,6 +313,38 @@ resolução...</translation>
         <source>the product identifier of the connected scanner</source>
         <translation>o identificador de produto do scanner ligado</translation>
     </message>
+    <message>
+        <source>Velmora Updates</source>
+        <translation>Atualizações do Velmora</translation>
+    </message>
+    <message>
+        <source>We would like to provide you with free software updates which increase the performance and stability of the Velmora software, which might fix issues and glitches and which might even contain new free software functions. We want you to enjoy our product in the best possible way.</source>
+        <translation>Queremos disponibilizar-lhe atualizações de software gratuitas que melhoram o desempenho e a estabilidade do software Velmora, podem corrigir problemas e falhas e até trazer novas funções gratuitas. Queremos que tire o melhor partido do nosso produto.</translation>
+    </message>
+    <message>
+        <source>Your privacy is important to us. In conformity with data protection laws, we therefore ask for your approval to send the necessary data to get free updates for you.</source>
+        <translation>A sua privacidade é importante para nós. Em conformidade com a legislação de proteção de dados, pedimos o seu consentimento para enviar os dados necessários à obtenção de atualizações gratuitas.</translation>
+    </message>
+    <message>
+        <source>The communication is encrypted and data won&apos;t be given to third parties. Included data:</source>
+        <translation>A comunicação é cifrada e os dados não são cedidos a terceiros. Dados incluídos:</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading free Velmora updates in the future.</source>
+        <translation>Aceito a transferência de dados para transferir no futuro as atualizações gratuitas do Velmora.</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading the free Velmora update this time.</source>
+        <translation>Aceito a transferência de dados para transferir desta vez a atualização gratuita do Velmora.</translation>
+    </message>
+    <message>
+        <source>(You can reset the data transfer settings in the Velmora preferences &gt; general tab, if you change your mind later on.)</source>
+        <translation>(Se mudar de ideias mais tarde, pode repor as definições de transferência de dados nas preferências do Velmora, separador Geral.)</translation>
+    </message>
 </context>
 <context>
     <name>CqvDockWidget</name>
@@ -13431,6 +13463,13 @@ background-position: left;
     <message>
         <source>Sign up for Flickr</source>
         <translation>Registar-se no Flickr</translation>
+    </message>
+</context>
+<context>
+    <name>framefindingdialog</name>
+    <message>
+        <source>Cancel frame finding</source>
+        <translation>Cancelar a deteção de quadros</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,38 @@ resolution data ...</source>
         <source>the product identifier of the connected scanner</source>
         <translation>идентификатор продукта подключённого сканера</translation>
     </message>
+    <message>
+        <source>Velmora Updates</source>
+        <translation>Обновления Velmora</translation>
+    </message>
+    <message>
+        <source>We would like to provide you with free software updates which increase the performance and stability of the Velmora software, which might fix issues and glitches and which might even contain new free software functions. We want you to enjoy our product in the best possible way.</source>
+        <translation>Мы хотим предоставлять вам бесплатные обновления, которые повышают производительность и стабильность Velmora, могут исправлять ошибки и недочёты и даже добавлять новые бесплатные функции. Мы хотим, чтобы вы пользовались нашим продуктом с максимальной отдачей.</translation>
+    </message>
+    <message>
+        <source>Your privacy is important to us. In conformity with data protection laws, we therefore ask for your approval to send the necessary data to get free updates for you.</source>
+        <translation>Мы ценим вашу конфиденциальность. В соответствии с законодательством о защите данных мы просим вашего согласия на отправку данных, необходимых для получения бесплатных обновлений.</translation>
+    </message>
+    <message>
+        <source>The communication is encrypted and data won&apos;t be given to third parties. Included data:</source>
+        <translation>Соединение зашифровано, данные не передаются третьим лицам. Передаваемые данные:</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading free Velmora updates in the future.</source>
+        <translation>Я согласен на передачу данных для загрузки бесплатных обновлений Velmora в будущем.</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading the free Velmora update this time.</source>
+        <translation>Я согласен на передачу данных для загрузки бесплатного обновления Velmora в этот раз.</translation>
+    </message>
+    <message>
+        <source>(You can reset the data transfer settings in the Velmora preferences &gt; general tab, if you change your mind later on.)</source>
+        <translation>(Если позже вы передумаете, параметры передачи данных можно сбросить в настройках Velmora на вкладке «Общие».)</translation>
+    </message>
 </context>
 <context>
     <name>CqvDockWidget</name>
@@ -13432,6 +13464,13 @@ background-position: left;
     <message>
         <source>Sign up for Flickr</source>
         <translation>Зарегистрироваться во Flickr</translation>
+    </message>
+</context>
+<context>
+    <name>framefindingdialog</name>
+    <message>
+        <source>Cancel frame finding</source>
+        <translation>Отменить поиск кадров</translation>
     </message>
 </context>
 <context>

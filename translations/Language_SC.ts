@@ -313,6 +313,38 @@ resolution data ...</source>
         <source>the product identifier of the connected scanner</source>
         <translation>所连接扫描仪的产品标识</translation>
     </message>
+    <message>
+        <source>Velmora Updates</source>
+        <translation>Velmora 更新</translation>
+    </message>
+    <message>
+        <source>We would like to provide you with free software updates which increase the performance and stability of the Velmora software, which might fix issues and glitches and which might even contain new free software functions. We want you to enjoy our product in the best possible way.</source>
+        <translation>我们希望为您提供免费的软件更新，以提升 Velmora 软件的性能和稳定性，修复问题和故障，甚至可能带来新的免费功能。我们希望您以最佳方式使用我们的产品。</translation>
+    </message>
+    <message>
+        <source>Your privacy is important to us. In conformity with data protection laws, we therefore ask for your approval to send the necessary data to get free updates for you.</source>
+        <translation>我们重视您的隐私。根据数据保护法律，我们需要征得您的同意，才能发送获取免费更新所需的数据。</translation>
+    </message>
+    <message>
+        <source>The communication is encrypted and data won&apos;t be given to third parties. Included data:</source>
+        <translation>通信经过加密，数据不会提供给第三方。包含的数据：</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading free Velmora updates in the future.</source>
+        <translation>我同意传输数据，以便今后下载免费的 Velmora 更新。</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading the free Velmora update this time.</source>
+        <translation>我同意传输数据，以便本次下载免费的 Velmora 更新。</translation>
+    </message>
+    <message>
+        <source>(You can reset the data transfer settings in the Velmora preferences &gt; general tab, if you change your mind later on.)</source>
+        <translation>（如果您以后改变主意，可以在 Velmora 首选项的“常规”选项卡中重置数据传输设置。）</translation>
+    </message>
 </context>
 <context>
     <name>CqvDockWidget</name>
@@ -13430,6 +13462,13 @@ background-position: left;
     <message>
         <source>Sign up for Flickr</source>
         <translation>注册 Flickr</translation>
+    </message>
+</context>
+<context>
+    <name>framefindingdialog</name>
+    <message>
+        <source>Cancel frame finding</source>
+        <translation>取消扫描框识别</translation>
     </message>
 </context>
 <context>

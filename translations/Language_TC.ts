@@ -313,6 +313,38 @@ resolution data ...</source>
         <source>the product identifier of the connected scanner</source>
         <translation>所連接掃描器的產品識別碼</translation>
     </message>
+    <message>
+        <source>Velmora Updates</source>
+        <translation>Velmora 更新</translation>
+    </message>
+    <message>
+        <source>We would like to provide you with free software updates which increase the performance and stability of the Velmora software, which might fix issues and glitches and which might even contain new free software functions. We want you to enjoy our product in the best possible way.</source>
+        <translation>我們希望為您提供免費的軟體更新，以提升 Velmora 軟體的效能與穩定性、修正問題與錯誤，甚至可能加入新的免費功能。我們希望您能以最佳方式使用我們的產品。</translation>
+    </message>
+    <message>
+        <source>Your privacy is important to us. In conformity with data protection laws, we therefore ask for your approval to send the necessary data to get free updates for you.</source>
+        <translation>我們重視您的隱私。依據個人資料保護法規，我們需要取得您的同意，才能傳送取得免費更新所需的資料。</translation>
+    </message>
+    <message>
+        <source>The communication is encrypted and data won&apos;t be given to third parties. Included data:</source>
+        <translation>通訊經過加密，資料不會提供給第三方。包含的資料：</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading free Velmora updates in the future.</source>
+        <translation>我同意傳輸資料，以便日後下載免費的 Velmora 更新。</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading the free Velmora update this time.</source>
+        <translation>我同意傳輸資料，以便這次下載免費的 Velmora 更新。</translation>
+    </message>
+    <message>
+        <source>(You can reset the data transfer settings in the Velmora preferences &gt; general tab, if you change your mind later on.)</source>
+        <translation>（若您日後改變主意，可在 Velmora 偏好設定的「一般」標籤頁中重設資料傳輸設定。）</translation>
+    </message>
 </context>
 <context>
     <name>CqvDockWidget</name>
@@ -13430,6 +13462,13 @@ background-position: left;
     <message>
         <source>Sign up for Flickr</source>
         <translation>註冊 Flickr</translation>
+    </message>
+</context>
+<context>
+    <name>framefindingdialog</name>
+    <message>
+        <source>Cancel frame finding</source>
+        <translation>取消掃描框偵測</translation>
     </message>
 </context>
 <context>
