@@ -13473,6 +13473,37 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>iccProfEditWizChartContent</name>
+    <message>
+        <source>For correcting color casts in your calibration ICC profile, you may print a neutral target and adjust your profile manually.</source>
+        <translation>Um Farbstiche in Ihrem ICC-Kalibrierungsprofil zu korrigieren, können Sie eine neutrale Vorlage drucken und Ihr Profil von Hand anpassen.</translation>
+    </message>
+    <message>
+        <source>Step size determines the magnitude of steps from color patch to color patch of the Neutrality Test Chart. A higher number produces larger color steps while a smaller number produces finer steps.</source>
+        <translation>Die Schrittweite bestimmt, wie stark sich die Farbfelder der Neutraltest-Vorlage von Feld zu Feld unterscheiden. Ein höherer Wert ergibt größere Farbschritte, ein kleinerer Wert feinere Schritte.</translation>
+    </message>
+    <message>
+        <source>Paper and Printing Settings</source>
+        <translation>Papier- und Druckeinstellungen</translation>
+    </message>
+    <message>
+        <source>Print neutral targets*</source>
+        <translation>Neutrale Vorlagen drucken*</translation>
+    </message>
+    <message>
+        <source>Select increment:</source>
+        <translation>Schrittweite wählen:</translation>
+    </message>
+    <message>
+        <source>Select target:</source>
+        <translation>Vorlage wählen:</translation>
+    </message>
+    <message>
+        <source>Adjust:</source>
+        <translation>Anpassen:</translation>
+    </message>
+</context>
+<context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
@@ -13481,6 +13512,68 @@ background-position: left;
     <message>
         <source>Next</source>
         <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditContent</name>
+    <message>
+        <source>Find the field with the most neutral grey on each of your targets. Enter the number of the field in the matrix below.</source>
+        <translation>Suchen Sie auf jeder Ihrer Vorlagen das Feld mit dem neutralsten Grau. Geben Sie die Nummer des Felds in die Matrix unten ein.</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>Profil speichern</translation>
+    </message>
+    <message>
+        <source>Highlights:</source>
+        <translation>Lichter:</translation>
+    </message>
+    <message>
+        <source>Midtones:</source>
+        <translation>Mitteltöne:</translation>
+    </message>
+    <message>
+        <source>Shadows:</source>
+        <translation>Tiefen:</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditFooter</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disable color management in the printer driver!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Schalten Sie das Farbmanagement im Druckertreiber aus!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Print test charts</source>
+        <translation>Testvorlagen drucken</translation>
+    </message>
+    <message>
+        <source>Printing the test charts will save and set the current state based on the edited matrix.</source>
+        <translation>Beim Drucken der Testvorlagen wird der aktuelle Stand nach der bearbeiteten Matrix gespeichert und gesetzt.</translation>
+    </message>
+    <message>
+        <source>Print test image</source>
+        <translation>Testbild drucken</translation>
+    </message>
+    <message>
+        <source>Printing the test image will use the current settings from the matrix but not save it. Please do this manually.</source>
+        <translation>Beim Drucken des Testbilds werden die aktuellen Einstellungen der Matrix verwendet, aber nicht gespeichert. Speichern Sie sie bitte selbst.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Go one step back.</source>
+        <translation>Einen Schritt zurück.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fertigstellen</translation>
+    </message>
+    <message>
+        <source>Finish the editing process.</source>
+        <translation>Die Bearbeitung abschließen.</translation>
     </message>
 </context>
 <context>
@@ -13518,6 +13611,33 @@ background-position: left;
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
         <translation>&lt;b&gt;Profileditor&lt;/b&gt; – Schritt 1 von 2 – Neutrale Vorlage drucken</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizTestPrint</name>
+    <message>
+        <source>Print test image</source>
+        <translation>Testbild drucken</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For evaluating your current settings, you can print a test image now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Um Ihre aktuellen Einstellungen zu beurteilen, können Sie jetzt ein Testbild drucken.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select image</source>
+        <translation>Bild auswählen</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Kein Bild ausgewählt</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

@@ -13473,6 +13473,37 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>iccProfEditWizChartContent</name>
+    <message>
+        <source>For correcting color casts in your calibration ICC profile, you may print a neutral target and adjust your profile manually.</source>
+        <translation>Para corregir dominantes de color en su perfil ICC de calibración, puede imprimir una carta neutra y ajustar el perfil manualmente.</translation>
+    </message>
+    <message>
+        <source>Step size determines the magnitude of steps from color patch to color patch of the Neutrality Test Chart. A higher number produces larger color steps while a smaller number produces finer steps.</source>
+        <translation>El tamaño de paso determina la diferencia entre un parche de color y el siguiente en la carta de prueba de neutralidad. Un valor mayor produce pasos de color más grandes; uno menor, pasos más finos.</translation>
+    </message>
+    <message>
+        <source>Paper and Printing Settings</source>
+        <translation>Ajustes de papel e impresión</translation>
+    </message>
+    <message>
+        <source>Print neutral targets*</source>
+        <translation>Imprimir cartas neutras*</translation>
+    </message>
+    <message>
+        <source>Select increment:</source>
+        <translation>Seleccionar paso:</translation>
+    </message>
+    <message>
+        <source>Select target:</source>
+        <translation>Seleccionar carta:</translation>
+    </message>
+    <message>
+        <source>Adjust:</source>
+        <translation>Ajustar:</translation>
+    </message>
+</context>
+<context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
@@ -13481,6 +13512,68 @@ background-position: left;
     <message>
         <source>Next</source>
         <translation>Siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditContent</name>
+    <message>
+        <source>Find the field with the most neutral grey on each of your targets. Enter the number of the field in the matrix below.</source>
+        <translation>Busque en cada una de sus cartas el parche con el gris más neutro. Introduzca el número del parche en la matriz de abajo.</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>Guardar perfil</translation>
+    </message>
+    <message>
+        <source>Highlights:</source>
+        <translation>Altas luces:</translation>
+    </message>
+    <message>
+        <source>Midtones:</source>
+        <translation>Medios tonos:</translation>
+    </message>
+    <message>
+        <source>Shadows:</source>
+        <translation>Sombras:</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditFooter</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disable color management in the printer driver!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;¡Desactive la gestión del color en el controlador de impresora!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Print test charts</source>
+        <translation>Imprimir cartas de prueba</translation>
+    </message>
+    <message>
+        <source>Printing the test charts will save and set the current state based on the edited matrix.</source>
+        <translation>Al imprimir las cartas de prueba se guarda y aplica el estado actual según la matriz editada.</translation>
+    </message>
+    <message>
+        <source>Print test image</source>
+        <translation>Imprimir imagen de prueba</translation>
+    </message>
+    <message>
+        <source>Printing the test image will use the current settings from the matrix but not save it. Please do this manually.</source>
+        <translation>Al imprimir la imagen de prueba se usan los ajustes actuales de la matriz, pero no se guardan. Guárdelos manualmente.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Go one step back.</source>
+        <translation>Volver un paso atrás.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finalizar</translation>
+    </message>
+    <message>
+        <source>Finish the editing process.</source>
+        <translation>Terminar la edición.</translation>
     </message>
 </context>
 <context>
@@ -13518,6 +13611,33 @@ background-position: left;
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
         <translation>&lt;b&gt;Editor de perfiles&lt;/b&gt; - Paso 1 de 2 - Impresión de la carta neutra</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizTestPrint</name>
+    <message>
+        <source>Print test image</source>
+        <translation>Imprimir imagen de prueba</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For evaluating your current settings, you can print a test image now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Para evaluar los ajustes actuales, puede imprimir ahora una imagen de prueba.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select image</source>
+        <translation>Seleccionar imagen</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Ninguna imagen seleccionada</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

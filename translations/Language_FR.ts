@@ -13473,6 +13473,37 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>iccProfEditWizChartContent</name>
+    <message>
+        <source>For correcting color casts in your calibration ICC profile, you may print a neutral target and adjust your profile manually.</source>
+        <translation>Pour corriger les dominantes de couleur de votre profil ICC de calibrage, vous pouvez imprimer une mire neutre et ajuster votre profil manuellement.</translation>
+    </message>
+    <message>
+        <source>Step size determines the magnitude of steps from color patch to color patch of the Neutrality Test Chart. A higher number produces larger color steps while a smaller number produces finer steps.</source>
+        <translation>Le pas détermine l&apos;écart d&apos;une plage de couleur à l&apos;autre sur la mire de test de neutralité. Une valeur plus élevée donne des écarts de couleur plus grands, une valeur plus faible des écarts plus fins.</translation>
+    </message>
+    <message>
+        <source>Paper and Printing Settings</source>
+        <translation>Réglages du papier et de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Print neutral targets*</source>
+        <translation>Imprimer les mires neutres*</translation>
+    </message>
+    <message>
+        <source>Select increment:</source>
+        <translation>Choisir le pas&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Select target:</source>
+        <translation>Choisir la mire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Adjust:</source>
+        <translation>Régler&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
@@ -13481,6 +13512,68 @@ background-position: left;
     <message>
         <source>Next</source>
         <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditContent</name>
+    <message>
+        <source>Find the field with the most neutral grey on each of your targets. Enter the number of the field in the matrix below.</source>
+        <translation>Repérez sur chacune de vos mires la plage au gris le plus neutre. Saisissez le numéro de cette plage dans la matrice ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>Enregistrer le profil</translation>
+    </message>
+    <message>
+        <source>Highlights:</source>
+        <translation>Hautes lumières&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Midtones:</source>
+        <translation>Tons moyens&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Shadows:</source>
+        <translation>Ombres&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditFooter</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disable color management in the printer driver!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Désactivez la gestion des couleurs dans le pilote d&apos;imprimante !&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Print test charts</source>
+        <translation>Imprimer les mires de test</translation>
+    </message>
+    <message>
+        <source>Printing the test charts will save and set the current state based on the edited matrix.</source>
+        <translation>L&apos;impression des mires de test enregistre et applique l&apos;état actuel d&apos;après la matrice modifiée.</translation>
+    </message>
+    <message>
+        <source>Print test image</source>
+        <translation>Imprimer une image test</translation>
+    </message>
+    <message>
+        <source>Printing the test image will use the current settings from the matrix but not save it. Please do this manually.</source>
+        <translation>L&apos;impression de l&apos;image test utilise les réglages actuels de la matrice sans les enregistrer. Enregistrez-les vous-même.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Go one step back.</source>
+        <translation>Revenir d&apos;une étape.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Finish the editing process.</source>
+        <translation>Terminer la modification.</translation>
     </message>
 </context>
 <context>
@@ -13518,6 +13611,33 @@ background-position: left;
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
         <translation>&lt;b&gt;Éditeur de profils&lt;/b&gt; - Étape 1 sur 2 - Impression de la mire neutre</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizTestPrint</name>
+    <message>
+        <source>Print test image</source>
+        <translation>Imprimer une image test</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For evaluating your current settings, you can print a test image now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Pour évaluer vos réglages actuels, vous pouvez imprimer maintenant une image test.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select image</source>
+        <translation>Choisir une image</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Aucune image choisie</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>

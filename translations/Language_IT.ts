@@ -13473,6 +13473,37 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>iccProfEditWizChartContent</name>
+    <message>
+        <source>For correcting color casts in your calibration ICC profile, you may print a neutral target and adjust your profile manually.</source>
+        <translation>Per correggere le dominanti di colore nel profilo ICC di calibrazione, potete stampare un target neutro e regolare il profilo manualmente.</translation>
+    </message>
+    <message>
+        <source>Step size determines the magnitude of steps from color patch to color patch of the Neutrality Test Chart. A higher number produces larger color steps while a smaller number produces finer steps.</source>
+        <translation>Il passo determina la differenza tra una patch di colore e la successiva nel target di prova della neutralità. Un valore più alto produce passi di colore più ampi, uno più basso passi più fini.</translation>
+    </message>
+    <message>
+        <source>Paper and Printing Settings</source>
+        <translation>Impostazioni di carta e stampa</translation>
+    </message>
+    <message>
+        <source>Print neutral targets*</source>
+        <translation>Stampa target neutri*</translation>
+    </message>
+    <message>
+        <source>Select increment:</source>
+        <translation>Seleziona passo:</translation>
+    </message>
+    <message>
+        <source>Select target:</source>
+        <translation>Seleziona target:</translation>
+    </message>
+    <message>
+        <source>Adjust:</source>
+        <translation>Regola:</translation>
+    </message>
+</context>
+<context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
@@ -13481,6 +13512,68 @@ background-position: left;
     <message>
         <source>Next</source>
         <translation>Avanti</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditContent</name>
+    <message>
+        <source>Find the field with the most neutral grey on each of your targets. Enter the number of the field in the matrix below.</source>
+        <translation>Individuate su ciascun target la patch con il grigio più neutro. Inserite il numero della patch nella matrice sottostante.</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>Salva profilo</translation>
+    </message>
+    <message>
+        <source>Highlights:</source>
+        <translation>Luci:</translation>
+    </message>
+    <message>
+        <source>Midtones:</source>
+        <translation>Toni medi:</translation>
+    </message>
+    <message>
+        <source>Shadows:</source>
+        <translation>Ombre:</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditFooter</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disable color management in the printer driver!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disattivate la gestione del colore nel driver della stampante!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Print test charts</source>
+        <translation>Stampa target di prova</translation>
+    </message>
+    <message>
+        <source>Printing the test charts will save and set the current state based on the edited matrix.</source>
+        <translation>La stampa dei target di prova salva e applica lo stato attuale in base alla matrice modificata.</translation>
+    </message>
+    <message>
+        <source>Print test image</source>
+        <translation>Stampa immagine di prova</translation>
+    </message>
+    <message>
+        <source>Printing the test image will use the current settings from the matrix but not save it. Please do this manually.</source>
+        <translation>La stampa dell&apos;immagine di prova usa le impostazioni attuali della matrice senza salvarle. Salvatele manualmente.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Go one step back.</source>
+        <translation>Torna indietro di un passo.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Finish the editing process.</source>
+        <translation>Termina la modifica.</translation>
     </message>
 </context>
 <context>
@@ -13518,6 +13611,33 @@ background-position: left;
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
         <translation>&lt;b&gt;Editor dei profili&lt;/b&gt; - Passaggio 1 di 2 - Stampa del target neutro</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizTestPrint</name>
+    <message>
+        <source>Print test image</source>
+        <translation>Stampa immagine di prova</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For evaluating your current settings, you can print a test image now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Per valutare le impostazioni attuali potete stampare ora un&apos;immagine di prova.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select image</source>
+        <translation>Seleziona immagine</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Nessuna immagine selezionata</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>

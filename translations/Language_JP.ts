@@ -13472,6 +13472,37 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>iccProfEditWizChartContent</name>
+    <message>
+        <source>For correcting color casts in your calibration ICC profile, you may print a neutral target and adjust your profile manually.</source>
+        <translation>キャリブレーション用 ICC プロファイルの色かぶりを補正するには、ニュートラルターゲットを印刷してプロファイルを手動で調整します。</translation>
+    </message>
+    <message>
+        <source>Step size determines the magnitude of steps from color patch to color patch of the Neutrality Test Chart. A higher number produces larger color steps while a smaller number produces finer steps.</source>
+        <translation>ステップサイズは、ニュートラルテストチャートのカラーパッチ間の変化量を決めます。値を大きくすると色の変化が大きく、小さくすると細かくなります。</translation>
+    </message>
+    <message>
+        <source>Paper and Printing Settings</source>
+        <translation>用紙と印刷の設定</translation>
+    </message>
+    <message>
+        <source>Print neutral targets*</source>
+        <translation>ニュートラルターゲットを印刷*</translation>
+    </message>
+    <message>
+        <source>Select increment:</source>
+        <translation>ステップを選択:</translation>
+    </message>
+    <message>
+        <source>Select target:</source>
+        <translation>ターゲットを選択:</translation>
+    </message>
+    <message>
+        <source>Adjust:</source>
+        <translation>調整:</translation>
+    </message>
+</context>
+<context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
@@ -13480,6 +13511,68 @@ background-position: left;
     <message>
         <source>Next</source>
         <translation>次へ</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditContent</name>
+    <message>
+        <source>Find the field with the most neutral grey on each of your targets. Enter the number of the field in the matrix below.</source>
+        <translation>各ターゲットで最もニュートラルなグレーのパッチを探し、その番号を下のマトリックスに入力してください。</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>プロファイルを保存</translation>
+    </message>
+    <message>
+        <source>Highlights:</source>
+        <translation>ハイライト:</translation>
+    </message>
+    <message>
+        <source>Midtones:</source>
+        <translation>中間調:</translation>
+    </message>
+    <message>
+        <source>Shadows:</source>
+        <translation>シャドウ:</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditFooter</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disable color management in the printer driver!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;プリンタードライバーのカラーマネジメントをオフにしてください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Print test charts</source>
+        <translation>テストチャートを印刷</translation>
+    </message>
+    <message>
+        <source>Printing the test charts will save and set the current state based on the edited matrix.</source>
+        <translation>テストチャートを印刷すると、編集したマトリックスに基づく現在の状態が保存され、適用されます。</translation>
+    </message>
+    <message>
+        <source>Print test image</source>
+        <translation>テスト画像を印刷</translation>
+    </message>
+    <message>
+        <source>Printing the test image will use the current settings from the matrix but not save it. Please do this manually.</source>
+        <translation>テスト画像の印刷ではマトリックスの現在の設定を使用しますが、保存はされません。手動で保存してください。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Go one step back.</source>
+        <translation>1 つ前のステップに戻ります。</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Finish the editing process.</source>
+        <translation>編集を完了します。</translation>
     </message>
 </context>
 <context>
@@ -13517,6 +13610,33 @@ background-position: left;
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
         <translation>&lt;b&gt;プロファイルエディター&lt;/b&gt; - ステップ 1/2 - ニュートラルターゲットの印刷</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizTestPrint</name>
+    <message>
+        <source>Print test image</source>
+        <translation>テスト画像を印刷</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For evaluating your current settings, you can print a test image now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;現在の設定を評価するため、ここでテスト画像を印刷できます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select image</source>
+        <translation>画像を選択</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>画像が選択されていません</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>

@@ -13472,6 +13472,37 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>iccProfEditWizChartContent</name>
+    <message>
+        <source>For correcting color casts in your calibration ICC profile, you may print a neutral target and adjust your profile manually.</source>
+        <translation>캘리브레이션 ICC 프로파일의 색조 편차를 보정하려면 중립 타깃을 인쇄하고 프로파일을 수동으로 조정할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Step size determines the magnitude of steps from color patch to color patch of the Neutrality Test Chart. A higher number produces larger color steps while a smaller number produces finer steps.</source>
+        <translation>단계 크기는 중립성 테스트 차트에서 색상 패치 사이의 변화량을 정합니다. 값이 클수록 색상 단계가 커지고, 작을수록 더 세밀해집니다.</translation>
+    </message>
+    <message>
+        <source>Paper and Printing Settings</source>
+        <translation>용지 및 인쇄 설정</translation>
+    </message>
+    <message>
+        <source>Print neutral targets*</source>
+        <translation>중립 타깃 인쇄*</translation>
+    </message>
+    <message>
+        <source>Select increment:</source>
+        <translation>단계 선택:</translation>
+    </message>
+    <message>
+        <source>Select target:</source>
+        <translation>타깃 선택:</translation>
+    </message>
+    <message>
+        <source>Adjust:</source>
+        <translation>조정:</translation>
+    </message>
+</context>
+<context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
@@ -13480,6 +13511,68 @@ background-position: left;
     <message>
         <source>Next</source>
         <translation>다음</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditContent</name>
+    <message>
+        <source>Find the field with the most neutral grey on each of your targets. Enter the number of the field in the matrix below.</source>
+        <translation>각 타깃에서 가장 중립적인 회색 패치를 찾아 그 번호를 아래 행렬에 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>프로파일 저장</translation>
+    </message>
+    <message>
+        <source>Highlights:</source>
+        <translation>하이라이트:</translation>
+    </message>
+    <message>
+        <source>Midtones:</source>
+        <translation>중간톤:</translation>
+    </message>
+    <message>
+        <source>Shadows:</source>
+        <translation>섀도:</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditFooter</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disable color management in the printer driver!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;프린터 드라이버에서 색상 관리를 끄십시오!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Print test charts</source>
+        <translation>테스트 차트 인쇄</translation>
+    </message>
+    <message>
+        <source>Printing the test charts will save and set the current state based on the edited matrix.</source>
+        <translation>테스트 차트를 인쇄하면 편집한 행렬을 기준으로 현재 상태가 저장되고 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Print test image</source>
+        <translation>테스트 이미지 인쇄</translation>
+    </message>
+    <message>
+        <source>Printing the test image will use the current settings from the matrix but not save it. Please do this manually.</source>
+        <translation>테스트 이미지를 인쇄할 때는 행렬의 현재 설정을 사용하지만 저장하지는 않습니다. 직접 저장하십시오.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Go one step back.</source>
+        <translation>한 단계 뒤로 돌아갑니다.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>마침</translation>
+    </message>
+    <message>
+        <source>Finish the editing process.</source>
+        <translation>편집을 마칩니다.</translation>
     </message>
 </context>
 <context>
@@ -13517,6 +13610,33 @@ background-position: left;
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
         <translation>&lt;b&gt;프로파일 편집기&lt;/b&gt; - 2단계 중 1단계 - 중립 타깃 인쇄</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizTestPrint</name>
+    <message>
+        <source>Print test image</source>
+        <translation>테스트 이미지 인쇄</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For evaluating your current settings, you can print a test image now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;현재 설정을 평가하려면 지금 테스트 이미지를 인쇄할 수 있습니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select image</source>
+        <translation>이미지 선택</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>선택한 이미지 없음</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>

@@ -13473,6 +13473,37 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>iccProfEditWizChartContent</name>
+    <message>
+        <source>For correcting color casts in your calibration ICC profile, you may print a neutral target and adjust your profile manually.</source>
+        <translation>Para corrigir dominantes de cor no seu perfil ICC de calibração, pode imprimir um alvo neutro e ajustar o perfil manualmente.</translation>
+    </message>
+    <message>
+        <source>Step size determines the magnitude of steps from color patch to color patch of the Neutrality Test Chart. A higher number produces larger color steps while a smaller number produces finer steps.</source>
+        <translation>O passo determina a diferença entre uma amostra de cor e a seguinte no alvo de teste de neutralidade. Um valor maior produz passos de cor maiores; um valor menor, passos mais finos.</translation>
+    </message>
+    <message>
+        <source>Paper and Printing Settings</source>
+        <translation>Definições de papel e impressão</translation>
+    </message>
+    <message>
+        <source>Print neutral targets*</source>
+        <translation>Imprimir alvos neutros*</translation>
+    </message>
+    <message>
+        <source>Select increment:</source>
+        <translation>Selecionar passo:</translation>
+    </message>
+    <message>
+        <source>Select target:</source>
+        <translation>Selecionar alvo:</translation>
+    </message>
+    <message>
+        <source>Adjust:</source>
+        <translation>Ajustar:</translation>
+    </message>
+</context>
+<context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
@@ -13481,6 +13512,68 @@ background-position: left;
     <message>
         <source>Next</source>
         <translation>Seguinte</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditContent</name>
+    <message>
+        <source>Find the field with the most neutral grey on each of your targets. Enter the number of the field in the matrix below.</source>
+        <translation>Procure em cada um dos alvos a amostra com o cinzento mais neutro. Introduza o número da amostra na matriz abaixo.</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>Guardar perfil</translation>
+    </message>
+    <message>
+        <source>Highlights:</source>
+        <translation>Realces:</translation>
+    </message>
+    <message>
+        <source>Midtones:</source>
+        <translation>Meios-tons:</translation>
+    </message>
+    <message>
+        <source>Shadows:</source>
+        <translation>Sombras:</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditFooter</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disable color management in the printer driver!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desative a gestão de cor no controlador da impressora!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Print test charts</source>
+        <translation>Imprimir alvos de teste</translation>
+    </message>
+    <message>
+        <source>Printing the test charts will save and set the current state based on the edited matrix.</source>
+        <translation>A impressão dos alvos de teste guarda e aplica o estado atual com base na matriz editada.</translation>
+    </message>
+    <message>
+        <source>Print test image</source>
+        <translation>Imprimir imagem de teste</translation>
+    </message>
+    <message>
+        <source>Printing the test image will use the current settings from the matrix but not save it. Please do this manually.</source>
+        <translation>A impressão da imagem de teste usa as definições atuais da matriz, mas não as guarda. Guarde-as manualmente.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Go one step back.</source>
+        <translation>Recuar um passo.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Concluir</translation>
+    </message>
+    <message>
+        <source>Finish the editing process.</source>
+        <translation>Concluir a edição.</translation>
     </message>
 </context>
 <context>
@@ -13518,6 +13611,33 @@ background-position: left;
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
         <translation>&lt;b&gt;Editor de perfis&lt;/b&gt; - Passo 1 de 2 - Imprimir alvo neutro</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizTestPrint</name>
+    <message>
+        <source>Print test image</source>
+        <translation>Imprimir imagem de teste</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For evaluating your current settings, you can print a test image now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Para avaliar as definições atuais, pode imprimir agora uma imagem de teste.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select image</source>
+        <translation>Selecionar imagem</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Nenhuma imagem selecionada</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -13474,6 +13474,37 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>iccProfEditWizChartContent</name>
+    <message>
+        <source>For correcting color casts in your calibration ICC profile, you may print a neutral target and adjust your profile manually.</source>
+        <translation>Чтобы исправить цветовые сдвиги в калибровочном ICC-профиле, можно напечатать нейтральную мишень и настроить профиль вручную.</translation>
+    </message>
+    <message>
+        <source>Step size determines the magnitude of steps from color patch to color patch of the Neutrality Test Chart. A higher number produces larger color steps while a smaller number produces finer steps.</source>
+        <translation>Шаг определяет разницу между соседними цветовыми полями тестовой мишени нейтральности. Большее значение даёт более крупные цветовые шаги, меньшее — более мелкие.</translation>
+    </message>
+    <message>
+        <source>Paper and Printing Settings</source>
+        <translation>Параметры бумаги и печати</translation>
+    </message>
+    <message>
+        <source>Print neutral targets*</source>
+        <translation>Напечатать нейтральные мишени*</translation>
+    </message>
+    <message>
+        <source>Select increment:</source>
+        <translation>Шаг:</translation>
+    </message>
+    <message>
+        <source>Select target:</source>
+        <translation>Мишень:</translation>
+    </message>
+    <message>
+        <source>Adjust:</source>
+        <translation>Настройка:</translation>
+    </message>
+</context>
+<context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
@@ -13482,6 +13513,68 @@ background-position: left;
     <message>
         <source>Next</source>
         <translation>Далее</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditContent</name>
+    <message>
+        <source>Find the field with the most neutral grey on each of your targets. Enter the number of the field in the matrix below.</source>
+        <translation>Найдите на каждой мишени поле с самым нейтральным серым. Введите номер поля в матрицу ниже.</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>Сохранить профиль</translation>
+    </message>
+    <message>
+        <source>Highlights:</source>
+        <translation>Света:</translation>
+    </message>
+    <message>
+        <source>Midtones:</source>
+        <translation>Полутона:</translation>
+    </message>
+    <message>
+        <source>Shadows:</source>
+        <translation>Тени:</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditFooter</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disable color management in the printer driver!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Отключите управление цветом в драйвере принтера!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Print test charts</source>
+        <translation>Печать тестовых мишеней</translation>
+    </message>
+    <message>
+        <source>Printing the test charts will save and set the current state based on the edited matrix.</source>
+        <translation>При печати тестовых мишеней текущее состояние по изменённой матрице сохраняется и применяется.</translation>
+    </message>
+    <message>
+        <source>Print test image</source>
+        <translation>Печать тестового изображения</translation>
+    </message>
+    <message>
+        <source>Printing the test image will use the current settings from the matrix but not save it. Please do this manually.</source>
+        <translation>При печати тестового изображения используются текущие настройки матрицы, но они не сохраняются. Сохраните их вручную.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Go one step back.</source>
+        <translation>На шаг назад.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Finish the editing process.</source>
+        <translation>Завершить редактирование.</translation>
     </message>
 </context>
 <context>
@@ -13519,6 +13612,33 @@ background-position: left;
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
         <translation>&lt;b&gt;Редактор профилей&lt;/b&gt; — шаг 1 из 2 — печать нейтральной мишени</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizTestPrint</name>
+    <message>
+        <source>Print test image</source>
+        <translation>Печать тестового изображения</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For evaluating your current settings, you can print a test image now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Чтобы оценить текущие настройки, можно сейчас напечатать тестовое изображение.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select image</source>
+        <translation>Выбрать изображение</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Изображение не выбрано</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>

@@ -13472,6 +13472,37 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>iccProfEditWizChartContent</name>
+    <message>
+        <source>For correcting color casts in your calibration ICC profile, you may print a neutral target and adjust your profile manually.</source>
+        <translation>要校正校准 ICC 配置文件中的偏色，您可以打印中性色标并手动调整配置文件。</translation>
+    </message>
+    <message>
+        <source>Step size determines the magnitude of steps from color patch to color patch of the Neutrality Test Chart. A higher number produces larger color steps while a smaller number produces finer steps.</source>
+        <translation>步长决定中性测试色标上相邻色块之间的变化幅度。数值越大，色彩步进越大；数值越小，步进越精细。</translation>
+    </message>
+    <message>
+        <source>Paper and Printing Settings</source>
+        <translation>纸张和打印设置</translation>
+    </message>
+    <message>
+        <source>Print neutral targets*</source>
+        <translation>打印中性色标*</translation>
+    </message>
+    <message>
+        <source>Select increment:</source>
+        <translation>选择步长：</translation>
+    </message>
+    <message>
+        <source>Select target:</source>
+        <translation>选择色标：</translation>
+    </message>
+    <message>
+        <source>Adjust:</source>
+        <translation>调整：</translation>
+    </message>
+</context>
+<context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
@@ -13480,6 +13511,68 @@ background-position: left;
     <message>
         <source>Next</source>
         <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditContent</name>
+    <message>
+        <source>Find the field with the most neutral grey on each of your targets. Enter the number of the field in the matrix below.</source>
+        <translation>请在每张色标上找出最接近中性灰的色块，并在下方矩阵中输入该色块的编号。</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>保存配置文件</translation>
+    </message>
+    <message>
+        <source>Highlights:</source>
+        <translation>高光：</translation>
+    </message>
+    <message>
+        <source>Midtones:</source>
+        <translation>中间调：</translation>
+    </message>
+    <message>
+        <source>Shadows:</source>
+        <translation>阴影：</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditFooter</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disable color management in the printer driver!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;请关闭打印机驱动程序中的色彩管理！&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Print test charts</source>
+        <translation>打印测试色标</translation>
+    </message>
+    <message>
+        <source>Printing the test charts will save and set the current state based on the edited matrix.</source>
+        <translation>打印测试色标时，将根据编辑后的矩阵保存并应用当前状态。</translation>
+    </message>
+    <message>
+        <source>Print test image</source>
+        <translation>打印测试图像</translation>
+    </message>
+    <message>
+        <source>Printing the test image will use the current settings from the matrix but not save it. Please do this manually.</source>
+        <translation>打印测试图像时使用矩阵中的当前设置，但不会保存。请手动保存。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Go one step back.</source>
+        <translation>返回上一步。</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Finish the editing process.</source>
+        <translation>完成编辑。</translation>
     </message>
 </context>
 <context>
@@ -13517,6 +13610,33 @@ background-position: left;
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
         <translation>&lt;b&gt;配置文件编辑器&lt;/b&gt; - 第 1 步，共 2 步 - 打印中性色标</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizTestPrint</name>
+    <message>
+        <source>Print test image</source>
+        <translation>打印测试图像</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For evaluating your current settings, you can print a test image now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;为评估当前设置，您现在可以打印一张测试图像。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select image</source>
+        <translation>选择图像</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>未选择图像</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -13472,6 +13472,37 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>iccProfEditWizChartContent</name>
+    <message>
+        <source>For correcting color casts in your calibration ICC profile, you may print a neutral target and adjust your profile manually.</source>
+        <translation>若要校正校正用 ICC 描述檔中的偏色，您可以列印中性色卡並手動調整描述檔。</translation>
+    </message>
+    <message>
+        <source>Step size determines the magnitude of steps from color patch to color patch of the Neutrality Test Chart. A higher number produces larger color steps while a smaller number produces finer steps.</source>
+        <translation>步長決定中性測試色卡上相鄰色塊之間的變化幅度。數值越大，色彩級距越大；數值越小，級距越細。</translation>
+    </message>
+    <message>
+        <source>Paper and Printing Settings</source>
+        <translation>紙張與列印設定</translation>
+    </message>
+    <message>
+        <source>Print neutral targets*</source>
+        <translation>列印中性色卡*</translation>
+    </message>
+    <message>
+        <source>Select increment:</source>
+        <translation>選擇步長：</translation>
+    </message>
+    <message>
+        <source>Select target:</source>
+        <translation>選擇色卡：</translation>
+    </message>
+    <message>
+        <source>Adjust:</source>
+        <translation>調整：</translation>
+    </message>
+</context>
+<context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
@@ -13480,6 +13511,68 @@ background-position: left;
     <message>
         <source>Next</source>
         <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditContent</name>
+    <message>
+        <source>Find the field with the most neutral grey on each of your targets. Enter the number of the field in the matrix below.</source>
+        <translation>請在每張色卡上找出最接近中性灰的色塊，並在下方矩陣中輸入該色塊的編號。</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>儲存描述檔</translation>
+    </message>
+    <message>
+        <source>Highlights:</source>
+        <translation>亮部：</translation>
+    </message>
+    <message>
+        <source>Midtones:</source>
+        <translation>中間調：</translation>
+    </message>
+    <message>
+        <source>Shadows:</source>
+        <translation>暗部：</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditFooter</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disable color management in the printer driver!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;請關閉印表機驅動程式中的色彩管理！&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Print test charts</source>
+        <translation>列印測試色卡</translation>
+    </message>
+    <message>
+        <source>Printing the test charts will save and set the current state based on the edited matrix.</source>
+        <translation>列印測試色卡時，會依編輯後的矩陣儲存並套用目前狀態。</translation>
+    </message>
+    <message>
+        <source>Print test image</source>
+        <translation>列印測試影像</translation>
+    </message>
+    <message>
+        <source>Printing the test image will use the current settings from the matrix but not save it. Please do this manually.</source>
+        <translation>列印測試影像時會使用矩陣中的目前設定，但不會儲存。請手動儲存。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Go one step back.</source>
+        <translation>返回上一步。</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Finish the editing process.</source>
+        <translation>完成編輯。</translation>
     </message>
 </context>
 <context>
@@ -13517,6 +13610,33 @@ background-position: left;
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
         <translation>&lt;b&gt;描述檔編輯器&lt;/b&gt; - 第 1 步，共 2 步 - 列印中性色卡</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizTestPrint</name>
+    <message>
+        <source>Print test image</source>
+        <translation>列印測試影像</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For evaluating your current settings, you can print a test image now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;為評估目前的設定，您現在可以列印一張測試影像。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select image</source>
+        <translation>選擇影像</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>未選擇影像</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
