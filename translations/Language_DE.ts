@@ -9755,6 +9755,37 @@ Start</translation>
     </message>
 </context>
 <context>
+    <name>CqvZRXDirectoryNavigationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Nach links blättern</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Nach rechts blättern</translation>
+    </message>
+    <message>
+        <source>Open a native file dialog to add some folders to the lower list. Those folders could be added via drag&amp;drop on the thumbnail area, too.</source>
+        <translation>Öffnet einen Dateidialog, um der unteren Liste Ordner hinzuzufügen. Ordner lassen sich auch per Drag&amp;drop auf den Miniaturbereich hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove folders from lower list</source>
+        <translation>Ordner aus der unteren Liste entfernen</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>Ordner entfernen</translation>
+    </message>
+</context>
+<context>
     <name>CqvZRXThumbnailController</name>
     <message>
         <source>Select a directory to add</source>
@@ -13434,6 +13465,53 @@ background-position: left;
     <message>
         <source>Switch to preview mode</source>
         <translation>In den Vorschaumodus wechseln</translation>
+    </message>
+</context>
+<context>
+    <name>ZRXThumbnailWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>To parent folder</source>
+        <translation>Zum übergeordneten Ordner</translation>
+    </message>
+    <message>
+        <source>To last visited folder</source>
+        <translation>Zum zuletzt besuchten Ordner</translation>
+    </message>
+    <message>
+        <source>Change to thumbnail view.</source>
+        <translation>Zur Miniaturansicht wechseln.</translation>
+    </message>
+    <message>
+        <source>Change to list view.</source>
+        <translation>Zur Listenansicht wechseln.</translation>
+    </message>
+    <message>
+        <source>Open/ close navigation tool</source>
+        <translation>Navigation öffnen/schließen</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sortieren nach</translation>
+    </message>
+    <message>
+        <source>Sort images and folders</source>
+        <translation>Bilder und Ordner sortieren</translation>
+    </message>
+    <message>
+        <source>Back to one upper folder</source>
+        <translation>Einen Ordner nach oben</translation>
+    </message>
+    <message>
+        <source>Number of files: 9999</source>
+        <translation>Anzahl Dateien: 9999</translation>
+    </message>
+    <message>
+        <source>Show only images and folders matching the filter string. Press ESCAPE to clear the filter.</source>
+        <translation>Nur Bilder und Ordner zeigen, die zum Filtertext passen. Mit ESC wird der Filter gelöscht.</translation>
     </message>
 </context>
 <context>

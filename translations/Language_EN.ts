@@ -9685,6 +9685,37 @@ Start</source>
     </message>
 </context>
 <context>
+    <name>CqvZRXDirectoryNavigationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a native file dialog to add some folders to the lower list. Those folders could be added via drag&amp;drop on the thumbnail area, too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove folders from lower list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvZRXThumbnailController</name>
     <message>
         <source>Select a directory to add</source>
@@ -13354,6 +13385,53 @@ background-position: left;
     </message>
     <message>
         <source>Switch to preview mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ZRXThumbnailWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To parent folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To last visited folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to thumbnail view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to list view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open/ close navigation tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort images and folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to one upper folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of files: 9999</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only images and folders matching the filter string. Press ESCAPE to clear the filter.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

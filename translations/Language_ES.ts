@@ -9755,6 +9755,37 @@ Iniciar</translation>
     </message>
 </context>
 <context>
+    <name>CqvZRXDirectoryNavigationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Desplazar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Desplazar a la derecha</translation>
+    </message>
+    <message>
+        <source>Open a native file dialog to add some folders to the lower list. Those folders could be added via drag&amp;drop on the thumbnail area, too.</source>
+        <translation>Abre un cuadro de diálogo de archivos para añadir carpetas a la lista inferior. Las carpetas también pueden añadirse arrastrándolas (drag&amp;drop) a la zona de miniaturas.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Añadir carpeta</translation>
+    </message>
+    <message>
+        <source>Remove folders from lower list</source>
+        <translation>Quitar carpetas de la lista inferior</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>Quitar carpeta</translation>
+    </message>
+</context>
+<context>
     <name>CqvZRXThumbnailController</name>
     <message>
         <source>Select a directory to add</source>
@@ -13434,6 +13465,53 @@ background-position: left;
     <message>
         <source>Switch to preview mode</source>
         <translation>Cambiar al modo de vista previa</translation>
+    </message>
+</context>
+<context>
+    <name>ZRXThumbnailWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>To parent folder</source>
+        <translation>A la carpeta superior</translation>
+    </message>
+    <message>
+        <source>To last visited folder</source>
+        <translation>A la última carpeta visitada</translation>
+    </message>
+    <message>
+        <source>Change to thumbnail view.</source>
+        <translation>Cambiar a la vista de miniaturas.</translation>
+    </message>
+    <message>
+        <source>Change to list view.</source>
+        <translation>Cambiar a la vista de lista.</translation>
+    </message>
+    <message>
+        <source>Open/ close navigation tool</source>
+        <translation>Abrir/cerrar la navegación</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Sort images and folders</source>
+        <translation>Ordenar imágenes y carpetas</translation>
+    </message>
+    <message>
+        <source>Back to one upper folder</source>
+        <translation>Subir una carpeta</translation>
+    </message>
+    <message>
+        <source>Number of files: 9999</source>
+        <translation>Número de archivos: 9999</translation>
+    </message>
+    <message>
+        <source>Show only images and folders matching the filter string. Press ESCAPE to clear the filter.</source>
+        <translation>Mostrar solo las imágenes y carpetas que coinciden con el filtro. Pulse ESC para borrar el filtro.</translation>
     </message>
 </context>
 <context>

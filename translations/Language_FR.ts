@@ -9755,6 +9755,37 @@ Démarrer</translation>
     </message>
 </context>
 <context>
+    <name>CqvZRXDirectoryNavigationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Défiler vers la gauche</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Défiler vers la droite</translation>
+    </message>
+    <message>
+        <source>Open a native file dialog to add some folders to the lower list. Those folders could be added via drag&amp;drop on the thumbnail area, too.</source>
+        <translation>Ouvre un sélecteur de fichiers pour ajouter des dossiers à la liste du bas. Les dossiers peuvent aussi être ajoutés par glisser-déposer (drag&amp;drop) sur la zone des vignettes.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Ajouter un dossier</translation>
+    </message>
+    <message>
+        <source>Remove folders from lower list</source>
+        <translation>Retirer des dossiers de la liste du bas</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>Retirer le dossier</translation>
+    </message>
+</context>
+<context>
     <name>CqvZRXThumbnailController</name>
     <message>
         <source>Select a directory to add</source>
@@ -13434,6 +13465,53 @@ background-position: left;
     <message>
         <source>Switch to preview mode</source>
         <translation>Passer en mode aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>ZRXThumbnailWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>To parent folder</source>
+        <translation>Vers le dossier parent</translation>
+    </message>
+    <message>
+        <source>To last visited folder</source>
+        <translation>Vers le dernier dossier visité</translation>
+    </message>
+    <message>
+        <source>Change to thumbnail view.</source>
+        <translation>Passer à l&apos;affichage en vignettes.</translation>
+    </message>
+    <message>
+        <source>Change to list view.</source>
+        <translation>Passer à l&apos;affichage en liste.</translation>
+    </message>
+    <message>
+        <source>Open/ close navigation tool</source>
+        <translation>Ouvrir/fermer la navigation</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Trier par</translation>
+    </message>
+    <message>
+        <source>Sort images and folders</source>
+        <translation>Trier les images et les dossiers</translation>
+    </message>
+    <message>
+        <source>Back to one upper folder</source>
+        <translation>Remonter d&apos;un dossier</translation>
+    </message>
+    <message>
+        <source>Number of files: 9999</source>
+        <translation>Nombre de fichiers&#xa0;: 9999</translation>
+    </message>
+    <message>
+        <source>Show only images and folders matching the filter string. Press ESCAPE to clear the filter.</source>
+        <translation>N&apos;afficher que les images et dossiers correspondant au filtre. Appuyez sur Échap pour effacer le filtre.</translation>
     </message>
 </context>
 <context>

@@ -9755,6 +9755,37 @@ Avvia</translation>
     </message>
 </context>
 <context>
+    <name>CqvZRXDirectoryNavigationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Scorri a sinistra</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Scorri a destra</translation>
+    </message>
+    <message>
+        <source>Open a native file dialog to add some folders to the lower list. Those folders could be added via drag&amp;drop on the thumbnail area, too.</source>
+        <translation>Apre una finestra di dialogo per aggiungere cartelle all&apos;elenco inferiore. Le cartelle si possono aggiungere anche trascinandole (drag&amp;drop) nell&apos;area delle miniature.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Aggiungi cartella</translation>
+    </message>
+    <message>
+        <source>Remove folders from lower list</source>
+        <translation>Rimuovi cartelle dall&apos;elenco inferiore</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>Rimuovi cartella</translation>
+    </message>
+</context>
+<context>
     <name>CqvZRXThumbnailController</name>
     <message>
         <source>Select a directory to add</source>
@@ -13434,6 +13465,53 @@ background-position: left;
     <message>
         <source>Switch to preview mode</source>
         <translation>Passa alla modalità anteprima</translation>
+    </message>
+</context>
+<context>
+    <name>ZRXThumbnailWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>To parent folder</source>
+        <translation>Alla cartella superiore</translation>
+    </message>
+    <message>
+        <source>To last visited folder</source>
+        <translation>All&apos;ultima cartella visitata</translation>
+    </message>
+    <message>
+        <source>Change to thumbnail view.</source>
+        <translation>Passa alla vista miniature.</translation>
+    </message>
+    <message>
+        <source>Change to list view.</source>
+        <translation>Passa alla vista elenco.</translation>
+    </message>
+    <message>
+        <source>Open/ close navigation tool</source>
+        <translation>Apri/chiudi la navigazione</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordina per</translation>
+    </message>
+    <message>
+        <source>Sort images and folders</source>
+        <translation>Ordina immagini e cartelle</translation>
+    </message>
+    <message>
+        <source>Back to one upper folder</source>
+        <translation>Sali di una cartella</translation>
+    </message>
+    <message>
+        <source>Number of files: 9999</source>
+        <translation>Numero di file: 9999</translation>
+    </message>
+    <message>
+        <source>Show only images and folders matching the filter string. Press ESCAPE to clear the filter.</source>
+        <translation>Mostra solo le immagini e le cartelle corrispondenti al filtro. Premere ESC per cancellare il filtro.</translation>
     </message>
 </context>
 <context>

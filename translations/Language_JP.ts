@@ -9754,6 +9754,37 @@ Start</source>
     </message>
 </context>
 <context>
+    <name>CqvZRXDirectoryNavigationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>左へスクロール</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>右へスクロール</translation>
+    </message>
+    <message>
+        <source>Open a native file dialog to add some folders to the lower list. Those folders could be added via drag&amp;drop on the thumbnail area, too.</source>
+        <translation>ファイルダイアログを開いて、下のリストにフォルダーを追加します。フォルダーはサムネイル領域へのドラッグ&amp;ドロップでも追加できます。</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>フォルダーを追加</translation>
+    </message>
+    <message>
+        <source>Remove folders from lower list</source>
+        <translation>下のリストからフォルダーを削除</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>フォルダーを削除</translation>
+    </message>
+</context>
+<context>
     <name>CqvZRXThumbnailController</name>
     <message>
         <source>Select a directory to add</source>
@@ -13433,6 +13464,53 @@ background-position: left;
     <message>
         <source>Switch to preview mode</source>
         <translation>プレビューモードに切り替え</translation>
+    </message>
+</context>
+<context>
+    <name>ZRXThumbnailWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>To parent folder</source>
+        <translation>親フォルダーへ</translation>
+    </message>
+    <message>
+        <source>To last visited folder</source>
+        <translation>最後に開いたフォルダーへ</translation>
+    </message>
+    <message>
+        <source>Change to thumbnail view.</source>
+        <translation>サムネイル表示に切り替えます。</translation>
+    </message>
+    <message>
+        <source>Change to list view.</source>
+        <translation>リスト表示に切り替えます。</translation>
+    </message>
+    <message>
+        <source>Open/ close navigation tool</source>
+        <translation>ナビゲーションを開く/閉じる</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>Sort images and folders</source>
+        <translation>画像とフォルダーを並べ替えます</translation>
+    </message>
+    <message>
+        <source>Back to one upper folder</source>
+        <translation>1 つ上のフォルダーへ</translation>
+    </message>
+    <message>
+        <source>Number of files: 9999</source>
+        <translation>ファイル数: 9999</translation>
+    </message>
+    <message>
+        <source>Show only images and folders matching the filter string. Press ESCAPE to clear the filter.</source>
+        <translation>フィルター文字列に一致する画像とフォルダーだけを表示します。ESC キーでフィルターを解除します。</translation>
     </message>
 </context>
 <context>

@@ -9754,6 +9754,37 @@ Start</source>
     </message>
 </context>
 <context>
+    <name>CqvZRXDirectoryNavigationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>왼쪽으로 스크롤</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>오른쪽으로 스크롤</translation>
+    </message>
+    <message>
+        <source>Open a native file dialog to add some folders to the lower list. Those folders could be added via drag&amp;drop on the thumbnail area, too.</source>
+        <translation>파일 대화 상자를 열어 아래 목록에 폴더를 추가합니다. 썸네일 영역에 끌어다 놓아도(drag&amp;drop) 폴더를 추가할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>폴더 추가</translation>
+    </message>
+    <message>
+        <source>Remove folders from lower list</source>
+        <translation>아래 목록에서 폴더 제거</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>폴더 제거</translation>
+    </message>
+</context>
+<context>
     <name>CqvZRXThumbnailController</name>
     <message>
         <source>Select a directory to add</source>
@@ -13433,6 +13464,53 @@ background-position: left;
     <message>
         <source>Switch to preview mode</source>
         <translation>미리 보기 모드로 전환</translation>
+    </message>
+</context>
+<context>
+    <name>ZRXThumbnailWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>To parent folder</source>
+        <translation>상위 폴더로</translation>
+    </message>
+    <message>
+        <source>To last visited folder</source>
+        <translation>마지막으로 방문한 폴더로</translation>
+    </message>
+    <message>
+        <source>Change to thumbnail view.</source>
+        <translation>썸네일 보기로 전환합니다.</translation>
+    </message>
+    <message>
+        <source>Change to list view.</source>
+        <translation>목록 보기로 전환합니다.</translation>
+    </message>
+    <message>
+        <source>Open/ close navigation tool</source>
+        <translation>탐색 도구 열기/닫기</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>정렬 기준</translation>
+    </message>
+    <message>
+        <source>Sort images and folders</source>
+        <translation>이미지와 폴더 정렬</translation>
+    </message>
+    <message>
+        <source>Back to one upper folder</source>
+        <translation>한 단계 위 폴더로</translation>
+    </message>
+    <message>
+        <source>Number of files: 9999</source>
+        <translation>파일 수: 9999</translation>
+    </message>
+    <message>
+        <source>Show only images and folders matching the filter string. Press ESCAPE to clear the filter.</source>
+        <translation>필터 문자열과 일치하는 이미지와 폴더만 표시합니다. ESC 키를 누르면 필터가 지워집니다.</translation>
     </message>
 </context>
 <context>

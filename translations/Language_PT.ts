@@ -9755,6 +9755,37 @@ Iniciar</translation>
     </message>
 </context>
 <context>
+    <name>CqvZRXDirectoryNavigationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Deslocar para a esquerda</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Deslocar para a direita</translation>
+    </message>
+    <message>
+        <source>Open a native file dialog to add some folders to the lower list. Those folders could be added via drag&amp;drop on the thumbnail area, too.</source>
+        <translation>Abre uma caixa de diálogo para adicionar pastas à lista inferior. As pastas também podem ser adicionadas arrastando-as (drag&amp;drop) para a área das miniaturas.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Adicionar pasta</translation>
+    </message>
+    <message>
+        <source>Remove folders from lower list</source>
+        <translation>Remover pastas da lista inferior</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>Remover pasta</translation>
+    </message>
+</context>
+<context>
     <name>CqvZRXThumbnailController</name>
     <message>
         <source>Select a directory to add</source>
@@ -13434,6 +13465,53 @@ background-position: left;
     <message>
         <source>Switch to preview mode</source>
         <translation>Mudar para o modo de pré-visualização</translation>
+    </message>
+</context>
+<context>
+    <name>ZRXThumbnailWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>To parent folder</source>
+        <translation>Para a pasta superior</translation>
+    </message>
+    <message>
+        <source>To last visited folder</source>
+        <translation>Para a última pasta visitada</translation>
+    </message>
+    <message>
+        <source>Change to thumbnail view.</source>
+        <translation>Mudar para a vista de miniaturas.</translation>
+    </message>
+    <message>
+        <source>Change to list view.</source>
+        <translation>Mudar para a vista de lista.</translation>
+    </message>
+    <message>
+        <source>Open/ close navigation tool</source>
+        <translation>Abrir/fechar a navegação</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Sort images and folders</source>
+        <translation>Ordenar imagens e pastas</translation>
+    </message>
+    <message>
+        <source>Back to one upper folder</source>
+        <translation>Subir uma pasta</translation>
+    </message>
+    <message>
+        <source>Number of files: 9999</source>
+        <translation>Número de ficheiros: 9999</translation>
+    </message>
+    <message>
+        <source>Show only images and folders matching the filter string. Press ESCAPE to clear the filter.</source>
+        <translation>Mostrar apenas as imagens e pastas que correspondem ao filtro. Prima ESC para limpar o filtro.</translation>
     </message>
 </context>
 <context>

@@ -9756,6 +9756,37 @@ Start</source>
     </message>
 </context>
 <context>
+    <name>CqvZRXDirectoryNavigationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Прокрутить влево</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Прокрутить вправо</translation>
+    </message>
+    <message>
+        <source>Open a native file dialog to add some folders to the lower list. Those folders could be added via drag&amp;drop on the thumbnail area, too.</source>
+        <translation>Открывает диалог выбора, чтобы добавить папки в нижний список. Папки можно также добавить перетаскиванием (drag&amp;drop) в область миниатюр.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Добавить папку</translation>
+    </message>
+    <message>
+        <source>Remove folders from lower list</source>
+        <translation>Удалить папки из нижнего списка</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>Удалить папку</translation>
+    </message>
+</context>
+<context>
     <name>CqvZRXThumbnailController</name>
     <message>
         <source>Select a directory to add</source>
@@ -13435,6 +13466,53 @@ background-position: left;
     <message>
         <source>Switch to preview mode</source>
         <translation>Переключиться в режим предпросмотра</translation>
+    </message>
+</context>
+<context>
+    <name>ZRXThumbnailWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>To parent folder</source>
+        <translation>В родительскую папку</translation>
+    </message>
+    <message>
+        <source>To last visited folder</source>
+        <translation>В последнюю посещённую папку</translation>
+    </message>
+    <message>
+        <source>Change to thumbnail view.</source>
+        <translation>Переключиться на миниатюры.</translation>
+    </message>
+    <message>
+        <source>Change to list view.</source>
+        <translation>Переключиться на список.</translation>
+    </message>
+    <message>
+        <source>Open/ close navigation tool</source>
+        <translation>Открыть/закрыть навигацию</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>Sort images and folders</source>
+        <translation>Сортировать изображения и папки</translation>
+    </message>
+    <message>
+        <source>Back to one upper folder</source>
+        <translation>На папку выше</translation>
+    </message>
+    <message>
+        <source>Number of files: 9999</source>
+        <translation>Число файлов: 9999</translation>
+    </message>
+    <message>
+        <source>Show only images and folders matching the filter string. Press ESCAPE to clear the filter.</source>
+        <translation>Показывать только изображения и папки, подходящие под фильтр. Нажмите ESC, чтобы сбросить фильтр.</translation>
     </message>
 </context>
 <context>

@@ -9754,6 +9754,37 @@ Start</source>
     </message>
 </context>
 <context>
+    <name>CqvZRXDirectoryNavigationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>向左滚动</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>向右滚动</translation>
+    </message>
+    <message>
+        <source>Open a native file dialog to add some folders to the lower list. Those folders could be added via drag&amp;drop on the thumbnail area, too.</source>
+        <translation>打开文件对话框，向下方列表添加文件夹。也可以将文件夹拖放 (drag&amp;drop) 到缩略图区域来添加。</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>添加文件夹</translation>
+    </message>
+    <message>
+        <source>Remove folders from lower list</source>
+        <translation>从下方列表移除文件夹</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>移除文件夹</translation>
+    </message>
+</context>
+<context>
     <name>CqvZRXThumbnailController</name>
     <message>
         <source>Select a directory to add</source>
@@ -13433,6 +13464,53 @@ background-position: left;
     <message>
         <source>Switch to preview mode</source>
         <translation>切换到预览模式</translation>
+    </message>
+</context>
+<context>
+    <name>ZRXThumbnailWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>To parent folder</source>
+        <translation>转到上级文件夹</translation>
+    </message>
+    <message>
+        <source>To last visited folder</source>
+        <translation>转到上次访问的文件夹</translation>
+    </message>
+    <message>
+        <source>Change to thumbnail view.</source>
+        <translation>切换到缩略图视图。</translation>
+    </message>
+    <message>
+        <source>Change to list view.</source>
+        <translation>切换到列表视图。</translation>
+    </message>
+    <message>
+        <source>Open/ close navigation tool</source>
+        <translation>打开/关闭导航工具</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>排序方式</translation>
+    </message>
+    <message>
+        <source>Sort images and folders</source>
+        <translation>对图像和文件夹排序</translation>
+    </message>
+    <message>
+        <source>Back to one upper folder</source>
+        <translation>返回上一级文件夹</translation>
+    </message>
+    <message>
+        <source>Number of files: 9999</source>
+        <translation>文件数：9999</translation>
+    </message>
+    <message>
+        <source>Show only images and folders matching the filter string. Press ESCAPE to clear the filter.</source>
+        <translation>仅显示与筛选文字匹配的图像和文件夹。按 ESC 清除筛选。</translation>
     </message>
 </context>
 <context>

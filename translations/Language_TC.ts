@@ -9754,6 +9754,37 @@ Start</source>
     </message>
 </context>
 <context>
+    <name>CqvZRXDirectoryNavigationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>向左捲動</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>向右捲動</translation>
+    </message>
+    <message>
+        <source>Open a native file dialog to add some folders to the lower list. Those folders could be added via drag&amp;drop on the thumbnail area, too.</source>
+        <translation>開啟檔案對話框，將資料夾加入下方清單。也可以將資料夾拖放 (drag&amp;drop) 到縮圖區域來加入。</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>加入資料夾</translation>
+    </message>
+    <message>
+        <source>Remove folders from lower list</source>
+        <translation>從下方清單移除資料夾</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>移除資料夾</translation>
+    </message>
+</context>
+<context>
     <name>CqvZRXThumbnailController</name>
     <message>
         <source>Select a directory to add</source>
@@ -13433,6 +13464,53 @@ background-position: left;
     <message>
         <source>Switch to preview mode</source>
         <translation>切換到預覽模式</translation>
+    </message>
+</context>
+<context>
+    <name>ZRXThumbnailWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>To parent folder</source>
+        <translation>至上層資料夾</translation>
+    </message>
+    <message>
+        <source>To last visited folder</source>
+        <translation>至上次瀏覽的資料夾</translation>
+    </message>
+    <message>
+        <source>Change to thumbnail view.</source>
+        <translation>切換為縮圖檢視。</translation>
+    </message>
+    <message>
+        <source>Change to list view.</source>
+        <translation>切換為清單檢視。</translation>
+    </message>
+    <message>
+        <source>Open/ close navigation tool</source>
+        <translation>開啟/關閉導覽工具</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>排序方式</translation>
+    </message>
+    <message>
+        <source>Sort images and folders</source>
+        <translation>排序影像與資料夾</translation>
+    </message>
+    <message>
+        <source>Back to one upper folder</source>
+        <translation>回到上一層資料夾</translation>
+    </message>
+    <message>
+        <source>Number of files: 9999</source>
+        <translation>檔案數：9999</translation>
+    </message>
+    <message>
+        <source>Show only images and folders matching the filter string. Press ESCAPE to clear the filter.</source>
+        <translation>只顯示符合篩選文字的影像與資料夾。按 ESC 可清除篩選。</translation>
     </message>
 </context>
 <context>

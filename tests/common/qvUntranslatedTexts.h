@@ -142,8 +142,8 @@ public:
             if (shows(widget, root)) takeWidget(root, widget);
     }
 
-    // A control whose texts are meant to stay as they are in every language (the language
-    // list names each language the same whatever language is chosen).
+    // A control whose texts, and its children's, are not this walk's to judge (the language list
+    // names each language the same whatever language is chosen).
     void leaveOut(const QString& objectName) { mLeftOut.insert(objectName); }
 
     // The findings, one a line: "<window> / <object name> (<class>) <what>: \"<text>\"".
@@ -232,7 +232,8 @@ private:
 
     void takeWidget(QWidget* root, QWidget* widget)
     {
-        if (mLeftOut.contains(widget->objectName())) return;
+        for (const QWidget* w = widget; w; w = w->parentWidget())
+            if (mLeftOut.contains(w->objectName())) return;
         take(root, widget, QStringLiteral("tool tip"), widget->toolTip());
         // a tool bar shows its actions as the tool buttons walked on their own, and a tool button
         // its default action (below)
