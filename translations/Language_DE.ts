@@ -13533,6 +13533,21 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>dropboxexportwidget</name>
+    <message>
+        <source>Image size:</source>
+        <translation>Bildgröße:</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Publish to your Dropbox folder.</source>
+        <translation>In Ihrem Dropbox-Ordner veröffentlichen.</translation>
+    </message>
+</context>
+<context>
     <name>flickrLogIn</name>
     <message>
         <source>Please connect your flickr account to share your images directly from within Velmora.</source>
@@ -13541,6 +13556,49 @@ background-position: left;
     <message>
         <source>Sign up for Flickr</source>
         <translation>Bei Flickr registrieren</translation>
+    </message>
+</context>
+<context>
+    <name>flickrexportwidget</name>
+    <message>
+        <source>Only you</source>
+        <translation>Nur Sie</translation>
+    </message>
+    <message>
+        <source>Your family</source>
+        <translation>Ihre Familie</translation>
+    </message>
+    <message>
+        <source>Your friends</source>
+        <translation>Ihre Freunde</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Upload current image to your flickr account</source>
+        <translation>Aktuelles Bild in Ihr Flickr-Konto hochladen</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Name des Albums</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privatsphäre</translation>
     </message>
 </context>
 <context>
@@ -15772,6 +15830,29 @@ Das ist hilfreich, um die automatische Index-Benennung im Dialog „Speichern un
     <message>
         <source>Process in JobManager selected entries</source>
         <translation>Im Jobmanager ausgewählte Einträge verarbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>shareWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Account&lt;br&gt;description:</source>
+        <translation>Konto-&lt;br&gt;beschreibung:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>QuickTime-Lernvideo öffnen</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>PDF-Hilfedokument öffnen</translation>
     </message>
 </context>
 <context>

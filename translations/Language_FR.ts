@@ -13533,6 +13533,21 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>dropboxexportwidget</name>
+    <message>
+        <source>Image size:</source>
+        <translation>Taille de l&apos;image&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publier</translation>
+    </message>
+    <message>
+        <source>Publish to your Dropbox folder.</source>
+        <translation>Publier dans votre dossier Dropbox.</translation>
+    </message>
+</context>
+<context>
     <name>flickrLogIn</name>
     <message>
         <source>Please connect your flickr account to share your images directly from within Velmora.</source>
@@ -13541,6 +13556,49 @@ background-position: left;
     <message>
         <source>Sign up for Flickr</source>
         <translation>S&apos;inscrire à Flickr</translation>
+    </message>
+</context>
+<context>
+    <name>flickrexportwidget</name>
+    <message>
+        <source>Only you</source>
+        <translation>Vous seul</translation>
+    </message>
+    <message>
+        <source>Your family</source>
+        <translation>Votre famille</translation>
+    </message>
+    <message>
+        <source>Your friends</source>
+        <translation>Vos amis</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Tout le monde</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publier</translation>
+    </message>
+    <message>
+        <source>Upload current image to your flickr account</source>
+        <translation>Envoyer l&apos;image actuelle sur votre compte Flickr</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Où</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Nom de l&apos;album</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Taille de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Confidentialité</translation>
     </message>
 </context>
 <context>
@@ -15772,6 +15830,29 @@ Cela est utile pour employer la dénomination automatique par index de la boîte
     <message>
         <source>Process in JobManager selected entries</source>
         <translation>Traiter les entrées sélectionnées dans le gestionnaire de travaux</translation>
+    </message>
+</context>
+<context>
+    <name>shareWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Account&lt;br&gt;description:</source>
+        <translation>Description&lt;br&gt;du compte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Ouvrir l&apos;aide PDF</translation>
     </message>
 </context>
 <context>

@@ -13532,6 +13532,21 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>dropboxexportwidget</name>
+    <message>
+        <source>Image size:</source>
+        <translation>画像サイズ:</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>公開</translation>
+    </message>
+    <message>
+        <source>Publish to your Dropbox folder.</source>
+        <translation>Dropbox フォルダーに公開します。</translation>
+    </message>
+</context>
+<context>
     <name>flickrLogIn</name>
     <message>
         <source>Please connect your flickr account to share your images directly from within Velmora.</source>
@@ -13540,6 +13555,49 @@ background-position: left;
     <message>
         <source>Sign up for Flickr</source>
         <translation>Flickr に登録</translation>
+    </message>
+</context>
+<context>
+    <name>flickrexportwidget</name>
+    <message>
+        <source>Only you</source>
+        <translation>自分のみ</translation>
+    </message>
+    <message>
+        <source>Your family</source>
+        <translation>家族</translation>
+    </message>
+    <message>
+        <source>Your friends</source>
+        <translation>友人</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>全員</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>公開</translation>
+    </message>
+    <message>
+        <source>Upload current image to your flickr account</source>
+        <translation>現在の画像を Flickr アカウントにアップロードします</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>保存先</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>アルバム名</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>画像サイズ</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>プライバシー</translation>
     </message>
 </context>
 <context>
@@ -15771,6 +15829,29 @@ This is helpful for using the automatic index naming option in the &quot;Save As
     <message>
         <source>Process in JobManager selected entries</source>
         <translation>ジョブマネージャーで選択した項目を処理</translation>
+    </message>
+</context>
+<context>
+    <name>shareWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Account&lt;br&gt;description:</source>
+        <translation>アカウントの&lt;br&gt;説明:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>QuickTime チュートリアルムービーを開く</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>PDF ヘルプドキュメントを開く</translation>
     </message>
 </context>
 <context>

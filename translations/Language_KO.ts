@@ -13532,6 +13532,21 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>dropboxexportwidget</name>
+    <message>
+        <source>Image size:</source>
+        <translation>이미지 크기:</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>게시</translation>
+    </message>
+    <message>
+        <source>Publish to your Dropbox folder.</source>
+        <translation>Dropbox 폴더에 게시합니다.</translation>
+    </message>
+</context>
+<context>
     <name>flickrLogIn</name>
     <message>
         <source>Please connect your flickr account to share your images directly from within Velmora.</source>
@@ -13540,6 +13555,49 @@ background-position: left;
     <message>
         <source>Sign up for Flickr</source>
         <translation>Flickr 가입</translation>
+    </message>
+</context>
+<context>
+    <name>flickrexportwidget</name>
+    <message>
+        <source>Only you</source>
+        <translation>나만</translation>
+    </message>
+    <message>
+        <source>Your family</source>
+        <translation>가족</translation>
+    </message>
+    <message>
+        <source>Your friends</source>
+        <translation>친구</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>모두</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>게시</translation>
+    </message>
+    <message>
+        <source>Upload current image to your flickr account</source>
+        <translation>현재 이미지를 Flickr 계정에 업로드합니다</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>앨범 이름</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>이미지 크기</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>공개 범위</translation>
     </message>
 </context>
 <context>
@@ -15771,6 +15829,29 @@ This is helpful for using the automatic index naming option in the &quot;Save As
     <message>
         <source>Process in JobManager selected entries</source>
         <translation>작업 관리자에서 선택한 항목 처리</translation>
+    </message>
+</context>
+<context>
+    <name>shareWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Account&lt;br&gt;description:</source>
+        <translation>계정&lt;br&gt;설명:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>QuickTime 자습서 동영상 열기</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>PDF 도움말 문서 열기</translation>
     </message>
 </context>
 <context>

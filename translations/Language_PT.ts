@@ -13533,6 +13533,21 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>dropboxexportwidget</name>
+    <message>
+        <source>Image size:</source>
+        <translation>Tamanho da imagem:</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publicar</translation>
+    </message>
+    <message>
+        <source>Publish to your Dropbox folder.</source>
+        <translation>Publicar na sua pasta do Dropbox.</translation>
+    </message>
+</context>
+<context>
     <name>flickrLogIn</name>
     <message>
         <source>Please connect your flickr account to share your images directly from within Velmora.</source>
@@ -13541,6 +13556,49 @@ background-position: left;
     <message>
         <source>Sign up for Flickr</source>
         <translation>Registar-se no Flickr</translation>
+    </message>
+</context>
+<context>
+    <name>flickrexportwidget</name>
+    <message>
+        <source>Only you</source>
+        <translation>Apenas o utilizador</translation>
+    </message>
+    <message>
+        <source>Your family</source>
+        <translation>A sua família</translation>
+    </message>
+    <message>
+        <source>Your friends</source>
+        <translation>Os seus amigos</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publicar</translation>
+    </message>
+    <message>
+        <source>Upload current image to your flickr account</source>
+        <translation>Carregar a imagem atual para a sua conta do Flickr</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Onde</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Nome do álbum</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Tamanho da imagem</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacidade</translation>
     </message>
 </context>
 <context>
@@ -15772,6 +15830,29 @@ This is helpful for using the automatic index naming option in the &quot;Save As
     <message>
         <source>Process in JobManager selected entries</source>
         <translation>Processar as entradas selecionadas no gestor de trabalhos</translation>
+    </message>
+</context>
+<context>
+    <name>shareWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Account&lt;br&gt;description:</source>
+        <translation>Descrição&lt;br&gt;da conta:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Abrir o documento de ajuda em PDF</translation>
     </message>
 </context>
 <context>

@@ -13532,6 +13532,21 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>dropboxexportwidget</name>
+    <message>
+        <source>Image size:</source>
+        <translation>影像大小：</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>發佈</translation>
+    </message>
+    <message>
+        <source>Publish to your Dropbox folder.</source>
+        <translation>發佈到您的 Dropbox 資料夾。</translation>
+    </message>
+</context>
+<context>
     <name>flickrLogIn</name>
     <message>
         <source>Please connect your flickr account to share your images directly from within Velmora.</source>
@@ -13540,6 +13555,49 @@ background-position: left;
     <message>
         <source>Sign up for Flickr</source>
         <translation>註冊 Flickr</translation>
+    </message>
+</context>
+<context>
+    <name>flickrexportwidget</name>
+    <message>
+        <source>Only you</source>
+        <translation>僅限自己</translation>
+    </message>
+    <message>
+        <source>Your family</source>
+        <translation>家人</translation>
+    </message>
+    <message>
+        <source>Your friends</source>
+        <translation>朋友</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>所有人</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>發佈</translation>
+    </message>
+    <message>
+        <source>Upload current image to your flickr account</source>
+        <translation>將目前影像上傳到您的 Flickr 帳號</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>相簿名稱</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>影像大小</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>隱私</translation>
     </message>
 </context>
 <context>
@@ -15771,6 +15829,29 @@ This is helpful for using the automatic index naming option in the &quot;Save As
     <message>
         <source>Process in JobManager selected entries</source>
         <translation>處理工作管理員中選取的項目</translation>
+    </message>
+</context>
+<context>
+    <name>shareWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Account&lt;br&gt;description:</source>
+        <translation>帳號&lt;br&gt;說明：</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>開啟 QuickTime 教學影片</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>開啟 PDF 說明文件</translation>
     </message>
 </context>
 <context>
