@@ -313,6 +313,38 @@ aufgelöste Daten ...</translation>
         <source>the product identifier of the connected scanner</source>
         <translation>die Produktkennung des angeschlossenen Scanners</translation>
     </message>
+    <message>
+        <source>Velmora Updates</source>
+        <translation>Velmora-Aktualisierungen</translation>
+    </message>
+    <message>
+        <source>We would like to provide you with free software updates which increase the performance and stability of the Velmora software, which might fix issues and glitches and which might even contain new free software functions. We want you to enjoy our product in the best possible way.</source>
+        <translation>Wir möchten Ihnen kostenlose Softwareaktualisierungen bereitstellen, die Leistung und Stabilität der Velmora-Software verbessern, Fehler beheben und sogar neue kostenlose Funktionen enthalten können. Sie sollen unser Produkt bestmöglich nutzen können.</translation>
+    </message>
+    <message>
+        <source>Your privacy is important to us. In conformity with data protection laws, we therefore ask for your approval to send the necessary data to get free updates for you.</source>
+        <translation>Ihre Privatsphäre ist uns wichtig. Gemäß den Datenschutzgesetzen bitten wir Sie daher um Ihre Zustimmung, die für kostenlose Aktualisierungen nötigen Daten zu senden.</translation>
+    </message>
+    <message>
+        <source>The communication is encrypted and data won&apos;t be given to third parties. Included data:</source>
+        <translation>Die Verbindung ist verschlüsselt, und die Daten werden nicht an Dritte weitergegeben. Übermittelte Daten:</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading free Velmora updates in the future.</source>
+        <translation>Ich stimme der Übertragung von Daten zum Herunterladen kostenloser Velmora-Aktualisierungen auch künftig zu.</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading the free Velmora update this time.</source>
+        <translation>Ich stimme der Übertragung von Daten zum Herunterladen der kostenlosen Velmora-Aktualisierung dieses Mal zu.</translation>
+    </message>
+    <message>
+        <source>(You can reset the data transfer settings in the Velmora preferences &gt; general tab, if you change your mind later on.)</source>
+        <translation>(Falls Sie es sich später anders überlegen, können Sie die Einstellungen zur Datenübertragung in den Velmora-Einstellungen auf der Registerkarte „Allgemein“ zurücksetzen.)</translation>
+    </message>
 </context>
 <context>
     <name>CqvDockWidget</name>
@@ -5059,6 +5091,10 @@ monitoring disabled</source>
         <translation>Jobmanager-iOS-
 Überwachung deaktiviert</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
@@ -6561,6 +6597,10 @@ Bitte legen Sie ein oder mehrere leere Blätter des Papiers, mit dem Sie die Vor
     <message>
         <source>Print cancelled</source>
         <translation>Drucken abgebrochen</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Keine&gt;</translation>
     </message>
 </context>
 <context>
@@ -8833,6 +8873,17 @@ monitoring disabled</source>
     </message>
 </context>
 <context>
+    <name>CqvSACFinishedProcessItem</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation>%1,%2 MB</translation>
+    </message>
+</context>
+<context>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
@@ -9612,6 +9663,14 @@ monitoring disabled</source>
         <source>QV Preferences (*.zip)</source>
         <translation>QV-Einstellungen (*.zip)</translation>
     </message>
+    <message>
+        <source>© 2008–2026 Quillmoor Labs. Velmora and Routewise are trademarks of Quillmoor Labs.</source>
+        <translation>© 2008–2026 Quillmoor Labs. Velmora und Routewise sind Marken von Quillmoor Labs.</translation>
+    </message>
+    <message>
+        <source>none registered</source>
+        <translation>keine angemeldet</translation>
+    </message>
 </context>
 <context>
     <name>CqvWelcomeWindowForm</name>
@@ -9693,6 +9752,37 @@ Start</translation>
     <message>
         <source>Current directory</source>
         <translation>Aktueller Ordner</translation>
+    </message>
+</context>
+<context>
+    <name>CqvZRXDirectoryNavigationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Nach links blättern</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Nach rechts blättern</translation>
+    </message>
+    <message>
+        <source>Open a native file dialog to add some folders to the lower list. Those folders could be added via drag&amp;drop on the thumbnail area, too.</source>
+        <translation>Öffnet einen Dateidialog, um der unteren Liste Ordner hinzuzufügen. Ordner lassen sich auch per Drag&amp;drop auf den Miniaturbereich hinzufügen.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove folders from lower list</source>
+        <translation>Ordner aus der unteren Liste entfernen</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>Ordner entfernen</translation>
     </message>
 </context>
 <context>
@@ -10669,6 +10759,90 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     <message>
         <source>Reset values to default</source>
         <translation>Werte auf Standard zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>Art der Darstellung wählen</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Markieren</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Korrigieren</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Erkennung</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>Empfindlichkeit der Erkennung einstellen</translation>
+    </message>
+    <message>
+        <source>Defect Size</source>
+        <translation>Defektgröße</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>Größe der Artefakte einstellen, die als Defekte erkannt werden</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Erweiterung</translation>
+    </message>
+    <message>
+        <source>Adjust defect marker size for improving evaluation of iQLR defect detection.</source>
+        <translation>Größe der Defektmarkierung anpassen, um die iQLR-Defekterkennung besser beurteilen zu können.</translation>
+    </message>
+    <message>
+        <source>Use manual offset</source>
+        <translation>Manuellen Versatz verwenden</translation>
+    </message>
+    <message>
+        <source>Velmora automatically aligns regular and infrared scans. If this box is checked, the alignment offset is set manually using the sliders below.</source>
+        <translation>Velmora richtet normale Scans und Infrarotscans automatisch aneinander aus. Ist dieses Feld markiert, wird der Versatz mit den Schiebereglern unten manuell eingestellt.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the horizontal offset of infrared scan alignment: negative values to the left, positive values to the right.</source>
+        <translation>Dieser Regler stellt den horizontalen Versatz der Infrarotscan-Ausrichtung ein: negative Werte nach links, positive Werte nach rechts.</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the vertical offset of infrared scan alignment: negative values up, positive values down.</source>
+        <translation>Dieser Regler stellt den vertikalen Versatz der Infrarotscan-Ausrichtung ein: negative Werte nach oben, positive Werte nach unten.</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Radierer</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>Größe des Radiergummis einstellen</translation>
     </message>
 </context>
 <context>
@@ -13294,6 +13468,53 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>ZRXThumbnailWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>To parent folder</source>
+        <translation>Zum übergeordneten Ordner</translation>
+    </message>
+    <message>
+        <source>To last visited folder</source>
+        <translation>Zum zuletzt besuchten Ordner</translation>
+    </message>
+    <message>
+        <source>Change to thumbnail view.</source>
+        <translation>Zur Miniaturansicht wechseln.</translation>
+    </message>
+    <message>
+        <source>Change to list view.</source>
+        <translation>Zur Listenansicht wechseln.</translation>
+    </message>
+    <message>
+        <source>Open/ close navigation tool</source>
+        <translation>Navigation öffnen/schließen</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sortieren nach</translation>
+    </message>
+    <message>
+        <source>Sort images and folders</source>
+        <translation>Bilder und Ordner sortieren</translation>
+    </message>
+    <message>
+        <source>Back to one upper folder</source>
+        <translation>Einen Ordner nach oben</translation>
+    </message>
+    <message>
+        <source>Number of files: 9999</source>
+        <translation>Anzahl Dateien: 9999</translation>
+    </message>
+    <message>
+        <source>Show only images and folders matching the filter string. Press ESCAPE to clear the filter.</source>
+        <translation>Nur Bilder und Ordner zeigen, die zum Filtertext passen. Mit ESC wird der Filter gelöscht.</translation>
+    </message>
+</context>
+<context>
     <name>ZRXZoomWidget</name>
     <message>
         <source>Form</source>
@@ -13312,6 +13533,21 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>dropboxexportwidget</name>
+    <message>
+        <source>Image size:</source>
+        <translation>Bildgröße:</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Publish to your Dropbox folder.</source>
+        <translation>In Ihrem Dropbox-Ordner veröffentlichen.</translation>
+    </message>
+</context>
+<context>
     <name>flickrLogIn</name>
     <message>
         <source>Please connect your flickr account to share your images directly from within Velmora.</source>
@@ -13323,6 +13559,87 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>flickrexportwidget</name>
+    <message>
+        <source>Only you</source>
+        <translation>Nur Sie</translation>
+    </message>
+    <message>
+        <source>Your family</source>
+        <translation>Ihre Familie</translation>
+    </message>
+    <message>
+        <source>Your friends</source>
+        <translation>Ihre Freunde</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Upload current image to your flickr account</source>
+        <translation>Aktuelles Bild in Ihr Flickr-Konto hochladen</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Name des Albums</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privatsphäre</translation>
+    </message>
+</context>
+<context>
+    <name>framefindingdialog</name>
+    <message>
+        <source>Cancel frame finding</source>
+        <translation>Rahmenerkennung abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizChartContent</name>
+    <message>
+        <source>For correcting color casts in your calibration ICC profile, you may print a neutral target and adjust your profile manually.</source>
+        <translation>Um Farbstiche in Ihrem ICC-Kalibrierungsprofil zu korrigieren, können Sie eine neutrale Vorlage drucken und Ihr Profil von Hand anpassen.</translation>
+    </message>
+    <message>
+        <source>Step size determines the magnitude of steps from color patch to color patch of the Neutrality Test Chart. A higher number produces larger color steps while a smaller number produces finer steps.</source>
+        <translation>Die Schrittweite bestimmt, wie stark sich die Farbfelder der Neutraltest-Vorlage von Feld zu Feld unterscheiden. Ein höherer Wert ergibt größere Farbschritte, ein kleinerer Wert feinere Schritte.</translation>
+    </message>
+    <message>
+        <source>Paper and Printing Settings</source>
+        <translation>Papier- und Druckeinstellungen</translation>
+    </message>
+    <message>
+        <source>Print neutral targets*</source>
+        <translation>Neutrale Vorlagen drucken*</translation>
+    </message>
+    <message>
+        <source>Select increment:</source>
+        <translation>Schrittweite wählen:</translation>
+    </message>
+    <message>
+        <source>Select target:</source>
+        <translation>Vorlage wählen:</translation>
+    </message>
+    <message>
+        <source>Adjust:</source>
+        <translation>Anpassen:</translation>
+    </message>
+</context>
+<context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
@@ -13331,6 +13648,68 @@ background-position: left;
     <message>
         <source>Next</source>
         <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditContent</name>
+    <message>
+        <source>Find the field with the most neutral grey on each of your targets. Enter the number of the field in the matrix below.</source>
+        <translation>Suchen Sie auf jeder Ihrer Vorlagen das Feld mit dem neutralsten Grau. Geben Sie die Nummer des Felds in die Matrix unten ein.</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>Profil speichern</translation>
+    </message>
+    <message>
+        <source>Highlights:</source>
+        <translation>Lichter:</translation>
+    </message>
+    <message>
+        <source>Midtones:</source>
+        <translation>Mitteltöne:</translation>
+    </message>
+    <message>
+        <source>Shadows:</source>
+        <translation>Tiefen:</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditFooter</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disable color management in the printer driver!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Schalten Sie das Farbmanagement im Druckertreiber aus!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Print test charts</source>
+        <translation>Testvorlagen drucken</translation>
+    </message>
+    <message>
+        <source>Printing the test charts will save and set the current state based on the edited matrix.</source>
+        <translation>Beim Drucken der Testvorlagen wird der aktuelle Stand nach der bearbeiteten Matrix gespeichert und gesetzt.</translation>
+    </message>
+    <message>
+        <source>Print test image</source>
+        <translation>Testbild drucken</translation>
+    </message>
+    <message>
+        <source>Printing the test image will use the current settings from the matrix but not save it. Please do this manually.</source>
+        <translation>Beim Drucken des Testbilds werden die aktuellen Einstellungen der Matrix verwendet, aber nicht gespeichert. Speichern Sie sie bitte selbst.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Go one step back.</source>
+        <translation>Einen Schritt zurück.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fertigstellen</translation>
+    </message>
+    <message>
+        <source>Finish the editing process.</source>
+        <translation>Die Bearbeitung abschließen.</translation>
     </message>
 </context>
 <context>
@@ -13368,6 +13747,33 @@ background-position: left;
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
         <translation>&lt;b&gt;Profileditor&lt;/b&gt; – Schritt 1 von 2 – Neutrale Vorlage drucken</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizTestPrint</name>
+    <message>
+        <source>Print test image</source>
+        <translation>Testbild drucken</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For evaluating your current settings, you can print a test image now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Um Ihre aktuellen Einstellungen zu beurteilen, können Sie jetzt ein Testbild drucken.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select image</source>
+        <translation>Bild auswählen</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Kein Bild ausgewählt</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -13691,7 +14097,7 @@ background-position: left;
     </message>
     <message>
         <source>Print</source>
-        <translation>Druck</translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Click to start printing</source>
@@ -13712,6 +14118,286 @@ background-position: left;
     <message>
         <source>Help</source>
         <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Add text to image space</source>
+        <translation>Text zum Bildbereich hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Auswahl bearbeiten</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>Lineale</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>Hilfslinien</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Align text left</source>
+        <translation>Text linksbündig ausrichten</translation>
+    </message>
+    <message>
+        <source>Clear Transform</source>
+        <translation>Transformation zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Express Help</source>
+        <translation>Kurzhilfe</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Bild hinzufügen</translation>
+    </message>
+    <message>
+        <source>PageSetup</source>
+        <translation>Seite einrichten</translation>
+    </message>
+    <message>
+        <source>Rotate CW 90</source>
+        <translation>90° rechts drehen</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees clockwise</source>
+        <translation>Bildrahmen um 90 Grad im Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Rotate CCW 90</source>
+        <translation>90° links drehen</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees counterclockwise</source>
+        <translation>Bildrahmen um 90 Grad gegen den Uhrzeigersinn drehen</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip image frame verticaly</source>
+        <translation>Bildrahmen vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Flip image frame horizontaly</source>
+        <translation>Bildrahmen horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Zentrieren</translation>
+    </message>
+    <message>
+        <source>Center image frame in preview window</source>
+        <translation>Bildrahmen in der Vorschau zentrieren</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>Seite füllen</translation>
+    </message>
+    <message>
+        <source>Scale image frame to fit page</source>
+        <translation>Bildrahmen auf Seitengröße skalieren</translation>
+    </message>
+    <message>
+        <source>Help Movie</source>
+        <translation>Hilfevideo</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>QuickTime-Lernvideo öffnen</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom view in 10%</source>
+        <translation>Ansicht um 10 % vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Zoom view out 10%</source>
+        <translation>Ansicht um 10 % verkleinern</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Align Centered</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Align text centered</source>
+        <translation>Text zentriert ausrichten</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>Align text right</source>
+        <translation>Text rechtsbündig ausrichten</translation>
+    </message>
+    <message>
+        <source>Align Justified</source>
+        <translation>Blocksatz</translation>
+    </message>
+    <message>
+        <source>Align text justified</source>
+        <translation>Text im Blocksatz ausrichten</translation>
+    </message>
+    <message>
+        <source>Font Settings</source>
+        <translation>Schrifteinstellungen</translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>Schrift festlegen</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Zuschneiden</translation>
+    </message>
+    <message>
+        <source>Crop image</source>
+        <translation>Bild zuschneiden</translation>
+    </message>
+    <message>
+        <source>Add Headline</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>Add headline</source>
+        <translation>Überschrift hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Add copyright</source>
+        <translation>Copyright hinzufügen</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Striked Through</source>
+        <translation>Durchgestrichen</translation>
+    </message>
+    <message>
+        <source>Font Bigger</source>
+        <translation>Schrift größer</translation>
+    </message>
+    <message>
+        <source>Font Smaller</source>
+        <translation>Schrift kleiner</translation>
+    </message>
+    <message>
+        <source>Move to front</source>
+        <translation>Nach vorne</translation>
+    </message>
+    <message>
+        <source>Move to back</source>
+        <translation>Nach hinten</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
     </message>
 </context>
 <context>
@@ -13841,11 +14527,35 @@ background-position: left;
     </message>
     <message>
         <source>Shadow</source>
-        <translation>Tiefen</translation>
+        <translation>Schatten</translation>
     </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstreichen</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Winkel</translation>
     </message>
 </context>
 <context>
@@ -13987,6 +14697,63 @@ background-position: left;
     <message>
         <source>Settings:</source>
         <translation>Einstellungen:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 1 of 4 - Setup</source>
+        <translation>&lt;b&gt;Druckerprofilierung&lt;/b&gt; - Schritt 1 von 4 - Einrichtung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The following assistant will guide you through the ICC printer profile creation process.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Dieser Assistent führt Sie durch die Erstellung eines ICC-Druckerprofils.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please specify the following information&lt;b&gt;</source>
+        <translation>&lt;b&gt;Bitte geben Sie die folgenden Informationen an&lt;b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>pc1print</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 2 of 4 - Printing Target</source>
+        <translation>&lt;b&gt;Druckerprofilierung&lt;/b&gt; - Schritt 2 von 4 - Vorlage drucken</translation>
+    </message>
+    <message>
+        <source>Please choose the exact paper and quality settings for the final print. Make sure to disable all color management features in the Printer Driver while printing your target.</source>
+        <translation>Wählen Sie genau die Papier- und Qualitätseinstellungen des späteren Drucks. Schalten Sie beim Drucken der Vorlage alle Farbmanagement-Funktionen im Druckertreiber aus.</translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation>Seite einrichten</translation>
+    </message>
+    <message>
+        <source>Print Profiling Target</source>
+        <translation>Profilierungsvorlage drucken</translation>
+    </message>
+</context>
+<context>
+    <name>pc2scan</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 3 of 4 - Scanning Target</source>
+        <translation>&lt;b&gt;Druckerprofilierung&lt;/b&gt; - Schritt 3 von 4 - Vorlage scannen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please let the target print dry completely before scanning it. Some papers need up to 24 hours before being completely dry. You may close this assistant for now and resume the profiling process later.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lassen Sie den Ausdruck der Vorlage vor dem Scannen vollständig trocknen. Manche Papiere brauchen bis zu 24 Stunden, bis sie ganz trocken sind. Sie können den Assistenten jetzt schließen und die Profilierung später fortsetzen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Scan Profiling Target</source>
+        <translation>Profilierungsvorlage scannen</translation>
+    </message>
+</context>
+<context>
+    <name>pc3process</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 4 of 4 - Create ICC profile</source>
+        <translation>&lt;b&gt;Druckerprofilierung&lt;/b&gt; - Schritt 4 von 4 - ICC-Profil erstellen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The assistant now creates the ICC profile, which enables your printer to produce color accurate images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Der Assistent erstellt jetzt das ICC-Profil, mit dem Ihr Drucker farbgetreue Bilder druckt.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -15063,6 +15830,29 @@ Das ist hilfreich, um die automatische Index-Benennung im Dialog „Speichern un
     <message>
         <source>Process in JobManager selected entries</source>
         <translation>Im Jobmanager ausgewählte Einträge verarbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>shareWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Account&lt;br&gt;description:</source>
+        <translation>Konto-&lt;br&gt;beschreibung:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>QuickTime-Lernvideo öffnen</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>PDF-Hilfedokument öffnen</translation>
     </message>
 </context>
 <context>

@@ -312,6 +312,38 @@ resolution data ...</source>
         <source>the product identifier of the connected scanner</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Velmora Updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We would like to provide you with free software updates which increase the performance and stability of the Velmora software, which might fix issues and glitches and which might even contain new free software functions. We want you to enjoy our product in the best possible way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your privacy is important to us. In conformity with data protection laws, we therefore ask for your approval to send the necessary data to get free updates for you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The communication is encrypted and data won&apos;t be given to third parties. Included data:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading free Velmora updates in the future.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading the free Velmora update this time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(You can reset the data transfer settings in the Velmora preferences &gt; general tab, if you change your mind later on.)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvDockWidget</name>
@@ -5043,6 +5075,10 @@ connection established</source>
 monitoring disabled</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
@@ -6525,6 +6561,10 @@ Please place one or more blank sheets of the paper you used to print the target,
     </message>
     <message>
         <source>Print cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -8773,6 +8813,17 @@ monitoring disabled</source>
     </message>
 </context>
 <context>
+    <name>CqvSACFinishedProcessItem</name>
+    <message>
+        <source>%1 KB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
@@ -9546,6 +9597,14 @@ monitoring disabled</source>
         <source>QV Preferences (*.zip)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>© 2008–2026 Quillmoor Labs. Velmora and Routewise are trademarks of Quillmoor Labs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none registered</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvWelcomeWindowForm</name>
@@ -9622,6 +9681,37 @@ Start</source>
     <name>CqvZRXDirectoryBackComboBox</name>
     <message>
         <source>Current directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvZRXDirectoryNavigationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a native file dialog to add some folders to the lower list. Those folders could be added via drag&amp;drop on the thumbnail area, too.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove folders from lower list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10597,6 +10687,90 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>Reset values to default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Defect Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust defect marker size for improving evaluation of iQLR defect detection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use manual offset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velmora automatically aligns regular and infrared scans. If this box is checked, the alignment offset is set manually using the sliders below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This slider adjusts the horizontal offset of infrared scan alignment: negative values to the left, positive values to the right.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This slider adjusts the vertical offset of infrared scan alignment: negative values up, positive values down.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13215,6 +13389,53 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>ZRXThumbnailWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To parent folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To last visited folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to thumbnail view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change to list view.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open/ close navigation tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort images and folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back to one upper folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of files: 9999</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show only images and folders matching the filter string. Press ESCAPE to clear the filter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ZRXZoomWidget</name>
     <message>
         <source>Form</source>
@@ -13233,6 +13454,21 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>dropboxexportwidget</name>
+    <message>
+        <source>Image size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publish to your Dropbox folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>flickrLogIn</name>
     <message>
         <source>Please connect your flickr account to share your images directly from within Velmora.</source>
@@ -13244,6 +13480,87 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>flickrexportwidget</name>
+    <message>
+        <source>Only you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your friends</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload current image to your flickr account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>framefindingdialog</name>
+    <message>
+        <source>Cancel frame finding</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizChartContent</name>
+    <message>
+        <source>For correcting color casts in your calibration ICC profile, you may print a neutral target and adjust your profile manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step size determines the magnitude of steps from color patch to color patch of the Neutrality Test Chart. A higher number produces larger color steps while a smaller number produces finer steps.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paper and Printing Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print neutral targets*</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select increment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select target:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
@@ -13251,6 +13568,68 @@ background-position: left;
     </message>
     <message>
         <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditContent</name>
+    <message>
+        <source>Find the field with the most neutral grey on each of your targets. Enter the number of the field in the matrix below.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlights:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Midtones:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadows:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditFooter</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disable color management in the printer driver!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print test charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing the test charts will save and set the current state based on the edited matrix.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print test image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing the test image will use the current settings from the matrix but not save it. Please do this manually.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go one step back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish the editing process.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13288,6 +13667,33 @@ background-position: left;
     </message>
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizTestPrint</name>
+    <message>
+        <source>Print test image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For evaluating your current settings, you can print a test image now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13634,6 +14040,286 @@ background-position: left;
         <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add text to image space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align text left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Transform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Express Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PageSetup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate CW 90</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees clockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate CCW 90</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees counterclockwise</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip image frame verticaly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip image frame horizontaly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Center image frame in preview window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scale image frame to fit page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help Movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom view in 10%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom view out 10%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Centered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align text centered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align text right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align Justified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align text justified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crop image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Headline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add headline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Copyright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add copyright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Striked Through</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Bigger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Smaller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to front</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>paginor::Preview</name>
@@ -13766,6 +14452,30 @@ background-position: left;
     </message>
     <message>
         <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angle</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13907,6 +14617,63 @@ background-position: left;
     </message>
     <message>
         <source>Settings:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 1 of 4 - Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The following assistant will guide you through the ICC printer profile creation process.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please specify the following information&lt;b&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pc1print</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 2 of 4 - Printing Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please choose the exact paper and quality settings for the final print. Make sure to disable all color management features in the Printer Driver while printing your target.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Profiling Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pc2scan</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 3 of 4 - Scanning Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please let the target print dry completely before scanning it. Some papers need up to 24 hours before being completely dry. You may close this assistant for now and resume the profiling process later.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan Profiling Target</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pc3process</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 4 of 4 - Create ICC profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The assistant now creates the ICC profile, which enables your printer to produce color accurate images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -14982,6 +15749,29 @@ This is helpful for using the automatic index naming option in the &quot;Save As
     </message>
     <message>
         <source>Process in JobManager selected entries</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>shareWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Account&lt;br&gt;description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -313,6 +313,38 @@ resolución ...</translation>
         <source>the product identifier of the connected scanner</source>
         <translation>el identificador de producto del escáner conectado</translation>
     </message>
+    <message>
+        <source>Velmora Updates</source>
+        <translation>Actualizaciones de Velmora</translation>
+    </message>
+    <message>
+        <source>We would like to provide you with free software updates which increase the performance and stability of the Velmora software, which might fix issues and glitches and which might even contain new free software functions. We want you to enjoy our product in the best possible way.</source>
+        <translation>Queremos ofrecerle actualizaciones de software gratuitas que mejoran el rendimiento y la estabilidad del software Velmora, pueden corregir problemas y fallos e incluso incorporar nuevas funciones gratuitas. Queremos que disfrute de nuestro producto de la mejor manera posible.</translation>
+    </message>
+    <message>
+        <source>Your privacy is important to us. In conformity with data protection laws, we therefore ask for your approval to send the necessary data to get free updates for you.</source>
+        <translation>Su privacidad es importante para nosotros. Conforme a la legislación de protección de datos, le pedimos su consentimiento para enviar los datos necesarios para obtener actualizaciones gratuitas.</translation>
+    </message>
+    <message>
+        <source>The communication is encrypted and data won&apos;t be given to third parties. Included data:</source>
+        <translation>La comunicación está cifrada y los datos no se ceden a terceros. Datos incluidos:</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading free Velmora updates in the future.</source>
+        <translation>Acepto la transferencia de datos para descargar en el futuro las actualizaciones gratuitas de Velmora.</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading the free Velmora update this time.</source>
+        <translation>Acepto la transferencia de datos para descargar esta vez la actualización gratuita de Velmora.</translation>
+    </message>
+    <message>
+        <source>(You can reset the data transfer settings in the Velmora preferences &gt; general tab, if you change your mind later on.)</source>
+        <translation>(Si cambia de opinión más adelante, puede restablecer los ajustes de transferencia de datos en las preferencias de Velmora, pestaña General.)</translation>
+    </message>
 </context>
 <context>
     <name>CqvDockWidget</name>
@@ -5059,6 +5091,10 @@ monitoring disabled</source>
         <translation>Supervisión iOS del gestor
 de trabajos desactivada</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
@@ -6561,6 +6597,10 @@ Coloque una o varias hojas en blanco del papel usado para imprimir la carta en e
     <message>
         <source>Print cancelled</source>
         <translation>Impresión cancelada</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Ninguno&gt;</translation>
     </message>
 </context>
 <context>
@@ -8833,6 +8873,17 @@ de trabajos desactivada</translation>
     </message>
 </context>
 <context>
+    <name>CqvSACFinishedProcessItem</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation>%1,%2 MB</translation>
+    </message>
+</context>
+<context>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
@@ -9612,6 +9663,14 @@ de trabajos desactivada</translation>
         <source>QV Preferences (*.zip)</source>
         <translation>Preferencias QV (*.zip)</translation>
     </message>
+    <message>
+        <source>© 2008–2026 Quillmoor Labs. Velmora and Routewise are trademarks of Quillmoor Labs.</source>
+        <translation>© 2008–2026 Quillmoor Labs. Velmora y Routewise son marcas de Quillmoor Labs.</translation>
+    </message>
+    <message>
+        <source>none registered</source>
+        <translation>ninguna registrada</translation>
+    </message>
 </context>
 <context>
     <name>CqvWelcomeWindowForm</name>
@@ -9693,6 +9752,37 @@ Iniciar</translation>
     <message>
         <source>Current directory</source>
         <translation>Carpeta actual</translation>
+    </message>
+</context>
+<context>
+    <name>CqvZRXDirectoryNavigationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Desplazar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Desplazar a la derecha</translation>
+    </message>
+    <message>
+        <source>Open a native file dialog to add some folders to the lower list. Those folders could be added via drag&amp;drop on the thumbnail area, too.</source>
+        <translation>Abre un cuadro de diálogo de archivos para añadir carpetas a la lista inferior. Las carpetas también pueden añadirse arrastrándolas (drag&amp;drop) a la zona de miniaturas.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Añadir carpeta</translation>
+    </message>
+    <message>
+        <source>Remove folders from lower list</source>
+        <translation>Quitar carpetas de la lista inferior</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>Quitar carpeta</translation>
     </message>
 </context>
 <context>
@@ -10669,6 +10759,90 @@ Este botón prepara y muestra el histograma de la imagen a tamaño completo.</tr
     <message>
         <source>Reset values to default</source>
         <translation>Restablecer los valores predeterminados</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>Seleccionar el tipo de visualización</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Corregir</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Detección</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>Ajustar la sensibilidad de detección</translation>
+    </message>
+    <message>
+        <source>Defect Size</source>
+        <translation>Tamaño de defecto</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>Ajustar el tamaño de los artefactos que se reconocerán como defectos</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Extensión</translation>
+    </message>
+    <message>
+        <source>Adjust defect marker size for improving evaluation of iQLR defect detection.</source>
+        <translation>Ajustar el tamaño de la marca de defectos para evaluar mejor la detección de defectos iQLR.</translation>
+    </message>
+    <message>
+        <source>Use manual offset</source>
+        <translation>Usar desplazamiento manual</translation>
+    </message>
+    <message>
+        <source>Velmora automatically aligns regular and infrared scans. If this box is checked, the alignment offset is set manually using the sliders below.</source>
+        <translation>Velmora alinea automáticamente los escaneos normal e infrarrojo. Si esta casilla está marcada, el desplazamiento de la alineación se ajusta manualmente con los controles deslizantes de abajo.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the horizontal offset of infrared scan alignment: negative values to the left, positive values to the right.</source>
+        <translation>Este control ajusta el desplazamiento horizontal de la alineación del escaneo infrarrojo: valores negativos a la izquierda, valores positivos a la derecha.</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the vertical offset of infrared scan alignment: negative values up, positive values down.</source>
+        <translation>Este control ajusta el desplazamiento vertical de la alineación del escaneo infrarrojo: valores negativos hacia arriba, valores positivos hacia abajo.</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Borrador</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>Ajustar el tamaño del borrador</translation>
     </message>
 </context>
 <context>
@@ -13294,6 +13468,53 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>ZRXThumbnailWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>To parent folder</source>
+        <translation>A la carpeta superior</translation>
+    </message>
+    <message>
+        <source>To last visited folder</source>
+        <translation>A la última carpeta visitada</translation>
+    </message>
+    <message>
+        <source>Change to thumbnail view.</source>
+        <translation>Cambiar a la vista de miniaturas.</translation>
+    </message>
+    <message>
+        <source>Change to list view.</source>
+        <translation>Cambiar a la vista de lista.</translation>
+    </message>
+    <message>
+        <source>Open/ close navigation tool</source>
+        <translation>Abrir/cerrar la navegación</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Sort images and folders</source>
+        <translation>Ordenar imágenes y carpetas</translation>
+    </message>
+    <message>
+        <source>Back to one upper folder</source>
+        <translation>Subir una carpeta</translation>
+    </message>
+    <message>
+        <source>Number of files: 9999</source>
+        <translation>Número de archivos: 9999</translation>
+    </message>
+    <message>
+        <source>Show only images and folders matching the filter string. Press ESCAPE to clear the filter.</source>
+        <translation>Mostrar solo las imágenes y carpetas que coinciden con el filtro. Pulse ESC para borrar el filtro.</translation>
+    </message>
+</context>
+<context>
     <name>ZRXZoomWidget</name>
     <message>
         <source>Form</source>
@@ -13312,6 +13533,21 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>dropboxexportwidget</name>
+    <message>
+        <source>Image size:</source>
+        <translation>Tamaño de imagen:</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publicar</translation>
+    </message>
+    <message>
+        <source>Publish to your Dropbox folder.</source>
+        <translation>Publicar en su carpeta de Dropbox.</translation>
+    </message>
+</context>
+<context>
     <name>flickrLogIn</name>
     <message>
         <source>Please connect your flickr account to share your images directly from within Velmora.</source>
@@ -13323,6 +13559,87 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>flickrexportwidget</name>
+    <message>
+        <source>Only you</source>
+        <translation>Solo usted</translation>
+    </message>
+    <message>
+        <source>Your family</source>
+        <translation>Su familia</translation>
+    </message>
+    <message>
+        <source>Your friends</source>
+        <translation>Sus amigos</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publicar</translation>
+    </message>
+    <message>
+        <source>Upload current image to your flickr account</source>
+        <translation>Subir la imagen actual a su cuenta de Flickr</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Dónde</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Nombre del álbum</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Tamaño de imagen</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacidad</translation>
+    </message>
+</context>
+<context>
+    <name>framefindingdialog</name>
+    <message>
+        <source>Cancel frame finding</source>
+        <translation>Cancelar la detección de marcos</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizChartContent</name>
+    <message>
+        <source>For correcting color casts in your calibration ICC profile, you may print a neutral target and adjust your profile manually.</source>
+        <translation>Para corregir dominantes de color en su perfil ICC de calibración, puede imprimir una carta neutra y ajustar el perfil manualmente.</translation>
+    </message>
+    <message>
+        <source>Step size determines the magnitude of steps from color patch to color patch of the Neutrality Test Chart. A higher number produces larger color steps while a smaller number produces finer steps.</source>
+        <translation>El tamaño de paso determina la diferencia entre un parche de color y el siguiente en la carta de prueba de neutralidad. Un valor mayor produce pasos de color más grandes; uno menor, pasos más finos.</translation>
+    </message>
+    <message>
+        <source>Paper and Printing Settings</source>
+        <translation>Ajustes de papel e impresión</translation>
+    </message>
+    <message>
+        <source>Print neutral targets*</source>
+        <translation>Imprimir cartas neutras*</translation>
+    </message>
+    <message>
+        <source>Select increment:</source>
+        <translation>Seleccionar paso:</translation>
+    </message>
+    <message>
+        <source>Select target:</source>
+        <translation>Seleccionar carta:</translation>
+    </message>
+    <message>
+        <source>Adjust:</source>
+        <translation>Ajustar:</translation>
+    </message>
+</context>
+<context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
@@ -13331,6 +13648,68 @@ background-position: left;
     <message>
         <source>Next</source>
         <translation>Siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditContent</name>
+    <message>
+        <source>Find the field with the most neutral grey on each of your targets. Enter the number of the field in the matrix below.</source>
+        <translation>Busque en cada una de sus cartas el parche con el gris más neutro. Introduzca el número del parche en la matriz de abajo.</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>Guardar perfil</translation>
+    </message>
+    <message>
+        <source>Highlights:</source>
+        <translation>Altas luces:</translation>
+    </message>
+    <message>
+        <source>Midtones:</source>
+        <translation>Medios tonos:</translation>
+    </message>
+    <message>
+        <source>Shadows:</source>
+        <translation>Sombras:</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditFooter</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disable color management in the printer driver!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;¡Desactive la gestión del color en el controlador de impresora!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Print test charts</source>
+        <translation>Imprimir cartas de prueba</translation>
+    </message>
+    <message>
+        <source>Printing the test charts will save and set the current state based on the edited matrix.</source>
+        <translation>Al imprimir las cartas de prueba se guarda y aplica el estado actual según la matriz editada.</translation>
+    </message>
+    <message>
+        <source>Print test image</source>
+        <translation>Imprimir imagen de prueba</translation>
+    </message>
+    <message>
+        <source>Printing the test image will use the current settings from the matrix but not save it. Please do this manually.</source>
+        <translation>Al imprimir la imagen de prueba se usan los ajustes actuales de la matriz, pero no se guardan. Guárdelos manualmente.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Go one step back.</source>
+        <translation>Volver un paso atrás.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finalizar</translation>
+    </message>
+    <message>
+        <source>Finish the editing process.</source>
+        <translation>Terminar la edición.</translation>
     </message>
 </context>
 <context>
@@ -13368,6 +13747,33 @@ background-position: left;
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
         <translation>&lt;b&gt;Editor de perfiles&lt;/b&gt; - Paso 1 de 2 - Impresión de la carta neutra</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizTestPrint</name>
+    <message>
+        <source>Print test image</source>
+        <translation>Imprimir imagen de prueba</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For evaluating your current settings, you can print a test image now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Para evaluar los ajustes actuales, puede imprimir ahora una imagen de prueba.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select image</source>
+        <translation>Seleccionar imagen</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Ninguna imagen seleccionada</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -13691,7 +14097,7 @@ background-position: left;
     </message>
     <message>
         <source>Print</source>
-        <translation>Impresión</translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Click to start printing</source>
@@ -13712,6 +14118,286 @@ background-position: left;
     <message>
         <source>Help</source>
         <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Add text to image space</source>
+        <translation>Añadir texto al área de imagen</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Editar selección</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferencias</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>Reglas</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>Guías</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Cuadrícula</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinear a la izquierda</translation>
+    </message>
+    <message>
+        <source>Align text left</source>
+        <translation>Alinear el texto a la izquierda</translation>
+    </message>
+    <message>
+        <source>Clear Transform</source>
+        <translation>Borrar transformación</translation>
+    </message>
+    <message>
+        <source>Express Help</source>
+        <translation>Ayuda rápida</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Añadir imagen</translation>
+    </message>
+    <message>
+        <source>PageSetup</source>
+        <translation>Configurar página</translation>
+    </message>
+    <message>
+        <source>Rotate CW 90</source>
+        <translation>90° derecha</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees clockwise</source>
+        <translation>Girar el marco de imagen 90 grados en sentido horario</translation>
+    </message>
+    <message>
+        <source>Rotate CCW 90</source>
+        <translation>90° izquierda</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees counterclockwise</source>
+        <translation>Girar el marco de imagen 90 grados en sentido antihorario</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Voltear V</translation>
+    </message>
+    <message>
+        <source>Flip image frame verticaly</source>
+        <translation>Voltear el marco de imagen en vertical</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Voltear H</translation>
+    </message>
+    <message>
+        <source>Flip image frame horizontaly</source>
+        <translation>Voltear el marco de imagen en horizontal</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Center image frame in preview window</source>
+        <translation>Centrar el marco de imagen en la vista previa</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>Ajustar página</translation>
+    </message>
+    <message>
+        <source>Scale image frame to fit page</source>
+        <translation>Escalar el marco de imagen para ajustarlo a la página</translation>
+    </message>
+    <message>
+        <source>Help Movie</source>
+        <translation>Vídeo de ayuda</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Abrir el vídeo tutorial QuickTime</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom view in 10%</source>
+        <translation>Acercar la vista un 10 %</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Alejar</translation>
+    </message>
+    <message>
+        <source>Zoom view out 10%</source>
+        <translation>Alejar la vista un 10 %</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Align Centered</source>
+        <translation>Centrado</translation>
+    </message>
+    <message>
+        <source>Align text centered</source>
+        <translation>Centrar el texto</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinear a la derecha</translation>
+    </message>
+    <message>
+        <source>Align text right</source>
+        <translation>Alinear el texto a la derecha</translation>
+    </message>
+    <message>
+        <source>Align Justified</source>
+        <translation>Justificado</translation>
+    </message>
+    <message>
+        <source>Align text justified</source>
+        <translation>Justificar el texto</translation>
+    </message>
+    <message>
+        <source>Font Settings</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>Elegir fuente</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Crop image</source>
+        <translation>Recortar la imagen</translation>
+    </message>
+    <message>
+        <source>Add Headline</source>
+        <translation>Titular</translation>
+    </message>
+    <message>
+        <source>Add headline</source>
+        <translation>Añadir titular</translation>
+    </message>
+    <message>
+        <source>Add Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Add copyright</source>
+        <translation>Añadir copyright</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>Striked Through</source>
+        <translation>Tachado</translation>
+    </message>
+    <message>
+        <source>Font Bigger</source>
+        <translation>Fuente más grande</translation>
+    </message>
+    <message>
+        <source>Font Smaller</source>
+        <translation>Fuente más pequeña</translation>
+    </message>
+    <message>
+        <source>Move to front</source>
+        <translation>Al frente</translation>
+    </message>
+    <message>
+        <source>Move to back</source>
+        <translation>Al fondo</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Voltear</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
     </message>
 </context>
 <context>
@@ -13841,11 +14527,35 @@ background-position: left;
     </message>
     <message>
         <source>Shadow</source>
-        <translation>Sombras</translation>
+        <translation>Sombra</translation>
     </message>
     <message>
         <source>Form</source>
         <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Subrayar</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ángulo</translation>
     </message>
 </context>
 <context>
@@ -13987,6 +14697,63 @@ background-position: left;
     <message>
         <source>Settings:</source>
         <translation>Ajustes:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 1 of 4 - Setup</source>
+        <translation>&lt;b&gt;Perfilado de impresora&lt;/b&gt; - Paso 1 de 4 - Configuración</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The following assistant will guide you through the ICC printer profile creation process.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Este asistente le guiará en la creación de un perfil ICC de impresora.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please specify the following information&lt;b&gt;</source>
+        <translation>&lt;b&gt;Indique la siguiente información&lt;b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>pc1print</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 2 of 4 - Printing Target</source>
+        <translation>&lt;b&gt;Perfilado de impresora&lt;/b&gt; - Paso 2 de 4 - Imprimir la carta</translation>
+    </message>
+    <message>
+        <source>Please choose the exact paper and quality settings for the final print. Make sure to disable all color management features in the Printer Driver while printing your target.</source>
+        <translation>Elija exactamente los ajustes de papel y calidad de la impresión final. Desactive todas las funciones de gestión del color del controlador de impresora mientras imprime la carta.</translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation>Configurar página</translation>
+    </message>
+    <message>
+        <source>Print Profiling Target</source>
+        <translation>Imprimir carta de perfilado</translation>
+    </message>
+</context>
+<context>
+    <name>pc2scan</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 3 of 4 - Scanning Target</source>
+        <translation>&lt;b&gt;Perfilado de impresora&lt;/b&gt; - Paso 3 de 4 - Escanear la carta</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please let the target print dry completely before scanning it. Some papers need up to 24 hours before being completely dry. You may close this assistant for now and resume the profiling process later.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Deje que la carta impresa se seque por completo antes de escanearla. Algunos papeles necesitan hasta 24 horas para secarse del todo. Puede cerrar el asistente ahora y continuar el perfilado más tarde.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Scan Profiling Target</source>
+        <translation>Escanear carta de perfilado</translation>
+    </message>
+</context>
+<context>
+    <name>pc3process</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 4 of 4 - Create ICC profile</source>
+        <translation>&lt;b&gt;Perfilado de impresora&lt;/b&gt; - Paso 4 de 4 - Crear perfil ICC</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The assistant now creates the ICC profile, which enables your printer to produce color accurate images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;El asistente crea ahora el perfil ICC, que permite a su impresora producir imágenes con colores fieles.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -15063,6 +15830,29 @@ Esto es útil para usar la opción de nombres con índice automático del cuadro
     <message>
         <source>Process in JobManager selected entries</source>
         <translation>Procesar las entradas seleccionadas en el gestor de trabajos</translation>
+    </message>
+</context>
+<context>
+    <name>shareWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Account&lt;br&gt;description:</source>
+        <translation>Descripción&lt;br&gt;de la cuenta:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Abrir el vídeo tutorial QuickTime</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Abrir la ayuda en PDF</translation>
     </message>
 </context>
 <context>

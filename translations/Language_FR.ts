@@ -313,6 +313,38 @@ haute résolution ...</translation>
         <source>the product identifier of the connected scanner</source>
         <translation>l&apos;identifiant de produit du scanner connecté</translation>
     </message>
+    <message>
+        <source>Velmora Updates</source>
+        <translation>Mises à jour de Velmora</translation>
+    </message>
+    <message>
+        <source>We would like to provide you with free software updates which increase the performance and stability of the Velmora software, which might fix issues and glitches and which might even contain new free software functions. We want you to enjoy our product in the best possible way.</source>
+        <translation>Nous souhaitons vous fournir des mises à jour logicielles gratuites qui améliorent les performances et la stabilité du logiciel Velmora, peuvent corriger des problèmes et des défauts, voire apporter de nouvelles fonctions gratuites. Nous voulons que vous profitiez au mieux de notre produit.</translation>
+    </message>
+    <message>
+        <source>Your privacy is important to us. In conformity with data protection laws, we therefore ask for your approval to send the necessary data to get free updates for you.</source>
+        <translation>Votre vie privée nous importe. Conformément à la législation sur la protection des données, nous vous demandons donc votre accord pour envoyer les données nécessaires à l&apos;obtention de mises à jour gratuites.</translation>
+    </message>
+    <message>
+        <source>The communication is encrypted and data won&apos;t be given to third parties. Included data:</source>
+        <translation>La communication est chiffrée et les données ne sont pas transmises à des tiers. Données transmises :</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading free Velmora updates in the future.</source>
+        <translation>J&apos;accepte le transfert de données pour télécharger à l&apos;avenir les mises à jour gratuites de Velmora.</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading the free Velmora update this time.</source>
+        <translation>J&apos;accepte le transfert de données pour télécharger cette fois la mise à jour gratuite de Velmora.</translation>
+    </message>
+    <message>
+        <source>(You can reset the data transfer settings in the Velmora preferences &gt; general tab, if you change your mind later on.)</source>
+        <translation>(Si vous changez d&apos;avis plus tard, vous pouvez réinitialiser les réglages de transfert de données dans les préférences de Velmora, onglet Général.)</translation>
+    </message>
 </context>
 <context>
     <name>CqvDockWidget</name>
@@ -5059,6 +5091,10 @@ monitoring disabled</source>
         <translation>Surveillance iOS du gestionnaire
 de travaux désactivée</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
@@ -6561,6 +6597,10 @@ Veuillez placer une ou plusieurs feuilles vierges du papier utilisé pour imprim
     <message>
         <source>Print cancelled</source>
         <translation>Impression annulée</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Aucun&gt;</translation>
     </message>
 </context>
 <context>
@@ -8833,6 +8873,17 @@ de travaux désactivée</translation>
     </message>
 </context>
 <context>
+    <name>CqvSACFinishedProcessItem</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 Ko</translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation>%1,%2 Mo</translation>
+    </message>
+</context>
+<context>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
@@ -9612,6 +9663,14 @@ de travaux désactivée</translation>
         <source>QV Preferences (*.zip)</source>
         <translation>Préférences QV (*.zip)</translation>
     </message>
+    <message>
+        <source>© 2008–2026 Quillmoor Labs. Velmora and Routewise are trademarks of Quillmoor Labs.</source>
+        <translation>© 2008–2026 Quillmoor Labs. Velmora et Routewise sont des marques de Quillmoor Labs.</translation>
+    </message>
+    <message>
+        <source>none registered</source>
+        <translation>aucun déposé</translation>
+    </message>
 </context>
 <context>
     <name>CqvWelcomeWindowForm</name>
@@ -9693,6 +9752,37 @@ Démarrer</translation>
     <message>
         <source>Current directory</source>
         <translation>Dossier actuel</translation>
+    </message>
+</context>
+<context>
+    <name>CqvZRXDirectoryNavigationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Défiler vers la gauche</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Défiler vers la droite</translation>
+    </message>
+    <message>
+        <source>Open a native file dialog to add some folders to the lower list. Those folders could be added via drag&amp;drop on the thumbnail area, too.</source>
+        <translation>Ouvre un sélecteur de fichiers pour ajouter des dossiers à la liste du bas. Les dossiers peuvent aussi être ajoutés par glisser-déposer (drag&amp;drop) sur la zone des vignettes.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Ajouter un dossier</translation>
+    </message>
+    <message>
+        <source>Remove folders from lower list</source>
+        <translation>Retirer des dossiers de la liste du bas</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>Retirer le dossier</translation>
     </message>
 </context>
 <context>
@@ -10669,6 +10759,90 @@ Ce bouton prépare et affiche l&apos;histogramme de l&apos;image en taille réel
     <message>
         <source>Reset values to default</source>
         <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>Choisir le type de visualisation</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marquer</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Corriger</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Détection</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>Régler la sensibilité de détection</translation>
+    </message>
+    <message>
+        <source>Defect Size</source>
+        <translation>Taille des défauts</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>Régler la taille des artefacts reconnus comme défauts</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Extension</translation>
+    </message>
+    <message>
+        <source>Adjust defect marker size for improving evaluation of iQLR defect detection.</source>
+        <translation>Ajuster la taille du marquage des défauts pour mieux évaluer la détection des défauts iQLR.</translation>
+    </message>
+    <message>
+        <source>Use manual offset</source>
+        <translation>Utiliser un décalage manuel</translation>
+    </message>
+    <message>
+        <source>Velmora automatically aligns regular and infrared scans. If this box is checked, the alignment offset is set manually using the sliders below.</source>
+        <translation>Velmora aligne automatiquement les numérisations normale et infrarouge. Si cette case est cochée, le décalage d&apos;alignement se règle manuellement avec les curseurs ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the horizontal offset of infrared scan alignment: negative values to the left, positive values to the right.</source>
+        <translation>Ce curseur règle le décalage horizontal de l&apos;alignement de la numérisation infrarouge : valeurs négatives vers la gauche, valeurs positives vers la droite.</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the vertical offset of infrared scan alignment: negative values up, positive values down.</source>
+        <translation>Ce curseur règle le décalage vertical de l&apos;alignement de la numérisation infrarouge : valeurs négatives vers le haut, valeurs positives vers le bas.</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomme</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>Régler la taille de la gomme</translation>
     </message>
 </context>
 <context>
@@ -13294,6 +13468,53 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>ZRXThumbnailWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>To parent folder</source>
+        <translation>Vers le dossier parent</translation>
+    </message>
+    <message>
+        <source>To last visited folder</source>
+        <translation>Vers le dernier dossier visité</translation>
+    </message>
+    <message>
+        <source>Change to thumbnail view.</source>
+        <translation>Passer à l&apos;affichage en vignettes.</translation>
+    </message>
+    <message>
+        <source>Change to list view.</source>
+        <translation>Passer à l&apos;affichage en liste.</translation>
+    </message>
+    <message>
+        <source>Open/ close navigation tool</source>
+        <translation>Ouvrir/fermer la navigation</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Trier par</translation>
+    </message>
+    <message>
+        <source>Sort images and folders</source>
+        <translation>Trier les images et les dossiers</translation>
+    </message>
+    <message>
+        <source>Back to one upper folder</source>
+        <translation>Remonter d&apos;un dossier</translation>
+    </message>
+    <message>
+        <source>Number of files: 9999</source>
+        <translation>Nombre de fichiers&#xa0;: 9999</translation>
+    </message>
+    <message>
+        <source>Show only images and folders matching the filter string. Press ESCAPE to clear the filter.</source>
+        <translation>N&apos;afficher que les images et dossiers correspondant au filtre. Appuyez sur Échap pour effacer le filtre.</translation>
+    </message>
+</context>
+<context>
     <name>ZRXZoomWidget</name>
     <message>
         <source>Form</source>
@@ -13312,6 +13533,21 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>dropboxexportwidget</name>
+    <message>
+        <source>Image size:</source>
+        <translation>Taille de l&apos;image&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publier</translation>
+    </message>
+    <message>
+        <source>Publish to your Dropbox folder.</source>
+        <translation>Publier dans votre dossier Dropbox.</translation>
+    </message>
+</context>
+<context>
     <name>flickrLogIn</name>
     <message>
         <source>Please connect your flickr account to share your images directly from within Velmora.</source>
@@ -13323,6 +13559,87 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>flickrexportwidget</name>
+    <message>
+        <source>Only you</source>
+        <translation>Vous seul</translation>
+    </message>
+    <message>
+        <source>Your family</source>
+        <translation>Votre famille</translation>
+    </message>
+    <message>
+        <source>Your friends</source>
+        <translation>Vos amis</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Tout le monde</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publier</translation>
+    </message>
+    <message>
+        <source>Upload current image to your flickr account</source>
+        <translation>Envoyer l&apos;image actuelle sur votre compte Flickr</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Où</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Nom de l&apos;album</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Taille de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Confidentialité</translation>
+    </message>
+</context>
+<context>
+    <name>framefindingdialog</name>
+    <message>
+        <source>Cancel frame finding</source>
+        <translation>Annuler la détection des cadres</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizChartContent</name>
+    <message>
+        <source>For correcting color casts in your calibration ICC profile, you may print a neutral target and adjust your profile manually.</source>
+        <translation>Pour corriger les dominantes de couleur de votre profil ICC de calibrage, vous pouvez imprimer une mire neutre et ajuster votre profil manuellement.</translation>
+    </message>
+    <message>
+        <source>Step size determines the magnitude of steps from color patch to color patch of the Neutrality Test Chart. A higher number produces larger color steps while a smaller number produces finer steps.</source>
+        <translation>Le pas détermine l&apos;écart d&apos;une plage de couleur à l&apos;autre sur la mire de test de neutralité. Une valeur plus élevée donne des écarts de couleur plus grands, une valeur plus faible des écarts plus fins.</translation>
+    </message>
+    <message>
+        <source>Paper and Printing Settings</source>
+        <translation>Réglages du papier et de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Print neutral targets*</source>
+        <translation>Imprimer les mires neutres*</translation>
+    </message>
+    <message>
+        <source>Select increment:</source>
+        <translation>Choisir le pas&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Select target:</source>
+        <translation>Choisir la mire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Adjust:</source>
+        <translation>Régler&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
@@ -13331,6 +13648,68 @@ background-position: left;
     <message>
         <source>Next</source>
         <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditContent</name>
+    <message>
+        <source>Find the field with the most neutral grey on each of your targets. Enter the number of the field in the matrix below.</source>
+        <translation>Repérez sur chacune de vos mires la plage au gris le plus neutre. Saisissez le numéro de cette plage dans la matrice ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>Enregistrer le profil</translation>
+    </message>
+    <message>
+        <source>Highlights:</source>
+        <translation>Hautes lumières&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Midtones:</source>
+        <translation>Tons moyens&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Shadows:</source>
+        <translation>Ombres&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditFooter</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disable color management in the printer driver!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Désactivez la gestion des couleurs dans le pilote d&apos;imprimante !&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Print test charts</source>
+        <translation>Imprimer les mires de test</translation>
+    </message>
+    <message>
+        <source>Printing the test charts will save and set the current state based on the edited matrix.</source>
+        <translation>L&apos;impression des mires de test enregistre et applique l&apos;état actuel d&apos;après la matrice modifiée.</translation>
+    </message>
+    <message>
+        <source>Print test image</source>
+        <translation>Imprimer une image test</translation>
+    </message>
+    <message>
+        <source>Printing the test image will use the current settings from the matrix but not save it. Please do this manually.</source>
+        <translation>L&apos;impression de l&apos;image test utilise les réglages actuels de la matrice sans les enregistrer. Enregistrez-les vous-même.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Go one step back.</source>
+        <translation>Revenir d&apos;une étape.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <source>Finish the editing process.</source>
+        <translation>Terminer la modification.</translation>
     </message>
 </context>
 <context>
@@ -13368,6 +13747,33 @@ background-position: left;
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
         <translation>&lt;b&gt;Éditeur de profils&lt;/b&gt; - Étape 1 sur 2 - Impression de la mire neutre</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizTestPrint</name>
+    <message>
+        <source>Print test image</source>
+        <translation>Imprimer une image test</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For evaluating your current settings, you can print a test image now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Pour évaluer vos réglages actuels, vous pouvez imprimer maintenant une image test.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select image</source>
+        <translation>Choisir une image</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Aucune image choisie</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -13691,7 +14097,7 @@ background-position: left;
     </message>
     <message>
         <source>Print</source>
-        <translation>Impression</translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Click to start printing</source>
@@ -13712,6 +14118,286 @@ background-position: left;
     <message>
         <source>Help</source>
         <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Add text to image space</source>
+        <translation>Ajouter un texte à la zone d&apos;image</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Modifier la sélection</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Préférences</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>Règles</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>Repères</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Align text left</source>
+        <translation>Aligner le texte à gauche</translation>
+    </message>
+    <message>
+        <source>Clear Transform</source>
+        <translation>Annuler la transformation</translation>
+    </message>
+    <message>
+        <source>Express Help</source>
+        <translation>Aide rapide</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Ajouter une image</translation>
+    </message>
+    <message>
+        <source>PageSetup</source>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>Rotate CW 90</source>
+        <translation>90° horaire</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees clockwise</source>
+        <translation>Faire pivoter le cadre d&apos;image de 90 degrés dans le sens horaire</translation>
+    </message>
+    <message>
+        <source>Rotate CCW 90</source>
+        <translation>90° antihoraire</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees counterclockwise</source>
+        <translation>Faire pivoter le cadre d&apos;image de 90 degrés dans le sens antihoraire</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Symétrie V</translation>
+    </message>
+    <message>
+        <source>Flip image frame verticaly</source>
+        <translation>Retourner le cadre d&apos;image verticalement</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Symétrie H</translation>
+    </message>
+    <message>
+        <source>Flip image frame horizontaly</source>
+        <translation>Retourner le cadre d&apos;image horizontalement</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
+        <source>Center image frame in preview window</source>
+        <translation>Centrer le cadre d&apos;image dans l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>Pleine page</translation>
+    </message>
+    <message>
+        <source>Scale image frame to fit page</source>
+        <translation>Mettre le cadre d&apos;image à l&apos;échelle de la page</translation>
+    </message>
+    <message>
+        <source>Help Movie</source>
+        <translation>Vidéo d&apos;aide</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom view in 10%</source>
+        <translation>Agrandir la vue de 10 %</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Zoom view out 10%</source>
+        <translation>Réduire la vue de 10 %</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Align Centered</source>
+        <translation>Centré</translation>
+    </message>
+    <message>
+        <source>Align text centered</source>
+        <translation>Centrer le texte</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
+        <source>Align text right</source>
+        <translation>Aligner le texte à droite</translation>
+    </message>
+    <message>
+        <source>Align Justified</source>
+        <translation>Justifié</translation>
+    </message>
+    <message>
+        <source>Align text justified</source>
+        <translation>Justifier le texte</translation>
+    </message>
+    <message>
+        <source>Font Settings</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>Choisir la police</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recadrer</translation>
+    </message>
+    <message>
+        <source>Crop image</source>
+        <translation>Recadrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>Add Headline</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Add headline</source>
+        <translation>Ajouter un titre</translation>
+    </message>
+    <message>
+        <source>Add Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Add copyright</source>
+        <translation>Ajouter le copyright</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>Striked Through</source>
+        <translation>Barré</translation>
+    </message>
+    <message>
+        <source>Font Bigger</source>
+        <translation>Police plus grande</translation>
+    </message>
+    <message>
+        <source>Font Smaller</source>
+        <translation>Police plus petite</translation>
+    </message>
+    <message>
+        <source>Move to front</source>
+        <translation>Premier plan</translation>
+    </message>
+    <message>
+        <source>Move to back</source>
+        <translation>Arrière-plan</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Faire pivoter</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Retourner</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrage</translation>
     </message>
 </context>
 <context>
@@ -13841,11 +14527,35 @@ background-position: left;
     </message>
     <message>
         <source>Shadow</source>
-        <translation>Ombres</translation>
+        <translation>Ombre</translation>
     </message>
     <message>
         <source>Form</source>
         <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligner</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angle</translation>
     </message>
 </context>
 <context>
@@ -13987,6 +14697,63 @@ background-position: left;
     <message>
         <source>Settings:</source>
         <translation>Paramètres&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 1 of 4 - Setup</source>
+        <translation>&lt;b&gt;Profilage d&apos;imprimante&lt;/b&gt; - Étape 1 sur 4 - Configuration</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The following assistant will guide you through the ICC printer profile creation process.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Cet assistant vous guide dans la création d&apos;un profil ICC d&apos;imprimante.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please specify the following information&lt;b&gt;</source>
+        <translation>&lt;b&gt;Veuillez indiquer les informations suivantes&lt;b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>pc1print</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 2 of 4 - Printing Target</source>
+        <translation>&lt;b&gt;Profilage d&apos;imprimante&lt;/b&gt; - Étape 2 sur 4 - Impression de la mire</translation>
+    </message>
+    <message>
+        <source>Please choose the exact paper and quality settings for the final print. Make sure to disable all color management features in the Printer Driver while printing your target.</source>
+        <translation>Choisissez exactement les réglages de papier et de qualité de l&apos;impression finale. Désactivez toutes les fonctions de gestion des couleurs du pilote d&apos;imprimante pendant l&apos;impression de la mire.</translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>Print Profiling Target</source>
+        <translation>Imprimer la mire de profilage</translation>
+    </message>
+</context>
+<context>
+    <name>pc2scan</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 3 of 4 - Scanning Target</source>
+        <translation>&lt;b&gt;Profilage d&apos;imprimante&lt;/b&gt; - Étape 3 sur 4 - Numérisation de la mire</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please let the target print dry completely before scanning it. Some papers need up to 24 hours before being completely dry. You may close this assistant for now and resume the profiling process later.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Laissez la mire imprimée sécher complètement avant de la numériser. Certains papiers demandent jusqu&apos;à 24 heures pour sécher entièrement. Vous pouvez fermer l&apos;assistant maintenant et reprendre le profilage plus tard.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Scan Profiling Target</source>
+        <translation>Numériser la mire de profilage</translation>
+    </message>
+</context>
+<context>
+    <name>pc3process</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 4 of 4 - Create ICC profile</source>
+        <translation>&lt;b&gt;Profilage d&apos;imprimante&lt;/b&gt; - Étape 4 sur 4 - Création du profil ICC</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The assistant now creates the ICC profile, which enables your printer to produce color accurate images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;L&apos;assistant crée maintenant le profil ICC qui permet à votre imprimante de produire des images aux couleurs fidèles.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -15063,6 +15830,29 @@ Cela est utile pour employer la dénomination automatique par index de la boîte
     <message>
         <source>Process in JobManager selected entries</source>
         <translation>Traiter les entrées sélectionnées dans le gestionnaire de travaux</translation>
+    </message>
+</context>
+<context>
+    <name>shareWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Account&lt;br&gt;description:</source>
+        <translation>Description&lt;br&gt;du compte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Ouvrir le tutoriel vidéo QuickTime</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Ouvrir l&apos;aide PDF</translation>
     </message>
 </context>
 <context>

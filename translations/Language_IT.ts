@@ -313,6 +313,38 @@ risoluzione ...</translation>
         <source>the product identifier of the connected scanner</source>
         <translation>l&apos;identificativo di prodotto dello scanner collegato</translation>
     </message>
+    <message>
+        <source>Velmora Updates</source>
+        <translation>Aggiornamenti di Velmora</translation>
+    </message>
+    <message>
+        <source>We would like to provide you with free software updates which increase the performance and stability of the Velmora software, which might fix issues and glitches and which might even contain new free software functions. We want you to enjoy our product in the best possible way.</source>
+        <translation>Desideriamo offrirvi aggiornamenti software gratuiti che migliorano le prestazioni e la stabilità del software Velmora, possono correggere problemi e difetti e perfino aggiungere nuove funzioni gratuite. Vogliamo che possiate usare il nostro prodotto nel modo migliore.</translation>
+    </message>
+    <message>
+        <source>Your privacy is important to us. In conformity with data protection laws, we therefore ask for your approval to send the necessary data to get free updates for you.</source>
+        <translation>La vostra privacy è importante per noi. In conformità alle leggi sulla protezione dei dati, chiediamo quindi il vostro consenso a inviare i dati necessari per ricevere aggiornamenti gratuiti.</translation>
+    </message>
+    <message>
+        <source>The communication is encrypted and data won&apos;t be given to third parties. Included data:</source>
+        <translation>La comunicazione è cifrata e i dati non vengono ceduti a terzi. Dati inclusi:</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading free Velmora updates in the future.</source>
+        <translation>Acconsento al trasferimento dei dati per scaricare in futuro gli aggiornamenti gratuiti di Velmora.</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading the free Velmora update this time.</source>
+        <translation>Acconsento al trasferimento dei dati per scaricare questa volta l&apos;aggiornamento gratuito di Velmora.</translation>
+    </message>
+    <message>
+        <source>(You can reset the data transfer settings in the Velmora preferences &gt; general tab, if you change your mind later on.)</source>
+        <translation>(Se in seguito cambiate idea, potete reimpostare le impostazioni di trasferimento dei dati nelle preferenze di Velmora, scheda Generale.)</translation>
+    </message>
 </context>
 <context>
     <name>CqvDockWidget</name>
@@ -5059,6 +5091,10 @@ monitoring disabled</source>
         <translation>Monitoraggio iOS del gestore
 lavori disattivato</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Senza titolo</translation>
+    </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
@@ -6561,6 +6597,10 @@ Posizionare uno o più fogli bianchi della carta usata per stampare il target su
     <message>
         <source>Print cancelled</source>
         <translation>Stampa annullata</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Nessuno&gt;</translation>
     </message>
 </context>
 <context>
@@ -8833,6 +8873,17 @@ lavori disattivato</translation>
     </message>
 </context>
 <context>
+    <name>CqvSACFinishedProcessItem</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation>%1,%2 MB</translation>
+    </message>
+</context>
+<context>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
@@ -9612,6 +9663,14 @@ lavori disattivato</translation>
         <source>QV Preferences (*.zip)</source>
         <translation>Preferenze QV (*.zip)</translation>
     </message>
+    <message>
+        <source>© 2008–2026 Quillmoor Labs. Velmora and Routewise are trademarks of Quillmoor Labs.</source>
+        <translation>© 2008–2026 Quillmoor Labs. Velmora e Routewise sono marchi di Quillmoor Labs.</translation>
+    </message>
+    <message>
+        <source>none registered</source>
+        <translation>nessuno registrato</translation>
+    </message>
 </context>
 <context>
     <name>CqvWelcomeWindowForm</name>
@@ -9693,6 +9752,37 @@ Avvia</translation>
     <message>
         <source>Current directory</source>
         <translation>Cartella corrente</translation>
+    </message>
+</context>
+<context>
+    <name>CqvZRXDirectoryNavigationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Scorri a sinistra</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Scorri a destra</translation>
+    </message>
+    <message>
+        <source>Open a native file dialog to add some folders to the lower list. Those folders could be added via drag&amp;drop on the thumbnail area, too.</source>
+        <translation>Apre una finestra di dialogo per aggiungere cartelle all&apos;elenco inferiore. Le cartelle si possono aggiungere anche trascinandole (drag&amp;drop) nell&apos;area delle miniature.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Aggiungi cartella</translation>
+    </message>
+    <message>
+        <source>Remove folders from lower list</source>
+        <translation>Rimuovi cartelle dall&apos;elenco inferiore</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>Rimuovi cartella</translation>
     </message>
 </context>
 <context>
@@ -10669,6 +10759,90 @@ Questo pulsante prepara e mostra l&apos;istogramma dell&apos;immagine a dimensio
     <message>
         <source>Reset values to default</source>
         <translation>Ripristina i valori predefiniti</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modalità</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>Seleziona il tipo di visualizzazione</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Evidenzia</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Correggi</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatico</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Originale</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Rilevamento</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>Imposta la sensibilità di rilevamento</translation>
+    </message>
+    <message>
+        <source>Defect Size</source>
+        <translation>Dimensione dei difetti</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>Imposta la dimensione degli artefatti da riconoscere come difetti</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Estensione</translation>
+    </message>
+    <message>
+        <source>Adjust defect marker size for improving evaluation of iQLR defect detection.</source>
+        <translation>Regola la dimensione della marcatura dei difetti per valutare meglio il rilevamento dei difetti iQLR.</translation>
+    </message>
+    <message>
+        <source>Use manual offset</source>
+        <translation>Usa offset manuale</translation>
+    </message>
+    <message>
+        <source>Velmora automatically aligns regular and infrared scans. If this box is checked, the alignment offset is set manually using the sliders below.</source>
+        <translation>Velmora allinea automaticamente le scansioni normali e a infrarossi. Se questa casella è selezionata, l&apos;offset di allineamento si imposta manualmente con i cursori sottostanti.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Orizzontale</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the horizontal offset of infrared scan alignment: negative values to the left, positive values to the right.</source>
+        <translation>Questo cursore regola l&apos;offset orizzontale dell&apos;allineamento della scansione a infrarossi: valori negativi a sinistra, valori positivi a destra.</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the vertical offset of infrared scan alignment: negative values up, positive values down.</source>
+        <translation>Questo cursore regola l&apos;offset verticale dell&apos;allineamento della scansione a infrarossi: valori negativi verso l&apos;alto, valori positivi verso il basso.</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Gomma</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>Imposta la dimensione della gomma</translation>
     </message>
 </context>
 <context>
@@ -13294,6 +13468,53 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>ZRXThumbnailWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>To parent folder</source>
+        <translation>Alla cartella superiore</translation>
+    </message>
+    <message>
+        <source>To last visited folder</source>
+        <translation>All&apos;ultima cartella visitata</translation>
+    </message>
+    <message>
+        <source>Change to thumbnail view.</source>
+        <translation>Passa alla vista miniature.</translation>
+    </message>
+    <message>
+        <source>Change to list view.</source>
+        <translation>Passa alla vista elenco.</translation>
+    </message>
+    <message>
+        <source>Open/ close navigation tool</source>
+        <translation>Apri/chiudi la navigazione</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordina per</translation>
+    </message>
+    <message>
+        <source>Sort images and folders</source>
+        <translation>Ordina immagini e cartelle</translation>
+    </message>
+    <message>
+        <source>Back to one upper folder</source>
+        <translation>Sali di una cartella</translation>
+    </message>
+    <message>
+        <source>Number of files: 9999</source>
+        <translation>Numero di file: 9999</translation>
+    </message>
+    <message>
+        <source>Show only images and folders matching the filter string. Press ESCAPE to clear the filter.</source>
+        <translation>Mostra solo le immagini e le cartelle corrispondenti al filtro. Premere ESC per cancellare il filtro.</translation>
+    </message>
+</context>
+<context>
     <name>ZRXZoomWidget</name>
     <message>
         <source>Form</source>
@@ -13312,6 +13533,21 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>dropboxexportwidget</name>
+    <message>
+        <source>Image size:</source>
+        <translation>Dimensione immagine:</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Pubblica</translation>
+    </message>
+    <message>
+        <source>Publish to your Dropbox folder.</source>
+        <translation>Pubblica nella cartella Dropbox.</translation>
+    </message>
+</context>
+<context>
     <name>flickrLogIn</name>
     <message>
         <source>Please connect your flickr account to share your images directly from within Velmora.</source>
@@ -13323,6 +13559,87 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>flickrexportwidget</name>
+    <message>
+        <source>Only you</source>
+        <translation>Solo tu</translation>
+    </message>
+    <message>
+        <source>Your family</source>
+        <translation>La tua famiglia</translation>
+    </message>
+    <message>
+        <source>Your friends</source>
+        <translation>I tuoi amici</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Tutti</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Pubblica</translation>
+    </message>
+    <message>
+        <source>Upload current image to your flickr account</source>
+        <translation>Carica l&apos;immagine corrente sul tuo account Flickr</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Dove</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Nome dell&apos;album</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Dimensione immagine</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacy</translation>
+    </message>
+</context>
+<context>
+    <name>framefindingdialog</name>
+    <message>
+        <source>Cancel frame finding</source>
+        <translation>Annulla il rilevamento dei riquadri</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizChartContent</name>
+    <message>
+        <source>For correcting color casts in your calibration ICC profile, you may print a neutral target and adjust your profile manually.</source>
+        <translation>Per correggere le dominanti di colore nel profilo ICC di calibrazione, potete stampare un target neutro e regolare il profilo manualmente.</translation>
+    </message>
+    <message>
+        <source>Step size determines the magnitude of steps from color patch to color patch of the Neutrality Test Chart. A higher number produces larger color steps while a smaller number produces finer steps.</source>
+        <translation>Il passo determina la differenza tra una patch di colore e la successiva nel target di prova della neutralità. Un valore più alto produce passi di colore più ampi, uno più basso passi più fini.</translation>
+    </message>
+    <message>
+        <source>Paper and Printing Settings</source>
+        <translation>Impostazioni di carta e stampa</translation>
+    </message>
+    <message>
+        <source>Print neutral targets*</source>
+        <translation>Stampa target neutri*</translation>
+    </message>
+    <message>
+        <source>Select increment:</source>
+        <translation>Seleziona passo:</translation>
+    </message>
+    <message>
+        <source>Select target:</source>
+        <translation>Seleziona target:</translation>
+    </message>
+    <message>
+        <source>Adjust:</source>
+        <translation>Regola:</translation>
+    </message>
+</context>
+<context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
@@ -13331,6 +13648,68 @@ background-position: left;
     <message>
         <source>Next</source>
         <translation>Avanti</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditContent</name>
+    <message>
+        <source>Find the field with the most neutral grey on each of your targets. Enter the number of the field in the matrix below.</source>
+        <translation>Individuate su ciascun target la patch con il grigio più neutro. Inserite il numero della patch nella matrice sottostante.</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>Salva profilo</translation>
+    </message>
+    <message>
+        <source>Highlights:</source>
+        <translation>Luci:</translation>
+    </message>
+    <message>
+        <source>Midtones:</source>
+        <translation>Toni medi:</translation>
+    </message>
+    <message>
+        <source>Shadows:</source>
+        <translation>Ombre:</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditFooter</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disable color management in the printer driver!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disattivate la gestione del colore nel driver della stampante!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Print test charts</source>
+        <translation>Stampa target di prova</translation>
+    </message>
+    <message>
+        <source>Printing the test charts will save and set the current state based on the edited matrix.</source>
+        <translation>La stampa dei target di prova salva e applica lo stato attuale in base alla matrice modificata.</translation>
+    </message>
+    <message>
+        <source>Print test image</source>
+        <translation>Stampa immagine di prova</translation>
+    </message>
+    <message>
+        <source>Printing the test image will use the current settings from the matrix but not save it. Please do this manually.</source>
+        <translation>La stampa dell&apos;immagine di prova usa le impostazioni attuali della matrice senza salvarle. Salvatele manualmente.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Go one step back.</source>
+        <translation>Torna indietro di un passo.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Finish the editing process.</source>
+        <translation>Termina la modifica.</translation>
     </message>
 </context>
 <context>
@@ -13368,6 +13747,33 @@ background-position: left;
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
         <translation>&lt;b&gt;Editor dei profili&lt;/b&gt; - Passaggio 1 di 2 - Stampa del target neutro</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizTestPrint</name>
+    <message>
+        <source>Print test image</source>
+        <translation>Stampa immagine di prova</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For evaluating your current settings, you can print a test image now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Per valutare le impostazioni attuali potete stampare ora un&apos;immagine di prova.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select image</source>
+        <translation>Seleziona immagine</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Nessuna immagine selezionata</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -13713,6 +14119,286 @@ background-position: left;
         <source>Help</source>
         <translation>Guida</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Esporta</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Add text to image space</source>
+        <translation>Aggiungi testo all&apos;area dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Modifica selezione</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Taglia</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copia</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Incolla</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferenze</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>Righelli</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>Guide</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Allinea a sinistra</translation>
+    </message>
+    <message>
+        <source>Align text left</source>
+        <translation>Allinea il testo a sinistra</translation>
+    </message>
+    <message>
+        <source>Clear Transform</source>
+        <translation>Annulla trasformazione</translation>
+    </message>
+    <message>
+        <source>Express Help</source>
+        <translation>Guida rapida</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Aggiungi immagine</translation>
+    </message>
+    <message>
+        <source>PageSetup</source>
+        <translation>Imposta pagina</translation>
+    </message>
+    <message>
+        <source>Rotate CW 90</source>
+        <translation>90° orario</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees clockwise</source>
+        <translation>Ruota la cornice dell&apos;immagine di 90 gradi in senso orario</translation>
+    </message>
+    <message>
+        <source>Rotate CCW 90</source>
+        <translation>90° antiorario</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees counterclockwise</source>
+        <translation>Ruota la cornice dell&apos;immagine di 90 gradi in senso antiorario</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Capovolgi V</translation>
+    </message>
+    <message>
+        <source>Flip image frame verticaly</source>
+        <translation>Capovolgi verticalmente la cornice dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Capovolgi O</translation>
+    </message>
+    <message>
+        <source>Flip image frame horizontaly</source>
+        <translation>Capovolgi orizzontalmente la cornice dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centra</translation>
+    </message>
+    <message>
+        <source>Center image frame in preview window</source>
+        <translation>Centra la cornice dell&apos;immagine nell&apos;anteprima</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>Adatta pagina</translation>
+    </message>
+    <message>
+        <source>Scale image frame to fit page</source>
+        <translation>Adatta la cornice dell&apos;immagine alla pagina</translation>
+    </message>
+    <message>
+        <source>Help Movie</source>
+        <translation>Video guida</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Apri il video tutorial QuickTime</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Zoom avanti</translation>
+    </message>
+    <message>
+        <source>Zoom view in 10%</source>
+        <translation>Ingrandisci la vista del 10%</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Zoom indietro</translation>
+    </message>
+    <message>
+        <source>Zoom view out 10%</source>
+        <translation>Riduci la vista del 10%</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Align Centered</source>
+        <translation>Centrato</translation>
+    </message>
+    <message>
+        <source>Align text centered</source>
+        <translation>Centra il testo</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Allinea a destra</translation>
+    </message>
+    <message>
+        <source>Align text right</source>
+        <translation>Allinea il testo a destra</translation>
+    </message>
+    <message>
+        <source>Align Justified</source>
+        <translation>Giustificato</translation>
+    </message>
+    <message>
+        <source>Align text justified</source>
+        <translation>Giustifica il testo</translation>
+    </message>
+    <message>
+        <source>Font Settings</source>
+        <translation>Carattere</translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>Imposta carattere</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Ritaglia</translation>
+    </message>
+    <message>
+        <source>Crop image</source>
+        <translation>Ritaglia l&apos;immagine</translation>
+    </message>
+    <message>
+        <source>Add Headline</source>
+        <translation>Titolo</translation>
+    </message>
+    <message>
+        <source>Add headline</source>
+        <translation>Aggiungi titolo</translation>
+    </message>
+    <message>
+        <source>Add Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Add copyright</source>
+        <translation>Aggiungi copyright</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Grassetto</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Corsivo</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Sottolineato</translation>
+    </message>
+    <message>
+        <source>Striked Through</source>
+        <translation>Barrato</translation>
+    </message>
+    <message>
+        <source>Font Bigger</source>
+        <translation>Carattere più grande</translation>
+    </message>
+    <message>
+        <source>Font Smaller</source>
+        <translation>Carattere più piccolo</translation>
+    </message>
+    <message>
+        <source>Move to front</source>
+        <translation>Primo piano</translation>
+    </message>
+    <message>
+        <source>Move to back</source>
+        <translation>Sullo sfondo</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Ruota</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Capovolgi</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrazione</translation>
+    </message>
 </context>
 <context>
     <name>paginor::Preview</name>
@@ -13841,11 +14527,35 @@ background-position: left;
     </message>
     <message>
         <source>Shadow</source>
-        <translation>Ombre</translation>
+        <translation>Ombra</translation>
     </message>
     <message>
         <source>Form</source>
         <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Grassetto</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Corsivo</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Sottolinea</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distanza</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Angolo</translation>
     </message>
 </context>
 <context>
@@ -13987,6 +14697,63 @@ background-position: left;
     <message>
         <source>Settings:</source>
         <translation>Impostazioni:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 1 of 4 - Setup</source>
+        <translation>&lt;b&gt;Profilatura della stampante&lt;/b&gt; - Passo 1 di 4 - Impostazione</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The following assistant will guide you through the ICC printer profile creation process.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Questo assistente vi guida nella creazione di un profilo ICC della stampante.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please specify the following information&lt;b&gt;</source>
+        <translation>&lt;b&gt;Indicare le seguenti informazioni&lt;b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>pc1print</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 2 of 4 - Printing Target</source>
+        <translation>&lt;b&gt;Profilatura della stampante&lt;/b&gt; - Passo 2 di 4 - Stampa del target</translation>
+    </message>
+    <message>
+        <source>Please choose the exact paper and quality settings for the final print. Make sure to disable all color management features in the Printer Driver while printing your target.</source>
+        <translation>Scegliere esattamente le impostazioni di carta e qualità della stampa finale. Disattivare tutte le funzioni di gestione del colore nel driver della stampante durante la stampa del target.</translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation>Imposta pagina</translation>
+    </message>
+    <message>
+        <source>Print Profiling Target</source>
+        <translation>Stampa target di profilatura</translation>
+    </message>
+</context>
+<context>
+    <name>pc2scan</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 3 of 4 - Scanning Target</source>
+        <translation>&lt;b&gt;Profilatura della stampante&lt;/b&gt; - Passo 3 di 4 - Scansione del target</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please let the target print dry completely before scanning it. Some papers need up to 24 hours before being completely dry. You may close this assistant for now and resume the profiling process later.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lasciare asciugare completamente il target stampato prima di acquisirlo. Alcune carte richiedono fino a 24 ore per asciugarsi del tutto. È possibile chiudere ora l&apos;assistente e riprendere la profilatura più tardi.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Scan Profiling Target</source>
+        <translation>Acquisisci target di profilatura</translation>
+    </message>
+</context>
+<context>
+    <name>pc3process</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 4 of 4 - Create ICC profile</source>
+        <translation>&lt;b&gt;Profilatura della stampante&lt;/b&gt; - Passo 4 di 4 - Creazione del profilo ICC</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The assistant now creates the ICC profile, which enables your printer to produce color accurate images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;L&apos;assistente crea ora il profilo ICC, che consente alla stampante di produrre immagini con colori fedeli.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -15063,6 +15830,29 @@ This is helpful for using the automatic index naming option in the &quot;Save As
     <message>
         <source>Process in JobManager selected entries</source>
         <translation>Elabora le voci selezionate nel gestore lavori</translation>
+    </message>
+</context>
+<context>
+    <name>shareWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Account&lt;br&gt;description:</source>
+        <translation>Descrizione&lt;br&gt;account:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Apri il video tutorial QuickTime</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Apri la guida in PDF</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,38 @@ resolution data ...</source>
         <source>the product identifier of the connected scanner</source>
         <translation>接続されているスキャナーの製品識別子</translation>
     </message>
+    <message>
+        <source>Velmora Updates</source>
+        <translation>Velmora のアップデート</translation>
+    </message>
+    <message>
+        <source>We would like to provide you with free software updates which increase the performance and stability of the Velmora software, which might fix issues and glitches and which might even contain new free software functions. We want you to enjoy our product in the best possible way.</source>
+        <translation>Velmora ソフトウェアのパフォーマンスと安定性を高め、不具合を修正し、新しい無償機能を含むこともある無償のソフトウェアアップデートをご提供したいと考えています。製品を最適な状態でご利用いただくためです。</translation>
+    </message>
+    <message>
+        <source>Your privacy is important to us. In conformity with data protection laws, we therefore ask for your approval to send the necessary data to get free updates for you.</source>
+        <translation>お客様のプライバシーを大切にしています。データ保護法に従い、無償アップデートの取得に必要なデータを送信することについて、お客様の同意をお願いしています。</translation>
+    </message>
+    <message>
+        <source>The communication is encrypted and data won&apos;t be given to third parties. Included data:</source>
+        <translation>通信は暗号化され、データが第三者に渡ることはありません。送信されるデータ:</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading free Velmora updates in the future.</source>
+        <translation>今後も無償の Velmora アップデートをダウンロードするため、データの送信に同意します。</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading the free Velmora update this time.</source>
+        <translation>今回の無償の Velmora アップデートをダウンロードするため、データの送信に同意します。</translation>
+    </message>
+    <message>
+        <source>(You can reset the data transfer settings in the Velmora preferences &gt; general tab, if you change your mind later on.)</source>
+        <translation>(後で考えが変わった場合は、Velmora の環境設定の「一般」タブでデータ送信の設定をリセットできます。)</translation>
+    </message>
 </context>
 <context>
     <name>CqvDockWidget</name>
@@ -5059,6 +5091,10 @@ monitoring disabled</source>
         <translation>ジョブマネージャー iOS
 監視は無効です</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>無題</translation>
+    </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
@@ -6561,6 +6597,10 @@ Please place one or more blank sheets of the paper you used to print the target,
     <message>
         <source>Print cancelled</source>
         <translation>印刷をキャンセルしました</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;なし&gt;</translation>
     </message>
 </context>
 <context>
@@ -8832,6 +8872,17 @@ monitoring disabled</source>
     </message>
 </context>
 <context>
+    <name>CqvSACFinishedProcessItem</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation>%1.%2 MB</translation>
+    </message>
+</context>
+<context>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
@@ -9611,6 +9662,14 @@ monitoring disabled</source>
         <source>QV Preferences (*.zip)</source>
         <translation>QV 環境設定 (*.zip)</translation>
     </message>
+    <message>
+        <source>© 2008–2026 Quillmoor Labs. Velmora and Routewise are trademarks of Quillmoor Labs.</source>
+        <translation>© 2008–2026 Quillmoor Labs. Velmora および Routewise は Quillmoor Labs の商標です。</translation>
+    </message>
+    <message>
+        <source>none registered</source>
+        <translation>登録なし</translation>
+    </message>
 </context>
 <context>
     <name>CqvWelcomeWindowForm</name>
@@ -9692,6 +9751,37 @@ Start</source>
     <message>
         <source>Current directory</source>
         <translation>現在のフォルダー</translation>
+    </message>
+</context>
+<context>
+    <name>CqvZRXDirectoryNavigationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>左へスクロール</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>右へスクロール</translation>
+    </message>
+    <message>
+        <source>Open a native file dialog to add some folders to the lower list. Those folders could be added via drag&amp;drop on the thumbnail area, too.</source>
+        <translation>ファイルダイアログを開いて、下のリストにフォルダーを追加します。フォルダーはサムネイル領域へのドラッグ&amp;ドロップでも追加できます。</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>フォルダーを追加</translation>
+    </message>
+    <message>
+        <source>Remove folders from lower list</source>
+        <translation>下のリストからフォルダーを削除</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>フォルダーを削除</translation>
     </message>
 </context>
 <context>
@@ -10668,6 +10758,90 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>Reset values to default</source>
         <translation>値を初期設定に戻す</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>表示の種類を選択</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>マーク</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>補正</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>オリジナル</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>検出</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>検出感度を設定</translation>
+    </message>
+    <message>
+        <source>Defect Size</source>
+        <translation>欠陥のサイズ</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>欠陥として認識するアーティファクトのサイズを設定</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>拡張</translation>
+    </message>
+    <message>
+        <source>Adjust defect marker size for improving evaluation of iQLR defect detection.</source>
+        <translation>iQLR の欠陥検出を評価しやすくするため、欠陥マーカーのサイズを調整します。</translation>
+    </message>
+    <message>
+        <source>Use manual offset</source>
+        <translation>手動オフセットを使用</translation>
+    </message>
+    <message>
+        <source>Velmora automatically aligns regular and infrared scans. If this box is checked, the alignment offset is set manually using the sliders below.</source>
+        <translation>Velmora は通常スキャンと赤外線スキャンを自動的に位置合わせします。このボックスをオンにすると、位置合わせのオフセットを下のスライダーで手動設定します。</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the horizontal offset of infrared scan alignment: negative values to the left, positive values to the right.</source>
+        <translation>赤外線スキャンの位置合わせの水平オフセットを調整します。負の値で左へ、正の値で右へ移動します。</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the vertical offset of infrared scan alignment: negative values up, positive values down.</source>
+        <translation>赤外線スキャンの位置合わせの垂直オフセットを調整します。負の値で上へ、正の値で下へ移動します。</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>消しゴム</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>消しゴムのサイズを設定</translation>
     </message>
 </context>
 <context>
@@ -13293,6 +13467,53 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>ZRXThumbnailWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>To parent folder</source>
+        <translation>親フォルダーへ</translation>
+    </message>
+    <message>
+        <source>To last visited folder</source>
+        <translation>最後に開いたフォルダーへ</translation>
+    </message>
+    <message>
+        <source>Change to thumbnail view.</source>
+        <translation>サムネイル表示に切り替えます。</translation>
+    </message>
+    <message>
+        <source>Change to list view.</source>
+        <translation>リスト表示に切り替えます。</translation>
+    </message>
+    <message>
+        <source>Open/ close navigation tool</source>
+        <translation>ナビゲーションを開く/閉じる</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>Sort images and folders</source>
+        <translation>画像とフォルダーを並べ替えます</translation>
+    </message>
+    <message>
+        <source>Back to one upper folder</source>
+        <translation>1 つ上のフォルダーへ</translation>
+    </message>
+    <message>
+        <source>Number of files: 9999</source>
+        <translation>ファイル数: 9999</translation>
+    </message>
+    <message>
+        <source>Show only images and folders matching the filter string. Press ESCAPE to clear the filter.</source>
+        <translation>フィルター文字列に一致する画像とフォルダーだけを表示します。ESC キーでフィルターを解除します。</translation>
+    </message>
+</context>
+<context>
     <name>ZRXZoomWidget</name>
     <message>
         <source>Form</source>
@@ -13311,6 +13532,21 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>dropboxexportwidget</name>
+    <message>
+        <source>Image size:</source>
+        <translation>画像サイズ:</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>公開</translation>
+    </message>
+    <message>
+        <source>Publish to your Dropbox folder.</source>
+        <translation>Dropbox フォルダーに公開します。</translation>
+    </message>
+</context>
+<context>
     <name>flickrLogIn</name>
     <message>
         <source>Please connect your flickr account to share your images directly from within Velmora.</source>
@@ -13322,6 +13558,87 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>flickrexportwidget</name>
+    <message>
+        <source>Only you</source>
+        <translation>自分のみ</translation>
+    </message>
+    <message>
+        <source>Your family</source>
+        <translation>家族</translation>
+    </message>
+    <message>
+        <source>Your friends</source>
+        <translation>友人</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>全員</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>公開</translation>
+    </message>
+    <message>
+        <source>Upload current image to your flickr account</source>
+        <translation>現在の画像を Flickr アカウントにアップロードします</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>保存先</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>アルバム名</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>画像サイズ</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>プライバシー</translation>
+    </message>
+</context>
+<context>
+    <name>framefindingdialog</name>
+    <message>
+        <source>Cancel frame finding</source>
+        <translation>フレーム検出をキャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizChartContent</name>
+    <message>
+        <source>For correcting color casts in your calibration ICC profile, you may print a neutral target and adjust your profile manually.</source>
+        <translation>キャリブレーション用 ICC プロファイルの色かぶりを補正するには、ニュートラルターゲットを印刷してプロファイルを手動で調整します。</translation>
+    </message>
+    <message>
+        <source>Step size determines the magnitude of steps from color patch to color patch of the Neutrality Test Chart. A higher number produces larger color steps while a smaller number produces finer steps.</source>
+        <translation>ステップサイズは、ニュートラルテストチャートのカラーパッチ間の変化量を決めます。値を大きくすると色の変化が大きく、小さくすると細かくなります。</translation>
+    </message>
+    <message>
+        <source>Paper and Printing Settings</source>
+        <translation>用紙と印刷の設定</translation>
+    </message>
+    <message>
+        <source>Print neutral targets*</source>
+        <translation>ニュートラルターゲットを印刷*</translation>
+    </message>
+    <message>
+        <source>Select increment:</source>
+        <translation>ステップを選択:</translation>
+    </message>
+    <message>
+        <source>Select target:</source>
+        <translation>ターゲットを選択:</translation>
+    </message>
+    <message>
+        <source>Adjust:</source>
+        <translation>調整:</translation>
+    </message>
+</context>
+<context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
@@ -13330,6 +13647,68 @@ background-position: left;
     <message>
         <source>Next</source>
         <translation>次へ</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditContent</name>
+    <message>
+        <source>Find the field with the most neutral grey on each of your targets. Enter the number of the field in the matrix below.</source>
+        <translation>各ターゲットで最もニュートラルなグレーのパッチを探し、その番号を下のマトリックスに入力してください。</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>プロファイルを保存</translation>
+    </message>
+    <message>
+        <source>Highlights:</source>
+        <translation>ハイライト:</translation>
+    </message>
+    <message>
+        <source>Midtones:</source>
+        <translation>中間調:</translation>
+    </message>
+    <message>
+        <source>Shadows:</source>
+        <translation>シャドウ:</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditFooter</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disable color management in the printer driver!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;プリンタードライバーのカラーマネジメントをオフにしてください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Print test charts</source>
+        <translation>テストチャートを印刷</translation>
+    </message>
+    <message>
+        <source>Printing the test charts will save and set the current state based on the edited matrix.</source>
+        <translation>テストチャートを印刷すると、編集したマトリックスに基づく現在の状態が保存され、適用されます。</translation>
+    </message>
+    <message>
+        <source>Print test image</source>
+        <translation>テスト画像を印刷</translation>
+    </message>
+    <message>
+        <source>Printing the test image will use the current settings from the matrix but not save it. Please do this manually.</source>
+        <translation>テスト画像の印刷ではマトリックスの現在の設定を使用しますが、保存はされません。手動で保存してください。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Go one step back.</source>
+        <translation>1 つ前のステップに戻ります。</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Finish the editing process.</source>
+        <translation>編集を完了します。</translation>
     </message>
 </context>
 <context>
@@ -13367,6 +13746,33 @@ background-position: left;
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
         <translation>&lt;b&gt;プロファイルエディター&lt;/b&gt; - ステップ 1/2 - ニュートラルターゲットの印刷</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizTestPrint</name>
+    <message>
+        <source>Print test image</source>
+        <translation>テスト画像を印刷</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For evaluating your current settings, you can print a test image now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;現在の設定を評価するため、ここでテスト画像を印刷できます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select image</source>
+        <translation>画像を選択</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>画像が選択されていません</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -13658,7 +14064,7 @@ background-position: left;
     </message>
     <message>
         <source>Rendering Intent:</source>
-        <translation>レンダリングインテント:</translation>
+        <translation>インテント:</translation>
     </message>
     <message>
         <source>Select a rendering intent</source>
@@ -13711,6 +14117,286 @@ background-position: left;
     <message>
         <source>Help</source>
         <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>書き出し</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>テキストを追加</translation>
+    </message>
+    <message>
+        <source>Add text to image space</source>
+        <translation>画像領域にテキストを追加します</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>選択項目を編集</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>カット</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>ペースト</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>環境設定</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>定規</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>ガイド</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>グリッド</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左揃え</translation>
+    </message>
+    <message>
+        <source>Align text left</source>
+        <translation>テキストを左揃えにします</translation>
+    </message>
+    <message>
+        <source>Clear Transform</source>
+        <translation>変形をクリア</translation>
+    </message>
+    <message>
+        <source>Express Help</source>
+        <translation>クイックヘルプ</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>画像を追加</translation>
+    </message>
+    <message>
+        <source>PageSetup</source>
+        <translation>ページ設定</translation>
+    </message>
+    <message>
+        <source>Rotate CW 90</source>
+        <translation>90°右回転</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees clockwise</source>
+        <translation>画像フレームを時計回りに 90 度回転します</translation>
+    </message>
+    <message>
+        <source>Rotate CCW 90</source>
+        <translation>90°左回転</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees counterclockwise</source>
+        <translation>画像フレームを反時計回りに 90 度回転します</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>上下反転</translation>
+    </message>
+    <message>
+        <source>Flip image frame verticaly</source>
+        <translation>画像フレームを上下に反転します</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>左右反転</translation>
+    </message>
+    <message>
+        <source>Flip image frame horizontaly</source>
+        <translation>画像フレームを左右に反転します</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中央揃え</translation>
+    </message>
+    <message>
+        <source>Center image frame in preview window</source>
+        <translation>画像フレームをプレビューの中央に配置します</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>ページに合わせる</translation>
+    </message>
+    <message>
+        <source>Scale image frame to fit page</source>
+        <translation>画像フレームをページに合わせて拡大縮小します</translation>
+    </message>
+    <message>
+        <source>Help Movie</source>
+        <translation>ヘルプムービー</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>QuickTime チュートリアルムービーを開く</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>ズームイン</translation>
+    </message>
+    <message>
+        <source>Zoom view in 10%</source>
+        <translation>表示を 10% 拡大します</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>ズームアウト</translation>
+    </message>
+    <message>
+        <source>Zoom view out 10%</source>
+        <translation>表示を 10% 縮小します</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>ムービー</translation>
+    </message>
+    <message>
+        <source>Align Centered</source>
+        <translation>中央揃え</translation>
+    </message>
+    <message>
+        <source>Align text centered</source>
+        <translation>テキストを中央揃えにします</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右揃え</translation>
+    </message>
+    <message>
+        <source>Align text right</source>
+        <translation>テキストを右揃えにします</translation>
+    </message>
+    <message>
+        <source>Align Justified</source>
+        <translation>両端揃え</translation>
+    </message>
+    <message>
+        <source>Align text justified</source>
+        <translation>テキストを両端揃えにします</translation>
+    </message>
+    <message>
+        <source>Font Settings</source>
+        <translation>フォント設定</translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>フォントを設定します</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>トリミング</translation>
+    </message>
+    <message>
+        <source>Crop image</source>
+        <translation>画像をトリミングします</translation>
+    </message>
+    <message>
+        <source>Add Headline</source>
+        <translation>見出しを追加</translation>
+    </message>
+    <message>
+        <source>Add headline</source>
+        <translation>見出しを追加します</translation>
+    </message>
+    <message>
+        <source>Add Copyright</source>
+        <translation>著作権表示を追加</translation>
+    </message>
+    <message>
+        <source>Add copyright</source>
+        <translation>著作権表示を追加します</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>下線</translation>
+    </message>
+    <message>
+        <source>Striked Through</source>
+        <translation>取り消し線</translation>
+    </message>
+    <message>
+        <source>Font Bigger</source>
+        <translation>フォントを大きく</translation>
+    </message>
+    <message>
+        <source>Font Smaller</source>
+        <translation>フォントを小さく</translation>
+    </message>
+    <message>
+        <source>Move to front</source>
+        <translation>最前面へ</translation>
+    </message>
+    <message>
+        <source>Move to back</source>
+        <translation>最背面へ</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>回転</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>反転</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>キャリブレーション</translation>
     </message>
 </context>
 <context>
@@ -13845,6 +14531,30 @@ background-position: left;
     <message>
         <source>Form</source>
         <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>下線</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
     </message>
 </context>
 <context>
@@ -13986,6 +14696,63 @@ background-position: left;
     <message>
         <source>Settings:</source>
         <translation>設定:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 1 of 4 - Setup</source>
+        <translation>&lt;b&gt;プリンタープロファイル作成&lt;/b&gt; - ステップ 1/4 - 設定</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The following assistant will guide you through the ICC printer profile creation process.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;このアシスタントが ICC プリンタープロファイルの作成手順をご案内します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please specify the following information&lt;b&gt;</source>
+        <translation>&lt;b&gt;次の情報を入力してください&lt;b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>pc1print</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 2 of 4 - Printing Target</source>
+        <translation>&lt;b&gt;プリンタープロファイル作成&lt;/b&gt; - ステップ 2/4 - ターゲットの印刷</translation>
+    </message>
+    <message>
+        <source>Please choose the exact paper and quality settings for the final print. Make sure to disable all color management features in the Printer Driver while printing your target.</source>
+        <translation>最終的な印刷と同じ用紙と品質の設定を選択してください。ターゲットの印刷中は、プリンタードライバーのカラーマネジメント機能をすべてオフにしてください。</translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation>ページ設定</translation>
+    </message>
+    <message>
+        <source>Print Profiling Target</source>
+        <translation>プロファイル用ターゲットを印刷</translation>
+    </message>
+</context>
+<context>
+    <name>pc2scan</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 3 of 4 - Scanning Target</source>
+        <translation>&lt;b&gt;プリンタープロファイル作成&lt;/b&gt; - ステップ 3/4 - ターゲットのスキャン</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please let the target print dry completely before scanning it. Some papers need up to 24 hours before being completely dry. You may close this assistant for now and resume the profiling process later.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;印刷したターゲットは完全に乾いてからスキャンしてください。用紙によっては完全に乾くまで最大 24 時間かかります。ここでアシスタントを閉じ、後でプロファイル作成を再開することもできます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Scan Profiling Target</source>
+        <translation>プロファイル用ターゲットをスキャン</translation>
+    </message>
+</context>
+<context>
+    <name>pc3process</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 4 of 4 - Create ICC profile</source>
+        <translation>&lt;b&gt;プリンタープロファイル作成&lt;/b&gt; - ステップ 4/4 - ICC プロファイルの作成</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The assistant now creates the ICC profile, which enables your printer to produce color accurate images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;アシスタントが ICC プロファイルを作成します。このプロファイルにより、プリンターで正確な色の画像を印刷できます。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -15062,6 +15829,29 @@ This is helpful for using the automatic index naming option in the &quot;Save As
     <message>
         <source>Process in JobManager selected entries</source>
         <translation>ジョブマネージャーで選択した項目を処理</translation>
+    </message>
+</context>
+<context>
+    <name>shareWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Account&lt;br&gt;description:</source>
+        <translation>アカウントの&lt;br&gt;説明:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>QuickTime チュートリアルムービーを開く</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>PDF ヘルプドキュメントを開く</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,38 @@ resolution data ...</source>
         <source>the product identifier of the connected scanner</source>
         <translation>연결된 스캐너의 제품 식별자</translation>
     </message>
+    <message>
+        <source>Velmora Updates</source>
+        <translation>Velmora 업데이트</translation>
+    </message>
+    <message>
+        <source>We would like to provide you with free software updates which increase the performance and stability of the Velmora software, which might fix issues and glitches and which might even contain new free software functions. We want you to enjoy our product in the best possible way.</source>
+        <translation>Velmora 소프트웨어의 성능과 안정성을 높이고 문제와 오류를 수정하며 새로운 무료 기능이 포함될 수도 있는 무료 소프트웨어 업데이트를 제공하고자 합니다. 당사 제품을 최상의 상태로 사용하실 수 있기를 바랍니다.</translation>
+    </message>
+    <message>
+        <source>Your privacy is important to us. In conformity with data protection laws, we therefore ask for your approval to send the necessary data to get free updates for you.</source>
+        <translation>당사는 사용자의 개인 정보를 소중히 여깁니다. 데이터 보호법에 따라 무료 업데이트를 받는 데 필요한 데이터를 전송하는 것에 대해 동의를 요청합니다.</translation>
+    </message>
+    <message>
+        <source>The communication is encrypted and data won&apos;t be given to third parties. Included data:</source>
+        <translation>통신은 암호화되며 데이터는 제3자에게 제공되지 않습니다. 포함되는 데이터:</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading free Velmora updates in the future.</source>
+        <translation>앞으로 무료 Velmora 업데이트를 다운로드하기 위한 데이터 전송에 동의합니다.</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading the free Velmora update this time.</source>
+        <translation>이번 무료 Velmora 업데이트를 다운로드하기 위한 데이터 전송에 동의합니다.</translation>
+    </message>
+    <message>
+        <source>(You can reset the data transfer settings in the Velmora preferences &gt; general tab, if you change your mind later on.)</source>
+        <translation>(나중에 생각이 바뀌면 Velmora 환경 설정의 일반 탭에서 데이터 전송 설정을 재설정할 수 있습니다.)</translation>
+    </message>
 </context>
 <context>
     <name>CqvDockWidget</name>
@@ -5059,6 +5091,10 @@ monitoring disabled</source>
         <translation>작업 관리자 iOS
 모니터링 비활성화됨</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>제목 없음</translation>
+    </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
@@ -6561,6 +6597,10 @@ Please place one or more blank sheets of the paper you used to print the target,
     <message>
         <source>Print cancelled</source>
         <translation>인쇄가 취소되었습니다</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;없음&gt;</translation>
     </message>
 </context>
 <context>
@@ -8832,6 +8872,17 @@ monitoring disabled</source>
     </message>
 </context>
 <context>
+    <name>CqvSACFinishedProcessItem</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation>%1.%2 MB</translation>
+    </message>
+</context>
+<context>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
@@ -9611,6 +9662,14 @@ monitoring disabled</source>
         <source>QV Preferences (*.zip)</source>
         <translation>QV 환경 설정 (*.zip)</translation>
     </message>
+    <message>
+        <source>© 2008–2026 Quillmoor Labs. Velmora and Routewise are trademarks of Quillmoor Labs.</source>
+        <translation>© 2008–2026 Quillmoor Labs. Velmora 및 Routewise는 Quillmoor Labs의 상표입니다.</translation>
+    </message>
+    <message>
+        <source>none registered</source>
+        <translation>등록 없음</translation>
+    </message>
 </context>
 <context>
     <name>CqvWelcomeWindowForm</name>
@@ -9692,6 +9751,37 @@ Start</source>
     <message>
         <source>Current directory</source>
         <translation>현재 폴더</translation>
+    </message>
+</context>
+<context>
+    <name>CqvZRXDirectoryNavigationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>왼쪽으로 스크롤</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>오른쪽으로 스크롤</translation>
+    </message>
+    <message>
+        <source>Open a native file dialog to add some folders to the lower list. Those folders could be added via drag&amp;drop on the thumbnail area, too.</source>
+        <translation>파일 대화 상자를 열어 아래 목록에 폴더를 추가합니다. 썸네일 영역에 끌어다 놓아도(drag&amp;drop) 폴더를 추가할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>폴더 추가</translation>
+    </message>
+    <message>
+        <source>Remove folders from lower list</source>
+        <translation>아래 목록에서 폴더 제거</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>폴더 제거</translation>
     </message>
 </context>
 <context>
@@ -10668,6 +10758,90 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>Reset values to default</source>
         <translation>값을 기본값으로 재설정</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>모드</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>표시 방식 선택</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>표시</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>보정</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>자동</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>원본</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>감지</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>감지 감도 설정</translation>
+    </message>
+    <message>
+        <source>Defect Size</source>
+        <translation>결함 크기</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>결함으로 인식할 아티팩트 크기 설정</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>확장</translation>
+    </message>
+    <message>
+        <source>Adjust defect marker size for improving evaluation of iQLR defect detection.</source>
+        <translation>iQLR 결함 감지를 더 잘 평가할 수 있도록 결함 표시 크기를 조정합니다.</translation>
+    </message>
+    <message>
+        <source>Use manual offset</source>
+        <translation>수동 오프셋 사용</translation>
+    </message>
+    <message>
+        <source>Velmora automatically aligns regular and infrared scans. If this box is checked, the alignment offset is set manually using the sliders below.</source>
+        <translation>Velmora는 일반 스캔과 적외선 스캔을 자동으로 정렬합니다. 이 상자를 선택하면 정렬 오프셋을 아래 슬라이더로 수동 설정합니다.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>가로</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the horizontal offset of infrared scan alignment: negative values to the left, positive values to the right.</source>
+        <translation>적외선 스캔 정렬의 가로 오프셋을 조정합니다. 음수 값은 왼쪽, 양수 값은 오른쪽입니다.</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>세로</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the vertical offset of infrared scan alignment: negative values up, positive values down.</source>
+        <translation>적외선 스캔 정렬의 세로 오프셋을 조정합니다. 음수 값은 위쪽, 양수 값은 아래쪽입니다.</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>지우개</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>반경</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>지우개 크기 설정</translation>
     </message>
 </context>
 <context>
@@ -13293,6 +13467,53 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>ZRXThumbnailWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>To parent folder</source>
+        <translation>상위 폴더로</translation>
+    </message>
+    <message>
+        <source>To last visited folder</source>
+        <translation>마지막으로 방문한 폴더로</translation>
+    </message>
+    <message>
+        <source>Change to thumbnail view.</source>
+        <translation>썸네일 보기로 전환합니다.</translation>
+    </message>
+    <message>
+        <source>Change to list view.</source>
+        <translation>목록 보기로 전환합니다.</translation>
+    </message>
+    <message>
+        <source>Open/ close navigation tool</source>
+        <translation>탐색 도구 열기/닫기</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>정렬 기준</translation>
+    </message>
+    <message>
+        <source>Sort images and folders</source>
+        <translation>이미지와 폴더 정렬</translation>
+    </message>
+    <message>
+        <source>Back to one upper folder</source>
+        <translation>한 단계 위 폴더로</translation>
+    </message>
+    <message>
+        <source>Number of files: 9999</source>
+        <translation>파일 수: 9999</translation>
+    </message>
+    <message>
+        <source>Show only images and folders matching the filter string. Press ESCAPE to clear the filter.</source>
+        <translation>필터 문자열과 일치하는 이미지와 폴더만 표시합니다. ESC 키를 누르면 필터가 지워집니다.</translation>
+    </message>
+</context>
+<context>
     <name>ZRXZoomWidget</name>
     <message>
         <source>Form</source>
@@ -13311,6 +13532,21 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>dropboxexportwidget</name>
+    <message>
+        <source>Image size:</source>
+        <translation>이미지 크기:</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>게시</translation>
+    </message>
+    <message>
+        <source>Publish to your Dropbox folder.</source>
+        <translation>Dropbox 폴더에 게시합니다.</translation>
+    </message>
+</context>
+<context>
     <name>flickrLogIn</name>
     <message>
         <source>Please connect your flickr account to share your images directly from within Velmora.</source>
@@ -13322,6 +13558,87 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>flickrexportwidget</name>
+    <message>
+        <source>Only you</source>
+        <translation>나만</translation>
+    </message>
+    <message>
+        <source>Your family</source>
+        <translation>가족</translation>
+    </message>
+    <message>
+        <source>Your friends</source>
+        <translation>친구</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>모두</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>게시</translation>
+    </message>
+    <message>
+        <source>Upload current image to your flickr account</source>
+        <translation>현재 이미지를 Flickr 계정에 업로드합니다</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>앨범 이름</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>이미지 크기</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>공개 범위</translation>
+    </message>
+</context>
+<context>
+    <name>framefindingdialog</name>
+    <message>
+        <source>Cancel frame finding</source>
+        <translation>프레임 감지 취소</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizChartContent</name>
+    <message>
+        <source>For correcting color casts in your calibration ICC profile, you may print a neutral target and adjust your profile manually.</source>
+        <translation>캘리브레이션 ICC 프로파일의 색조 편차를 보정하려면 중립 타깃을 인쇄하고 프로파일을 수동으로 조정할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Step size determines the magnitude of steps from color patch to color patch of the Neutrality Test Chart. A higher number produces larger color steps while a smaller number produces finer steps.</source>
+        <translation>단계 크기는 중립성 테스트 차트에서 색상 패치 사이의 변화량을 정합니다. 값이 클수록 색상 단계가 커지고, 작을수록 더 세밀해집니다.</translation>
+    </message>
+    <message>
+        <source>Paper and Printing Settings</source>
+        <translation>용지 및 인쇄 설정</translation>
+    </message>
+    <message>
+        <source>Print neutral targets*</source>
+        <translation>중립 타깃 인쇄*</translation>
+    </message>
+    <message>
+        <source>Select increment:</source>
+        <translation>단계 선택:</translation>
+    </message>
+    <message>
+        <source>Select target:</source>
+        <translation>타깃 선택:</translation>
+    </message>
+    <message>
+        <source>Adjust:</source>
+        <translation>조정:</translation>
+    </message>
+</context>
+<context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
@@ -13330,6 +13647,68 @@ background-position: left;
     <message>
         <source>Next</source>
         <translation>다음</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditContent</name>
+    <message>
+        <source>Find the field with the most neutral grey on each of your targets. Enter the number of the field in the matrix below.</source>
+        <translation>각 타깃에서 가장 중립적인 회색 패치를 찾아 그 번호를 아래 행렬에 입력하십시오.</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>프로파일 저장</translation>
+    </message>
+    <message>
+        <source>Highlights:</source>
+        <translation>하이라이트:</translation>
+    </message>
+    <message>
+        <source>Midtones:</source>
+        <translation>중간톤:</translation>
+    </message>
+    <message>
+        <source>Shadows:</source>
+        <translation>섀도:</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditFooter</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disable color management in the printer driver!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;프린터 드라이버에서 색상 관리를 끄십시오!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Print test charts</source>
+        <translation>테스트 차트 인쇄</translation>
+    </message>
+    <message>
+        <source>Printing the test charts will save and set the current state based on the edited matrix.</source>
+        <translation>테스트 차트를 인쇄하면 편집한 행렬을 기준으로 현재 상태가 저장되고 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>Print test image</source>
+        <translation>테스트 이미지 인쇄</translation>
+    </message>
+    <message>
+        <source>Printing the test image will use the current settings from the matrix but not save it. Please do this manually.</source>
+        <translation>테스트 이미지를 인쇄할 때는 행렬의 현재 설정을 사용하지만 저장하지는 않습니다. 직접 저장하십시오.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Go one step back.</source>
+        <translation>한 단계 뒤로 돌아갑니다.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>마침</translation>
+    </message>
+    <message>
+        <source>Finish the editing process.</source>
+        <translation>편집을 마칩니다.</translation>
     </message>
 </context>
 <context>
@@ -13367,6 +13746,33 @@ background-position: left;
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
         <translation>&lt;b&gt;프로파일 편집기&lt;/b&gt; - 2단계 중 1단계 - 중립 타깃 인쇄</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizTestPrint</name>
+    <message>
+        <source>Print test image</source>
+        <translation>테스트 이미지 인쇄</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For evaluating your current settings, you can print a test image now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;현재 설정을 평가하려면 지금 테스트 이미지를 인쇄할 수 있습니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select image</source>
+        <translation>이미지 선택</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>선택한 이미지 없음</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>인쇄</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -13712,6 +14118,286 @@ background-position: left;
         <source>Help</source>
         <translation>도움말</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>내보내기</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>텍스트 추가</translation>
+    </message>
+    <message>
+        <source>Add text to image space</source>
+        <translation>이미지 영역에 텍스트를 추가합니다</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>선택 항목 편집</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>잘라내기</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>환경 설정</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>눈금자</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>안내선</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>격자</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>왼쪽 정렬</translation>
+    </message>
+    <message>
+        <source>Align text left</source>
+        <translation>텍스트를 왼쪽으로 정렬합니다</translation>
+    </message>
+    <message>
+        <source>Clear Transform</source>
+        <translation>변형 지우기</translation>
+    </message>
+    <message>
+        <source>Express Help</source>
+        <translation>빠른 도움말</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>이미지 추가</translation>
+    </message>
+    <message>
+        <source>PageSetup</source>
+        <translation>페이지 설정</translation>
+    </message>
+    <message>
+        <source>Rotate CW 90</source>
+        <translation>시계 방향 90° 회전</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees clockwise</source>
+        <translation>이미지 프레임을 시계 방향으로 90도 회전합니다</translation>
+    </message>
+    <message>
+        <source>Rotate CCW 90</source>
+        <translation>반시계 방향 90° 회전</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees counterclockwise</source>
+        <translation>이미지 프레임을 반시계 방향으로 90도 회전합니다</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>상하 반전</translation>
+    </message>
+    <message>
+        <source>Flip image frame verticaly</source>
+        <translation>이미지 프레임을 상하로 반전합니다</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>좌우 반전</translation>
+    </message>
+    <message>
+        <source>Flip image frame horizontaly</source>
+        <translation>이미지 프레임을 좌우로 반전합니다</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>가운데</translation>
+    </message>
+    <message>
+        <source>Center image frame in preview window</source>
+        <translation>이미지 프레임을 미리 보기 창 가운데에 놓습니다</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>페이지 맞춤</translation>
+    </message>
+    <message>
+        <source>Scale image frame to fit page</source>
+        <translation>이미지 프레임을 페이지에 맞게 크기 조정합니다</translation>
+    </message>
+    <message>
+        <source>Help Movie</source>
+        <translation>도움말 동영상</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>QuickTime 자습서 동영상 열기</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>Zoom view in 10%</source>
+        <translation>보기를 10% 확대합니다</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>Zoom view out 10%</source>
+        <translation>보기를 10% 축소합니다</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>동영상</translation>
+    </message>
+    <message>
+        <source>Align Centered</source>
+        <translation>가운데 정렬</translation>
+    </message>
+    <message>
+        <source>Align text centered</source>
+        <translation>텍스트를 가운데로 정렬합니다</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>오른쪽 정렬</translation>
+    </message>
+    <message>
+        <source>Align text right</source>
+        <translation>텍스트를 오른쪽으로 정렬합니다</translation>
+    </message>
+    <message>
+        <source>Align Justified</source>
+        <translation>양쪽 정렬</translation>
+    </message>
+    <message>
+        <source>Align text justified</source>
+        <translation>텍스트를 양쪽으로 정렬합니다</translation>
+    </message>
+    <message>
+        <source>Font Settings</source>
+        <translation>글꼴 설정</translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>글꼴 설정</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>자르기</translation>
+    </message>
+    <message>
+        <source>Crop image</source>
+        <translation>이미지를 자릅니다</translation>
+    </message>
+    <message>
+        <source>Add Headline</source>
+        <translation>제목 추가</translation>
+    </message>
+    <message>
+        <source>Add headline</source>
+        <translation>제목을 추가합니다</translation>
+    </message>
+    <message>
+        <source>Add Copyright</source>
+        <translation>저작권 추가</translation>
+    </message>
+    <message>
+        <source>Add copyright</source>
+        <translation>저작권 표시를 추가합니다</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>굵게</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>기울임꼴</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>밑줄</translation>
+    </message>
+    <message>
+        <source>Striked Through</source>
+        <translation>취소선</translation>
+    </message>
+    <message>
+        <source>Font Bigger</source>
+        <translation>글꼴 크게</translation>
+    </message>
+    <message>
+        <source>Font Smaller</source>
+        <translation>글꼴 작게</translation>
+    </message>
+    <message>
+        <source>Move to front</source>
+        <translation>맨 앞으로</translation>
+    </message>
+    <message>
+        <source>Move to back</source>
+        <translation>맨 뒤로</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>확대/축소</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>회전</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>반전</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>찾아보기</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>캘리브레이션</translation>
+    </message>
 </context>
 <context>
     <name>paginor::Preview</name>
@@ -13845,6 +14531,30 @@ background-position: left;
     <message>
         <source>Form</source>
         <translation>폼</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>굵게</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>기울임꼴</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>밑줄</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>거리</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>반경</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>각도</translation>
     </message>
 </context>
 <context>
@@ -13986,6 +14696,63 @@ background-position: left;
     <message>
         <source>Settings:</source>
         <translation>설정:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 1 of 4 - Setup</source>
+        <translation>&lt;b&gt;프린터 프로파일링&lt;/b&gt; - 4단계 중 1단계 - 설정</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The following assistant will guide you through the ICC printer profile creation process.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;이 도우미가 ICC 프린터 프로파일 작성 과정을 안내합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please specify the following information&lt;b&gt;</source>
+        <translation>&lt;b&gt;다음 정보를 입력하십시오&lt;b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>pc1print</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 2 of 4 - Printing Target</source>
+        <translation>&lt;b&gt;프린터 프로파일링&lt;/b&gt; - 4단계 중 2단계 - 타깃 인쇄</translation>
+    </message>
+    <message>
+        <source>Please choose the exact paper and quality settings for the final print. Make sure to disable all color management features in the Printer Driver while printing your target.</source>
+        <translation>최종 인쇄와 똑같은 용지 및 품질 설정을 선택하십시오. 타깃을 인쇄하는 동안 프린터 드라이버의 모든 색상 관리 기능을 끄십시오.</translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation>페이지 설정</translation>
+    </message>
+    <message>
+        <source>Print Profiling Target</source>
+        <translation>프로파일링 타깃 인쇄</translation>
+    </message>
+</context>
+<context>
+    <name>pc2scan</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 3 of 4 - Scanning Target</source>
+        <translation>&lt;b&gt;프린터 프로파일링&lt;/b&gt; - 4단계 중 3단계 - 타깃 스캔</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please let the target print dry completely before scanning it. Some papers need up to 24 hours before being completely dry. You may close this assistant for now and resume the profiling process later.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;인쇄한 타깃이 완전히 마른 뒤에 스캔하십시오. 용지에 따라 완전히 마르는 데 최대 24시간이 걸립니다. 지금 도우미를 닫고 나중에 프로파일링을 이어서 진행할 수 있습니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Scan Profiling Target</source>
+        <translation>프로파일링 타깃 스캔</translation>
+    </message>
+</context>
+<context>
+    <name>pc3process</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 4 of 4 - Create ICC profile</source>
+        <translation>&lt;b&gt;프린터 프로파일링&lt;/b&gt; - 4단계 중 4단계 - ICC 프로파일 작성</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The assistant now creates the ICC profile, which enables your printer to produce color accurate images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;도우미가 지금 ICC 프로파일을 작성합니다. 이 프로파일로 프린터가 정확한 색상의 이미지를 인쇄합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -15062,6 +15829,29 @@ This is helpful for using the automatic index naming option in the &quot;Save As
     <message>
         <source>Process in JobManager selected entries</source>
         <translation>작업 관리자에서 선택한 항목 처리</translation>
+    </message>
+</context>
+<context>
+    <name>shareWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Account&lt;br&gt;description:</source>
+        <translation>계정&lt;br&gt;설명:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>QuickTime 자습서 동영상 열기</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>PDF 도움말 문서 열기</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,38 @@ resolução...</translation>
         <source>the product identifier of the connected scanner</source>
         <translation>o identificador de produto do scanner ligado</translation>
     </message>
+    <message>
+        <source>Velmora Updates</source>
+        <translation>Atualizações do Velmora</translation>
+    </message>
+    <message>
+        <source>We would like to provide you with free software updates which increase the performance and stability of the Velmora software, which might fix issues and glitches and which might even contain new free software functions. We want you to enjoy our product in the best possible way.</source>
+        <translation>Queremos disponibilizar-lhe atualizações de software gratuitas que melhoram o desempenho e a estabilidade do software Velmora, podem corrigir problemas e falhas e até trazer novas funções gratuitas. Queremos que tire o melhor partido do nosso produto.</translation>
+    </message>
+    <message>
+        <source>Your privacy is important to us. In conformity with data protection laws, we therefore ask for your approval to send the necessary data to get free updates for you.</source>
+        <translation>A sua privacidade é importante para nós. Em conformidade com a legislação de proteção de dados, pedimos o seu consentimento para enviar os dados necessários à obtenção de atualizações gratuitas.</translation>
+    </message>
+    <message>
+        <source>The communication is encrypted and data won&apos;t be given to third parties. Included data:</source>
+        <translation>A comunicação é cifrada e os dados não são cedidos a terceiros. Dados incluídos:</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading free Velmora updates in the future.</source>
+        <translation>Aceito a transferência de dados para transferir no futuro as atualizações gratuitas do Velmora.</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading the free Velmora update this time.</source>
+        <translation>Aceito a transferência de dados para transferir desta vez a atualização gratuita do Velmora.</translation>
+    </message>
+    <message>
+        <source>(You can reset the data transfer settings in the Velmora preferences &gt; general tab, if you change your mind later on.)</source>
+        <translation>(Se mudar de ideias mais tarde, pode repor as definições de transferência de dados nas preferências do Velmora, separador Geral.)</translation>
+    </message>
 </context>
 <context>
     <name>CqvDockWidget</name>
@@ -5059,6 +5091,10 @@ monitoring disabled</source>
         <translation>Monitorização iOS do gestor de trabalhos
 desativada</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sem título</translation>
+    </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
@@ -6561,6 +6597,10 @@ Coloque uma ou mais folhas em branco do papel utilizado para imprimir o alvo no 
     <message>
         <source>Print cancelled</source>
         <translation>Impressão cancelada</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Nenhum&gt;</translation>
     </message>
 </context>
 <context>
@@ -8833,6 +8873,17 @@ desativada</translation>
     </message>
 </context>
 <context>
+    <name>CqvSACFinishedProcessItem</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation>%1,%2 MB</translation>
+    </message>
+</context>
+<context>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
@@ -9612,6 +9663,14 @@ desativada</translation>
         <source>QV Preferences (*.zip)</source>
         <translation>Preferências QV (*.zip)</translation>
     </message>
+    <message>
+        <source>© 2008–2026 Quillmoor Labs. Velmora and Routewise are trademarks of Quillmoor Labs.</source>
+        <translation>© 2008–2026 Quillmoor Labs. Velmora e Routewise são marcas da Quillmoor Labs.</translation>
+    </message>
+    <message>
+        <source>none registered</source>
+        <translation>nenhuma registada</translation>
+    </message>
 </context>
 <context>
     <name>CqvWelcomeWindowForm</name>
@@ -9693,6 +9752,37 @@ Iniciar</translation>
     <message>
         <source>Current directory</source>
         <translation>Pasta atual</translation>
+    </message>
+</context>
+<context>
+    <name>CqvZRXDirectoryNavigationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Deslocar para a esquerda</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Deslocar para a direita</translation>
+    </message>
+    <message>
+        <source>Open a native file dialog to add some folders to the lower list. Those folders could be added via drag&amp;drop on the thumbnail area, too.</source>
+        <translation>Abre uma caixa de diálogo para adicionar pastas à lista inferior. As pastas também podem ser adicionadas arrastando-as (drag&amp;drop) para a área das miniaturas.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Adicionar pasta</translation>
+    </message>
+    <message>
+        <source>Remove folders from lower list</source>
+        <translation>Remover pastas da lista inferior</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>Remover pasta</translation>
     </message>
 </context>
 <context>
@@ -10669,6 +10759,90 @@ Clique neste botão para preparar e mostrar o histograma da imagem em tamanho re
     <message>
         <source>Reset values to default</source>
         <translation>Repor os valores predefinidos</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>Selecionar o tipo de visualização</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Marcar</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Corrigir</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Deteção</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>Definir a sensibilidade de deteção</translation>
+    </message>
+    <message>
+        <source>Defect Size</source>
+        <translation>Tamanho do defeito</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>Definir o tamanho dos artefactos a reconhecer como defeitos</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Extensão</translation>
+    </message>
+    <message>
+        <source>Adjust defect marker size for improving evaluation of iQLR defect detection.</source>
+        <translation>Ajustar o tamanho da marcação de defeitos para avaliar melhor a deteção de defeitos iQLR.</translation>
+    </message>
+    <message>
+        <source>Use manual offset</source>
+        <translation>Usar desvio manual</translation>
+    </message>
+    <message>
+        <source>Velmora automatically aligns regular and infrared scans. If this box is checked, the alignment offset is set manually using the sliders below.</source>
+        <translation>O Velmora alinha automaticamente as digitalizações normal e de infravermelhos. Se esta caixa estiver assinalada, o desvio do alinhamento é definido manualmente com os cursores abaixo.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the horizontal offset of infrared scan alignment: negative values to the left, positive values to the right.</source>
+        <translation>Este cursor ajusta o desvio horizontal do alinhamento da digitalização de infravermelhos: valores negativos para a esquerda, valores positivos para a direita.</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the vertical offset of infrared scan alignment: negative values up, positive values down.</source>
+        <translation>Este cursor ajusta o desvio vertical do alinhamento da digitalização de infravermelhos: valores negativos para cima, valores positivos para baixo.</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Borracha</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raio</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>Definir o tamanho da borracha</translation>
     </message>
 </context>
 <context>
@@ -13294,6 +13468,53 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>ZRXThumbnailWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>To parent folder</source>
+        <translation>Para a pasta superior</translation>
+    </message>
+    <message>
+        <source>To last visited folder</source>
+        <translation>Para a última pasta visitada</translation>
+    </message>
+    <message>
+        <source>Change to thumbnail view.</source>
+        <translation>Mudar para a vista de miniaturas.</translation>
+    </message>
+    <message>
+        <source>Change to list view.</source>
+        <translation>Mudar para a vista de lista.</translation>
+    </message>
+    <message>
+        <source>Open/ close navigation tool</source>
+        <translation>Abrir/fechar a navegação</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Ordenar por</translation>
+    </message>
+    <message>
+        <source>Sort images and folders</source>
+        <translation>Ordenar imagens e pastas</translation>
+    </message>
+    <message>
+        <source>Back to one upper folder</source>
+        <translation>Subir uma pasta</translation>
+    </message>
+    <message>
+        <source>Number of files: 9999</source>
+        <translation>Número de ficheiros: 9999</translation>
+    </message>
+    <message>
+        <source>Show only images and folders matching the filter string. Press ESCAPE to clear the filter.</source>
+        <translation>Mostrar apenas as imagens e pastas que correspondem ao filtro. Prima ESC para limpar o filtro.</translation>
+    </message>
+</context>
+<context>
     <name>ZRXZoomWidget</name>
     <message>
         <source>Form</source>
@@ -13312,6 +13533,21 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>dropboxexportwidget</name>
+    <message>
+        <source>Image size:</source>
+        <translation>Tamanho da imagem:</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publicar</translation>
+    </message>
+    <message>
+        <source>Publish to your Dropbox folder.</source>
+        <translation>Publicar na sua pasta do Dropbox.</translation>
+    </message>
+</context>
+<context>
     <name>flickrLogIn</name>
     <message>
         <source>Please connect your flickr account to share your images directly from within Velmora.</source>
@@ -13323,6 +13559,87 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>flickrexportwidget</name>
+    <message>
+        <source>Only you</source>
+        <translation>Apenas o utilizador</translation>
+    </message>
+    <message>
+        <source>Your family</source>
+        <translation>A sua família</translation>
+    </message>
+    <message>
+        <source>Your friends</source>
+        <translation>Os seus amigos</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publicar</translation>
+    </message>
+    <message>
+        <source>Upload current image to your flickr account</source>
+        <translation>Carregar a imagem atual para a sua conta do Flickr</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Onde</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Nome do álbum</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Tamanho da imagem</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Privacidade</translation>
+    </message>
+</context>
+<context>
+    <name>framefindingdialog</name>
+    <message>
+        <source>Cancel frame finding</source>
+        <translation>Cancelar a deteção de quadros</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizChartContent</name>
+    <message>
+        <source>For correcting color casts in your calibration ICC profile, you may print a neutral target and adjust your profile manually.</source>
+        <translation>Para corrigir dominantes de cor no seu perfil ICC de calibração, pode imprimir um alvo neutro e ajustar o perfil manualmente.</translation>
+    </message>
+    <message>
+        <source>Step size determines the magnitude of steps from color patch to color patch of the Neutrality Test Chart. A higher number produces larger color steps while a smaller number produces finer steps.</source>
+        <translation>O passo determina a diferença entre uma amostra de cor e a seguinte no alvo de teste de neutralidade. Um valor maior produz passos de cor maiores; um valor menor, passos mais finos.</translation>
+    </message>
+    <message>
+        <source>Paper and Printing Settings</source>
+        <translation>Definições de papel e impressão</translation>
+    </message>
+    <message>
+        <source>Print neutral targets*</source>
+        <translation>Imprimir alvos neutros*</translation>
+    </message>
+    <message>
+        <source>Select increment:</source>
+        <translation>Selecionar passo:</translation>
+    </message>
+    <message>
+        <source>Select target:</source>
+        <translation>Selecionar alvo:</translation>
+    </message>
+    <message>
+        <source>Adjust:</source>
+        <translation>Ajustar:</translation>
+    </message>
+</context>
+<context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
@@ -13331,6 +13648,68 @@ background-position: left;
     <message>
         <source>Next</source>
         <translation>Seguinte</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditContent</name>
+    <message>
+        <source>Find the field with the most neutral grey on each of your targets. Enter the number of the field in the matrix below.</source>
+        <translation>Procure em cada um dos alvos a amostra com o cinzento mais neutro. Introduza o número da amostra na matriz abaixo.</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>Guardar perfil</translation>
+    </message>
+    <message>
+        <source>Highlights:</source>
+        <translation>Realces:</translation>
+    </message>
+    <message>
+        <source>Midtones:</source>
+        <translation>Meios-tons:</translation>
+    </message>
+    <message>
+        <source>Shadows:</source>
+        <translation>Sombras:</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditFooter</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disable color management in the printer driver!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Desative a gestão de cor no controlador da impressora!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Print test charts</source>
+        <translation>Imprimir alvos de teste</translation>
+    </message>
+    <message>
+        <source>Printing the test charts will save and set the current state based on the edited matrix.</source>
+        <translation>A impressão dos alvos de teste guarda e aplica o estado atual com base na matriz editada.</translation>
+    </message>
+    <message>
+        <source>Print test image</source>
+        <translation>Imprimir imagem de teste</translation>
+    </message>
+    <message>
+        <source>Printing the test image will use the current settings from the matrix but not save it. Please do this manually.</source>
+        <translation>A impressão da imagem de teste usa as definições atuais da matriz, mas não as guarda. Guarde-as manualmente.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Go one step back.</source>
+        <translation>Recuar um passo.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Concluir</translation>
+    </message>
+    <message>
+        <source>Finish the editing process.</source>
+        <translation>Concluir a edição.</translation>
     </message>
 </context>
 <context>
@@ -13368,6 +13747,33 @@ background-position: left;
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
         <translation>&lt;b&gt;Editor de perfis&lt;/b&gt; - Passo 1 de 2 - Imprimir alvo neutro</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizTestPrint</name>
+    <message>
+        <source>Print test image</source>
+        <translation>Imprimir imagem de teste</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For evaluating your current settings, you can print a test image now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Para avaliar as definições atuais, pode imprimir agora uma imagem de teste.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select image</source>
+        <translation>Selecionar imagem</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Nenhuma imagem selecionada</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -13691,7 +14097,7 @@ background-position: left;
     </message>
     <message>
         <source>Print</source>
-        <translation>Impressão</translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Click to start printing</source>
@@ -13712,6 +14118,286 @@ background-position: left;
     <message>
         <source>Help</source>
         <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Novo</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Add text to image space</source>
+        <translation>Adicionar texto à área da imagem</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Editar seleção</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Colar</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferências</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>Réguas</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>Guias</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grelha</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>Alinhar à esquerda</translation>
+    </message>
+    <message>
+        <source>Align text left</source>
+        <translation>Alinhar o texto à esquerda</translation>
+    </message>
+    <message>
+        <source>Clear Transform</source>
+        <translation>Limpar transformação</translation>
+    </message>
+    <message>
+        <source>Express Help</source>
+        <translation>Ajuda rápida</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Adicionar imagem</translation>
+    </message>
+    <message>
+        <source>PageSetup</source>
+        <translation>Configurar página</translation>
+    </message>
+    <message>
+        <source>Rotate CW 90</source>
+        <translation>90° à direita</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees clockwise</source>
+        <translation>Rodar a moldura da imagem 90 graus no sentido horário</translation>
+    </message>
+    <message>
+        <source>Rotate CCW 90</source>
+        <translation>90° à esquerda</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees counterclockwise</source>
+        <translation>Rodar a moldura da imagem 90 graus no sentido anti-horário</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Inverter V</translation>
+    </message>
+    <message>
+        <source>Flip image frame verticaly</source>
+        <translation>Inverter a moldura da imagem na vertical</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Inverter H</translation>
+    </message>
+    <message>
+        <source>Flip image frame horizontaly</source>
+        <translation>Inverter a moldura da imagem na horizontal</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Center image frame in preview window</source>
+        <translation>Centrar a moldura da imagem na pré-visualização</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>Ajustar página</translation>
+    </message>
+    <message>
+        <source>Scale image frame to fit page</source>
+        <translation>Ajustar a moldura da imagem à página</translation>
+    </message>
+    <message>
+        <source>Help Movie</source>
+        <translation>Vídeo de ajuda</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom view in 10%</source>
+        <translation>Ampliar a vista 10 %</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Zoom view out 10%</source>
+        <translation>Reduzir a vista 10 %</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Align Centered</source>
+        <translation>Centrado</translation>
+    </message>
+    <message>
+        <source>Align text centered</source>
+        <translation>Centrar o texto</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>Alinhar à direita</translation>
+    </message>
+    <message>
+        <source>Align text right</source>
+        <translation>Alinhar o texto à direita</translation>
+    </message>
+    <message>
+        <source>Align Justified</source>
+        <translation>Justificado</translation>
+    </message>
+    <message>
+        <source>Align text justified</source>
+        <translation>Justificar o texto</translation>
+    </message>
+    <message>
+        <source>Font Settings</source>
+        <translation>Tipo de letra</translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>Definir tipo de letra</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Recortar</translation>
+    </message>
+    <message>
+        <source>Crop image</source>
+        <translation>Recortar a imagem</translation>
+    </message>
+    <message>
+        <source>Add Headline</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Add headline</source>
+        <translation>Adicionar título</translation>
+    </message>
+    <message>
+        <source>Add Copyright</source>
+        <translation>Copyright</translation>
+    </message>
+    <message>
+        <source>Add copyright</source>
+        <translation>Adicionar copyright</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrito</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Itálico</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Sublinhado</translation>
+    </message>
+    <message>
+        <source>Striked Through</source>
+        <translation>Rasurado</translation>
+    </message>
+    <message>
+        <source>Font Bigger</source>
+        <translation>Letra maior</translation>
+    </message>
+    <message>
+        <source>Font Smaller</source>
+        <translation>Letra menor</translation>
+    </message>
+    <message>
+        <source>Move to front</source>
+        <translation>Para a frente</translation>
+    </message>
+    <message>
+        <source>Move to back</source>
+        <translation>Para trás</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Rodar</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Inverter</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Procurar</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibração</translation>
     </message>
 </context>
 <context>
@@ -13841,11 +14527,35 @@ background-position: left;
     </message>
     <message>
         <source>Shadow</source>
-        <translation>Sombras</translation>
+        <translation>Sombra</translation>
     </message>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrito</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Itálico</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Sublinhar</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distância</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raio</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Ângulo</translation>
     </message>
 </context>
 <context>
@@ -13987,6 +14697,63 @@ background-position: left;
     <message>
         <source>Settings:</source>
         <translation>Definições:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 1 of 4 - Setup</source>
+        <translation>&lt;b&gt;Criação de perfis de impressora&lt;/b&gt; - Passo 1 de 4 - Configuração</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The following assistant will guide you through the ICC printer profile creation process.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Este assistente orienta-o na criação de um perfil ICC de impressora.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please specify the following information&lt;b&gt;</source>
+        <translation>&lt;b&gt;Indique as seguintes informações&lt;b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>pc1print</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 2 of 4 - Printing Target</source>
+        <translation>&lt;b&gt;Criação de perfis de impressora&lt;/b&gt; - Passo 2 de 4 - Imprimir o alvo</translation>
+    </message>
+    <message>
+        <source>Please choose the exact paper and quality settings for the final print. Make sure to disable all color management features in the Printer Driver while printing your target.</source>
+        <translation>Escolha exatamente as definições de papel e qualidade da impressão final. Desative todas as funções de gestão de cor no controlador da impressora enquanto imprime o alvo.</translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation>Configurar página</translation>
+    </message>
+    <message>
+        <source>Print Profiling Target</source>
+        <translation>Imprimir alvo de perfilagem</translation>
+    </message>
+</context>
+<context>
+    <name>pc2scan</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 3 of 4 - Scanning Target</source>
+        <translation>&lt;b&gt;Criação de perfis de impressora&lt;/b&gt; - Passo 3 de 4 - Digitalizar o alvo</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please let the target print dry completely before scanning it. Some papers need up to 24 hours before being completely dry. You may close this assistant for now and resume the profiling process later.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Deixe o alvo impresso secar completamente antes de o digitalizar. Alguns papéis precisam de até 24 horas para secar por completo. Pode fechar o assistente agora e retomar a criação do perfil mais tarde.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Scan Profiling Target</source>
+        <translation>Digitalizar alvo de perfilagem</translation>
+    </message>
+</context>
+<context>
+    <name>pc3process</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 4 of 4 - Create ICC profile</source>
+        <translation>&lt;b&gt;Criação de perfis de impressora&lt;/b&gt; - Passo 4 de 4 - Criar perfil ICC</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The assistant now creates the ICC profile, which enables your printer to produce color accurate images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;O assistente cria agora o perfil ICC, que permite à sua impressora produzir imagens com cores fiéis.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -15063,6 +15830,29 @@ This is helpful for using the automatic index naming option in the &quot;Save As
     <message>
         <source>Process in JobManager selected entries</source>
         <translation>Processar as entradas selecionadas no gestor de trabalhos</translation>
+    </message>
+</context>
+<context>
+    <name>shareWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Account&lt;br&gt;description:</source>
+        <translation>Descrição&lt;br&gt;da conta:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Abrir o vídeo tutorial QuickTime</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Abrir o documento de ajuda em PDF</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,38 @@ resolution data ...</source>
         <source>the product identifier of the connected scanner</source>
         <translation>идентификатор продукта подключённого сканера</translation>
     </message>
+    <message>
+        <source>Velmora Updates</source>
+        <translation>Обновления Velmora</translation>
+    </message>
+    <message>
+        <source>We would like to provide you with free software updates which increase the performance and stability of the Velmora software, which might fix issues and glitches and which might even contain new free software functions. We want you to enjoy our product in the best possible way.</source>
+        <translation>Мы хотим предоставлять вам бесплатные обновления, которые повышают производительность и стабильность Velmora, могут исправлять ошибки и недочёты и даже добавлять новые бесплатные функции. Мы хотим, чтобы вы пользовались нашим продуктом с максимальной отдачей.</translation>
+    </message>
+    <message>
+        <source>Your privacy is important to us. In conformity with data protection laws, we therefore ask for your approval to send the necessary data to get free updates for you.</source>
+        <translation>Мы ценим вашу конфиденциальность. В соответствии с законодательством о защите данных мы просим вашего согласия на отправку данных, необходимых для получения бесплатных обновлений.</translation>
+    </message>
+    <message>
+        <source>The communication is encrypted and data won&apos;t be given to third parties. Included data:</source>
+        <translation>Соединение зашифровано, данные не передаются третьим лицам. Передаваемые данные:</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading free Velmora updates in the future.</source>
+        <translation>Я согласен на передачу данных для загрузки бесплатных обновлений Velmora в будущем.</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading the free Velmora update this time.</source>
+        <translation>Я согласен на передачу данных для загрузки бесплатного обновления Velmora в этот раз.</translation>
+    </message>
+    <message>
+        <source>(You can reset the data transfer settings in the Velmora preferences &gt; general tab, if you change your mind later on.)</source>
+        <translation>(Если позже вы передумаете, параметры передачи данных можно сбросить в настройках Velmora на вкладке «Общие».)</translation>
+    </message>
 </context>
 <context>
     <name>CqvDockWidget</name>
@@ -5059,6 +5091,10 @@ monitoring disabled</source>
         <translation>Мониторинг диспетчера заданий в iOS
 отключён</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Без имени</translation>
+    </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
@@ -6561,6 +6597,10 @@ Please place one or more blank sheets of the paper you used to print the target,
     <message>
         <source>Print cancelled</source>
         <translation>Печать отменена</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;Нет&gt;</translation>
     </message>
 </context>
 <context>
@@ -8834,6 +8874,17 @@ monitoring disabled</source>
     </message>
 </context>
 <context>
+    <name>CqvSACFinishedProcessItem</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 КБ</translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation>%1,%2 МБ</translation>
+    </message>
+</context>
+<context>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
@@ -9613,6 +9664,14 @@ monitoring disabled</source>
         <source>QV Preferences (*.zip)</source>
         <translation>Параметры QV (*.zip)</translation>
     </message>
+    <message>
+        <source>© 2008–2026 Quillmoor Labs. Velmora and Routewise are trademarks of Quillmoor Labs.</source>
+        <translation>© 2008–2026 Quillmoor Labs. Velmora и Routewise — товарные знаки Quillmoor Labs.</translation>
+    </message>
+    <message>
+        <source>none registered</source>
+        <translation>не зарегистрированы</translation>
+    </message>
 </context>
 <context>
     <name>CqvWelcomeWindowForm</name>
@@ -9694,6 +9753,37 @@ Start</source>
     <message>
         <source>Current directory</source>
         <translation>Текущая папка</translation>
+    </message>
+</context>
+<context>
+    <name>CqvZRXDirectoryNavigationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>Прокрутить влево</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>Прокрутить вправо</translation>
+    </message>
+    <message>
+        <source>Open a native file dialog to add some folders to the lower list. Those folders could be added via drag&amp;drop on the thumbnail area, too.</source>
+        <translation>Открывает диалог выбора, чтобы добавить папки в нижний список. Папки можно также добавить перетаскиванием (drag&amp;drop) в область миниатюр.</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>Добавить папку</translation>
+    </message>
+    <message>
+        <source>Remove folders from lower list</source>
+        <translation>Удалить папки из нижнего списка</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>Удалить папку</translation>
     </message>
 </context>
 <context>
@@ -10670,6 +10760,90 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>Reset values to default</source>
         <translation>Восстановить значения по умолчанию</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Режим</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>Выберите вид отображения</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Отметить</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Исправить</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Автоматически</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Оригинал</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>Обнаружение</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>Задайте чувствительность обнаружения</translation>
+    </message>
+    <message>
+        <source>Defect Size</source>
+        <translation>Размер дефекта</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>Задайте размер артефактов, распознаваемых как дефекты</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>Расширение</translation>
+    </message>
+    <message>
+        <source>Adjust defect marker size for improving evaluation of iQLR defect detection.</source>
+        <translation>Настройте размер маркера дефектов, чтобы лучше оценить обнаружение дефектов iQLR.</translation>
+    </message>
+    <message>
+        <source>Use manual offset</source>
+        <translation>Ручное смещение</translation>
+    </message>
+    <message>
+        <source>Velmora automatically aligns regular and infrared scans. If this box is checked, the alignment offset is set manually using the sliders below.</source>
+        <translation>Velmora автоматически совмещает обычный и ИК-скан. Если флажок установлен, смещение совмещения задаётся вручную ползунками ниже.</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Горизонтально</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the horizontal offset of infrared scan alignment: negative values to the left, positive values to the right.</source>
+        <translation>Этот ползунок задаёт горизонтальное смещение совмещения ИК-скана: отрицательные значения — влево, положительные — вправо.</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Вертикально</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the vertical offset of infrared scan alignment: negative values up, positive values down.</source>
+        <translation>Этот ползунок задаёт вертикальное смещение совмещения ИК-скана: отрицательные значения — вверх, положительные — вниз.</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>Ластик</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>Задайте размер ластика</translation>
     </message>
 </context>
 <context>
@@ -13295,6 +13469,53 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>ZRXThumbnailWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>To parent folder</source>
+        <translation>В родительскую папку</translation>
+    </message>
+    <message>
+        <source>To last visited folder</source>
+        <translation>В последнюю посещённую папку</translation>
+    </message>
+    <message>
+        <source>Change to thumbnail view.</source>
+        <translation>Переключиться на миниатюры.</translation>
+    </message>
+    <message>
+        <source>Change to list view.</source>
+        <translation>Переключиться на список.</translation>
+    </message>
+    <message>
+        <source>Open/ close navigation tool</source>
+        <translation>Открыть/закрыть навигацию</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Сортировка</translation>
+    </message>
+    <message>
+        <source>Sort images and folders</source>
+        <translation>Сортировать изображения и папки</translation>
+    </message>
+    <message>
+        <source>Back to one upper folder</source>
+        <translation>На папку выше</translation>
+    </message>
+    <message>
+        <source>Number of files: 9999</source>
+        <translation>Число файлов: 9999</translation>
+    </message>
+    <message>
+        <source>Show only images and folders matching the filter string. Press ESCAPE to clear the filter.</source>
+        <translation>Показывать только изображения и папки, подходящие под фильтр. Нажмите ESC, чтобы сбросить фильтр.</translation>
+    </message>
+</context>
+<context>
     <name>ZRXZoomWidget</name>
     <message>
         <source>Form</source>
@@ -13313,6 +13534,21 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>dropboxexportwidget</name>
+    <message>
+        <source>Image size:</source>
+        <translation>Размер изображения:</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Опубликовать</translation>
+    </message>
+    <message>
+        <source>Publish to your Dropbox folder.</source>
+        <translation>Опубликовать в папке Dropbox.</translation>
+    </message>
+</context>
+<context>
     <name>flickrLogIn</name>
     <message>
         <source>Please connect your flickr account to share your images directly from within Velmora.</source>
@@ -13324,6 +13560,87 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>flickrexportwidget</name>
+    <message>
+        <source>Only you</source>
+        <translation>Только вы</translation>
+    </message>
+    <message>
+        <source>Your family</source>
+        <translation>Ваша семья</translation>
+    </message>
+    <message>
+        <source>Your friends</source>
+        <translation>Ваши друзья</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Опубликовать</translation>
+    </message>
+    <message>
+        <source>Upload current image to your flickr account</source>
+        <translation>Загрузить текущее изображение в учётную запись Flickr</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Куда</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>Имя альбома</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Размер изображения</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>Доступ</translation>
+    </message>
+</context>
+<context>
+    <name>framefindingdialog</name>
+    <message>
+        <source>Cancel frame finding</source>
+        <translation>Отменить поиск кадров</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizChartContent</name>
+    <message>
+        <source>For correcting color casts in your calibration ICC profile, you may print a neutral target and adjust your profile manually.</source>
+        <translation>Чтобы исправить цветовые сдвиги в калибровочном ICC-профиле, можно напечатать нейтральную мишень и настроить профиль вручную.</translation>
+    </message>
+    <message>
+        <source>Step size determines the magnitude of steps from color patch to color patch of the Neutrality Test Chart. A higher number produces larger color steps while a smaller number produces finer steps.</source>
+        <translation>Шаг определяет разницу между соседними цветовыми полями тестовой мишени нейтральности. Большее значение даёт более крупные цветовые шаги, меньшее — более мелкие.</translation>
+    </message>
+    <message>
+        <source>Paper and Printing Settings</source>
+        <translation>Параметры бумаги и печати</translation>
+    </message>
+    <message>
+        <source>Print neutral targets*</source>
+        <translation>Напечатать нейтральные мишени*</translation>
+    </message>
+    <message>
+        <source>Select increment:</source>
+        <translation>Шаг:</translation>
+    </message>
+    <message>
+        <source>Select target:</source>
+        <translation>Мишень:</translation>
+    </message>
+    <message>
+        <source>Adjust:</source>
+        <translation>Настройка:</translation>
+    </message>
+</context>
+<context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
@@ -13332,6 +13649,68 @@ background-position: left;
     <message>
         <source>Next</source>
         <translation>Далее</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditContent</name>
+    <message>
+        <source>Find the field with the most neutral grey on each of your targets. Enter the number of the field in the matrix below.</source>
+        <translation>Найдите на каждой мишени поле с самым нейтральным серым. Введите номер поля в матрицу ниже.</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>Сохранить профиль</translation>
+    </message>
+    <message>
+        <source>Highlights:</source>
+        <translation>Света:</translation>
+    </message>
+    <message>
+        <source>Midtones:</source>
+        <translation>Полутона:</translation>
+    </message>
+    <message>
+        <source>Shadows:</source>
+        <translation>Тени:</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditFooter</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disable color management in the printer driver!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Отключите управление цветом в драйвере принтера!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Print test charts</source>
+        <translation>Печать тестовых мишеней</translation>
+    </message>
+    <message>
+        <source>Printing the test charts will save and set the current state based on the edited matrix.</source>
+        <translation>При печати тестовых мишеней текущее состояние по изменённой матрице сохраняется и применяется.</translation>
+    </message>
+    <message>
+        <source>Print test image</source>
+        <translation>Печать тестового изображения</translation>
+    </message>
+    <message>
+        <source>Printing the test image will use the current settings from the matrix but not save it. Please do this manually.</source>
+        <translation>При печати тестового изображения используются текущие настройки матрицы, но они не сохраняются. Сохраните их вручную.</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Go one step back.</source>
+        <translation>На шаг назад.</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Готово</translation>
+    </message>
+    <message>
+        <source>Finish the editing process.</source>
+        <translation>Завершить редактирование.</translation>
     </message>
 </context>
 <context>
@@ -13369,6 +13748,33 @@ background-position: left;
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
         <translation>&lt;b&gt;Редактор профилей&lt;/b&gt; — шаг 1 из 2 — печать нейтральной мишени</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizTestPrint</name>
+    <message>
+        <source>Print test image</source>
+        <translation>Печать тестового изображения</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For evaluating your current settings, you can print a test image now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Чтобы оценить текущие настройки, можно сейчас напечатать тестовое изображение.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select image</source>
+        <translation>Выбрать изображение</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>Изображение не выбрано</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Печать</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -13714,6 +14120,286 @@ background-position: left;
         <source>Help</source>
         <translation>Справка</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Экспорт</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Add text to image space</source>
+        <translation>Добавить текст в область изображения</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>Изменить выделенное</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Вырезать</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Копировать</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Вставить</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>Линейки</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>Направляющие</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Сетка</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>По левому краю</translation>
+    </message>
+    <message>
+        <source>Align text left</source>
+        <translation>Выровнять текст по левому краю</translation>
+    </message>
+    <message>
+        <source>Clear Transform</source>
+        <translation>Сбросить преобразование</translation>
+    </message>
+    <message>
+        <source>Express Help</source>
+        <translation>Экспресс-справка</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>Добавить изображение</translation>
+    </message>
+    <message>
+        <source>PageSetup</source>
+        <translation>Параметры страницы</translation>
+    </message>
+    <message>
+        <source>Rotate CW 90</source>
+        <translation>90° вправо</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees clockwise</source>
+        <translation>Повернуть рамку изображения на 90 градусов по часовой стрелке</translation>
+    </message>
+    <message>
+        <source>Rotate CCW 90</source>
+        <translation>90° влево</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees counterclockwise</source>
+        <translation>Повернуть рамку изображения на 90 градусов против часовой стрелки</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>Верт. отраж.</translation>
+    </message>
+    <message>
+        <source>Flip image frame verticaly</source>
+        <translation>Отразить рамку изображения по вертикали</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>Гориз. отраж.</translation>
+    </message>
+    <message>
+        <source>Flip image frame horizontaly</source>
+        <translation>Отразить рамку изображения по горизонтали</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Center image frame in preview window</source>
+        <translation>Разместить рамку изображения по центру окна просмотра</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>По странице</translation>
+    </message>
+    <message>
+        <source>Scale image frame to fit page</source>
+        <translation>Масштабировать рамку изображения по размеру страницы</translation>
+    </message>
+    <message>
+        <source>Help Movie</source>
+        <translation>Видеосправка</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Открыть обучающий видеоролик QuickTime</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Увеличить</translation>
+    </message>
+    <message>
+        <source>Zoom view in 10%</source>
+        <translation>Увеличить масштаб на 10 %</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Уменьшить</translation>
+    </message>
+    <message>
+        <source>Zoom view out 10%</source>
+        <translation>Уменьшить масштаб на 10 %</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Align Centered</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Align text centered</source>
+        <translation>Выровнять текст по центру</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>По правому краю</translation>
+    </message>
+    <message>
+        <source>Align text right</source>
+        <translation>Выровнять текст по правому краю</translation>
+    </message>
+    <message>
+        <source>Align Justified</source>
+        <translation>По ширине</translation>
+    </message>
+    <message>
+        <source>Align text justified</source>
+        <translation>Выровнять текст по ширине</translation>
+    </message>
+    <message>
+        <source>Font Settings</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>Выбрать шрифт</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Обрезка</translation>
+    </message>
+    <message>
+        <source>Crop image</source>
+        <translation>Обрезать изображение</translation>
+    </message>
+    <message>
+        <source>Add Headline</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>Add headline</source>
+        <translation>Добавить заголовок</translation>
+    </message>
+    <message>
+        <source>Add Copyright</source>
+        <translation>Копирайт</translation>
+    </message>
+    <message>
+        <source>Add copyright</source>
+        <translation>Добавить копирайт</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Жирный</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>Подчёркнутый</translation>
+    </message>
+    <message>
+        <source>Striked Through</source>
+        <translation>Зачёркнутый</translation>
+    </message>
+    <message>
+        <source>Font Bigger</source>
+        <translation>Крупнее</translation>
+    </message>
+    <message>
+        <source>Font Smaller</source>
+        <translation>Мельче</translation>
+    </message>
+    <message>
+        <source>Move to front</source>
+        <translation>На передний</translation>
+    </message>
+    <message>
+        <source>Move to back</source>
+        <translation>На задний</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>Повернуть</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>Отразить</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Калибровка</translation>
+    </message>
 </context>
 <context>
     <name>paginor::Preview</name>
@@ -13842,11 +14528,35 @@ background-position: left;
     </message>
     <message>
         <source>Shadow</source>
-        <translation>Тени</translation>
+        <translation>Тень</translation>
     </message>
     <message>
         <source>Form</source>
         <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Жирный</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Подчеркнуть</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Расстояние</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>Угол</translation>
     </message>
 </context>
 <context>
@@ -13988,6 +14698,63 @@ background-position: left;
     <message>
         <source>Settings:</source>
         <translation>Настройки:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 1 of 4 - Setup</source>
+        <translation>&lt;b&gt;Профилирование принтера&lt;/b&gt; - Шаг 1 из 4 - Настройка</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The following assistant will guide you through the ICC printer profile creation process.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Этот мастер проведёт вас через создание ICC-профиля принтера.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please specify the following information&lt;b&gt;</source>
+        <translation>&lt;b&gt;Укажите следующие сведения&lt;b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>pc1print</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 2 of 4 - Printing Target</source>
+        <translation>&lt;b&gt;Профилирование принтера&lt;/b&gt; - Шаг 2 из 4 - Печать мишени</translation>
+    </message>
+    <message>
+        <source>Please choose the exact paper and quality settings for the final print. Make sure to disable all color management features in the Printer Driver while printing your target.</source>
+        <translation>Выберите точно те настройки бумаги и качества, что и для итоговой печати. При печати мишени отключите все функции управления цветом в драйвере принтера.</translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation>Параметры страницы</translation>
+    </message>
+    <message>
+        <source>Print Profiling Target</source>
+        <translation>Напечатать мишень</translation>
+    </message>
+</context>
+<context>
+    <name>pc2scan</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 3 of 4 - Scanning Target</source>
+        <translation>&lt;b&gt;Профилирование принтера&lt;/b&gt; - Шаг 3 из 4 - Сканирование мишени</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please let the target print dry completely before scanning it. Some papers need up to 24 hours before being completely dry. You may close this assistant for now and resume the profiling process later.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Перед сканированием дайте отпечатку мишени полностью высохнуть. Некоторым видам бумаги для этого нужно до 24 часов. Вы можете закрыть мастер сейчас и продолжить профилирование позже.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Scan Profiling Target</source>
+        <translation>Сканировать мишень</translation>
+    </message>
+</context>
+<context>
+    <name>pc3process</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 4 of 4 - Create ICC profile</source>
+        <translation>&lt;b&gt;Профилирование принтера&lt;/b&gt; - Шаг 4 из 4 - Создание ICC-профиля</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The assistant now creates the ICC profile, which enables your printer to produce color accurate images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Мастер создаёт ICC-профиль, с которым ваш принтер будет печатать изображения с точной цветопередачей.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -15064,6 +15831,29 @@ This is helpful for using the automatic index naming option in the &quot;Save As
     <message>
         <source>Process in JobManager selected entries</source>
         <translation>Обработать записи, выбранные в диспетчере заданий</translation>
+    </message>
+</context>
+<context>
+    <name>shareWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Account&lt;br&gt;description:</source>
+        <translation>Описание&lt;br&gt;учётной записи:</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>Открыть обучающий видеоролик QuickTime</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>Открыть справку в формате PDF</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,38 @@ resolution data ...</source>
         <source>the product identifier of the connected scanner</source>
         <translation>所连接扫描仪的产品标识</translation>
     </message>
+    <message>
+        <source>Velmora Updates</source>
+        <translation>Velmora 更新</translation>
+    </message>
+    <message>
+        <source>We would like to provide you with free software updates which increase the performance and stability of the Velmora software, which might fix issues and glitches and which might even contain new free software functions. We want you to enjoy our product in the best possible way.</source>
+        <translation>我们希望为您提供免费的软件更新，以提升 Velmora 软件的性能和稳定性，修复问题和故障，甚至可能带来新的免费功能。我们希望您以最佳方式使用我们的产品。</translation>
+    </message>
+    <message>
+        <source>Your privacy is important to us. In conformity with data protection laws, we therefore ask for your approval to send the necessary data to get free updates for you.</source>
+        <translation>我们重视您的隐私。根据数据保护法律，我们需要征得您的同意，才能发送获取免费更新所需的数据。</translation>
+    </message>
+    <message>
+        <source>The communication is encrypted and data won&apos;t be given to third parties. Included data:</source>
+        <translation>通信经过加密，数据不会提供给第三方。包含的数据：</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading free Velmora updates in the future.</source>
+        <translation>我同意传输数据，以便今后下载免费的 Velmora 更新。</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading the free Velmora update this time.</source>
+        <translation>我同意传输数据，以便本次下载免费的 Velmora 更新。</translation>
+    </message>
+    <message>
+        <source>(You can reset the data transfer settings in the Velmora preferences &gt; general tab, if you change your mind later on.)</source>
+        <translation>（如果您以后改变主意，可以在 Velmora 首选项的“常规”选项卡中重置数据传输设置。）</translation>
+    </message>
 </context>
 <context>
     <name>CqvDockWidget</name>
@@ -5059,6 +5091,10 @@ monitoring disabled</source>
         <translation>作业管理器 iOS
 监控已停用</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
@@ -6561,6 +6597,10 @@ Please place one or more blank sheets of the paper you used to print the target,
     <message>
         <source>Print cancelled</source>
         <translation>打印已取消</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;无&gt;</translation>
     </message>
 </context>
 <context>
@@ -8832,6 +8872,17 @@ monitoring disabled</source>
     </message>
 </context>
 <context>
+    <name>CqvSACFinishedProcessItem</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation>%1.%2 MB</translation>
+    </message>
+</context>
+<context>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
@@ -9611,6 +9662,14 @@ monitoring disabled</source>
         <source>QV Preferences (*.zip)</source>
         <translation>QV 首选项 (*.zip)</translation>
     </message>
+    <message>
+        <source>© 2008–2026 Quillmoor Labs. Velmora and Routewise are trademarks of Quillmoor Labs.</source>
+        <translation>© 2008–2026 Quillmoor Labs。Velmora 和 Routewise 是 Quillmoor Labs 的商标。</translation>
+    </message>
+    <message>
+        <source>none registered</source>
+        <translation>未注册</translation>
+    </message>
 </context>
 <context>
     <name>CqvWelcomeWindowForm</name>
@@ -9692,6 +9751,37 @@ Start</source>
     <message>
         <source>Current directory</source>
         <translation>当前目录</translation>
+    </message>
+</context>
+<context>
+    <name>CqvZRXDirectoryNavigationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>向左滚动</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>向右滚动</translation>
+    </message>
+    <message>
+        <source>Open a native file dialog to add some folders to the lower list. Those folders could be added via drag&amp;drop on the thumbnail area, too.</source>
+        <translation>打开文件对话框，向下方列表添加文件夹。也可以将文件夹拖放 (drag&amp;drop) 到缩略图区域来添加。</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>添加文件夹</translation>
+    </message>
+    <message>
+        <source>Remove folders from lower list</source>
+        <translation>从下方列表移除文件夹</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>移除文件夹</translation>
     </message>
 </context>
 <context>
@@ -10668,6 +10758,90 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>Reset values to default</source>
         <translation>将数值恢复为默认值</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>选择显示方式</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>标记</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>检测</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>设置检测灵敏度</translation>
+    </message>
+    <message>
+        <source>Defect Size</source>
+        <translation>瑕疵大小</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>设置要识别为缺陷的伪影大小</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>扩展</translation>
+    </message>
+    <message>
+        <source>Adjust defect marker size for improving evaluation of iQLR defect detection.</source>
+        <translation>调整瑕疵标记大小，以便更好地评估 iQLR 瑕疵检测。</translation>
+    </message>
+    <message>
+        <source>Use manual offset</source>
+        <translation>使用手动偏移</translation>
+    </message>
+    <message>
+        <source>Velmora automatically aligns regular and infrared scans. If this box is checked, the alignment offset is set manually using the sliders below.</source>
+        <translation>Velmora 会自动对齐普通扫描和红外扫描。勾选此框后，对齐偏移通过下方的滑块手动设置。</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the horizontal offset of infrared scan alignment: negative values to the left, positive values to the right.</source>
+        <translation>此滑块调整红外扫描对齐的水平偏移：负值向左，正值向右。</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the vertical offset of infrared scan alignment: negative values up, positive values down.</source>
+        <translation>此滑块调整红外扫描对齐的垂直偏移：负值向上，正值向下。</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>设置橡皮擦大小</translation>
     </message>
 </context>
 <context>
@@ -13293,6 +13467,53 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>ZRXThumbnailWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>To parent folder</source>
+        <translation>转到上级文件夹</translation>
+    </message>
+    <message>
+        <source>To last visited folder</source>
+        <translation>转到上次访问的文件夹</translation>
+    </message>
+    <message>
+        <source>Change to thumbnail view.</source>
+        <translation>切换到缩略图视图。</translation>
+    </message>
+    <message>
+        <source>Change to list view.</source>
+        <translation>切换到列表视图。</translation>
+    </message>
+    <message>
+        <source>Open/ close navigation tool</source>
+        <translation>打开/关闭导航工具</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>排序方式</translation>
+    </message>
+    <message>
+        <source>Sort images and folders</source>
+        <translation>对图像和文件夹排序</translation>
+    </message>
+    <message>
+        <source>Back to one upper folder</source>
+        <translation>返回上一级文件夹</translation>
+    </message>
+    <message>
+        <source>Number of files: 9999</source>
+        <translation>文件数：9999</translation>
+    </message>
+    <message>
+        <source>Show only images and folders matching the filter string. Press ESCAPE to clear the filter.</source>
+        <translation>仅显示与筛选文字匹配的图像和文件夹。按 ESC 清除筛选。</translation>
+    </message>
+</context>
+<context>
     <name>ZRXZoomWidget</name>
     <message>
         <source>Form</source>
@@ -13311,6 +13532,21 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>dropboxexportwidget</name>
+    <message>
+        <source>Image size:</source>
+        <translation>图像大小：</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>发布</translation>
+    </message>
+    <message>
+        <source>Publish to your Dropbox folder.</source>
+        <translation>发布到您的 Dropbox 文件夹。</translation>
+    </message>
+</context>
+<context>
     <name>flickrLogIn</name>
     <message>
         <source>Please connect your flickr account to share your images directly from within Velmora.</source>
@@ -13322,6 +13558,87 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>flickrexportwidget</name>
+    <message>
+        <source>Only you</source>
+        <translation>仅自己</translation>
+    </message>
+    <message>
+        <source>Your family</source>
+        <translation>家人</translation>
+    </message>
+    <message>
+        <source>Your friends</source>
+        <translation>朋友</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>所有人</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>发布</translation>
+    </message>
+    <message>
+        <source>Upload current image to your flickr account</source>
+        <translation>将当前图像上传到您的 Flickr 账户</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>相册名称</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>图像大小</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>隐私</translation>
+    </message>
+</context>
+<context>
+    <name>framefindingdialog</name>
+    <message>
+        <source>Cancel frame finding</source>
+        <translation>取消扫描框识别</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizChartContent</name>
+    <message>
+        <source>For correcting color casts in your calibration ICC profile, you may print a neutral target and adjust your profile manually.</source>
+        <translation>要校正校准 ICC 配置文件中的偏色，您可以打印中性色标并手动调整配置文件。</translation>
+    </message>
+    <message>
+        <source>Step size determines the magnitude of steps from color patch to color patch of the Neutrality Test Chart. A higher number produces larger color steps while a smaller number produces finer steps.</source>
+        <translation>步长决定中性测试色标上相邻色块之间的变化幅度。数值越大，色彩步进越大；数值越小，步进越精细。</translation>
+    </message>
+    <message>
+        <source>Paper and Printing Settings</source>
+        <translation>纸张和打印设置</translation>
+    </message>
+    <message>
+        <source>Print neutral targets*</source>
+        <translation>打印中性色标*</translation>
+    </message>
+    <message>
+        <source>Select increment:</source>
+        <translation>选择步长：</translation>
+    </message>
+    <message>
+        <source>Select target:</source>
+        <translation>选择色标：</translation>
+    </message>
+    <message>
+        <source>Adjust:</source>
+        <translation>调整：</translation>
+    </message>
+</context>
+<context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
@@ -13330,6 +13647,68 @@ background-position: left;
     <message>
         <source>Next</source>
         <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditContent</name>
+    <message>
+        <source>Find the field with the most neutral grey on each of your targets. Enter the number of the field in the matrix below.</source>
+        <translation>请在每张色标上找出最接近中性灰的色块，并在下方矩阵中输入该色块的编号。</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>保存配置文件</translation>
+    </message>
+    <message>
+        <source>Highlights:</source>
+        <translation>高光：</translation>
+    </message>
+    <message>
+        <source>Midtones:</source>
+        <translation>中间调：</translation>
+    </message>
+    <message>
+        <source>Shadows:</source>
+        <translation>阴影：</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditFooter</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disable color management in the printer driver!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;请关闭打印机驱动程序中的色彩管理！&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Print test charts</source>
+        <translation>打印测试色标</translation>
+    </message>
+    <message>
+        <source>Printing the test charts will save and set the current state based on the edited matrix.</source>
+        <translation>打印测试色标时，将根据编辑后的矩阵保存并应用当前状态。</translation>
+    </message>
+    <message>
+        <source>Print test image</source>
+        <translation>打印测试图像</translation>
+    </message>
+    <message>
+        <source>Printing the test image will use the current settings from the matrix but not save it. Please do this manually.</source>
+        <translation>打印测试图像时使用矩阵中的当前设置，但不会保存。请手动保存。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Go one step back.</source>
+        <translation>返回上一步。</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Finish the editing process.</source>
+        <translation>完成编辑。</translation>
     </message>
 </context>
 <context>
@@ -13367,6 +13746,33 @@ background-position: left;
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
         <translation>&lt;b&gt;配置文件编辑器&lt;/b&gt; - 第 1 步，共 2 步 - 打印中性色标</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizTestPrint</name>
+    <message>
+        <source>Print test image</source>
+        <translation>打印测试图像</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For evaluating your current settings, you can print a test image now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;为评估当前设置，您现在可以打印一张测试图像。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select image</source>
+        <translation>选择图像</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>未选择图像</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -13712,6 +14118,286 @@ background-position: left;
         <source>Help</source>
         <translation>帮助</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>添加文本</translation>
+    </message>
+    <message>
+        <source>Add text to image space</source>
+        <translation>向图像区域添加文本</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>编辑所选项</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>首选项</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>标尺</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>参考线</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>网格</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Align text left</source>
+        <translation>文本左对齐</translation>
+    </message>
+    <message>
+        <source>Clear Transform</source>
+        <translation>清除变换</translation>
+    </message>
+    <message>
+        <source>Express Help</source>
+        <translation>快速帮助</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>添加图像</translation>
+    </message>
+    <message>
+        <source>PageSetup</source>
+        <translation>页面设置</translation>
+    </message>
+    <message>
+        <source>Rotate CW 90</source>
+        <translation>顺时针旋转 90°</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees clockwise</source>
+        <translation>将图像框顺时针旋转 90 度</translation>
+    </message>
+    <message>
+        <source>Rotate CCW 90</source>
+        <translation>逆时针旋转 90°</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees counterclockwise</source>
+        <translation>将图像框逆时针旋转 90 度</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>垂直翻转</translation>
+    </message>
+    <message>
+        <source>Flip image frame verticaly</source>
+        <translation>垂直翻转图像框</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>水平翻转</translation>
+    </message>
+    <message>
+        <source>Flip image frame horizontaly</source>
+        <translation>水平翻转图像框</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>Center image frame in preview window</source>
+        <translation>将图像框在预览窗口中居中</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>适合页面</translation>
+    </message>
+    <message>
+        <source>Scale image frame to fit page</source>
+        <translation>缩放图像框以适合页面</translation>
+    </message>
+    <message>
+        <source>Help Movie</source>
+        <translation>帮助视频</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>打开 QuickTime 教程视频</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom view in 10%</source>
+        <translation>视图放大 10%</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Zoom view out 10%</source>
+        <translation>视图缩小 10%</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>Align Centered</source>
+        <translation>居中对齐</translation>
+    </message>
+    <message>
+        <source>Align text centered</source>
+        <translation>文本居中对齐</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>Align text right</source>
+        <translation>文本右对齐</translation>
+    </message>
+    <message>
+        <source>Align Justified</source>
+        <translation>两端对齐</translation>
+    </message>
+    <message>
+        <source>Align text justified</source>
+        <translation>文本两端对齐</translation>
+    </message>
+    <message>
+        <source>Font Settings</source>
+        <translation>字体设置</translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>设置字体</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>裁剪</translation>
+    </message>
+    <message>
+        <source>Crop image</source>
+        <translation>裁剪图像</translation>
+    </message>
+    <message>
+        <source>Add Headline</source>
+        <translation>添加标题</translation>
+    </message>
+    <message>
+        <source>Add headline</source>
+        <translation>添加标题</translation>
+    </message>
+    <message>
+        <source>Add Copyright</source>
+        <translation>添加版权</translation>
+    </message>
+    <message>
+        <source>Add copyright</source>
+        <translation>添加版权信息</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗体</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>下划线</translation>
+    </message>
+    <message>
+        <source>Striked Through</source>
+        <translation>删除线</translation>
+    </message>
+    <message>
+        <source>Font Bigger</source>
+        <translation>字体放大</translation>
+    </message>
+    <message>
+        <source>Font Smaller</source>
+        <translation>字体缩小</translation>
+    </message>
+    <message>
+        <source>Move to front</source>
+        <translation>移到最前</translation>
+    </message>
+    <message>
+        <source>Move to back</source>
+        <translation>移到最后</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>翻转</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校准</translation>
+    </message>
 </context>
 <context>
     <name>paginor::Preview</name>
@@ -13845,6 +14531,30 @@ background-position: left;
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗体</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>下划线</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距离</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
     </message>
 </context>
 <context>
@@ -13986,6 +14696,63 @@ background-position: left;
     <message>
         <source>Settings:</source>
         <translation>设置：</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 1 of 4 - Setup</source>
+        <translation>&lt;b&gt;打印机特性化&lt;/b&gt; - 第 1 步，共 4 步 - 设置</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The following assistant will guide you through the ICC printer profile creation process.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;此向导将引导您完成 ICC 打印机配置文件的创建过程。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please specify the following information&lt;b&gt;</source>
+        <translation>&lt;b&gt;请填写以下信息&lt;b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>pc1print</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 2 of 4 - Printing Target</source>
+        <translation>&lt;b&gt;打印机特性化&lt;/b&gt; - 第 2 步，共 4 步 - 打印色标</translation>
+    </message>
+    <message>
+        <source>Please choose the exact paper and quality settings for the final print. Make sure to disable all color management features in the Printer Driver while printing your target.</source>
+        <translation>请选择与最终打印完全相同的纸张和质量设置。打印色标时，请关闭打印机驱动程序中的所有色彩管理功能。</translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation>页面设置</translation>
+    </message>
+    <message>
+        <source>Print Profiling Target</source>
+        <translation>打印特性化色标</translation>
+    </message>
+</context>
+<context>
+    <name>pc2scan</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 3 of 4 - Scanning Target</source>
+        <translation>&lt;b&gt;打印机特性化&lt;/b&gt; - 第 3 步，共 4 步 - 扫描色标</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please let the target print dry completely before scanning it. Some papers need up to 24 hours before being completely dry. You may close this assistant for now and resume the profiling process later.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;请待打印的色标完全干燥后再扫描。有些纸张需要长达 24 小时才能完全干燥。您可以现在关闭向导，稍后继续特性化过程。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Scan Profiling Target</source>
+        <translation>扫描特性化色标</translation>
+    </message>
+</context>
+<context>
+    <name>pc3process</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 4 of 4 - Create ICC profile</source>
+        <translation>&lt;b&gt;打印机特性化&lt;/b&gt; - 第 4 步，共 4 步 - 创建 ICC 配置文件</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The assistant now creates the ICC profile, which enables your printer to produce color accurate images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;向导正在创建 ICC 配置文件，使您的打印机能够输出色彩准确的图像。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -15062,6 +15829,29 @@ This is helpful for using the automatic index naming option in the &quot;Save As
     <message>
         <source>Process in JobManager selected entries</source>
         <translation>处理作业管理器中选定的条目</translation>
+    </message>
+</context>
+<context>
+    <name>shareWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Account&lt;br&gt;description:</source>
+        <translation>账户&lt;br&gt;说明：</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>打开 QuickTime 教程视频</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>打开 PDF 帮助文档</translation>
     </message>
 </context>
 <context>

@@ -313,6 +313,38 @@ resolution data ...</source>
         <source>the product identifier of the connected scanner</source>
         <translation>所連接掃描器的產品識別碼</translation>
     </message>
+    <message>
+        <source>Velmora Updates</source>
+        <translation>Velmora 更新</translation>
+    </message>
+    <message>
+        <source>We would like to provide you with free software updates which increase the performance and stability of the Velmora software, which might fix issues and glitches and which might even contain new free software functions. We want you to enjoy our product in the best possible way.</source>
+        <translation>我們希望為您提供免費的軟體更新，以提升 Velmora 軟體的效能與穩定性、修正問題與錯誤，甚至可能加入新的免費功能。我們希望您能以最佳方式使用我們的產品。</translation>
+    </message>
+    <message>
+        <source>Your privacy is important to us. In conformity with data protection laws, we therefore ask for your approval to send the necessary data to get free updates for you.</source>
+        <translation>我們重視您的隱私。依據個人資料保護法規，我們需要取得您的同意，才能傳送取得免費更新所需的資料。</translation>
+    </message>
+    <message>
+        <source>The communication is encrypted and data won&apos;t be given to third parties. Included data:</source>
+        <translation>通訊經過加密，資料不會提供給第三方。包含的資料：</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading free Velmora updates in the future.</source>
+        <translation>我同意傳輸資料，以便日後下載免費的 Velmora 更新。</translation>
+    </message>
+    <message>
+        <source>I agree with the transfer of data for the purpose of downloading the free Velmora update this time.</source>
+        <translation>我同意傳輸資料，以便這次下載免費的 Velmora 更新。</translation>
+    </message>
+    <message>
+        <source>(You can reset the data transfer settings in the Velmora preferences &gt; general tab, if you change your mind later on.)</source>
+        <translation>（若您日後改變主意，可在 Velmora 偏好設定的「一般」標籤頁中重設資料傳輸設定。）</translation>
+    </message>
 </context>
 <context>
     <name>CqvDockWidget</name>
@@ -5059,6 +5091,10 @@ monitoring disabled</source>
         <translation>工作管理員 iOS
 監控已停用</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>未命名</translation>
+    </message>
 </context>
 <context>
     <name>CqvLoadTonaquistProgressWidget</name>
@@ -6561,6 +6597,10 @@ Please place one or more blank sheets of the paper you used to print the target,
     <message>
         <source>Print cancelled</source>
         <translation>已取消列印</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;無&gt;</translation>
     </message>
 </context>
 <context>
@@ -8832,6 +8872,17 @@ monitoring disabled</source>
     </message>
 </context>
 <context>
+    <name>CqvSACFinishedProcessItem</name>
+    <message>
+        <source>%1 KB</source>
+        <translation>%1 KB</translation>
+    </message>
+    <message>
+        <source>%1.%2 MB</source>
+        <translation>%1.%2 MB</translation>
+    </message>
+</context>
+<context>
     <name>CqvSACFinishedProcessItemModel</name>
     <message>
         <source>Explorer</source>
@@ -9611,6 +9662,14 @@ monitoring disabled</source>
         <source>QV Preferences (*.zip)</source>
         <translation>QV 偏好設定 (*.zip)</translation>
     </message>
+    <message>
+        <source>© 2008–2026 Quillmoor Labs. Velmora and Routewise are trademarks of Quillmoor Labs.</source>
+        <translation>© 2008–2026 Quillmoor Labs。Velmora 與 Routewise 是 Quillmoor Labs 的商標。</translation>
+    </message>
+    <message>
+        <source>none registered</source>
+        <translation>未註冊</translation>
+    </message>
 </context>
 <context>
     <name>CqvWelcomeWindowForm</name>
@@ -9692,6 +9751,37 @@ Start</source>
     <message>
         <source>Current directory</source>
         <translation>目前的目錄</translation>
+    </message>
+</context>
+<context>
+    <name>CqvZRXDirectoryNavigationWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Scroll left</source>
+        <translation>向左捲動</translation>
+    </message>
+    <message>
+        <source>Scroll right</source>
+        <translation>向右捲動</translation>
+    </message>
+    <message>
+        <source>Open a native file dialog to add some folders to the lower list. Those folders could be added via drag&amp;drop on the thumbnail area, too.</source>
+        <translation>開啟檔案對話框，將資料夾加入下方清單。也可以將資料夾拖放 (drag&amp;drop) 到縮圖區域來加入。</translation>
+    </message>
+    <message>
+        <source>Add folder</source>
+        <translation>加入資料夾</translation>
+    </message>
+    <message>
+        <source>Remove folders from lower list</source>
+        <translation>從下方清單移除資料夾</translation>
+    </message>
+    <message>
+        <source>Remove folder</source>
+        <translation>移除資料夾</translation>
     </message>
 </context>
 <context>
@@ -10668,6 +10758,90 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>Reset values to default</source>
         <translation>將數值重設為預設值</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Select type of visualization</source>
+        <translation>選擇顯示方式</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>標記</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>校正</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>原始</translation>
+    </message>
+    <message>
+        <source>Detection</source>
+        <translation>偵測</translation>
+    </message>
+    <message>
+        <source>Set detection sensitivity</source>
+        <translation>設定偵測靈敏度</translation>
+    </message>
+    <message>
+        <source>Defect Size</source>
+        <translation>瑕疵大小</translation>
+    </message>
+    <message>
+        <source>Set size of artifacts to be recognized as defects</source>
+        <translation>設定要辨識為瑕疵的假影大小</translation>
+    </message>
+    <message>
+        <source>Extension</source>
+        <translation>擴展</translation>
+    </message>
+    <message>
+        <source>Adjust defect marker size for improving evaluation of iQLR defect detection.</source>
+        <translation>調整瑕疵標記大小，以便更準確地評估 iQLR 瑕疵偵測。</translation>
+    </message>
+    <message>
+        <source>Use manual offset</source>
+        <translation>使用手動偏移</translation>
+    </message>
+    <message>
+        <source>Velmora automatically aligns regular and infrared scans. If this box is checked, the alignment offset is set manually using the sliders below.</source>
+        <translation>Velmora 會自動對齊一般掃描與紅外線掃描。勾選此方塊後，對齊偏移改以下方的滑桿手動設定。</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the horizontal offset of infrared scan alignment: negative values to the left, positive values to the right.</source>
+        <translation>此滑桿調整紅外線掃描對齊的水平偏移：負值向左，正值向右。</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>This slider adjusts the vertical offset of infrared scan alignment: negative values up, positive values down.</source>
+        <translation>此滑桿調整紅外線掃描對齊的垂直偏移：負值向上，正值向下。</translation>
+    </message>
+    <message>
+        <source>Eraser</source>
+        <translation>橡皮擦</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半徑</translation>
+    </message>
+    <message>
+        <source>Set eraser size</source>
+        <translation>設定橡皮擦大小</translation>
     </message>
 </context>
 <context>
@@ -13293,6 +13467,53 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>ZRXThumbnailWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>To parent folder</source>
+        <translation>至上層資料夾</translation>
+    </message>
+    <message>
+        <source>To last visited folder</source>
+        <translation>至上次瀏覽的資料夾</translation>
+    </message>
+    <message>
+        <source>Change to thumbnail view.</source>
+        <translation>切換為縮圖檢視。</translation>
+    </message>
+    <message>
+        <source>Change to list view.</source>
+        <translation>切換為清單檢視。</translation>
+    </message>
+    <message>
+        <source>Open/ close navigation tool</source>
+        <translation>開啟/關閉導覽工具</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>排序方式</translation>
+    </message>
+    <message>
+        <source>Sort images and folders</source>
+        <translation>排序影像與資料夾</translation>
+    </message>
+    <message>
+        <source>Back to one upper folder</source>
+        <translation>回到上一層資料夾</translation>
+    </message>
+    <message>
+        <source>Number of files: 9999</source>
+        <translation>檔案數：9999</translation>
+    </message>
+    <message>
+        <source>Show only images and folders matching the filter string. Press ESCAPE to clear the filter.</source>
+        <translation>只顯示符合篩選文字的影像與資料夾。按 ESC 可清除篩選。</translation>
+    </message>
+</context>
+<context>
     <name>ZRXZoomWidget</name>
     <message>
         <source>Form</source>
@@ -13311,6 +13532,21 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>dropboxexportwidget</name>
+    <message>
+        <source>Image size:</source>
+        <translation>影像大小：</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>發佈</translation>
+    </message>
+    <message>
+        <source>Publish to your Dropbox folder.</source>
+        <translation>發佈到您的 Dropbox 資料夾。</translation>
+    </message>
+</context>
+<context>
     <name>flickrLogIn</name>
     <message>
         <source>Please connect your flickr account to share your images directly from within Velmora.</source>
@@ -13322,6 +13558,87 @@ background-position: left;
     </message>
 </context>
 <context>
+    <name>flickrexportwidget</name>
+    <message>
+        <source>Only you</source>
+        <translation>僅限自己</translation>
+    </message>
+    <message>
+        <source>Your family</source>
+        <translation>家人</translation>
+    </message>
+    <message>
+        <source>Your friends</source>
+        <translation>朋友</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>所有人</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>發佈</translation>
+    </message>
+    <message>
+        <source>Upload current image to your flickr account</source>
+        <translation>將目前影像上傳到您的 Flickr 帳號</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Set name</source>
+        <translation>相簿名稱</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>影像大小</translation>
+    </message>
+    <message>
+        <source>Privacy</source>
+        <translation>隱私</translation>
+    </message>
+</context>
+<context>
+    <name>framefindingdialog</name>
+    <message>
+        <source>Cancel frame finding</source>
+        <translation>取消掃描框偵測</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizChartContent</name>
+    <message>
+        <source>For correcting color casts in your calibration ICC profile, you may print a neutral target and adjust your profile manually.</source>
+        <translation>若要校正校正用 ICC 描述檔中的偏色，您可以列印中性色卡並手動調整描述檔。</translation>
+    </message>
+    <message>
+        <source>Step size determines the magnitude of steps from color patch to color patch of the Neutrality Test Chart. A higher number produces larger color steps while a smaller number produces finer steps.</source>
+        <translation>步長決定中性測試色卡上相鄰色塊之間的變化幅度。數值越大，色彩級距越大；數值越小，級距越細。</translation>
+    </message>
+    <message>
+        <source>Paper and Printing Settings</source>
+        <translation>紙張與列印設定</translation>
+    </message>
+    <message>
+        <source>Print neutral targets*</source>
+        <translation>列印中性色卡*</translation>
+    </message>
+    <message>
+        <source>Select increment:</source>
+        <translation>選擇步長：</translation>
+    </message>
+    <message>
+        <source>Select target:</source>
+        <translation>選擇色卡：</translation>
+    </message>
+    <message>
+        <source>Adjust:</source>
+        <translation>調整：</translation>
+    </message>
+</context>
+<context>
     <name>iccProfEditWizChartFooter</name>
     <message>
         <source>* Make sure to disable all color management features in the printer driver before printing your neutral target.</source>
@@ -13330,6 +13647,68 @@ background-position: left;
     <message>
         <source>Next</source>
         <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditContent</name>
+    <message>
+        <source>Find the field with the most neutral grey on each of your targets. Enter the number of the field in the matrix below.</source>
+        <translation>請在每張色卡上找出最接近中性灰的色塊，並在下方矩陣中輸入該色塊的編號。</translation>
+    </message>
+    <message>
+        <source>Save profile</source>
+        <translation>儲存描述檔</translation>
+    </message>
+    <message>
+        <source>Highlights:</source>
+        <translation>亮部：</translation>
+    </message>
+    <message>
+        <source>Midtones:</source>
+        <translation>中間調：</translation>
+    </message>
+    <message>
+        <source>Shadows:</source>
+        <translation>暗部：</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizEditFooter</name>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Disable color management in the printer driver!&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;請關閉印表機驅動程式中的色彩管理！&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Print test charts</source>
+        <translation>列印測試色卡</translation>
+    </message>
+    <message>
+        <source>Printing the test charts will save and set the current state based on the edited matrix.</source>
+        <translation>列印測試色卡時，會依編輯後的矩陣儲存並套用目前狀態。</translation>
+    </message>
+    <message>
+        <source>Print test image</source>
+        <translation>列印測試影像</translation>
+    </message>
+    <message>
+        <source>Printing the test image will use the current settings from the matrix but not save it. Please do this manually.</source>
+        <translation>列印測試影像時會使用矩陣中的目前設定，但不會儲存。請手動儲存。</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Go one step back.</source>
+        <translation>返回上一步。</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Finish the editing process.</source>
+        <translation>完成編輯。</translation>
     </message>
 </context>
 <context>
@@ -13367,6 +13746,33 @@ background-position: left;
     <message>
         <source>&lt;b&gt;Profile Editor&lt;/b&gt; - Step 1 of 2 - Printing Neutral Target</source>
         <translation>&lt;b&gt;描述檔編輯器&lt;/b&gt; - 第 1 步，共 2 步 - 列印中性色卡</translation>
+    </message>
+</context>
+<context>
+    <name>iccProfEditWizTestPrint</name>
+    <message>
+        <source>Print test image</source>
+        <translation>列印測試影像</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;For evaluating your current settings, you can print a test image now.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;為評估目前的設定，您現在可以列印一張測試影像。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Select image</source>
+        <translation>選擇影像</translation>
+    </message>
+    <message>
+        <source>No image selected</source>
+        <translation>未選擇影像</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -13712,6 +14118,286 @@ background-position: left;
         <source>Help</source>
         <translation>說明</translation>
     </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>加入文字</translation>
+    </message>
+    <message>
+        <source>Add text to image space</source>
+        <translation>在影像區域加入文字</translation>
+    </message>
+    <message>
+        <source>Edit Selected</source>
+        <translation>編輯選取項目</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼上</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>偏好設定</translation>
+    </message>
+    <message>
+        <source>Rulers</source>
+        <translation>尺規</translation>
+    </message>
+    <message>
+        <source>Guides</source>
+        <translation>參考線</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>格點</translation>
+    </message>
+    <message>
+        <source>Align Left</source>
+        <translation>靠左對齊</translation>
+    </message>
+    <message>
+        <source>Align text left</source>
+        <translation>文字靠左對齊</translation>
+    </message>
+    <message>
+        <source>Clear Transform</source>
+        <translation>清除變形</translation>
+    </message>
+    <message>
+        <source>Express Help</source>
+        <translation>快速說明</translation>
+    </message>
+    <message>
+        <source>Add Image</source>
+        <translation>加入影像</translation>
+    </message>
+    <message>
+        <source>PageSetup</source>
+        <translation>版面設定</translation>
+    </message>
+    <message>
+        <source>Rotate CW 90</source>
+        <translation>順時針旋轉 90°</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees clockwise</source>
+        <translation>將影像框順時針旋轉 90 度</translation>
+    </message>
+    <message>
+        <source>Rotate CCW 90</source>
+        <translation>逆時針旋轉 90°</translation>
+    </message>
+    <message>
+        <source>Rotate image frame 90 degrees counterclockwise</source>
+        <translation>將影像框逆時針旋轉 90 度</translation>
+    </message>
+    <message>
+        <source>Flip Vertical</source>
+        <translation>垂直翻轉</translation>
+    </message>
+    <message>
+        <source>Flip image frame verticaly</source>
+        <translation>垂直翻轉影像框</translation>
+    </message>
+    <message>
+        <source>Flip Horizontal</source>
+        <translation>水平翻轉</translation>
+    </message>
+    <message>
+        <source>Flip image frame horizontaly</source>
+        <translation>水平翻轉影像框</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>置中</translation>
+    </message>
+    <message>
+        <source>Center image frame in preview window</source>
+        <translation>將影像框置於預覽視窗中央</translation>
+    </message>
+    <message>
+        <source>Fit Page</source>
+        <translation>符合頁面</translation>
+    </message>
+    <message>
+        <source>Scale image frame to fit page</source>
+        <translation>縮放影像框以符合頁面</translation>
+    </message>
+    <message>
+        <source>Help Movie</source>
+        <translation>說明影片</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>開啟 QuickTime 教學影片</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom view in 10%</source>
+        <translation>檢視放大 10%</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Zoom view out 10%</source>
+        <translation>檢視縮小 10%</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>影片</translation>
+    </message>
+    <message>
+        <source>Align Centered</source>
+        <translation>置中對齊</translation>
+    </message>
+    <message>
+        <source>Align text centered</source>
+        <translation>文字置中對齊</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>靠右對齊</translation>
+    </message>
+    <message>
+        <source>Align text right</source>
+        <translation>文字靠右對齊</translation>
+    </message>
+    <message>
+        <source>Align Justified</source>
+        <translation>左右對齊</translation>
+    </message>
+    <message>
+        <source>Align text justified</source>
+        <translation>文字左右對齊</translation>
+    </message>
+    <message>
+        <source>Font Settings</source>
+        <translation>字型設定</translation>
+    </message>
+    <message>
+        <source>Set Font</source>
+        <translation>設定字型</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>裁切</translation>
+    </message>
+    <message>
+        <source>Crop image</source>
+        <translation>裁切影像</translation>
+    </message>
+    <message>
+        <source>Add Headline</source>
+        <translation>加入標題</translation>
+    </message>
+    <message>
+        <source>Add headline</source>
+        <translation>加入標題</translation>
+    </message>
+    <message>
+        <source>Add Copyright</source>
+        <translation>加入版權</translation>
+    </message>
+    <message>
+        <source>Add copyright</source>
+        <translation>加入版權資訊</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗體</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜體</translation>
+    </message>
+    <message>
+        <source>Underlined</source>
+        <translation>底線</translation>
+    </message>
+    <message>
+        <source>Striked Through</source>
+        <translation>刪除線</translation>
+    </message>
+    <message>
+        <source>Font Bigger</source>
+        <translation>字型放大</translation>
+    </message>
+    <message>
+        <source>Font Smaller</source>
+        <translation>字型縮小</translation>
+    </message>
+    <message>
+        <source>Move to front</source>
+        <translation>移到最前</translation>
+    </message>
+    <message>
+        <source>Move to back</source>
+        <translation>移到最後</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>Rotate</source>
+        <translation>旋轉</translation>
+    </message>
+    <message>
+        <source>Flip</source>
+        <translation>翻轉</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>瀏覽</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>校正</translation>
+    </message>
 </context>
 <context>
     <name>paginor::Preview</name>
@@ -13845,6 +14531,30 @@ background-position: left;
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗體</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜體</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>底線</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>距離</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半徑</translation>
+    </message>
+    <message>
+        <source>Angle</source>
+        <translation>角度</translation>
     </message>
 </context>
 <context>
@@ -13986,6 +14696,63 @@ background-position: left;
     <message>
         <source>Settings:</source>
         <translation>設定：</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 1 of 4 - Setup</source>
+        <translation>&lt;b&gt;印表機描述檔製作&lt;/b&gt; - 第 1 步，共 4 步 - 設定</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The following assistant will guide you through the ICC printer profile creation process.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;此精靈將引導您完成 ICC 印表機描述檔的製作流程。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please specify the following information&lt;b&gt;</source>
+        <translation>&lt;b&gt;請填寫下列資訊&lt;b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>pc1print</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 2 of 4 - Printing Target</source>
+        <translation>&lt;b&gt;印表機描述檔製作&lt;/b&gt; - 第 2 步，共 4 步 - 列印色卡</translation>
+    </message>
+    <message>
+        <source>Please choose the exact paper and quality settings for the final print. Make sure to disable all color management features in the Printer Driver while printing your target.</source>
+        <translation>請選擇與最終列印完全相同的紙張與品質設定。列印色卡時，請關閉印表機驅動程式中的所有色彩管理功能。</translation>
+    </message>
+    <message>
+        <source>Page Setup</source>
+        <translation>版面設定</translation>
+    </message>
+    <message>
+        <source>Print Profiling Target</source>
+        <translation>列印描述檔色卡</translation>
+    </message>
+</context>
+<context>
+    <name>pc2scan</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 3 of 4 - Scanning Target</source>
+        <translation>&lt;b&gt;印表機描述檔製作&lt;/b&gt; - 第 3 步，共 4 步 - 掃描色卡</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please let the target print dry completely before scanning it. Some papers need up to 24 hours before being completely dry. You may close this assistant for now and resume the profiling process later.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;請待列印的色卡完全乾燥後再掃描。有些紙張需要長達 24 小時才能完全乾燥。您可以現在關閉精靈，稍後再繼續製作描述檔。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Scan Profiling Target</source>
+        <translation>掃描描述檔色卡</translation>
+    </message>
+</context>
+<context>
+    <name>pc3process</name>
+    <message>
+        <source>&lt;b&gt;Printer Profiling&lt;/b&gt; - Step 4 of 4 - Create ICC profile</source>
+        <translation>&lt;b&gt;印表機描述檔製作&lt;/b&gt; - 第 4 步，共 4 步 - 製作 ICC 描述檔</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The assistant now creates the ICC profile, which enables your printer to produce color accurate images.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;精靈正在製作 ICC 描述檔，讓您的印表機能輸出色彩準確的影像。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 <context>
@@ -15062,6 +15829,29 @@ This is helpful for using the automatic index naming option in the &quot;Save As
     <message>
         <source>Process in JobManager selected entries</source>
         <translation>處理工作管理員中選取的項目</translation>
+    </message>
+</context>
+<context>
+    <name>shareWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Account&lt;br&gt;description:</source>
+        <translation>帳號&lt;br&gt;說明：</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Open QuickTime tutorial movie</source>
+        <translation>開啟 QuickTime 教學影片</translation>
+    </message>
+    <message>
+        <source>Open PDF help document</source>
+        <translation>開啟 PDF 說明文件</translation>
     </message>
 </context>
 <context>

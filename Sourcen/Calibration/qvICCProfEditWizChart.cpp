@@ -16,6 +16,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
+// lupdate sees no call of this helper: every literal handed to it is marked under its context.
 QString contentText(const char* text)
 {
     return QCoreApplication::translate("iccProfEditWizChartContent", text);
@@ -65,8 +66,9 @@ CqvICCProfEditWizChart::CqvICCProfEditWizChart(QWidget* parent) : QWidget(parent
     auto* right = new QVBoxLayout();
     d->instructionTextLBL = new QLabel(d->content);
     d->instructionTextLBL->setObjectName(QStringLiteral("instructionTextLBL"));
-    d->instructionTextLBL->setText(contentText("For correcting color casts in your calibration ICC profile, you may "
-                                               "print a neutral target and adjust your profile manually."));
+    d->instructionTextLBL->setText(contentText(QT_TRANSLATE_NOOP("iccProfEditWizChartContent",
+        "For correcting color casts in your calibration ICC profile, you may "
+        "print a neutral target and adjust your profile manually.")));
     d->instructionTextLBL->setWordWrap(true);
     d->instructionTextLBL->setAlignment(Qt::AlignJustify | Qt::AlignVCenter);
     right->addWidget(d->instructionTextLBL);
@@ -81,24 +83,31 @@ CqvICCProfEditWizChart::CqvICCProfEditWizChart(QWidget* parent) : QWidget(parent
         grid->addWidget(l, row, 0);
         return l;
     };
-    d->incrementLBL = gridLabel("incrementLBL", "Select increment:", 0);
+    d->incrementLBL
+        = gridLabel("incrementLBL", QT_TRANSLATE_NOOP("iccProfEditWizChartContent", "Select increment:"), 0);
     d->incrementLBL->setToolTip(QStringLiteral("<html>")
-        + contentText("Step size determines the magnitude of steps from color patch to color patch of the Neutrality "
-                      "Test Chart. A higher number produces larger color steps while a smaller number produces finer "
-                      "steps.")
+        + contentText(QT_TRANSLATE_NOOP("iccProfEditWizChartContent",
+            "Step size determines the magnitude of steps from color patch to color patch of the Neutrality "
+            "Test Chart. A higher number produces larger color steps while a smaller number produces finer "
+            "steps."))
         + QStringLiteral("</html>"));
     d->incrementCBB = new QComboBox(d->content);
     d->incrementCBB->setObjectName(QStringLiteral("incrementCBB"));
     grid->addWidget(d->incrementCBB, 0, 1);
-    d->targetLBL = gridLabel("targetLBL", "Select target:", 1);
+    d->targetLBL
+        = gridLabel("targetLBL", QT_TRANSLATE_NOOP("iccProfEditWizChartContent", "Select target:"), 1);
     d->targetCBB = new QComboBox(d->content);
     d->targetCBB->setObjectName(QStringLiteral("targetCBB"));
     grid->addWidget(d->targetCBB, 1, 1);
-    d->printPageSetupLBL = gridLabel("printPageSetupLBL", "Adjust:", 2);
-    d->printPageSetupPBN = new QPushButton(contentText("Paper and Printing Settings"), d->content);
+    d->printPageSetupLBL
+        = gridLabel("printPageSetupLBL", QT_TRANSLATE_NOOP("iccProfEditWizChartContent", "Adjust:"), 2);
+    d->printPageSetupPBN = new QPushButton(
+        contentText(QT_TRANSLATE_NOOP("iccProfEditWizChartContent", "Paper and Printing Settings")),
+        d->content);
     d->printPageSetupPBN->setObjectName(QStringLiteral("printPageSetupPBN"));
     grid->addWidget(d->printPageSetupPBN, 2, 1);
-    d->printTestchartPBN = new QPushButton(contentText("Print neutral targets*"), d->content);
+    d->printTestchartPBN = new QPushButton(
+        contentText(QT_TRANSLATE_NOOP("iccProfEditWizChartContent", "Print neutral targets*")), d->content);
     d->printTestchartPBN->setObjectName(QStringLiteral("printTestchartPBN"));
     d->printTestchartPBN->setStyleSheet(QString::fromLatin1(kICCProfEditWizActionStyle));
     grid->addWidget(d->printTestchartPBN, 3, 1);

@@ -49,6 +49,7 @@ struct CqvICCProfEditWizEdit::SqvPrivate
 
 CqvICCProfEditWizEdit::CqvICCProfEditWizEdit(QWidget* parent) : QWidget(parent), d(new SqvPrivate)
 {
+    // lupdate sees no call of these helpers: every literal handed to them is marked under its context.
     auto content = [](const char* text) { return QCoreApplication::translate("iccProfEditWizEditContent", text); };
     auto footer = [](const char* text) { return QCoreApplication::translate("iccProfEditWizEditFooter", text); };
 
@@ -62,9 +63,11 @@ CqvICCProfEditWizEdit::CqvICCProfEditWizEdit(QWidget* parent) : QWidget(parent),
         QPixmap(QStringLiteral(":/PrinterCalibration/QV8_items/PrinterCalibration/ZentralfeldNonNeutral.svg")));
     contentLayout->addWidget(illustration, 1);
     auto* right = new QVBoxLayout();
-    auto* instruction = new QLabel(content("Find the field with the most neutral grey on each of your targets. Enter "
-                                           "the number of the field in the matrix below."),
-        d->content);
+    auto* instruction
+        = new QLabel(content(QT_TRANSLATE_NOOP("iccProfEditWizEditContent",
+                         "Find the field with the most neutral grey on each of your targets. Enter "
+                         "the number of the field in the matrix below.")),
+            d->content);
     instruction->setObjectName(QStringLiteral("instructionTextLBL"));
     instruction->setWordWrap(true);
     instruction->setAlignment(Qt::AlignJustify | Qt::AlignVCenter);
@@ -79,7 +82,10 @@ CqvICCProfEditWizEdit::CqvICCProfEditWizEdit(QWidget* parent) : QWidget(parent),
         const char* text;
         int range;
     };
-    const SqvRow rows[3] = {{"highlightsLBL", "Highlights:", 2}, {"midtonesLBL", "Midtones:", 1}, {"shadowsLBL", "Shadows:", 0}};
+    const SqvRow rows[3]
+        = {{"highlightsLBL", QT_TRANSLATE_NOOP("iccProfEditWizEditContent", "Highlights:"), 2},
+            {"midtonesLBL", QT_TRANSLATE_NOOP("iccProfEditWizEditContent", "Midtones:"), 1},
+            {"shadowsLBL", QT_TRANSLATE_NOOP("iccProfEditWizEditContent", "Shadows:"), 0}};
     for (int row = 0; row < 3; ++row) {
         auto* label = new QLabel(content(rows[row].text), d->content);
         label->setObjectName(QString::fromLatin1(rows[row].name));
@@ -99,7 +105,8 @@ CqvICCProfEditWizEdit::CqvICCProfEditWizEdit(QWidget* parent) : QWidget(parent),
             }
         }
     }
-    d->saveProfilePBN = new QPushButton(content("Save profile"), d->content);
+    d->saveProfilePBN = new QPushButton(
+        content(QT_TRANSLATE_NOOP("iccProfEditWizEditContent", "Save profile")), d->content);
     d->saveProfilePBN->setObjectName(QStringLiteral("saveProfilePBN"));
     d->saveProfilePBN->setStyleSheet(QString::fromLatin1(kICCProfEditWizActionStyle));
     grid->addWidget(d->saveProfilePBN, 3, 1, 1, 5);
@@ -111,7 +118,9 @@ CqvICCProfEditWizEdit::CqvICCProfEditWizEdit(QWidget* parent) : QWidget(parent),
     d->footer->setObjectName(QStringLiteral("iccProfEditWizEditFooter"));
     auto* footerLayout = new QVBoxLayout(d->footer);
     auto* explanation = new QLabel(
-        footer("<html><head/><body><p>Disable color management in the printer driver!</p></body></html>"), d->footer);
+        footer(QT_TRANSLATE_NOOP("iccProfEditWizEditFooter",
+            "<html><head/><body><p>Disable color management in the printer driver!</p></body></html>")),
+        d->footer);
     explanation->setObjectName(QStringLiteral("explanationLBL"));
     explanation->setWordWrap(true);
     explanation->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
@@ -126,14 +135,21 @@ CqvICCProfEditWizEdit::CqvICCProfEditWizEdit(QWidget* parent) : QWidget(parent),
         buttons->addWidget(b);
         return b;
     };
-    d->testChartPrintPBN = makeButton("testChartPrintPBN", "Print test charts",
-        "Printing the test charts will save and set the current state based on the edited matrix.");
-    d->testprintPBN = makeButton("testprintPBN", "Print test image",
-        "Printing the test image will use the current settings from the matrix but not save it. Please do this "
-        "manually.");
+    d->testChartPrintPBN
+        = makeButton("testChartPrintPBN", QT_TRANSLATE_NOOP("iccProfEditWizEditFooter", "Print test charts"),
+            QT_TRANSLATE_NOOP("iccProfEditWizEditFooter",
+                "Printing the test charts will save and set the current state based on the edited matrix."));
+    d->testprintPBN
+        = makeButton("testprintPBN", QT_TRANSLATE_NOOP("iccProfEditWizEditFooter", "Print test image"),
+            QT_TRANSLATE_NOOP("iccProfEditWizEditFooter",
+                "Printing the test image will use the current settings from the matrix but not save it. "
+                "Please do this "
+                "manually."));
     buttons->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    d->backPBN = makeButton("backPBN", "Back", "Go one step back.");
-    d->finishedPBN = makeButton("finishedPBN", "Finish", "Finish the editing process.");
+    d->backPBN = makeButton("backPBN", QT_TRANSLATE_NOOP("iccProfEditWizEditFooter", "Back"),
+        QT_TRANSLATE_NOOP("iccProfEditWizEditFooter", "Go one step back."));
+    d->finishedPBN = makeButton("finishedPBN", QT_TRANSLATE_NOOP("iccProfEditWizEditFooter", "Finish"),
+        QT_TRANSLATE_NOOP("iccProfEditWizEditFooter", "Finish the editing process."));
     footerLayout->addLayout(buttons);
 
     CqvICCProfEditWizPageTemplate frame;
@@ -278,27 +294,31 @@ void CqvICCProfEditWizEdit::slotTestPrintRequested()
     dialog->setObjectName(QStringLiteral("iccProfEditWizTestPrint"));
     auto text = [](const char* t) { return QCoreApplication::translate("iccProfEditWizTestPrint", t); };
     auto* layout = new QVBoxLayout(dialog);
-    auto* heading = new QLabel(text("Print test image"), dialog);
+    auto* heading
+        = new QLabel(text(QT_TRANSLATE_NOOP("iccProfEditWizTestPrint", "Print test image")), dialog);
     heading->setObjectName(QStringLiteral("label"));
     heading->setFont(lucidaGrande(14));
     layout->addWidget(heading);
-    auto* explanation = new QLabel(
-        text("<html><head/><body><p>For evaluating your current settings, you can print a test image now.</p></body></html>"),
+    auto* explanation = new QLabel(text(QT_TRANSLATE_NOOP("iccProfEditWizTestPrint",
+                                       "<html><head/><body><p>For evaluating your current settings, you can "
+                                       "print a test image now.</p></body></html>")),
         dialog);
     explanation->setObjectName(QStringLiteral("label_2"));
     explanation->setWordWrap(true);
     layout->addWidget(explanation);
     auto* row = new QHBoxLayout();
-    auto* selectImgPBN = new QPushButton(text("Select image"), dialog);
+    auto* selectImgPBN
+        = new QPushButton(text(QT_TRANSLATE_NOOP("iccProfEditWizTestPrint", "Select image")), dialog);
     selectImgPBN->setObjectName(QStringLiteral("selectImgPBN"));
     auto* selectedPathLBL = new QLineEdit(dialog);
     selectedPathLBL->setObjectName(QStringLiteral("selectedPathLBL"));
     selectedPathLBL->setReadOnly(true);
-    selectedPathLBL->setPlaceholderText(text("No image selected"));
-    auto* printPBN = new QPushButton(text("Print"), dialog);
+    selectedPathLBL->setPlaceholderText(
+        text(QT_TRANSLATE_NOOP("iccProfEditWizTestPrint", "No image selected")));
+    auto* printPBN = new QPushButton(text(QT_TRANSLATE_NOOP("iccProfEditWizTestPrint", "Print")), dialog);
     printPBN->setObjectName(QStringLiteral("printPBN"));
     printPBN->setEnabled(false);
-    auto* cancelPBN = new QPushButton(text("Cancel"), dialog);
+    auto* cancelPBN = new QPushButton(text(QT_TRANSLATE_NOOP("iccProfEditWizTestPrint", "Cancel")), dialog);
     cancelPBN->setObjectName(QStringLiteral("cancelPBN"));
     row->addWidget(selectImgPBN, 1);
     row->addWidget(selectedPathLBL, 2);

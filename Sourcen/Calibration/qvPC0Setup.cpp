@@ -11,6 +11,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
+// lupdate sees no call of this helper: every literal handed to it is marked under its context.
 QString formText(const char* text)
 {
     return QCoreApplication::translate("pc0setup", text);
@@ -51,14 +52,16 @@ void CqvPC0Setup::setupUi()
     setObjectName(QStringLiteral("pc0setup"));
     resize(572, 294);
     auto* layout = new QVBoxLayout(this);
-    NqvPCWizardPageForm::addHeader(this, layout, formText("<b>Printer Profiling</b> - Step 1 of 4 - Setup"));
+    NqvPCWizardPageForm::addHeader(this, layout,
+        formText(QT_TRANSLATE_NOOP("pc0setup", "<b>Printer Profiling</b> - Step 1 of 4 - Setup")));
 
     auto* description = new QLabel(this);
     description->setObjectName(QStringLiteral("descriptionLBL"));
     description->setMinimumWidth(450);
     description->setWordWrap(true);
-    description->setText(formText("<html><head/><body><p>The following assistant will guide you through the ICC "
-                                  "printer profile creation process.</p></body></html>"));
+    description->setText(formText(QT_TRANSLATE_NOOP("pc0setup",
+        "<html><head/><body><p>The following assistant will guide you through the ICC "
+        "printer profile creation process.</p></body></html>")));
     layout->addWidget(description);
 
     auto* contents = new QHBoxLayout();
@@ -72,7 +75,7 @@ void CqvPC0Setup::setupUi()
     info->setObjectName(QStringLiteral("describeInfoLBL"));
     info->setTextFormat(Qt::RichText);
     info->setWordWrap(true);
-    info->setText(formText("<b>Please specify the following information<b>"));
+    info->setText(formText(QT_TRANSLATE_NOOP("pc0setup", "<b>Please specify the following information<b>")));
     grid->addWidget(info, 0, 0, 1, 2);
     struct SqvRow
     {

@@ -22,6 +22,7 @@
 #include <cmath>
 
 namespace {
+// lupdate sees no call of this helper: every literal handed to it is marked under its context.
 QString formText(const char* text)
 {
     return QCoreApplication::translate("pc1print", text);
@@ -49,7 +50,8 @@ void CqvPC1Print::setupUi()
     setObjectName(QStringLiteral("pc1print"));
     resize(518, 337);
     auto* layout = new QVBoxLayout(this);
-    NqvPCWizardPageForm::addHeader(this, layout, formText("<b>Printer Profiling</b> - Step 2 of 4 - Printing Target"));
+    NqvPCWizardPageForm::addHeader(this, layout,
+        formText(QT_TRANSLATE_NOOP("pc1print", "<b>Printer Profiling</b> - Step 2 of 4 - Printing Target")));
 
     auto* contents = new QHBoxLayout();
     QLabel* picture = NqvPCWizardPageForm::createPicture(
@@ -64,16 +66,18 @@ void CqvPC1Print::setupUi()
     description->setMinimumWidth(300);
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     description->setWordWrap(true);
-    description->setText(formText("Please choose the exact paper and quality settings for the final print. Make sure "
-                                  "to disable all color management features in the Printer Driver while printing "
-                                  "your target."));
+    description->setText(formText(QT_TRANSLATE_NOOP("pc1print",
+        "Please choose the exact paper and quality settings for the final print. Make sure "
+        "to disable all color management features in the Printer Driver while printing "
+        "your target.")));
     right->addWidget(description);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    mSettingsPBN = new QPushButton(formText("Page Setup"), this);
+    mSettingsPBN = new QPushButton(formText(QT_TRANSLATE_NOOP("pc1print", "Page Setup")), this);
     mSettingsPBN->setObjectName(QStringLiteral("settingsPBN"));
     buttons->addWidget(mSettingsPBN);
-    mPrintTargetPBN = new QPushButton(formText("Print Profiling Target"), this);
+    mPrintTargetPBN
+        = new QPushButton(formText(QT_TRANSLATE_NOOP("pc1print", "Print Profiling Target")), this);
     mPrintTargetPBN->setObjectName(QStringLiteral("printTargetPBN"));
     mPrintTargetPBN->setStyleSheet(QString::fromLatin1(kICCProfEditWizActionStyle));
     buttons->addWidget(mPrintTargetPBN);

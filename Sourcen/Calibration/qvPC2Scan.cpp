@@ -18,6 +18,7 @@
 #include <QtWidgets/QWizard>
 
 namespace {
+// lupdate sees no call of this helper: every literal handed to it is marked under its context.
 QString formText(const char* text)
 {
     return QCoreApplication::translate("pc2scan", text);
@@ -37,7 +38,8 @@ void CqvPC2Scan::setupUi()
     setObjectName(QStringLiteral("pc2scan"));
     resize(622, 405);
     auto* layout = new QVBoxLayout(this);
-    NqvPCWizardPageForm::addHeader(this, layout, formText("<b>Printer Profiling</b> - Step 3 of 4 - Scanning Target"));
+    NqvPCWizardPageForm::addHeader(this, layout,
+        formText(QT_TRANSLATE_NOOP("pc2scan", "<b>Printer Profiling</b> - Step 3 of 4 - Scanning Target")));
 
     auto* contents = new QHBoxLayout();
     QLabel* picture = NqvPCWizardPageForm::createPicture(
@@ -53,14 +55,16 @@ void CqvPC2Scan::setupUi()
     mDescriptionLBL->setMinimumSize(300, 80);
     mDescriptionLBL->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mDescriptionLBL->setWordWrap(true);
-    mDescriptionLBL->setText(formText(
-        "<html><head/><body><p>Please let the target print dry completely before scanning it. Some papers need up to "
-        "24 hours before being completely dry. You may close this assistant for now and resume the profiling process "
-        "later.</p></body></html>"));
+    mDescriptionLBL->setText(formText(QT_TRANSLATE_NOOP("pc2scan",
+        "<html><head/><body><p>Please let the target print dry completely before scanning it. Some papers "
+        "need up to "
+        "24 hours before being completely dry. You may close this assistant for now and resume the profiling "
+        "process "
+        "later.</p></body></html>")));
     right->addWidget(mDescriptionLBL);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    mScanPBN = new QPushButton(formText("Scan Profiling Target"), this);
+    mScanPBN = new QPushButton(formText(QT_TRANSLATE_NOOP("pc2scan", "Scan Profiling Target")), this);
     mScanPBN->setObjectName(QStringLiteral("scanPBN"));
     mScanPBN->setStyleSheet(QString::fromLatin1(kICCProfEditWizActionStyle));
     buttons->addWidget(mScanPBN);

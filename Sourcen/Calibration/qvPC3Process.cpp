@@ -12,6 +12,7 @@
 #include <QtWidgets/QWizard>
 
 namespace {
+// lupdate sees no call of this helper: every literal handed to it is marked under its context.
 QString formText(const char* text)
 {
     return QCoreApplication::translate("pc3process", text);
@@ -31,7 +32,9 @@ void CqvPC3Process::setupUi()
     resize(558, 373);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    NqvPCWizardPageForm::addHeader(this, layout, formText("<b>Printer Profiling</b> - Step 4 of 4 - Create ICC profile"));
+    NqvPCWizardPageForm::addHeader(this, layout,
+        formText(
+            QT_TRANSLATE_NOOP("pc3process", "<b>Printer Profiling</b> - Step 4 of 4 - Create ICC profile")));
 
     auto* contents = new QHBoxLayout();
     QLabel* picture = NqvPCWizardPageForm::createPicture(this,
@@ -45,8 +48,9 @@ void CqvPC3Process::setupUi()
     mDescriptionLBL->setObjectName(QStringLiteral("descriptionLBL"));
     mDescriptionLBL->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     mDescriptionLBL->setWordWrap(true);
-    mDescriptionLBL->setText(formText("<html><head/><body><p>The assistant now creates the ICC profile, which enables "
-                                      "your printer to produce color accurate images.</p></body></html>"));
+    mDescriptionLBL->setText(formText(QT_TRANSLATE_NOOP("pc3process",
+        "<html><head/><body><p>The assistant now creates the ICC profile, which enables "
+        "your printer to produce color accurate images.</p></body></html>")));
     right->addWidget(mDescriptionLBL);
     mProgressP = new CqvDetailProgressBar(this);
     mProgressP->setObjectName(QStringLiteral("progressP"));

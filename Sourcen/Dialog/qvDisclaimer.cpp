@@ -28,6 +28,7 @@ QSettings applicationSettings()
     return QSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
 }
 
+// lupdate sees no call of this helper: every literal handed to it is marked under its context.
 QString formText(const char* text)
 {
     return QCoreApplication::translate("CqvDisclaimerDialog", text);
@@ -47,17 +48,21 @@ QString pageHtml()
              QT_TRANSLATE_NOOP("CqvDisclaimerDialog", "the product identifier of the connected scanner")})
         items += QStringLiteral("<li style=\"font-size:14pt;\">%1</li>").arg(formText(item).toHtmlEscaped());
     return QStringLiteral("<html><body>")
-        + QStringLiteral("<p style=\"margin-top:0px; margin-bottom:8px; font-size:14pt; font-weight:600;\">%1</p>")
-              .arg(formText("Velmora Updates"))
-        + paragraph.arg(formText(
-            "We would like to provide you with free software updates which increase the performance and stability "
-            "of the Velmora software, which might fix issues and glitches and which might even contain new free "
-            "software functions. We want you to enjoy our product in the best possible way."))
-        + paragraph.arg(formText("Your privacy is important to us. In conformity with data protection laws, we "
-                                 "therefore ask for your approval to send the necessary data to get free updates "
-                                 "for you."))
-        + paragraph.arg(formText(
-            "The communication is encrypted and data won't be given to third parties. Included data:"))
+        + QStringLiteral(
+            "<p style=\"margin-top:0px; margin-bottom:8px; font-size:14pt; font-weight:600;\">%1</p>")
+              .arg(formText(QT_TRANSLATE_NOOP("CqvDisclaimerDialog", "Velmora Updates")))
+        + paragraph.arg(formText(QT_TRANSLATE_NOOP("CqvDisclaimerDialog",
+            "We would like to provide you with free software updates which increase the performance and "
+            "stability "
+            "of the Velmora software, which might fix issues and glitches and which might even contain new "
+            "free "
+            "software functions. We want you to enjoy our product in the best possible way.")))
+        + paragraph.arg(formText(QT_TRANSLATE_NOOP("CqvDisclaimerDialog",
+            "Your privacy is important to us. In conformity with data protection laws, we "
+            "therefore ask for your approval to send the necessary data to get free updates "
+            "for you.")))
+        + paragraph.arg(formText(QT_TRANSLATE_NOOP("CqvDisclaimerDialog",
+            "The communication is encrypted and data won't be given to third parties. Included data:")))
         + QStringLiteral("<ul>") + items + QStringLiteral("</ul></body></html>");
 }
 } // namespace
@@ -81,7 +86,7 @@ struct CqvDisclaimer::SqvForm
         d->setFont(pointFont(12));
         d->setSizeGripEnabled(false);
         d->setWindowModality(Qt::NonModal);
-        d->setWindowTitle(formText("Check for updates"));
+        d->setWindowTitle(formText(QT_TRANSLATE_NOOP("CqvDisclaimerDialog", "Check for updates")));
 
         auto* mainVerticalLayout = named(new QVBoxLayout(d), "mainVerticalLayout");
         mainVerticalLayout->setSpacing(9);
@@ -130,12 +135,15 @@ struct CqvDisclaimer::SqvForm
         buttonHorizontalLayout->addWidget(buttonBox);
         mainVerticalLayout->addLayout(buttonHorizontalLayout);
 
-        acceptFutureUpdatesCBX->setText(formText(
-            "I agree with the transfer of data for the purpose of downloading free Velmora updates in the future."));
-        acceptCurrentUpdateCBX->setText(formText(
-            "I agree with the transfer of data for the purpose of downloading the free Velmora update this time."));
-        changeDecisionLBL->setText(formText("(You can reset the data transfer settings in the Velmora preferences > "
-                                            "general tab, if you change your mind later on.)"));
+        acceptFutureUpdatesCBX->setText(formText(QT_TRANSLATE_NOOP("CqvDisclaimerDialog",
+            "I agree with the transfer of data for the purpose of downloading free Velmora updates in the "
+            "future.")));
+        acceptCurrentUpdateCBX->setText(formText(QT_TRANSLATE_NOOP("CqvDisclaimerDialog",
+            "I agree with the transfer of data for the purpose of downloading the free Velmora update this "
+            "time.")));
+        changeDecisionLBL->setText(formText(QT_TRANSLATE_NOOP("CqvDisclaimerDialog",
+            "(You can reset the data transfer settings in the Velmora preferences > "
+            "general tab, if you change your mind later on.)")));
         textEdit->setHtml(pageHtml());
     }
 };

@@ -30,6 +30,8 @@
 namespace {
 const char* const kContext = "IQLRWidget";
 
+// lupdate sees no call of this helper: each literal handed to it is marked QT_TRANSLATE_NOOP
+// under the same context, or it would never be translated.
 QString formText(const char* text)
 {
     return QCoreApplication::translate(kContext, text);
@@ -63,39 +65,53 @@ SqvIqlrForm buildForm(QWidget* top)
     grid->setVerticalSpacing(6);
     grid->setContentsMargins(0, 0, 4, 0);
 
-    auto* modeLabel = new QLabel(formText("Mode"), top);
+    auto* modeLabel = new QLabel(formText(QT_TRANSLATE_NOOP("IQLRWidget", "Mode")), top);
     modeLabel->setObjectName(QStringLiteral("iqlr_cormode_LBL"));
     modeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    modeLabel->setToolTip(formText("Select type of visualization"));
+    modeLabel->setToolTip(formText(QT_TRANSLATE_NOOP("IQLRWidget", "Select type of visualization")));
     f.mode = new CqvComboBox(top);
     f.mode->setObjectName(QStringLiteral("iqlr_cormode_CBB"));
     f.mode->setMaximumWidth(160);
-    f.mode->setToolTip(formText("Select type of visualization"));
-    f.mode->addItems({formText("Mark"), formText("Correct"), formText("Automatic"), formText("Original")});
+    f.mode->setToolTip(formText(QT_TRANSLATE_NOOP("IQLRWidget", "Select type of visualization")));
+    f.mode->addItems({formText(QT_TRANSLATE_NOOP("IQLRWidget", "Mark")),
+        formText(QT_TRANSLATE_NOOP("IQLRWidget", "Correct")),
+        formText(QT_TRANSLATE_NOOP("IQLRWidget", "Automatic")),
+        formText(QT_TRANSLATE_NOOP("IQLRWidget", "Original"))});
     grid->addWidget(modeLabel, 3, 0);
     grid->addWidget(f.mode, 3, 1);
 
     f.detection
-        = formRow(top, grid, 4, "iqlr_detection", nullptr, "Detection", "Set detection sensitivity", 1, 20);
+        = formRow(top, grid, 4, "iqlr_detection", nullptr, QT_TRANSLATE_NOOP("IQLRWidget", "Detection"),
+            QT_TRANSLATE_NOOP("IQLRWidget", "Set detection sensitivity"), 1, 20);
     grid->addWidget(makeExpertSeparator(top), 5, 0, 1, 3);
-    f.defectSize = formRow(top, grid, 6, "iqlr_expert_defectSize", "iqlr_expert_label_3", "Defect Size",
-        "Set size of artifacts to be recognized as defects", 1, 10);
-    f.extension = formRow(top, grid, 7, "iqlr_expert_extension", "iqlr_expert_label_4", "Extension",
-        "Adjust defect marker size for improving evaluation of iQLR defect detection.", 1, 5);
+    f.defectSize = formRow(top, grid, 6, "iqlr_expert_defectSize", "iqlr_expert_label_3",
+        QT_TRANSLATE_NOOP("IQLRWidget", "Defect Size"),
+        QT_TRANSLATE_NOOP("IQLRWidget", "Set size of artifacts to be recognized as defects"), 1, 10);
+    f.extension = formRow(top, grid, 7, "iqlr_expert_extension", "iqlr_expert_label_4",
+        QT_TRANSLATE_NOOP("IQLRWidget", "Extension"),
+        QT_TRANSLATE_NOOP(
+            "IQLRWidget", "Adjust defect marker size for improving evaluation of iQLR defect detection."),
+        1, 5);
 
-    f.useManualOffset = new QCheckBox(formText("Use manual offset"), top);
+    f.useManualOffset = new QCheckBox(formText(QT_TRANSLATE_NOOP("IQLRWidget", "Use manual offset")), top);
     f.useManualOffset->setObjectName(QStringLiteral("iqlr_expert_useManualOffset_CKB"));
-    f.useManualOffset->setToolTip(
-        formText("Velmora automatically aligns regular and infrared scans. If this box is "
-                 "checked, the alignment offset is set manually using the sliders below."));
+    f.useManualOffset->setToolTip(formText(QT_TRANSLATE_NOOP("IQLRWidget",
+        "Velmora automatically aligns regular and infrared scans. If this box is "
+        "checked, the alignment offset is set manually using the sliders below.")));
     grid->addWidget(f.useManualOffset, 8, 0, 1, 2);
-    f.colOffset = formRow(top, grid, 9, "iqlr_expert_colOffset", nullptr, "Horizontal",
-        "This slider adjusts the horizontal offset of infrared scan alignment: negative values to the left, "
-        "positive values to the right.",
+    f.colOffset = formRow(top, grid, 9, "iqlr_expert_colOffset", nullptr,
+        QT_TRANSLATE_NOOP("IQLRWidget", "Horizontal"),
+        QT_TRANSLATE_NOOP("IQLRWidget",
+            "This slider adjusts the horizontal offset of infrared scan alignment: negative values to the "
+            "left, "
+            "positive values to the right."),
         -1, 1);
-    f.rowOffset = formRow(top, grid, 10, "iqlr_expert_rowOffset", nullptr, "Vertical",
-        "This slider adjusts the vertical offset of infrared scan alignment: negative values up, positive "
-        "values down.",
+    f.rowOffset = formRow(top, grid, 10, "iqlr_expert_rowOffset", nullptr,
+        QT_TRANSLATE_NOOP("IQLRWidget", "Vertical"),
+        QT_TRANSLATE_NOOP("IQLRWidget",
+            "This slider adjusts the vertical offset of infrared scan alignment: negative values up, "
+            "positive "
+            "values down."),
         -1, 1);
     for (const SqvPanelSliderRow* r : {&f.colOffset, &f.rowOffset}) {
         r->slider->setEnabled(false);
@@ -112,7 +128,8 @@ SqvIqlrForm buildForm(QWidget* top)
     f.eraserTabs->setObjectName(QStringLiteral("iqlr_expert_scratchMarker_TWD"));
     f.eraserTabs->setIconSize(QSize(26, 26));
     tabGrid->addWidget(f.eraserTabs, 0, 0);
-    NqvDefectForm::toolTab(f.eraserTabs, "iqlr_dummy_TAB", nullptr, formText("Eraser"));
+    NqvDefectForm::toolTab(
+        f.eraserTabs, "iqlr_dummy_TAB", nullptr, formText(QT_TRANSLATE_NOOP("IQLRWidget", "Eraser")));
     QWidget* rubberTab = NqvDefectForm::toolTab(
         f.eraserTabs, "iqlr_rubber_TAB", "defect_weighting_eraser_inactive.svg", QString());
     auto* rubberGrid = new QGridLayout(rubberTab);
@@ -120,8 +137,9 @@ SqvIqlrForm buildForm(QWidget* top)
     rubberGrid->setHorizontalSpacing(0);
     rubberGrid->setVerticalSpacing(1);
     rubberGrid->setContentsMargins(7, 5, 7, 5);
-    f.rubber = NqvDefectForm::toolRow(rubberTab, rubberGrid, 0, "iqlr_rubberSize", formText("Radius"),
-        formText("Set eraser size"), 1, 50, 3);
+    f.rubber = NqvDefectForm::toolRow(rubberTab, rubberGrid, 0, "iqlr_rubberSize",
+        formText(QT_TRANSLATE_NOOP("IQLRWidget", "Radius")),
+        formText(QT_TRANSLATE_NOOP("IQLRWidget", "Set eraser size")), 1, 50, 3);
     f.eraserTabs->setCurrentIndex(1);
     grid->addWidget(tabHolder, 11, 0, 1, 3);
     grid->addItem(new QSpacerItem(22, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), 12, 0);

@@ -36,6 +36,8 @@ CqvZRXThumbnailController& controller()
     return CqvZRXThumbnailController::instance();
 }
 
+// lupdate sees no call of these two helpers: every literal handed to them is marked under its
+// context.
 QString formText(const char* text)
 {
     return QCoreApplication::translate("ZRXThumbnailWidget", text);
@@ -131,7 +133,7 @@ void CqvZRXDirectoryNavigationWidget::setUp(QWidget* panel)
     m_setUp = true;
 
     setObjectName(QStringLiteral("CqvZRXDirectoryNavigationWidget"));
-    setWindowTitle(navigationText("Form"));
+    setWindowTitle(navigationText(QT_TRANSLATE_NOOP("CqvZRXDirectoryNavigationWidget", "Form")));
     resize(380, 220);
     setMinimumSize(335, 220);
     setMaximumSize(380, 220);
@@ -147,13 +149,15 @@ void CqvZRXDirectoryNavigationWidget::setUp(QWidget* panel)
         auto* row = new QHBoxLayout;
         row->setObjectName(QLatin1String(layoutName));
         row->setSpacing(0);
-        backButton = toolButton(this, back, navigationText("Scroll left"));
+        backButton = toolButton(
+            this, back, navigationText(QT_TRANSLATE_NOOP("CqvZRXDirectoryNavigationWidget", "Scroll left")));
         strip = new CqvZRXDirectoryGraphicsView(this);
         strip->setObjectName(QLatin1String(view));
         strip->setFixedWidth(310);
         strip->setFrameShape(QFrame::NoFrame);
         strip->setLineWidth(0);
-        forwardButton = toolButton(this, forward, navigationText("Scroll right"));
+        forwardButton = toolButton(this, forward,
+            navigationText(QT_TRANSLATE_NOOP("CqvZRXDirectoryNavigationWidget", "Scroll right")));
         row->addWidget(backButton);
         row->addWidget(strip, 1);
         row->addWidget(forwardButton);
@@ -173,12 +177,16 @@ void CqvZRXDirectoryNavigationWidget::setUp(QWidget* panel)
     auto* buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("horizontalLayout"));
     m_addButton = toolButton(this, "addPBT",
-                             navigationText("Open a native file dialog to add some folders to the lower list. Those "
-                                            "folders could be added via drag&drop on the thumbnail area, too."));
-    m_addButton->setText(navigationText("Add folder"));
+        navigationText(QT_TRANSLATE_NOOP("CqvZRXDirectoryNavigationWidget",
+            "Open a native file dialog to add some folders to the lower list. Those "
+            "folders could be added via drag&drop on the thumbnail area, too.")));
+    m_addButton->setText(navigationText(QT_TRANSLATE_NOOP("CqvZRXDirectoryNavigationWidget", "Add folder")));
     m_addButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_removeButton = toolButton(this, "removePBT", navigationText("Remove folders from lower list"));
-    m_removeButton->setText(navigationText("Remove folder"));
+    m_removeButton = toolButton(this, "removePBT",
+        navigationText(
+            QT_TRANSLATE_NOOP("CqvZRXDirectoryNavigationWidget", "Remove folders from lower list")));
+    m_removeButton->setText(
+        navigationText(QT_TRANSLATE_NOOP("CqvZRXDirectoryNavigationWidget", "Remove folder")));
     m_removeButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     buttons->addWidget(m_addButton);
     buttons->addItem(new QSpacerItem(10, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
@@ -312,7 +320,7 @@ CqvZRXThumbnailWidget::~CqvZRXThumbnailWidget() = default;
 void CqvZRXThumbnailWidget::buildForm()
 {
     setObjectName(QStringLiteral("ZRXThumbnailWidget"));
-    setWindowTitle(formText("Form"));
+    setWindowTitle(formText(QT_TRANSLATE_NOOP("ZRXThumbnailWidget", "Form")));
     resize(894, 553);
     setMinimumSize(0, 0);
     setStyleSheet(QStringLiteral(
@@ -336,33 +344,38 @@ void CqvZRXThumbnailWidget::buildForm()
     bar->setSpacing(5);
     bar->setContentsMargins(5, 0, 5, 0);
 
-    m_backButton = toolButton(m_topHandle, "backPBN", formText("To parent folder"));
-    m_forwardButton = toolButton(m_topHandle, "forwardPBN", formText("To last visited folder"));
+    m_backButton = toolButton(
+        m_topHandle, "backPBN", formText(QT_TRANSLATE_NOOP("ZRXThumbnailWidget", "To parent folder")));
+    m_forwardButton = toolButton(m_topHandle, "forwardPBN",
+        formText(QT_TRANSLATE_NOOP("ZRXThumbnailWidget", "To last visited folder")));
     m_thumbnailViewButton = new CqvZRXModeButton(m_topHandle);
     m_thumbnailViewButton->setObjectName(QStringLiteral("thumbnailViewPBN"));
-    m_thumbnailViewButton->setToolTip(formText("Change to thumbnail view."));
+    m_thumbnailViewButton->setToolTip(
+        formText(QT_TRANSLATE_NOOP("ZRXThumbnailWidget", "Change to thumbnail view.")));
     m_thumbnailViewButton->setIconSize(QSize(12, 12));
     m_listViewButton = new CqvZRXModeButton(m_topHandle);
     m_listViewButton->setObjectName(QStringLiteral("listViewPBN"));
-    m_listViewButton->setToolTip(formText("Change to list view."));
+    m_listViewButton->setToolTip(formText(QT_TRANSLATE_NOOP("ZRXThumbnailWidget", "Change to list view.")));
     m_listViewButton->setIconSize(QSize(12, 12));
-    m_navigationButton = toolButton(m_topHandle, "navigationPBN", formText("Open/ close navigation tool"));
+    m_navigationButton = toolButton(m_topHandle, "navigationPBN",
+        formText(QT_TRANSLATE_NOOP("ZRXThumbnailWidget", "Open/ close navigation tool")));
 
-    auto* sortLabel = new QLabel(formText("Sort by"), m_topHandle);
+    auto* sortLabel = new QLabel(formText(QT_TRANSLATE_NOOP("ZRXThumbnailWidget", "Sort by")), m_topHandle);
     sortLabel->setObjectName(QStringLiteral("sortLBL"));
     m_sortBox = new CqvComboBox(m_topHandle);
     m_sortBox->setObjectName(QStringLiteral("sortCBB"));
     m_sortBox->setFixedHeight(18);
     m_sortBox->setMinimumWidth(120);
     m_sortBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_sortBox->setToolTip(formText("Sort images and folders"));
+    m_sortBox->setToolTip(formText(QT_TRANSLATE_NOOP("ZRXThumbnailWidget", "Sort images and folders")));
     m_stepBackBox = new CqvZRXDirectoryBackComboBox(m_topHandle);
     m_stepBackBox->setObjectName(QStringLiteral("stepBackCBB"));
     m_stepBackBox->setFixedHeight(18);
     m_stepBackBox->setMinimumWidth(120);
     m_stepBackBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    m_stepBackBox->setToolTip(formText("Back to one upper folder"));
-    m_numberOfFilesLabel = new QLabel(formText("Number of files: 9999"), m_topHandle);
+    m_stepBackBox->setToolTip(formText(QT_TRANSLATE_NOOP("ZRXThumbnailWidget", "Back to one upper folder")));
+    m_numberOfFilesLabel
+        = new QLabel(formText(QT_TRANSLATE_NOOP("ZRXThumbnailWidget", "Number of files: 9999")), m_topHandle);
     m_numberOfFilesLabel->setObjectName(QStringLiteral("numberOfFilesLBL"));
     // the foreground loads still to come; only there while some are
     m_pendingLoadsBar = new QProgressBar(m_topHandle);
@@ -374,8 +387,9 @@ void CqvZRXThumbnailWidget::buildForm()
     m_filterEdit = new CqvZRXFilterLineEdit(m_topHandle);
     m_filterEdit->setObjectName(QStringLiteral("filterLED"));
     m_filterEdit->setFixedSize(175, 21);
-    m_filterEdit->setToolTip(formText("Show only images and folders matching the filter string. Press ESCAPE to "
-                                      "clear the filter."));
+    m_filterEdit->setToolTip(formText(QT_TRANSLATE_NOOP("ZRXThumbnailWidget",
+        "Show only images and folders matching the filter string. Press ESCAPE to "
+        "clear the filter.")));
     m_filterEdit->setStyleSheet(QStringLiteral(
         "CqvZRXFilterLineEdit[mIsEmpty=\"true\"] { border-image: "
         "url(:/QV8_items/ControlParts/zrx_filter_line_edit.png) 4 4 4 4 stretch stretch; border-width: 4px; }"

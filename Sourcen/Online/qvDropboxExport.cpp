@@ -26,6 +26,7 @@ const char kFileName[] = "DropboxExportSettings.xml";
 const char kTokenKey[] = "DropboxAccessToken";
 const char kAccountIdKey[] = "DropboxAccountId";
 
+// lupdate sees no call of this helper: every literal handed to it is marked under its context.
 QString formText(const char* text)
 {
     return QCoreApplication::translate("dropboxexportwidget", text);
@@ -153,7 +154,7 @@ QWidget* CqvDropboxExport::getExportSettingWidget()
     auto* grid = new QGridLayout;
     grid->setObjectName(QStringLiteral("gridMainLayout"));
     outer->addLayout(grid);
-    auto* sizeLabel = new QLabel(formText("Image size:"), widget);
+    auto* sizeLabel = new QLabel(formText(QT_TRANSLATE_NOOP("dropboxexportwidget", "Image size:")), widget);
     sizeLabel->setObjectName(QStringLiteral("dropbox_imageSize_LBL"));
     sizeLabel->setMinimumWidth(70);
     sizeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -167,9 +168,10 @@ QWidget* CqvDropboxExport::getExportSettingWidget()
     auto* publishColumn = new QVBoxLayout;
     publishColumn->setObjectName(QStringLiteral("verticalLayout"));
     publishColumn->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    mPublish = new QPushButton(formText("Publish"), widget);
+    mPublish = new QPushButton(formText(QT_TRANSLATE_NOOP("dropboxexportwidget", "Publish")), widget);
     mPublish->setObjectName(QStringLiteral("dropbox_publish_PBN"));
-    mPublish->setToolTip(formText("Publish to your Dropbox folder."));
+    mPublish->setToolTip(
+        formText(QT_TRANSLATE_NOOP("dropboxexportwidget", "Publish to your Dropbox folder.")));
     mPublish->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     mPublish->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     publishColumn->addWidget(mPublish);

@@ -35,6 +35,7 @@ const char kWarningIcon[] = ":/QV8_items/Logos/warning.png";
 // The keyring keeps the token and its secret as one text, a line each.
 const QChar kSecretSeparator = QLatin1Char('\n');
 
+// lupdate sees no call of this helper: every literal handed to it is marked under its context.
 QString formText(const char* text)
 {
     return QCoreApplication::translate("flickrexportwidget", text);
@@ -192,16 +193,20 @@ QWidget* CqvFlickrExport::getExportSettingWidget()
     grid->setColumnStretch(2, 1);
     outer->addLayout(grid);
 
-    grid->addWidget(rightAlignedLabel(widget, "flickr_photoSet_LBL", "Where"), 0, 0);
+    grid->addWidget(
+        rightAlignedLabel(widget, "flickr_photoSet_LBL", QT_TRANSLATE_NOOP("flickrexportwidget", "Where")), 0,
+        0);
     mPhotoSet = new QComboBox(widget);
     mPhotoSet->setObjectName(QStringLiteral("flickr_photoSet_CBB"));
     grid->addWidget(mPhotoSet, 0, 1);
-    mNewSetLabel = rightAlignedLabel(widget, "flickr_newSet_LBL", "Set name");
+    mNewSetLabel
+        = rightAlignedLabel(widget, "flickr_newSet_LBL", QT_TRANSLATE_NOOP("flickrexportwidget", "Set name"));
     grid->addWidget(mNewSetLabel, 1, 0);
     mNewSetName = new QLineEdit(widget);
     mNewSetName->setObjectName(QStringLiteral("flickr_newSet_LED"));
     grid->addWidget(mNewSetName, 1, 1);
-    QLabel* sizeLabel = rightAlignedLabel(widget, "flickr_imageSize_LBL", "Image size");
+    QLabel* sizeLabel = rightAlignedLabel(
+        widget, "flickr_imageSize_LBL", QT_TRANSLATE_NOOP("flickrexportwidget", "Image size"));
     grid->addWidget(sizeLabel, 2, 0);
     auto* sizeChoice = new QComboBox(widget);
     sizeChoice->setObjectName(QStringLiteral("flickr_imageSize_CBB"));
@@ -209,26 +214,27 @@ QWidget* CqvFlickrExport::getExportSettingWidget()
 
     auto* privacyLabelColumn = new QVBoxLayout;
     privacyLabelColumn->setObjectName(QStringLiteral("verticalLayout_8"));
-    privacyLabelColumn->addWidget(rightAlignedLabel(widget, "flickr_privacy_LBL", "Privacy"));
+    privacyLabelColumn->addWidget(
+        rightAlignedLabel(widget, "flickr_privacy_LBL", QT_TRANSLATE_NOOP("flickrexportwidget", "Privacy")));
     privacyLabelColumn->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     grid->addLayout(privacyLabelColumn, 3, 0);
     auto* privacyColumn = new QVBoxLayout;
     privacyColumn->setObjectName(QStringLiteral("verticalLayout_7"));
-    mPrivate = new QRadioButton(formText("Only you"), widget);
+    mPrivate = new QRadioButton(formText(QT_TRANSLATE_NOOP("flickrexportwidget", "Only you")), widget);
     mPrivate->setObjectName(QStringLiteral("flickr_privacy_private_RBN"));
     mPrivate->setChecked(true);
     privacyColumn->addWidget(mPrivate);
     auto* circles = new QVBoxLayout;
     circles->setObjectName(QStringLiteral("verticalLayout_9"));
     circles->setContentsMargins(15, 0, 0, 0);
-    mFamily = new QCheckBox(formText("Your family"), widget);
+    mFamily = new QCheckBox(formText(QT_TRANSLATE_NOOP("flickrexportwidget", "Your family")), widget);
     mFamily->setObjectName(QStringLiteral("flickr_privacy_family_CBX"));
-    mFriends = new QCheckBox(formText("Your friends"), widget);
+    mFriends = new QCheckBox(formText(QT_TRANSLATE_NOOP("flickrexportwidget", "Your friends")), widget);
     mFriends->setObjectName(QStringLiteral("flickr_privacy_friends_CBX"));
     circles->addWidget(mFamily);
     circles->addWidget(mFriends);
     privacyColumn->addLayout(circles);
-    mPublic = new QRadioButton(formText("Everyone"), widget);
+    mPublic = new QRadioButton(formText(QT_TRANSLATE_NOOP("flickrexportwidget", "Everyone")), widget);
     mPublic->setObjectName(QStringLiteral("flickr_privacy_public_RBN"));
     privacyColumn->addWidget(mPublic);
     auto* exclusive = new QButtonGroup(widget);
@@ -238,9 +244,10 @@ QWidget* CqvFlickrExport::getExportSettingWidget()
     auto* publishColumn = new QVBoxLayout;
     publishColumn->setObjectName(QStringLiteral("verticalLayout_6"));
     publishColumn->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    mPublish = new QPushButton(formText("Publish"), widget);
+    mPublish = new QPushButton(formText(QT_TRANSLATE_NOOP("flickrexportwidget", "Publish")), widget);
     mPublish->setObjectName(QStringLiteral("flickr_publish_PBN"));
-    mPublish->setToolTip(formText("Upload current image to your flickr account"));
+    mPublish->setToolTip(
+        formText(QT_TRANSLATE_NOOP("flickrexportwidget", "Upload current image to your flickr account")));
     publishColumn->addWidget(mPublish);
     grid->addLayout(publishColumn, 3, 2);
     setImageSizeControls(sizeLabel, sizeChoice);

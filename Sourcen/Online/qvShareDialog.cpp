@@ -23,6 +23,7 @@ namespace {
 constexpr int kFlickrPage = 0;
 constexpr int kDropboxPage = 1;
 
+// lupdate sees no call of this helper: every literal handed to it is marked under its context.
 QString formText(const char* text)
 {
     return QCoreApplication::translate("shareWidget", text);
@@ -62,7 +63,7 @@ CqvShareDialog::~CqvShareDialog() = default;
 void CqvShareDialog::buildForm()
 {
     setObjectName(QStringLiteral("shareWidget"));
-    setWindowTitle(formText("Form"));
+    setWindowTitle(formText(QT_TRANSLATE_NOOP("shareWidget", "Form")));
     resize(596, 486);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setMinimumWidth(330);
@@ -104,7 +105,7 @@ void CqvShareDialog::buildForm()
 
     auto* accountRow = new QHBoxLayout;
     accountRow->setObjectName(QStringLiteral("horizontalLayout_2"));
-    mDescription = new QLabel(formText("Account<br>description:"), this);
+    mDescription = new QLabel(formText(QT_TRANSLATE_NOOP("shareWidget", "Account<br>description:")), this);
     mDescription->setObjectName(QStringLiteral("share_accountDescription_LBL"));
     mDescription->setStyleSheet(QStringLiteral("color: #808080;"));
     mDescription->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -113,7 +114,7 @@ void CqvShareDialog::buildForm()
     auto* accountColumn = new QVBoxLayout;
     accountColumn->setObjectName(QStringLiteral("verticalLayout_4"));
     accountColumn->setSpacing(0);
-    mAccountId = new QLabel(formText("TextLabel"), this);
+    mAccountId = new QLabel(formText(QT_TRANSLATE_NOOP("shareWidget", "TextLabel")), this);
     mAccountId->setObjectName(QStringLiteral("share_accountId_LBL"));
     // Account names come from the service: shown as typed, never as markup.
     mAccountId->setTextFormat(Qt::PlainText);
@@ -129,11 +130,11 @@ void CqvShareDialog::buildForm()
     auto* movie = new CqvMovieButton(this);
     movie->setObjectName(QStringLiteral("share_movie_MBN"));
     movie->setProperty("movieKey", QStringLiteral("MovieShare"));
-    movie->setToolTip(formText("Open QuickTime tutorial movie"));
+    movie->setToolTip(formText(QT_TRANSLATE_NOOP("shareWidget", "Open QuickTime tutorial movie")));
     auto* help = new CqvHelpButton(this);
     help->setObjectName(QStringLiteral("share_help_PBN"));
     help->setProperty("helpKey", QStringLiteral("GuideShare"));
-    help->setToolTip(formText("Open PDF help document"));
+    help->setToolTip(formText(QT_TRANSLATE_NOOP("shareWidget", "Open PDF help document")));
     for (QAbstractButton* button : {static_cast<QAbstractButton*>(movie), static_cast<QAbstractButton*>(help)}) {
         button->setMaximumSize(27, 27);
         button->setIconSize(QSize(22, 22));

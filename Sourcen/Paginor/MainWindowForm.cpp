@@ -26,9 +26,13 @@ namespace paginor {
 
 namespace {
 
+// The form's texts are looked up under the form's class, which lupdate files them under; the
+// literals handed to action() and toolButton() are marked QT_TR_NOOP at their calls. The few
+// unmarked ones are names no user reads: the text actions show as icons with their tool tips,
+// and the scanning program removes the tool bar of the stacking buttons.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("MainWindow", text);
+    return QCoreApplication::translate("paginor::MainWindowForm", text);
 }
 
 const char kWindowStyle[] = R"(QMainWindow::separator { background: #797876; width: 2px; height: 2px; }
@@ -123,87 +127,97 @@ void MainWindowForm::setupUi(QMainWindow* window)
 
 void MainWindowForm::createActions(QMainWindow* w)
 {
-    actionAbout = action(w, "actionAbout", "About");
+    actionAbout = action(w, "actionAbout", QT_TR_NOOP("About"));
     actionAbout->setIcon(w->windowIcon());
-    actionNew = action(w, "actionNew", "New", nullptr, QKeySequence(QStringLiteral("Ctrl+N")));
-    actionOpen = action(w, "actionOpen", "Open");
-    actionSave = action(w, "actionSave", "Save");
-    actionSave_As = action(w, "actionSave_As", "Save As");
-    actionClose = action(w, "actionClose", "Close", nullptr, QKeySequence(QStringLiteral("Ctrl+W")));
-    actionExport = action(w, "actionExport", "Export");
-    actionPrint = action(w, "actionPrint", "Print", nullptr, QKeySequence(QStringLiteral("Ctrl+P")),
-        ":/Paginor/Buttons/print.svg");
-    actionAddText = action(w, "actionAddText", "Add Text", "Add text to image space", {}, ":/Paginor/Buttons/text.svg");
-    actionEdit_Selected_Items = action(w, "actionEdit_Selected_Items", "Edit Selected");
-    actionCut = action(w, "actionCut", "Cut");
-    actionCopy = action(w, "actionCopy", "Copy");
-    actionPaste = action(w, "actionPaste", "Paste");
-    actionQuit = action(w, "actionQuit", "Quit", nullptr, QKeySequence(QStringLiteral("Ctrl+Q")));
+    actionNew = action(w, "actionNew", QT_TR_NOOP("New"), nullptr, QKeySequence(QStringLiteral("Ctrl+N")));
+    actionOpen = action(w, "actionOpen", QT_TR_NOOP("Open"));
+    actionSave = action(w, "actionSave", QT_TR_NOOP("Save"));
+    actionSave_As = action(w, "actionSave_As", QT_TR_NOOP("Save As"));
+    actionClose
+        = action(w, "actionClose", QT_TR_NOOP("Close"), nullptr, QKeySequence(QStringLiteral("Ctrl+W")));
+    actionExport = action(w, "actionExport", QT_TR_NOOP("Export"));
+    actionPrint = action(w, "actionPrint", QT_TR_NOOP("Print"), nullptr,
+        QKeySequence(QStringLiteral("Ctrl+P")), ":/Paginor/Buttons/print.svg");
+    actionAddText = action(w, "actionAddText", QT_TR_NOOP("Add Text"), QT_TR_NOOP("Add text to image space"),
+        {}, ":/Paginor/Buttons/text.svg");
+    actionEdit_Selected_Items = action(w, "actionEdit_Selected_Items", QT_TR_NOOP("Edit Selected"));
+    actionCut = action(w, "actionCut", QT_TR_NOOP("Cut"));
+    actionCopy = action(w, "actionCopy", QT_TR_NOOP("Copy"));
+    actionPaste = action(w, "actionPaste", QT_TR_NOOP("Paste"));
+    actionQuit = action(w, "actionQuit", QT_TR_NOOP("Quit"), nullptr, QKeySequence(QStringLiteral("Ctrl+Q")));
     actionQuit->setShortcutContext(Qt::ApplicationShortcut);
-    actionPreferences = action(w, "actionPreferences", "Preferences");
-    actionRulers = action(w, "actionRulers", "Rulers");
-    actionGuides = action(w, "actionGuides", "Guides");
-    actionGrid = action(w, "actionGrid", "Grid");
-    actionTextAlignLeft = action(w, "actionTextAlignLeft", "Align Left", "Align text left", {},
-        ":/Paginor/TextEdit/Text_links_aktiv.svg", true);
-    actionClear_Transform = action(w, "actionClear_Transform", "Clear Transform");
-    actionExpress_Help = action(w, "actionExpress_Help", "Express Help", nullptr, {}, nullptr, true);
-    actionAddImage = action(w, "actionAddImage", "Add Image");
-    actionPageSetup = action(w, "actionPageSetup", "PageSetup");
-    actionRotateCW90 = action(w, "actionRotateCW90", "Rotate CW 90", "Rotate image frame 90 degrees clockwise",
-        QKeySequence(QStringLiteral("Ctrl+9")), ":/QV8_items/Buttons/rotate_cw.svg");
-    actionRotateCCW90 = action(w, "actionRotateCCW90", "Rotate CCW 90",
-        "Rotate image frame 90 degrees counterclockwise", QKeySequence(QStringLiteral("Ctrl+7")),
+    actionPreferences = action(w, "actionPreferences", QT_TR_NOOP("Preferences"));
+    actionRulers = action(w, "actionRulers", QT_TR_NOOP("Rulers"));
+    actionGuides = action(w, "actionGuides", QT_TR_NOOP("Guides"));
+    actionGrid = action(w, "actionGrid", QT_TR_NOOP("Grid"));
+    actionTextAlignLeft = action(w, "actionTextAlignLeft", QT_TR_NOOP("Align Left"),
+        QT_TR_NOOP("Align text left"), {}, ":/Paginor/TextEdit/Text_links_aktiv.svg", true);
+    actionClear_Transform = action(w, "actionClear_Transform", QT_TR_NOOP("Clear Transform"));
+    actionExpress_Help
+        = action(w, "actionExpress_Help", QT_TR_NOOP("Express Help"), nullptr, {}, nullptr, true);
+    actionAddImage = action(w, "actionAddImage", QT_TR_NOOP("Add Image"));
+    actionPageSetup = action(w, "actionPageSetup", QT_TR_NOOP("PageSetup"));
+    actionRotateCW90 = action(w, "actionRotateCW90", QT_TR_NOOP("Rotate CW 90"),
+        QT_TR_NOOP("Rotate image frame 90 degrees clockwise"), QKeySequence(QStringLiteral("Ctrl+9")),
+        ":/QV8_items/Buttons/rotate_cw.svg");
+    actionRotateCCW90 = action(w, "actionRotateCCW90", QT_TR_NOOP("Rotate CCW 90"),
+        QT_TR_NOOP("Rotate image frame 90 degrees counterclockwise"), QKeySequence(QStringLiteral("Ctrl+7")),
         ":/QV8_items/Buttons/rotate.svg");
     const auto onModes = {QIcon::Normal, QIcon::Active, QIcon::Selected};
-    actionFlipVertical = action(w, "actionFlipVertical", "Flip Vertical", "Flip image frame verticaly",
-        QKeySequence(QStringLiteral("Ctrl+8")), nullptr, true);
+    actionFlipVertical = action(w, "actionFlipVertical", QT_TR_NOOP("Flip Vertical"),
+        QT_TR_NOOP("Flip image frame verticaly"), QKeySequence(QStringLiteral("Ctrl+8")), nullptr, true);
     actionFlipVertical->setIcon(onOffIcon(":/Paginor/Buttons/flip_V.svg", ":/Paginor/Buttons/flip_V_active.svg", onModes));
-    actionFlipHorizontal = action(w, "actionFlipHorizontal", "Flip Horizontal", "Flip image frame horizontaly",
-        QKeySequence(QStringLiteral("Ctrl+Shift+8")), nullptr, true);
+    actionFlipHorizontal = action(w, "actionFlipHorizontal", QT_TR_NOOP("Flip Horizontal"),
+        QT_TR_NOOP("Flip image frame horizontaly"), QKeySequence(QStringLiteral("Ctrl+Shift+8")), nullptr,
+        true);
     actionFlipHorizontal->setIcon(
         onOffIcon(":/Paginor/Buttons/flip_H.svg", ":/Paginor/Buttons/flip_H_active.svg", onModes));
-    actionMoveToCenter = action(w, "actionMoveToCenter", "Center", "Center image frame in preview window",
-        QKeySequence(QStringLiteral("Ctrl+5")), ":/Paginor/Buttons/center.svg");
-    actionFitToPage = action(w, "actionFitToPage", "Fit Page", "Scale image frame to fit page",
-        QKeySequence(QStringLiteral("Ctrl+Shift+5")), ":/Paginor/Buttons/fit_to_page.svg");
-    actionHelpMovie = action(w, "actionHelpMovie", "Help Movie", "Open QuickTime tutorial movie",
-        QKeySequence(QStringLiteral("F1")), ":/QV8_items/Buttons/Movie.svg");
-    actionZoomIn = action(w, "actionZoomIn", "Zoom In", "Zoom view in 10%", QKeySequence(QStringLiteral("Alt++")),
-        ":/QV8_items/Buttons/Zoom.svg");
-    actionZoomOut = action(w, "actionZoomOut", "Zoom Out", "Zoom view out 10%", QKeySequence(QStringLiteral("Alt+-")),
-        ":/QV8_items/Buttons/Zoom_out.svg");
-    actionMovie = action(w, "actionMovie", "Movie", "Open QuickTime tutorial movie", {}, ":/QV8_items/Buttons/Movie.svg");
-    actionTextAlignCentered = action(w, "actionTextAlignCentered", "Align Centered", "Align text centered", {},
-        ":/Paginor/TextEdit/Text_mitte_aktiv.svg", true);
-    actionTextAlignRight = action(w, "actionTextAlignRight", "Align Right", "Align text right", {},
-        ":/Paginor/TextEdit/Text_rechst_aktiv.svg", true);
-    actionTextAlignJustified = action(w, "actionTextAlignJustified", "Align Justified", "Align text justified", {},
-        ":/Paginor/TextEdit/Text_blocksatz_aktiv.svg", true);
-    actionFontDialog = action(w, "actionFontDialog", "Font Settings", "Set Font", QKeySequence(QStringLiteral("Ctrl+T")),
-        ":/Paginor/TextEdit/Text_style.svg");
-    actionCrop = action(w, "actionCrop", "Crop", "Crop image", {}, nullptr, true);
+    actionMoveToCenter = action(w, "actionMoveToCenter", QT_TR_NOOP("Center"),
+        QT_TR_NOOP("Center image frame in preview window"), QKeySequence(QStringLiteral("Ctrl+5")),
+        ":/Paginor/Buttons/center.svg");
+    actionFitToPage
+        = action(w, "actionFitToPage", QT_TR_NOOP("Fit Page"), QT_TR_NOOP("Scale image frame to fit page"),
+            QKeySequence(QStringLiteral("Ctrl+Shift+5")), ":/Paginor/Buttons/fit_to_page.svg");
+    actionHelpMovie
+        = action(w, "actionHelpMovie", QT_TR_NOOP("Help Movie"), QT_TR_NOOP("Open QuickTime tutorial movie"),
+            QKeySequence(QStringLiteral("F1")), ":/QV8_items/Buttons/Movie.svg");
+    actionZoomIn = action(w, "actionZoomIn", QT_TR_NOOP("Zoom In"), QT_TR_NOOP("Zoom view in 10%"),
+        QKeySequence(QStringLiteral("Alt++")), ":/QV8_items/Buttons/Zoom.svg");
+    actionZoomOut = action(w, "actionZoomOut", QT_TR_NOOP("Zoom Out"), QT_TR_NOOP("Zoom view out 10%"),
+        QKeySequence(QStringLiteral("Alt+-")), ":/QV8_items/Buttons/Zoom_out.svg");
+    actionMovie = action(w, "actionMovie", QT_TR_NOOP("Movie"), QT_TR_NOOP("Open QuickTime tutorial movie"),
+        {}, ":/QV8_items/Buttons/Movie.svg");
+    actionTextAlignCentered = action(w, "actionTextAlignCentered", QT_TR_NOOP("Align Centered"),
+        QT_TR_NOOP("Align text centered"), {}, ":/Paginor/TextEdit/Text_mitte_aktiv.svg", true);
+    actionTextAlignRight = action(w, "actionTextAlignRight", QT_TR_NOOP("Align Right"),
+        QT_TR_NOOP("Align text right"), {}, ":/Paginor/TextEdit/Text_rechst_aktiv.svg", true);
+    actionTextAlignJustified = action(w, "actionTextAlignJustified", QT_TR_NOOP("Align Justified"),
+        QT_TR_NOOP("Align text justified"), {}, ":/Paginor/TextEdit/Text_blocksatz_aktiv.svg", true);
+    actionFontDialog = action(w, "actionFontDialog", QT_TR_NOOP("Font Settings"), QT_TR_NOOP("Set Font"),
+        QKeySequence(QStringLiteral("Ctrl+T")), ":/Paginor/TextEdit/Text_style.svg");
+    actionCrop = action(w, "actionCrop", QT_TR_NOOP("Crop"), QT_TR_NOOP("Crop image"), {}, nullptr, true);
     actionCrop->setIcon(
         onOffIcon(":/Paginor/Buttons/crop_modus_off.svg", ":/Paginor/Buttons/crop_modus_on.svg", {QIcon::Normal}));
-    actionAddHeadline =
-        action(w, "actionAddHeadline", "Add Headline", "Add headline", {}, ":/Paginor/Buttons/headline.svg");
-    actionAddCopyright =
-        action(w, "actionAddCopyright", "Add Copyright", "Add copyright", {}, ":/Paginor/Buttons/_copyright.svg");
-    actionTextBold = action(w, "actionTextBold", "actionTextBold", "Bold", QKeySequence(QStringLiteral("Ctrl+B")),
-        ":/Paginor/TextEdit/Text_bold_aktiv.svg", true);
-    actionTextItalic = action(w, "actionTextItalic", "actionTextItalic", "Italic",
+    actionAddHeadline = action(w, "actionAddHeadline", QT_TR_NOOP("Add Headline"), QT_TR_NOOP("Add headline"),
+        {}, ":/Paginor/Buttons/headline.svg");
+    actionAddCopyright = action(w, "actionAddCopyright", QT_TR_NOOP("Add Copyright"),
+        QT_TR_NOOP("Add copyright"), {}, ":/Paginor/Buttons/_copyright.svg");
+    actionTextBold = action(w, "actionTextBold", "actionTextBold", QT_TR_NOOP("Bold"),
+        QKeySequence(QStringLiteral("Ctrl+B")), ":/Paginor/TextEdit/Text_bold_aktiv.svg", true);
+    actionTextItalic = action(w, "actionTextItalic", "actionTextItalic", QT_TR_NOOP("Italic"),
         QKeySequence(QStringLiteral("Ctrl+I")), ":/Paginor/TextEdit/Text_italik_aktiv.svg", true);
-    actionTextUnderlined = action(w, "actionTextUnderlined", "actionTextUnderlined", "Underlined",
+    actionTextUnderlined = action(w, "actionTextUnderlined", "actionTextUnderlined", QT_TR_NOOP("Underlined"),
         QKeySequence(QStringLiteral("Ctrl+U")), ":/Paginor/TextEdit/Text_unterstrichen_aktiv.svg", true);
-    actionTextStriked = action(w, "actionTextStriked", "actionTextStriked", "Striked Through",
+    actionTextStriked = action(w, "actionTextStriked", "actionTextStriked", QT_TR_NOOP("Striked Through"),
         QKeySequence(QStringLiteral("Ctrl+K")), ":/Paginor/TextEdit/Text_durchgestrichen_aktiv.svg", true);
-    actionTextBigger = action(w, "actionTextBigger", "TextBigger", "Font Bigger", QKeySequence(QKeySequence::ZoomIn));
-    actionTextSmaller =
-        action(w, "actionTextSmaller", "TextSmaller", "Font Smaller", QKeySequence(QKeySequence::ZoomOut));
-    actionElementToFront =
-        action(w, "actionElementToFront", "Move to front", nullptr, {}, ":/Paginor/Buttons/nach_oben.svg");
-    actionElementToBack =
-        action(w, "actionElementToBack", "Move to back", nullptr, {}, ":/Paginor/Buttons/nach_unten.svg");
+    actionTextBigger = action(
+        w, "actionTextBigger", "TextBigger", QT_TR_NOOP("Font Bigger"), QKeySequence(QKeySequence::ZoomIn));
+    actionTextSmaller = action(w, "actionTextSmaller", "TextSmaller", QT_TR_NOOP("Font Smaller"),
+        QKeySequence(QKeySequence::ZoomOut));
+    actionElementToFront = action(w, "actionElementToFront", QT_TR_NOOP("Move to front"), nullptr, {},
+        ":/Paginor/Buttons/nach_oben.svg");
+    actionElementToBack = action(w, "actionElementToBack", QT_TR_NOOP("Move to back"), nullptr, {},
+        ":/Paginor/Buttons/nach_unten.svg");
 }
 
 void MainWindowForm::createCentralWidget(QMainWindow* window)
@@ -223,12 +237,15 @@ void MainWindowForm::createCentralWidget(QMainWindow* window)
     topToolbarLayout = named(new QHBoxLayout(topToolbar), "topToolbarLayout");
     topToolbarLayout->setSpacing(0);
     topToolbarLayout->setContentsMargins(10, 0, 10, 0);
-    zoomButton = toolButton(topToolbar, "zoomButton", "Zoom", ":/QV8_items/Buttons/Zoom.svg");
-    rotateButton = toolButton(topToolbar, "rotateButton", "Rotate", ":/QV8_items/Buttons/rotate_cw.svg");
-    flipButton = toolButton(topToolbar, "flipButton", "Flip", ":/QV8_items/Buttons/fliphv.svg");
-    centerButton = toolButton(topToolbar, "centerButton", "Center", ":/Paginor/Buttons/center.svg");
-    fitPageButton = toolButton(topToolbar, "fitPageButton", "Fit Page", ":/Paginor/Buttons/fit_to_page.svg");
-    movieButton = toolButton(topToolbar, "movieButton", "Movie", ":/QV8_items/Buttons/Movie.svg");
+    zoomButton = toolButton(topToolbar, "zoomButton", QT_TR_NOOP("Zoom"), ":/QV8_items/Buttons/Zoom.svg");
+    rotateButton
+        = toolButton(topToolbar, "rotateButton", QT_TR_NOOP("Rotate"), ":/QV8_items/Buttons/rotate_cw.svg");
+    flipButton = toolButton(topToolbar, "flipButton", QT_TR_NOOP("Flip"), ":/QV8_items/Buttons/fliphv.svg");
+    centerButton
+        = toolButton(topToolbar, "centerButton", QT_TR_NOOP("Center"), ":/Paginor/Buttons/center.svg");
+    fitPageButton = toolButton(
+        topToolbar, "fitPageButton", QT_TR_NOOP("Fit Page"), ":/Paginor/Buttons/fit_to_page.svg");
+    movieButton = toolButton(topToolbar, "movieButton", QT_TR_NOOP("Movie"), ":/QV8_items/Buttons/Movie.svg");
     for (QToolButton* b : {zoomButton, rotateButton, flipButton, centerButton, fitPageButton, movieButton})
         topToolbarLayout->addWidget(b);
     topToolbarLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
@@ -285,15 +302,16 @@ void MainWindowForm::createDock(QMainWindow* window)
     horizontalLayout->setSpacing(6);
     horizontalLayout->setContentsMargins(-1, 0, -1, 0);
     horizontalLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    browsePanelButton =
-        toolButton(panelToolbar, "browsePanelButton", "Browse", ":/Paginor/Buttons/Rechner_Durchsuchen.svg");
+    browsePanelButton = toolButton(
+        panelToolbar, "browsePanelButton", QT_TR_NOOP("Browse"), ":/Paginor/Buttons/Rechner_Durchsuchen.svg");
     browsePanelButton->setWhatsThis(tr("Press to show the local folder navigation panel."));
-    editPanelButton = toolButton(panelToolbar, "editPanelButton", "Edit", ":/Paginor/Buttons/bildzufuegen.svg");
-    printPanelButton = toolButton(panelToolbar, "printPanelButton", "Print");
+    editPanelButton = toolButton(
+        panelToolbar, "editPanelButton", QT_TR_NOOP("Edit"), ":/Paginor/Buttons/bildzufuegen.svg");
+    printPanelButton = toolButton(panelToolbar, "printPanelButton", QT_TR_NOOP("Print"));
     printPanelButton->setIcon(actionPrint->icon());
     printPanelButton->setWhatsThis(tr("Show printing options panel."));
-    calibratePanelButton = toolButton(
-        panelToolbar, "calibratePanelButton", "Calibration", ":/Paginor/Buttons/printer_calibration.svg");
+    calibratePanelButton = toolButton(panelToolbar, "calibratePanelButton", QT_TR_NOOP("Calibration"),
+        ":/Paginor/Buttons/printer_calibration.svg");
     calibratePanelButton->setWhatsThis(tr("Show the image & layout calibartion panel with transofrm settings."));
     for (QToolButton* b : {browsePanelButton, editPanelButton, printPanelButton, calibratePanelButton}) {
         b->setCheckable(true);

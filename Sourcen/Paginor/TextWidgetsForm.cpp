@@ -14,9 +14,11 @@ namespace paginor {
 
 namespace {
 
+// Looked up under the form's class, which lupdate files the texts under; the literals handed to
+// the helpers below are marked QT_TR_NOOP at their calls.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("TextWidgets", text);
+    return QCoreApplication::translate("paginor::TextWidgetsForm", text);
 }
 
 QFont smallFont()
@@ -93,11 +95,12 @@ void TextWidgetsForm::setupUi(QWidget* w)
     spinBoxSize->setFont(smallFont());
     spinBoxSize->setToolTip(tr("Font Point Size"));
     pushButtonColor = squareButton(w, "pushButtonColor", "#000000");
-    pushButtonBold = styleButton(w, "pushButtonBold", ":/Paginor/TextEdit/Text_bold_aktiv.svg", "Bold", QSize(18, 18));
-    pushButtonItalic =
-        styleButton(w, "pushButtonItalic", ":/Paginor/TextEdit/Text_italik_aktiv.svg", "Italic", QSize(18, 18));
-    pushButtonUnderlined = styleButton(
-        w, "pushButtonUnderlined", ":/Paginor/TextEdit/Text_unterstrichen_aktiv.svg", "Underline", QSize(18, 18));
+    pushButtonBold = styleButton(
+        w, "pushButtonBold", ":/Paginor/TextEdit/Text_bold_aktiv.svg", QT_TR_NOOP("Bold"), QSize(18, 18));
+    pushButtonItalic = styleButton(w, "pushButtonItalic", ":/Paginor/TextEdit/Text_italik_aktiv.svg",
+        QT_TR_NOOP("Italic"), QSize(18, 18));
+    pushButtonUnderlined = styleButton(w, "pushButtonUnderlined",
+        ":/Paginor/TextEdit/Text_unterstrichen_aktiv.svg", QT_TR_NOOP("Underline"), QSize(18, 18));
     pushButtonStriked = styleButton(
         w, "pushButtonStriked", ":/Paginor/TextEdit/Text_durchgestrichen_aktiv.svg", nullptr, QSize(18, 16));
 
@@ -125,11 +128,11 @@ void TextWidgetsForm::setupUi(QWidget* w)
     shadowEnabled = new QCheckBox(tr("Shadow"), shadowWidget);
     shadowEnabled->setObjectName(QStringLiteral("shadowEnabled"));
     shadowColorButton = squareButton(shadowWidget, "shadowColorButton", "#888888");
-    distanceLabel = shadowLabel(shadowWidget, "distanceLabel", "Distance");
+    distanceLabel = shadowLabel(shadowWidget, "distanceLabel", QT_TR_NOOP("Distance"));
     shadowDistanceSpinBox = spinBox(shadowWidget, "shadowDistanceSpinBox", 0, 99, 6);
-    radiusLabel = shadowLabel(shadowWidget, "radiusLabel", "Radius");
+    radiusLabel = shadowLabel(shadowWidget, "radiusLabel", QT_TR_NOOP("Radius"));
     shadowRadiusSpinBox = spinBox(shadowWidget, "shadowRadiusSpinBox", 0, 30, 10);
-    angleLabel = shadowLabel(shadowWidget, "angleLabel", "Angle");
+    angleLabel = shadowLabel(shadowWidget, "angleLabel", QT_TR_NOOP("Angle"));
     shadowAngleSlider = new QDial(shadowWidget);
     shadowAngleSlider->setObjectName(QStringLiteral("shadowAngleSlider"));
     shadowAngleSlider->setFixedSize(35, 35);

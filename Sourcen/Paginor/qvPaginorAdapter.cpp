@@ -199,12 +199,12 @@ void CqvPaginorAdapter::fillProfileBox()
     CqvComboBox* box = mMainWindow->form()->iccBox;
     const QSignalBlocker quiet(box);
     box->clear();
-    box->addItem(QStringLiteral("<None>"), QString());
+    box->addItem(tr("<None>"), QString());
     std::list<CqvProfileBase> profiles = CqvEngineList::instance().getOutputProfiles(EqvColorMode_RGB, false);
     profiles.splice(profiles.end(), CqvEngineList::instance().getOutputProfiles(EqvColorMode_CMYK, false));
     CqvEngineList::instance().fillProfileComboBoxForProfile(box, profiles, CqvProfileBase());
     // The filler may rebuild the list: "<None>" stays first.
-    if (box->findData(QString()) != 0) box->insertItem(0, QStringLiteral("<None>"), QString());
+    if (box->findData(QString()) != 0) box->insertItem(0, tr("<None>"), QString());
     for (int i = 0; i < box->count(); ++i) box->setItemData(i, box->itemText(i), Qt::ToolTipRole);
 }
 
@@ -318,6 +318,7 @@ void CqvPaginorAdapter::showWindow()
     f.dockWidget->show();
     f.dockWidget->raise();
     f.printButton->setEnabled(true);
+    fitWarning();
     QTimer::singleShot(0, this, &CqvPaginorAdapter::adjustWindow);
 }
 
@@ -347,13 +348,36 @@ void CqvPaginorAdapter::CMSOutputProfileIndexChanged(int index)
     if (qobject_cast<QComboBox*>(sender()) && index >= 0 && index < f.iccBox->count())
         options().setCMSOutputProfile(f.iccBox->itemData(index).toString());
     const bool managed = index != 0;
-    f.iccWarningLabel->setText(managed
-            ? QStringLiteral("<font color='Red'>") + tr("Switch off color management in the printer driver.")
-                + QStringLiteral("</font>")
-            : QStringLiteral("<font color='Black'>") + tr("Switch on color management in the printer driver.")
-                + QStringLiteral("</font>"));
+    f.iccWarningLabel->setText(warningText(managed));
     f.intentBox->setEnabled(managed);
     f.intentLabel->setEnabled(managed);
+}
+
+QString CqvPaginorAdapter::warningText(bool managed)
+{
+    return managed ? QStringLiteral("<font color='Red'>")
+            + tr("Switch off color management in the printer driver.") + QStringLiteral("</font>")
+                   : QStringLiteral("<font color='Black'>")
+            + tr("Switch on color management in the printer driver.") + QStringLiteral("</font>");
+}
+
+// The warning wraps at the width the shown dock gives it, known once the dock is laid out: it
+// keeps the room of the longer of its two texts in the language's words and font (two lines
+// held a Japanese or French warning cut at its end), and the dock grows when it needs more.
+void CqvPaginorAdapter::fitWarning()
+{
+    paginor::MainWindowForm& f = *mMainWindow->form();
+    QLabel* warning = f.iccWarningLabel;
+    const QString shown = warning->text();
+    int needed = warning->minimumHeight();
+    for (const bool managed : {false, true}) {
+        warning->setText(warningText(managed));
+        needed = std::max(needed, warning->heightForWidth(warning->width()));
+    }
+    warning->setText(shown);
+    if (needed == warning->minimumHeight()) return;
+    warning->setMinimumHeight(needed);
+    f.dockWidget->setFixedSize(f.dockWidget->size().expandedTo(f.dockWidgetContents->minimumSizeHint()));
 }
 
 void CqvPaginorAdapter::CMSRenderingIntentIndexChanged(int index)

@@ -68,6 +68,8 @@ private:
     QSharedPointer<paginor::Layout> currentLayout() const;
     void rearrangeWindow();
     void fitDock();
+    void fitWarning();
+    static QString warningText(bool managed);
     void fillProfileBox();
     void rebuildSources();
     void removeSourceFiles();

@@ -14,6 +14,7 @@
 #include <QtWidgets/QVBoxLayout>
 
 namespace {
+// lupdate sees no call of this helper: every literal handed to it is marked under its context.
 QString trDialog(const char* text)
 {
     return QCoreApplication::translate("framefindingdialog", text);
@@ -50,7 +51,8 @@ void CqvBaseFrameFindingController::showProgressDialog(bool initial)
     textRow->addWidget(label);
     textRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     column->addLayout(textRow);
-    auto* cancel = new QPushButton(trDialog("Cancel frame finding"), dialog);
+    auto* cancel
+        = new QPushButton(trDialog(QT_TRANSLATE_NOOP("framefindingdialog", "Cancel frame finding")), dialog);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     column->addWidget(cancel);
     outer->addLayout(column);

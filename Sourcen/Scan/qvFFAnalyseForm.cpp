@@ -27,9 +27,10 @@
 #include <type_traits>
 
 namespace {
+// Looked up under the form's class, which lupdate files the form's tr() calls under.
 QString tr(const char* text)
 {
-    return QCoreApplication::translate("ffanalysewidget", text);
+    return QCoreApplication::translate("CqvFFAnalyseForm", text);
 }
 
 template<class W>

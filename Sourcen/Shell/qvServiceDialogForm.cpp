@@ -131,7 +131,8 @@ void CqvServiceDialogForm::setupUi(QFrame* frame)
 
 void CqvServiceDialogForm::retranslateUi(QFrame*)
 {
-    auto tr = [](const char* text) { return QCoreApplication::translate("ServiceDialog", text); };
+    // the context lupdate files the texts of this class under
+    auto tr = [](const char* text) { return QCoreApplication::translate("CqvServiceDialogForm", text); };
     service_softwareUpgrade_LBL->setText(tr("You can check for Software Updates after pressing this button."));
     service_softwareUpgrade_PBN->setText(tr("Check for updates"));
     label_2->setText(tr("Resets all general preferences, your changes will be lost."));

@@ -51,9 +51,11 @@ namespace {
 const QString kScannerScheme = QStringLiteral("scnr:");
 const QString kSimulatorText = QStringLiteral("Scanner Simulator");
 constexpr int kEnglish = 1;
-// Settings of the build: the maker's notices and the support page.
-const char kTrademarkNotice[] = "© 2008–2026 Quillmoor Labs. Velmora and Routewise are trademarks of Quillmoor Labs.";
-const char kPatentNumbers[] = "none registered";
+// Settings of the build: the maker's notices and the support page. The notices are shown in
+// the chosen language: marked here, looked up where the copyright text is built.
+const char kTrademarkNotice[] = QT_TRANSLATE_NOOP("CqvWelcomeWindow",
+    "© 2008–2026 Quillmoor Labs. Velmora and Routewise are trademarks of Quillmoor Labs.");
+const char kPatentNumbers[] = QT_TRANSLATE_NOOP("CqvWelcomeWindow", "none registered");
 const char kSupportAddress[] = "https://support.quillmoor.example/velmora";
 
 struct SqvLanguage
@@ -218,10 +220,11 @@ void CqvWelcomeWindow::setUpWindow()
         &QStackedWidget::setCurrentIndex);
 
     auto* menuBar = new QMenuBar(this);
-    QMenu* help = menuBar->addMenu(tr("Help"));
-    QAction* support = help->addAction(tr("Request online support"));
-    connect(support, &QAction::triggered, this, &CqvWelcomeWindow::slotSupportRequest);
+    m_helpMenu = menuBar->addMenu(QString());
+    m_supportAction = m_helpMenu->addAction(QString());
+    connect(m_supportAction, &QAction::triggered, this, &CqvWelcomeWindow::slotSupportRequest);
     m_form->horizontalLayout->setMenuBar(menuBar);
+    retranslateMenu();
 
     updateCopyrightText();
 
@@ -484,6 +487,14 @@ void CqvWelcomeWindow::updateTaskwardenInfoText()
         + tr(" For security purposes you can set a four-digit PIN code."));
 }
 
+// The menu is built before the first language is installed and follows every later one.
+void CqvWelcomeWindow::retranslateMenu()
+{
+    if (!m_helpMenu) return;
+    m_helpMenu->setTitle(tr("Help"));
+    m_supportAction->setText(tr("Request online support"));
+}
+
 void CqvWelcomeWindow::slotEnableTaskwarden(int state)
 {
     if (isBonjourInstalled()) {
@@ -544,6 +555,7 @@ void CqvWelcomeWindow::changeEvent(QEvent* event)
         m_form->retranslateUi(this);
         m_serviceForm->retranslateUi(m_servicePage);
         updateTaskwardenInfoText();
+        retranslateMenu();
         const int width = QFontMetrics(m_form->playMovie_PBN->font()).horizontalAdvance(m_form->playMovie_PBN->text()) + 32;
         m_form->playMovie_PBN->setFixedWidth(width);
         m_form->playMovieRWS_PBN->setFixedWidth(width);
@@ -576,7 +588,7 @@ void CqvWelcomeWindow::updateCopyrightText()
         "<p style=\"margin-top:10px; margin-bottom:10px; margin-left:0px; margin-right:0px; -qt-block-indent:0; "
         "text-indent:0px;\"><span style=\" font-size:%1;\">%2</span></p>");
     const QString copyright = paragraph.arg(s, tr(kTrademarkNotice));
-    const QString patents = paragraph.arg(s, tr("Patents") + QStringLiteral(": ") + QLatin1String(kPatentNumbers))
+    const QString patents = paragraph.arg(s, tr("Patents") + QStringLiteral(": ") + tr(kPatentNumbers))
         + QStringLiteral("<p style=\"font-size:%1;\">%2</p>").arg(s, onlineSupportText());
     const QString head = QStringLiteral("<head><style type=\"text/css\">p, li { white-space: pre-wrap; }</style></head>");
     const QString body = QStringLiteral("<body style=\"font-family:'Lucida Grande'; font-size: %1; font-weight:400; "

@@ -10,8 +10,10 @@
 #include "Online/qvSoftwareUpdateChecker.h"
 class CqvServiceDialogForm;
 class CqvWelcomeWindowForm;
+class QAction;
 class QButtonGroup;
 class QFrame;
+class QMenu;
 class QVBoxLayout;
 
 // The first window of the scanning program: the user picks the image source and the language,
@@ -86,6 +88,7 @@ private:
     // page; run once, before the page's controls are connected.
     void initTaskwardenSettings();
     void updateTaskwardenInfoText();
+    void retranslateMenu();
 
     CqvPreferenceFileRemover m_remover;
     bool m_removeScannerPrefs = false;
@@ -97,6 +100,8 @@ private:
     CqvServiceDialogForm* m_serviceForm = nullptr;
     QPointer<CqvSoftwareUpdateChecker> m_updateChecker;
     QButtonGroup* m_pageButtons = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QAction* m_supportAction = nullptr;
     bool m_started = false;
 };
 

@@ -1,4 +1,5 @@
 #include "Dialog/qvDisclaimer.h"
+#include "Dialog/qvGuiHelpers.h"
 
 #include "qvModalDriver.h"
 
@@ -47,6 +48,27 @@ bool ask(CqvDisclaimer& consent, const std::function<void(QDialog*)>& clicks, QD
     return driver.seen;
 }
 } // namespace
+
+// In German every text of the dialog and of its page is German: the page's paragraphs and the
+// check boxes were handed to their helper unmarked and stayed English in every language.
+TEST(Disclaimer, DialogSpeaksTheChosenLanguage)
+{
+    const SqvNoAgreement clean;
+    translateQApp(42);
+    CqvDisclaimer consent;
+    ASSERT_TRUE(ask(consent,
+        [](QDialog* d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Nach Aktualisierungen suchen"));
+            EXPECT_TRUE(futureBox(d)->text().startsWith(QStringLiteral("Ich stimme"))) << futureBox(d)->text().toStdString();
+            EXPECT_TRUE(currentBox(d)->text().startsWith(QStringLiteral("Ich stimme")));
+            const QString page = childNamed<QTextEdit>(d, "textEdit")->toPlainText();
+            EXPECT_TRUE(page.contains(QStringLiteral("Velmora-Aktualisierungen"))) << page.toStdString();
+            EXPECT_TRUE(page.contains(QStringLiteral("Datenschutzgesetzen")));
+            EXPECT_FALSE(page.contains(QStringLiteral("privacy")));
+        },
+        QDialogButtonBox::Cancel));
+    translateQApp(31);
+}
 
 TEST(Disclaimer, DialogShowsItsTextsAndItsPicture)
 {

@@ -6,8 +6,10 @@
 #include "LightTable/qvZRXThumbnailWidget.h"
 #include "Widgets/qvFadeoutWidget.h"
 
+#include "Dialog/qvGuiHelpers.h"
 #include "qvTestLightTableFolder.h"
 #include "qvTestTimeLines.h"
+#include "qvUntranslatedTexts.h"
 
 #include <QtCore/QTimeLine>
 #include <QtTest/QSignalSpy>
@@ -250,4 +252,37 @@ TEST_F(ZRXThumbnailWidget, AStoredListModeAndSortComeBackWithTheNextPanel)
     EXPECT_GE(panel.topBarSizeHint().width(), 600) << "the top bar's controls side by side";
     controller.setPreviewMode(0);
     controller.setSortType(0);
+}
+
+// In German the panel and its folder navigation show no text the German file translates and the
+// panel leaves in English, nor one asked for under a context the file lacks: the texts handed to
+// the form's helpers were once never seen by lupdate.
+TEST(ZRXThumbnailWidgetLanguage, thePanelAndItsFolderNavigationSpeakGerman)
+{
+    NqvUntranslatedTexts::CqvLookupRecorder recorder("DE", QStringLiteral("qt_de.qm"));
+    QCoreApplication::installTranslator(&recorder);
+    translateQApp(42);
+    {
+        CqvTestLightTableFolder folder {{QStringLiteral("beach.jpg")}};
+        CqvTestLightTableFolder::controller().setPreviewMode(0);
+        CqvZRXThumbnailWidget panel;
+        panel.resize(894, 400);
+        panel.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        NqvUntranslatedTexts::CqvShownTexts texts(NqvUntranslatedTexts::translatedSources("DE"), &recorder);
+        // the list's column titles are the shared thumbnail model's, made once per process in the
+        // language of that moment, which an earlier test of this program may have set
+        texts.leaveOut(QStringLiteral("treeView"));
+        texts.walk(&panel);
+        for (QWidget* navigation : panel.findChildren<QWidget*>())
+            if (navigation->inherits("CqvZRXDirectoryNavigationWidget")) texts.walk(navigation);
+        EXPECT_GT(texts.textCount(), 10);
+        const QStringList found = texts.findings();
+        EXPECT_TRUE(found.isEmpty()) << found.size() << " texts shown in English:\n"
+                                     << found.join(QLatin1Char('\n')).toStdString();
+        panel.close();
+        CqvTestLightTableFolder::controller().thumbnailModel()->setView(nullptr);
+    }
+    QCoreApplication::removeTranslator(&recorder);
+    translateQApp(31);
 }

@@ -1,5 +1,6 @@
 // The scanning program's adapter on a real preview area: sources and cells from the frames,
 // the private source folder, the colour-management controls and the rules of the final scans.
+#include "../Dialog/Velmora/qvPreviewDrawTestSupport.h"
 #include "Base/qvQString.h"
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
@@ -8,6 +9,8 @@
 #include "Control/qvTaskControl.h"
 #include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvPrintLayoutFactory.h"
+#include "Dialog/qvGuiHelpers.h"
+#include "Image/qvBitmapHead.h"
 #include "Image/qvBitmapT.h"
 #include "Options/qvFilterOptions.h"
 #include "Paginor/CustomLayout.h"
@@ -22,8 +25,6 @@
 #include "Paginor/qvPaginorAdapter.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvComboBox.h"
-#include "../Dialog/Velmora/qvPreviewDrawTestSupport.h"
-#include "Image/qvBitmapHead.h"
 #include "qvPaginorFixtures.h"
 #include "qvPrintFrameFixtures.h"
 #include "qvPrintViewFixtures.h"
@@ -363,6 +364,29 @@ TEST(PaginorAdapter, NoProfileAsksForTheDriversColourManagementAndDisablesTheInt
     EXPECT_EQ(int(options().getCMSRenderingIntent()), 2);
     form.intentBox->setCurrentIndex(0);
     EXPECT_EQ(int(options().getCMSRenderingIntent()), 0);
+}
+
+// The warning wraps at the dock's width in every language and shows whole in both states, also
+// where it takes more lines than in English (Japanese, Russian, German).
+TEST(PaginorAdapter, TheColourManagementWarningShowsWholeInEveryLanguage)
+{
+    for (const int language : {59, 96, 42, 37, 66, 208, 31}) {
+        translateQApp(language);
+        AdapterFixture f;
+        MainWindowForm& form = f.form();
+        f.adapter->showWindow();
+        QTest::qWait(20);
+        const QLabel* warning = form.iccWarningLabel;
+        for (const bool managed : {false, true}) {
+            form.iccBox->addItem(QStringLiteral("Printer"), QStringLiteral("/nonexistent/printer.icc"));
+            form.iccBox->setCurrentIndex(managed ? form.iccBox->count() - 1 : 0);
+            QApplication::processEvents();
+            EXPECT_GE(warning->height(), warning->heightForWidth(warning->width()))
+                << language << ": " << warning->text().toStdString();
+        }
+        f.adapter->hideWindow();
+    }
+    translateQApp(31);
 }
 
 TEST(PaginorAdapter, ACellIsRescannedOnlyWhenItsImageIsTooSmallOrTheColoursChanged)

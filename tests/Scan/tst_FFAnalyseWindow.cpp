@@ -5,6 +5,7 @@
 
 #include "Base/qvParameterSet.h"
 #include "Base/qvPreferences.h"
+#include "Dialog/qvGuiHelpers.h"
 #include "Scan/qvFFAnalyseForm.h"
 #include "Scan/qvHolderBasedFFAlgorithmSettings.h"
 #include "Scan/qvHolderBasedFrameFindingController.h"
@@ -217,6 +218,20 @@ QVector<QWidget*> enabledOf(const QVector<QWidget*>& widgets, bool enabled)
     return out;
 }
 } // namespace
+
+// The form's texts come in the chosen language: they were looked up under a context no language
+// file holds.
+TEST(FFAnalyseWindow, TheFormSpeaksTheChosenLanguage)
+{
+    translateQApp(42);
+    QWidget window;
+    CqvFFAnalyseForm form;
+    form.setupUi(&window);
+    EXPECT_EQ(form.inputImage_LBL->text(), QString::fromUtf8("Eingabebild"));
+    EXPECT_NE(form.measurement_TW->tabText(0), QStringLiteral("Horizontal Line"));
+    EXPECT_NE(form.cancel_BTN->toolTip(), QStringLiteral("Cancel current frame finding"));
+    translateQApp(31);
+}
 
 TEST(FFAnalyseWindow, InputImageNamesTheHighResolutionFactor)
 {

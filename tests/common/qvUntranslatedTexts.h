@@ -14,9 +14,10 @@
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QMutex>
 #include <QtCore/QPair>
-#include <QtCore/QTranslator>
 #include <QtCore/QSet>
+#include <QtCore/QTranslator>
 #include <QtCore/QXmlStreamReader>
+#include <QtGui/QTextDocument>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QAction>
@@ -32,6 +33,7 @@
 #include <QtWidgets/QStackedLayout>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTabBar>
+#include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolBox>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
@@ -140,6 +142,10 @@ public:
             if (shows(widget, root)) takeWidget(root, widget);
     }
 
+    // A control whose texts, and its children's, are not this walk's to judge (the language list
+    // names each language the same whatever language is chosen).
+    void leaveOut(const QString& objectName) { mLeftOut.insert(objectName); }
+
     // The findings, one a line: "<window> / <object name> (<class>) <what>: \"<text>\"".
     QStringList findings() const { return mFindings; }
     int textCount() const { return mCount; }
@@ -158,10 +164,10 @@ private:
         return true;
     }
 
-    void take(QWidget* root, QObject* object, const QString& what, const QString& text)
+    void take(QWidget* root, QObject* object, const QString& what, const QString& text, bool counted = true)
     {
         if (text.isEmpty()) return;
-        ++mCount;
+        if (counted) ++mCount;
         QString cause;
         if (const QHash<QString, QString> missed = mRecorder ? mRecorder->missed() : QHash<QString, QString>();
             missed.contains(text))
@@ -202,15 +208,49 @@ private:
         }
     }
 
+    // A label may be rich text and may join texts ("Current Job: Untitled", "Patents: none
+    // registered"): each of its paragraphs, and the parts of one around a colon, are texts too.
+    void takeLabel(QWidget* root, QWidget* label, const QString& text)
+    {
+        take(root, label, QStringLiteral("text"), text);
+        QString plain = text;
+        if (Qt::mightBeRichText(text)) {
+            QTextDocument document;
+            document.setHtml(text);
+            plain = document.toPlainText();
+        }
+        for (const QString& line : plain.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QString paragraph = line.trimmed();
+            if (paragraph != text) take(root, label, QStringLiteral("text"), paragraph, false);
+            const int colon = paragraph.indexOf(QLatin1String(": "));
+            if (colon <= 0) continue;
+            take(root, label, QStringLiteral("text part"), paragraph.left(colon + 1), false);
+            take(root, label, QStringLiteral("text part"), paragraph.left(colon), false);
+            take(root, label, QStringLiteral("text part"), paragraph.mid(colon + 2).trimmed(), false);
+        }
+    }
+
     void takeWidget(QWidget* root, QWidget* widget)
     {
+        for (const QWidget* w = widget; w; w = w->parentWidget())
+            if (mLeftOut.contains(w->objectName())) return;
         take(root, widget, QStringLiteral("tool tip"), widget->toolTip());
-        takeActions(root, widget->actions());
-        if (auto* label = qobject_cast<QLabel*>(widget)) take(root, widget, QStringLiteral("text"), label->text());
+        // a tool bar shows its actions as the tool buttons walked on their own, and a tool button
+        // its default action (below)
+        if (!qobject_cast<QToolBar*>(widget) && !qobject_cast<QToolButton*>(widget))
+            takeActions(root, widget->actions());
+        if (auto* label = qobject_cast<QLabel*>(widget)) takeLabel(root, widget, label->text());
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-            take(root, widget, QStringLiteral("text"), button->text());
-            if (auto* tool = qobject_cast<QToolButton*>(widget)) {
-                if (tool->defaultAction()) takeActions(root, {tool->defaultAction()});
+            auto* tool = qobject_cast<QToolButton*>(widget);
+            // a tool button that shows its icon alone shows its tool tip, never its text
+            const bool iconOnly
+                = tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull();
+            if (!iconOnly) take(root, widget, QStringLiteral("text"), button->text());
+            if (tool) {
+                if (QAction* action = tool->defaultAction(); action && iconOnly)
+                    take(root, action, QStringLiteral("action tool tip"), action->toolTip());
+                else if (action)
+                    takeActions(root, {action});
                 if (tool->menu()) takeActions(root, tool->menu()->actions());
             } else if (auto* push = qobject_cast<QPushButton*>(widget); push && push->menu())
                 takeActions(root, push->menu()->actions());
@@ -254,6 +294,7 @@ private:
     }
 
     QSet<QString> mSources;
+    QSet<QString> mLeftOut;
     const CqvLookupRecorder* mRecorder = nullptr;
     QSet<QAction*> mSeenActions;
     QStringList mFindings;

@@ -591,7 +591,10 @@ void CqvJobManagerUI::updateJobNameDisplay()
     }
     mMain.multiJob_CBX->hide();
     mMain.name_LBL->show();
-    mMain.name_LBL->setText(tr("Current Job:") + QLatin1Char(' ') + list.currentJobName());
+    // "Untitled" is the list's mark of a job without a name; the user reads it in the language.
+    const QString name = list.currentJobName();
+    mMain.name_LBL->setText(
+        tr("Current Job:") + QLatin1Char(' ') + (name == QLatin1String("Untitled") ? tr("Untitled") : name));
 }
 
 void CqvJobManagerUI::resetJobNames()

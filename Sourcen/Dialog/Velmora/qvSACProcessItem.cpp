@@ -408,10 +408,9 @@ QString CqvSACFinishedProcessItem::sizeTextOf(qint64 bytes)
 {
     const qint64 kilobytes = bytes / 1024;
     const qint64 megabytes = bytes / 1024000;
-    if (megabytes < 1) return QStringLiteral("%1 KB").arg(kilobytes);
-    return QStringLiteral("%1.%2 MB")
-        .arg(megabytes)
-        .arg(kilobytes - megabytes * 1000, 3, 10, QLatin1Char('0'));
+    if (megabytes < 1) return tr("%1 KB").arg(kilobytes);
+    // The translation writes the language's decimal mark between the two numbers.
+    return tr("%1.%2 MB").arg(megabytes).arg(kilobytes - megabytes * 1000, 3, 10, QLatin1Char('0'));
 }
 
 void CqvSACFinishedProcessItem::updateSizeText()

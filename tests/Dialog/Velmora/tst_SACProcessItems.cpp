@@ -3,6 +3,7 @@
 #include "Dialog/Velmora/qvSACProcessItem.h"
 #include "Dialog/Velmora/qvSACProcessItemModel.h"
 #include "Dialog/Velmora/qvSACThumbnailThread.h"
+#include "Dialog/qvGuiHelpers.h"
 #include "Files/qvProcessedDatabaseT.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
@@ -112,6 +113,25 @@ TEST(SACProcessItems, finishedSizeTextsCountKilobytesAndThousandsOfThem)
         EXPECT_EQ(item.sizeText(), QLatin1String(c.text)) << c.bytes;
         EXPECT_EQ(item.state(), 4);
     }
+}
+
+TEST(SACProcessItems, finishedSizeTextsWriteTheDecimalMarkOfTheChosenLanguage)
+{
+    QTemporaryDir dir;
+    const QString name = QStringLiteral("size.tif");
+    ASSERT_TRUE(writeBytes(dir.filePath(name), 1024000 * 12 + 7 * 1024));
+    const struct
+    {
+        int language;
+        const char* text;
+    } cases[] = {{42, "12,007 MB"}, {37, "12,007 Mo"}, {96, "12,007 \xd0\x9c\xd0\x91"}, {59, "12.007 MB"},
+        {31, "12.007 MB"}};
+    for (const auto& c : cases) {
+        translateQApp(c.language);
+        CqvSACFinishedProcessItem item(preloadOf(sacRow(identificationDaysAgo(0), dir.path(), name, 4)));
+        EXPECT_EQ(item.sizeText(), QString::fromUtf8(c.text)) << c.language;
+    }
+    translateQApp(31);
 }
 
 TEST(SACProcessItems, imageProgressSplitsBetweenScanAndFiltersByTheDivisor)
