@@ -680,6 +680,20 @@ QStringList entryNamesOfSource(int sourceIndex)
             names << (e->getScanFrame() ? e->getScanFrame()->getName() : QString());
     return names;
 }
+
+// What a source's prescan leaves in the preview during a multi-image transfer run, and the run's
+// state as the source change left it: one busy cursor.
+void showSourcePrescanOfRunningTransfer(CqvPreviewManager& manager)
+{
+    CqvPreviewArea& area = manager.getPreviewArea();
+    area.releaseInBitmaps(true);
+    area.setInBitmapSize(CqvSizeT<int>(120, 80));
+    std::unique_ptr<CqvBitmapBase> prescan = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(120, 80, EqvColorMode_RGB);
+    area.setBitmapBlock(prescan.get(), CqvRect(0, 0, 120, 80), qMakePair(100.0, 100.0));
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    manager.setTransferRunning(true);
+}
 } // namespace
 
 // The last source of a multi-image transfer run: its preview is kept as its thumbnail, the area
@@ -691,15 +705,7 @@ TEST_F(PreviewManager, theLastTransferredSourceKeepsItsPreviewAndEndsTheRun)
     frameList().clear(true);
     frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, 0, false);
     frameList().setCurrentSource(0, true);
-    // what the source's prescan left in the preview
-    area.releaseInBitmaps(true);
-    area.setInBitmapSize(CqvSizeT<int>(120, 80));
-    std::unique_ptr<CqvBitmapBase> prescan = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(120, 80, EqvColorMode_RGB);
-    area.setBitmapBlock(prescan.get(), CqvRect(0, 0, 120, 80), qMakePair(100.0, 100.0));
-    // the run's state as the source change left it
-    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    manager->setTransferRunning(true);
+    showSourcePrescanOfRunningTransfer(*manager);
     frameList().setBusy(true);
     manager->transferQueue() = QList<int> {0};
     ASSERT_FALSE(frameList().sourceInfo(0)->bitmap);
@@ -734,13 +740,7 @@ TEST_F(PreviewManager, theEndOfAPrescanInATransferRunMovesOnToTheNextSource)
     frameList().addScanPositionSource(0, namedFrame(QStringLiteral("P0")), nullptr, 0, false);
     frameList().addScanPositionSource(1, namedFrame(QStringLiteral("P1")), nullptr, 0, false);
     frameList().setCurrentSource(0, true);
-    area.releaseInBitmaps(true);
-    area.setInBitmapSize(CqvSizeT<int>(120, 80));
-    std::unique_ptr<CqvBitmapBase> prescan = NqvTestBitmaps::makeBitmap<NqvTestPixels::RGB16>(120, 80, EqvColorMode_RGB);
-    area.setBitmapBlock(prescan.get(), CqvRect(0, 0, 120, 80), qMakePair(100.0, 100.0));
-    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    manager->setTransferRunning(true);
+    showSourcePrescanOfRunningTransfer(*manager);
     manager->transferQueue() = QList<int> {0, 1};
 
     manager->continueSourceQueue();
