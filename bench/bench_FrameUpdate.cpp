@@ -5,9 +5,9 @@
 // written back), measured in the same run.
 #include "Control/qvControl.h"
 #include "Control/qvTaskControl.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/qvSharedMetaTypes.h"
 #include "Image/qvBitmapT.h"
+#include "Preview/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QElapsedTimer>

@@ -4,7 +4,7 @@
 #include "Base/qvSingleton.h"
 #include "Dialog/qvDocContainerWidget.h"
 #include "Dialog/qvScrollableFilterToolBar.h"
-#include "Dialog/Velmora/qvPreviewWidget.h"
+#include "Preview/qvPreviewWidget.h"
 #include "Filters/qvMainEventFilterHandler.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvHistoryWidget.h"

@@ -2,7 +2,6 @@
 // screen, the navigator's expand request and the options dialog.
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvFilterInterfaceOptions.h"
 #include "Dialog/qvMainFloater.h"
@@ -10,6 +9,7 @@
 #include "Dialog/qvScreenFitting.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
+#include "Preview/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtGui/QGuiApplication>

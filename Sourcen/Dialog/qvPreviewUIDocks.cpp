@@ -3,7 +3,6 @@
 #include "Base/qvLogFile.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvMaskAndLayerWidget.h"
@@ -12,6 +11,7 @@
 #include "Options/qvDockWidgetStates.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
+#include "Preview/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QRegularExpression>

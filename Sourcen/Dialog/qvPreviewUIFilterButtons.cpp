@@ -7,7 +7,7 @@
 #include "Control/qvControlId.h"
 #include "Control/qvMovieHandler.h"
 #include "Control/qvPanelHelpers.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Preview/qvPreviewArea.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvMaskAndLayerWidget.h"
 #include "Dialog/qvPreviewUI.h"

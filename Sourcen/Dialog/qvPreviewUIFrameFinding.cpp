@@ -2,11 +2,11 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
-#include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Image/qvRotatedRectD.h"
 #include "Options/qvFilterOptions.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewManager.h"
 #include "Scan/qvADFFrameFindingController.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvFreeFrameFindingController.h"

@@ -3,8 +3,6 @@
 // orientation icon, the light table's hold on the controls and the floater's small slots.
 #include "Base/qvActionModes.h"
 #include "Base/qvLogFile.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
-#include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvFilterInterfaceOptions.h"
@@ -13,6 +11,8 @@
 #include "Dialog/qvScrollableFilterToolBar.h"
 #include "Image/qvColorMode.h"
 #include "Options/qvRWSOptions.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewManager.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"

@@ -1,8 +1,8 @@
 // The window's part in the front frame's history: docks the user opens are recorded there.
 #include "Dialog/qvPreviewUI.h"
 
-#include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/qvDockWidget.h"
+#include "Preview/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
 
 void CqvPreviewUI::recordDockOpening(CqvScanFrame* frame, CqvDockWidget* dock, const QString& title)

@@ -4,14 +4,14 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
 #include "Dialog/Velmora/qvJobManagerUI.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
-#include "Dialog/Velmora/qvPreviewManager.h"
-#include "Dialog/Velmora/qvPrintLayoutAdapter.h"
-#include "Dialog/Velmora/qvPrintLayoutFactory.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvNonDockableDockWidget.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewManager.h"
+#include "Preview/qvPrintLayoutAdapter.h"
+#include "Preview/qvPrintLayoutFactory.h"
 
 #include <QtPrintSupport/QPrinterInfo>
 #include <QtWidgets/QAction>

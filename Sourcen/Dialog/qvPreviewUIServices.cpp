@@ -1,6 +1,6 @@
 // The small services the preview manager, the frame finders and the job list ask of the window.
 #include "Base/qvParameterSet.h"
-#include "Dialog/Velmora/qvDensitometerUI.h"
+#include "Preview/qvDensitometerUI.h"
 #include "Colour/qvProfileBase.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvGlobalFrameListEntry.h"

@@ -9,7 +9,7 @@
 #include "Dialog/qvPreviewUI.h"
 #include "Dialog/qvScrollableFilterToolBar.h"
 #include "Dialog/qvSpacerToolBar.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Preview/qvPreviewArea.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Render/qvCursors.h"

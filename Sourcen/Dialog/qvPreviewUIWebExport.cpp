@@ -8,7 +8,6 @@
 #include "Base/qvSystem.h"
 #include "Base/qvXmlParameterSet.h"
 #include "Control/qvProcessBase.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Dialog/qvGuiHelpers.h"
@@ -17,6 +16,7 @@
 #include "Dialog/qvWebExportLink.h"
 #include "Files/qvFileTypes.h"
 #include "Image/qvRotatedRectD.h"
+#include "Preview/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QDir>

@@ -4,8 +4,6 @@
 #include "Base/qvSystem.h"
 #include "Control/qvControlId.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
-#include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvBaseDockWidget.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvFrameEditor.h"
@@ -14,6 +12,8 @@
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewManager.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QSignalBlocker>

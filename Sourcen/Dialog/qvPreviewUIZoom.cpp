@@ -4,7 +4,7 @@
 #include "Base/qvSystem.h"
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Preview/qvPreviewArea.h"
 #include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Dialog/qvMainFloater.h"

@@ -2,7 +2,6 @@
 
 #include "Base/qvSingleton.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/Velmora/qvSourceInfo.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Image/qvBitmapBase.h"
@@ -12,6 +11,7 @@
 #include "LightTable/qvZRXThumbnailFactory.h"
 #include "LightTable/qvZRXThumbnailObj.h"
 #include "LightTable/qvZRXZoomWidget.h"
+#include "Preview/qvPreviewArea.h"
 #include "Render/qvCursors.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 

@@ -1,9 +1,9 @@
 #include "Scan/qvADFFrameFindingController.h"
 
 #include "Base/qvLogFile.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Image/qvBitmapBase.h"
+#include "Preview/qvPreviewArea.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvFreeFrameFinder.h"
 #include "Scan/qvHolderBasedFrameFinderFilmStrip.h"

@@ -2,7 +2,6 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvRenderSaturation.h"
@@ -10,6 +9,7 @@
 #include "Image/qvBitmapT.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
+#include "Preview/qvPreviewArea.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvScanFrame.h"
 

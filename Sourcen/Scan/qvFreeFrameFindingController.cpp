@@ -1,8 +1,8 @@
 #include "Scan/qvFreeFrameFindingController.h"
 
 #include "Base/qvLogFile.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/qvPreviewUI.h"
+#include "Preview/qvPreviewArea.h"
 #include "Scan/qvFreeFrameFinder.h"
 
 #include <QtCore/QThread>

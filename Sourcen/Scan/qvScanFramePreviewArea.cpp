@@ -3,8 +3,8 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
 #include "Options/qvFilterOptions.h"
+#include "Preview/qvPreviewArea.h"
 
 #include <QtCore/QReadLocker>
 

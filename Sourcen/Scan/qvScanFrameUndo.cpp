@@ -4,8 +4,8 @@
 
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/qvDockWidget.h"
+#include "Preview/qvPreviewArea.h"
 #include "Scan/qvHistoryFilterNames.h"
 #include "Scan/qvUndoCommand_CloneProcotolClick.h"
 #include "Scan/qvUndoCommand_DefectMarkerMask.h"

@@ -1,6 +1,6 @@
 #include "Scan/qvUndoCommand_Base.h"
 
-#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Preview/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
 
 CqvUndoCommand_Base::CqvUndoCommand_Base(CqvScanFrame* frame, const QString& key) : mFrame(frame), mKey(key) { }

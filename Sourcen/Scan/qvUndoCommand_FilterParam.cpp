@@ -1,6 +1,6 @@
 #include "Scan/qvUndoCommand_FilterParam.h"
 
-#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Preview/qvPreviewArea.h"
 #include "Scan/qvHistoryFilterNames.h"
 #include "Scan/qvScanFrame.h"
 

@@ -19,7 +19,7 @@
 #include "Dialog/qvQtMessageHandler.h"
 #include "Dialog/qvSharedMetaTypes.h"
 #include "Dialog/qvSingleApplicationChecker.h"
-#include "Dialog/Velmora/qvPreviewManager.h"
+#include "Preview/qvPreviewManager.h"
 #include "Files/qvFilePathList.h"
 #include "Filters/qvMainEventFilterHandler.h"
 #include "Filters/qvTonaquistProfileList.h"

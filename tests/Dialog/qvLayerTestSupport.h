@@ -2,7 +2,7 @@
 // A front frame of a preview whose control holds numbered instances of a layered filter, each
 // with a panel that carries the layer buttons, as the tool docks find them.
 #include "../Control/qvProcessTestSupport.h"
-#include "Velmora/qvPreviewWidgetTestSupport.h"
+#include "../Preview/qvPreviewWidgetTestSupport.h"
 
 #include "Control/qvControlId.h"
 #include "Control/qvFilterInterfaceBase.h"

@@ -3,7 +3,7 @@
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvNonDockableDockWidget.h"
 #include "Dialog/qvScrollableFilterToolBar.h"
-#include "Dialog/Velmora/qvPreviewWidget.h"
+#include "Preview/qvPreviewWidget.h"
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>

@@ -2,8 +2,6 @@
 #include "Base/qvPreferences.h"
 #include "Base/qvSystem.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
-#include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvPreferenceFileRemover.h"
 #include "Files/qvImageFileList.h"
 #include "Image/qvBitmapBase.h"
@@ -16,6 +14,8 @@
 #include "LightTable/qvZRXThumbnailModel.h"
 #include "LightTable/qvZRXThumbnailObj.h"
 #include "LightTable/qvZRXThumbnailProxyModel.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewManager.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
 

@@ -4,10 +4,10 @@
 #include "../Dialog/Velmora/qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
 
-#include "Dialog/Velmora/qvPreviewArea.h"
-#include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewManager.h"
 #include "qvFrameFindingTestSupport.h"
 #include "qvTestFreshProcess.h"
 

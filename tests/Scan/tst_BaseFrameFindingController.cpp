@@ -3,11 +3,11 @@
 #include "../Control/qvProcessTestSupport.h"
 #include "../Dialog/Velmora/qvFrameListTestSupport.h"
 
-#include "Dialog/Velmora/qvPreviewArea.h"
-#include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Image/qvBitmapBase.h"
 #include "Options/qvRWSOptions.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewManager.h"
 #include "Scan/qvBaseFrameFindingController.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvHolderBasedFrameFindingSetupThread.h"

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "../Dialog/qvMessageBoxCloser.h"
-#include "Dialog/Velmora/qvPreviewWidget.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvToolbarGraphicsView.h"
 #include "Dialog/qvToolbarModel.h"
+#include "Preview/qvPreviewWidget.h"
 #include "Shell/qvFunctionsForMain.h"
 #include "Shell/qvWelcomeWindow.h"
 #include "Shell/qvWelcomeWindowForm.h"

@@ -5,7 +5,7 @@
 // layout and the settings report. Beside the pictures it checks what a picture cannot show
 // plainly: labels whose text does not fit, title buttons under a scroll bar, the idle texts.
 // Registered as the CTest "ScreenCensus" under xvfb-run; on any other platform it is skipped.
-#include "../Dialog/Velmora/qvScanRoadTestSupport.h"
+#include "../Preview/qvScanRoadTestSupport.h"
 #include "qvCutTexts.h"
 #include "qvGuiDriver.h"
 
@@ -15,7 +15,7 @@
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI_actions.h"
 #include "Dialog/qvStatusWidget.h"
-#include "Dialog/Velmora/qvPreviewWidget.h"
+#include "Preview/qvPreviewWidget.h"
 #include "Shell/qvFunctionsForMain.h"
 #include "Shell/qvWelcomeWindow.h"
 #include "Shell/qvWelcomeWindowForm.h"

@@ -11,11 +11,11 @@
 #include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/Velmora/qvGlobalFrameListEntry.h"
 #include "Dialog/Velmora/qvJobMgrGraphicsView.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
 #include "Dialog/qvFilterInterfaceOptions.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvNonDockableDockWidget.h"
+#include "Preview/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvCheckBoxListWidget.h"
 

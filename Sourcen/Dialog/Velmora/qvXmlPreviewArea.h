@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/qvXml.h"
-#include "Dialog/Velmora/qvPreviewRotation.h"
 #include "Dialog/Velmora/qvRoutewiseData.h"
+#include "Preview/qvPreviewRotation.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../../Preview/qvPreviewWidgetTestSupport.h"
 #include "Control/qvControlId.h"
 #include "Dialog/qvDockWidget.h"
 #include "Scan/qvHistoryGraphicsView.h"
@@ -7,7 +8,6 @@
 #include "Scan/qvHistoryModel.h"
 #include "Scan/qvHistoryWidget.h"
 #include "Scan/qvUndoCommand_FilterParam.h"
-#include "qvPreviewWidgetTestSupport.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMap>

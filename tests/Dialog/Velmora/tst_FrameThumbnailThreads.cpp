@@ -1,17 +1,17 @@
 // A frame's thumbnails for the job manager and the history, the threads that render them, and
 // the calculator of its image automatics.
 #include "../../Control/qvPixelTestFilters.h"
+#include "../../Preview/qvRecordingPanel.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterActionRequest.h"
 #include "Control/qvFilterInterfaceBase.h"
 #include "Control/qvProcessList.h"
 #include "Control/qvTaskControl.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
 #include "Filters/qvFilterGradation.h"
+#include "Preview/qvPreviewArea.h"
 #include "Scan/qvImageAutomaticsCalculator.h"
 #include "Scan/qvScanFrame.h"
 #include "qvFrameListTestSupport.h"
-#include "qvRecordingPanel.h"
 #include "qvTestLog.h"
 
 #include <QtCore/QCoreApplication>

@@ -1,3 +1,4 @@
+#include "../../Preview/qvScanRoadTestSupport.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvPreferences.h"
 #include "Control/qvControl.h"
@@ -7,7 +8,6 @@
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvNonDockableDockWidget.h"
 #include "Widgets/qvCheckBoxListWidget.h"
-#include "qvScanRoadTestSupport.h"
 
 #include <QtTest/QTest>
 

@@ -1,4 +1,5 @@
 #include "../../Control/qvProcessTestSupport.h"
+#include "../../Preview/qvScanRoadTestSupport.h"
 #include "Control/qvControl.h"
 #include "Control/qvProcess.h"
 #include "Control/qvTaskControl.h"
@@ -7,7 +8,6 @@
 #include "Dialog/qvMainFloater.h"
 #include "Widgets/qvDetailProgressBar.h"
 #include "qvFrameListTestSupport.h"
-#include "qvScanRoadTestSupport.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QLabel>

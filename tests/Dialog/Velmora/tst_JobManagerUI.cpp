@@ -1,3 +1,4 @@
+#include "../../Preview/qvScanRoadTestSupport.h"
 #include "Control/qvProcessBase.h"
 #include "Control/qvTaskwardenServer.h"
 #include "Dialog/Velmora/qvJobManagerUI.h"
@@ -9,7 +10,6 @@
 #include "Widgets/qvDetailProgressBar.h"
 #include "Widgets/qvHelpButton.h"
 #include "Widgets/qvMovieButton.h"
-#include "qvScanRoadTestSupport.h"
 
 #include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>

@@ -8,13 +8,13 @@
 #include "qvTestLog.h"
 
 #include "Base/qvSingleton.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
-#include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewManager.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtGui/QGuiApplication>

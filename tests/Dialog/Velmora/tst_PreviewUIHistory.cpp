@@ -1,15 +1,16 @@
 #include "../../Control/qvProcessTestSupport.h"
 #include "../../Control/qvTestFilter.h"
+#include "../../Preview/qvWidgetPanelFilter.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterInterfaceBase.h"
 #include "Control/qvFilterList.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
-#include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Dialog/qvPreviewUI_actions.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewManager.h"
 #include "Scan/qvHistoryFilterNames.h"
 #include "Scan/qvHistoryGraphicsView.h"
 #include "Scan/qvHistoryItem.h"
@@ -17,7 +18,6 @@
 #include "Scan/qvHistoryWidget.h"
 #include "qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
-#include "qvWidgetPanelFilter.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>

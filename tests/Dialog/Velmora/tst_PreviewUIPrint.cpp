@@ -12,9 +12,6 @@
 #include "Control/qvControl.h"
 #include "Control/qvProcessList.h"
 #include "Control/qvTaskControl.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
-#include "Dialog/Velmora/qvPreviewManager.h"
-#include "Dialog/Velmora/qvPrintLayoutFactory.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Image/qvBitmapBase.h"
@@ -25,6 +22,9 @@
 #include "Paginor/LayoutCell.h"
 #include "Paginor/MainWindow.h"
 #include "Paginor/qvPaginorAdapter.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewManager.h"
+#include "Preview/qvPrintLayoutFactory.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QDir>

@@ -5,18 +5,18 @@
 #include "qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
 #include "qvModalBoxAnswer.h"
-#include "qvPreviewTestSupport.h"
+#include "../../Preview/qvPreviewTestSupport.h"
 #include "qvTestFreshProcess.h"
 
 #include "Base/qvSystem.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
-#include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewManager.h"
 #include "Scan/qvScanFrame.h"
 #include "Scanner/qvScannerList.h"
 
@@ -33,7 +33,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "qvPreviewManagerTestAccess.h"
+#include "../../Preview/qvPreviewManagerTestAccess.h"
 
 using namespace NqvProcessTest;
 

@@ -4,14 +4,14 @@
 #include "Control/qvControl.h"
 #include "Control/qvFilterTypeId.h"
 #include "Dialog/qvDockWidget.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Preview/qvPreviewArea.h"
 #include "Filters/qvFilterInterfaceSCC.h"
 #include "Filters/qvFilterSCC.h"
 #include "Filters/qvRenderSaturation.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvSlider.h"
 #include "qvFrameListTestSupport.h"
-#include "qvPreviewTestSupport.h"
+#include "../../Preview/qvPreviewTestSupport.h"
 #include "qvTestLog.h"
 
 #include <QtTest/QSignalSpy>

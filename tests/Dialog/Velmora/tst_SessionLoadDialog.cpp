@@ -5,10 +5,10 @@
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
 #include "Dialog/Velmora/qvGlobalFrameList.h"
-#include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/Velmora/qvSessionLoadDialog.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
+#include "Preview/qvPreviewManager.h"
 #include "Widgets/qvDraggableCheckBoxListWidget.h"
 
 #include <QtCore/QDateTime>
