@@ -2,9 +2,9 @@
 
 #include "Base/qvSystem.h"
 #include "Dialog/qvGuiHelpers.h"
-#include "Dialog/Velmora/qvGlobalFrameList.h"
-#include "Dialog/Velmora/qvGlobalFrameListEntry.h"
-#include "Dialog/Velmora/qvJobManagerUI.h"
+#include "Jobs/qvGlobalFrameList.h"
+#include "Jobs/qvGlobalFrameListEntry.h"
+#include "Jobs/qvJobManagerUI.h"
 #include "Preview/qvPreviewArea.h"
 #include "Control/qvProcessBase.h"
 #include "Dialog/qvStatusWidget.h"

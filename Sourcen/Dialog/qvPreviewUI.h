@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dialog/Velmora/qvSourceInfo.h"
+#include "Jobs/qvSourceInfo.h"
 #include "Dialog/qvPreviewUI_actions.h"
 #include "Dialog/qvSpacerToolBar.h"
 #include "Base/qvActionModes.h"

@@ -3,9 +3,9 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
-#include "Dialog/Velmora/qvGlobalFrameList.h"
-#include "Dialog/Velmora/qvSourceInfo.h"
 #include "Dialog/qvMainFloater.h"
+#include "Jobs/qvGlobalFrameList.h"
+#include "Jobs/qvSourceInfo.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Scan/qvFilmHolder.h"

@@ -3,11 +3,11 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
-#include "Dialog/Velmora/qvJobManagerUI.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvNonDockableDockWidget.h"
+#include "Jobs/qvJobManagerUI.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPrintLayoutAdapter.h"

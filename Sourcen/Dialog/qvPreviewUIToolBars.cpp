@@ -4,7 +4,7 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
 #include "Dialog/qvDocumentWindow.h"
-#include "Dialog/qvJobManagerToolButton.h"
+#include "Jobs/qvJobManagerToolButton.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Dialog/qvScrollableFilterToolBar.h"

@@ -3,7 +3,7 @@
 #include "Base/qvParameterSet.h"
 #include "Base/qvXmlElement.h"
 #include "Control/qvProcessList.h"
-#include "Dialog/Velmora/qvSourceInfo.h"
+#include "Jobs/qvSourceInfo.h"
 #include "Files/qvFileTypes.h"
 #include "Files/qvFilePathThreadBase.h"
 #include "Image/qvArrayT.h"

@@ -1,8 +1,8 @@
 #include "Dialog/qvToolbarGraphicsView.h"
 
-#include "Dialog/qvJobManagerToolButton.h"
 #include "Dialog/qvToolbarModel.h"
 #include "Dialog/qvToolbarProxyModel.h"
+#include "Jobs/qvJobManagerToolButton.h"
 
 #include <QtCore/QMimeData>
 #include <QtCore/QPointer>

@@ -1,10 +1,10 @@
 #include "LightTable/qvHDRPreviewWidget.h"
 
 #include "Base/qvSingleton.h"
-#include "Dialog/Velmora/qvGlobalFrameList.h"
-#include "Dialog/Velmora/qvSourceInfo.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Image/qvBitmapBase.h"
+#include "Jobs/qvGlobalFrameList.h"
+#include "Jobs/qvSourceInfo.h"
 #include "LightTable/qvZRXLoadHiResImageThread.h"
 #include "LightTable/qvZRXSplitter.h"
 #include "LightTable/qvZRXThumbnailController.h"

@@ -12,7 +12,7 @@
 #include "Control/qvProcessBase.h"
 #include "Control/qvTaskControl.h"
 #include "Preview/qvCollectBitmapThread.h"
-#include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Jobs/qvGlobalFrameList.h"
 #include "Masks/qvMaskBase.h"
 #include "Scan/qvHistoryModel.h"
 #include "Options/qvFilterOptions.h"

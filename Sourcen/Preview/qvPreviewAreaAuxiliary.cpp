@@ -1,4 +1,4 @@
-#include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Jobs/qvGlobalFrameList.h"
 #include "Masks/qvMaskBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"

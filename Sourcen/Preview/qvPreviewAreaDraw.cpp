@@ -3,7 +3,7 @@
 // Every redraw paints a fresh copy of the display image; nothing drawn is kept.
 #include "Base/qvLogFile.h"
 #include "Colour/qvChartMeasure.h"
-#include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Jobs/qvGlobalFrameList.h"
 #include "Masks/qvMaskBase.h"
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"

@@ -5,7 +5,7 @@
 
 #include "Base/qvSingleton.h"
 #include "Calibration/qvAutoFrameIT8.h"
-#include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Jobs/qvGlobalFrameList.h"
 #include "Masks/qvMaskList.h"
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvPreviewActionList.h"

@@ -5,8 +5,8 @@
 
 #include "Base/qvSingleton.h"
 #include "Control/qvControlId.h"
-#include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Filters/qvFilterCMS.h"
+#include "Jobs/qvGlobalFrameList.h"
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewActionList.h"

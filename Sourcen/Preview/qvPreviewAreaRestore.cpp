@@ -4,8 +4,8 @@
 // area and to the way the program was started.
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
-#include "Dialog/Velmora/qvXmlPreviewArea.h"
 #include "Files/qvImageFileList.h"
+#include "Jobs/qvXmlPreviewArea.h"
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"

@@ -4,9 +4,9 @@
 // previews' (loadZoomedArea).
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
-#include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Image/qvBitmapBase.h"
+#include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvNavigator.h"
 #include "Preview/qvPreviewArea.h"

@@ -3,10 +3,10 @@
 #include "Base/qvLogFile.h"
 #include "Control/qvProcessBase.h"
 #include "Control/qvProcessManager.h"
-#include "Dialog/Velmora/qvFrameListSource.h"
-#include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Dialog/qvStatusWidget.h"
+#include "Jobs/qvFrameListSource.h"
+#include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
 

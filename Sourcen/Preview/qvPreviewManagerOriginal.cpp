@@ -2,9 +2,9 @@
 
 #include "Base/qvLogFile.h"
 #include "Colour/qvProfileBase.h"
-#include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvPreviewUI.h"
+#include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvScanFrame.h"

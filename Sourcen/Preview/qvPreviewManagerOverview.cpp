@@ -1,11 +1,11 @@
 #include "Preview/qvPreviewManager.h"
 
 #include "Base/qvLogFile.h"
-#include "Dialog/Velmora/qvGlobalFrameList.h"
-#include "Dialog/Velmora/qvSourceInfo.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Image/qvBitmapBase.h"
+#include "Jobs/qvGlobalFrameList.h"
+#include "Jobs/qvSourceInfo.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvOverviewDialog.h"
 #include "Preview/qvOverviewSettingsDialog.h"

@@ -1,10 +1,10 @@
 #include "Preview/qvPreviewManager.h"
 
 #include "Base/qvLogFile.h"
-#include "Dialog/Velmora/qvGlobalFrameList.h"
-#include "Dialog/Velmora/qvSourceInfo.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvPreviewUI.h"
+#include "Jobs/qvGlobalFrameList.h"
+#include "Jobs/qvSourceInfo.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
 

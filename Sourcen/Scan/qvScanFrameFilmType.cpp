@@ -6,7 +6,7 @@
 #include "Colour/qvEngineList.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
-#include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrameInfo.h"
 

@@ -2,7 +2,7 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
-#include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
 

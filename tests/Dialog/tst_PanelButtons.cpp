@@ -1,4 +1,4 @@
-#include "Dialog/qvJobManagerToolButton.h"
+#include "Jobs/qvJobManagerToolButton.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QDropEvent>

@@ -5,7 +5,7 @@
 
 #include "Base/qvSystem.h"
 #include "Control/qvXmlProcessingSettings.h"
-#include "Dialog/Velmora/qvJobManagerUI.h"
+#include "Jobs/qvJobManagerUI.h"
 #include "Dialog/qvApplicationServer.h"
 #include "Dialog/qvSingleApplicationChecker.h"
 #include "Dialog/qvPreviewUI_actions.h"

@@ -1,7 +1,7 @@
-#include "Dialog/qvJobManagerToolButton.h"
 #include "Dialog/qvToolbarGraphicsView.h"
 #include "Dialog/qvToolbarModel.h"
 #include "Dialog/qvToolbarProxyModel.h"
+#include "Jobs/qvJobManagerToolButton.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>

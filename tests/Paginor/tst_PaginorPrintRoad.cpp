@@ -3,7 +3,7 @@
 // adapter's private folder, and the layout prints them into a PDF file that pdfinfo, pdfimages
 // and pdftoppm judge. Print scans given up on the way give the print button back and print nothing.
 #include "../Control/qvProcessTestSupport.h"
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 #include "../Preview/qvPreviewTestSupport.h"
 #include "Colour/qvEngineList.h"
 #include "Control/qvProcessManager.h"

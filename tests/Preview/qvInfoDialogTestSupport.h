@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Control/qvProcessList.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "../Control/qvProcessTestSupport.h"
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 #include "qvPreviewTestSupport.h"
 
 #include "Colour/qvEngineList.h"
@@ -15,7 +15,7 @@
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 #include "Preview/qvPreviewManager.h"
-#include "Dialog/Velmora/qvSourceInfo.h"
+#include "Jobs/qvSourceInfo.h"
 #include "Control/qvTcpSocket.h"
 #include "Dialog/qvFileDialog.h"
 #include "Dialog/qvFrameEditor.h"

@@ -2,7 +2,7 @@
 // show the right rows, the point box follows the fixed points, and a densitometer connected to
 // it fills both columns.
 #include "../Control/qvProcessTestSupport.h"
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvMainFloater.h"

@@ -12,7 +12,7 @@
 #include "Filters/qvMainEventFilterHandler.h"
 #include "Image/qvBitmapT.h"
 #include "Scan/qvScanFrame.h"
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 #include "qvPreviewTestSupport.h"
 #include "qvScanRoadTestSupport.h"
 #include "qvTestFreshProcess.h"

@@ -3,13 +3,13 @@
 // selections, the current image, the transfer to the job list with its prescan queue, the
 // bounds of a broken scanner record and the exit wait.
 #include "../Control/qvProcessTestSupport.h"
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 
 #include "../Dialog/qvMessageBoxCloser.h"
 #include "../Widgets/qvWidgetTestSupport.h"
-#include "Dialog/Velmora/qvSourceInfo.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Dialog/qvPreviewUI_actions.h"
+#include "Jobs/qvSourceInfo.h"
 #include "Preview/qvOverviewSettingsDialog.h"
 #include "Preview/qvOverviewThread.h"
 #include "Preview/qvPreviewManager.h"

@@ -3,7 +3,7 @@
 // their threads still work.
 #include "../Control/qvPixelTestFilters.h"
 #include "../Control/qvProcessTestSupport.h"
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterInterfaceBase.h"
 #include "Control/qvProcessList.h"

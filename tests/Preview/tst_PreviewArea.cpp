@@ -1,4 +1,4 @@
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterBase.h"
 #include "Control/qvFilterList.h"

@@ -1,6 +1,6 @@
 // The preview area's queries and forwards that others ask it: the clamped pixel rectangle,
 // suspending the frames, the frame editor's values and the chosen mask's name.
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Masks/qvMaskList.h"
 #include "Masks/qvMaskPolygon.h"

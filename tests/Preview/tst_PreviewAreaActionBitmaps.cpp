@@ -1,6 +1,6 @@
 // Bitmaps for filter actions: which preview bitmap answers, the rectangle copied and the
 // frame's outline that comes with it; the preview's resolutions and gamma.
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "qvPreviewTestSupport.h"

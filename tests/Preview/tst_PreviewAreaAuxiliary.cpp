@@ -1,6 +1,6 @@
 // The smaller operations of the preview area: front-frame geometry and clamps, the clone
 // tool's marker and cursor, saved preview files, the render-scale step and the current mask.
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 #include "Base/qvSystem.h"
 #include "Masks/qvMaskBase.h"
 #include "Options/qvFilterOptions.h"

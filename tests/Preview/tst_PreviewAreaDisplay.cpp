@@ -6,7 +6,7 @@
 #include "Control/qvFilterTypeId.h"
 #include "Filters/qvFilterAlignment.h"
 #include "Preview/qvPreviewArea.h"
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 #include "qvPreviewDrawTestSupport.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestLog.h"

@@ -1,6 +1,6 @@
 // The overlays of the preview judged on rendered images: rotation handles, labels, extreme
 // points, an empty visible area, the navigator's labels and the calibration charts.
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"

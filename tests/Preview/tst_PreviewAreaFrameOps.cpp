@@ -1,4 +1,4 @@
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 #include "qvPreviewWidgetTestSupport.h"
 
 #include "Image/qvBitmapBase.h"

@@ -3,7 +3,7 @@
 // names, the state in the file's tag and in the preference file) and the raw-tag reset.
 #include "Base/qvXmlElement.h"
 #include "Preview/qvPreviewArea.h"
-#include "Dialog/Velmora/qvXmlPreviewArea.h"
+#include "Jobs/qvXmlPreviewArea.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
 #include "Scan/qvHistoryFilterNames.h"
@@ -13,7 +13,7 @@
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvUndoCommand_FilterParam.h"
 #include "Scan/qvScanFrame.h"
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 #include "qvTestBitmaps.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"

@@ -5,7 +5,7 @@
 #include "Control/qvFilterList.h"
 #include "Image/qvBitmapT.h"
 #include "qvTestPixels.h"
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestLog.h"
 

@@ -2,11 +2,11 @@
 // wizard record that a saved area gives a new one (from the preferences file and from a raw
 // scan's tag), the adjustments for the launcher and the workflow mode, the default frames when
 // nothing is stored, and the limits on a state that comes from outside.
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
-#include "Dialog/Velmora/qvSourceInfo.h"
-#include "Dialog/Velmora/qvXmlPreviewArea.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
+#include "Jobs/qvSourceInfo.h"
+#include "Jobs/qvXmlPreviewArea.h"
 #include "Preview/qvPreviewWidget.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestEnv.h"

@@ -1,6 +1,6 @@
 // The preview area's frame-wide settings and small services: the default frame, the order of
 // the frames, the pending gradation action and the film type of the front and back frames.
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 #include "Base/qvScannerIdentifier.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"

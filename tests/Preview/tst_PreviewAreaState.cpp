@@ -1,11 +1,11 @@
 // The stored state of the preview area: copies of its frames in the XMP tags of a raw-scan
 // source, judged by exiv2 and read back, the reset of those tags from the original frames,
 // and the preferences file of other sources.
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
-#include "Dialog/Velmora/qvSourceInfo.h"
-#include "Dialog/Velmora/qvXmlPreviewArea.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 #include "Files/qvImageFileList.h"
 #include "Files/qvImageFileTIF.h"
+#include "Jobs/qvSourceInfo.h"
+#include "Jobs/qvXmlPreviewArea.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestEnv.h"
 

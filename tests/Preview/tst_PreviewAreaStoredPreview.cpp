@@ -1,7 +1,7 @@
 // The preview files: which pairs a save writes and removes, which stored description still
 // fits the view, how numbered sources name their files and cache entries, when a coarser
 // high-resolution bitmap may fill a zoomed view, and that the 100 % preview never scans.
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvXmlParameterSet.h"
 #include "Preview/qvPreviewSaver.h"

@@ -1,6 +1,6 @@
 // The preview bitmap cache: stored previews found exactly or best, cut and scaled; the base
 // chain of its two private controls; front-frame bitmaps through the front-frame control.
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 #include "Preview/qvPreviewBitmapCache.h"
 #include "qvPreviewTestSupport.h"
 

@@ -8,7 +8,7 @@
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Scan/qvScanFrame.h"
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestLog.h"
 

@@ -2,7 +2,7 @@
 // prescan question, the prescan guard and title, exposures, infrared, the record's turns and
 // flips, and the host's size question.
 #include "../Control/qvProcessTestSupport.h"
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 
 #include "Control/qvPrescan.h"
 #include "Control/qvControl.h"
@@ -17,7 +17,7 @@
 #include <QtWidgets/QProgressBar>
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPrintLayoutAdapter.h"
-#include "Dialog/Velmora/qvSourceInfo.h"
+#include "Jobs/qvSourceInfo.h"
 #include "Scan/qvScanFrameInfo.h"
 #include "Control/qvProcess.h"
 #include "Control/qvProcessManager.h"
@@ -28,8 +28,8 @@
 #include "Files/qvImageFileTIF.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterTonaquist.h"
-#include "Dialog/Velmora/qvJobManagerUI.h"
-#include "Dialog/Velmora/qvJobMgrGraphicsView.h"
+#include "Jobs/qvJobManagerUI.h"
+#include "Jobs/qvJobMgrGraphicsView.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvRWSOptions.h"
 #include "Dialog/qvStatusWidget.h"

@@ -3,7 +3,7 @@
 // the end of a run, the target rectangles from the holder search and the automatic exposure
 // warning.
 #include "../Control/qvProcessTestSupport.h"
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 
 #include "Calibration/qvIT8AutoMgr.h"
 #include "Calibration/qvIT8Dialog.h"

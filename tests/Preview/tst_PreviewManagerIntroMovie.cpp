@@ -2,8 +2,8 @@
 // scan, and is told when the movie's run is over. Each case runs in a fresh process, which
 // reads its own movie index.
 #include "../Control/qvProcessTestSupport.h"
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
 #include "../Dialog/qvMessageBoxCloser.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 #include "Control/qvMovieHandler.h"
 #include "Control/qvXmlMovieDataHandler.h"
 #include "Dialog/qvIntroVideoHandler.h"

@@ -2,7 +2,7 @@
 // its restart, the CCD calibration with its prompt and data file, film transport, the filmstrip
 // offset, the analog gain question and the feeder end of "No film found!".
 #include "../Control/qvProcessTestSupport.h"
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"

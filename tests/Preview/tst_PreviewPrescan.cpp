@@ -1,6 +1,6 @@
 // The preview area receives the strips of a prescan: which rows become valid, which signals
 // follow, and the high-resolution, 100 % and document-feeder kinds.
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 #include "Preview/qvPreviewArea.h"
 #include "qvPreviewTestSupport.h"
 #include "qvTestLog.h"

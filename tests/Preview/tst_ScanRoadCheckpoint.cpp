@@ -11,7 +11,7 @@
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Options/qvRWSOptions.h"
-#include "Dialog/Velmora/qvGlobalFrameListEntry.h"
+#include "Jobs/qvGlobalFrameListEntry.h"
 #include "Masks/qvMaskList.h"
 #include <QtCore/QFile>
 

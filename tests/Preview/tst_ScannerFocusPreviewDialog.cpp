@@ -3,7 +3,7 @@
 // preview dialog on the scripted scanner, with its two preview scans, point picking, the
 // scanner's own focus search, OK and Cancel.
 #include "../Control/qvProcessTestSupport.h"
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 
 #include "Control/qvPrescan.h"
 #include "Dialog/qvFrameEditor.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "../Control/qvProcessTestSupport.h"
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
 
 #include "Dialog/qvPreviewUI.h"

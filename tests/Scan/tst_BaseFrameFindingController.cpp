@@ -1,7 +1,7 @@
 // The frame-finding controller's base: conversions, search state, outset, the wait for the
 // high-resolution preview, the progress dialog and the delivery to the real preview window.
 #include "../Control/qvProcessTestSupport.h"
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 
 #include "Dialog/qvPreviewUI.h"
 #include "Image/qvBitmapBase.h"

@@ -9,7 +9,7 @@
 #include "qvCutTexts.h"
 #include "qvGuiDriver.h"
 
-#include "Dialog/Velmora/qvJobManagerUI.h"
+#include "Jobs/qvJobManagerUI.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvNonDockableDockWidget.h"
 #include "Dialog/qvMainFloater.h"

@@ -2,8 +2,8 @@
 // docks against the primary screen, the cascade of loose docks, docking them all, the four
 // expand and collapse commands, the navigator's request and the options dialog.
 #include "../../Control/qvProcessTestSupport.h"
+#include "../../Jobs/qvFrameListTestSupport.h"
 #include "../qvModalDriver.h"
-#include "qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
 #include "qvTestLog.h"
 

@@ -3,8 +3,8 @@
 // pictures, the iQLR and Quorra entries, the links from a dock to the preview's tools and the
 // switch of a defect dock between its layers.
 #include "../../Control/qvProcessTestSupport.h"
+#include "../../Jobs/qvFrameListTestSupport.h"
 #include "../qvMessageBoxCloser.h"
-#include "qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"

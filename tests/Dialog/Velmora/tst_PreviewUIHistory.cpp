@@ -1,5 +1,6 @@
 #include "../../Control/qvProcessTestSupport.h"
 #include "../../Control/qvTestFilter.h"
+#include "../../Jobs/qvFrameListTestSupport.h"
 #include "../../Preview/qvWidgetPanelFilter.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterInterfaceBase.h"
@@ -16,7 +17,6 @@
 #include "Scan/qvHistoryItem.h"
 #include "Scan/qvHistoryModel.h"
 #include "Scan/qvHistoryWidget.h"
-#include "qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
 
 #include <QtTest/QSignalSpy>

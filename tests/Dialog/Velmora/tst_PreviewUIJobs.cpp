@@ -2,21 +2,21 @@
 // name checks, loading one job or several with the question before, deleting, the exit
 // question, the job manager's dock, the end of a batch, the restore at start and the window
 // geometries.
-#include "qvFrameListTestSupport.h"
+#include "../../Jobs/qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
 #include "qvTestLog.h"
 
 #include "Base/qvPreferences.h"
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
-#include "Dialog/Velmora/qvGlobalFrameList.h"
-#include "Dialog/Velmora/qvJobManagerUI.h"
-#include "Dialog/Velmora/qvJobMgrGraphicsView.h"
+#include "Jobs/qvGlobalFrameList.h"
+#include "Jobs/qvJobManagerUI.h"
+#include "Jobs/qvJobMgrGraphicsView.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Dialog/qvDocumentWindow.h"
-#include "Dialog/Velmora/qvXmlSession.h"
+#include "Jobs/qvXmlSession.h"
 #include "Dialog/qvMainFloater.h"
 #include "Dialog/qvNonDockableDockWidget.h"
 #include "Dialog/qvPreviewUI.h"

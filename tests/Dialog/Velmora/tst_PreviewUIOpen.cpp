@@ -1,16 +1,16 @@
 // Opening stored image files in the scanning window: dropped folders, the file dialog behind
 // the Open action, a list with missing files, and the five recent-image actions.
-#include "qvFrameListTestSupport.h"
+#include "../../Jobs/qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
 #include "qvTestLog.h"
 
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
-#include "Dialog/Velmora/qvGlobalFrameList.h"
+#include "Jobs/qvGlobalFrameList.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
-#include "Dialog/Velmora/qvXmlSession.h"
+#include "Jobs/qvXmlSession.h"
 #include "Base/qvXml.h"
 #include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvMainFloater.h"

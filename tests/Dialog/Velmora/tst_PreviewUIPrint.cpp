@@ -2,9 +2,9 @@
 // opens over the preview's frames, a print it asks for reaches the preview manager once, and the
 // scanning window rests while the layout window is open.
 #include "../../Control/qvProcessTestSupport.h"
+#include "../../Jobs/qvFrameListTestSupport.h"
 #include "../../Paginor/qvPaginorFixtures.h"
 #include "../../Paginor/qvPrintFrameFixtures.h"
-#include "qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
 #include "qvTestLog.h"
 

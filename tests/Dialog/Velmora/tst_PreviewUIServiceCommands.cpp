@@ -3,10 +3,10 @@
 // single-instance server, the support and update dialogs through their makers and the maker's
 // web pages caught where the browser would get them.
 #include "../../Control/qvProcessTestSupport.h"
+#include "../../Jobs/qvFrameListTestSupport.h"
 #include "../../Paginor/qvPrintFrameFixtures.h"
 #include "../qvMessageBoxCloser.h"
 #include "../qvModalDriver.h"
-#include "qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
 #include "qvTestFreshProcess.h"
 #include "qvTestLog.h"
@@ -14,7 +14,6 @@
 #include "Base/qvParameterSet.h"
 #include "Base/qvPreferences.h"
 #include "Base/qvSingleton.h"
-#include "Dialog/Velmora/qvJobManagerUI.h"
 #include "Dialog/qvAboutDialog.h"
 #include "Dialog/qvDocumentWindow.h"
 #include "Dialog/qvMainFloater.h"
@@ -23,6 +22,7 @@
 #include "Dialog/qvOptionsIPTC.h"
 #include "Dialog/qvPreviewUI.h"
 #include "Dialog/qvSingleApplicationChecker.h"
+#include "Jobs/qvJobManagerUI.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvInfoDialog.h"
 #include "Preview/qvPreviewArea.h"

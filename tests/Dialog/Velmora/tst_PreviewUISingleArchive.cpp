@@ -5,16 +5,16 @@
 // scan-mode changes, and the current frame copied into the settings.
 #include "../../Control/qvFrameSettingsDocument.h"
 #include "../../Control/qvProcessTestSupport.h"
+#include "../../Jobs/qvFrameListTestSupport.h"
 #include "../qvMessageBoxCloser.h"
 #include "../qvModalDriver.h"
-#include "qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
 
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
 #include "Control/qvTaskControl.h"
-#include "Dialog/Velmora/qvSACDialog.h"
 #include "Dialog/qvPreviewUI.h"
+#include "Jobs/qvSACDialog.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvScannerKeyNames.h"
 #include "Preview/qvPreviewArea.h"

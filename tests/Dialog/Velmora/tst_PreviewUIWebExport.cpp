@@ -3,7 +3,7 @@
 // and its lasting answer, the colour mode and file format of the export, the hand-off of the
 // written file and the frame's own values after the upload.
 #include "../../Control/qvProcessTestSupport.h"
-#include "qvFrameListTestSupport.h"
+#include "../../Jobs/qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
 #include "qvModalBoxAnswer.h"
 #include "../../Preview/qvPreviewManagerTestAccess.h"

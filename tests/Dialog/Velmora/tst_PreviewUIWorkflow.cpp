@@ -2,7 +2,7 @@
 // source and task, switching on and off, the step engine with its questions, and the wizard
 // continuing by itself when the scripted scanner's prescan and the final scan end.
 #include "../../Control/qvProcessTestSupport.h"
-#include "qvFrameListTestSupport.h"
+#include "../../Jobs/qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
 #include "qvModalBoxAnswer.h"
 #include "../../Preview/qvPreviewTestSupport.h"

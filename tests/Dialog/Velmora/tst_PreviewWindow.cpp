@@ -1,7 +1,7 @@
 // The scanning window built by the preview manager over the scripted scanner: the windows, the
 // wiring to the manager and the controls a prescan holds while it has the scanner.
 #include "../../Control/qvProcessTestSupport.h"
-#include "qvFrameListTestSupport.h"
+#include "../../Jobs/qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
 #include "../../Preview/qvWidgetPanelFilter.h"
 #include "../../Preview/qvPreviewTestSupport.h"
@@ -10,7 +10,7 @@
 #include "Control/qvProcess.h"
 #include "Scanner/qvScannerList.h"
 #include "qvTestFreshProcess.h"
-#include "Dialog/Velmora/qvGlobalFrameListEntry.h"
+#include "Jobs/qvGlobalFrameListEntry.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewManager.h"
 #include "Dialog/qvFrameEditor.h"

@@ -10,7 +10,7 @@
 #include "Filters/qvRenderSaturation.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvSlider.h"
-#include "qvFrameListTestSupport.h"
+#include "../../Jobs/qvFrameListTestSupport.h"
 #include "../../Preview/qvPreviewTestSupport.h"
 #include "qvTestLog.h"
 

@@ -2,11 +2,11 @@
 // job manager, the options dialog and the about box show no text that the German file
 // translates and the window leaves in English, nor one the program asks for under a context the
 // file lacks. German is installed as the program's start installs it, before the window is built.
-#include "qvFrameListTestSupport.h"
+#include "../../Jobs/qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
 #include "qvUntranslatedTexts.h"
 
-#include "Dialog/Velmora/qvJobManagerUI.h"
+#include "Jobs/qvJobManagerUI.h"
 #include "Dialog/qvDockWidget.h"
 #include "Dialog/qvNonDockableDockWidget.h"
 #include "Dialog/qvGuiHelpers.h"
