@@ -2,8 +2,8 @@
 
 #include "Control/qvProcess.h"
 #include "Control/qvProcessParameters.h"
-#include "Dialog/qvStatusWidget.h"
 #include "Options/qvFilterOptions.h"
+#include "Window/qvStatusWidget.h"
 
 #include <QtCore/QCoreApplication>
 

@@ -3,8 +3,6 @@
 #include "Base/qvLogFile.h"
 #include "Control/qvTaskwardenServer.h"
 #include "Dialog/qvGuiHelpers.h"
-#include "Dialog/qvMainFloater.h"
-#include "Dialog/qvNonDockableDockWidget.h"
 #include "Filters/qvEventFilterClients.h"
 #include "Jobs/qvFrameListSource.h"
 #include "Jobs/qvGlobalFrameList.h"
@@ -20,6 +18,8 @@
 #include "Widgets/qvDockWidgetSizeGrip.h"
 #include "Widgets/qvHelpButton.h"
 #include "Widgets/qvMovieButton.h"
+#include "Window/qvMainFloater.h"
+#include "Window/qvNonDockableDockWidget.h"
 
 #include <QtCore/QVector>
 #include <QtWidgets/QAction>

@@ -9,8 +9,6 @@
 #include "Control/qvControlId.h"
 #include "Dialog/qvFilterInterfaceOptions.h"
 #include "Dialog/qvGuiHelpers.h"
-#include "Dialog/qvMainFloater.h"
-#include "Dialog/qvNonDockableDockWidget.h"
 #include "Jobs/qvFrameListSource.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvGlobalFrameListEntry.h"
@@ -18,6 +16,8 @@
 #include "Preview/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvCheckBoxListWidget.h"
+#include "Window/qvMainFloater.h"
+#include "Window/qvNonDockableDockWidget.h"
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QComboBox>

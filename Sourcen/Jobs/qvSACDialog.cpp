@@ -10,8 +10,6 @@
 #include "Control/qvTaskwardenServer.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvOptionSACWidget.h"
-#include "Dialog/qvPreviewUI.h"
-#include "Dialog/qvScreenFitting.h"
 #include "Files/qvProcessedDatabaseT.h"
 #include "Files/qvThumbnailDatabase.h"
 #include "Jobs/qvSACLoadHiResImageThread.h"
@@ -31,6 +29,8 @@
 #include "Widgets/qvBareInputDialog.h"
 #include "Widgets/qvSlider.h"
 #include "Widgets/qvTabWidget.h"
+#include "Window/qvPreviewUI.h"
+#include "Window/qvScreenFitting.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>

@@ -1,8 +1,8 @@
 #include "Jobs/qvXMLSessionModifier.h"
 
 #include "Base/qvLogFile.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Jobs/qvXmlSession.h"
+#include "Window/qvPreviewUI.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QThread>

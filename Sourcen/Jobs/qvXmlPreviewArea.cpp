@@ -2,10 +2,10 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvXmlElement.h"
-#include "Dialog/qvBaseDockWidget.h"
 #include "Scan/qvDockWidgetContainer.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvSliderCodec.h"
+#include "Window/qvBaseDockWidget.h"
 
 #include <QtCore/QFile>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Base/qvXml.h"
-#include "Dialog/Velmora/qvRoutewiseData.h"
 #include "Preview/qvPreviewRotation.h"
+#include "Window/qvRoutewiseData.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -11,7 +11,6 @@
 #include "Control/qvProcessParameters.h"
 #include "Control/qvTaskControl.h"
 #include "Dialog/qvGuiHelpers.h"
-#include "Dialog/qvStatusWidget.h"
 #include "Filters/qvFilterMarkErrors.h"
 #include "Filters/qvMainEventFilterHandler.h"
 #include "Image/qvBitmapT.h"
@@ -20,6 +19,7 @@
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvProgressDialog.h"
+#include "Window/qvStatusWidget.h"
 
 #include <QtCore/QEasingCurve>
 #include <QtCore/QMutexLocker>

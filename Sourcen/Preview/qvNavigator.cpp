@@ -4,7 +4,7 @@
 #include "Control/qvTaskControl.h"
 #include "Preview/qvPreviewArea.h"
 #include "Image/qvBitmapBase.h"
-#include "Dialog/qvDockWidget.h"
+#include "Window/qvDockWidget.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
 

@@ -1,9 +1,9 @@
 #include "Preview/qvPreviewArea.h"
 #include "Dialog/qvFrameEditor.h"
-#include "Dialog/qvPreviewUI.h"
-#include "Dialog/qvStatusWidget.h"
 #include "Preview/qvPreviewActionList.h"
 #include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewUI.h"
+#include "Window/qvStatusWidget.h"
 #include <QtCore/QMutexLocker>
 
 #include "Base/qvLogFile.h"

@@ -6,7 +6,7 @@
 #include "Control/qvProcessList.h"
 #include "Preview/qvActionSnapshot.h"
 #include "Preview/qvPreviewRotation.h"
-#include "Dialog/Velmora/qvRoutewiseData.h"
+#include "Window/qvRoutewiseData.h"
 #include "Files/qvFileTypes.h"
 #include "Image/qvArrayT.h"
 #include "Image/qvBitmapBase.h"

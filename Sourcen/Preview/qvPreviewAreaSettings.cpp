@@ -7,12 +7,12 @@
 #include "Base/qvSingleton.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvScanFrameInfo.h"
+#include "Window/qvPreviewUI.h"
 
 #include <QtCore/QMutexLocker>
 #include <QtWidgets/QAction>

@@ -3,12 +3,12 @@
 #include "Base/qvLogFile.h"
 #include "Control/qvProcessBase.h"
 #include "Control/qvProcessManager.h"
-#include "Dialog/qvPreviewUI.h"
-#include "Dialog/qvStatusWidget.h"
 #include "Jobs/qvFrameListSource.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "Window/qvPreviewUI.h"
+#include "Window/qvStatusWidget.h"
 
 // The document feeder with automatic framing: each page is prescanned, framed and queued on
 // its own, and the end of its scan starts the next page.

@@ -2,11 +2,11 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
-#include "Dialog/qvMainFloater.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Image/qvBitmapBase.h"
 #include "Preview/qvScannerFocusPreviewDialog.h"
 #include "Scan/qvScanFrame.h"
+#include "Window/qvMainFloater.h"
+#include "Window/qvPreviewUI.h"
 
 #include <QtGui/QIcon>
 #include <QtGui/QImage>

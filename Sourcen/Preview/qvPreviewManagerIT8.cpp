@@ -7,13 +7,13 @@
 #include "Calibration/qvIT8Dialog.h"
 #include "Calibration/qvPCWizard.h"
 #include "Dialog/qvGuiHelpers.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Files/qvFile.h"
 #include "Image/qvBitmapBase.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvFrameCandidates.h"
 #include "Scan/qvScanFrame.h"
+#include "Window/qvPreviewUI.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>

@@ -6,7 +6,6 @@
 #include "Control/qvProcessManager.h"
 #include "Control/qvTaskControl.h"
 #include "Dialog/qvGuiHelpers.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Files/qvFile.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvGlobalFrameListEntry.h"
@@ -16,6 +15,7 @@
 #include "Scan/qvHDRFrameFindingController.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvAudioPlayer.h"
+#include "Window/qvPreviewUI.h"
 
 #include <QtCore/QFileInfo>
 #include <QtWidgets/QAction>

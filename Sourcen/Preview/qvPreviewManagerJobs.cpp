@@ -7,7 +7,7 @@
 #include "Jobs/qvGlobalFrameList.h"
 #include "Preview/qvPrintLayoutAdapter.h"
 #include "Dialog/qvGuiHelpers.h"
-#include "Dialog/qvPreviewUI.h"
+#include "Window/qvPreviewUI.h"
 #include "Image/qvBitmapBase.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvFilterTonaquist.h"

@@ -3,11 +3,11 @@
 #include "Base/qvLogFile.h"
 #include "Colour/qvProfileBase.h"
 #include "Dialog/qvGuiHelpers.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvScanFrame.h"
+#include "Window/qvPreviewUI.h"
 
 #include <QtGui/QIcon>
 #include <QtWidgets/QAction>

@@ -2,7 +2,6 @@
 
 #include "Base/qvLogFile.h"
 #include "Dialog/qvGuiHelpers.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Image/qvBitmapBase.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvSourceInfo.h"
@@ -12,6 +11,7 @@
 #include "Preview/qvOverviewThread.h"
 #include "Render/qvCursors.h"
 #include "Scan/qvScanFrame.h"
+#include "Window/qvPreviewUI.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMutexLocker>

@@ -4,11 +4,11 @@
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 #include "Dialog/qvGuiHelpers.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvSpecialScannerThread.h"
 #include "Scanner/qvScannerList.h"
+#include "Window/qvPreviewUI.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

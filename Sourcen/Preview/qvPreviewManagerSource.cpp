@@ -6,13 +6,13 @@
 #include "Control/qvPrescan.h"
 #include "Control/qvProcessManager.h"
 #include "Dialog/qvGuiHelpers.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvGlobalFrameListEntry.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
 #include "Scanner/qvScannerList.h"
+#include "Window/qvPreviewUI.h"
 
 #include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>

@@ -3,7 +3,6 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvScannerIdentifier.h"
 #include "Base/qvSystem.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Image/qvBitmapBase.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvSourceInfo.h"
@@ -12,6 +11,7 @@
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvLightTableLink.h"
 #include "Scan/qvScanFrame.h"
+#include "Window/qvPreviewUI.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>

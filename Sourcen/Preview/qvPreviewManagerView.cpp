@@ -2,11 +2,11 @@
 
 #include "Base/qvLogFile.h"
 #include "Dialog/qvGuiHelpers.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvScanFrame.h"
+#include "Window/qvPreviewUI.h"
 
 #include <QtGui/QPixmap>
 #include <QtWidgets/QAction>

@@ -1,9 +1,9 @@
 #include "Preview/qvPreviewManager.h"
 
 #include "Base/qvLogFile.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Preview/qvFullscreenMode.h"
 #include "Scan/qvScanFrame.h"
+#include "Window/qvPreviewUI.h"
 
 #include <QtCore/QMutexLocker>
 #include <QtWidgets/QAction>

@@ -1,13 +1,13 @@
 #include "Scan/qvADFFrameFindingController.h"
 
 #include "Base/qvLogFile.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Image/qvBitmapBase.h"
 #include "Preview/qvPreviewArea.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvFreeFrameFinder.h"
 #include "Scan/qvHolderBasedFrameFinderFilmStrip.h"
 #include "Scan/qvHolderBasedFrameFinderSlide.h"
+#include "Window/qvPreviewUI.h"
 
 #include <memory>
 

@@ -2,7 +2,6 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvRenderSaturation.h"
 #include "Image/qvBitmapBase.h"
@@ -12,6 +11,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvScanFrame.h"
+#include "Window/qvPreviewUI.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QDialog>

@@ -1,9 +1,9 @@
 #include "Scan/qvBaseFrameFindingController.h"
 
-#include "Dialog/qvPreviewUI.h"
 #include "Scan/qvFFAnalyseWindow.h"
 #include "Scan/qvFrameFindingGraphicsView.h"
 #include "Widgets/qvAnimatedLabel.h"
+#include "Window/qvPreviewUI.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QDialog>

@@ -1,9 +1,9 @@
 #include "Scan/qvFreeFrameFindingController.h"
 
 #include "Base/qvLogFile.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Preview/qvPreviewArea.h"
 #include "Scan/qvFreeFrameFinder.h"
+#include "Window/qvPreviewUI.h"
 
 #include <QtCore/QThread>
 

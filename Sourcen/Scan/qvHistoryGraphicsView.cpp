@@ -3,13 +3,13 @@
 #include "Base/qvLogFile.h"
 #include "Control/qvControlId.h"
 #include "Control/qvFilterBase.h"
-#include "Dialog/qvDockWidget.h"
 #include "Filters/qvFilterInterfaceQLR.h"
 #include "Scan/qvHistoryFilterNames.h"
 #include "Scan/qvHistoryItem.h"
 #include "Scan/qvHistoryModel.h"
 #include "Scan/qvScanFrame.h"
 #include "Scan/qvUndoCommand_OpenDockWidget.h"
+#include "Window/qvDockWidget.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>

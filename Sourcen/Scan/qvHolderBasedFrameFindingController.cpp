@@ -5,7 +5,6 @@
 #include "Base/qvPreferences.h"
 #include "Base/qvSystem.h"
 #include "Dialog/qvGuiHelpers.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Image/qvBitmapBase.h"
 #include "Image/qvBitmapHead.h"
 #include "Jobs/qvGlobalFrameList.h"
@@ -20,6 +19,7 @@
 #include "Scan/qvHolderBasedFrameFinderSlide.h"
 #include "Scan/qvHolderBasedFrameFindingSetupThread.h"
 #include "Scan/qvReferenceSearchRecord.h"
+#include "Window/qvPreviewUI.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>

@@ -3,7 +3,7 @@
 #include "Scan/qvScanFrame.h"
 
 #include "Base/qvLogFile.h"
-#include "Dialog/qvDockWidget.h"
+#include "Window/qvDockWidget.h"
 #include "Control/qvControlId.h"
 #include "Scan/qvHistoryFilterNames.h"
 

@@ -4,7 +4,6 @@
 
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
-#include "Dialog/qvDockWidget.h"
 #include "Preview/qvPreviewArea.h"
 #include "Scan/qvHistoryFilterNames.h"
 #include "Scan/qvUndoCommand_CloneProcotolClick.h"
@@ -14,6 +13,7 @@
 #include "Scan/qvUndoCommand_OpenDockWidget.h"
 #include "Scan/qvUndoCommand_Orientations.h"
 #include "Scan/qvUndoCommand_ScanDimensions.h"
+#include "Window/qvDockWidget.h"
 
 namespace {
 SqvScanDimensions currentDimensions(const CqvScanFrame& frame)

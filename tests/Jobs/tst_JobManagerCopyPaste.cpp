@@ -3,11 +3,11 @@
 #include "Base/qvPreferences.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
-#include "Dialog/qvMainFloater.h"
-#include "Dialog/qvNonDockableDockWidget.h"
 #include "Jobs/qvJobManagerUI.h"
 #include "Jobs/qvJobMgrGraphicsView.h"
 #include "Widgets/qvCheckBoxListWidget.h"
+#include "Window/qvMainFloater.h"
+#include "Window/qvNonDockableDockWidget.h"
 
 #include <QtTest/QTest>
 

@@ -4,9 +4,9 @@
 #include "Control/qvProcess.h"
 #include "Control/qvTaskControl.h"
 #include "Control/qvTaskwardenServer.h"
-#include "Dialog/qvMainFloater.h"
 #include "Jobs/qvJobManagerUI.h"
 #include "Widgets/qvDetailProgressBar.h"
+#include "Window/qvMainFloater.h"
 #include "qvFrameListTestSupport.h"
 
 #include <QtCore/QCoreApplication>

@@ -1,8 +1,6 @@
 #include "../Preview/qvScanRoadTestSupport.h"
 #include "Control/qvProcessBase.h"
 #include "Control/qvTaskwardenServer.h"
-#include "Dialog/qvMainFloater.h"
-#include "Dialog/qvNonDockableDockWidget.h"
 #include "Filters/qvEventFilterClients.h"
 #include "Jobs/qvJobManagerUI.h"
 #include "Jobs/qvJobMgrGraphicsView.h"
@@ -10,6 +8,8 @@
 #include "Widgets/qvDetailProgressBar.h"
 #include "Widgets/qvHelpButton.h"
 #include "Widgets/qvMovieButton.h"
+#include "Window/qvMainFloater.h"
+#include "Window/qvNonDockableDockWidget.h"
 
 #include <QtGui/QPainter>
 #include <QtTest/QSignalSpy>

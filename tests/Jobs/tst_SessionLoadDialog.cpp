@@ -4,12 +4,12 @@
 #include "Base/qvQString.h"
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Jobs/qvSessionLoadDialog.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewManager.h"
 #include "Widgets/qvDraggableCheckBoxListWidget.h"
+#include "Window/qvPreviewUI.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>

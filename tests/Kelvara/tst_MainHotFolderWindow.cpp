@@ -2,7 +2,7 @@
 #include "Base/qvPreferences.h"
 #include "Base/qvSystem.h"
 #include "Files/qvProcessedDatabaseT.h"
-#include "Dialog/qvAboutDialog.h"
+#include "Window/qvAboutDialog.h"
 #include "Dialog/qvRenameOptions.h"
 #include "Dialog/qvTabber.h"
 #include "Kelvara/qvAnimatedTabWidget.h"

@@ -5,7 +5,7 @@
 
 #include "qvScanRoadTestSupport.h"
 
-#include "Dialog/qvMainFloater.h"
+#include "Window/qvMainFloater.h"
 
 #include <QtTest/QTest>
 

@@ -4,14 +4,14 @@
 #include "../Control/qvProcessTestSupport.h"
 #include "../Jobs/qvFrameListTestSupport.h"
 
-#include "Dialog/qvDockWidget.h"
-#include "Dialog/qvMainFloater.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvDensitometer.h"
 #include "Preview/qvDensitometerUI.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewManager.h"
+#include "Window/qvDockWidget.h"
+#include "Window/qvMainFloater.h"
+#include "Window/qvPreviewUI.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QPointer>

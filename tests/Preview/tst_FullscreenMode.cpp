@@ -8,7 +8,7 @@
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewManager.h"
 #include "Dialog/qvFrameEditor.h"
-#include "Dialog/qvPreviewUI.h"
+#include "Window/qvPreviewUI.h"
 #include "Filters/qvMainEventFilterHandler.h"
 #include "Image/qvBitmapT.h"
 #include "Scan/qvScanFrame.h"

@@ -1,4 +1,4 @@
-#include "../Dialog/Velmora/qvHistoryTestSupport.h"
+#include "../Window/qvHistoryTestSupport.h"
 #include "Control/qvFilterBase.h"
 #include "Filters/qvFilterInterfaceQLR.h"
 #include "Image/qvBitmapT.h"

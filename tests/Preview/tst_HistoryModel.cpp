@@ -1,4 +1,4 @@
-#include "../Dialog/Velmora/qvHistoryTestSupport.h"
+#include "../Window/qvHistoryTestSupport.h"
 #include "Scan/qvHistoryFilterNames.h"
 
 #include <QtGui/QPainter>

@@ -10,7 +10,7 @@
 #include "Calibration/qvIT8AutoMgr.h"
 #include "Calibration/qvIT8Dialog.h"
 #include "Colour/qvProfileBase.h"
-#include "Dialog/qvMainFloater.h"
+#include "Window/qvMainFloater.h"
 
 #include <QtCore/QFileInfo>
 #include <QtTest/QTest>

@@ -5,9 +5,9 @@
 #include "qvPhotoFiles.h"
 #include "qvScanRoadTestSupport.h"
 
-#include "Dialog/qvMainFloater.h"
 #include "Filters/qvFilterTonaquist.h"
 #include "Preview/qvPreviewWidget.h"
+#include "Window/qvMainFloater.h"
 
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>

@@ -1,6 +1,6 @@
 #include "qvScanRoadTestSupport.h"
 
-#include "Dialog/qvDocumentWindow.h"
+#include "Window/qvDocumentWindow.h"
 #include "Files/qvFile.h"
 #include "Filters/qvMainEventFilterHandler.h"
 #include "Files/qvImageFileFactoryBase.h"

@@ -7,12 +7,12 @@
 
 #include "../Dialog/qvMessageBoxCloser.h"
 #include "../Widgets/qvWidgetTestSupport.h"
-#include "Dialog/qvPreviewUI.h"
-#include "Dialog/qvPreviewUI_actions.h"
 #include "Jobs/qvSourceInfo.h"
 #include "Preview/qvOverviewSettingsDialog.h"
 #include "Preview/qvOverviewThread.h"
 #include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewUI.h"
+#include "Window/qvPreviewUI_actions.h"
 #include "qvScriptedScanner.h"
 #include "qvTestLog.h"
 

@@ -8,11 +8,11 @@
 #include "Calibration/qvIT8AutoMgr.h"
 #include "Calibration/qvIT8Dialog.h"
 #include "Calibration/qvPCWizard.h"
-#include "Dialog/qvMainFloater.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Files/qvFile.h"
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvScanFrame.h"
+#include "Window/qvMainFloater.h"
+#include "Window/qvPreviewUI.h"
 #include "qvScriptedScanner.h"
 #include "qvTestLog.h"
 

@@ -1,7 +1,7 @@
 #include "Control/qvControl.h"
 #include "Preview/qvPreviewMouseAction.h"
 #include "Preview/qvPreviewMouseTracker.h"
-#include "Dialog/qvDockWidget.h"
+#include "Window/qvDockWidget.h"
 #include "Control/qvControlId.h"
 #include "qvPreviewWidgetTestSupport.h"
 

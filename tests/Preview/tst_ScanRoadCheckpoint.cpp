@@ -8,8 +8,8 @@
 #include "Preview/qvPreviewWidget.h"
 #include <QtGui/QPixmap>
 
-#include "Dialog/qvMainFloater.h"
-#include "Dialog/qvPreviewUI.h"
+#include "Window/qvMainFloater.h"
+#include "Window/qvPreviewUI.h"
 #include "Options/qvRWSOptions.h"
 #include "Jobs/qvGlobalFrameListEntry.h"
 #include "Masks/qvMaskList.h"

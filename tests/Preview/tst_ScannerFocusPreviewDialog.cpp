@@ -7,7 +7,6 @@
 
 #include "Control/qvPrescan.h"
 #include "Dialog/qvFrameEditor.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Options/qvFocusInfo.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewManager.h"
@@ -16,6 +15,7 @@
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvFocusValueSlider.h"
 #include "Widgets/qvSliderEdit.h"
+#include "Window/qvPreviewUI.h"
 #include "qvScriptedScanner.h"
 #include "qvTestLog.h"
 

@@ -4,10 +4,10 @@
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
 
-#include "Dialog/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewUI.h"
 #include "qvFrameFindingTestSupport.h"
 #include "qvTestFreshProcess.h"
 

@@ -3,7 +3,6 @@
 #include "../Control/qvProcessTestSupport.h"
 #include "../Jobs/qvFrameListTestSupport.h"
 
-#include "Dialog/qvPreviewUI.h"
 #include "Image/qvBitmapBase.h"
 #include "Options/qvRWSOptions.h"
 #include "Preview/qvPreviewArea.h"
@@ -11,6 +10,7 @@
 #include "Scan/qvBaseFrameFindingController.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvHolderBasedFrameFindingSetupThread.h"
+#include "Window/qvPreviewUI.h"
 #include "qvFrameFindingTestSupport.h"
 #include "qvFrameFindingWindow.h"
 #include "qvTestFreshProcess.h"

@@ -10,8 +10,8 @@
 #include "qvGuiDriver.h"
 
 #include "Dialog/qvFrameEditorUI.h"
-#include "Dialog/qvMainFloater.h"
-#include "Dialog/qvPreviewUI_actions.h"
+#include "Window/qvMainFloater.h"
+#include "Window/qvPreviewUI_actions.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Filters/qvGradCurveUI.h"
 #include "Shell/qvFunctionsForMain.h"

@@ -18,9 +18,9 @@
 #include "../Paginor/qvPaginorFixtures.h"
 
 #include "Control/qvControlId.h"
-#include "Dialog/qvDockWidget.h"
+#include "Window/qvDockWidget.h"
 #include "Dialog/qvFileDialog.h"
-#include "Dialog/qvPreviewUI_actions.h"
+#include "Window/qvPreviewUI_actions.h"
 #include "Preview/qvInfoDialog.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Filters/qvGradCurveUI.h"

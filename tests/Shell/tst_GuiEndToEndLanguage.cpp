@@ -6,12 +6,12 @@
 #include "../Preview/qvScanRoadTestSupport.h"
 #include "qvGuiDriver.h"
 
-#include "Dialog/qvMainFloater.h"
-#include "Dialog/qvPreviewUI_actions.h"
 #include "Preview/qvPreviewWidget.h"
 #include "Shell/qvWelcomeWindow.h"
 #include "Shell/qvWelcomeWindowForm.h"
 #include "Widgets/qvComboBox.h"
+#include "Window/qvMainFloater.h"
+#include "Window/qvPreviewUI_actions.h"
 
 #include <QtCore/QLocale>
 #include <QtGui/QGuiApplication>
