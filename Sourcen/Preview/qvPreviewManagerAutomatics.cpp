@@ -1,10 +1,10 @@
 #include "Preview/qvPreviewManager.h"
 
 #include "Base/qvLogFile.h"
-#include "Dialog/qvFilterInterfaceOptions.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvPreviewUI.h"
 

@@ -11,7 +11,7 @@
 #include "Control/qvTaskwardenServer.h"
 #include "Control/qvTcpSocket.h"
 #include "Dialog/qvDlg_DatabaseViewer.h"
-#include "Dialog/qvFilterInterfaceOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"

@@ -2,9 +2,9 @@
 // manual-focus hint, kept in step with the front frame.
 #include "Base/qvParameterSet.h"
 #include "Control/qvControlId.h"
-#include "Dialog/qvFilterInterfaceOptions.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Options/qvRWSOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvDocumentWindow.h"
 #include "Window/qvPreviewUI.h"

@@ -2,9 +2,9 @@
 // screen, the navigator's expand request and the options dialog.
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
-#include "Dialog/qvFilterInterfaceOptions.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
 #include "Window/qvDockWidget.h"

@@ -3,9 +3,9 @@
 // orientation icon, the light table's hold on the controls and the floater's small slots.
 #include "Base/qvActionModes.h"
 #include "Base/qvLogFile.h"
-#include "Dialog/qvFilterInterfaceOptions.h"
 #include "Image/qvColorMode.h"
 #include "Options/qvRWSOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewManager.h"
 #include "Scan/qvLightTableLink.h"

@@ -14,7 +14,7 @@
 #include "Window/qvApplicationClientConnector.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Window/qvOnlineDialogs.h"
-#include "Dialog/qvOptionsIPTC.h"
+#include "OptionsDialog/qvOptionsIPTC.h"
 #include "Window/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvCursors.h"

@@ -5,7 +5,7 @@
 #include "Base/qvSystem.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvDocumentWindow.h"
-#include "Dialog/qvFilterInterfaceOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
 #include "Preview/qvPreviewArea.h"

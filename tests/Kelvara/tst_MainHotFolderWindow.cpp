@@ -3,7 +3,7 @@
 #include "Base/qvSystem.h"
 #include "Files/qvProcessedDatabaseT.h"
 #include "Window/qvAboutDialog.h"
-#include "Dialog/qvRenameOptions.h"
+#include "OptionsDialog/qvRenameOptions.h"
 #include "Dialog/qvTabber.h"
 #include "Kelvara/qvAnimatedTabWidget.h"
 #include "Kelvara/qvFinishedHotFolderProcess.h"

@@ -2,9 +2,9 @@
 // menus, the progress plane under the workflow tool bar, the assistant dock and its step texts.
 #include "Base/qvSystem.h"
 #include "Base/qvParameterSet.h"
-#include "Dialog/qvFilterInterfaceOptions.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 #include "Widgets/qvMovieButton.h"
 #include "Window/qvDockWidget.h"
 #include "Window/qvMainFloater.h"

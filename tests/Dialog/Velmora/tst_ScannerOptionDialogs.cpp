@@ -4,7 +4,7 @@
 #include "Dialog/Velmora/qvAnalogGainDialog.h"
 #include "Dialog/Velmora/qvDialogSelectColorModes.h"
 #include "Dialog/Velmora/qvDialogSelectDestMode.h"
-#include "Dialog/qvFilterInterfaceOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "../qvMessageBoxCloser.h"

@@ -1,12 +1,12 @@
-#include "Dialog/qvFilterInterfaceOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 
-#include "Velmora/qvModalBoxAnswer.h"
+#include "../Dialog/Velmora/qvModalBoxAnswer.h"
 
 #include "Colour/qvEngineList.h"
-#include "Dialog/ui_qvOptionCMSWidget.h"
-#include "Dialog/ui_qvOptionGeneralWidget.h"
-#include "Dialog/ui_qvOptionSpecialWidget.h"
 #include "Options/qvFilterOptions.h"
+#include "OptionsDialog/ui_qvOptionCMSWidget.h"
+#include "OptionsDialog/ui_qvOptionGeneralWidget.h"
+#include "OptionsDialog/ui_qvOptionSpecialWidget.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

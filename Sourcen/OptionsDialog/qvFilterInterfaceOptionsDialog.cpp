@@ -1,17 +1,17 @@
 // The options dialog's frame: building the tab header and the page stack, the modal run and
 // the teardown after it.
 
-#include "Dialog/qvFilterInterfaceOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 
 #include "Base/qvLogFile.h"
-#include "Dialog/qvOptionSACWidget.h"
 #include "Dialog/qvTabber.h"
-#include "Dialog/ui_qvOptionAutoWidget.h"
-#include "Dialog/ui_qvOptionCMSWidget.h"
-#include "Dialog/ui_qvOptionGeneralWidget.h"
-#include "Dialog/ui_qvOptionRoutewiseWidget.h"
-#include "Dialog/ui_qvOptionSpecialWidget.h"
 #include "Options/qvFilterOptions.h"
+#include "OptionsDialog/qvOptionSACWidget.h"
+#include "OptionsDialog/ui_qvOptionAutoWidget.h"
+#include "OptionsDialog/ui_qvOptionCMSWidget.h"
+#include "OptionsDialog/ui_qvOptionGeneralWidget.h"
+#include "OptionsDialog/ui_qvOptionRoutewiseWidget.h"
+#include "OptionsDialog/ui_qvOptionSpecialWidget.h"
 #include "Render/qvCursors.h"
 
 #include <QtWidgets/QDialog>

@@ -1,4 +1,4 @@
-#include "Dialog/qvFilterInterfaceOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 
 #include "Files/qvFileTypes.h"
 #include "Options/qvFilterOptions.h"

@@ -1,12 +1,12 @@
-#include "Dialog/qvFilterInterfaceOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 
-#include "Velmora/qvModalBoxAnswer.h"
-#include "qvModalDriver.h"
+#include "../Dialog/Velmora/qvModalBoxAnswer.h"
+#include "../Dialog/qvModalDriver.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 
-#include "Dialog/ui_qvOptionCMSWidget.h"
 #include "Options/qvFilterOptions.h"
+#include "OptionsDialog/ui_qvOptionCMSWidget.h"
 #include "Widgets/qvAudioPlayer.h"
 
 #include <QtCore/QTemporaryDir>

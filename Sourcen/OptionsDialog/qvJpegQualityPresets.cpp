@@ -1,4 +1,4 @@
-#include "Dialog/qvJpegQualityPresets.h"
+#include "OptionsDialog/qvJpegQualityPresets.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QComboBox>

@@ -1,5 +1,5 @@
-#include "Dialog/qvOptionsJPG.h"
-#include "qvModalDriver.h"
+#include "../Dialog/qvModalDriver.h"
+#include "OptionsDialog/qvOptionsJPG.h"
 #include "qvTestLog.h"
 
 #include <QtCore/QDir>

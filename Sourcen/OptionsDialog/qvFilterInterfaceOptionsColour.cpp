@@ -2,14 +2,14 @@
 // other: input matching against the input and internal profiles, the L* gradation box of the
 // General page and the automatic exposure of the Special page, which excludes input matching.
 
-#include "Dialog/qvFilterInterfaceOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 
 #include "Colour/qvEngineList.h"
 #include "Dialog/qvGuiHelpers.h"
-#include "Dialog/ui_qvOptionCMSWidget.h"
-#include "Dialog/ui_qvOptionGeneralWidget.h"
-#include "Dialog/ui_qvOptionSpecialWidget.h"
 #include "Options/qvFilterOptions.h"
+#include "OptionsDialog/ui_qvOptionCMSWidget.h"
+#include "OptionsDialog/ui_qvOptionGeneralWidget.h"
+#include "OptionsDialog/ui_qvOptionSpecialWidget.h"
 
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QDialog>

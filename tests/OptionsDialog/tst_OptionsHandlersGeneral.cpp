@@ -1,14 +1,14 @@
-#include "Dialog/qvFilterInterfaceOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 
-#include "Velmora/qvModalBoxAnswer.h"
-#include "qvModalDriver.h"
+#include "../Dialog/Velmora/qvModalBoxAnswer.h"
+#include "../Dialog/qvModalDriver.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 
 #include "Base/qvPreferences.h"
 #include "Dialog/qvDisclaimer.h"
-#include "Dialog/ui_qvOptionGeneralWidget.h"
 #include "Options/qvFilterOptions.h"
+#include "OptionsDialog/ui_qvOptionGeneralWidget.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

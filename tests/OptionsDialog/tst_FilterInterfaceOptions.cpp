@@ -1,4 +1,4 @@
-#include "Dialog/qvFilterInterfaceOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 
 #include "qvOptionsListTestSupport.h"
 

@@ -1,10 +1,10 @@
 // The options dialog's light-table page.
 
-#include "Dialog/qvFilterInterfaceOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 
-#include "Dialog/qvOptionsPageFurniture.h"
-#include "Dialog/ui_qvOptionZRXWidget.h"
 #include "Options/qvFilterOptions.h"
+#include "OptionsDialog/qvOptionsPageFurniture.h"
+#include "OptionsDialog/ui_qvOptionZRXWidget.h"
 
 using namespace NqvOptionsPageFurniture;
 

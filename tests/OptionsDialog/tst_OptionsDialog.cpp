@@ -1,18 +1,18 @@
-#include "Dialog/qvFilterInterfaceOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 
-#include "Velmora/qvModalBoxAnswer.h"
+#include "../Dialog/Velmora/qvModalBoxAnswer.h"
 #include "qvOptionFormsTable.h"
 #include "qvTestLog.h"
 
 #include "Dialog/qvTabber.h"
-#include "Dialog/ui_qvOptionAutoWidget.h"
-#include "Dialog/ui_qvOptionCMSWidget.h"
-#include "Dialog/ui_qvOptionGeneralWidget.h"
-#include "Dialog/ui_qvOptionRoutewiseWidget.h"
-#include "Dialog/ui_qvOptionSpecialWidget.h"
-#include "Dialog/ui_qvOptionZRXWidget.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
+#include "OptionsDialog/ui_qvOptionAutoWidget.h"
+#include "OptionsDialog/ui_qvOptionCMSWidget.h"
+#include "OptionsDialog/ui_qvOptionGeneralWidget.h"
+#include "OptionsDialog/ui_qvOptionRoutewiseWidget.h"
+#include "OptionsDialog/ui_qvOptionSpecialWidget.h"
+#include "OptionsDialog/ui_qvOptionZRXWidget.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QRegularExpression>

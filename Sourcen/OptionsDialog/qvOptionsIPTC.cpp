@@ -1,4 +1,4 @@
-#include "Dialog/qvOptionsIPTC.h"
+#include "OptionsDialog/qvOptionsIPTC.h"
 
 #include "Base/qvParameterSet.h"
 #include "Base/qvXmlParameterSet.h"

@@ -1,5 +1,5 @@
-#include "Dialog/qvOptionsJPG2000.h"
-#include "qvModalDriver.h"
+#include "../Dialog/qvModalDriver.h"
+#include "OptionsDialog/qvOptionsJPG2000.h"
 #include "qvTestLog.h"
 
 #include <QtCore/QDir>

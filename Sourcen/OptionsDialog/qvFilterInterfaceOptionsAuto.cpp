@@ -1,14 +1,14 @@
 // The options dialog's Auto and Special pages: their value edits, switches, the default image
 // automatics and the end-of-process sound, and the slots that write their options.
 
-#include "Dialog/qvFilterInterfaceOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 
 #include "Base/qvLogFile.h"
 #include "Dialog/qvGuiHelpers.h"
-#include "Dialog/qvOptionsPageFurniture.h"
+#include "OptionsDialog/qvOptionsPageFurniture.h"
 #include "Dialog/Velmora/qvAnalogGainDialog.h"
-#include "Dialog/ui_qvOptionAutoWidget.h"
-#include "Dialog/ui_qvOptionSpecialWidget.h"
+#include "OptionsDialog/ui_qvOptionAutoWidget.h"
+#include "OptionsDialog/ui_qvOptionSpecialWidget.h"
 #include "Options/qvFilterOptions.h"
 #include "Platform/qvPlatformFolders.h"
 #include "Widgets/qvAudioPlayer.h"

@@ -1,7 +1,7 @@
-#include "Dialog/qvOptionsJPG.h"
+#include "OptionsDialog/qvOptionsJPG.h"
 
 #include "Base/qvLogFile.h"
-#include "Dialog/qvJpegQualityPresets.h"
+#include "OptionsDialog/qvJpegQualityPresets.h"
 #include "Widgets/qvWidgetHelpers.h"
 
 #include <QtWidgets/QButtonGroup>

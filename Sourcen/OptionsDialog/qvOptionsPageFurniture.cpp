@@ -1,4 +1,4 @@
-#include "Dialog/qvOptionsPageFurniture.h"
+#include "OptionsDialog/qvOptionsPageFurniture.h"
 
 #include "Options/qvFilterOptions.h"
 

@@ -1,7 +1,7 @@
 // The options dialog's General and CMS pages: their lists, values and connections, and the
 // slots that write their options.
 
-#include "Dialog/qvFilterInterfaceOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvPreferences.h"
@@ -9,11 +9,11 @@
 #include "Colour/qvEngineList.h"
 #include "Dialog/qvDisclaimer.h"
 #include "Dialog/qvGuiHelpers.h"
-#include "Dialog/qvOptionsPageFurniture.h"
-#include "Dialog/ui_qvOptionCMSWidget.h"
-#include "Dialog/ui_qvOptionGeneralWidget.h"
 #include "Files/qvFile.h"
 #include "Options/qvFilterOptions.h"
+#include "OptionsDialog/qvOptionsPageFurniture.h"
+#include "OptionsDialog/ui_qvOptionCMSWidget.h"
+#include "OptionsDialog/ui_qvOptionGeneralWidget.h"
 #include "Widgets/qvDoubleValidator.h"
 #include "Widgets/qvIntValidator.h"
 #include "Widgets/qvSliderEdit.h"

@@ -1,4 +1,4 @@
-#include "Dialog/qvRenameOptions.h"
+#include "OptionsDialog/qvRenameOptions.h"
 
 #include "Options/qvFilterOptions.h"
 

@@ -1,7 +1,7 @@
-#include "Dialog/qvFilterInterfaceOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 
-#include "Velmora/qvModalBoxAnswer.h"
-#include "qvModalDriver.h"
+#include "../Dialog/Velmora/qvModalBoxAnswer.h"
+#include "../Dialog/qvModalDriver.h"
 
 #include "Dialog/Velmora/qvDialogSelectColorModes.h"
 #include "Options/qvFilterOptions.h"

@@ -1,12 +1,12 @@
-#include "Dialog/qvOptionSACWidget.h"
+#include "OptionsDialog/qvOptionSACWidget.h"
 
 #include "qvOptionsListTestSupport.h"
 #include "qvSingleArchiveTestSupport.h"
 
 #include "Base/qvSystem.h"
-#include "Dialog/qvFilterInterfaceOptions.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Files/qvFileTypes.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 #include "Scanner/qvScannerHelper.h"
 #include "Widgets/qvComboBox.h"
 #include "Widgets/qvFloatEdit.h"

@@ -2,18 +2,18 @@
 // setting, keep the size labels and the warnings current, set the password and start the mode.
 // The refreshes of single controls belong to the form, which the archive dialog shares.
 
-#include "Dialog/qvFilterInterfaceOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 
 #include "Base/qvLogFile.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Dialog/qvGuiHelpers.h"
-#include "Dialog/qvOptionSACWidget.h"
-#include "Dialog/qvOptionsJPG.h"
-#include "Dialog/qvOptionsJPG2000.h"
-#include "Dialog/ui_qvOptionAutoWidget.h"
 #include "Files/qvFileTypes.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvPasswordTryLimiter.h"
+#include "OptionsDialog/qvOptionSACWidget.h"
+#include "OptionsDialog/qvOptionsJPG.h"
+#include "OptionsDialog/qvOptionsJPG2000.h"
+#include "OptionsDialog/ui_qvOptionAutoWidget.h"
 #include "Widgets/qvComboBox.h"
 #include "Widgets/qvFloatEdit.h"
 #include "Widgets/qvLineEdit.h"

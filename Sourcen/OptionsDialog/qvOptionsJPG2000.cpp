@@ -1,8 +1,8 @@
-#include "Dialog/qvOptionsJPG2000.h"
+#include "OptionsDialog/qvOptionsJPG2000.h"
 
 #include "Base/qvLogFile.h"
-#include "Dialog/qvJpegQualityPresets.h"
 #include "Files/qvImageFileJPG2000.h"
+#include "OptionsDialog/qvJpegQualityPresets.h"
 #include "Widgets/qvWidgetHelpers.h"
 
 #include <QtWidgets/QButtonGroup>

@@ -1,12 +1,12 @@
-#include "Dialog/qvFilterInterfaceOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 
-#include "Velmora/qvModalBoxAnswer.h"
+#include "../Dialog/Velmora/qvModalBoxAnswer.h"
 #include "qvSingleArchiveTestSupport.h"
 
-#include "Dialog/qvOptionSACWidget.h"
 #include "Files/qvFileTypes.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvPasswordTryLimiter.h"
+#include "OptionsDialog/qvOptionSACWidget.h"
 #include "Widgets/qvComboBox.h"
 #include "Widgets/qvFloatEdit.h"
 #include "Widgets/qvLineEdit.h"

@@ -1,9 +1,9 @@
+#include "../Dialog/qvMessageBoxCloser.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvXmlParameterSet.h"
 #include "Dialog/qvNonScrollableTabBarTabWidget.h"
-#include "Dialog/qvOptionsIPTC.h"
 #include "Files/qvIptc.h"
-#include "qvMessageBoxCloser.h"
+#include "OptionsDialog/qvOptionsIPTC.h"
 #include "qvTestEnv.h"
 
 #include <QtCore/QBuffer>

@@ -1,15 +1,15 @@
 // The options dialog's workflow-wizard page: for a source kind and a task, which filters run and
 // which stored preset each starts with.
 
-#include "Dialog/qvFilterInterfaceOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Dialog/qvGuiHelpers.h"
-#include "Dialog/qvOptionsPageFurniture.h"
+#include "OptionsDialog/qvOptionsPageFurniture.h"
 #include "Dialog/Velmora/qvDialogSelectColorModes.h"
 #include "Dialog/Velmora/qvDialogSelectDestMode.h"
-#include "Dialog/ui_qvOptionRoutewiseWidget.h"
+#include "OptionsDialog/ui_qvOptionRoutewiseWidget.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 

@@ -1,10 +1,10 @@
-#include "Dialog/qvOptionSACWidget.h"
+#include "OptionsDialog/qvOptionSACWidget.h"
 
 #include "Base/qvActionModes.h"
-#include "Dialog/qvFilterInterfaceOptions.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Files/qvFileTypes.h"
 #include "Options/qvFilterOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 #include "Scanner/qvScannerHelper.h"
 #include "Widgets/qvComboBox.h"
 #include "Widgets/qvFloatEdit.h"
