@@ -6,7 +6,7 @@
 #include "Base/qvLogFile.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "OptionsDialog/qvOptionsPageFurniture.h"
-#include "Dialog/Velmora/qvAnalogGainDialog.h"
+#include "Dialog/qvAnalogGainDialog.h"
 #include "OptionsDialog/ui_qvOptionAutoWidget.h"
 #include "OptionsDialog/ui_qvOptionSpecialWidget.h"
 #include "Options/qvFilterOptions.h"

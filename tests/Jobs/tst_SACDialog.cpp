@@ -1,6 +1,6 @@
 // The single-archive dialog: unattended runs of the scripted scanner through the preview
 // manager, the archive-run database behind the finished list, and leaving the mode.
-#include "../Dialog/Velmora/qvModalBoxAnswer.h"
+#include "../Dialog/qvModalBoxAnswer.h"
 #include "../Preview/qvScanRoadTestSupport.h"
 
 #include "Base/qvPreferences.h"

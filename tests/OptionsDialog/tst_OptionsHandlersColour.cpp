@@ -1,6 +1,6 @@
 #include "OptionsDialog/qvFilterInterfaceOptions.h"
 
-#include "../Dialog/Velmora/qvModalBoxAnswer.h"
+#include "../Dialog/qvModalBoxAnswer.h"
 
 #include "Colour/qvEngineList.h"
 #include "Options/qvFilterOptions.h"

@@ -1,9 +1,9 @@
 #include "OptionsDialog/qvFilterInterfaceOptions.h"
 
-#include "../Dialog/Velmora/qvModalBoxAnswer.h"
+#include "../Dialog/qvModalBoxAnswer.h"
 #include "../Dialog/qvModalDriver.h"
 
-#include "Dialog/Velmora/qvDialogSelectColorModes.h"
+#include "Dialog/qvDialogSelectColorModes.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 

@@ -5,7 +5,7 @@
 #include "../Control/qvProcessTestSupport.h"
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
-#include "../Dialog/Velmora/qvModalBoxAnswer.h"
+#include "../Dialog/qvModalBoxAnswer.h"
 #include "../Preview/qvPreviewManagerTestAccess.h"
 
 #include "Base/qvParameterSet.h"

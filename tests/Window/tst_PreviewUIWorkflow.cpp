@@ -4,7 +4,7 @@
 #include "../Control/qvProcessTestSupport.h"
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
-#include "../Dialog/Velmora/qvModalBoxAnswer.h"
+#include "../Dialog/qvModalBoxAnswer.h"
 #include "../Preview/qvPreviewTestSupport.h"
 #include "qvTestFreshProcess.h"
 

@@ -1,4 +1,4 @@
-#include "Dialog/Velmora/qvDialogSelectColorModes.h"
+#include "Dialog/qvDialogSelectColorModes.h"
 
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QLabel>

@@ -1,13 +1,13 @@
 // The analog gain dialog over the vendors' ranges and the two workflow-task choosers, on their
 // own and as the options dialog opens them.
 #include "Base/qvSingleton.h"
-#include "Dialog/Velmora/qvAnalogGainDialog.h"
-#include "Dialog/Velmora/qvDialogSelectColorModes.h"
-#include "Dialog/Velmora/qvDialogSelectDestMode.h"
+#include "Dialog/qvAnalogGainDialog.h"
+#include "Dialog/qvDialogSelectColorModes.h"
+#include "Dialog/qvDialogSelectDestMode.h"
 #include "OptionsDialog/qvFilterInterfaceOptions.h"
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
-#include "../qvMessageBoxCloser.h"
+#include "qvMessageBoxCloser.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QTimer>

@@ -1,4 +1,4 @@
-#include "Dialog/Velmora/qvDialogSelectDestMode.h"
+#include "Dialog/qvDialogSelectDestMode.h"
 
 #include "Base/qvSingleton.h"
 #include "Options/qvRWSOptions.h"

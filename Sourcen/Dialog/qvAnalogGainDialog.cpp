@@ -1,4 +1,4 @@
-#include "Dialog/Velmora/qvAnalogGainDialog.h"
+#include "Dialog/qvAnalogGainDialog.h"
 
 #include "Base/qvSingleton.h"
 #include "Options/qvFilterOptions.h"
