@@ -2,8 +2,8 @@
 
 #include "Scan/qvFFAnalyseWindow.h"
 #include "Scan/qvFrameFindingGraphicsView.h"
+#include "Scan/qvFrameFindingLink.h"
 #include "Widgets/qvAnimatedLabel.h"
-#include "Window/qvPreviewUI.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QDialog>
@@ -70,7 +70,7 @@ void CqvBaseFrameFindingController::showProgressDialog(bool initial)
     // centred a little above the middle of the window that ordered the search: the analysis
     // window's picture for its runs
     QWidget* reference = !initial && m_analyseWindow ? m_analyseWindow->graphicsView() : nullptr;
-    if (!reference && m_previewUI) reference = m_previewUI->getMainWidget();
+    if (!reference && m_previewUI) reference = frameFindingLink().mainWidget(m_previewUI);
     if (reference) {
         const QPoint centre = reference->rect().center();
         dialog->move(reference->mapToGlobal(
