@@ -4,7 +4,7 @@
 
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
-#include "Preview/qvPreviewArea.h"
+#include "Scan/qvFramePreviewLink.h"
 #include "Scan/qvHistoryFilterNames.h"
 #include "Scan/qvUndoCommand_CloneProcotolClick.h"
 #include "Scan/qvUndoCommand_DefectMarkerMask.h"
@@ -13,7 +13,6 @@
 #include "Scan/qvUndoCommand_OpenDockWidget.h"
 #include "Scan/qvUndoCommand_Orientations.h"
 #include "Scan/qvUndoCommand_ScanDimensions.h"
-#include "Window/qvDockWidget.h"
 
 namespace {
 SqvScanDimensions currentDimensions(const CqvScanFrame& frame)
@@ -31,7 +30,9 @@ SqvScanDimensions currentDimensions(const CqvScanFrame& frame)
 // The panel's dialog name: its control ID (object name) with its dialog number.
 QString dialogNameOf(const CqvBaseDockWidget* dockWidget)
 {
-    return dockWidget ? NqvControlId::getDialogName(dockWidget->objectName(), dockWidget->getIndex()) : QString();
+    return dockWidget ? NqvControlId::getDialogName(
+               framePreviewLink().objectName(dockWidget), framePreviewLink().getIndex(dockWidget))
+                      : QString();
 }
 } // namespace
 
@@ -45,7 +46,8 @@ void CqvScanFrame::pushUndoCommand(CqvUndoCommand_Base* command)
     if (inPreview) {
         // A run of dimension steps shares one history entry, whose picture comes afterwards.
         const int name = command->getFilterName();
-        if (!(NqvHistoryFilterNames::isDimensions(name) && mPreviewArea->historyLastItemHasFilterName(name)))
+        if (!(NqvHistoryFilterNames::isDimensions(name)
+                && framePreviewLink().historyLastItemHasFilterName(mPreviewArea, name)))
             makeHistoryThumbnailNow(CqvRect(), -1);
         command->setThumbnail(getHistoryThumbnail());
         if (!mAutoAdjustIcon.isNull()) {
@@ -57,7 +59,7 @@ void CqvScanFrame::pushUndoCommand(CqvUndoCommand_Base* command)
             command->setText(tr("Automatic"));
             mAutoAdjustLabel.clear();
         }
-        mPreviewArea->historyAddCommand(command);
+        framePreviewLink().historyAddCommand(mPreviewArea, command);
     }
     mUndoStack.push(command);
     mUndoIndex = mUndoStack.index();
@@ -67,7 +69,7 @@ void CqvScanFrame::pushUndoCommand(CqvUndoCommand_Base* command)
 
 void CqvScanFrame::clearHistory()
 {
-    if (mPreviewArea) mPreviewArea->historyClearFrame(this);
+    if (mPreviewArea) framePreviewLink().historyClearFrame(mPreviewArea, this);
     mInitialHistThumbWanted = true;
     mUndoStack.clear();
 }
@@ -75,7 +77,7 @@ void CqvScanFrame::clearHistory()
 void CqvScanFrame::leaveHistory()
 {
     if (isFrontFrame()) clearHistory();
-    if (mPreviewArea) mPreviewArea->historyForgetFrame(this);
+    if (mPreviewArea) framePreviewLink().historyForgetFrame(mPreviewArea, this);
 }
 
 void CqvScanFrame::giveHistoryThumbnailToCommand(int index)
@@ -83,7 +85,7 @@ void CqvScanFrame::giveHistoryThumbnailToCommand(int index)
     auto* command = dynamic_cast<CqvUndoCommand_Base*>(const_cast<QUndoCommand*>(mUndoStack.command(index)));
     if (!command) return;
     command->setThumbnail(getHistoryThumbnail());
-    if (mPreviewArea) mPreviewArea->historyUpdateLastItemThumbnail(command);
+    if (mPreviewArea) framePreviewLink().historyUpdateLastItemThumbnail(mPreviewArea, command);
 }
 
 void CqvScanFrame::giveOriginalThumbnailToHistory()
@@ -109,8 +111,8 @@ void CqvScanFrame::slotPrepareUndoDimensionsEnded()
 CqvBaseDockWidget* CqvScanFrame::markedDockWidget() const
 {
     for (const QString& name : mDockList.getOpenDialogNames())
-        if (auto* dock = qobject_cast<CqvBaseDockWidget*>(mDockList.getDockWidget(name)))
-            if (dock->isMarked()) return dock;
+        if (auto* dock = framePreviewLink().asPanel(mDockList.getDockWidget(name)))
+            if (framePreviewLink().isMarked(dock)) return dock;
     return nullptr;
 }
 
@@ -128,7 +130,7 @@ void CqvScanFrame::slotPrepareUndoFilter(QString filterID, CqvParameterSet setFo
         icon = QIcon(QStringLiteral(":/QV8_items/Buttons/pipette.svg"));
     } else if (const CqvBaseDockWidget* panel = markedDockWidget()) {
         filterName = getFilterNameFromDockWidget(panel);
-        icon = panel->getIcon();
+        icon = framePreviewLink().getIcon(panel);
     }
     pushUndoCommand(new CqvUndoCommand_FilterParam(this, icon, filterName, filterID, undo, redo));
 }
@@ -141,7 +143,7 @@ void CqvScanFrame::slotPrepareUndoDefectMarker(
     QIcon icon;
     if (const CqvBaseDockWidget* panel = markedDockWidget()) {
         filterName = getFilterNameFromDockWidget(panel);
-        icon = panel->getIcon();
+        icon = framePreviewLink().getIcon(panel);
     }
     pushUndoCommand(new CqvUndoCommand_DefectMarkerMask(
         this, icon, filterName, filterID, setForUndo, setForRedo, maskId, pathIndex));
@@ -186,7 +188,8 @@ void CqvScanFrame::recordOpenDockWidget(CqvBaseDockWidget* dockWidget, const QSt
     const int filterName = getFilterNameFromDockWidget(dockWidget);
     // Panels whose own edits make their entries need no entry for being opened.
     if (filterName != kHistoryAutomatic && filterName >= kHistoryPictureSettings && filterName <= kHistoryMZWR) return;
-    pushUndoCommand(new CqvUndoCommand_OpenDockWidget(this, dockWidget->getIcon(), filterName, title, value));
+    pushUndoCommand(new CqvUndoCommand_OpenDockWidget(
+        this, framePreviewLink().getIcon(dockWidget), filterName, title, value));
 }
 
 int CqvScanFrame::getFilterNameFromDockWidget(const CqvBaseDockWidget* dockWidget) const
@@ -197,7 +200,7 @@ int CqvScanFrame::getFilterNameFromDockWidget(const CqvBaseDockWidget* dockWidge
 CqvDockWidget* CqvScanFrame::getDockWidgetFromFilterName(int filterName) const
 {
     const QString title = NqvHistoryFilterNames::panelTitle(filterName);
-    return title.isEmpty() ? nullptr : qobject_cast<CqvDockWidget*>(mDockList.getDockWidget(title));
+    return title.isEmpty() ? nullptr : framePreviewLink().asFilterPanel(mDockList.getDockWidget(title));
 }
 
 QString CqvScanFrame::getFilterIDFromDockWidget(const CqvBaseDockWidget* dockWidget) const
