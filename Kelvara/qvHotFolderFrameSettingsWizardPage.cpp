@@ -1,12 +1,12 @@
 #include "Kelvara/qvHotFolderFrameSettingsWizardPage.h"
 
 #include "Base/qvLogFile.h"
-#include "Dialog/qvApplicationClientConnector.h"
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvHotFolderController.h"
 #include "Kelvara/qvHotFolderSetupWizard.h"
 #include "Kelvara/qvKelvaraSystem.h"
 #include "Kelvara/qvMainHotFolderWindow.h"
+#include "Window/qvApplicationClientConnector.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>

@@ -1,7 +1,7 @@
 #include "Kelvara/qvHotFolderImageAutomaticsWizardPage.h"
 
-#include "Dialog/qvFilterInterfaceOptions.h"
 #include "Kelvara/qvHotFolder.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtWidgets/QComboBox>

@@ -3,7 +3,6 @@
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 #include "Dialog/qvGuiHelpers.h"
-#include "Dialog/qvWindowGeometryStore.h"
 #include "Files/qvImageFileTIF.h"
 #include "Files/qvSvgIcon.h"
 #include "Image/qvBitmapBase.h"
@@ -18,6 +17,7 @@
 #include "Platform/qvPlatformShell.h"
 #include "Widgets/qvCheckBoxListWidget.h"
 #include "Widgets/qvSlider.h"
+#include "Window/qvWindowGeometryStore.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>

@@ -19,11 +19,11 @@
 #include "Control/qvProcessList.h"
 #include "Control/qvProcessParameters.h"
 #include "Control/qvTaskControl.h"
-#include "Dialog/qvSharedMetaTypes.h"
 #include "Files/qvImageFileScan.h"
 #include "Files/qvImageFileTIF.h"
 #include "Image/qvBitmapT.h"
 #include "Scanner/qvScannerList.h"
+#include "Window/qvSharedMetaTypes.h"
 #include "qvBenchPeers.h"
 #include "qvScriptedScanner.h"
 

@@ -5,10 +5,10 @@
 // written back), measured in the same run.
 #include "Control/qvControl.h"
 #include "Control/qvTaskControl.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
-#include "Dialog/qvSharedMetaTypes.h"
 #include "Image/qvBitmapT.h"
+#include "Preview/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
+#include "Window/qvSharedMetaTypes.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QThreadPool>

@@ -10,13 +10,13 @@
 // beside the parts ("part_*_ms").
 #include "Control/qvControl.h"
 #include "Control/qvProcessParameters.h"
-#include "Dialog/qvSharedMetaTypes.h"
 #include "Files/qvImageFileList.h"
 #include "Image/qvBitmapBase.h"
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvHotFolderController.h"
 #include "Kelvara/qvRunningHotFolderProcess.h"
 #include "Render/qvScaleBitmapWithKernel.h"
+#include "Window/qvSharedMetaTypes.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>

@@ -6,11 +6,11 @@
 // tree and decodes every thumbnail. "ratio" is the median of ours over the peer.
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
-#include "Dialog/Velmora/qvFrameListSource.h"
-#include "Dialog/Velmora/qvGlobalFrameListEntry.h"
-#include "Dialog/Velmora/qvXMLSessionLoader.h"
-#include "Dialog/Velmora/qvXMLSessionSaver.h"
-#include "Dialog/Velmora/qvXmlSession.h"
+#include "Jobs/qvFrameListSource.h"
+#include "Jobs/qvGlobalFrameListEntry.h"
+#include "Jobs/qvXMLSessionLoader.h"
+#include "Jobs/qvXMLSessionSaver.h"
+#include "Jobs/qvXmlSession.h"
 #include "qvBenchJobList.h"
 #include "qvBenchQtMain.h"
 

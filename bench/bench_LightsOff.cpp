@@ -2,7 +2,7 @@
 // turned front frame in a copy of the monitor image and turns it by a quarter for the display.
 // In the same run, where OpenCV is installed, the same on the same bytes with fillPoly (the
 // frame's mask), bitwise_and and warpAffine; "ratio" is ours over OpenCV's.
-#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Preview/qvPreviewArea.h"
 #include "Image/qvBitmapT.h"
 #include "Base/qvSingleton.h"
 #include "Control/qvControl.h"

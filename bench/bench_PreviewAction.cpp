@@ -5,8 +5,8 @@
 // held to one thread.
 #include "Control/qvControl.h"
 #include "Control/qvTaskControl.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
 #include "Image/qvBitmapT.h"
+#include "Preview/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QCoreApplication>

@@ -5,8 +5,8 @@
 // display image's bytes, the two timed in turn; the goal for the redraw is at most 3.
 // Outlines along the axes are filled as rectangles; turned outlines are stroked, which costs
 // the rasteriser several times more.
-#include "Dialog/Velmora/qvPreviewArea.h"
-#include "Dialog/Velmora/qvPreviewWidget.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QElapsedTimer>

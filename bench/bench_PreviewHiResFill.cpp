@@ -3,8 +3,8 @@
 // straight from the high-resolution bitmap into the preview's rows. In the same run, where OpenCV is
 // installed, its resize (INTER_LANCZOS4) of the same block to the same size; "ratio" is ours over OpenCV's,
 // both at their default thread counts.
-#include "Dialog/Velmora/qvPreviewArea.h"
 #include "Image/qvBitmapT.h"
+#include "Preview/qvPreviewArea.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 
 #include "qvBenchPeers.h"

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Base/qvParameterSet.h"
-#include "Dialog/Velmora/qvFrameListSource.h"
-#include "Dialog/Velmora/qvGlobalFrameList.h"
-#include "Dialog/Velmora/qvGlobalFrameListEntry.h"
 #include "Files/qvIptc.h"
+#include "Jobs/qvFrameListSource.h"
+#include "Jobs/qvGlobalFrameList.h"
+#include "Jobs/qvGlobalFrameListEntry.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtGui/QImage>

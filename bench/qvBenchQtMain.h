@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Control/qvTaskControl.h"
-#include "Dialog/qvSharedMetaTypes.h"
+#include "Window/qvSharedMetaTypes.h"
 
 #include <QtWidgets/QApplication>
 

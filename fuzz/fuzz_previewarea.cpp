@@ -2,9 +2,9 @@
 // the preview's records; the tree is then written again, and a text that parses is restored
 // into an offscreen preview area with the scripted scanner's geometry, frames and all. No input
 // may crash any of them.
-#include "Dialog/Velmora/qvPreviewArea.h"
-#include "Dialog/Velmora/qvXmlPreviewArea.h"
 #include "Image/qvBitmapHead.h"
+#include "Jobs/qvXmlPreviewArea.h"
+#include "Preview/qvPreviewArea.h"
 #include "Scan/qvDockWidgetContainer.h"
 
 #include <QtCore/QPointF>

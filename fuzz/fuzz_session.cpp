@@ -3,7 +3,7 @@
 // crash, and thumbnails are decoded only within their limits.
 #include "Base/qvParameterSet.h"
 #include "Base/qvXmlElement.h"
-#include "Dialog/Velmora/qvXmlSession.h"
+#include "Jobs/qvXmlSession.h"
 
 #include <QtGui/QGuiApplication>
 

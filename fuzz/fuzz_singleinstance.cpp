@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the single-instance channel's message reader: it must never read
 // beyond the bytes, never accept a block above the limit, and every text it accepts must be
 // written back to the same block.
-#include "Dialog/qvInstanceMessage.h"
+#include "Window/qvInstanceMessage.h"
 
 #include <cstdint>
 #include <cstdlib>

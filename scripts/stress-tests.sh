@@ -15,7 +15,8 @@ export QT_QPA_PLATFORM=offscreen
 
 # The test programs that use threads, sockets, timers or a display of their own, and every test
 # CTest runs as a script (under xvfb-run, dbus-run-session, in namespaces of its own).
-programs='test_Control test_Dialog* test_Kelvara test_LightTable test_Online test_Masks test_Scan'
+programs='test_Control test_Dialog test_OptionsDialog test_Preview test_Jobs test_Window test_Kelvara
+    test_LightTable test_Online test_Masks test_Scan'
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -4,13 +4,13 @@
 #include "Dialog/qvDlg_DatabaseViewer.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Dialog/qvQtMessageHandler.h"
-#include "Dialog/qvSharedMetaTypes.h"
-#include "Dialog/qvSingleApplicationChecker.h"
 #include "Filters/qvTonaquistProfileList.h"
 #include "Image/qvBitmapMemory.h"
 #include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvHotFolderProcess.h"
 #include "Kelvara/qvMainHotFolderInterface.h"
+#include "Window/qvSharedMetaTypes.h"
+#include "Window/qvSingleApplicationChecker.h"
 
 #include <QtCore/QLocale>
 #include <QtWidgets/QApplication>

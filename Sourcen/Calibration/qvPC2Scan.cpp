@@ -4,9 +4,9 @@
 #include "Calibration/qvICCProfEditWizPageTemplate.h"
 #include "Calibration/qvPCWizardPageForm.h"
 #include "Colour/qvEngineList.h"
-#include "Dialog/qvFilterInterfaceOptions.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Options/qvFilterOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>

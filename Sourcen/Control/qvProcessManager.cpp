@@ -2,7 +2,7 @@
 
 #include "Control/qvProcess.h"
 #include "Control/qvProcessParameters.h"
-#include "Dialog/qvStatusWidget.h"
+#include "Control/qvProcessStatusLink.h"
 #include "Options/qvFilterOptions.h"
 
 #include <QtCore/QCoreApplication>
@@ -138,23 +138,23 @@ void CqvProcessManager::updateCounter(bool documentFeederCount)
         // to host starts.
         const int expected = CqvSingleton<CqvFilterOptions>::instance().getRunImageCount();
         if (documentFeederNumber > expected) documentFeederNumber = 1;
-        mStatusWidget->setCount(documentFeederNumber, expected);
+        processStatusLink().setCount(mStatusWidget, documentFeederNumber, expected);
         ++documentFeederNumber;
         return;
     }
     int total = 0;
     for (QObject* object : mQueue)
         if (!static_cast<CqvProcess*>(object)->isObsolete()) ++total;
-    int current = mStatusWidget->currentCount();
+    int current = processStatusLink().currentCount(mStatusWidget);
     if (current > total) current = 1;
-    mStatusWidget->setCount(current, total);
+    processStatusLink().setCount(mStatusWidget, current, total);
 }
 
 void CqvProcessManager::connectToUserInterface(CqvProcess* process)
 {
     if (mStatusWidget)
-        connect(process, SIGNAL(signalInitStatusWidget()), mStatusWidget, SLOT(slotInitAndConnect()),
-            Qt::UniqueConnection);
+        connect(process, SIGNAL(signalInitStatusWidget()), processStatusLink().object(mStatusWidget),
+            SLOT(slotInitAndConnect()), Qt::UniqueConnection);
     if (process->isPrintout())
         connect(process, SIGNAL(signalRemoveAllPaginorProcesses()), this,
             SLOT(slotRemoveAllPaginorProcesses()),
@@ -184,7 +184,7 @@ void CqvProcessManager::startNextProcess(CqvProcess* sender)
             int total = 0;
             for (QObject* other : mQueue)
                 if (!static_cast<CqvProcess*>(other)->isObsolete()) ++total;
-            mStatusWidget->setCount(position, total);
+            processStatusLink().setCount(mStatusWidget, position, total);
         }
         return;
     }
@@ -272,7 +272,7 @@ void CqvProcessManager::slotRemoveAllProcesses()
 
 void CqvProcessManager::slotRemoveAllPaginorProcesses()
 {
-    if (mStatusWidget) mStatusWidget->slotClearStatusWidget();
+    if (mStatusWidget) processStatusLink().clear(mStatusWidget);
     for (int i = 0; i < mQueue.size();) {
         CqvProcess* process = processAt(mQueue, i);
         if (!process->isPrintout()) {

@@ -1,7 +1,7 @@
 #include "Dialog/qvFileDialog.h"
 
 #include "Base/qvLogFile.h"
-#include "Dialog/qvRenameOptions.h"
+#include "OptionsDialog/qvRenameOptions.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>

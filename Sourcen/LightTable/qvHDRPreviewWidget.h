@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dialog/Velmora/qvPreviewWidget.h"
+#include "Preview/qvPreviewWidget.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMutex>

@@ -1,12 +1,12 @@
 #include "LightTable/qvZRXLightTableAssembly.h"
 
 #include "Base/qvSystem.h"
-#include "Dialog/qvDocContainerWidget.h"
 #include "LightTable/qvHDRPreviewWidget.h"
 #include "LightTable/qvZRXSplitter.h"
 #include "LightTable/qvZRXThumbnailGraphicsView.h"
 #include "LightTable/qvZRXThumbnailWidget.h"
 #include "LightTable/qvZRXZoomWidget.h"
+#include "Window/qvDocContainerWidget.h"
 
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QVBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dialog/qvDocumentWindow.h"
+#include "Window/qvDocumentWindow.h"
 
 class QVBoxLayout;
 

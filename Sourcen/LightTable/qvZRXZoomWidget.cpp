@@ -1,10 +1,10 @@
 #include "LightTable/qvZRXZoomWidget.h"
 
-#include "Dialog/qvDocumentWindow.h"
 #include "Image/qvBitmapBase.h"
 #include "Image/qvRectT.h"
 #include "LightTable/qvHDRPreviewWidget.h"
 #include "Render/qvCursors.h"
+#include "Window/qvDocumentWindow.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTimeLine>

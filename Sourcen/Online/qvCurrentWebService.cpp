@@ -1,12 +1,12 @@
 #include "Online/qvCurrentWebService.h"
 
 #include "Control/qvProcessBase.h" // the status widget's header names the run by pointer
-#include "Dialog/qvStatusWidget.h"
-#include "Dialog/qvWebExportLink.h"
 #include "Online/qvDropboxExport.h"
 #include "Online/qvFlickrExport.h"
 #include "Online/qvShareDialog.h"
 #include "Online/qvWebService.h"
+#include "Window/qvStatusWidget.h"
+#include "Window/qvWebExportLink.h"
 
 bool CqvCurrentWebService::isExportArmed() const
 {

@@ -2,12 +2,12 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
-#include "Dialog/qvOnlineDialogs.h"
 #include "Online/qvOnlineSupport.h"
 #include "Online/qvServiceRequest.h"
 #include "Online/qvSoftwareUpdateChecker.h"
 #include "Online/qvSoftwareupdateDialog.h"
 #include "Options/qvFilterOptions.h"
+#include "Window/qvOnlineDialogs.h"
 
 #include <QtCore/QLocale>
 

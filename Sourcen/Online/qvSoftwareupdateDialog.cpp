@@ -3,7 +3,6 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvVersion.h"
 #include "Control/qvScanResult.h"
-#include "Dialog/qvApplicationClientConnector.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Online/qvInstallerVerification.h"
 #include "Online/qvServiceRequest.h"
@@ -11,6 +10,7 @@
 #include "Render/qvCursors.h"
 #include "Widgets/qvAnimatedLabel.h"
 #include "Widgets/qvFormBuilding.h"
+#include "Window/qvApplicationClientConnector.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dialog/Velmora/qvPrintLayoutAdapter.h"
+#include "Preview/qvPrintLayoutAdapter.h"
 
 #include <QtCore/QMap>
 #include <QtCore/QObject>

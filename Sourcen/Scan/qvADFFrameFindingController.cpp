@@ -1,10 +1,9 @@
 #include "Scan/qvADFFrameFindingController.h"
 
 #include "Base/qvLogFile.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Image/qvBitmapBase.h"
 #include "Scan/qvFilmHolder.h"
+#include "Scan/qvFrameFindingLink.h"
 #include "Scan/qvFreeFrameFinder.h"
 #include "Scan/qvHolderBasedFrameFinderFilmStrip.h"
 #include "Scan/qvHolderBasedFrameFinderSlide.h"
@@ -22,16 +21,17 @@ CqvADFFrameFindingController::CqvADFFrameFindingController(
 void CqvADFFrameFindingController::initBitmapsToAnalyse()
 {
     qvDebug("Frame finding: CqvADFFrameFindingController setting up bitmaps for analysis");
-    CqvPreviewArea* area = m_previewUI ? m_previewUI->getPreviewArea() : nullptr;
+    const CqvPreviewArea* area = m_previewUI ? frameFindingLink().previewArea(m_previewUI) : nullptr;
     if (!area) return;
-    const CqvRectD whole = area->getAreaInches();
-    if (area->isZoomed(0.0)) {
+    const CqvRectD whole = frameFindingLink().areaInches(area);
+    if (frameFindingLink().isZoomed(area, 0.0)) {
         // zoomed, the preview bitmap holds the visible part; the whole page is the overview
-        m_bitmapToAnalyse = area->cloneOverviewOrInBitmap();
+        m_bitmapToAnalyse = frameFindingLink().cloneOverviewOrInBitmap(area);
     } else {
-        m_bitmapToAnalyse.reset(area->getInBitmapBlock(area->inchesRectToPreviewPixels(whole), 0));
+        m_bitmapToAnalyse.reset(frameFindingLink().inBitmapBlock(
+            area, frameFindingLink().inchesRectToPreviewPixels(area, whole), 0));
         if (m_bitmapToAnalyse) {
-            const CqvPointD ppi = area->getPixelsPerInch();
+            const CqvPointD ppi = frameFindingLink().pixelsPerInch(area);
             m_bitmapToAnalyse->setResolution(qMakePair(ppi.x, ppi.y));
         }
     }
@@ -59,8 +59,9 @@ void CqvADFFrameFindingController::runFrameFinding()
     const QVector<CqvRotatedRectD> rects = finder->getDetectedRects();
     if (!rects.isEmpty()) {
         m_result = rects.first();
-        const CqvPreviewArea* previewArea = m_previewUI ? m_previewUI->getPreviewArea() : nullptr;
-        applyOutset(m_result, previewArea ? previewArea->getAreaInches() : CqvRectD());
+        const CqvPreviewArea* previewArea
+            = m_previewUI ? frameFindingLink().previewArea(m_previewUI) : nullptr;
+        applyOutset(m_result, previewArea ? frameFindingLink().areaInches(previewArea) : CqvRectD());
     }
     finishFrameFinding();
 }

@@ -2,8 +2,6 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Filters/qvFilterGamma.h"
 #include "Filters/qvRenderSaturation.h"
 #include "Image/qvBitmapBase.h"
@@ -11,6 +9,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Options/qvRWSOptions.h"
 #include "Scan/qvFilmHolder.h"
+#include "Scan/qvFrameFindingLink.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QCoreApplication>
@@ -73,12 +72,12 @@ void CqvBaseFrameFindingController::init()
 {
     if (m_initialised) return;
     m_filmScanner = CqvFilmHolder::isFilmScannerId();
-    if (CqvPreviewArea* area = m_previewUI ? m_previewUI->getPreviewArea() : nullptr) {
-        if (CqvScanFrame* front = area->getFrontFrame()) m_templateFrame.reset(createTemplateFrame(*front));
+    if (const CqvPreviewArea* area = m_previewUI ? frameFindingLink().previewArea(m_previewUI) : nullptr) {
+        if (CqvScanFrame* front = frameFindingLink().frontFrame(area)) m_templateFrame.reset(createTemplateFrame(*front));
     }
     m_hiResPrescanFactor = options().getHiResPrescanFactor();
     // A search for a calibration target shows no progress and answers the preview manager.
-    m_it8Mode = m_previewUI && m_previewUI->isIT8FrameFinding();
+    m_it8Mode = m_previewUI && frameFindingLink().isIT8FrameFinding(m_previewUI);
     m_hiResTimer.setInterval(100);
     connect(&m_hiResTimer, &QTimer::timeout, this, &CqvBaseFrameFindingController::slotPollHiResPreview);
     connect(this, &CqvBaseFrameFindingController::signalWaitingForHiResData, this,
@@ -227,15 +226,15 @@ void CqvBaseFrameFindingController::slotBreakSearching()
 
 CqvBitmapBase* CqvBaseFrameFindingController::takeHiResPreview()
 {
-    CqvPreviewArea* area = m_previewUI ? m_previewUI->getPreviewArea() : nullptr;
-    return area ? area->getHiResPreview() : nullptr;
+    const CqvPreviewArea* area = m_previewUI ? frameFindingLink().previewArea(m_previewUI) : nullptr;
+    return area ? frameFindingLink().hiResPreview(area) : nullptr;
 }
 
 bool CqvBaseFrameFindingController::isHiResPreviewLoading() const
 {
     // The high-resolution preview grows with its prescan and is complete when that ends.
-    const CqvPreviewArea* area = m_previewUI ? m_previewUI->getPreviewArea() : nullptr;
-    return area && area->isHiResPrescanRunning();
+    const CqvPreviewArea* area = m_previewUI ? frameFindingLink().previewArea(m_previewUI) : nullptr;
+    return area && frameFindingLink().isHiResPrescanRunning(area);
 }
 
 void CqvBaseFrameFindingController::setUpBitmapsWhenReady()
@@ -281,19 +280,21 @@ void CqvBaseFrameFindingController::initBitmapsFrom(CqvBitmapBase* hiResTaken)
 {
     std::unique_ptr<CqvBitmapBase> hiRes(hiResTaken);
     qvDebug("Frame finding: CqvBaseFrameFindingController setting up bitmaps for analysis");
-    CqvPreviewArea* area = m_previewUI ? m_previewUI->getPreviewArea() : nullptr;
+    CqvPreviewArea* area = m_previewUI ? frameFindingLink().previewArea(m_previewUI) : nullptr;
     if (!area) return;
-    const CqvRectD visible = area->getVisibleAreaInches();
+    const CqvRectD visible = frameFindingLink().visibleAreaInches(area);
     if (!hiRes) {
         m_hiResPrescanFactor = 1;
         // the preview bitmap holds the visible area
-        m_bitmapToAnalyse.reset(area->getInBitmapBlock(area->inchesRectToPreviewPixels(visible), 0));
+        m_bitmapToAnalyse.reset(frameFindingLink().inBitmapBlock(
+            area, frameFindingLink().inchesRectToPreviewPixels(area, visible), 0));
         if (m_bitmapToAnalyse) {
-            const CqvPointD ppi = area->getPixelsPerInch();
+            const CqvPointD ppi = frameFindingLink().pixelsPerInch(area);
             m_bitmapToAnalyse->setResolution(qMakePair(ppi.x, ppi.y));
         }
-    } else if (area->isZoomed(0.0)) {
-        m_bitmapToAnalyse.reset(hiRes->getBlock(area->inchesRectToBitmapPixels(visible, hiRes.get()), 0));
+    } else if (frameFindingLink().isZoomed(area, 0.0)) {
+        m_bitmapToAnalyse.reset(
+            hiRes->getBlock(frameFindingLink().inchesRectToBitmapPixels(area, visible, hiRes.get()), 0));
         if (m_bitmapToAnalyse)
             m_bitmapToAnalyse->setResolution(qMakePair(hiRes->getResolutionX(), hiRes->getResolutionY()));
     } else {
@@ -313,11 +314,11 @@ void CqvBaseFrameFindingController::initBitmapsFrom(CqvBitmapBase* hiResTaken)
 void CqvBaseFrameFindingController::makeFullPrescanCopy(CqvPreviewArea& area, std::unique_ptr<CqvBitmapBase> hiRes)
 {
     m_fullPrescanCopy.reset();
-    if (!area.isZoomed(0.0) || !m_filmHolder) return;
+    if (!frameFindingLink().isZoomed(&area, 0.0) || !m_filmHolder) return;
     // the holder's reference marks may lie outside the visible part: they are searched on the
     // whole prescan
     const CqvFrameRectF marks = m_filmHolder->referenceSearchBounds();
-    const CqvRectD whole = area.getAreaInches();
+    const CqvRectD whole = frameFindingLink().areaInches(&area);
     const double left = marks.left / 25.4, top = marks.top / 25.4;
     if (!(std::min(marks.right / 25.4, whole.right) - left > 0) || !(std::min(marks.bottom / 25.4, whole.bottom) - top > 0))
         return;
@@ -328,7 +329,7 @@ void CqvBaseFrameFindingController::makeFullPrescanCopy(CqvPreviewArea& area, st
         // the overview kept when the view was zoomed in. Without one there is no whole prescan.
         // Copied under the area's lock: an IT8 run has no modal dialog that keeps the user from
         // zooming while this set-up thread reads.
-        std::unique_ptr<CqvBitmapBase> current = area.cloneOverviewOrInBitmap();
+        std::unique_ptr<CqvBitmapBase> current = frameFindingLink().cloneOverviewOrInBitmap(&area);
         if (!current || !(current->getResolutionX() > 0) || !(current->getResolutionY() > 0)) return;
         if (std::abs(current->getWidth() - whole.width() * current->getResolutionX()) > 1.0
             || std::abs(current->getHeight() - whole.height() * current->getResolutionY()) > 1.0)
@@ -431,7 +432,7 @@ void CqvBaseFrameFindingController::startFrameFinding()
 {
     resetResults();
     initSearchState();
-    if (m_previewUI) m_previewUI->showStatusMessage(QString());
+    if (m_previewUI) frameFindingLink().showStatusMessage(m_previewUI, QString());
     setProgressText(QCoreApplication::translate(
         "CqvBaseFrameFindingController", "Finding frames ...", "Label in dialog that shows frame finding animated gif"));
     runFrameFinding();
@@ -484,8 +485,9 @@ void CqvBaseFrameFindingController::applyOutset(CqvRotatedRectD& rect, const Cqv
     const double x = outset * 0.01;
     const bool fitted = x > 0 ? growRectWithinArea(rect, x, visibleArea) : shrinkRectWithinArea(rect, x, visibleArea);
     if (!fitted && m_previewUI)
-        m_previewUI->showStatusMessage(tr("Applying user specified \"Find Frames: Outset\" settings has led to an "
-                                          "unusable scan frame. Therefore, the outset setting has been adjusted."));
+        frameFindingLink().showStatusMessage(m_previewUI,
+            tr("Applying user specified \"Find Frames: Outset\" settings has led to an "
+               "unusable scan frame. Therefore, the outset setting has been adjusted."));
 }
 
 namespace {
@@ -508,11 +510,11 @@ void CqvBaseFrameFindingController::deliverResults(QVector<CqvRotatedRectD> rect
                 .arg(rects.size()));
     if (!m_previewUI) return;
     if (rects.isEmpty()) {
-        m_previewUI->slotAllFrameFinderFinished(rects, nullptr, false);
+        frameFindingLink().deliverFrames(m_previewUI, rects, nullptr, false);
         return;
     }
-    CqvPreviewArea* area = m_previewUI->getPreviewArea();
-    const CqvRectD visible = area ? area->getVisibleAreaInches() : CqvRectD();
+    const CqvPreviewArea* area = frameFindingLink().previewArea(m_previewUI);
+    const CqvRectD visible = area ? frameFindingLink().visibleAreaInches(area) : CqvRectD();
     for (int i = 0; i < rects.size(); ++i) {
         logRect(QStringLiteral("Found rect %1           ").arg(i + 1), rects[i]);
         applyOutset(rects[i], visible);
@@ -522,12 +524,12 @@ void CqvBaseFrameFindingController::deliverResults(QVector<CqvRotatedRectD> rect
     m_resultsDelivered = true;
     setProgressText(QCoreApplication::translate(
         "CqvBaseFrameFindingController", "Creating frames ...", "Label in dialog that shows frame finding animated gif"));
-    m_previewUI->slotAllFrameFinderFinished(rects, m_templateFrame.get(), first);
+    frameFindingLink().deliverFrames(m_previewUI, rects, m_templateFrame.get(), first);
     closeProgressDialog();
     // Every frame, the ones kept beside the new frames included, asks for its output again.
     if (area)
-        for (size_t i = 0; i < area->getScanFrameCount(); ++i)
-            if (CqvScanFrame* frame = area->getScanFrame(int(i))) frame->updateRegion();
+        for (size_t i = 0; i < frameFindingLink().scanFrameCount(area); ++i)
+            if (CqvScanFrame* frame = frameFindingLink().scanFrame(area, int(i))) frame->updateRegion();
 }
 
 void CqvBaseFrameFindingController::slotWaitingForHiResData(bool startWaiting)

@@ -1,8 +1,8 @@
 #include "Scan/qvBaseFrameFindingController.h"
 
-#include "Dialog/qvPreviewUI.h"
 #include "Scan/qvFFAnalyseWindow.h"
 #include "Scan/qvFrameFindingGraphicsView.h"
+#include "Scan/qvFrameFindingLink.h"
 #include "Widgets/qvAnimatedLabel.h"
 
 #include <QtCore/QCoreApplication>
@@ -72,7 +72,7 @@ void CqvBaseFrameFindingController::showProgressDialog(bool initial)
     // centred a little above the middle of the window that ordered the search: the analysis
     // window's picture for its runs
     QWidget* reference = !initial && m_analyseWindow ? m_analyseWindow->graphicsView() : nullptr;
-    if (!reference && m_previewUI) reference = m_previewUI->getMainWidget();
+    if (!reference && m_previewUI) reference = frameFindingLink().mainWidget(m_previewUI);
     if (reference) {
         const QPoint centre = reference->rect().center();
         dialog->move(reference->mapToGlobal(

@@ -1,8 +1,7 @@
 #include "Scan/qvFreeFrameFindingController.h"
 
 #include "Base/qvLogFile.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
-#include "Dialog/qvPreviewUI.h"
+#include "Scan/qvFrameFindingLink.h"
 #include "Scan/qvFreeFrameFinder.h"
 
 #include <QtCore/QThread>
@@ -43,9 +42,9 @@ void CqvFreeFrameFindingController::runFrameFinding()
 void CqvFreeFrameFindingController::slotFrameFindingFinished(QVector<CqvRotatedRectD> detectedRects)
 {
     emit signalOneFrameFinderFinished();
-    const CqvPreviewArea* area = m_previewUI ? m_previewUI->getPreviewArea() : nullptr;
+    const CqvPreviewArea* area = m_previewUI ? frameFindingLink().previewArea(m_previewUI) : nullptr;
     if (area) {
-        const CqvRectD prescan = area->getAreaInches();
+        const CqvRectD prescan = frameFindingLink().areaInches(area);
         for (const CqvRotatedRectD& rect : detectedRects)
             if (rect.boundingRect().isInside(prescan)) m_results.append(rect);
     }

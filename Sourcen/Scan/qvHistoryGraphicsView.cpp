@@ -3,8 +3,8 @@
 #include "Base/qvLogFile.h"
 #include "Control/qvControlId.h"
 #include "Control/qvFilterBase.h"
-#include "Dialog/qvDockWidget.h"
 #include "Filters/qvFilterInterfaceQLR.h"
+#include "Scan/qvFramePreviewLink.h"
 #include "Scan/qvHistoryFilterNames.h"
 #include "Scan/qvHistoryItem.h"
 #include "Scan/qvHistoryModel.h"
@@ -374,7 +374,8 @@ void CqvHistoryGraphicsView::releasePanel(int filterName) const
 {
     CqvScanFrame* f = frame();
     if (!f) return;
-    if (CqvDockWidget* panel = f->getDockWidgetFromFilterName(filterName)) panel->setAutoActivateSuppressed(false);
+    if (CqvDockWidget* panel = f->getDockWidgetFromFilterName(filterName))
+        framePreviewLink().setAutoActivateSuppressed(panel, false);
 }
 
 void CqvHistoryGraphicsView::mousePressEvent(QMouseEvent* event)
@@ -696,7 +697,7 @@ void CqvHistoryGraphicsView::switchLinkedFilterNames(int panelName, bool on)
         if (!panel) return;
         // The pipette's entries belong to the histogram panel alone.
         if (mModel->containsFilterName(kHistoryPipette)) {
-            panel->setAutoActivateSuppressed(true);
+            framePreviewLink().setAutoActivateSuppressed(panel, true);
             switchName(kHistoryPipette);
         }
         other = f->getDockWidgetFromFilterName(kHistoryGradation);
@@ -709,8 +710,8 @@ void CqvHistoryGraphicsView::switchLinkedFilterNames(int panelName, bool on)
     }
     // The automatic's entries belong to both panels.
     if (!mModel->containsFilterName(kHistoryAutomatic)) return;
-    panel->setAutoActivateSuppressed(true);
-    if (other) other->setAutoActivateSuppressed(true);
+    framePreviewLink().setAutoActivateSuppressed(panel, true);
+    if (other) framePreviewLink().setAutoActivateSuppressed(other, true);
     switchName(kHistoryAutomatic);
 }
 

@@ -3,16 +3,14 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvParameterSet.h"
 #include "Base/qvPreferences.h"
+#include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
-#include "Dialog/Velmora/qvGlobalFrameList.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
-#include "Dialog/qvGuiHelpers.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Image/qvBitmapBase.h"
 #include "Image/qvBitmapHead.h"
 #include "Options/qvFilterOptions.h"
 #include "Scan/qvFFAnalyseWindow.h"
 #include "Scan/qvFilmHolder.h"
+#include "Scan/qvFrameFindingLink.h"
 #include "Scan/qvHolderBasedAnalyseFrameFinders.h"
 #include "Scan/qvHolderBasedFFAlgorithmSettings.h"
 #include "Scan/qvHolderBasedFrameFinderDia6.h"
@@ -102,10 +100,9 @@ void CqvHolderBasedFrameFindingController::setVisibleArea(const CqvRectD& areaIn
 {
     CqvBaseFrameFindingController::setVisibleArea(areaInches);
     if (!NqvSystem::isImageFileMode() || !m_filmHolder) return;
-    const SqvSourceInfo* info
-        = CqvSingleton<CqvGlobalFrameList>::instance().sourceInfo(CqvGlobalFrameList::kCurrentIndex);
-    if (!info) return;
-    const SqvRawImageTransform t = rawImageTransform(info->head);
+    const CqvBitmapHead* head = frameFindingLink().currentSourceHead();
+    if (!head) return;
+    const SqvRawImageTransform t = rawImageTransform(*head);
     m_filmHolder->transform(t.holderToImage, t.quarterTurns, t.mirrorSign);
 }
 
@@ -185,7 +182,8 @@ void CqvHolderBasedFrameFindingController::startFrameFinding()
     prepareAnalysisBitmaps();
     m_analyseWindow->updateResolution();
     QRect geometry = m_analyseWindow->geometry();
-    if (m_previewUI) m_previewUI->getStoredGeometry(QStringLiteral("HBFFAnalyzeWindow"), geometry);
+    if (m_previewUI)
+        frameFindingLink().storedGeometry(m_previewUI, QStringLiteral("HBFFAnalyzeWindow"), geometry);
     m_analyseWindow->restoreGeometryAndState(geometry);
     m_analyseWindow->show();
     closeProgressDialog();
@@ -223,7 +221,8 @@ void CqvHolderBasedFrameFindingController::slotAnalysisBitmapSetupComplete()
 
 void CqvHolderBasedFrameFindingController::analyseWindowClosed(const QRect& geometry)
 {
-    if (m_previewUI) m_previewUI->storeGeometry(QStringLiteral("HBFFAnalyzeWindow"), geometry);
+    if (m_previewUI)
+        frameFindingLink().storeGeometry(m_previewUI, QStringLiteral("HBFFAnalyzeWindow"), geometry);
     m_analyseWindow = nullptr;
     m_algorithmSettings->setAnalyseWindow(nullptr);
     if (m_analysisSetupRunning) return; // finishes when the set-up thread reports
@@ -281,8 +280,8 @@ void CqvHolderBasedFrameFindingController::raisePlacementWarning()
     if (NqvSystem::isImageFileMode() || m_analysisMode || m_referenceMessage.isEmpty()) return;
     const QString prescanFile = CqvSingleton<CqvFilterOptions>::instance().getPreviewFilePath(false) + ".psd";
     const bool prescanDone = prescanFile == ".psd" || QFileInfo::exists(prescanFile);
-    const CqvPreviewArea* area = m_previewUI ? m_previewUI->getPreviewArea() : nullptr;
-    const bool zoomed = area && area->isZoomed(0.0);
+    const CqvPreviewArea* area = m_previewUI ? frameFindingLink().previewArea(m_previewUI) : nullptr;
+    const bool zoomed = area && frameFindingLink().isZoomed(area, 0.0);
     QString head, detail;
     bool withPrescanOption = false;
     if (prescanDone) {
@@ -353,16 +352,19 @@ void CqvHolderBasedFrameFindingController::startFrameFindingWithAnalysis()
 
 bool CqvHolderBasedFrameFindingController::checkVisibleArea()
 {
-    const CqvPreviewArea* area = m_previewUI ? m_previewUI->getPreviewArea() : nullptr;
+    const CqvPreviewArea* area = m_previewUI ? frameFindingLink().previewArea(m_previewUI) : nullptr;
     const CqvFrameRectList frames = getHolderFrames();
-    if (area && area->isZoomed(0.0) && !m_analysisMode && !frames.isEmpty() && m_bitmapToAnalyse) {
+    if (area && frameFindingLink().isZoomed(area, 0.0) && !m_analysisMode && !frames.isEmpty()
+        && m_bitmapToAnalyse) {
         const CqvFrameRectF a = orderedMm(frames.first());
         const double aw = a.right - a.left, ah = a.bottom - a.top;
-        QWidget* parent = m_previewUI->getMainWidget();
+        QWidget* parent = frameFindingLink().mainWidget(m_previewUI);
         const QString icon = QStringLiteral(":/QV8_items/Logos/warning.png");
         if (m_bitmapToAnalyse->getWidth() < mmToPixelsX(aw) || m_bitmapToAnalyse->getHeight() < mmToPixelsY(ah)) {
-            showMessageBox(parent, tr("Information"), tr("Visible area too small!") + QString(23, ' '),
-                tr("The film holder based frame finding searches on a predefined area of size (%1/%2) mm. The size of "
+            frameFindingLink().showMessage(parent, tr("Information"),
+                tr("Visible area too small!") + QString(23, ' '),
+                tr("The film holder based frame finding searches on a predefined area of size (%1/%2) mm. "
+                   "The size of "
                    "the currently visible area is only (%3/%4) mm and therefore can not be used.")
                         .arg(aw, 0, 'g')
                         .arg(ah, 0, 'g')
@@ -379,8 +381,10 @@ bool CqvHolderBasedFrameFindingController::checkVisibleArea()
                 && r.bottom <= float(visible.bottom))
                 return true;
         }
-        showMessageBox(parent, tr("Information"), tr("Visible area contains no valid data!") + QString(23, ' '),
-            tr("The film holder based frame finding searches on a predefined area of size (%1/%2) mm. The currently "
+        frameFindingLink().showMessage(parent, tr("Information"),
+            tr("Visible area contains no valid data!") + QString(23, ' '),
+            tr("The film holder based frame finding searches on a predefined area of size (%1/%2) mm. The "
+               "currently "
                "visible area does not contain an area of this size and therefore can not be used.")
                     .arg(aw, 0, 'g')
                     .arg(ah, 0, 'g')

@@ -6,8 +6,8 @@
 #include "Colour/qvEngineList.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
-#include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Options/qvFilterOptions.h"
+#include "Scan/qvFramePreviewLink.h"
 #include "Scan/qvScanFrameInfo.h"
 
 namespace {
@@ -54,7 +54,7 @@ CqvProfileBase CqvScanFrame::inputProfileForFilmType(bool kodachrome) const
     CqvFilterOptions& o = options();
     // A frame of an image file that no preview shows takes the profile its source came with.
     if (NqvSystem::isImageFileMode() && !mPreviewArea) {
-        const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+        const CqvFramePreviewLink& list = framePreviewLink();
         const int index = list.indexOfSource(mInputFileName.mid(5));
         CqvProfileBase profile;
         if (index >= 0) profile.setFile(list.inputProfilePath(kodachrome ? 2 : 1, index), true);

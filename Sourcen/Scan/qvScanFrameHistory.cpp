@@ -3,20 +3,20 @@
 #include "Scan/qvScanFrame.h"
 
 #include "Base/qvLogFile.h"
-#include "Dialog/qvDockWidget.h"
 #include "Control/qvControlId.h"
+#include "Scan/qvFramePreviewLink.h"
 #include "Scan/qvHistoryFilterNames.h"
 
 namespace {
 // A panel the user holds is left as it is.
 bool switchable(const CqvDockWidget* panel)
 {
-    return panel && !panel->isAutoActivateSuppressed();
+    return panel && !framePreviewLink().isAutoActivateSuppressed(panel);
 }
 
 void switchOnOff(CqvDockWidget* panel, bool on)
 {
-    if (panel->isActive() != on) panel->slotToggleActive();
+    if (framePreviewLink().isActive(panel) != on) framePreviewLink().slotToggleActive(panel);
 }
 } // namespace
 
@@ -66,9 +66,9 @@ void CqvScanFrame::updatePanelActivation(int filterName)
     CqvDockWidget* panel = getDockWidgetFromFilterName(filterName);
     if (!panel) return;
     const int n = count(filterName);
-    if (n < 0 || (n > 0 && panel->isActive())) return;
+    if (n < 0 || (n > 0 && framePreviewLink().isActive(panel))) return;
     // The Mezwara panel is never switched by the history.
-    if (panel->isAutoActivateSuppressed() || filterName == kHistoryMZWR) return;
+    if (framePreviewLink().isAutoActivateSuppressed(panel) || filterName == kHistoryMZWR) return;
     switchOnOff(panel, n > 0);
 }
 
@@ -76,17 +76,18 @@ void CqvScanFrame::showPanelOfFilterName(int filterName)
 {
     CqvDockWidget* panel = getDockWidgetFromFilterName(filterName);
     if (!panel) return;
-    if (QWidget* parent = panel->parentWidget())
-        for (CqvDockWidget* other : parent->findChildren<CqvDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (other != panel && other->isMarked()) other->setMarked(false);
-    panel->setMarked(true);
-    panel->setExpanded(true);
+    const CqvFramePreviewLink& panels = framePreviewLink();
+    for (CqvDockWidget* other : panels.siblingFilterPanels(panel))
+        if (other != panel && panels.isMarked(other)) panels.setMarked(other, false);
+    panels.setMarked(panel, true);
+    panels.setExpanded(panel, true);
 }
 
 QAction* CqvScanFrame::getPipetteAction(const QString& controlID, bool* checked) const
 {
-    const auto* dock = qobject_cast<CqvDockWidget*>(getDockWidget(NqvControlId::getDialogName(controlID, 0)));
-    QAction* action = dock ? dock->getActivateAction() : nullptr;
-    if (checked) *checked = action && dock->isActive();
+    const CqvFramePreviewLink& panels = framePreviewLink();
+    CqvDockWidget* dock = panels.asFilterPanel(getDockWidget(NqvControlId::getDialogName(controlID, 0)));
+    QAction* action = dock ? panels.getActivateAction(dock) : nullptr;
+    if (checked) *checked = action && panels.isActive(dock);
     return action;
 }

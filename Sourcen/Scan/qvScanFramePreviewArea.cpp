@@ -2,9 +2,9 @@
 
 #include "Base/qvLogFile.h"
 #include "Base/qvSystem.h"
-#include "Dialog/Velmora/qvGlobalFrameList.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Image/qvBitmapHead.h"
 #include "Options/qvFilterOptions.h"
+#include "Scan/qvFramePreviewLink.h"
 
 #include <QtCore/QReadLocker>
 
@@ -15,7 +15,7 @@
 // What the frame learns from the preview area that shows it, the one thing it tells the
 // global frame list through it, and what it asks that list (a source switch under way, the
 // colour of its image file). Both sit above the frames; only this file of the frame reaches
-// them.
+// them, through the link that their layer registers.
 
 void CqvScanFrame::setPreviewArea(CqvPreviewArea* area)
 {
@@ -23,7 +23,7 @@ void CqvScanFrame::setPreviewArea(CqvPreviewArea* area)
     if (!area) return;
     const int scannerID = NqvSystem::isImageFileMode()
         ? int(CqvSingleton<CqvFilterOptions>::instance().getVendorAndScannerID_Import())
-        : area->getScannerHelper().getModelId();
+        : framePreviewLink().getScannerModelId(area);
     if (scannerID != mInfo.getScannerID()) {
         mInfo.setScannerID(scannerID);
         sendFrameInfoToFilters();
@@ -33,34 +33,34 @@ void CqvScanFrame::setPreviewArea(CqvPreviewArea* area)
 void CqvScanFrame::refreshGlobalFrameListEntry()
 {
     if (!mPreviewArea) return;
-    const int row = mPreviewArea->getGlobalFrameListIndex(this);
-    if (row == CqvGlobalFrameList::kNoSource) return;
-    CqvSingleton<CqvGlobalFrameList>::instance().copyFrameSettingsToEntry(this, row);
+    const int row = framePreviewLink().getGlobalFrameListIndex(mPreviewArea, this);
+    if (row == CqvFramePreviewLink::kNoSource) return;
+    framePreviewLink().copyFrameSettingsToEntry(this, row);
 }
 
 bool CqvScanFrame::isFrontFrame() const
 {
-    return mPreviewArea && mPreviewArea->getFrontFrame() == this;
+    return mPreviewArea && framePreviewLink().getFrontFrame(mPreviewArea) == this;
 }
 
 bool CqvScanFrame::isSoftProofShownInPreviewArea() const
 {
-    return mPreviewArea && mPreviewArea->isSoftProofShown();
+    return mPreviewArea && framePreviewLink().isSoftProofShown(mPreviewArea);
 }
 
 void CqvScanFrame::registerFilterActionInPreviewArea(const QString& name, int type)
 {
-    if (mPreviewArea) mPreviewArea->slotRegisterFilterAction(name, type);
+    if (mPreviewArea) framePreviewLink().slotRegisterFilterAction(mPreviewArea, name, type);
 }
 
 void CqvScanFrame::switchOffSoftProofInPreviewArea()
 {
-    if (mPreviewArea) mPreviewArea->setSoftProofShown(false);
+    if (mPreviewArea) framePreviewLink().setSoftProofShown(mPreviewArea, false);
 }
 
 bool CqvScanFrame::isGlobalSourceSwitchInProgress() const
 {
-    return CqvSingleton<CqvGlobalFrameList>::instance().sourceSwitchInProgress();
+    return framePreviewLink().sourceSwitchInProgress();
 }
 
 CqvRectD CqvScanFrame::getBitmap100AreaInches() const
@@ -75,52 +75,53 @@ CqvRectD CqvScanFrame::getBitmap100AreaInches() const
     const QPair<double, double> origin = bitmap->getOrigin();
     const CqvRectD widened(origin.first - pixelX, origin.second - pixelY,
         origin.first + (bitmap->getWidth() + 1) * pixelX, origin.second + (bitmap->getHeight() + 1) * pixelY);
-    return mPreviewArea->getAreaInches().clip(widened);
+    return framePreviewLink().getAreaInches(mPreviewArea).clip(widened);
 }
 
 bool CqvScanFrame::isGlobalFrameListSourceColour() const
 {
-    const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+    const CqvFramePreviewLink& list = framePreviewLink();
     // The input file name carries its "file:" prefix.
     const int index = list.indexOfSource(mInputFileName.mid(5));
-    const SqvSourceInfo* info = index >= 0 ? list.sourceInfo(index) : nullptr;
-    return info && info->head.getColorMode() != EqvColorMode_Gray;
+    const CqvBitmapHead* head = index >= 0 ? list.sourceHead(index) : nullptr;
+    return head && head->getColorMode() != EqvColorMode_Gray;
 }
 
 void CqvScanFrame::slotQueuedPreview100FullAreaStateChanged(bool start)
 {
-    if (mPreviewArea) mPreviewArea->setWaitState(start);
+    if (mPreviewArea) framePreviewLink().setWaitState(mPreviewArea, start);
 }
 
 double CqvScanFrame::previewAreaDefaultRes() const
 {
-    return mPreviewArea ? mPreviewArea->getDefaultRes() : 72.0;
+    return mPreviewArea ? framePreviewLink().getDefaultRes(mPreviewArea) : 72.0;
 }
 
 CqvRectD CqvScanFrame::previewAreaDefaultFrameRect() const
 {
-    return mPreviewArea ? mPreviewArea->getDefaultFrameRect() : CqvRectD();
+    return mPreviewArea ? framePreviewLink().getDefaultFrameRect(mPreviewArea) : CqvRectD();
 }
 
 int CqvScanFrame::getScanResolutionDPI() const
 {
     if (!NqvSystem::isImageFileMode()) return int(mScale.width * mOutResDPI);
     if (!mPreviewArea) return 72;
-    const std::vector<double> resolutions = mPreviewArea->getScannerResolutions();
+    const std::vector<double> resolutions = framePreviewLink().getScannerResolutions(mPreviewArea);
     return resolutions.empty() ? 72 : int(resolutions.front());
 }
 
 CqvRect CqvScanFrame::getPixelRect(bool bounding) const
 {
     if (!mPreviewArea) return CqvRect();
-    return mPreviewArea->inchesRectToPreviewPixels(bounding ? mAreaInches.boundingRect() : mAreaInches.rect());
+    return framePreviewLink().inchesRectToPreviewPixels(
+        mPreviewArea, bounding ? mAreaInches.boundingRect() : mAreaInches.rect());
 }
 
 CqvRectD CqvScanFrame::getAreaInPreview() const
 {
     if (!mPreviewArea) return CqvRectD();
-    const CqvRectD visible = mPreviewArea->getVisibleAreaInches();
-    const CqvPointD s = mPreviewArea->getPixelsPerInch();
+    const CqvRectD visible = framePreviewLink().getVisibleAreaInches(mPreviewArea);
+    const CqvPointD s = framePreviewLink().getPixelsPerInch(mPreviewArea);
     const CqvRectD a = mAreaInches.rect();
     const CqvRectD r((a.left - visible.left) * s.x, (a.top - visible.top) * s.y, (a.right - visible.left) * s.x,
         (a.bottom - visible.top) * s.y);
@@ -130,7 +131,7 @@ CqvRectD CqvScanFrame::getAreaInPreview() const
 
 bool CqvScanFrame::isAreaVisible() const
 {
-    return mPreviewArea && isAreaIntersecting(mPreviewArea->getVisibleAreaInches());
+    return mPreviewArea && isAreaIntersecting(framePreviewLink().getVisibleAreaInches(mPreviewArea));
 }
 
 bool CqvScanFrame::isAreaInsideBitmap100() const
@@ -153,52 +154,54 @@ CqvRect CqvScanFrame::getPreviewRect(bool bounding, bool clipped) const
 {
     if (!mPreviewArea) return CqvRect();
     const CqvRect rect = getPixelRect(bounding);
-    return clipped ? mPreviewArea->clampRectToBitmap(rect) : rect;
+    return clipped ? framePreviewLink().clampRectToBitmap(mPreviewArea, rect) : rect;
 }
 
 void CqvScanFrame::passImageToPreviewArea(const QImage& image)
 {
-    if (mPreviewArea) mPreviewArea->historySetOriginalThumbnail(image);
+    if (mPreviewArea) framePreviewLink().historySetOriginalThumbnail(mPreviewArea, image);
 }
 
 void CqvScanFrame::updatePreviewPipette()
 {
-    if (mPreviewArea && getControl()) mPreviewArea->updatePerformedAutoPip();
+    if (mPreviewArea && getControl()) framePreviewLink().updatePerformedAutoPip(mPreviewArea);
 }
 
 bool CqvScanFrame::isPreview100Processing() const
 {
-    return mPreviewArea && mPreviewArea->isPreview100Shown() && !mPreviewArea->getPreview100Area().isEmpty();
+    return mPreviewArea && framePreviewLink().isPreview100Shown(mPreviewArea)
+        && !framePreviewLink().getPreview100Area(mPreviewArea).isEmpty();
 }
 
 bool CqvScanFrame::isPreviewPrescanRunning() const
 {
-    return mPreviewArea && mPreviewArea->isPrescanRunning();
+    return mPreviewArea && framePreviewLink().isPrescanRunning(mPreviewArea);
 }
 
 bool CqvScanFrame::isPreviewZoomed() const
 {
-    return mPreviewArea && mPreviewArea->isZoomed(0.0);
+    return mPreviewArea && framePreviewLink().isZoomed(mPreviewArea, 0.0);
 }
 
 QRegion CqvScanFrame::previewScannedRegion() const
 {
-    return mPreviewArea ? mPreviewArea->getInBitmapValidRegion() : QRegion();
+    return mPreviewArea ? framePreviewLink().getInBitmapValidRegion(mPreviewArea) : QRegion();
 }
 
 CqvBitmapBase* CqvScanFrame::createPreviewOutBitmap() const
 {
-    return mPreviewArea ? mPreviewArea->createFrameOutBitmap() : nullptr;
+    return mPreviewArea ? framePreviewLink().createFrameOutBitmap(mPreviewArea) : nullptr;
 }
 
 bool CqvScanFrame::previewAreaShowsBitmap() const
 {
-    return mPreviewArea && mPreviewArea->getInBitmapSize().width > 0 && mPreviewArea->getInBitmapSize().height > 0;
+    return mPreviewArea && framePreviewLink().getInBitmapSize(mPreviewArea).width > 0
+        && framePreviewLink().getInBitmapSize(mPreviewArea).height > 0;
 }
 
 bool CqvScanFrame::isPreview100AreaSet() const
 {
-    return mPreviewArea && !mPreviewArea->getPreview100Area().isEmpty();
+    return mPreviewArea && !framePreviewLink().getPreview100Area(mPreviewArea).isEmpty();
 }
 
 bool CqvScanFrame::histogramConditionsHold() const
@@ -214,8 +217,8 @@ void CqvScanFrame::prepareBlocksForRun(
 {
     mainBlock = irBlock = nullptr;
     if (!mPreviewArea) return;
-    const CqvRectD exact = mPreviewArea->getPreview100Area();
-    if (exact.width() > 0.0 && exact.height() > 0.0 && mPreviewArea->isPreview100Shown())
+    const CqvRectD exact = framePreviewLink().getPreview100Area(mPreviewArea);
+    if (exact.width() > 0.0 && exact.height() > 0.0 && framePreviewLink().isPreview100Shown(mPreviewArea))
         prepareFull100BitmapBlocksForRun(previewAreaWorkRectInches(), mainBlock, irBlock, border);
     else
         prepareBitmapBlocksForRun(rect, mainBlock, irBlock, border);
@@ -227,25 +230,26 @@ void CqvScanFrame::prepareBitmapBlocksForRun(
     mainBlock = irBlock = nullptr;
     if (!mPreviewArea) return;
     mMainBlockFromDeepstack = false;
-    if (mDeepstack && mPreviewArea->hasInBitmapDeepstack()) {
-        mainBlock = mPreviewArea->getDeepstackBitmapBlock(rect, border);
+    if (mDeepstack && framePreviewLink().hasInBitmapDeepstack(mPreviewArea)) {
+        mainBlock = framePreviewLink().getDeepstackBitmapBlock(mPreviewArea, rect, border);
         mMainBlockFromDeepstack = mainBlock != nullptr;
     }
     if (!mainBlock) {
-        mainBlock = mPreviewArea->getInBitmapBlock(rect, border);
+        mainBlock = framePreviewLink().getInBitmapBlock(mPreviewArea, rect, border);
         if (!mainBlock) {
             qvDebug("CqvScanFrame::prepareBitmapBlocksForRun : Error: Could not copy block from preview area!");
             mIRBlockPresent = false;
             return;
         }
     }
-    if (mPreviewArea->hasInBitmapIR()) irBlock = mPreviewArea->getIRBitmapBlock(rect, border);
+    if (framePreviewLink().hasInBitmapIR(mPreviewArea))
+        irBlock = framePreviewLink().getIRBitmapBlock(mPreviewArea, rect, border);
     mIRBlockPresent = irBlock != nullptr;
 }
 
 CqvRectD CqvScanFrame::previewAreaWorkRectInches() const
 {
-    return mPreviewArea ? mPreviewArea->getFrontFrameZoomRect() : CqvRectD();
+    return mPreviewArea ? framePreviewLink().getFrontFrameZoomRect(mPreviewArea) : CqvRectD();
 }
 
 namespace {
@@ -266,7 +270,7 @@ bool CqvScanFrame::getMeanPixels100(int radius, bool fromDeepstack, const CqvPoi
     if (!mPreviewArea) return false;
     const QPair<double, double> resolution = fromDeepstack ? getBitmapDeepstackResolution() : getBitmap100Resolution();
     if (resolution.first == 0.0 || resolution.second == 0.0) return false;
-    const CqvRectD area100 = mPreviewArea->getPreview100Area();
+    const CqvRectD area100 = framePreviewLink().getPreview100Area(mPreviewArea);
     const double x = (position.x - area100.left) * resolution.first;
     const double y = (position.y - area100.top) * resolution.second;
     // Far outside every bitmap: no square to read.
@@ -294,18 +298,18 @@ bool CqvScanFrame::getMeanPixels100(int radius, bool fromDeepstack, const CqvPoi
 
 double CqvScanFrame::globalFrameListSourceResolution(const QString& path)
 {
-    const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+    const CqvFramePreviewLink& list = framePreviewLink();
     const int index = list.indexOfSource(path);
-    const SqvSourceInfo* info = index >= 0 ? list.sourceInfo(index) : nullptr;
-    return info ? info->head.getResolutionX() : 0.0;
+    const CqvBitmapHead* head = index >= 0 ? list.sourceHead(index) : nullptr;
+    return head ? head->getResolutionX() : 0.0;
 }
 
 QString CqvScanFrame::uniqueNameInPreviewArea(const QString& name) const
 {
     if (!mPreviewArea) return name;
     auto taken = [this](const QString& candidate) {
-        for (size_t i = 0; i < mPreviewArea->getScanFrameCount(); ++i) {
-            const CqvScanFrame* frame = mPreviewArea->getScanFrame(int(i));
+        for (size_t i = 0; i < framePreviewLink().getScanFrameCount(mPreviewArea); ++i) {
+            const CqvScanFrame* frame = framePreviewLink().getScanFrame(mPreviewArea, int(i));
             if (frame && frame != this && frame->getName() == candidate) return true;
         }
         return false;
@@ -317,60 +321,60 @@ QString CqvScanFrame::uniqueNameInPreviewArea(const QString& name) const
 
 int CqvScanFrame::previewViewRotation() const
 {
-    return mPreviewArea ? mPreviewArea->getPreviewQuarterTurns() : 0;
+    return mPreviewArea ? framePreviewLink().getPreviewQuarterTurns(mPreviewArea) : 0;
 }
 
 bool CqvScanFrame::previewViewMirroring() const
 {
-    return mPreviewArea && mPreviewArea->isPreviewFlippedH();
+    return mPreviewArea && framePreviewLink().isPreviewFlippedH(mPreviewArea);
 }
 
 double CqvScanFrame::previewDisplayResolution() const
 {
     // The preview bitmap spans the visible area, so its pixels per inch are the shown bitmap's
     // resolution.
-    const double resolution = mPreviewArea ? mPreviewArea->getPixelsPerInch().x : 0.0;
+    const double resolution = mPreviewArea ? framePreviewLink().getPixelsPerInch(mPreviewArea).x : 0.0;
     return resolution > 0.0 ? resolution : 72.0;
 }
 
 int CqvScanFrame::globalFrameListIndex() const
 {
-    return mPreviewArea ? mPreviewArea->getGlobalFrameListIndex(this) : CqvGlobalFrameList::kNoSource;
+    return mPreviewArea ? framePreviewLink().getGlobalFrameListIndex(mPreviewArea, this)
+                        : CqvFramePreviewLink::kNoSource;
 }
 
 void CqvScanFrame::giveJobManagerThumbnailToGlobalFrameList(int index, const QImage& image) const
 {
     // The list ignores a row outside its range.
-    CqvSingleton<CqvGlobalFrameList>::instance().setEntryThumbnail(index, image);
+    framePreviewLink().setEntryThumbnail(index, image);
 }
 
 void CqvScanFrame::reselectInPreviewArea()
 {
     if (!mPreviewArea) return;
-    mPreviewArea->activateScanFrame(nullptr, false);
-    mPreviewArea->activateScanFrame(this, true);
+    framePreviewLink().activateScanFrame(mPreviewArea, nullptr, false);
+    framePreviewLink().activateScanFrame(mPreviewArea, this, true);
 }
 
 QImage CqvScanFrame::globalFrameListImage() const
 {
-    const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+    const CqvFramePreviewLink& list = framePreviewLink();
     const int row = list.indexOfScanFrame(this);
     QImage image = row >= 0 ? list.entryThumbnail(row) : QImage();
     if (!image.isNull()) return image;
-    const SqvSourceInfo* info = list.sourceInfoOfScanFrame(this);
-    return info && info->bitmap ? info->bitmap->toQImage() : QImage();
+    return list.sourceImageOfScanFrame(this);
 }
 
 CqvBitmapBase* CqvScanFrame::copyBitmapForAutomatics(CqvPolygonD& polygon) const
 {
     polygon = CqvPolygonD();
     if (!mPreviewArea) return nullptr;
-    if (!mPreviewArea->getPreview100Area().isEmpty()) {
+    if (!framePreviewLink().getPreview100Area(mPreviewArea).isEmpty()) {
         // The exact preview measures the front frame's full-resolution block.
-        const CqvScanFrame* front = mPreviewArea->getFrontFrame();
+        const CqvScanFrame* front = framePreviewLink().getFrontFrame(mPreviewArea);
         return front ? front->copyFrameAreaBlock(polygon) : nullptr;
     }
-    const QRegion valid = mPreviewArea->getInBitmapValidRegion();
+    const QRegion valid = framePreviewLink().getInBitmapValidRegion(mPreviewArea);
     if (valid.isEmpty()) return nullptr;
     const QRect first = *valid.begin();
     const CqvRect bounds = getPixelRect(true);
@@ -378,14 +382,16 @@ CqvBitmapBase* CqvScanFrame::copyBitmapForAutomatics(CqvPolygonD& polygon) const
         std::min(bounds.right, first.right() + 1), std::min(bounds.bottom, first.bottom() + 1));
     if (rect.right <= rect.left || rect.bottom <= rect.top) return nullptr;
     CqvBitmapBase* block = nullptr;
-    if (mDeepstack && mPreviewArea->hasInBitmapDeepstack()) block = mPreviewArea->getDeepstackBitmapBlock(rect, 0);
-    if (!block) block = mPreviewArea->getInBitmapBlock(rect, 0);
+    if (mDeepstack && framePreviewLink().hasInBitmapDeepstack(mPreviewArea))
+        block = framePreviewLink().getDeepstackBitmapBlock(mPreviewArea, rect, 0);
+    if (!block) block = framePreviewLink().getInBitmapBlock(mPreviewArea, rect, 0);
     if (!block) return nullptr;
-    const CqvPointD scale = mPreviewArea->getPixelsPerInch();
-    const CqvRectD visible = mPreviewArea->getVisibleAreaInches();
+    const CqvPointD scale = framePreviewLink().getPixelsPerInch(mPreviewArea);
+    const CqvRectD visible = framePreviewLink().getVisibleAreaInches(mPreviewArea);
     const CqvPolygonD corners = mAreaInches.cornerPoints();
     for (const CqvPointD& corner : corners.points()) {
-        const CqvPointD p = CqvPreviewArea::inchesToPixel(corner, scale, CqvPointD(visible.left, visible.top));
+        const CqvPointD p
+            = framePreviewLink().inchesToPixel(corner, scale, CqvPointD(visible.left, visible.top));
         polygon.append(CqvPointD(p.x - rect.left, p.y - rect.top));
     }
     return block;

@@ -4,8 +4,7 @@
 
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
-#include "Dialog/qvDockWidget.h"
+#include "Scan/qvFramePreviewLink.h"
 #include "Scan/qvHistoryFilterNames.h"
 #include "Scan/qvUndoCommand_CloneProcotolClick.h"
 #include "Scan/qvUndoCommand_DefectMarkerMask.h"
@@ -31,7 +30,9 @@ SqvScanDimensions currentDimensions(const CqvScanFrame& frame)
 // The panel's dialog name: its control ID (object name) with its dialog number.
 QString dialogNameOf(const CqvBaseDockWidget* dockWidget)
 {
-    return dockWidget ? NqvControlId::getDialogName(dockWidget->objectName(), dockWidget->getIndex()) : QString();
+    return dockWidget ? NqvControlId::getDialogName(
+               framePreviewLink().objectName(dockWidget), framePreviewLink().getIndex(dockWidget))
+                      : QString();
 }
 } // namespace
 
@@ -45,7 +46,8 @@ void CqvScanFrame::pushUndoCommand(CqvUndoCommand_Base* command)
     if (inPreview) {
         // A run of dimension steps shares one history entry, whose picture comes afterwards.
         const int name = command->getFilterName();
-        if (!(NqvHistoryFilterNames::isDimensions(name) && mPreviewArea->historyLastItemHasFilterName(name)))
+        if (!(NqvHistoryFilterNames::isDimensions(name)
+                && framePreviewLink().historyLastItemHasFilterName(mPreviewArea, name)))
             makeHistoryThumbnailNow(CqvRect(), -1);
         command->setThumbnail(getHistoryThumbnail());
         if (!mAutoAdjustIcon.isNull()) {
@@ -57,7 +59,7 @@ void CqvScanFrame::pushUndoCommand(CqvUndoCommand_Base* command)
             command->setText(tr("Automatic"));
             mAutoAdjustLabel.clear();
         }
-        mPreviewArea->historyAddCommand(command);
+        framePreviewLink().historyAddCommand(mPreviewArea, command);
     }
     mUndoStack.push(command);
     mUndoIndex = mUndoStack.index();
@@ -76,7 +78,7 @@ void CqvScanFrame::addChangeToHistory()
 
 void CqvScanFrame::clearHistory()
 {
-    if (mPreviewArea) mPreviewArea->historyClearFrame(this);
+    if (mPreviewArea) framePreviewLink().historyClearFrame(mPreviewArea, this);
     mInitialHistThumbWanted = true;
     mUndoStack.clear();
 }
@@ -84,7 +86,7 @@ void CqvScanFrame::clearHistory()
 void CqvScanFrame::leaveHistory()
 {
     if (isFrontFrame()) clearHistory();
-    if (mPreviewArea) mPreviewArea->historyForgetFrame(this);
+    if (mPreviewArea) framePreviewLink().historyForgetFrame(mPreviewArea, this);
 }
 
 void CqvScanFrame::giveHistoryThumbnailToCommand(int index)
@@ -92,7 +94,7 @@ void CqvScanFrame::giveHistoryThumbnailToCommand(int index)
     auto* command = dynamic_cast<CqvUndoCommand_Base*>(const_cast<QUndoCommand*>(mUndoStack.command(index)));
     if (!command) return;
     command->setThumbnail(getHistoryThumbnail());
-    if (mPreviewArea) mPreviewArea->historyUpdateLastItemThumbnail(command);
+    if (mPreviewArea) framePreviewLink().historyUpdateLastItemThumbnail(mPreviewArea, command);
 }
 
 void CqvScanFrame::giveOriginalThumbnailToHistory()
@@ -118,8 +120,8 @@ void CqvScanFrame::slotPrepareUndoDimensionsEnded()
 CqvBaseDockWidget* CqvScanFrame::markedDockWidget() const
 {
     for (const QString& name : mDockList.getOpenDialogNames())
-        if (auto* dock = qobject_cast<CqvBaseDockWidget*>(mDockList.getDockWidget(name)))
-            if (dock->isMarked()) return dock;
+        if (auto* dock = framePreviewLink().asPanel(mDockList.getDockWidget(name)))
+            if (framePreviewLink().isMarked(dock)) return dock;
     return nullptr;
 }
 
@@ -137,7 +139,7 @@ void CqvScanFrame::slotPrepareUndoFilter(QString filterID, CqvParameterSet setFo
         icon = QIcon(QStringLiteral(":/QV8_items/Buttons/pipette.svg"));
     } else if (const CqvBaseDockWidget* panel = markedDockWidget()) {
         filterName = getFilterNameFromDockWidget(panel);
-        icon = panel->getIcon();
+        icon = framePreviewLink().getIcon(panel);
     }
     pushUndoCommand(new CqvUndoCommand_FilterParam(this, icon, filterName, filterID, undo, redo));
 }
@@ -150,7 +152,7 @@ void CqvScanFrame::slotPrepareUndoDefectMarker(
     QIcon icon;
     if (const CqvBaseDockWidget* panel = markedDockWidget()) {
         filterName = getFilterNameFromDockWidget(panel);
-        icon = panel->getIcon();
+        icon = framePreviewLink().getIcon(panel);
     }
     pushUndoCommand(new CqvUndoCommand_DefectMarkerMask(
         this, icon, filterName, filterID, setForUndo, setForRedo, maskId, pathIndex));
@@ -195,7 +197,8 @@ void CqvScanFrame::recordOpenDockWidget(CqvBaseDockWidget* dockWidget, const QSt
     const int filterName = getFilterNameFromDockWidget(dockWidget);
     // Panels whose own edits make their entries need no entry for being opened.
     if (filterName != kHistoryAutomatic && filterName >= kHistoryPictureSettings && filterName <= kHistoryMZWR) return;
-    pushUndoCommand(new CqvUndoCommand_OpenDockWidget(this, dockWidget->getIcon(), filterName, title, value));
+    pushUndoCommand(new CqvUndoCommand_OpenDockWidget(
+        this, framePreviewLink().getIcon(dockWidget), filterName, title, value));
 }
 
 int CqvScanFrame::getFilterNameFromDockWidget(const CqvBaseDockWidget* dockWidget) const
@@ -206,7 +209,7 @@ int CqvScanFrame::getFilterNameFromDockWidget(const CqvBaseDockWidget* dockWidge
 CqvDockWidget* CqvScanFrame::getDockWidgetFromFilterName(int filterName) const
 {
     const QString title = NqvHistoryFilterNames::panelTitle(filterName);
-    return title.isEmpty() ? nullptr : qobject_cast<CqvDockWidget*>(mDockList.getDockWidget(title));
+    return title.isEmpty() ? nullptr : framePreviewLink().asFilterPanel(mDockList.getDockWidget(title));
 }
 
 QString CqvScanFrame::getFilterIDFromDockWidget(const CqvBaseDockWidget* dockWidget) const

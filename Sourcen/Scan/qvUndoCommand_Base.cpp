@@ -1,6 +1,6 @@
 #include "Scan/qvUndoCommand_Base.h"
 
-#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Scan/qvFramePreviewLink.h"
 #include "Scan/qvScanFrame.h"
 
 CqvUndoCommand_Base::CqvUndoCommand_Base(CqvScanFrame* frame, const QString& key) : mFrame(frame), mKey(key) { }
@@ -29,6 +29,6 @@ void CqvUndoCommand_Base::finishStep()
     if (!mNotifyHistory)
         mNotifyHistory = true;
     else if (CqvPreviewArea* area = mFrame ? mFrame->getPreviewArea() : nullptr)
-        area->historyCommandApplied(this);
+        framePreviewLink().historyCommandApplied(area, this);
     if (mFrame) emit mFrame->signalSetUndoStackIndex();
 }

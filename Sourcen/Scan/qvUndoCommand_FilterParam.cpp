@@ -1,6 +1,6 @@
 #include "Scan/qvUndoCommand_FilterParam.h"
 
-#include "Dialog/Velmora/qvPreviewArea.h"
+#include "Scan/qvFramePreviewLink.h"
 #include "Scan/qvHistoryFilterNames.h"
 #include "Scan/qvScanFrame.h"
 
@@ -25,5 +25,6 @@ void CqvUndoCommand_FilterParam::sendToBackFrame(const CqvParameterSet& set)
 {
     if (getKey() != QLatin1String("qvTonaquist")) return;
     CqvPreviewArea* area = getFrame() ? getFrame()->getPreviewArea() : nullptr;
-    if (CqvScanFrame* back = area ? area->getBackFrame() : nullptr) back->sendParamsToFilter(CqvQString(getKey()), set);
+    if (CqvScanFrame* back = area ? framePreviewLink().getBackFrame(area) : nullptr)
+        back->sendParamsToFilter(CqvQString(getKey()), set);
 }

@@ -16,7 +16,7 @@
 namespace {
 const QString kSourceRoot = QStringLiteral(QV_TEST_DATA_DIR "/../..");
 // The folders whose files are checked, relative to the source root; a file's layer is its first
-// folder below Sourcen (Sourcen/Dialog/Velmora/x.cpp is in Dialog), or the program's top folder
+// folder below Sourcen (Sourcen/Widgets/Web/x.cpp is in Widgets), or the program's top folder
 // (Kelvara/Entry/x.cpp is in Kelvara).
 const QStringList kCheckedTrees
     = {QStringLiteral("Sourcen"), QStringLiteral("Kelvara"), QStringLiteral("Orvalink")};
@@ -167,8 +167,8 @@ TEST(IncludeLayers, CheckNamesFileLineAndRule)
             "Sourcen/Image/qvOther.h:1: Image may not include \"Files/qvExif.h\": Files is above Image in "
             "the "
             "layer table"},
-        {"Sourcen/Dialog/Velmora/qvA.cpp", "\n#include \"Dialog/qvB.h\"\n#include \"Shell/qvS.h\"\n",
-            "Sourcen/Dialog/Velmora/qvA.cpp:3: Dialog may not include \"Shell/qvS.h\": Shell is above Dialog "
+        {"Sourcen/Dialog/Parts/qvA.cpp", "\n#include \"Dialog/qvB.h\"\n#include \"Shell/qvS.h\"\n",
+            "Sourcen/Dialog/Parts/qvA.cpp:3: Dialog may not include \"Shell/qvS.h\": Shell is above Dialog "
             "in "
             "the layer table"},
         {"Sourcen/Colour/qvA.cpp", "#include \"qvA.h\"\n",

@@ -1,7 +1,7 @@
 #include "Control/qvProcess.h"
 #include "Control/qvProcessManager.h"
-#include "Dialog/qvStatusWidget.h"
 #include "Options/qvFilterOptions.h"
+#include "Window/qvStatusWidget.h"
 #include "qvProcessTestSupport.h"
 
 #include <QtCore/QDir>

@@ -1,6 +1,6 @@
 #include "Control/qvPrescan.h"
 #include "Control/qvProcess.h"
-#include "Dialog/qvStatusWidget.h"
+#include "Window/qvStatusWidget.h"
 #include "qvProcessTestSupport.h"
 
 #include <QtWidgets/QLabel>

@@ -1,6 +1,6 @@
 #include "Dialog/qvFileDialog.h"
 
-#include "Dialog/qvRenameOptions.h"
+#include "OptionsDialog/qvRenameOptions.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -1,7 +1,7 @@
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
 #include "Dialog/qvFrameEditor.h"
-#include "Dialog/qvFilterInterfaceOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
 #include "Dialog/qvFrameEditorUI.h"
 #include "Dialog/qvLockEdit.h"
 #include "Widgets/qvLineEdit.h"

@@ -1,7 +1,7 @@
 #include "Base/qvParameterSet.h"
 #include "Base/qvQString.h"
 #include "Base/qvSystem.h"
-#include "Dialog/qvInstanceMessage.h"
+#include "Window/qvInstanceMessage.h"
 #include "Control/qvProcessParameters.h"
 #include "Control/qvXmlProcessingSettings.h"
 #include "Files/qvProcessedDatabaseT.h"

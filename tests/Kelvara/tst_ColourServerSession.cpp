@@ -8,7 +8,7 @@
 #include "Base/qvLogFile.h"
 #include "Control/qvProcessParameters.h"
 #include "Control/qvXmlProcessingSettings.h"
-#include "Dialog/qvApplicationClientConnector.h"
+#include "Window/qvApplicationClientConnector.h"
 #include "Dialog/qvQtMessageHandler.h"
 #include "Kelvara/qvHotFolder.h"
 #include "Kelvara/qvFinishedHotFolderProcessTreeView.h"

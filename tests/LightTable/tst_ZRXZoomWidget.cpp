@@ -1,9 +1,9 @@
-#include "Dialog/qvDocumentWindow.h"
 #include "Image/qvBitmapBase.h"
 #include "LightTable/qvHDRPreviewWidget.h"
 #include "LightTable/qvZRXLoadHiResImageThread.h"
 #include "LightTable/qvZRXThumbnailObj.h"
 #include "LightTable/qvZRXZoomWidget.h"
+#include "Window/qvDocumentWindow.h"
 #include "qvTestTimeLines.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The scanning window reaches the support request and the update dialog only through the makers
 // that the online layer registers at start.
-#include "Dialog/qvOnlineDialogs.h"
+#include "Window/qvOnlineDialogs.h"
 
 #include "Dialog/qvDisclaimer.h"
 #include "Online/qvOnlineDialogMakers.h"

@@ -2,8 +2,8 @@
 // colour server's shutdown, downloads with their checks, and the installers' start as the user.
 #include "Online/qvSoftwareupdateDialog.h"
 
-#include "Dialog/qvApplicationServer.h"
-#include "Dialog/qvSingleApplicationChecker.h"
+#include "Window/qvApplicationServer.h"
+#include "Window/qvSingleApplicationChecker.h"
 #include "Dialog/qvDisclaimer.h"
 #include "Online/qvSoftwareUpdateChecker.h"
 

@@ -4,8 +4,8 @@
 #include "Control/qvControl.h"
 #include "Control/qvProcessList.h"
 #include "Control/qvTaskControl.h"
-#include "Dialog/Velmora/qvPreviewArea.h"
 #include "Image/qvBitmapBase.h"
+#include "Preview/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
 
 #include <QtGui/QColor>

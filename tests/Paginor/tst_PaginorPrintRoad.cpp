@@ -3,11 +3,10 @@
 // adapter's private folder, and the layout prints them into a PDF file that pdfinfo, pdfimages
 // and pdftoppm judge. Print scans given up on the way give the print button back and print nothing.
 #include "../Control/qvProcessTestSupport.h"
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
-#include "../Dialog/Velmora/qvPreviewTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
+#include "../Preview/qvPreviewTestSupport.h"
 #include "Colour/qvEngineList.h"
 #include "Control/qvProcessManager.h"
-#include "Dialog/Velmora/qvPreviewManager.h"
 #include "Dialog/qvFrameEditor.h"
 #include "Files/qvImageFileTIF.h"
 #include "Paginor/CustomLayout.h"
@@ -17,6 +16,7 @@
 #include "Paginor/MainWindowForm.h"
 #include "Paginor/Preview.h"
 #include "Paginor/qvPaginorAdapter.h"
+#include "Preview/qvPreviewManager.h"
 #include "Scanner/qvScannerList.h"
 #include "Widgets/qvComboBox.h"
 #include "qvPaginorFixtures.h"

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "../Control/qvProcessTestSupport.h"
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 #include "qvScanningWindowTestSupport.h"
 
-#include "Dialog/Velmora/qvPreviewArea.h"
-#include "Dialog/Velmora/qvPreviewManager.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Options/qvFilterOptions.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewUI.h"
 #include "qvFrameFindingTestSupport.h"
 #include "qvTestFreshProcess.h"
 

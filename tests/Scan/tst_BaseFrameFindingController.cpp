@@ -1,16 +1,16 @@
 // The frame-finding controller's base: conversions, search state, outset, the wait for the
 // high-resolution preview, the progress dialog and the delivery to the real preview window.
 #include "../Control/qvProcessTestSupport.h"
-#include "../Dialog/Velmora/qvFrameListTestSupport.h"
+#include "../Jobs/qvFrameListTestSupport.h"
 
-#include "Dialog/Velmora/qvPreviewArea.h"
-#include "Dialog/Velmora/qvPreviewManager.h"
-#include "Dialog/qvPreviewUI.h"
 #include "Image/qvBitmapBase.h"
 #include "Options/qvRWSOptions.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewManager.h"
 #include "Scan/qvBaseFrameFindingController.h"
 #include "Scan/qvFilmHolder.h"
 #include "Scan/qvHolderBasedFrameFindingSetupThread.h"
+#include "Window/qvPreviewUI.h"
 #include "qvFrameFindingTestSupport.h"
 #include "qvFrameFindingWindow.h"
 #include "qvTestFreshProcess.h"

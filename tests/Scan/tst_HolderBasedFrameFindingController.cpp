@@ -6,8 +6,8 @@
 #include "Scan/qvHolderBasedFrameFinderSlide.h"
 
 #include "Base/qvSystem.h"
-#include "Dialog/Velmora/qvGlobalFrameList.h"
 #include "Image/qvBitmapHead.h"
+#include "Jobs/qvGlobalFrameList.h"
 #include "qvFrameFindingWindow.h"
 #include "qvHolderFinderTestSupport.h"
 

@@ -3,14 +3,14 @@
 #pragma once
 
 #include "../Dialog/qvMessageBoxCloser.h"
-#include "Dialog/Velmora/qvPreviewWidget.h"
-#include "Dialog/qvMainFloater.h"
-#include "Dialog/qvToolbarGraphicsView.h"
-#include "Dialog/qvToolbarModel.h"
+#include "Preview/qvPreviewWidget.h"
 #include "Shell/qvFunctionsForMain.h"
 #include "Shell/qvWelcomeWindow.h"
 #include "Shell/qvWelcomeWindowForm.h"
 #include "Widgets/qvComboBox.h"
+#include "Window/qvMainFloater.h"
+#include "Window/qvToolbarGraphicsView.h"
+#include "Window/qvToolbarModel.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QPointer>

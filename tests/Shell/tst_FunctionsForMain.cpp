@@ -2,9 +2,9 @@
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
 #include "Dialog/qvFrameEditorUI.h"
-#include "Dialog/qvInstanceMessage.h"
 #include "Options/qvFilterOptions.h"
 #include "Shell/qvFunctionsForMain.h"
+#include "Window/qvInstanceMessage.h"
 
 #include "../Dialog/qvMessageBoxCloser.h"
 #include "qvTestEnv.h"

@@ -6,13 +6,13 @@
 // plain runs of the frame's own lists. A batch of two frames then goes through the process-file
 // dialog. Screens of the window go to build/screens/e2e-*.png. Registered as the CTest
 // "GuiEndToEnd" under xvfb-run; on any other platform it is skipped.
-#include "../Dialog/Velmora/qvScanRoadTestSupport.h"
+#include "../Preview/qvScanRoadTestSupport.h"
 #include "qvGuiDriver.h"
 
 #include "Dialog/qvFrameEditorUI.h"
-#include "Dialog/qvMainFloater.h"
-#include "Dialog/qvPreviewUI_actions.h"
-#include "Dialog/Velmora/qvPreviewWidget.h"
+#include "Window/qvMainFloater.h"
+#include "Window/qvPreviewUI_actions.h"
+#include "Preview/qvPreviewWidget.h"
 #include "Filters/qvGradCurveUI.h"
 #include "Shell/qvFunctionsForMain.h"
 #include "Shell/qvWelcomeWindow.h"

@@ -11,18 +11,18 @@
 // frame; the session logs no error and Qt no warning. Screens go to
 // build/screens/e2e-files-*.png. Registered as the CTest "GuiEndToEndImageFiles" under xvfb-run;
 // on any other platform it is skipped.
-#include "../Dialog/Velmora/qvPhotoFiles.h"
-#include "../Dialog/Velmora/qvScanRoadTestSupport.h"
+#include "../Preview/qvPhotoFiles.h"
+#include "../Preview/qvScanRoadTestSupport.h"
 #include "qvGuiDriver.h"
 
 #include "../Paginor/qvPaginorFixtures.h"
 
 #include "Control/qvControlId.h"
-#include "Dialog/qvDockWidget.h"
+#include "Window/qvDockWidget.h"
 #include "Dialog/qvFileDialog.h"
-#include "Dialog/qvPreviewUI_actions.h"
-#include "Dialog/Velmora/qvInfoDialog.h"
-#include "Dialog/Velmora/qvPreviewWidget.h"
+#include "Window/qvPreviewUI_actions.h"
+#include "Preview/qvInfoDialog.h"
+#include "Preview/qvPreviewWidget.h"
 #include "Filters/qvGradCurveUI.h"
 #include "LightTable/qvZRXSplitter.h"
 #include "LightTable/qvZRXThumbnailController.h"

@@ -3,15 +3,15 @@
 // welcome window's language box, Start clicked, and the texts of the menus and buttons that the
 // scanning window then shows. Registered as the CTest "GuiEndToEndLanguage" under xvfb-run; on
 // any other platform it is skipped.
-#include "../Dialog/Velmora/qvScanRoadTestSupport.h"
+#include "../Preview/qvScanRoadTestSupport.h"
 #include "qvGuiDriver.h"
 
-#include "Dialog/qvMainFloater.h"
-#include "Dialog/qvPreviewUI_actions.h"
-#include "Dialog/Velmora/qvPreviewWidget.h"
+#include "Preview/qvPreviewWidget.h"
 #include "Shell/qvWelcomeWindow.h"
 #include "Shell/qvWelcomeWindowForm.h"
 #include "Widgets/qvComboBox.h"
+#include "Window/qvMainFloater.h"
+#include "Window/qvPreviewUI_actions.h"
 
 #include <QtCore/QLocale>
 #include <QtGui/QGuiApplication>

@@ -5,17 +5,17 @@
 // layout and the settings report. Beside the pictures it checks what a picture cannot show
 // plainly: labels whose text does not fit, title buttons under a scroll bar, the idle texts.
 // Registered as the CTest "ScreenCensus" under xvfb-run; on any other platform it is skipped.
-#include "../Dialog/Velmora/qvScanRoadTestSupport.h"
+#include "../Preview/qvScanRoadTestSupport.h"
 #include "qvCutTexts.h"
 #include "qvGuiDriver.h"
 
-#include "Dialog/Velmora/qvJobManagerUI.h"
-#include "Dialog/qvDockWidget.h"
-#include "Dialog/qvNonDockableDockWidget.h"
-#include "Dialog/qvMainFloater.h"
-#include "Dialog/qvPreviewUI_actions.h"
-#include "Dialog/qvStatusWidget.h"
-#include "Dialog/Velmora/qvPreviewWidget.h"
+#include "Jobs/qvJobManagerUI.h"
+#include "Window/qvDockWidget.h"
+#include "Window/qvNonDockableDockWidget.h"
+#include "Window/qvMainFloater.h"
+#include "Window/qvPreviewUI_actions.h"
+#include "Window/qvStatusWidget.h"
+#include "Preview/qvPreviewWidget.h"
 #include "Shell/qvFunctionsForMain.h"
 #include "Shell/qvWelcomeWindow.h"
 #include "Shell/qvWelcomeWindowForm.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Dialog/Velmora/qvPreviewManager.h"
-#include "Dialog/qvPreviewUI.h"
+#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewUI.h"
 
 #include <QtCore/QString>
 

@@ -1,4 +1,4 @@
-#include "Dialog/qvSharedMetaTypes.h"
+#include "Window/qvSharedMetaTypes.h"
 #include "qvLeakSuppressions.h"
 #include "qvTestEnv.h"
 

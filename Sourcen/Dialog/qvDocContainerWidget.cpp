@@ -1,7 +1,0 @@
-#include "Dialog/qvDocContainerWidget.h"
-
-void CqvDocContainerWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    QWidget::mouseMoveEvent(event);
-    if (mPreview) setCursor(mPreview->cursor());
-}

@@ -1,0 +1,285 @@
+// The global frame list's image-file sources: header, reduced image and embedded profile of a
+// file, its stored preview-area document, and the default frame over the whole image.
+
+#include "Base/qvLogFile.h"
+#include "Base/qvQString.h"
+#include "Base/qvSystem.h"
+#include "Base/qvXmlElement.h"
+#include "Control/qvControl.h"
+#include "Control/qvControlId.h"
+#include "Dialog/qvGuiHelpers.h"
+#include "Files/qvChecksumValidator.h"
+#include "Files/qvImageFileList.h"
+#include "Image/qvBitmapBase.h"
+#include "Jobs/qvFrameListSource.h"
+#include "Jobs/qvGlobalFrameList.h"
+#include "Jobs/qvXmlPreviewArea.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvScannerKeyNames.h"
+#include "Preview/qvPreviewArea.h"
+#include "Scan/qvDockWidgetContainer.h"
+#include "Scan/qvLightTableLink.h"
+#include "Scan/qvScanFrame.h"
+#include "Scan/qvXmlFrameSettings.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QThread>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+// Maker-note tags of the film flags.
+constexpr uint16_t kTagNegative = 49167;
+constexpr uint16_t kTagKodachrome = 49168;
+
+// Two lengths in inches count as equal up to twelve digits of the smaller one.
+bool nearlyEqual(double a, double c)
+{
+    return std::min(std::fabs(a), std::fabs(c)) >= std::fabs(c - a) * 1e12;
+}
+
+bool headerFlag(const CqvBitmapHead& head, const char* key)
+{
+    bool flag = false;
+    head.getParameterSet().getValue(key, flag);
+    return flag;
+}
+
+// The text of the preview-area file: UTF-8 up to the first zero byte, within the limit.
+QString readPreviewAreaFile(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return QString();
+    if (file.size() > CqvXmlPreviewArea::kMaximumTextBytes) {
+        qvDebug(QStringLiteral("CqvGlobalFrameList::loadFramesFromPreviewXml : %1 is not read: %2 bytes, more than %3")
+                    .arg(path)
+                    .arg(file.size())
+                    .arg(CqvXmlPreviewArea::kMaximumTextBytes));
+        return QString();
+    }
+    QByteArray bytes = file.readAll();
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0) bytes.truncate(zero);
+    return QString::fromUtf8(bytes);
+}
+} // namespace
+
+int CqvGlobalFrameList::filmTypeFromMakerNote(const CqvBitmapHead& head)
+{
+    const CqvExif& exif = head.getExif();
+    if (!exif.hasOwnMakerNoteFlag()) return 1;
+    if (exif.getQVMakerNotValueByTag(kTagKodachrome) != 0.0f) return 2;
+    if (exif.getQVMakerNotValueByTag(kTagNegative) != 0.0f) return 3;
+    return 1;
+}
+
+CqvBitmapBase* CqvGlobalFrameList::loadSourceBitmap(const QString& url, double farCornerX, double farCornerY)
+{
+    // The light table has most often loaded the file's thumbnail already.
+    CqvLightTableLink* lightTable = CqvLightTableLink::current();
+    CqvBitmapBase* bitmap = lightTable ? lightTable->thumbnailBitmap(url, true) : nullptr;
+    if (!bitmap) bitmap = CqvSingleton<CqvImageFileList>::instance().loadThumbnailFromDatabase(url, false);
+    if (!bitmap || bitmap->getWidth() < 1) return bitmap;
+    // A far corner that is not a length leaves the bitmap's own resolution.
+    if (!(farCornerX > 0.0) || !(farCornerY > 0.0)) return bitmap;
+    const double width = bitmap->getResolutionX() > 0.0 ? bitmap->getWidth() / bitmap->getResolutionX() : 0.0;
+    const double height = bitmap->getResolutionY() > 0.0 ? bitmap->getHeight() / bitmap->getResolutionY() : 0.0;
+    if (nearlyEqual(width, farCornerX) && nearlyEqual(height, farCornerY)) return bitmap;
+    const double resolution = bitmap->getWidth() / farCornerX;
+    bitmap->setResolutionUnchecked(qMakePair(resolution, resolution));
+    return bitmap;
+}
+
+void CqvGlobalFrameList::addImageFileSource(const QString& path, const QString& previewXmlPath, QString* errorText)
+{
+    if (hasSourcePath(path)) return;
+    const QString url = QStringLiteral("file:") + path;
+    CqvBitmapHead head = CqvSingleton<CqvImageFileList>::instance().loadImageInformation(url);
+    if (head.isEmpty()) return;
+    startImageDataValidation(url);
+    if (head.getColorMode() == EqvColorMode(7)) head.setColorMode(EqvColorMode(3));
+    if (mSources.isEmpty()) removeAllEntries();
+
+    auto* record = new SqvSourceInfo;
+    record->path = path;
+    record->previewXmlPath = previewXmlPath;
+    record->head = head;
+    const CqvSizeT<int> size = head.getSize();
+    const CqvPointD corner = head.pixelToPhysical(CqvPointT<int>(size.width, size.height));
+    record->area = SqvSourceInfo::normalisedArea(corner);
+    record->bitmap.reset(loadSourceBitmap(url, corner.x, corner.y));
+    const QString profilePath = bufferEmbeddedProfile(head);
+    if (!profilePath.isEmpty())
+        (filmTypeFromMakerNote(head) == 2 ? record->kodachromeProfilePath : record->inputProfilePath) = profilePath;
+    mSources.append(new SqvFrameListSource(record));
+    if (!errorText) return;
+
+    const int index = mSources.size() - 1;
+    if (!loadFramesFromPreviewXml(head, index, errorText)) {
+        CqvScanFrame* frame = createScanFrameForSource(index);
+        if (NqvSystem::isImageFileMode()) frame->setScanModeSupportsIR(headerFlag(head, "ScanModeSupportsIR"));
+        addScanFrame(frame, mDefaultThumbnail, index, false);
+    }
+    updateSourceThumbnails(index);
+    emit signalSourceListUpdated();
+}
+
+void CqvGlobalFrameList::startImageDataValidation(const QString& url)
+{
+    if (!url.endsWith(QLatin1String(".dng"), Qt::CaseInsensitive)) return;
+    CqvChecksumValidator* validator = CqvSingleton<CqvImageFileList>::instance().createChecksumValidator(url);
+    if (!validator) return;
+    // The validator and its thread delete themselves once the check has ended.
+    auto* thread = new QThread;
+    validator->moveToThread(thread);
+    connect(thread, &QThread::started, validator, &CqvChecksumValidator::slotValidate);
+    connect(validator, &CqvChecksumValidator::signalResult, this, &CqvGlobalFrameList::slotImageDataValidationFinished);
+    connect(validator, &CqvChecksumValidator::signalFinished, thread, &QThread::quit);
+    connect(validator, &CqvChecksumValidator::signalFinished, validator, &QObject::deleteLater);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::InheritPriority);
+}
+
+void CqvGlobalFrameList::slotImageDataValidationFinished(
+    bool isValid, QString fileName, QString expectedHash, QString realHash)
+{
+    const QString expected = tr("Expected checksum");
+    const QString real = tr("Real checksum");
+    qvDebug(QStringLiteral("Raw data validation %1 for: %2\n%3:\t%4\n%5:\t\t%6")
+                .arg(isValid ? QStringLiteral("success") : QStringLiteral("failed"), fileName, expected, expectedHash,
+                    real, realHash));
+    if (isValid) return;
+    showMessageBox(nullptr, tr("Warning"), tr("Attention! Raw image data has been modified since its creation."),
+        QStringLiteral("%1\n\n%2:\t%3\n\n%4:\t%5").arg(fileName, expected, expectedHash, real, realHash),
+        QString::fromLatin1(kWarningIconPath));
+}
+
+bool CqvGlobalFrameList::loadFramesFromPreviewXml(const CqvBitmapHead& head, int sourceIndex, QString* errorText)
+{
+    if (sourceIndex == kCurrentIndex) sourceIndex = mCurrentSourceIndex;
+    SqvFrameListSource* source = sourceAt(sourceIndex);
+    if (!source) return false;
+    SqvSourceInfo& info = *source->info;
+    QString text;
+    if (head.isHDR()
+        && CqvSingleton<CqvImageFileList>::instance().loadSingleXMPTag(
+            QStringLiteral("file:") + info.path, QStringLiteral("Xmp.Velmora.ScanFrames"), text)
+        && !text.isEmpty())
+        info.previewXmlPath = info.path;
+    else
+        text = readPreviewAreaFile(info.previewXmlPath);
+    if (text.isEmpty()) return false;
+
+    CqvXmlPreviewArea document;
+    if (!document.parseText(text, info.previewXmlPath)) return false;
+    SqvPreviewRotation rotation;
+    SqvRoutewiseData routewise;
+    CqvDockWidgetContainer docks;
+    bool drawMask = false;
+    int offset = -1;
+    document.readPreviewArea(rotation, routewise, docks, drawMask, offset);
+    info.maximumIQLROffset = offset;
+    rotation.foldVerticalFlip();
+    info.rotation = rotation.quarterTurns;
+    info.mirrored = rotation.flipH;
+    const CqvXmlElement* frameList = nullptr;
+    for (const CqvXmlElement* child : document.getRoot().getChildren())
+        if (child->getName().toQString() == QLatin1String("FrameList")) frameList = child;
+    const std::vector<CqvScanFrame*> frames = CqvPreviewArea::readFrameList(frameList, CqvScannerHelper(head));
+    for (CqvScanFrame* frame : frames) {
+        restoreMissingInputProfile(*frame, head, info, errorText);
+        addScanFrame(frame, mDefaultThumbnail, sourceIndex, false);
+    }
+    // Without a frame the source gets its default one.
+    return !frames.empty();
+}
+
+void CqvGlobalFrameList::restoreMissingInputProfile(
+    CqvScanFrame& frame, const CqvBitmapHead& head, const SqvSourceInfo& info, QString* errorText)
+{
+    const QString inToWork = QLatin1String(NqvControlId::qvCMSInToWork);
+    const CqvControl* control = frame.getControl();
+    if (!control || !control->hasFilter(inToWork)) return;
+    QString stored;
+    frame.getFilterParameter(inToWork, -1).getString("InProfile", stored);
+    const QString file = stored.startsWith(QLatin1String("file:")) ? stored.mid(5) : stored;
+    if (!file.isEmpty() && QFileInfo::exists(file)) return;
+    // The profile the frame was made with is not on this system: the image's own takes its place,
+    // else the input profile the options give its kind of original.
+    const bool kodachrome = frame.getFilmType() == 2;
+    const QString own = kodachrome ? info.kodachromeProfilePath : info.inputProfilePath;
+    const CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    CqvParameterSet set;
+    if (!own.isEmpty())
+        set.setValue("InProfile", own);
+    else
+        set.setValue("InProfile",
+            kodachrome ? options.getCMSInputKodachromeProfile() : options.getCMSInputProfileForScanMode());
+    frame.sendParamsToFilter(CqvQString(inToWork), set);
+    // An image with its own profile is shown as it was; only one without is told about.
+    if (errorText && !head.getProfile().isValid())
+        *errorText = info.path + QStringLiteral(": ")
+            + tr("input CMS profile could not be found and was reset to default. Expected profile:")
+            + QLatin1Char(' ') + stored;
+}
+
+CqvScanFrame* CqvGlobalFrameList::createScanFrameForSource(int sourceIndex) const
+{
+    const SqvSourceInfo& info = *resolveSource(sourceIndex)->info;
+    const CqvBitmapHead& head = info.head;
+    int scannerId = 0;
+    head.getParameterSet().getValue("VendorAndScannerID", scannerId);
+    QString creatorVersion;
+    head.getParameterSet().getString("General_CreatorVersion", creatorVersion);
+    const CqvScanFrameInfo frameInfo(scannerId, 3, 8, head.getMakerNoteImageKind(), false, creatorVersion);
+    CqvRotatedRectD area(info.area, 0.0);
+    area.normalize();
+    CqvScanFrame* frame = CqvScanFrame::createFromSettingsFile(
+        head.getResolutionX(), area, QFileInfo(info.path).completeBaseName(), frameInfo, true);
+    frame->setAutoFrameADF(CqvSingleton<CqvFilterOptions>::instance().getAutoFrameADF());
+    if (const CqvControl* control = frame->getControl()) {
+        if (control->hasFilter(QLatin1String(NqvControlId::qvCMSInToWork))) {
+            CqvParameterSet set;
+            set.setValue("InProfile", head.getMakerNoteImageKind() == 2 ? info.kodachromeProfilePath : info.inputProfilePath);
+            frame->sendParamsToFilter(CqvQString(NqvControlId::qvCMSInToWork), set);
+        }
+        if (control->hasFilter(QLatin1String(NqvControlId::qvTonaquist))) {
+            CqvParameterSet set = head.getParameterSet();
+            set.setValue("Source", scannerKeyName(quint32(scannerId)));
+            set.setValue("ForceExpansionDetection", CqvQString("TRUE "));
+            frame->sendParamsToFilter(CqvQString(NqvControlId::qvTonaquist), set);
+        }
+    }
+    frame->setIptc(head.getIptc());
+    frame->setInputFileName(QStringLiteral("file:") + info.path);
+    frame->setDirectory(QFileInfo(info.path).path());
+    if (head.getFileResolutionX() >= 1.0) frame->setPrintResDPI(head.getFileResolutionX());
+    frame->applyImageAutomaticsFromOptions();
+    frame->applyAutoSharpeningToDocks();
+    return frame;
+}
+
+void CqvGlobalFrameList::addLoadedSessionFrame(
+    const CqvXmlElement& element, const QImage& thumbnail, const CqvParameterSet& iptc)
+{
+    std::unique_ptr<CqvScanFrame> frame(createScanFrameFromXml(&element));
+    if (!frame) return;
+    if (!iptc.isEmpty()) {
+        CqvIptc record;
+        record.setFromParameterSet(iptc);
+        frame->setIptc(record);
+    }
+    const QString path = stripFilePrefix(frame->getInputFileName());
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        qvDebug(QStringLiteral("CqvGlobalFrameList::addLoadedSessionFrame : the image file %1 of a job frame is gone").arg(path));
+        return;
+    }
+    addImageFileSource(path, QString(), nullptr);
+    const int index = indexOfSource(path);
+    if (index == kNoSource) return;
+    frame->setScanModeSupportsIR(sourceScanModeSupportsIR(index));
+    addScanFrame(frame.release(), thumbnail.copy(), index, true);
+    emit signalFrameAdded();
+}

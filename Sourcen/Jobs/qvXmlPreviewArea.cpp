@@ -1,0 +1,155 @@
+#include "Jobs/qvXmlPreviewArea.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvXmlElement.h"
+#include "Scan/qvDockWidgetContainer.h"
+#include "Scan/qvScanFrame.h"
+#include "Widgets/qvSliderCodec.h"
+#include "Window/qvBaseDockWidget.h"
+
+#include <QtCore/QFile>
+
+
+namespace {
+const char kRoot[] = "PreviewArea";
+const char kRotation[] = "Preview Rotation Data";
+const char kRoutewise[] = "Routewise Data";
+const char kDrawMask[] = "Draw Mask";
+const char kMaximumOffset[] = "Maximum IQLR Offset";
+
+CqvQString fixedText(double value)
+{
+    return CqvQString(QString::asprintf("%f", value));
+}
+
+// The child's number when it has a text; `fallback` otherwise.
+double childNumber(const CqvXmlElement& parent, const char* name, double fallback)
+{
+    const CqvXmlElement* child = parent.childByName(name);
+    return child && child->hasText() && !child->getTextValue().isEmpty() ? child->getNumber() : fallback;
+}
+} // namespace
+
+CqvXmlPreviewArea::CqvXmlPreviewArea() = default;
+CqvXmlPreviewArea::~CqvXmlPreviewArea() = default;
+
+bool CqvXmlPreviewArea::isFixedName(const QString& name) const
+{
+    return name == QLatin1String(kRotation) || name == QLatin1String(kRoutewise)
+        || name == QLatin1String(kDrawMask) || name == QLatin1String(kMaximumOffset);
+}
+
+void CqvXmlPreviewArea::writePreviewArea(const SqvPreviewRotation& rotation, const SqvRoutewiseData& routewise,
+    const CqvDockWidgetContainer& docks, bool drawMask, int maximumIQLROffset, const QList<const CqvScanFrame*>& frames)
+{
+    clear();
+    CqvXmlElement& root = getRoot();
+    root.setName(kRoot);
+
+    CqvXmlElement* turn = root.addChild(kRotation);
+    turn->addChildWithText("PreviewFactor90", fixedText(rotation.quarterTurns));
+    turn->addChild("PreviewFlipH")->setTextBool(rotation.flipH);
+    turn->addChild("PreviewFlipV")->setTextBool(rotation.flipV);
+
+    CqvXmlElement* wizard = root.addChild(kRoutewise);
+    wizard->addChild("Activated")->setTextBool(routewise.activated);
+    wizard->addChildWithText("Source", fixedText(routewise.source));
+    wizard->addChildWithText("Destination", fixedText(routewise.destination));
+    wizard->addChildWithText("ColorMode", fixedText(routewise.colorMode));
+
+    // The general dialogs as they are now: only those whose dock widget exists.
+    CqvDockWidgetStates::writeDialogItems(*root.addChild("GeneralDialogList"), dialogStatesOfOpenDocks(docks));
+
+    root.addChild(kDrawMask)->setTextBool(drawMask);
+    root.addChildWithText(kMaximumOffset, fixedText(maximumIQLROffset));
+
+    CqvXmlElement* frameList = root.addChild("FrameList");
+    for (const CqvScanFrame* frame : frames)
+        if (frame) frame->saveToPreviewAreaXML(frameList->addChild("ScanFrame"));
+}
+
+bool CqvXmlPreviewArea::parseText(const QString& text, const QString& origin)
+{
+    clear();
+    if (qint64(text.size()) * 2 > kMaximumTextBytes) {
+        qvDebug(QStringLiteral("CqvXmlPreviewArea::parseText : %1 is not read: %2 characters, more than %3 bytes")
+                    .arg(origin)
+                    .arg(text.size())
+                    .arg(kMaximumTextBytes));
+        return false;
+    }
+    if (!parse(CqvQString(text))) {
+        qvDebug(QStringLiteral("CqvXmlPreviewArea::parseText : %1 is not read: not well formed").arg(origin));
+        clear();
+        return false;
+    }
+    if (getRoot().getName().toQString() != QLatin1String(kRoot)) {
+        qvDebug(QStringLiteral("CqvXmlPreviewArea::parseText : %1 is not read: the root is not PreviewArea").arg(origin));
+        clear();
+        return false;
+    }
+    return true;
+}
+
+QString CqvXmlPreviewArea::readFileText(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return QString();
+    if (file.size() > kMaximumTextBytes) {
+        qvDebug(QStringLiteral("CqvXmlPreviewArea::readFileText : %1 is not read: %2 bytes, more than %3")
+                    .arg(path)
+                    .arg(file.size())
+                    .arg(kMaximumTextBytes));
+        return QString();
+    }
+    QByteArray bytes = file.readAll();
+    const int zero = bytes.indexOf('\0');
+    if (zero >= 0) bytes.truncate(zero);
+    return QString::fromUtf8(bytes);
+}
+
+const CqvXmlElement* CqvXmlPreviewArea::frameListElement(const QString& origin) const
+{
+    const CqvXmlElement* list = nullptr;
+    for (const CqvXmlElement* child : getRoot().getChildren())
+        if (child->getName().toQString() == QLatin1String("FrameList")) list = child;
+    if (list && list->getChildren().size() > kMaximumFrames) {
+        qvDebug(QStringLiteral("CqvXmlPreviewArea::frameListElement : the frames of %1 are not read: more than %2")
+                    .arg(origin)
+                    .arg(kMaximumFrames));
+        return nullptr;
+    }
+    return list;
+}
+
+void CqvXmlPreviewArea::readPreviewArea(SqvPreviewRotation& rotation, SqvRoutewiseData& routewise,
+    CqvDockWidgetContainer& docks, bool& drawMask, int& maximumIQLROffset) const
+{
+    const CqvXmlElement& root = getRoot();
+    if (root.getName().toQString() != QLatin1String(kRoot)) return;
+    for (const CqvXmlElement* child : root.getChildren()) {
+        const QString name = child->getName().toQString();
+        if (name == QLatin1String("GeneralDialogList")) {
+            QList<SqvDialogItemState> states;
+            CqvDockWidgetStates::readDialogItems(*child, states);
+            docks.setStates(states);
+        } else if (name == QLatin1String(kRoutewise)) {
+            // Read as integers: a stored "nan" is no switch that is on.
+            routewise.activated = truncateToInt(childNumber(*child, "Activated", 0.0)) != 0;
+            routewise.source = truncateToInt(childNumber(*child, "Source", 0.0));
+            routewise.destination = truncateToInt(childNumber(*child, "Destination", 0.0));
+            routewise.colorMode = truncateToInt(childNumber(*child, "ColorMode", 0.0));
+        } else if (name == QLatin1String(kRotation)) {
+            int turns = truncateToInt(childNumber(*child, "PreviewFactor90", 0.0));
+            // Only the four quarter turns are pictures the preview can show.
+            if (turns < 0 || turns > 3) turns = 0;
+            rotation = SqvPreviewRotation(turns, childNumber(*child, "PreviewFlipH", 0.0) != 0.0,
+                childNumber(*child, "PreviewFlipV", 0.0) != 0.0);
+        } else if (name == QLatin1String(kDrawMask)) {
+            const CqvXmlElement* value = child;
+            if (value->hasText() && !value->getTextValue().isEmpty()) drawMask = truncateToInt(value->getNumber()) != 0;
+        } else if (name == QLatin1String(kMaximumOffset)) {
+            if (child->hasText() && !child->getTextValue().isEmpty()) maximumIQLROffset = truncateToInt(child->getNumber());
+        }
+    }
+}

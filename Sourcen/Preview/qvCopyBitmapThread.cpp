@@ -1,0 +1,23 @@
+#include "Preview/qvCopyBitmapThread.h"
+
+#include "Image/qvBitmapBase.h"
+#include "Options/qvFilterOptions.h"
+#include "Preview/qvPreviewArea.h"
+
+CqvCopyBitmapThread::CqvCopyBitmapThread(CqvPreviewArea* previewArea, bool useProcessedBitmap, QObject* parent)
+    : QThread(parent), mPreviewArea(previewArea), mUseProcessedBitmap(useProcessedBitmap)
+{ }
+
+CqvCopyBitmapThread::~CqvCopyBitmapThread()
+{
+    wait();
+}
+
+void CqvCopyBitmapThread::run()
+{
+    if (mPreviewArea) {
+        mBitmap.reset(mPreviewArea->copyFrontFrameBitmap(mUseProcessedBitmap));
+        if (mBitmap) mImage = CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(mBitmap.get());
+    }
+    emit signalCopyFinished();
+}

@@ -1,0 +1,49 @@
+#include "Preview/qvPreviewActionBitmapCreator.h"
+
+#include "Preview/qvPreviewActionBitmapForFilter.h"
+#include "Preview/qvPreviewArea.h"
+
+#include <QtCore/QReadLocker>
+#include <QtCore/QWriteLocker>
+
+CqvPreviewActionBitmapCreator::CqvPreviewActionBitmapCreator(
+    CqvPreviewActionBitmapForFilter* action, const CqvPreviewArea* previewArea, const SqvActionSnapshot& snapshot)
+    : mAction(action), mPreviewArea(previewArea), mSnapshot(snapshot)
+{
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+}
+
+CqvPreviewActionBitmapCreator::~CqvPreviewActionBitmapCreator()
+{
+    // Both this and the action die on the main thread.
+    {
+        QWriteLocker locker(&mLock);
+        if (mAction) mAction->mBitmapCreator = nullptr;
+        mAction = nullptr;
+    }
+    delete mBitmap;
+}
+
+CqvBitmapBase* CqvPreviewActionBitmapCreator::takeBitmap()
+{
+    CqvBitmapBase* bitmap = mBitmap;
+    mBitmap = nullptr;
+    return bitmap;
+}
+
+void CqvPreviewActionBitmapCreator::detachAction()
+{
+    {
+        QWriteLocker locker(&mLock);
+        mAction = nullptr;
+    }
+    // The run has let go of the preview; the thread only returns from here on. Once the dying
+    // action is gone, nothing of it runs any more.
+    wait();
+}
+
+void CqvPreviewActionBitmapCreator::run()
+{
+    QReadLocker locker(&mLock);
+    if (mAction && mPreviewArea) mBitmap = mPreviewArea->getBitmapForAction(mPolygon, mSnapshot);
+}

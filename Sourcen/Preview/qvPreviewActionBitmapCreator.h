@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Image/qvPolygonT.h"
+#include "Preview/qvActionSnapshot.h"
+
+#include <QtCore/QReadWriteLock>
+#include <QtCore/QThread>
+
+class CqvBitmapBase;
+class CqvPreviewActionBitmapForFilter;
+class CqvPreviewArea;
+
+// Cuts the input of a bitmap action from the preview off the main thread. It reads only the
+// preview's bitmaps, with the frame's geometry captured on the main thread; the action waits
+// for it when it dies meanwhile. Deletes itself when finished.
+class CqvPreviewActionBitmapCreator : public QThread
+{
+public:
+    CqvPreviewActionBitmapCreator(
+        CqvPreviewActionBitmapForFilter* action, const CqvPreviewArea* previewArea, const SqvActionSnapshot& snapshot);
+    ~CqvPreviewActionBitmapCreator() override;
+
+    // Main thread, after the run: the bitmap goes to the caller.
+    CqvBitmapBase* takeBitmap();
+    const CqvPolygonD& getPolygon() const { return mPolygon; }
+    // The dying action: waits until the run has ended.
+    void detachAction();
+
+protected:
+    void run() override;
+
+private:
+    CqvBitmapBase* mBitmap = nullptr;
+    CqvPolygonD mPolygon;
+    CqvPreviewActionBitmapForFilter* mAction = nullptr;
+    const CqvPreviewArea* mPreviewArea = nullptr;
+    SqvActionSnapshot mSnapshot;
+    QReadWriteLock mLock;
+};

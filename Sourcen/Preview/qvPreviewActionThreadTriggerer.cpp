@@ -1,0 +1,10 @@
+#include "Preview/qvPreviewActionThreadTriggerer.h"
+
+#include "Preview/qvPreviewAction.h"
+
+void CqvPreviewActionThreadTriggerer::slotTriggerAction()
+{
+    // A busy action is never deleted, only cancelled: it is alive here.
+    if (mAction) mAction->performAction();
+    emit signalFinished();
+}

@@ -1,0 +1,594 @@
+#include "Preview/qvPreviewArea.h"
+#include "Dialog/qvFrameEditor.h"
+#include "Preview/qvPreviewActionList.h"
+#include "Preview/qvPreviewManager.h"
+#include "Window/qvPreviewUI.h"
+#include "Window/qvStatusWidget.h"
+#include <QtCore/QMutexLocker>
+
+#include "Base/qvLogFile.h"
+#include "Control/qvControl.h"
+#include "Control/qvControlId.h"
+#include "Control/qvProcessBase.h"
+#include "Control/qvTaskControl.h"
+#include "Preview/qvCollectBitmapThread.h"
+#include "Jobs/qvGlobalFrameList.h"
+#include "Masks/qvMaskBase.h"
+#include "Scan/qvHistoryModel.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvScannerKeyNames.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+#include <QtWidgets/QUndoStack>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+CqvFilterOptions& options()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+CqvGlobalFrameList& globalFrameList()
+{
+    return CqvSingleton<CqvGlobalFrameList>::instance();
+}
+
+QVector<QPair<double, CqvPointD>> defaultExtremePoints()
+{
+    return {qMakePair(-1.0, CqvPointD()), qMakePair(-1.0, CqvPointD())};
+}
+
+
+
+// Equal within t: the minimum and maximum of the x values, and of the y values, differ by at
+// most t.
+
+// `inner` lies inside `outer`, edges included.
+
+} // namespace
+
+CqvPreviewArea::CqvPreviewArea()
+    : QObject(nullptr), mSourceName(tr("Untitled")), mFrameEditor(std::make_unique<CqvFrameEditor>())
+{
+    // The front frame's extreme points come queued from its worker under the frame's own name
+    // of the type.
+    qRegisterMetaType<CqvExtremePointInformation>("CqvExtremePointInformation");
+    init();
+    connectDensitometerSignals();
+}
+
+CqvPreviewArea::~CqvPreviewArea()
+{
+    // First: a dying action waits for its creator thread, which reads this area's bitmaps, and
+    // the collecting thread ends, which reads the geometry and the frames that init() clears.
+    mPreviewActions.reset();
+    if (mCollectThread) {
+        disconnect(mCollectThread, nullptr, this, nullptr);
+        mCollectThread->wait();
+        delete mCollectThread;
+        mCollectThread = nullptr;
+    }
+    // What was scanned outlives the area. Both saves run here, on this thread: they wait only for
+    // older saves of their names, which finish on their own threads without this event loop.
+    // Without received rows there is nothing to keep, and the stored pair of the last run stays
+    // (a save removes the old pair before it writes).
+    // A scan mode without preview files keeps nothing either.
+    if (!scanModeFileCode(options().getScanMode()).isEmpty()) {
+        if (hasInBitmap() && !mInBitmapValidRegion.isEmpty()) saveInBitmapPreview(false);
+        if (hasInBitmapHiRes() && !mInBitmapHiResValidRegion.isEmpty()) saveInBitmapHiResPreview(false);
+    }
+    setPreviewWidget(nullptr);
+    deleteBackFrame();
+    init();
+    disconnect(this, nullptr, nullptr, nullptr);
+    QMutexLocker locker(&mCollectMutex);
+    qDeleteAll(mCollectJobs);
+    mCollectJobs.clear();
+}
+
+void CqvPreviewArea::init()
+{
+    if (!mInitialised) {
+        mFrontFrameIndex = 0;
+        mNewFrameBlocked[0] = mNewFrameBlocked[1] = false;
+        mPreview100Shown = false;
+        mCloneSourceSelecting = false;
+        mCloneFirstStampPending = false;
+        mPreview100Dragging = false;
+        mCloneSourcePoint = CqvPointD(-1.0, -1.0);
+        mCloneStampStart = CqvPointD(-1.0, -1.0);
+        mPreview100DraggingTimer = new QTimer(this);
+        mPreview100DraggingTimer->setSingleShot(true);
+        mPreview100DraggingTimer->setInterval(500);
+        mCollectThread = new CqvCollectBitmapThread(this);
+        connect(mCollectThread, &CqvCollectBitmapThread::signalCollectionFinished, this,
+            &CqvPreviewArea::slotCollectionBitmapFinished, Qt::QueuedConnection);
+        // A new monitor matching renders the whole preview again.
+        connect(&options(), qOverload<EqvCMSMonitorMatch>(&CqvFilterOptions::signalCMSMonitorMatchChanged), this,
+            &CqvPreviewArea::slotCMSMonitorMatchChanged, Qt::QueuedConnection);
+        // A chosen dialog preset closes and opens the frames' dialogs to match it.
+        connect(&options(), &CqvFilterOptions::signalCurrentDialogPresetChanged, this,
+            &CqvPreviewArea::slotForceDialogPreset, Qt::QueuedConnection);
+        mCurrentMask = nullptr;
+        mHistoryModel = new CqvHistoryModel(this);
+        mInitialised = true;
+    }
+    // 1. Geometry.
+    mAreaInches = mPreview100AreaInches = mVisibleAreaInches = CqvRectD();
+    mInBitmapSize = CqvSizeT<int>();
+    mRotateToWidget = mFlipHToWidget = mFlipVToWidget = false;
+    // 2. Frames; the tracker first, since it points at them.
+    deleteMouseTracker();
+    if (!mScanFrames.empty()) disconnectFrontFrame();
+    ScanFrames removed;
+    CqvScanFrame* removedBackFrame = nullptr;
+    {
+        // The collect thread walks the frames under this mutex; they go after its release.
+        QMutexLocker locker(&mOutBitmapMutex);
+        removed.swap(mScanFrames);
+        mFrontFrameIndex = 0;
+        std::swap(removedBackFrame, mBackFrame);
+    }
+    for (CqvScanFrame* frame : removed) delete frame;
+    mLastMovedFrame = nullptr;
+    delete removedBackFrame;
+    deleteAllFixedDensitometers();
+    // 3. Tools.
+    mPendingZoomRect = CqvRectD();
+    mZoomToolScale = 0.0;
+    mLastZoomScale = 0.0;
+    mFilterActionName.clear();
+    mFilterActionType = 0;
+    for (QString& name : mMaskNames) name.clear();
+    mMaskHighlight = false;
+    mShowMasks = true;
+    mIT8CalibrationMode = mPrinterCalibrationMode = false;
+    mFrontFrameDrawn = true;
+    mCurveEdit = false;
+    mManualFocusActive = mManualFocusPointable = false;
+    mCalibrationPolygonInches = CqvPolygonD();
+    deleteCurrentMask();
+    // 5. Bitmap cache and prescan state.
+    mBitmapCache.reset();
+    mBitmapCache.setPreviewArea(this);
+    mBitmapCache.setFollowedFrame(nullptr);
+    mInBitmapFromStore = mInBitmapFromHiRes = mBitmapComplete = mPrescanRunning = false;
+    mPreview100PrescanRunning = mHiResPrescanRunning = mADFMode = mPreviewSaverRunning = false;
+    mOverviewRunActive = false;
+    // 6. High-resolution preview.
+    clearHiResBitmap();
+    // 7. Preview bitmaps, regions, requests and the display bitmap.
+    releaseInBitmaps(true);
+    {
+        QMutexLocker locker(&mOutBitmapMutex);
+        mOutBitmap.reset();
+        mOverviewBitmap.reset();
+        mOverviewBackFrameBitmap.reset();
+        mCollectedRegion = QRegion();
+    }
+    clearImages();
+    mRestoreRegion = QRegion();
+    // 8. Extreme points.
+    mExtremePointMarks[0] = mExtremePointMarks[1] = false;
+    resetExtremePointInformation();
+    // 9. Workflow.
+    mRoutewiseData.activated = false;
+    mRoutewiseData.source = 0;
+    mRoutewiseData.destination = 0;
+    mWorkflowMode = 0;
+    // 10. Limits and links.
+    mMaxResAllowed = 2147483647;
+    mDensitometerUI = nullptr;
+    mPerformedAutoPip = 0;
+}
+
+void CqvPreviewArea::resetExtremePointInformation()
+{
+    mExtremePointInformation = defaultExtremePoints();
+}
+
+// ---- frame list ----
+
+CqvScanFrame* CqvPreviewArea::getFrontFrame() const
+{
+    return mFrontFrameIndex < mScanFrames.size() ? mScanFrames[mFrontFrameIndex] : nullptr;
+}
+
+CqvScanFrame* CqvPreviewArea::getScanFrame(int index) const
+{
+    return index >= 0 && size_t(index) < mScanFrames.size() ? mScanFrames[size_t(index)] : nullptr;
+}
+
+size_t CqvPreviewArea::indexOfScanFrame(const CqvScanFrame* frame) const
+{
+    return size_t(std::find(mScanFrames.begin(), mScanFrames.end(), frame) - mScanFrames.begin());
+}
+
+CqvPreviewArea::ScanFrames::iterator CqvPreviewArea::getScanFrameIterator(int index)
+{
+    return index >= 0 && size_t(index) < mScanFrames.size() ? mScanFrames.begin() + index : mScanFrames.end();
+}
+
+int CqvPreviewArea::getGlobalFrameListIndex(const CqvScanFrame* frame) const
+{
+    const CqvGlobalFrameList& list = globalFrameList();
+    if (list.sourceSwitchInProgress() || mScanFrames.empty()) return CqvGlobalFrameList::kNoSource;
+    const size_t position = indexOfScanFrame(frame);
+    if (position >= mScanFrames.size()) return CqvGlobalFrameList::kNoSource;
+    const QList<int> rows = list.entryIndicesOfSource(nullptr, false);
+    return position < size_t(rows.size()) ? rows.at(int(position)) : CqvGlobalFrameList::kNoSource;
+}
+
+void CqvPreviewArea::slotUpdateGlobalFrameList()
+{
+    globalFrameList().replaceSourceFrames(mScanFrames, CqvGlobalFrameList::kCurrentIndex);
+}
+
+CqvControl* CqvPreviewArea::getFrontControl() const
+{
+    CqvScanFrame* front = getFrontFrame();
+    return front ? front->getControl() : nullptr;
+}
+
+void CqvPreviewArea::addScanFrame(CqvScanFrame* frame, bool silent)
+{
+    if (!frame) return;
+    const QString unique = uniqueFrameName(frame->getName());
+    if (unique != frame->getName()) frame->setName(unique);
+    appendScanFrame(frame, silent);
+    emit signalScanFramesAdded();
+    if (!silent) emit signalNewScanFrameAdded(frame);
+}
+
+void CqvPreviewArea::appendScanFrame(CqvScanFrame* frame, bool silent)
+{
+    frame->setPreviewArea(this);
+    // While the list switches its source it hands its own frames to the area; copying them
+    // back would give every frame of that source twice.
+    CqvGlobalFrameList& list = globalFrameList();
+    if (!list.sourceSwitchInProgress()) {
+        const QImage thumbnail = frame->getThumbnail().isNull() ? list.defaultThumbnail() : frame->getThumbnail();
+        list.addScanFrame(CqvScanFrame::createCopy(*frame, false), thumbnail, CqvGlobalFrameList::kCurrentIndex, false);
+    }
+    disconnectFrontFrame();
+    frame->reallocateOutBitmap(hasInBitmap());
+    frame->connectToOptions();
+    connect(this, &CqvPreviewArea::signalInBitmapBlockChanged, frame,
+        qOverload<CqvRect>(&CqvScanFrame::slotRequestUpdateOutBitmap), Qt::UniqueConnection);
+    connect(frame, &CqvScanFrame::signalOutBitmapChanged, this,
+        qOverload<CqvRect, const CqvScanFrame*>(&CqvPreviewArea::slotRepaintPreview), Qt::UniqueConnection);
+    {
+        QMutexLocker locker(&mOutBitmapMutex);
+        mScanFrames.push_back(frame);
+        mFrontFrameIndex = mScanFrames.size() - 1;
+    }
+    emit signalAddUndoStack(frame->getUndoStack());
+    connectFrontFrame(silent);
+}
+
+int CqvPreviewArea::activateScanFrame(CqvScanFrame* frame, bool repaint)
+{
+    const bool isFront = frame != nullptr && frame == getFrontFrame();
+    if (!isFront) disconnectFrontFrame();
+    if (frame) {
+        {
+            QMutexLocker locker(&mOutBitmapMutex);
+            mFrontFrameIndex = indexOfScanFrame(frame);
+        }
+        // The outline of the new front frame is drawn on top; its old place needs the picture again.
+        if (repaint) slotRepaintPreview(frame->getPixelRect(true), nullptr);
+    }
+    if (!isFront) connectFrontFrame(false);
+    if (frame && frame->isDeepstack()) emit signalFrameWithDeepstackActivated();
+    if (frame && frame->isFilmTypeReset()) {
+        frame->setFilmTypeReset(false);
+        frame->clearHistory();
+    }
+    return 0;
+}
+
+void CqvPreviewArea::createScanFramesFromFrameFinding(QVector<CqvRotatedRectD>* areas, const CqvScanFrame* templateFrame)
+{
+    if (!areas) return;
+    if (templateFrame) {
+        qvDebug(QStringLiteral("Frame finding: creating %1 scan frames on preview area").arg(areas->size()));
+        int c = 0;
+        for (const CqvRotatedRectD& found : *areas) {
+            ++c;
+            qvDebug(QStringLiteral("Frame finding: creating scan frame %1").arg(c));
+            CqvScanFrame* copy = CqvScanFrame::createCopy(*templateFrame, false);
+            CqvRotatedRectD area = found;
+            if (templateFrame->getHdrMode()) {
+                area = CqvRotatedRectD(found.boundingRect(), 0.0);
+                area.normalize();
+            }
+            copy->setAreaInches(area);
+            QString name = QStringLiteral("Image");
+            if (areas->size() > 1) name += QStringLiteral(" %1").arg(c);
+            copy->setName(name);
+            // No events are processed between the frames: a deletion queued for the template
+            // would otherwise run while it is still being copied.
+            addScanFrame(copy, false);
+            qvDebug(QStringLiteral("Frame finding: creation of scan frame %1 finished").arg(c));
+        }
+    }
+    delete areas;
+}
+
+void CqvPreviewArea::connectFrontFrame(bool skipSignals)
+{
+    connectBackFrameToFrontControl();
+    // The 100 % and dragged views draw through the front frame's chain.
+    mBitmapCache.setFollowedFrame(getFrontFrame());
+    // A frame added silently (while loading) still shows its dimensions in the editor.
+    connectFrontFrameToFrameEditor();
+    if (!skipSignals && getFrontFrame()) connectFrontFrameSignals();
+    if (CqvScanFrame* front = getFrontFrame()) {
+        historySetFrame(front);
+        // The zoom range and scale are those of the front frame's resolution: a frame that
+        // comes to the front, silently or not, gives the window its scale (an opened image file
+        // read "0%", the scale of the moment when no frame was there).
+        emitZoomRangeAndScale();
+    }
+}
+
+void CqvPreviewArea::connectFrontFrameSignals()
+{
+    CqvScanFrame* front = getFrontFrame();
+    if (!front) return;
+    CqvFilterOptions& o = options();
+    connect(front, &CqvScanFrame::signalScanTypeChanged, &o, &CqvFilterOptions::slotSetFrontFrameScanType);
+    connect(front, &CqvScanFrame::signalProcessListAndFiltersChanged, this,
+        &CqvPreviewArea::signalFrontProcessListAndFiltersChanged);
+    connect(this, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, this,
+        &CqvPreviewArea::slotFrontFrameUpdateHistogram, Qt::UniqueConnection);
+    connect(front, &CqvScanFrame::signalCloseDockWidget, this, &CqvPreviewArea::signalCloseDockWidget);
+    connect(front, &CqvScanFrame::signalReopenDockWidget, this, &CqvPreviewArea::signalReopenDockWidget);
+    connect(front, &CqvScanFrame::signalDeepstackChanged, this, &CqvPreviewArea::slotFrontFrameDeepstackChanged,
+        Qt::UniqueConnection);
+
+    connect(front, &CqvScanFrame::signalUpdateOutputHistogram, this, &CqvPreviewArea::slotUpdateOutputHistogram,
+        Qt::UniqueConnection);
+    // The frame finds its extreme points on its worker; the area takes them on its own thread.
+    connect(front, &CqvScanFrame::signalExtremePointInformationChanged, this,
+        &CqvPreviewArea::slotSetExtremePointInformation, Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    connectToFrontFrame();
+    o.slotSetFrontFrameScanType(EqvColorMode(front->getColorMode()), front->getBitDepth(), front->getHdrMode(),
+        front->isWithIR());
+    o.setPosNegMode(front->getFilmType());
+    front->emitProcessListAndFiltersChanged();
+    updateTonaquistAction();
+    updateHiResGradationAction();
+    connectFrontFrameToFrameEditor();
+    emit signalFrontFrameChanged(front);
+    emit signalFrontFrameChanged(mFrontFrameIndex);
+    mExtremePointInformation = front->getExtremePointInformation();
+    emit signalSetActiveUndoStack(front->getUndoStack());
+}
+
+void CqvPreviewArea::connectToFrontFrame()
+{
+    CqvControl* control = getFrontControl();
+    if (!control) {
+        qvDebug("CqvPreviewArea::connectToFrontFrame : Error: Could not get pointer to front frame's control!");
+        return;
+    }
+    connect(control, &CqvControl::signalFilterParameterChanged, this,
+        &CqvPreviewArea::slotFrontFrameFilterParameterChanged, Qt::UniqueConnection);
+    connect(this, &CqvPreviewArea::signalAllowUserInteraction, control, &CqvControl::signalAllowUserInteraction);
+    emit signalAllowUserInteraction(true);
+    connect(control, &CqvControl::signalRegisterFilterAction, this, &CqvPreviewArea::slotRegisterFilterAction,
+        Qt::UniqueConnection);
+    connect(control, &CqvControl::signalTonaquistCurveEditHasStarted, this,
+        &CqvPreviewArea::slotTonaquistCurveEditHasStarted, Qt::UniqueConnection);
+    connect(control, &CqvControl::signalTonaquistCurveEditHasEnded, this,
+        &CqvPreviewArea::slotTonaquistCurveEditHasEnded, Qt::UniqueConnection);
+    connect(this, &CqvPreviewArea::signalActionToFilter, control, &CqvControl::signalActionToFilter);
+    connect(this, &CqvPreviewArea::signalParamsToFilter, control, &CqvControl::signalSetFilterParams);
+    connect(this, &CqvPreviewArea::signalParamsToMaskAndLayerWidget, control,
+        &CqvControl::signalParamsToMaskAndLayerWidget);
+    connect(this, &CqvPreviewArea::signalCancelledMaskCreation, control, &CqvControl::signalCancelledMaskCreation);
+    // The control reports its whole-frame exact-preview run from its own thread.
+    connect(control, &CqvControl::signalPreview100FullAreaProcessingStateChanged, getFrontFrame(),
+        &CqvScanFrame::slotQueuedPreview100FullAreaStateChanged,
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    if (mBackFrame) connectBackFrameToFrontControl();
+    connectStatusWidget(windowStatusWidget());
+}
+
+CqvStatusWidget* CqvPreviewArea::windowStatusWidget() const
+{
+    const CqvPreviewUI* window = mPreviewManager ? mPreviewManager->getPreviewUI() : nullptr;
+    return window ? window->getStatusWidget() : nullptr;
+}
+
+void CqvPreviewArea::connectStatusWidget(QObject* widget)
+{
+    auto* status = qobject_cast<CqvStatusWidget*>(widget);
+    CqvControl* control = getFrontFrame() ? getFrontControl() : nullptr;
+    if (!status || !control) return;
+    // The front frame's runs report from their threads; the widget lives on this one.
+    const auto type = Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection);
+    connect(control, &CqvControl::signalClearStatusWidget, status, &CqvStatusWidget::slotClearStatusWidget, type);
+    connect(control, &CqvControl::signalUpdateProgressPercentage, status,
+        &CqvStatusWidget::slotUpdateProgressPercentage, type);
+    connect(control, &CqvControl::signalPreview100FullAreaProcessingFilterChanged, status,
+        &CqvStatusWidget::slotSetProcessingFilterText, type);
+}
+
+void CqvPreviewArea::disconnectFrontFrame()
+{
+    disconnectFrontFrameFromFrameEditor();
+    disconnectFromFrontFrame();
+    CqvScanFrame* front = getFrontFrame();
+    if (!front) return;
+    detachBackFrameFromFrontControl();
+    disconnect(front, &CqvScanFrame::signalScanTypeChanged, &options(), &CqvFilterOptions::slotSetFrontFrameScanType);
+    disconnect(front, &CqvScanFrame::signalProcessListAndFiltersChanged, this,
+        &CqvPreviewArea::signalFrontProcessListAndFiltersChanged);
+    disconnect(front, &CqvScanFrame::signalCloseDockWidget, this, &CqvPreviewArea::signalCloseDockWidget);
+    disconnect(front, &CqvScanFrame::signalReopenDockWidget, this, &CqvPreviewArea::signalReopenDockWidget);
+    disconnect(front, &CqvScanFrame::signalDeepstackChanged, this, &CqvPreviewArea::slotFrontFrameDeepstackChanged);
+    disconnect(this, &CqvPreviewArea::signalFrontProcessListAndFiltersChanged, this,
+        &CqvPreviewArea::slotFrontFrameUpdateHistogram);
+    disconnect(front, &CqvScanFrame::signalUpdateOutputHistogram, this, &CqvPreviewArea::slotUpdateOutputHistogram);
+    disconnect(front, &CqvScanFrame::signalExtremePointInformationChanged, this,
+        &CqvPreviewArea::slotSetExtremePointInformation);
+    mBitmapCache.setFollowedFrame(nullptr);
+    mExtremePointInformation = defaultExtremePoints();
+}
+
+void CqvPreviewArea::disconnectFromFrontFrame()
+{
+    if (!getFrontFrame()) return;
+    CqvControl* control = getFrontControl();
+    if (!control) {
+        qvDebug("CqvPreviewArea::disconnectFromFrontFrame : Error: Could not get pointer to (old) front frame's "
+                "control!");
+        return;
+    }
+    emit signalAllowUserInteraction(false);
+    disconnect(control, &CqvControl::signalFilterParameterChanged, this,
+        &CqvPreviewArea::slotFrontFrameFilterParameterChanged);
+    disconnect(control, &CqvControl::signalRegisterFilterAction, this, &CqvPreviewArea::slotRegisterFilterAction);
+    disconnect(control, &CqvControl::signalTonaquistCurveEditHasStarted, this,
+        &CqvPreviewArea::slotTonaquistCurveEditHasStarted);
+    disconnect(control, &CqvControl::signalTonaquistCurveEditHasEnded, this,
+        &CqvPreviewArea::slotTonaquistCurveEditHasEnded);
+    disconnect(this, &CqvPreviewArea::signalAllowUserInteraction, control, &CqvControl::signalAllowUserInteraction);
+    disconnect(this, &CqvPreviewArea::signalActionToFilter, control, &CqvControl::signalActionToFilter);
+    disconnect(this, &CqvPreviewArea::signalParamsToFilter, control, &CqvControl::signalSetFilterParams);
+    disconnect(this, &CqvPreviewArea::signalParamsToMaskAndLayerWidget, control,
+        &CqvControl::signalParamsToMaskAndLayerWidget);
+    disconnect(this, &CqvPreviewArea::signalCancelledMaskCreation, control, &CqvControl::signalCancelledMaskCreation);
+    disconnect(control, &CqvControl::signalPreview100FullAreaProcessingStateChanged, getFrontFrame(),
+        &CqvScanFrame::slotQueuedPreview100FullAreaStateChanged);
+    if (mBackFrame) disconnect(control, &CqvControl::signalFilterParameterChanged, mBackFrame, nullptr);
+    if (CqvStatusWidget* status = windowStatusWidget()) {
+        disconnect(control, &CqvControl::signalClearStatusWidget, status, &CqvStatusWidget::slotClearStatusWidget);
+        disconnect(control, &CqvControl::signalUpdateProgressPercentage, status,
+            &CqvStatusWidget::slotUpdateProgressPercentage);
+        disconnect(control, &CqvControl::signalPreview100FullAreaProcessingFilterChanged, status,
+            &CqvStatusWidget::slotSetProcessingFilterText);
+    }
+}
+
+CqvScanFrame* CqvPreviewArea::createFrameForCurrentScanner(
+    double resolution, const CqvRotatedRectD& area, const QString& name)
+{
+    return createScanFrameFromSettingsFile(resolution, area, name, true);
+}
+
+void CqvPreviewArea::createBackFrame()
+{
+    if (mBackFrame) return;
+    if (mPreview100AreaInches.hasArea() && isVisibleAreaInsideFrontFrame()) return;
+    CqvRotatedRectD area(mVisibleAreaInches, 0.0);
+    area.normalize();
+    CqvScanFrame* backFrame = createFrameForCurrentScanner(0.0, area, QStringLiteral("BackFrame"));
+    if (!backFrame) return;
+    backFrame->setPreviewArea(this);
+    backFrame->reallocateOutBitmap(hasInBitmap());
+    connect(this, &CqvPreviewArea::signalInBitmapBlockChanged, backFrame,
+        qOverload<CqvRect>(&CqvScanFrame::slotRequestUpdateOutBitmap), Qt::UniqueConnection);
+    connect(backFrame, &CqvScanFrame::signalOutBitmapChanged, this,
+        qOverload<CqvRect, const CqvScanFrame*>(&CqvPreviewArea::slotRepaintPreview), Qt::UniqueConnection);
+    {
+        QMutexLocker locker(&mOutBitmapMutex);
+        mBackFrame = backFrame;
+    }
+    connectBackFrameToFrontControl();
+}
+
+void CqvPreviewArea::deleteBackFrame()
+{
+    if (!mBackFrame) return;
+    if (CqvControl* control = getFrontControl())
+        disconnect(control, &CqvControl::signalFilterParameterChanged, mBackFrame, nullptr);
+    CqvScanFrame* removed = nullptr;
+    {
+        QMutexLocker locker(&mOutBitmapMutex);
+        std::swap(removed, mBackFrame);
+    }
+    delete removed;
+}
+
+void CqvPreviewArea::connectBackFrameToFrontControl()
+{
+    if (!mBackFrame || !getFrontFrame()) return;
+    CqvControl* control = getFrontControl();
+    if (!control) return;
+    connect(control, &CqvControl::signalFilterParameterChanged, mBackFrame, &CqvScanFrame::slotSetFilterParameter,
+        Qt::UniqueConnection);
+    const QString tonaquist = QLatin1String(NqvControlId::qvTonaquist);
+    if (control->hasFilter(tonaquist))
+        mBackFrame->sendParamsToFilter(CqvQString(tonaquist), control->getFilterParameter(tonaquist, -1));
+}
+
+void CqvPreviewArea::detachBackFrameFromFrontControl()
+{
+    if (!mBackFrame) return;
+    if (CqvControl* control = getFrontControl())
+        disconnect(control, &CqvControl::signalFilterParameterChanged, mBackFrame,
+            &CqvScanFrame::slotSetFilterParameter);
+    mBackFrame->sendParamsToFilter(CqvQString(NqvControlId::qvTonaquist), CqvParameterSet());
+}
+
+int CqvPreviewArea::setHostFormatForAllFrames()
+{
+    for (CqvScanFrame* frame : mScanFrames)
+        if (frame && frame->getImageFormat() != CFH_HostExport) frame->setImageFormat(CFH_HostExport);
+    return int(mScanFrames.size());
+}
+
+bool CqvPreviewArea::isVisibleAreaInsideFrontFrame() const
+{
+    CqvScanFrame* front = getFrontFrame();
+    if (!front) return false;
+    const CqvPolygonD polygon = front->getAreaInches().cornerPoints();
+    for (double y : {mVisibleAreaInches.top, mVisibleAreaInches.bottom}) {
+        double xmin = 0.0, xmax = 0.0;
+        if (!polygon.getRowSpan(y, &xmin, &xmax)) return false;
+        if (xmin > mVisibleAreaInches.left || xmax < mVisibleAreaInches.right) return false;
+    }
+    return true;
+}
+
+// ---- source and scanner ----
+
+std::vector<double> CqvPreviewArea::getScannerResolutions() const
+{
+    std::vector<double> list;
+    for (int i = 0; i < mScannerHelper.getResolutionCount(); ++i) list.push_back(mScannerHelper.getResolutionAt(i));
+    return list;
+}
+
+CqvRectD CqvPreviewArea::getSourceScanArea(int sourceIndex) const
+{
+    const SqvSourceInfo* info = globalFrameList().sourceInfo(sourceIndex);
+    if (!info) return CqvRectD();
+    const CqvSizeT<double> size = CqvScannerHelper(info->head).getPhysicalSize();
+    return CqvRectD(std::min(0.0, size.width), std::min(0.0, size.height), std::max(0.0, size.width),
+        std::max(0.0, size.height));
+}
+
+double CqvPreviewArea::getDefaultRes() const
+{
+    const std::vector<double> list = getScannerResolutions();
+    const size_t n = list.size();
+    if (n > 1) return std::min(list[n - 2], 300.0);
+    if (n == 1) return std::min(list[0], 300.0);
+    return 300.0;
+}
+
+QList<double> CqvPreviewArea::getAllowedResolutions() const
+{
+    QList<double> allowed;
+    for (double r : mScannerHelper.buildResolutionList())
+        if (r <= mMaxResAllowed) allowed.append(r);
+    return allowed;
+}

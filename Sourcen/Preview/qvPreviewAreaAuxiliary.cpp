@@ -1,0 +1,363 @@
+#include "Jobs/qvGlobalFrameList.h"
+#include "Masks/qvMaskBase.h"
+#include "Options/qvFilterOptions.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewWidget.h"
+#include "Render/qvCursors.h"
+#include "Render/qvRenderScaleThread.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMutexLocker>
+#include <QtCore/QWriteLocker>
+#include <QtGui/QCursor>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+// The smaller operations of the preview area: front-frame geometry, clamps, the render-scale
+// step, the clone tool's cursor and marker, stored previews and the release of bitmaps.
+
+namespace {
+CqvFilterOptions& options()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+int roundHalfAway(double value)
+{
+    return int(std::lround(value));
+}
+
+CqvPreviewArea::CloneBrushPixmapMaker& cloneBrushMaker()
+{
+    static CqvPreviewArea::CloneBrushPixmapMaker maker;
+    return maker;
+}
+
+bool sameWithin(const CqvRectD& a, const CqvRectD& b, double t)
+{
+    return std::fabs(a.left - b.left) <= t && std::fabs(a.top - b.top) <= t && std::fabs(a.right - b.right) <= t
+        && std::fabs(a.bottom - b.bottom) <= t;
+}
+
+CqvRectD clampInto(const CqvRectD& r, const CqvRectD& limit)
+{
+    return CqvRectD(std::max(r.left, limit.left), std::max(r.top, limit.top), std::min(r.right, limit.right),
+        std::min(r.bottom, limit.bottom));
+}
+
+bool insideEdgesIncluded(const CqvRectD& inner, const CqvRectD& outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right
+        && inner.bottom <= outer.bottom;
+}
+
+CqvRect normalised(int left, int top, int right, int bottom)
+{
+    return CqvRect(std::min(left, right), std::min(top, bottom), std::max(left, right), std::max(top, bottom));
+}
+} // namespace
+
+void CqvPreviewArea::registerCloneBrushPixmapMaker(CloneBrushPixmapMaker maker)
+{
+    cloneBrushMaker() = std::move(maker);
+}
+
+// ---- front-frame geometry and clamps ----
+
+CqvRectD CqvPreviewArea::getFrontFrameAreaInches(bool exact) const
+{
+    const CqvScanFrame* front = getFrontFrame();
+    if (!front) return CqvRectD();
+    CqvRectD area = front->getAreaInches().boundingRect();
+    if (!exact) {
+        const double dx = area.width() * 0.03, dy = area.height() * 0.03;
+        area = CqvRectD(area.left - dx, area.top - dy, area.right + dx, area.bottom + dy);
+    }
+    return clampToAreaInches(area);
+}
+
+bool CqvPreviewArea::getFrontFrameOutputGeometry(
+    CqvRectD& area, CqvPointD& pixelsPerInch, CqvSizeT<int>& size, bool exact) const
+{
+    area = getFrontFrameAreaInches(exact);
+    const CqvScanFrame* front = getFrontFrame();
+    if (!front) return false;
+    const CqvSizeD scaled = front->getScaledResolution();
+    pixelsPerInch = CqvPointD(scaled.width, scaled.height);
+    size = CqvSizeT<int>(roundHalfAway(area.width() * scaled.width), roundHalfAway(area.height() * scaled.height));
+    return area.hasArea() && scaled.width != 0.0 && scaled.height != 0.0 && size.width != 0 && size.height != 0;
+}
+
+CqvRectD CqvPreviewArea::clampToAreaInches(const CqvRectD& rect) const
+{
+    return clampInto(rect, mAreaInches);
+}
+
+CqvRectD CqvPreviewArea::clampToVisibleArea(const CqvRectD& rect) const
+{
+    return clampInto(rect, mVisibleAreaInches);
+}
+
+CqvPointT<int> CqvPreviewArea::clampPointToBitmap(const CqvPointT<int>& point) const
+{
+    return CqvPointT<int>(std::clamp(point.x, 0, std::max(0, mInBitmapSize.width - 1)),
+        std::clamp(point.y, 0, std::max(0, mInBitmapSize.height - 1)));
+}
+
+CqvRect CqvPreviewArea::clampRectToBitmap(const CqvRect& rect) const
+{
+    const auto limit = [](int value, int size) { return value < 1 ? 0 : std::min(value, size); };
+    return normalised(limit(rect.left, mInBitmapSize.width), limit(rect.top, mInBitmapSize.height),
+        limit(rect.right, mInBitmapSize.width), limit(rect.bottom, mInBitmapSize.height));
+}
+
+// ---- render scale ----
+
+void CqvPreviewArea::startRenderScale(CqvScanFrame* frame, bool forBackFrame)
+{
+    if (!frame) return;
+    if (!forBackFrame) {
+        if (frame->hasFullAreaResult()) {
+            mBitmapCache.startFrontFrameCopy(true);
+            return;
+        }
+        if (frame->hasBitmap100()
+            && insideEdgesIncluded(getFrontFrameAreaInches(false), frame->getBitmap100AreaInches())) {
+            mBitmapCache.startFrontFrameCopy(false);
+            return;
+        }
+    }
+    const CqvRectD area = getFrontFrameAreaInches(false);
+    std::unique_ptr<CqvBitmapBase> source;
+    if (insideEdgesIncluded(area, mVisibleAreaInches)) {
+        const CqvPointD ppi = getPixelsPerInch();
+        const CqvRect rect = normalised(int((area.left - mVisibleAreaInches.left) * ppi.x),
+            int((area.top - mVisibleAreaInches.top) * ppi.y), int((area.right - mVisibleAreaInches.left) * ppi.x),
+            int((area.bottom - mVisibleAreaInches.top) * ppi.y));
+        source.reset(frame->copyOutBitmapBlock(rect));
+    } else {
+        if (!mOverviewBackFrameBitmap || !mAreaInches.hasArea()) return;
+        const double sx = mOverviewBackFrameBitmap->getWidth() / mAreaInches.width();
+        const double sy = mOverviewBackFrameBitmap->getHeight() / mAreaInches.height();
+        const CqvRect rect = normalised(int((area.left - mAreaInches.left) * sx), int((area.top - mAreaInches.top) * sy),
+            int((area.right - mAreaInches.left) * sx), int((area.bottom - mAreaInches.top) * sy));
+        source.reset(mOverviewBackFrameBitmap->getBlock(rect, 0));
+    }
+    CqvRectD outputArea;
+    CqvPointD ppi;
+    CqvSizeT<int> size;
+    if (!source || !getFrontFrameOutputGeometry(outputArea, ppi, size, false)) return;
+    auto* thread = new CqvRenderScaleThread(this);
+    thread->setJob(source.release(), size, area.left, area.top, area.right, area.bottom);
+    if (forBackFrame)
+        connect(thread, &QThread::finished, this, &CqvPreviewArea::slotBackFrameRenderScaleHasFinished);
+    else
+        connect(thread, &QThread::finished, this, &CqvPreviewArea::slotFrontFrameRenderScaleHasFinished);
+    thread->start(QThread::InheritPriority);
+}
+
+// ---- clone tool ----
+
+void CqvPreviewArea::setCloneToolSettings(int radius, int opacity, int hardness)
+{
+    mCloneToolRadius = radius;
+    mCloneToolOpacity = opacity;
+    mCloneToolHardness = hardness;
+}
+
+bool CqvPreviewArea::createDynamicCursor(QCursor& cursor, const QPointF& position)
+{
+    const CqvScanFrame* front = getFrontFrame();
+    if (!front || position.x() < 0.0 || position.y() < 0.0) return false;
+    const QImage image = mBitmapCache.getFrontFrameImage();
+    const CloneBrushPixmapMaker& maker = cloneBrushMaker();
+    if (image.isNull() || !maker) {
+        cursor = QCursor();
+        return false;
+    }
+    const int radius = roundHalfAway(mCloneToolRadius * getZoomScaleOfVisibleArea(false));
+    const QPair<double, double> origin = mBitmapCache.getFrontFrameOrigin();
+    const QPair<double, double> resolution = mBitmapCache.getFrontFrameResolution();
+    const CqvRectD bounds = front->getAreaInches().boundingRect();
+    const int left = roundHalfAway((bounds.left - origin.first) * resolution.first);
+    const int top = roundHalfAway((bounds.top - origin.second) * resolution.second);
+    const int right = roundHalfAway((bounds.right - origin.first) * resolution.first);
+    const int bottom = roundHalfAway((bounds.bottom - origin.second) * resolution.second);
+    const QTransform orientation
+        = mInBitmapSize.width >= 2 && mInBitmapSize.height >= 2 ? getOrientationTransform() : QTransform();
+    const QPixmap pixmap = maker(radius, mCloneToolHardness / 100.0, mCloneToolOpacity / 100.0, image,
+        QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), CqvSizeD(bounds.width(), bounds.height()),
+        front->getScaledResolution(), CqvPointD(bounds.left, bounds.top), position, orientation);
+    const int hot = int(radius * getDevicePixelRatio(0));
+    cursor = QCursor(pixmap, hot, hot);
+    return true;
+}
+
+QPixmap CqvPreviewArea::createCloneCircleMarker() const
+{
+    int c = roundHalfAway(mCloneToolRadius * getZoomScaleOfVisibleArea(false));
+    if (c <= 6) c = 6;
+    QPixmap pixmap(2 * c + 1, 2 * c + 1);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen outline(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    outline.setCosmetic(false);
+    painter.setPen(outline);
+    painter.setBrush(Qt::white);
+    painter.drawPath(createCrossPath(QPoint(c, c), 6));
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 2));
+    painter.drawEllipse(QPointF(c, c), c - 1, c - 1);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawEllipse(QPointF(c, c), c - 3, c - 3);
+    painter.end();
+    return pixmap;
+}
+
+// ---- stored previews ----
+
+void CqvPreviewArea::storePreviewInZoomCache()
+{
+    QMutexLocker locker(&mInBitmapMutex);
+    QMutexLocker outLocker(&mOutBitmapMutex);
+    if (mInBitmapFromStore || mInBitmapValidRegion.isEmpty() || mReceivedRegion.isEmpty()) return;
+    const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+    const QString sourceName
+        = options().getMultiImageScanner() ? QStringLiteral("%1").arg(list.currentSourceKey()) : QString();
+    mBitmapCache.storePreview(getVisibleArea(), mInBitmapSize, mInBitmap.get(), mInBitmapDeepstack.get(), mBackFrame,
+        mInBitmapValidRegion, mReceivedRegion, sourceName);
+}
+
+bool CqvPreviewArea::savedPreviewExists() const
+{
+    const double larger = std::max(mAreaInches.width(), mAreaInches.height());
+    const bool whole = sameWithin(mVisibleAreaInches, mAreaInches, larger / 100000.0);
+    QString base = options().getPreviewFilePath(!whole);
+    const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+    if (options().getMultiImageScanner() && list.currentSourceIndex() >= 0)
+        base += QStringLiteral("%1").arg(list.currentSourceIndex() + 1);
+    return !base.isEmpty() && QFileInfo::exists(base + QStringLiteral(".xml"))
+        && QFileInfo::exists(base + QStringLiteral(".psd"));
+}
+
+void CqvPreviewArea::removeSavedPreviewFiles(const QString& basePath)
+{
+    if (basePath.isEmpty()) return;
+    for (const QString& base : {basePath, basePath + QStringLiteral("IR"), basePath + QStringLiteral("DeepstackX")}) {
+        QFile::remove(base + QStringLiteral(".xml"));
+        QFile::remove(base + QStringLiteral(".psd"));
+    }
+}
+
+// ---- releases and clears ----
+
+void CqvPreviewArea::releaseAllBitmaps()
+{
+    mBitmapCache.reset();
+    mBitmapCache.setPreviewArea(this);
+    clearHiResBitmap();
+    releaseInBitmaps(true);
+}
+
+void CqvPreviewArea::discardPreviewBitmaps()
+{
+    closePreview100();
+    releaseAllBitmaps();
+    clearImages();
+    clearZoomRectangle();
+}
+
+void CqvPreviewArea::showEmptyScanArea()
+{
+    discardPreviewBitmaps();
+    if (mPreviewWidget) mPreviewWidget->update();
+}
+
+void CqvPreviewArea::clearImages()
+{
+    QMutexLocker locker(&mImageMutex);
+    for (QImage& image : mImages) image = QImage();
+}
+
+QImage CqvPreviewArea::getDisplayImageCopy() const
+{
+    QMutexLocker locker(&mImageMutex);
+    return mImages[1].copy();
+}
+
+void CqvPreviewArea::closePreview100()
+{
+    mPreview100Shown = false;
+    mBitmapCache.clearFrontFrameBitmap();
+    mBitmapCache.clearBackFrameBitmap();
+    if (CqvScanFrame* front = getFrontFrame()) front->dropFullAreaResult();
+}
+
+void CqvPreviewArea::clearBitmapCacheFrames()
+{
+    mBitmapCache.clearFrontFrameBitmap();
+    mBitmapCache.clearBackFrameBitmap();
+}
+
+void CqvPreviewArea::clearZoomRectangle()
+{
+    mPendingZoomRect = CqvRectD();
+    mZoomToolScale = 0.0;
+    if (mPreviewWidget) mPreviewWidget->setUseRepaintInsteadOfUpdate(false);
+}
+
+void CqvPreviewArea::setPendingZoomRectAround(const CqvPointD& point)
+{
+    const CqvRectD rect = getZoomedArea(mZoomToolScale, point, mVisibleAreaInches);
+    if (!rect.hasArea()) {
+        clearZoomRectangle();
+        return;
+    }
+    mPendingZoomRect = rect;
+    // The rectangle follows the pointer: each move repaints at once.
+    if (mPreviewWidget) mPreviewWidget->setUseRepaintInsteadOfUpdate(true);
+}
+
+void CqvPreviewArea::clearFilterAction()
+{
+    mFilterActionName.clear();
+    mFilterActionType = 0;
+}
+
+// ---- the current mask ----
+
+void CqvPreviewArea::setCurrentMask(CqvMaskBase* mask)
+{
+    if (mask == mCurrentMask) return;
+    deleteCurrentMask();
+    mCurrentMask = mask;
+}
+
+void CqvPreviewArea::deleteCurrentMask()
+{
+    delete mCurrentMask;
+    mCurrentMask = nullptr;
+    mMaskHighlight = false;
+}
+
+void CqvPreviewArea::forwardPointToMask(const CqvPointD& point)
+{
+    if (!mCurrentMask) return;
+    if (point.x < mAreaInches.left || point.x > mAreaInches.right || point.y < mAreaInches.top
+        || point.y > mAreaInches.bottom)
+        return;
+    mCurrentMask->addPoint(QPointF(point.x, point.y), mCurrentMask->isEmpty());
+}
+
+void CqvPreviewArea::closeCurrentMask()
+{
+    if (mCurrentMask) mCurrentMask->close();
+}

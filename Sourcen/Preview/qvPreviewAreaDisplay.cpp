@@ -1,0 +1,215 @@
+// The display images of the preview: the display bitmap converted for the monitor, turned into
+// the view's orientation and size, and the 100 % preview's sources filled into the display
+// bitmap.
+#include "Base/qvLogFile.h"
+#include "Options/qvFilterOptions.h"
+#include "Preview/qvPreviewArea.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QMutexLocker>
+#include <QtCore/QThread>
+#include <QtGui/QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+CqvFilterOptions& displayOptions()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+// The whole preview bitmap; a negative dimension gives its value as origin and no extent.
+CqvRect wholeBitmapRect(const CqvSizeT<int>& size)
+{
+    const int left = std::min(0, size.width), top = std::min(0, size.height);
+    return CqvRect(left, top, left + std::max(0, size.width), top + std::max(0, size.height));
+}
+
+// Halves away from zero, as the frame's 100 % pixels are addressed.
+int roundAway(double value)
+{
+    return int(std::round(value));
+}
+
+bool hasPositiveArea(const CqvRect& rect)
+{
+    return rect.width() > 0 && rect.height() > 0;
+}
+} // namespace
+
+void CqvPreviewArea::updateOutBitmapDisplay(const CqvRect& rect, bool redrawFlag)
+{
+    if (!hasPositiveArea(rect)) return;
+    CqvFilterOptions& o = displayOptions();
+    // The infrared image is read first: its mutex comes before the out-bitmap's.
+    QImage unprocessed;
+    bool wholeBitmap = false;
+    {
+        QMutexLocker inLocker(&mInBitmapMutex);
+        wholeBitmap = mInBitmap && rect.width() == mInBitmapSize.width && rect.height() == mInBitmapSize.height;
+        if (wholeBitmap && mInBitmapIR) unprocessed = o.toRGBMonitorQImage(mInBitmapIR.get());
+    }
+    {
+        QMutexLocker outLocker(&mOutBitmapMutex);
+        QMutexLocker monitorLocker(&mMonitorMutex);
+        QImage& monitor = mImages[0];
+        if (!mOutBitmap || !getFrontFrame()) {
+            monitor = QImage();
+        } else if (rect.width() == mOutBitmap->getWidth() && rect.height() == mOutBitmap->getHeight()) {
+            monitor = o.toRGBMonitorQImage(mOutBitmap.get());
+            if (!unprocessed.isNull()) mImages[2] = unprocessed;
+        } else {
+            // Only the block is converted; the monitor image keeps the rest.
+            std::unique_ptr<CqvBitmapBase> block(mOutBitmap->getBlock(rect, 0));
+            const QImage blockImage = o.toRGBMonitorQImage(block.get());
+            if (!blockImage.isNull()) {
+                const QSize outSize(mOutBitmap->getWidth(), mOutBitmap->getHeight());
+                if (monitor.isNull() || monitor.size() != outSize) {
+                    monitor = QImage(outSize, blockImage.format());
+                    monitor.fill(Qt::white);
+                }
+                QPainter painter(&monitor);
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.drawImage(QPoint(rect.left, rect.top), blockImage);
+            }
+        }
+        if (!monitor.isNull()) drawFilterErrorMarks(monitor);
+    }
+    updateDisplayImage(rect, false, redrawFlag);
+}
+
+void CqvPreviewArea::updateOutBitmapDisplayAll()
+{
+    updateOutBitmapDisplay(wholeBitmapRect(mInBitmapSize), false);
+}
+
+void CqvPreviewArea::updateDisplayImage(const CqvRect& rect, bool a, bool b)
+{
+    if (!hasPositiveArea(rect)) return;
+    {
+        QMutexLocker monitorLocker(&mMonitorMutex);
+        QMutexLocker imageLocker(&mImageMutex);
+        const QImage& monitor = mImages[0];
+        QImage& display = mImages[1];
+        if (monitor.isNull()) {
+            display = QImage();
+        } else {
+            const QTransform t = getPreviewTransform();
+            const QRect turned = t.mapRect(QRectF(monitor.rect())).toAlignedRect();
+            const bool whole = rect.width() == monitor.width() && rect.height() == monitor.height();
+            if (display.isNull() || display.rect() != turned || whole) {
+                // The preview is opaque: without an alpha channel every redraw paints and hands
+                // over its copy without conversions.
+                display = monitor.transformed(t, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+                if (!mImages[2].isNull()) mImages[3] = mImages[2].transformed(t, Qt::SmoothTransformation);
+            } else {
+                // The block with a margin, so that smooth scaling finds its neighbours and
+                // leaves no seam; the clip keeps the margin out.
+                const QRect block(rect.left, rect.top, rect.width(), rect.height());
+                const QRect source = block.adjusted(-2, -2, 2, 2) & monitor.rect();
+                QPainter painter(&display);
+                painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                painter.setTransform(t);
+                painter.setClipRect(block);
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.drawImage(source.topLeft(), monitor, source);
+            }
+        }
+    }
+    // Only the main thread draws; a collect-thread update is shown by the next redraw.
+    if (QThread::currentThread() == QCoreApplication::instance()->thread()) drawScanFrames(a, b);
+}
+
+void CqvPreviewArea::updateDisplayImageAll(bool a)
+{
+    updateDisplayImage(wholeBitmapRect(mInBitmapSize), a, false);
+}
+
+QImage CqvPreviewArea::getMonitorImageCopy() const
+{
+    QMutexLocker locker(&mMonitorMutex);
+    return mImages[0].copy();
+}
+
+void CqvPreviewArea::emitInBitmapBlockChangedAll()
+{
+    emit signalInBitmapBlockChanged(wholeBitmapRect(mInBitmapSize));
+}
+
+void CqvPreviewArea::slotCMSMonitorMatchChanged(EqvCMSMonitorMatch monitorMatch)
+{
+    Q_UNUSED(monitorMatch)
+    repaintRect(wholeBitmapRect(mInBitmapSize), getFrontFrame());
+}
+
+void CqvPreviewArea::collectPreview100Block()
+{
+    CqvScanFrame* front = getFrontFrame();
+    if (!front || !mOutBitmap) return;
+    const CqvRectD visible = getVisibleArea();
+    const double dx1 = std::min(visible.left, visible.right) - mPreview100AreaInches.left;
+    const double dx2 = std::max(visible.left, visible.right) - mPreview100AreaInches.left;
+    const double dy1 = std::min(visible.top, visible.bottom) - mPreview100AreaInches.top;
+    const double dy2 = std::max(visible.top, visible.bottom) - mPreview100AreaInches.top;
+    if (!mPreview100Shown) {
+        const QPair<double, double> r = mBitmapCache.getBackFrameResolution();
+        std::unique_ptr<CqvBitmapBase> back(mBitmapCache.getBackFrameBlock(CqvRect(
+            int(dx1 * r.first), int(dy1 * r.second), int(dx2 * r.first), int(dy2 * r.second))));
+        if (back) mOutBitmap->setBlock(CqvPointT<int>(0, 0), back.get());
+    }
+    const QPair<double, double> s = front->getFullAreaResultResolution();
+    const int x = roundAway(dx1 * s.first), y = roundAway(dy1 * s.second);
+    std::unique_ptr<CqvBitmapBase> block(
+        front->copyFullAreaResultBlock(CqvRect(x, y, x + mInBitmapSize.width, y + mInBitmapSize.height)));
+    if (!block) {
+        const QPair<double, double> r = mBitmapCache.getFrontFrameResolution();
+        block.reset(mBitmapCache.getFrontFrameBlock(CqvRect(
+            int(dx1 * r.first), int(dy1 * r.second), int(dx2 * r.first), int(dy2 * r.second))));
+    }
+    if (!block) return;
+    mOutBitmap->setBlockInPolygon(CqvPointT<int>(0, 0), block.get(), getFramePolygonPixels(front));
+}
+
+void CqvPreviewArea::collectDraggedPreviewBlock()
+{
+    CqvScanFrame* front = getFrontFrame();
+    if (!front || !mOutBitmap) return;
+    // The dragged view: the visible area is the temporary one while the drag lasts.
+    const CqvRectD area = getVisibleArea();
+    QPair<double, double> res = mBitmapCache.getFrontFrameResolution();
+    if (res.first == 0.0) res = mBitmapCache.getBackFrameResolution();
+    const double ox = mPreview100AreaInches.left, oy = mPreview100AreaInches.top;
+    const CqvRect rect(int((area.left - ox) * res.first), int((area.top - oy) * res.second),
+        int((area.right - ox) * res.first), int((area.bottom - oy) * res.second));
+    std::unique_ptr<CqvBitmapBase> back(mBitmapCache.getBackFrameBlock(rect));
+    std::unique_ptr<CqvBitmapBase> frontBlock(mBitmapCache.getFrontFrameBlock(rect));
+    CqvBitmapBase* result = nullptr;
+    if (back && frontBlock) {
+        if (!frontBlock->isBlackOrWhite()) {
+            CqvPolygonD outline;
+            // Held here: the loop must not run over the points of a polygon already gone.
+            const CqvPolygonD corners = front->getAreaInches().cornerPoints();
+            for (const CqvPointD& corner : corners.points())
+                outline.append(CqvPointD((corner.x - ox) * res.first - rect.left, (corner.y - oy) * res.second - rect.top));
+            back->setBlockInPolygon(CqvPointT<int>(0, 0), frontBlock.get(), outline);
+        }
+        result = back.get();
+    } else if (back) {
+        if (!back->isBlackOrWhite()) result = back.get();
+    } else if (frontBlock && !frontBlock->isBlackOrWhite()) {
+        result = frontBlock.get();
+    }
+    if (!result) {
+        qvDebug("Ignoring final block because it is black");
+        return;
+    }
+    mOutBitmap->setBlock(CqvPointT<int>(0, 0), result);
+    QMutexLocker monitorLocker(&mMonitorMutex);
+    QMutexLocker imageLocker(&mImageMutex);
+    mImages[0] = displayOptions().toRGBMonitorQImage(mOutBitmap.get());
+    drawFilterErrorMarks(mImages[0]);
+    mImages[1] = QImage();
+}

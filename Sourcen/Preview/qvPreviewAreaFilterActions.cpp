@@ -1,0 +1,569 @@
+// What a filter panel's signalRegisterFilterAction turns into: an armed mouse tool, a preview
+// request, a mask step or parameters sent back to the filter; the closing and naming of a
+// drawn mask, the tool settings that follow the front frame's filters, their cursors and the
+// small relays between the panels and the window.
+#include "Preview/qvPreviewArea.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvSingleton.h"
+#include "Control/qvControlId.h"
+#include "Dialog/qvGuiHelpers.h"
+#include "Filters/qvMaskCloneTool.h"
+#include "Jobs/qvGlobalFrameList.h"
+#include "Masks/qvDialogMaskDelete.h"
+#include "Masks/qvMaskBase.h"
+#include "Masks/qvMaskDefectMarker.h"
+#include "Masks/qvMaskList.h"
+#include "Masks/qvMaskPath.h"
+#include "Masks/qvMaskWidget.h"
+#include "Options/qvFilterOptions.h"
+#include "Preview/qvPreviewActionBitmapForFilter.h"
+#include "Preview/qvPreviewActionList.h"
+#include "Preview/qvPreviewWidget.h"
+#include "Render/qvCursors.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtCore/QPointF>
+#include <QtWidgets/QInputDialog>
+#include <QtWidgets/QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+CqvMaskList& maskList()
+{
+    return CqvSingleton<CqvMaskList>::instance();
+}
+
+bool oneOf(int value, std::initializer_list<int> values)
+{
+    for (int v : values)
+        if (v == value) return true;
+    return false;
+}
+
+bool isQLR(const QString& id)
+{
+    return id.startsWith(QLatin1String(NqvControlId::qvQLR_));
+}
+
+bool isIQLR(const QString& id)
+{
+    return id.startsWith(QLatin1String(NqvControlId::qvIQLRFilter1_));
+}
+
+bool isSCC(const QString& id)
+{
+    return id.startsWith(QLatin1String(NqvControlId::qvScc_));
+}
+
+bool isCloneTool(const QString& id)
+{
+    return id.startsWith(QLatin1String(NqvControlId::qvCloneTool));
+}
+
+// The key under which the filter of that owner takes its mask's ID; empty for other filters.
+const char* maskIdKey(const QString& id)
+{
+    if (isQLR(id)) return "Descratch_MaskID";
+    if (isIQLR(id)) return "iQLR_MaskID";
+    if (isSCC(id)) return "SCC_MaskID";
+    return nullptr;
+}
+
+const char* maskOperationKey(const QString& id)
+{
+    if (isQLR(id)) return "Descratch_MaskOp";
+    if (isIQLR(id)) return "iQLR_MaskOp";
+    if (isSCC(id)) return "SCC_MaskOp";
+    return nullptr;
+}
+
+// Radius times zoom, halves away from zero: the size of a tool cursor on screen.
+int cursorSize(int radius, double zoom)
+{
+    return int(std::lround(radius * zoom));
+}
+
+// The value of an int key when the set holds it, else 0; whether the stored value changed.
+bool takeInt(const CqvParameterSet& set, const char* key, int& stored)
+{
+    if (!set.contains(key)) return false;
+    int value = 0;
+    set.getValue(key, value);
+    const bool changed = value != stored;
+    stored = value;
+    return changed;
+}
+} // namespace
+
+const QString& CqvPreviewArea::qlrMarkerMaskId()
+{
+    static const QString id = QStringLiteral("_qvQLR_ErrorMarker_9513574682");
+    return id;
+}
+
+const QString& CqvPreviewArea::iqlrRubberMaskId()
+{
+    static const QString id = QStringLiteral("_qvIQLR_ErrorRubber_9513574682");
+    return id;
+}
+
+// ---- the dispatch ----
+
+void CqvPreviewArea::slotRegisterFilterAction(QString controlID, int type)
+{
+    finishMaskOnToolChange(controlID, type);
+    // The Routewise mode has no 100 % preview: its buttons zoom instead.
+    if (mWorkflowMode == 1 && oneOf(type, {16, 17, 18})) {
+        type = type == 16 ? 19 : 20;
+        finishMaskOnToolChange(controlID, type);
+    }
+    CqvScanFrame* front = getFrontFrame();
+    switch (type) {
+    case 1:
+    case 2:
+    case 3:
+    case 4: requestGradationAction(type); break;
+    case 8: emit signalAllMidPipDeleted(); break;
+    case 10: requestGradationAction(10); break;
+    case 11: updateTonaquistAutoAction(); break;
+    case 13: updateTonaquistAction(); break;
+    case 15:
+        if (!front) break;
+        front->setFilterEnabledAndNotify(controlID, 0, true);
+        addBitmapAction(controlID, 15);
+        break;
+    case 16:
+    case 17: togglePreview100(type); break;
+    case 18: slotSwitchOffPreview100(); break;
+    case 23:
+        slotSetMaskID(controlID);
+        mMaskNames[1] = mMaskNames[0];
+        break;
+    case 29:
+        mMaskNames[1] = mMaskNames[0];
+        setCurrentMask(new CqvMaskPath());
+        finishMask(controlID, 29, 0, false);
+        break;
+    case 33: deleteMasksFromPanel(controlID); break;
+    case 38:
+    case 39: startMarkerTool(controlID, type, NqvControlId::qvQLR_); break;
+    case 40:
+        // The tool ends whichever filter sent the end.
+        if (oneOf(mFilterActionType, {38, 39, 43})) clearFilterAction();
+        break;
+    case 41:
+        if (isPreview100Shown() && front && front->hasFilter(QLatin1String(NqvControlId::qvCloneTool))) {
+            mFilterActionName = controlID;
+            mFilterActionType = 41;
+        }
+        break;
+    case 42:
+        if (mFilterActionType == 41) clearFilterAction();
+        break;
+    case 43: startMarkerTool(controlID, 43, NqvControlId::qvIQLRFilter1_); break;
+    default: setFilterAction(controlID, type); break;
+    }
+}
+
+void CqvPreviewArea::setFilterAction(const QString& controlID, int type)
+{
+    // A second press of the same tool switches it off.
+    if (type == 0 || (controlID == mFilterActionName && type == mFilterActionType)) {
+        clearFilterAction();
+        return;
+    }
+    mFilterActionName = controlID;
+    mFilterActionType = type;
+    switch (type) {
+    case 19:
+        // Below 1:1 the user drags the area to see at 1:1; at or above it the tool has done its work.
+        if (zoomToScale(1.0)) return;
+        clearZoomRectangle();
+        drawScanFrames(false, false);
+        mFilterActionType = 0;
+        break;
+    case 20: {
+        const CqvRectD rect = getZoomToggleRect();
+        zoomToArea(rect, true, false, getZoomScale(rect, true), true);
+        mFilterActionType = 0;
+        break;
+    }
+    case 22:
+        emit signalStartImmediatePrescan();
+        mFilterActionType = 0;
+        break;
+    case 25:
+    case 26:
+    case 27:
+        // A new mask: an edited copy is given up, and the chosen mask steps back.
+        if (!mMaskNames[2].isEmpty()) {
+            deleteCurrentMask();
+            mMaskNames[2].clear();
+        }
+        if (!mCurrentMask) {
+            mMaskNames[1] = mMaskNames[0];
+            mMaskNames[0].clear();
+            drawScanFrames(false, false);
+        }
+        break;
+    case 28:
+    case 30: {
+        // Editing works on a copy of the chosen mask; the list keeps the original until it is stored.
+        if (mMaskNames[0].isEmpty()) break;
+        mMaskNames[1] = mMaskNames[0];
+        const std::shared_ptr<CqvMaskBase> chosen = maskList().getMask(mMaskNames[0]);
+        if (!chosen) break;
+        setCurrentMask(chosen->clone());
+        mMaskHighlight = type == 28;
+        mMaskNames[2] = mMaskNames[0];
+        mMaskNames[0].clear();
+        drawScanFrames(false, false);
+        break;
+    }
+    case 31:
+    case 32:
+        if (!mMaskNames[0].isEmpty()) mMaskNames[1] = mMaskNames[0];
+        break;
+    default: break;
+    }
+}
+
+void CqvPreviewArea::startMarkerTool(const QString& controlID, int type, const char* base)
+{
+    if (!mPreview100AreaInches.hasArea()) return;
+    CqvScanFrame* front = getFrontFrame();
+    if (!front) return;
+    const QString first = NqvControlId::makeControlId(QLatin1String(base), 1);
+    if (!front->hasFilter(first) || mFilterActionType == 25 || mFilterActionType == 26) return;
+    // The brushes paint only while their filter's panel is open.
+    if (!front->getDockWidget(NqvControlId::getDialogName(first, 0))) return;
+    if (!mMaskNames[2].isEmpty()) {
+        deleteCurrentMask();
+        mMaskNames[2].clear();
+    }
+    mFilterActionName = controlID;
+    mFilterActionType = type;
+    if (type == 38) mMarkerMode = false;
+    if (type == 39) mMarkerMode = true;
+}
+
+void CqvPreviewArea::deleteMasksFromPanel(const QString& controlID)
+{
+    if (mCurrentMask) {
+        finishMask(controlID, mFilterActionType, 0, false);
+        mFilterActionName.clear();
+    } else {
+        CqvParameterSet set;
+        if (const char* key = maskOperationKey(controlID)) set.setValue(key, QStringLiteral("34"));
+        emit signalParamsToFilter(controlID, set);
+    }
+    const int availability = isIQLR(controlID) ? 2 : isQLR(controlID) ? 1 : 0;
+    CqvDialogMaskDelete::showDialog(mPreviewWidget.data(), availability);
+    drawScanFrames(false, false);
+    if (CqvScanFrame* front = getFrontFrame()) front->slotRequestUpdateOutBitmap();
+}
+
+// ---- closing a mask ----
+
+void CqvPreviewArea::finishMaskOnToolChange(const QString& controlID, int newType)
+{
+    if (!oneOf(newType, {23, 25, 26, 27, 29, 31, 32, 34}) || !oneOf(mFilterActionType, {25, 26, 27, 28, 30, 31, 32}))
+        return;
+    const int operation = newType == 31 || newType == 32 ? newType : oneOf(mFilterActionType, {30, 31, 32}) ? 28 : 0;
+    finishMask(controlID, mFilterActionType, operation, false);
+    clearFilterAction();
+}
+
+void CqvPreviewArea::finishPendingMask(const QString& controlID)
+{
+    if (controlID != mFilterActionName && mCurrentMask) finishMask(mFilterActionName, mFilterActionType, 0, false);
+}
+
+void CqvPreviewArea::finishMask(const QString& controlID, int tool, int operation, bool discard)
+{
+    CqvMaskList& list = maskList();
+    if (!mCurrentMask) {
+        if ((mFilterActionType == 25 || mFilterActionType == 26) && (isQLR(mFilterActionName) || isIQLR(mFilterActionName)))
+            emit signalCancelledMaskCreation(mFilterActionName);
+        return;
+    }
+    // A clone stroke goes into the listed clone mask as one undo step; the mask under
+    // construction stays for the next stroke.
+    if (auto* clone = dynamic_cast<CqvMaskCloneTool*>(mCurrentMask)) {
+        clone->finishStroke();
+        const QString id = clone->getMaskId();
+        emit clone->signalPrepareUndoCloneTool(
+            CqvParameterSet(), CqvParameterSet(), id, int(clone->getUndoPaths().size()) - 1);
+        sendMaskIdToFilter(controlID, 41, id, 0);
+        if (operation == 0) deleteCurrentMask();
+        return;
+    }
+    QString name = mMaskNames[0];
+    const std::shared_ptr<CqvMaskBase> stored = list.getMask(name);
+    if (!mCurrentMask->isClosed()) mCurrentMask->close();
+    switch (tool) {
+    case 28:
+    case 30: name = !mMaskNames[2].isEmpty() ? mMaskNames[2] : list.nextFreeMaskName(); break;
+    case 29:
+        if (stored) setCurrentMask(stored->clone());
+        break;
+    case 31:
+        if (stored) mCurrentMask->unite(*stored);
+        break;
+    case 32:
+        // What was drawn is taken out of the stored mask, which keeps its name.
+        if (stored) {
+            CqvMaskBase* remaining = stored->clone();
+            remaining->subtract(*mCurrentMask);
+            setCurrentMask(remaining);
+        }
+        break;
+    default:
+        if (tool >= 25 && tool <= 33) name = list.nextFreeMaskName();
+        break;
+    }
+
+    const bool marker = (isQLR(controlID) && (tool == 38 || tool == 39)) || (isIQLR(controlID) && tool == 43);
+    if (marker) {
+        name = isQLR(controlID) ? qlrMarkerMaskId() : iqlrRubberMaskId();
+        // The list takes a copy: the mask under construction stays owned here for the next
+        // stroke, so that dropping it later never frees the listed one.
+        list.insertMask(name, mCurrentMask->clone());
+        list.saveMasks(false);
+        mMaskHighlight = false;
+    } else {
+        if (discard)
+            name.clear();
+        else if (mMaskNames[0].isEmpty() && mMaskNames[2].isEmpty())
+            name = askForMaskName(controlID);
+        if (!name.isEmpty()) {
+            if (isIQLR(controlID)) mCurrentMask->setMaskAvailability(2);
+            if (isQLR(controlID)) mCurrentMask->setMaskAvailability(1);
+            list.insertMask(name, mCurrentMask);
+            mCurrentMask = nullptr;
+            mMaskHighlight = false;
+            list.saveMasks(false);
+            // The filter would keep the old mask of an unchanged ID: it is told of none first.
+            if (name == mMaskNames[1])
+                if (const char* key = maskIdKey(controlID)) {
+                    CqvParameterSet none;
+                    none.setValue(key, QString());
+                    emit signalParamsToFilter(controlID, none);
+                }
+        } else {
+            name = mMaskNames[1];
+            deleteCurrentMask();
+            emit signalCancelledMaskCreation(controlID);
+        }
+        if (name != mMaskNames[0] && (name.isEmpty() || list.contains(name))) {
+            mMaskNames[0] = name;
+            drawScanFrames(false, false);
+        }
+    }
+
+    sendMaskIdToFilter(controlID, tool, name, operation);
+
+    // The marker's strokes become undo steps of the front frame before the mask is let go.
+    if (mCurrentMask && oneOf(mFilterActionType, {38, 39, 43}))
+        if (auto* defects = qobject_cast<CqvMaskDefectMarker*>(mCurrentMask))
+            emit defects->signalPrepareUndoDefectMarker(defects->filterId(), CqvParameterSet(), CqvParameterSet(),
+                defects->maskId(), int(defects->undoPaths().size()) - 1);
+    if (operation == 0) deleteCurrentMask();
+}
+
+void CqvPreviewArea::sendMaskIdToFilter(const QString& controlID, int tool, const QString& name, int operation)
+{
+    CqvParameterSet set;
+    bool toMaskPanel = false;
+    if (isCloneTool(controlID)) {
+        if (tool == 41) set.setValue("CloneTool_MaskID", name);
+    } else if (isQLR(controlID)) {
+        const bool marker = tool == 38 || tool == 39;
+        set.setValue(marker ? "Descratch_MarkerMaskID" : "Descratch_MaskID", name);
+        toMaskPanel = !marker;
+    } else if (isIQLR(controlID)) {
+        set.setValue(tool == 43 ? "iQLR_MarkerMaskID" : "iQLR_MaskID", name);
+        toMaskPanel = tool != 43;
+    } else if (isSCC(controlID)) {
+        set.setValue("SCC_MaskID", name);
+    }
+    if (toMaskPanel) emit signalParamsToMaskAndLayerWidget(controlID, set);
+    emit signalParamsToFilter(controlID, set);
+    if (operation == 0) return;
+    const char* key = maskOperationKey(controlID);
+    if (!key) return;
+    CqvParameterSet op;
+    op.setValue(key, QString::number(operation));
+    // The panels of the two dust filters pass the operation on; the colour correction takes it itself.
+    if (isSCC(controlID))
+        emit signalParamsToFilter(controlID, op);
+    else
+        emit signalParamsToMaskAndLayerWidget(controlID, op);
+}
+
+QString CqvPreviewArea::askForMaskName(const QString& controlID)
+{
+    QWidget* parent = mPreviewWidget.data();
+    const QString again = tr("Please choose another name for this mask.");
+    const auto warn = [&](const QString& text) {
+        showMessageBox(parent, tr("Warning"), text + again, QString(), QLatin1String(kWarningIconPath), false, true);
+    };
+    CqvMaskList& list = maskList();
+    for (;;) {
+        bool ok = false;
+        const QString name = QInputDialog::getText(parent, tr("Save As"), tr("Mask Name:"), QLineEdit::Normal, QString(), &ok);
+        if (!ok) return QString();
+        if (name.isEmpty()) continue;
+        if (!CqvMaskWidget::isMaskName(name)) {
+            warn(tr("The entered name is no valid mask name.\n"));
+            continue;
+        }
+        const std::shared_ptr<CqvMaskBase> existing = list.getMask(name);
+        if (!existing) return name;
+        if (existing->getMaskAvailability() == 1) {
+            warn(tr("The selected name belongs to an QLRx mask and can not be overwritten.\n"));
+            continue;
+        }
+        if (existing->getMaskAvailability() == 2) {
+            warn(tr("The selected name belongs to an iQLR mask and can not be overwritten.\n"));
+            continue;
+        }
+        if (isQLR(controlID) || isIQLR(controlID)) {
+            warn(tr("The entered name is already in use by another tool's mask.\n"));
+            continue;
+        }
+        if (showQuestionBox(parent, tr("Warning"), tr("Mask name already exists!\nOverwrite"), QString(), tr("Yes"),
+                tr("No"), QString()))
+            return name;
+    }
+}
+
+void CqvPreviewArea::slotSetMaskID(QString id)
+{
+    if (id == mMaskNames[0] || (!id.isEmpty() && !maskList().contains(id))) return;
+    mMaskNames[0] = id;
+    drawScanFrames(false, false);
+}
+
+// ---- tool settings and cursors ----
+
+void CqvPreviewArea::slotFrontFrameFilterParameterChanged(QString controlID, CqvParameterSet set)
+{
+    bool changed = false;
+    if (isIQLR(controlID)) {
+        changed = takeInt(set, "iQLR_RubberRadius", mIQLRRubberRadius);
+    } else if (isQLR(controlID)) {
+        changed = takeInt(set, "QLR_MarkerRadius", mMarkerRadius);
+        changed = takeInt(set, "QLR_MarkerIntensity", mMarkerIntensity) || changed;
+        changed = takeInt(set, "QLR_RubberRadius", mRubberRadius) || changed;
+        if (set.contains("QLR_MarkColor")) updateOutBitmapDisplayAll();
+    } else if (isCloneTool(controlID)) {
+        changed = takeInt(set, "CloneTool_Radius", mCloneToolRadius);
+        changed = takeInt(set, "CloneTool_Hardness", mCloneToolHardness) || changed;
+        changed = takeInt(set, "CloneTool_Opacity", mCloneToolOpacity) || changed;
+        if (set.contains("CloneTool_SourcePoint")) {
+            QPointF point;
+            set.getValue("CloneTool_SourcePoint", point);
+            // Rounding in the stored text moves a point by far less than a pixel: no new cursor.
+            if (std::abs(point.x() - mCloneSourcePoint.x) > 1e-12 || std::abs(point.y() - mCloneSourcePoint.y) > 1e-12) {
+                mCloneSourcePoint = CqvPointD(point.x(), point.y());
+                changed = true;
+            }
+        }
+    }
+    if (changed) slotDynamicCursorConditionsChanged();
+}
+
+void CqvPreviewArea::setShownFilter(const QString& controlId)
+{
+    mShownFilter = controlId;
+    const CqvScanFrame* front = getFrontFrame();
+    // Another layer of the same filter brings its own sizes and marks.
+    if (!controlId.isEmpty() && front && front->hasFilter(controlId))
+        slotFrontFrameFilterParameterChanged(controlId, front->getFilterParameter(controlId, -1));
+}
+
+void CqvPreviewArea::slotDynamicCursorConditionsChanged()
+{
+    const double zoom = getZoomScaleOfVisibleArea(false);
+    const int size = cursorSize(mCloneToolRadius, zoom);
+    QCursor cursor;
+    if (getFrontFrame() && createDynamicCursor(cursor, QPointF(mCloneSourcePoint.x, mCloneSourcePoint.y)))
+        replaceBrushCursor(cursor);
+    else
+        setBrushCursor(size, mCloneToolOpacity / 100.0f, mCloneToolHardness / 100.0f, false, false);
+    updateCircleCursor(38, cursorSize(mMarkerRadius, zoom));
+    updateCircleCursor(39, cursorSize(mRubberRadius, zoom));
+    updateCircleCursor(41, cursorSize(mIQLRRubberRadius, zoom));
+    updateCircleCursor(42, cursorSize(mIQLRRubberRadius, zoom));
+}
+
+// ---- the dialog preset ----
+
+void CqvPreviewArea::slotForceDialogPreset()
+{
+    using NqvControlId::getDialogIdByName;
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    if (!o.hasCurrentPersistentDialogPreset()) return;
+    const CqvDockWidgetStates& preset = o.getDockWidgetStates();
+    QStringList open = preset.getOpenDialogNames();
+    QList<SqvDialogItemState> states = preset.getStates();
+    if (o.isPositiveMode()) {
+        // Every listed state is a dock to open: a positive has no negative conversion to show.
+        const QString negative = QStringLiteral("Tonaquist");
+        open.removeAll(negative);
+        states.erase(std::remove_if(states.begin(), states.end(),
+                         [&](const SqvDialogItemState& s) { return s.name == negative; }),
+            states.end());
+    }
+    std::vector<CqvScanFrame*> frames(mScanFrames.begin(), mScanFrames.end());
+    const CqvGlobalFrameList& list = CqvSingleton<CqvGlobalFrameList>::instance();
+    for (int entry = 0; entry < list.entryCount(); ++entry) frames.push_back(list.scanFrameOfEntry(entry));
+    frames.erase(std::remove(frames.begin(), frames.end(), nullptr), frames.end());
+
+    for (const QString& name : NqvControlId::getFilterDialogTitles()) {
+        if (open.contains(name)) continue;
+        const std::pair<QString, int> dialog = getDialogIdByName(name);
+        for (CqvScanFrame* frame : mScanFrames) {
+            if (!frame || !frame->getDockWidget(name)) continue;
+            // The pipette dock stays: its points go back to none instead.
+            if (name == QLatin1String("Neutral Pipette"))
+                frame->resetFilterToDefaults(dialog.first, dialog.second);
+            else
+                frame->closeDialog(name);
+        }
+        for (CqvScanFrame* frame : frames) frame->setFilterEnabled(false, dialog.first, dialog.second);
+    }
+    for (CqvScanFrame* frame : frames) {
+        frame->setDialogStates(states);
+        frame->setDialogStatesChanged();
+    }
+    if (CqvScanFrame* front = getFrontFrame()) front->reopenDialogs();
+}
+
+// ---- relays ----
+
+void CqvPreviewArea::slotTonaquistCurveEditHasStarted(QUndoStack* const stack)
+{
+    if (mCurveEdit) return;
+    mCurveEdit = true;
+    emit signalAddUndoStack(stack);
+    emit signalSetActiveUndoStack(stack);
+}
+
+void CqvPreviewArea::slotTonaquistCurveEditHasEnded(QUndoStack* const stack)
+{
+    if (!mCurveEdit) return;
+    mCurveEdit = false;
+    emit signalRemoveUndoStack(stack);
+    if (CqvScanFrame* front = getFrontFrame()) emit signalSetActiveUndoStack(front->getUndoStack());
+}
+
+void CqvPreviewArea::slotMaskAndLayerWidgetIRScanMissing()
+{
+    if (mPreview100AreaInches.hasArea()) emit signalPreview100IsMissingIR(false);
+}

@@ -1,0 +1,217 @@
+// The preview area in step with the job manager's global frame list and with the light table:
+// loading the current source's frames, settings for a source, renamed files and their stored
+// state, the raw tags of the light table's images and its closing.
+#include "Preview/qvPreviewArea.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvSingleton.h"
+#include "Base/qvXmlElement.h"
+#include "Jobs/qvGlobalFrameList.h"
+#include "Jobs/qvXmlPreviewArea.h"
+#include "Dialog/qvFrameEditor.h"
+#include "Files/qvFile.h"
+#include "Files/qvImageFileList.h"
+#include "Scan/qvHistoryGraphicsView.h"
+#include "Scan/qvHistoryModel.h"
+#include "Preview/qvPreviewWidget.h"
+#include "Scan/qvLightTableLink.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMutexLocker>
+
+namespace {
+CqvGlobalFrameList& globalFrameList()
+{
+    return CqvSingleton<CqvGlobalFrameList>::instance();
+}
+
+const char kScanFramesTag[] = "Xmp.Velmora.ScanFrames";
+// A state names a few dozen frames; one naming more comes from a damaged or crafted file.
+constexpr int kMaximumStateFrames = 10000;
+
+// Every text below `element` that names the old file (with or without "file:") names the new one.
+void renameFileReferences(CqvXmlElement* element, const QString& oldPath, const QString& newPath)
+{
+    const QString oldLocation = QStringLiteral("file:") + oldPath;
+    if (element->hasText()) {
+        const QString text = element->getTextValue().toQString();
+        if (text == oldPath)
+            element->setText(CqvQString(newPath));
+        else if (text == oldLocation)
+            element->setText(CqvQString(QStringLiteral("file:") + newPath));
+    }
+    for (CqvXmlElement* child : element->getChildren()) renameFileReferences(child, oldPath, newPath);
+}
+} // namespace
+
+void CqvPreviewArea::slotLoadFromGlobalFrameList()
+{
+    CqvGlobalFrameList& list = globalFrameList();
+    // The list's own frames come in: neither the deletions nor the additions go back into it.
+    const bool bulk = list.sourceSwitchInProgress();
+    list.setSourceSwitchInProgress(true);
+    deleteAllScanFrames(true);
+    deleteBackFrame();
+    createBackFrame();
+    const int scannerId = mScannerHelper.getModelId();
+    const QString version = mScannerHelper.getCreatorVersion();
+    const QList<CqvScanFrame*> frames = list.currentSourceFrames();
+    for (CqvScanFrame* frame : frames) {
+        if (!frame) continue;
+        frame->setScannerIDAndVersion(scannerId, version);
+        if (CqvScanFrame* copy = CqvScanFrame::createCopy(*frame, false)) addScanFrame(copy, false);
+    }
+    {
+        QMutexLocker locker(&mRequestMutex);
+        clearUpdateRequests();
+    }
+    const CqvRect whole(0, 0, mInBitmapSize.width, mInBitmapSize.height);
+    queueUpdateRequest(whole);
+    // The request is owed by frames that have rendered nothing yet, the new back frame among
+    // them: without asking them the preview would stay white.
+    if (mBackFrame) mBackFrame->slotRequestUpdateOutBitmap(whole);
+    for (CqvScanFrame* frame : mScanFrames)
+        if (frame) frame->slotRequestUpdateOutBitmap(whole);
+    list.setSourceSwitchInProgress(bulk);
+}
+
+void CqvPreviewArea::applyFrameSettingsToSource(int sourceIndex, const CqvScanFrame* frame)
+{
+    CqvGlobalFrameList& list = globalFrameList();
+    const QList<int> entries = list.entryIndicesOfSourceAt(sourceIndex);
+    if (!frame || entries.size() != 1) return;
+    CqvScanFrame* source = const_cast<CqvScanFrame*>(frame);
+    const SqvCopySettingsOptions options;
+    CqvScanFrame* entryFrame = list.scanFrameOfEntry(entries.first());
+    if (entryFrame && entryFrame != frame) entryFrame->copySettingsFrom(source, options, true, false);
+    if (sourceIndex == list.currentSourceIndex()) {
+        // The single entry stands at the first position among the current source's entries.
+        const int position = list.entryIndicesOfSource(nullptr, false).indexOf(entries.first());
+        CqvScanFrame* shown = getScanFrame(position);
+        if (shown && shown != frame) {
+            shown->copySettingsFrom(source, options, true, false);
+            shown->setPreviewArea(this);
+            if (mHistoryModel) mHistoryModel->refreshView(0);
+        }
+    }
+    list.updateSourceThumbnails(sourceIndex);
+}
+
+void CqvPreviewArea::updateAllFrameThumbnails()
+{
+    for (CqvScanFrame* frame : mScanFrames)
+        if (frame) frame->requestJobManagerThumbnail(CqvRect());
+}
+
+void CqvPreviewArea::slotUpdateScanFrameThumbnail(int index)
+{
+    if (CqvScanFrame* frame = getScanFrame(index)) frame->requestJobManagerThumbnail(CqvRect());
+}
+
+// ---- files renamed in the light table ----
+
+void CqvPreviewArea::fileRenamedInZRX(const QString& oldPath, const QString& newPath, const QString& oldPrefsPath,
+    const QString& newPrefsPath, bool settingsInXmp, bool isCurrentSource)
+{
+    const QString newLocation = QStringLiteral("file:") + newPath;
+    if (isCurrentSource) {
+        if (mSourceDirectory != newLocation) mSourceDirectory = newLocation;
+        const QString baseName = QFileInfo(newPath).completeBaseName();
+        if (!baseName.isEmpty()) mSourceName = baseName;
+        for (CqvScanFrame* frame : mScanFrames)
+            if (frame) frame->renameFromSourceFile(oldPath, newPath);
+        if (const CqvScanFrame* front = getFrontFrame()) mFrameEditor->slotSetName(front->getName());
+    }
+    if (!settingsInXmp) {
+        updatePrefsInformationAfterFileRenamingInZRX(oldPath, newPath, oldPrefsPath, newPrefsPath);
+        return;
+    }
+    CqvImageFileList& files = CqvSingleton<CqvImageFileList>::instance();
+    QString state;
+    files.loadSingleXMPTag(newLocation, QString::fromLatin1(kScanFramesTag), state);
+    if (state.isEmpty()) return;
+    const QString renamed = renameFileInPreviewXml(state, oldPath, newPath);
+    if (!renamed.isEmpty() && renamed != state) files.saveSingleXmpTag(newLocation, kScanFramesTag, renamed);
+}
+
+void CqvPreviewArea::updatePrefsInformationAfterFileRenamingInZRX(
+    const QString& oldPath, const QString& newPath, const QString& oldPrefsPath, const QString& newPrefsPath)
+{
+    const QFileInfo info(oldPrefsPath);
+    // A state beyond the parser's limit is never read, here as anywhere.
+    if (!info.isFile() || info.size() > CqvXmlPreviewArea::kMaximumTextBytes) return;
+    const QString text = CqvFile::readTextFile(oldPrefsPath);
+    if (text.isEmpty()) return;
+    const QString renamed = renameFileInPreviewXml(text, oldPath, newPath);
+    saveToPrefsFile(oldPrefsPath, renamed.isEmpty() ? text : renamed);
+    // The state of another file that already has the new name is not overwritten.
+    if (!CqvFile::renameWithoutReplacing(oldPrefsPath, newPrefsPath))
+        qvDebug(QStringLiteral("CqvPreviewArea::updatePrefsInformationAfterFileRenamingInZRX error: could not rename "
+                               "old file ")
+            + oldPrefsPath + QStringLiteral(" to new file ") + newPrefsPath);
+}
+
+QString CqvPreviewArea::renameFileInPreviewXml(const QString& xml, const QString& oldPath, const QString& newPath)
+{
+    if (xml.isEmpty()) return QString();
+    CqvXmlPreviewArea document;
+    if (!document.parseText(xml, oldPath)) return QString();
+    for (CqvXmlElement* child : document.getRoot().getChildren()) {
+        if (child->getName().toQString() != QLatin1String("FrameList")) continue;
+        if (child->getChildren().size() > kMaximumStateFrames) return QString();
+        for (CqvXmlElement* frame : child->getChildren()) renameFileReferences(frame, oldPath, newPath);
+    }
+    return document.toString().toQString();
+}
+
+// ---- the light table ----
+
+void CqvPreviewArea::slotResetQuorraRAWTag()
+{
+    const CqvLightTableLink* lightTable = CqvLightTableLink::current();
+    if (!lightTable) {
+        qvDebug("CqvPreviewArea::slotResetQuorraRAWTag: no light table lists its images");
+        return;
+    }
+    for (const QString& path : lightTable->selectedRawFilePaths())
+        if (!path.isEmpty()) resetQuorraRAWTagOfFile(QStringLiteral("file:") + path);
+}
+
+void CqvPreviewArea::frameOrientationChanged(const CqvScanFrame* frame)
+{
+    CqvLightTableLink* lightTable = CqvLightTableLink::current();
+    const QString location = frame ? frame->getInputFileName() : QString();
+    if (!lightTable || !location.startsWith(QLatin1String("file:"))) return;
+    // The light table knows a quarter turn and two mirrors; a half turn is both mirrors at once.
+    const int turns = frame->getRotationState() & 3;
+    const bool halfTurn = (turns & 2) != 0;
+    lightTable->setRotationAndFlip(
+        location.mid(5), (turns & 1) != 0, frame->getFlipH() != halfTurn, frame->getFlipV() != halfTurn);
+}
+
+void CqvPreviewArea::zrxClosed()
+{
+    // The re-centring also forgets the remembered view centre.
+    recentrePreview100OnFrontFrame();
+    emit signalZRXClosed();
+}
+
+CqvBitmapBase* CqvPreviewArea::takeWidgetHiResBitmap(const QString& path)
+{
+    if (mWidgetImageFileBypass || !mPreviewWidget) return nullptr;
+    return mPreviewWidget->takeHiResBitmap(path);
+}
+
+void CqvPreviewArea::suspendAllFrames()
+{
+    for (const auto& frame : mScanFrames)
+        if (frame) frame->setHold(true);
+}
+
+void CqvPreviewArea::historySelect(int row)
+{
+    if (!mHistoryModel) return;
+    if (CqvHistoryGraphicsView* view = mHistoryModel->view()) view->selectIndex(mHistoryModel->index(row, 0), false);
+}

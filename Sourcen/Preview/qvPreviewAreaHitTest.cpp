@@ -1,0 +1,332 @@
+// The hit test that turns a pointer position into a mouse action, the frame and corner
+// searches it uses, and the creation of the tracker that follows a press.
+#include "Preview/qvPreviewArea.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvSingleton.h"
+#include "Masks/qvMaskBase.h"
+#include "Masks/qvMaskList.h"
+#include "Options/qvFilterOptions.h"
+#include "Preview/qvPreviewMouseAction.h"
+#include "Preview/qvPreviewMouseTracker.h"
+#include "Preview/qvPreviewMouseTrackerView.h"
+#include "Preview/qvPreviewWidget.h"
+#include "Scan/qvScanFrame.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+CqvFilterOptions& filterOptions()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+bool isPathMask(const CqvMaskBase* mask)
+{
+    return mask && mask->maskType() == EqvMaskType_Path;
+}
+
+// Distances that are not below the largest finite double never match.
+bool within(const CqvPointD& a, const CqvPointD& b, double tolerance)
+{
+    const double d = std::hypot(a.x - b.x, a.y - b.y);
+    return d < std::numeric_limits<double>::max() && d <= tolerance;
+}
+} // namespace
+
+// ---- frame searches ----
+
+size_t CqvPreviewArea::findScanFrameAt(const CqvPointD& point) const
+{
+    const CqvScanFrame* front = getFrontFrame();
+    if (front && front->isInsideArea(point)) return mFrontFrameIndex;
+    for (size_t i = 0; i < mScanFrames.size(); ++i)
+        if (mScanFrames[i] && mScanFrames[i]->isInsideArea(point)) return i;
+    return mScanFrames.size();
+}
+
+size_t CqvPreviewArea::findScanFrameNear(const CqvPointD& point, double tolerance) const
+{
+    const CqvScanFrame* front = getFrontFrame();
+    if (front && front->hitsEdge(point, tolerance)) return mFrontFrameIndex;
+    for (size_t i = 0; i < mScanFrames.size(); ++i)
+        if (mScanFrames[i] && mScanFrames[i]->hitsEdge(point, tolerance)) return i;
+    return mScanFrames.size();
+}
+
+int CqvPreviewArea::findCalibrationCornerNear(const CqvPointD& point, double tolerance) const
+{
+    int found = -1;
+    for (int i = 0; i < mCalibrationPolygonInches.size(); ++i)
+        if (within(mCalibrationPolygonInches.at(i), point, tolerance)) found = i;
+    return found;
+}
+
+// ---- the hit test ----
+
+CqvPreviewMouseAction* CqvPreviewArea::hitTest(
+    const CqvPointD& position, Qt::KeyboardModifiers modifiers, bool* resetFilterAction)
+{
+    if (position.x < 0.0 || position.x > 1.0 || position.y < 0.0 || position.y > 1.0) return nullptr;
+    const CqvRectD v = mPreview100Dragging && mTemporaryVisibleAreaInches.hasArea() ? mTemporaryVisibleAreaInches
+                                                                                    : mVisibleAreaInches;
+    const double s = std::min(v.width(), v.height());
+    const double t2 = 0.02 * s;
+    const double t1 = 0.01 * s;
+    const CqvPointD p = mapWidgetToInches(position);
+
+    CqvPreviewMouseAction* zoom = nullptr;
+    if (mZoomToolScale > 0.0)
+        zoom = new CqvPreviewMouseAction_DrawRectForZoomScale(this, p);
+    else if (modifiers.testFlag(Qt::ControlModifier) && mFilterActionType != 41)
+        zoom = new CqvPreviewMouseAction_DrawRectForZoom(this, p);
+
+    if (mIT8CalibrationMode || mPrinterCalibrationMode) {
+        if (zoom) return zoom;
+        const int corner = findCalibrationCornerNear(p, t2);
+        if (corner >= 0) return new CqvPreviewMouseAction_ResizeIT8AtCorner(this, p, mCalibrationPolygonInches, corner);
+        if (isInsideCalibrationPolygonBounds(p)) return new CqvPreviewMouseAction_MoveIT8(this, p, mCalibrationPolygonInches);
+        return nullptr;
+    }
+    if (zoom) return zoom;
+
+    bool withDensitometerRule = true;
+    if (CqvPreviewMouseAction* toolAction = hitTestTool(p, modifiers, resetFilterAction, withDensitometerRule))
+        return toolAction;
+    return hitTestFrames(p, modifiers, t1, t2, withDensitometerRule);
+}
+
+CqvPreviewMouseAction* CqvPreviewArea::hitTestTool(
+    const CqvPointD& p, Qt::KeyboardModifiers modifiers, bool* resetFilterAction, bool& withDensitometerRule)
+{
+    const int tool = mFilterActionType;
+    const QString& name = mFilterActionName;
+    CqvMaskBase* mask = mCurrentMask;
+    const QPointF q(p.x, p.y);
+    const auto toView = [&] { return getInchesToDisplayTransform(mInBitmapSize, mVisibleAreaInches); };
+    const auto namedMask = [&]() { return CqvSingleton<CqvMaskList>::instance().getMask(mMaskNames[0]); };
+    switch (tool) {
+    case 25:
+    case 26:
+    case 27:
+    case 31:
+    case 32:
+        if (isPathMask(mask) && !mask->isEmpty() && !mask->isClosed() && mask->isNearStart(q, toView()))
+            return new CqvPreviewMouseAction_ClosePath(this, p, name, tool);
+        if (isPathMask(mask) && mask->hitTest(q, toView())) return new CqvPreviewMouseAction_ChangePathPoint(this, p, name, tool);
+        if (tool <= 27) {
+            if (isPathMask(mask) || (!mask && tool == 26)) return new CqvPreviewMouseAction_DrawPath(this, p, name, tool);
+            if (!mask && tool == 25) return new CqvPreviewMouseAction_DrawMaskPolygon(this, p, name, tool);
+        } else if (const auto named = namedMask()) {
+            if (named->maskType() == EqvMaskType_Path) return new CqvPreviewMouseAction_DrawPath(this, p, name, tool);
+            if (named->maskType() == EqvMaskType_Polygon)
+                return new CqvPreviewMouseAction_DrawMaskPolygon(this, p, name, tool);
+        }
+        return nullptr;
+    case 28: {
+        const bool shift = modifiers.testFlag(Qt::ShiftModifier);
+        if (shift || modifiers.testFlag(Qt::AltModifier)) {
+            sendMaskOperation(name, shift ? 31 : 32, true);
+            const auto named = namedMask();
+            if (!named) return nullptr;
+            if (named->maskType() == EqvMaskType_Path) return new CqvPreviewMouseAction_DrawPath(this, p, name, tool);
+            return new CqvPreviewMouseAction_DrawMaskPolygon(this, p, name, tool);
+        }
+        if (mask && mask->hitTest(q, toView())) return new CqvPreviewMouseAction_ChangePathPoint(this, p, name, tool);
+        if (!mask || !mask->contains(q)) {
+            // The edit ends (the press clears the tool); a press outside the mask works on the
+            // frames, with no densitometer.
+            withDensitometerRule = false;
+            return nullptr;
+        }
+        sendMaskOperation(name, 0, false);
+        return new CqvPreviewMouseAction_MoveMask(this, p, name, tool);
+    }
+    case 30: return new CqvPreviewMouseAction_MoveMask(this, p, name, tool);
+    case 38:
+    case 39: return new CqvPreviewMouseAction_MarkQLRErrors(this, p, name, tool);
+    case 41: return new CqvPreviewMouseAction_CloneToolStamp(this, p, name, tool);
+    case 43: return new CqvPreviewMouseAction_EraseIQLRErrors(this, p, name, tool);
+    default: return nullptr;
+    }
+}
+
+void CqvPreviewArea::sendMaskOperation(const QString& controlName, int operation, bool toMaskWidget)
+{
+    // 31 add, 32 subtract; 0 moves the mask, which the filters take as its display text only.
+    const QString text = operation == 31 ? QStringLiteral("<Add>")
+        : operation == 32                ? QStringLiteral("<Subtract>")
+                                         : QStringLiteral("<Move>");
+    const QString number = operation == 0 ? text : QString::number(operation) + QLatin1Char(' ');
+    CqvParameterSet set;
+    if (controlName.startsWith(QLatin1String("qvQLR_"))) {
+        set.setValue("Descratch_MaskOp", number);
+        if (toMaskWidget) emit signalParamsToMaskAndLayerWidget(controlName, set);
+    } else if (controlName.startsWith(QLatin1String("qvIQLRFilter1_"))) {
+        set.setValue("iQLR_MaskOp", number);
+        if (toMaskWidget) emit signalParamsToMaskAndLayerWidget(controlName, set);
+    } else if (controlName.startsWith(QLatin1String("qvScc_"))) {
+        set.setValue("SCC_MaskOp", text);
+    }
+    emit signalParamsToFilter(controlName, set);
+}
+
+CqvPreviewMouseAction* CqvPreviewArea::hitTestFrames(
+    const CqvPointD& p, Qt::KeyboardModifiers modifiers, double t1, double t2, bool withDensitometerRule)
+{
+    if (withDensitometerRule && modifiers.testFlag(Qt::ShiftModifier)) {
+        // A fixed point within reach moves; elsewhere a Shift press fixes a new one.
+        if (CqvDensitometer* near = findFixedDensitometerNear(p, t1))
+            return new CqvPreviewMouseAction_MoveDensitometerPoint(this, p, near);
+        return new CqvPreviewMouseAction_FixDensitometerPoint(this, p);
+    }
+    const bool preview100 = mPreview100AreaInches.hasArea();
+    const auto openNew = [&]() -> CqvPreviewMouseAction* {
+        if (preview100 || mCurveEdit) return nullptr;
+        return new CqvPreviewMouseAction_OpenNewFrame(this, p);
+    };
+    CqvScanFrame* front = getFrontFrame();
+    if (mScanFrames.empty() || !front) return openNew();
+    const size_t end = mScanFrames.size();
+    const size_t at = findScanFrameAt(p);
+    const size_t near = findScanFrameNear(p, t1);
+    CqvScanFrame* contains = at < end ? mScanFrames[at] : nullptr;
+    CqvScanFrame* nearFrame = near < end ? mScanFrames[near] : nullptr;
+    if (!nearFrame) {
+        if (contains == front) return preview100 ? openNew() : new CqvPreviewMouseAction_MoveFrame(this, p, front->getAreaInches());
+        if (contains) return preview100 || mCurveEdit ? openNew() : new CqvPreviewMouseAction_ActivateFrame(this, p, contains);
+        return openNew();
+    }
+    if (nearFrame == front) {
+        if (preview100) return openNew();
+        const CqvRotatedRectD area = front->getAreaInches();
+        if (const int corner = front->hitTestCorner(p, t2))
+            return isFixedFrameSizeLocked()
+                ? openNew()
+                : new CqvPreviewMouseAction_ResizeFrameAtCorner(this, p, area, corner);
+        if (const int handle = front->hitTestEdgeCentre(p, t2))
+            return new CqvPreviewMouseAction_RotateFrame(this, p, area, front->getScale());
+        if (const int edge = front->hitTestEdge(p, t2)) return new CqvPreviewMouseAction_ResizeFrameAtEdge(this, p, area, edge);
+        return openNew();
+    }
+    if (contains && !preview100 && !mCurveEdit) return new CqvPreviewMouseAction_ActivateFrame(this, p, nearFrame);
+    return openNew();
+}
+
+bool CqvPreviewArea::isFixedFrameSizeLocked() const
+{
+    // The editor mirrors the front frame's locks both ways: both output sizes locked is a
+    // fixed frame size. Wizard state 2 is the wizard standing on its frame step.
+    const CqvScanFrame* front = getFrontFrame();
+    return mWorkflowWizardState == 2 && front && front->getLockOutSizeX() && front->getLockOutSizeY();
+}
+
+// ---- trackers from actions ----
+
+bool CqvPreviewArea::optionsAllowNewFrames()
+{
+    const CqvFilterOptions& o = filterOptions();
+    if (o.getLauncherKind() == EqvLauncherTwain) return false;
+    if (!o.getMultiImageScanner()) return true;
+    const int id = o.getVendorAndScannerID();
+    return o.getMultiImageType() == EqvMultiImageTypeNone && id != 1707936 && id != 1711936 && id != 1712936;
+}
+
+bool CqvPreviewArea::canOpenNewFrames() const
+{
+    return optionsAllowNewFrames() && !mNewFrameBlocked[0] && !mNewFrameBlocked[1];
+}
+
+void CqvPreviewArea::createMouseTrackerOnMouseAction(
+    const CqvPreviewMouseAction* action, const CqvPointD& position, Qt::KeyboardModifiers modifiers, bool forced)
+{
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    const int type = action ? action->getActionType() : 0;
+    const CqvPointD p = action ? action->getPosition() : CqvPointD();
+    CqvPreviewMouseTracker* tracker = nullptr;
+    switch (type) {
+    case CqvPreviewMouseAction::OpenNewFrame:
+        if (canOpenNewFrames()) tracker = new CqvPreviewMouseTracker_OpenNewFrame(this, p);
+        break;
+    case CqvPreviewMouseAction::ActivateFrame: {
+        CqvScanFrame* frame = static_cast<const CqvPreviewMouseAction_ActivateFrame*>(action)->getFrame();
+        if (!frame || indexOfScanFrame(frame) >= mScanFrames.size()) break;
+        activateScanFrame(frame, true);
+        tracker = new CqvPreviewMouseTracker_MoveFrame(this, p, frame->getAreaInches(), alt);
+        break;
+    }
+    case CqvPreviewMouseAction::MoveFrame:
+        tracker = new CqvPreviewMouseTracker_MoveFrame(
+            this, p, static_cast<const CqvPreviewMouseAction_MoveFrame*>(action)->getArea(), alt);
+        break;
+    case CqvPreviewMouseAction::RotateFrame: {
+        const auto* rotate = static_cast<const CqvPreviewMouseAction_RotateFrame*>(action);
+        tracker = new CqvPreviewMouseTracker_RotateFrame(this, p, rotate->getArea(), rotate->getScale());
+        break;
+    }
+    case CqvPreviewMouseAction::ResizeFrameAtCorner: {
+        const auto* resize = static_cast<const CqvPreviewMouseAction_ResizeFrameAtCorner*>(action);
+        tracker = new CqvPreviewMouseTracker_ResizeFrame(this, p, resize->getArea(), resize->getCorner(), 0);
+        break;
+    }
+    case CqvPreviewMouseAction::ResizeFrameAtEdge: {
+        const auto* resize = static_cast<const CqvPreviewMouseAction_ResizeFrameAtEdge*>(action);
+        tracker = new CqvPreviewMouseTracker_ResizeFrame(this, p, resize->getArea(), 0, resize->getEdge());
+        break;
+    }
+    case CqvPreviewMouseAction::FixDensitometerPoint:
+        // The new point drags on; a click keeps it.
+        if (fixDensitometerPointAt(p))
+            tracker = new CqvPreviewMouseTracker_MoveDensitometerPoint(this, p, mFixedDensitometers.last(), true);
+        break;
+    case CqvPreviewMouseAction::MoveDensitometerPoint:
+        tracker = new CqvPreviewMouseTracker_MoveDensitometerPoint(
+            this, p, static_cast<const CqvPreviewMouseAction_MoveDensitometerPoint*>(action)->getDensitometer(), false);
+        break;
+    case CqvPreviewMouseAction::DrawRectForZoom:
+        // At scale 1 there is nothing to zoom into.
+        if (std::fabs(getZoomScale(mVisibleAreaInches, false) - 1.0) > 1e-12)
+            tracker = new CqvPreviewMouseTracker_DrawRectForZoom(this, p);
+        break;
+    case CqvPreviewMouseAction::DrawRectForZoomScale: {
+        // The zoom tool's rectangle is taken at once and becomes the 100 % preview.
+        const CqvRectD rect = mPendingZoomRect;
+        clearZoomRectangle();
+        drawScanFrames(false, false);
+        zoomToArea(rect, true, forced, 0.0, true);
+        setPreview100AreaInches(rect);
+        break;
+    }
+    case CqvPreviewMouseAction::None:
+        // The space bar's pan of the 100 % preview presses without an action.
+        if (!action && mPreview100Dragging) tracker = new CqvPreviewMouseTracker_MovePreview100(this, mapWidgetToInches(position));
+        else tracker = createMaskToolTracker(action);
+        break;
+    case CqvPreviewMouseAction::MoveIT8:
+        tracker = new CqvPreviewMouseTracker_MoveIT8(
+            this, p, static_cast<const CqvPreviewMouseAction_MoveIT8*>(action)->getPolygon());
+        break;
+    case CqvPreviewMouseAction::ResizeIT8AtCorner: {
+        const auto* corner = static_cast<const CqvPreviewMouseAction_ResizeIT8AtCorner*>(action);
+        tracker = new CqvPreviewMouseTracker_ResizeIT8(this, p, corner->getPolygon(), corner->getCorner());
+        break;
+    }
+    default:
+        tracker = createMaskToolTracker(action);
+        break;
+    }
+    mMouseTracker = tracker;
+}
+
+// ---- frames made by the trackers ----
+
+CqvScanFrame* CqvPreviewArea::createScanFrameFromSettingsFile(
+    double resolution, const CqvRotatedRectD& area, const QString& name, bool useFrameSettings)
+{
+    CqvFilterOptions& o = filterOptions();
+    const CqvScanFrameInfo info(mScannerHelper.getModelId(), o.getOstrelModeUI() ? 1 : 3, 8, int(o.getPosNegMode()),
+        false, QString());
+    return CqvScanFrame::createFromSettingsFile(resolution, area, name, info, useFrameSettings);
+}

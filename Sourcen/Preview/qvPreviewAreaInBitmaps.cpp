@@ -1,0 +1,368 @@
+#include "Base/qvLogFile.h"
+#include "Base/qvSingleton.h"
+#include "Image/qvPixelT.h"
+#include "Options/qvFilterOptions.h"
+#include "Preview/qvPreviewArea.h"
+#include "Render/qvInterpolationBase.h"
+#include "Render/qvScaleBitmapWithKernel.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtCore/QMutexLocker>
+#include <QtCore/QReadLocker>
+#include <QtCore/QWriteLocker>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+CqvBitmapBase* blockOf(const std::unique_ptr<CqvBitmapBase>& bitmap, const CqvRect& rect, int border)
+{
+    return bitmap ? bitmap->getBlock(rect, border) : nullptr;
+}
+
+// A white 16-bit RGB preview bitmap with the default input gamma; null when it cannot be had.
+CqvBitmapBase* newPreviewBitmap(const CqvSizeT<int>& size)
+{
+    if (size.width <= 0 || size.height <= 0) return nullptr;
+    CqvBitmapBase* bitmap = createBitmapByPixelType(qvPixelTypeIdRGB16, EqvColorMode(3), size, 0);
+    if (!bitmap) return nullptr;
+    bitmap->fill(1.0f);
+    bitmap->setGamma(float(CqvSingleton<CqvFilterOptions>::instance().getDefaultGammaIn()));
+    return bitmap;
+}
+
+// The rows that a strip makes valid: its own less the last rows, which need the next strip
+// as their filter border, unless it reaches the bitmap's bottom; its top rows complete the
+// strip above.
+CqvRect validBand(const CqvRect& rect, int height)
+{
+    const int top = std::max(0, rect.top - qvMaxFilterRadius);
+    const int bottom = rect.bottom >= height ? rect.bottom : std::max(0, rect.bottom - qvMaxFilterRadius);
+    return CqvRect(rect.left, top, rect.right, bottom);
+}
+
+QRegion regionOf(const CqvRect& rect)
+{
+    return QRegion(rect.left, rect.top, rect.width(), rect.height());
+}
+
+// A strip's rectangle comes from the scanner: it is cut to the target and to the strip's own
+// size, so that no row outside the bitmap turns valid. `source` becomes the part of the strip
+// that lands in the target (null when it is the whole strip) and `target` where it lands.
+bool clipStrip(const CqvBitmapBase& strip, const CqvBitmapBase& bitmap, const CqvRect& rect, CqvRect& target,
+    std::unique_ptr<CqvBitmapBase>& source)
+{
+    CqvRect wanted(std::min(rect.left, rect.right), std::min(rect.top, rect.bottom), std::max(rect.left, rect.right),
+        std::max(rect.top, rect.bottom));
+    wanted.right = std::min(wanted.right, wanted.left + strip.getWidth());
+    wanted.bottom = std::min(wanted.bottom, wanted.top + strip.getHeight());
+    target = CqvRect(0, 0, bitmap.getWidth(), bitmap.getHeight()).clip(wanted);
+    if (target.isEmpty()) return false;
+    const CqvRect part(target.left - wanted.left, target.top - wanted.top, target.right - wanted.left,
+        target.bottom - wanted.top);
+    source.reset();
+    if (part != CqvRect(0, 0, strip.getWidth(), strip.getHeight())) {
+        source.reset(strip.getBlock(part, 0));
+        if (!source) return false;
+    }
+    return true;
+}
+
+// Writes the strip (or its part) and takes over its gamma, resolution and IPTC record; the
+// strip's origin when it starts the bitmap.
+void writeStrip(CqvBitmapBase& bitmap, const CqvBitmapBase& strip, const CqvBitmapBase* part, const CqvRect& target,
+    const QPair<double, double>& resolution)
+{
+    if (target.top == 0) bitmap.setOrigin(strip.getOrigin());
+    bitmap.setBlock(CqvPointT<int>(target.left, target.top), part ? part : &strip);
+    bitmap.setGamma(strip.getGamma());
+    if (resolution.first != 0.0 && resolution.second != 0.0)
+        bitmap.setResolution(resolution);
+    else
+        bitmap.setResolution(qMakePair(strip.getResolutionX(), strip.getResolutionY()));
+    bitmap.setIptc(strip.getIptc());
+}
+} // namespace
+
+QRegion CqvPreviewArea::getInBitmapValidRegion() const
+{
+    QMutexLocker locker(&mInBitmapMutex);
+    return mInBitmapValidRegion;
+}
+
+QRegion CqvPreviewArea::getReceivedRegion() const
+{
+    QMutexLocker locker(&mInBitmapMutex);
+    return mReceivedRegion;
+}
+
+QRegion CqvPreviewArea::getADFRegion() const
+{
+    QMutexLocker locker(&mADFMutex);
+    return mADFRegion;
+}
+
+QRegion CqvPreviewArea::getInBitmapHiResValidRegion() const
+{
+    QReadLocker locker(&mHiResLock);
+    return mInBitmapHiResValidRegion;
+}
+
+void CqvPreviewArea::createInBitmaps()
+{
+    mInBitmap.reset();
+    mInBitmapIR.reset();
+    mInBitmapDeepstack.reset();
+    mInBitmapADF.reset();
+    mInBitmapValidRegion = mReceivedRegion = mADFRegion = mFourthRegion = QRegion();
+    {
+        QMutexLocker locker(&mRequestMutex);
+        clearUpdateRequests();
+    }
+    mInBitmap.reset(newPreviewBitmap(mInBitmapSize));
+    mInBitmapADF.reset(newPreviewBitmap(mInBitmapSize));
+}
+
+bool CqvPreviewArea::takesPartInPreview(const CqvScanFrame* frame) const
+{
+    return frame && frame->isAreaIntersecting(mVisibleAreaInches);
+}
+
+void CqvPreviewArea::announceInBitmap(bool exists)
+{
+    if (mBackFrame) {
+        // The new in bitmaps cover the visible area, which a new source changes: the back frame
+        // renders all of it, not the area it was made for.
+        CqvRotatedRectD area(mVisibleAreaInches, 0.0);
+        area.normalize();
+        mBackFrame->setAreaInches(area);
+        mBackFrame->reallocateOutBitmap(exists);
+    }
+    for (CqvScanFrame* frame : mScanFrames)
+        if (takesPartInPreview(frame)) frame->reallocateOutBitmap(exists);
+}
+
+void CqvPreviewArea::setBitmapBlock(
+    const CqvBitmapBase* block, const CqvRect& rect, const QPair<double, double>& resolution)
+{
+    if (mPreview100Shown) return;
+    if (mADFMode) {
+        QMutexLocker locker(&mInBitmapMutex);
+        if (!block) {
+            qvDebug("CqvPreviewArea::setBitmapBlock (ADF) : Warning: Given bitmap pointer is set to zero.");
+            return;
+        }
+        QMutexLocker feederLocker(&mADFMutex);
+        if (!mInBitmapADF) createInBitmaps();
+        if (!mInBitmapADF) {
+            qvDebug("CqvPreviewArea::setBitmapBlock (ADF) : Warning: mInBitmap is empty.");
+            return;
+        }
+        CqvRect target;
+        std::unique_ptr<CqvBitmapBase> part;
+        if (rect.width() == 0 || rect.height() == 0 || !clipStrip(*block, *mInBitmapADF, rect, target, part)) {
+            qvDebug("CqvPreviewArea::setBitmapBlock (ADF) : Warning: Given rectangle is empty.");
+            return;
+        }
+        writeStrip(*mInBitmapADF, *block, part.get(), target, qMakePair(0.0, 0.0));
+        const CqvRect band = validBand(target, mInBitmapADF->getHeight());
+        if (band.bottom > band.top) mADFRegion |= regionOf(band);
+        return;
+    }
+
+    if (!block) {
+        qvDebug("CqvPreviewArea::setBitmapBlock : Warning: Given bitmap pointer is set to zero.");
+        return;
+    }
+    CqvRect band;
+    bool created = false;
+    {
+        QMutexLocker locker(&mInBitmapMutex);
+        if (!mInBitmap) {
+            QMutexLocker feederLocker(&mADFMutex);
+            createInBitmaps();
+            created = true;
+        }
+    }
+    if (created) announceInBitmap(hasInBitmap());
+    {
+        QMutexLocker locker(&mInBitmapMutex);
+        if (!mInBitmap) {
+            qvDebug("CqvPreviewArea::setBitmapBlock : Warning: mInBitmap is empty.");
+            return;
+        }
+        CqvRect target;
+        std::unique_ptr<CqvBitmapBase> part;
+        if (rect.width() == 0 || rect.height() == 0 || !clipStrip(*block, *mInBitmap, rect, target, part)) {
+            qvDebug("CqvPreviewArea::setBitmapBlock : Warning: Given rectangle is empty.");
+            return;
+        }
+        writeStrip(*mInBitmap, *block, part.get(), target, resolution);
+        band = validBand(target, mInBitmap->getHeight());
+        if (band.bottom <= band.top || band.width() < 1) return;
+        mInBitmapValidRegion |= regionOf(band);
+    }
+    announceInBitmapBand(band);
+}
+
+void CqvPreviewArea::announceInBitmapBand(const CqvRect& band)
+{
+    // While the preview manager runs through its overview queue the preview is only the
+    // source's thumbnail; the frames need not render it.
+    if (mOverviewRunActive) return;
+    // The frames keep only the valid rows of what they are asked for, so they are asked for the
+    // rows that became valid: a strip's own rectangle would leave its last rows, which turn valid
+    // with the next strip, unrendered until the prescan ends.
+    queueUpdateRequest(band);
+    emit signalInBitmapBlockChanged(band);
+}
+
+bool CqvPreviewArea::setBitmapFromHiResBlock(const CqvRect& block)
+{
+    if (mPreview100Shown) return true;
+    if (mADFMode) return false;
+    CqvRect band;
+    {
+        QReadLocker hiResLocker(&mHiResLock);
+        const CqvBitmapBase* hiRes = mInBitmapHiRes.get();
+        QMutexLocker locker(&mInBitmapMutex);
+        if (!hiRes || !mInBitmap || mInBitmap->getSize() != mInBitmapSize) return false;
+        if (!scaleBlockWithKernelInto(hiRes, block, mInBitmap.get(), false, EqvInterpolation_Lanczos3))
+            return false;
+        // The header the scaled copy brings along when setBitmapBlock writes it.
+        const CqvPointD origin = hiRes->getHead().pixelToPhysical(CqvPointT<int>(block.left, block.top));
+        mInBitmap->setOrigin(qMakePair(origin.x, origin.y));
+        mInBitmap->setGamma(hiRes->getGamma());
+        mInBitmap->setResolution(
+            qMakePair(hiRes->getResolutionX() * (double(mInBitmapSize.width) / block.width()),
+                hiRes->getResolutionY() * (double(mInBitmapSize.height) / block.height())));
+        mInBitmap->setIptc(hiRes->getIptc());
+        band = validBand(CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height), mInBitmapSize.height);
+        mInBitmapValidRegion |= regionOf(band);
+    }
+    announceInBitmapBand(band);
+    return true;
+}
+
+CqvBitmapBase* CqvPreviewArea::getInBitmapBlock(const CqvRect& rect, int border) const
+{
+    QMutexLocker locker(&mInBitmapMutex);
+    return blockOf(mInBitmap, rect, border);
+}
+
+CqvBitmapBase* CqvPreviewArea::getIRBitmapBlock(const CqvRect& rect, int border) const
+{
+    QMutexLocker locker(&mInBitmapMutex);
+    return blockOf(mInBitmapIR, rect, border);
+}
+
+CqvBitmapBase* CqvPreviewArea::getDeepstackBitmapBlock(const CqvRect& rect, int border) const
+{
+    QMutexLocker locker(&mInBitmapMutex);
+    return blockOf(mInBitmapDeepstack, rect, border);
+}
+
+CqvBitmapBase* CqvPreviewArea::getADFBitmapBlock(const CqvRect& rect, int border) const
+{
+    QMutexLocker locker(&mADFMutex);
+    return blockOf(mInBitmapADF, rect, border);
+}
+
+CqvBitmapBase* CqvPreviewArea::getHiResBitmapBlock(const CqvRect& rect, int border) const
+{
+    QReadLocker locker(&mHiResLock);
+    return blockOf(mInBitmapHiRes, rect, border);
+}
+
+CqvBitmapBase* CqvPreviewArea::getOutBitmapBlock(const CqvRect& rect) const
+{
+    QMutexLocker locker(&mOutBitmapMutex);
+    return blockOf(mOutBitmap, rect, 0);
+}
+
+CqvBitmapBase* CqvPreviewArea::cloneOutBitmap() const
+{
+    QMutexLocker locker(&mOutBitmapMutex);
+    return mOutBitmap ? mOutBitmap->clone() : nullptr;
+}
+
+bool CqvPreviewArea::hasInBitmap() const
+{
+    QMutexLocker locker(&mInBitmapMutex);
+    return mInBitmap != nullptr;
+}
+
+bool CqvPreviewArea::hasInBitmapIR() const
+{
+    QMutexLocker locker(&mInBitmapMutex);
+    return mInBitmapIR != nullptr;
+}
+
+bool CqvPreviewArea::hasInBitmapDeepstack() const
+{
+    QMutexLocker locker(&mInBitmapMutex);
+    return mInBitmapDeepstack != nullptr;
+}
+
+bool CqvPreviewArea::hasInBitmapHiRes() const
+{
+    QReadLocker locker(&mHiResLock);
+    return mInBitmapHiRes != nullptr;
+}
+
+bool CqvPreviewArea::hasOutBitmap() const
+{
+    QMutexLocker locker(&mOutBitmapMutex);
+    return mOutBitmap != nullptr;
+}
+
+void CqvPreviewArea::setInBitmapIR(CqvBitmapBase* bitmap)
+{
+    std::unique_ptr<CqvBitmapBase> owned(bitmap);
+    if (!owned || owned->getWidth() != mInBitmapSize.width || owned->getHeight() != mInBitmapSize.height) return;
+    // The 100 % preview shows its own infrared; the preview's stays.
+    if (mPreview100Shown && mPreview100AreaInches.hasArea()) return;
+    QMutexLocker locker(&mInBitmapMutex);
+    mInBitmapIR = std::move(owned);
+}
+
+void CqvPreviewArea::setInBitmapDeepstack(CqvBitmapBase* bitmap)
+{
+    std::unique_ptr<CqvBitmapBase> owned(bitmap);
+    if (!owned || owned->getWidth() != mInBitmapSize.width || owned->getHeight() != mInBitmapSize.height) return;
+    QMutexLocker locker(&mInBitmapMutex);
+    mInBitmapDeepstack = std::move(owned);
+}
+
+CqvBitmapBase* CqvPreviewArea::copyFrontFrameBitmap(bool processed) const
+{
+    QMutexLocker locker(&mOutBitmapMutex);
+    const CqvScanFrame* front = getFrontFrame();
+    if (!front) return nullptr;
+    return processed ? front->cloneFullAreaResult() : front->cloneBitmap100();
+}
+
+void CqvPreviewArea::releaseInBitmaps(bool lock)
+{
+    {
+        QMutexLocker locker(lock ? &mInBitmapMutex : nullptr);
+        mInBitmap.reset();
+        mInBitmapIR.reset();
+        mInBitmapDeepstack.reset();
+        mInBitmapValidRegion = mReceivedRegion = mFourthRegion = QRegion();
+    }
+    {
+        QMutexLocker locker(lock ? &mADFMutex : nullptr);
+        mInBitmapADF.reset();
+        mADFRegion = QRegion();
+    }
+    QMutexLocker locker(&mRequestMutex);
+    clearUpdateRequests();
+}
+
+void CqvPreviewArea::clearHiResBitmap()
+{
+    QWriteLocker locker(&mHiResLock);
+    mInBitmapHiRes.reset();
+    mInBitmapHiResValidRegion = QRegion();
+}

@@ -1,0 +1,366 @@
+// The preview area's share of the defect marking: the defects the QLR filter found and the
+// pixels the user painted shown in the 100 % display image, the defect-marker mask the marker
+// and rubber brushes paint into, forgetting every mask, and the path-point edits of the mask
+// under construction.
+#include "Preview/qvPreviewArea.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvSingleton.h"
+#include "Control/qvControl.h"
+#include "Control/qvControlId.h"
+#include "Filters/qvFilterCloneTool.h"
+#include "Filters/qvMaskCloneTool.h"
+#include "Image/qvBitmapRows.h"
+#include "Image/qvBitmapT.h"
+#include "Masks/qvMaskBase.h"
+#include "Masks/qvMaskDefectMarker.h"
+#include "Masks/qvMaskList.h"
+#include "Masks/qvMaskPath.h"
+#include "Masks/qvMaskPolygon.h"
+#include "Options/qvFilterOptions.h"
+#include "Preview/qvPreviewMouseAction.h"
+#include "Preview/qvPreviewMouseTrackerMasks.h"
+#include "Preview/qvPreviewWidget.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtCore/QTime>
+#include <QtGui/QCursor>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
+#include <QtGui/QPen>
+#include <QtGui/QPolygonF>
+#include <QtGui/QScreen>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+using Map8 = CqvBitmapT<CqvPixelT<unsigned char, 1, 255>>;
+
+constexpr unsigned char kFirstDefectValue = 20;
+constexpr unsigned char kPaintedValue = 2;
+constexpr QRgb kDefectColour = 0xFFFF0000u;
+
+// Row `y` of a one-byte bitmap, or null for none, another pixel type or a row it lacks.
+const unsigned char* byteRow(const CqvBitmapBase* bitmap, int y)
+{
+    const auto* map = dynamic_cast<const Map8*>(bitmap);
+    if (!map || y < 0 || y >= map->getHeight()) return nullptr;
+    const CqvSmartPixelPointer<CqvPixelT<unsigned char, 1, 255>> p = map->getPixelRef(0, y);
+    return p.get() ? &(*p.get())[0] : nullptr;
+}
+
+// How far a value lies outside [low, high]: the signed step that brings it back, or 0.
+double stepInside(double value, double low, double high)
+{
+    if (value < low) return low - value;
+    if (value > high) return high - value;
+    return 0.0;
+}
+} // namespace
+
+void CqvPreviewArea::drawFilterErrorMarks(QImage& image) const
+{
+    const CqvScanFrame* front = getFrontFrame();
+    if (!front || !mPreview100AreaInches.hasArea() || !mOutBitmap || image.isNull()) return;
+    // The infrared defects: an error map of their own, or a defect mask.
+    const CqvBitmapBaseSPtr infrared = front->getDefectResultBitmap(true, 1);
+    if (infrared) paintDefectResult(image, *front, *infrared, infrared->getPixelTypeId() == qvPixelTypeIdGray8);
+    // The dust and scratch removal keeps its defect mask as its result only while it marks.
+    const CqvBitmapBaseSPtr dust = front->getDefectResultBitmap(false, 1);
+    if (dust) paintDefectResult(image, *front, *dust, false);
+}
+
+void CqvPreviewArea::paintDefectResult(
+    QImage& image, const CqvScanFrame& front, const CqvBitmapBase& result, bool errorMap) const
+{
+    if (result.getWidth() < 1 || result.getHeight() < 1) return;
+    const double rx = result.getResolutionX();
+    const double ry = result.getResolutionY();
+    const double r = mOutBitmap->getResolutionX();
+    if (rx <= 0.0 || ry <= 0.0 || r <= 0.0) return;
+    const QPair<double, double> origin = result.getOrigin();
+    const CqvRectD covered(
+        origin.first, origin.second, origin.first + result.getWidth() / rx, origin.second + result.getHeight() / ry);
+    const CqvRectD area = covered.clip(mVisibleAreaInches).clip(front.getAreaInches().boundingRect());
+    if (!area.hasArea()) return;
+    const auto clamped = [](double value, qint64 size) {
+        return std::clamp(qint64(std::floor(value)), qint64(0), std::max(qint64(0), size - 1));
+    };
+    CqvRectT<qint64> mapRect(clamped((area.left - origin.first) * rx, result.getWidth()),
+        clamped((area.top - origin.second) * ry, result.getHeight()),
+        clamped((area.right - origin.first) * rx, result.getWidth()),
+        clamped((area.bottom - origin.second) * ry, result.getHeight()));
+    CqvRectT<qint64> imageRect(clamped((area.left - mVisibleAreaInches.left) * r, image.width()),
+        clamped((area.top - mVisibleAreaInches.top) * r, image.height()),
+        clamped((area.right - mVisibleAreaInches.left) * r, image.width()),
+        clamped((area.bottom - mVisibleAreaInches.top) * r, image.height()));
+    const qint64 width = std::min(mapRect.width(), imageRect.width());
+    const qint64 height = std::min(mapRect.height(), imageRect.height());
+    mapRect.right = mapRect.left + width;
+    mapRect.bottom = mapRect.top + height;
+    imageRect.right = imageRect.left + width;
+    imageRect.bottom = imageRect.top + height;
+    // The polygon is tested against map pixels, so the frame's corners are given in those.
+    QList<CqvPointD> polygon;
+    for (const CqvPointD& corner : front.getAreaInches().cornerPoints().points())
+        polygon << CqvPointD((corner.x - origin.first) * rx, (corner.y - origin.second) * ry);
+    descratchMarkErrors(image, errorMap ? &result : nullptr, errorMap ? nullptr : &result, imageRect, mapRect,
+        polygon, front.getAreaInches().angle() != 0.0);
+}
+
+void CqvPreviewArea::descratchMarkErrors(QImage& image, const CqvBitmapBase* errorMap, const CqvBitmapBase* defectMask,
+    const CqvRectT<qint64>& imageRect, const CqvRectT<qint64>& mapRect, const QList<CqvPointD>& polygon,
+    bool usePolygon) const
+{
+    const qint64 width = imageRect.width();
+    const qint64 height = imageRect.height();
+    if (width != mapRect.width() || height != mapRect.height() || width < 0 || height < 0 || mapRect.width() < 0
+        || mapRect.height() < 0) {
+        qvDebug(QStringLiteral("CqvPreviewArea::descratchMarkErrors() processRectImage: %1/%2, processRectMask: %3/%4")
+                    .arg(width)
+                    .arg(height)
+                    .arg(mapRect.width())
+                    .arg(mapRect.height()));
+        return;
+    }
+    if (image.format() != QImage::Format_ARGB32 && image.format() != QImage::Format_RGB32
+        && image.format() != QImage::Format_ARGB32_Premultiplied)
+        return;
+    // Pixels outside the image are never written: the rectangle is cut to it column by column.
+    QPolygonF outline;
+    if (usePolygon) {
+        for (const CqvPointD& p : polygon) outline << QPointF(p.x, p.y);
+        if (!outline.isEmpty() && outline.first() != outline.last()) outline << outline.first();
+    }
+    const bool testPolygon = usePolygon && !outline.isEmpty();
+    const QRgb painted = QRgb(CqvSingleton<CqvFilterOptions>::instance().getQLR_MarkColor());
+    const int imageWidth = image.width();
+    const int imageHeight = image.height();
+    // The raw buffer, detached once here: the strips then write disjoint rows of it.
+    QRgb* pixels = reinterpret_cast<QRgb*>(image.bits());
+    const qint64 bytesPerLine = image.bytesPerLine();
+
+    forEachRowStrip(0, int(height), [&](int first, int end) {
+        for (int r = first; r < end; ++r) {
+            const qint64 y = imageRect.top + r;
+            if (y < 0 || y >= imageHeight) continue;
+            const int mapRow = int(mapRect.top + r);
+            const unsigned char* errors = byteRow(errorMap, mapRow);
+            const unsigned char* marks = byteRow(defectMask, mapRow);
+            if (!errors && !marks) continue;
+            QRgb* line = reinterpret_cast<QRgb*>(reinterpret_cast<uchar*>(pixels) + y * bytesPerLine);
+            const int errorWidth = errors ? errorMap->getWidth() : 0;
+            const int markWidth = marks ? defectMask->getWidth() : 0;
+            for (qint64 c = 0; c < width; ++c) {
+                const qint64 x = imageRect.left + c;
+                if (x < 0 || x >= imageWidth) continue;
+                const qint64 mapColumn = mapRect.left + c;
+                if (mapColumn < 0) continue;
+                if (testPolygon && !outline.containsPoint(QPointF(double(mapColumn), double(mapRow)), Qt::OddEvenFill))
+                    continue;
+                if (errors && mapColumn < errorWidth && errors[mapColumn] >= kFirstDefectValue)
+                    line[x] = kDefectColour;
+                else if (marks && mapColumn < markWidth && marks[mapColumn] == kPaintedValue)
+                    line[x] = painted;
+            }
+        }
+    });
+}
+
+bool CqvPreviewArea::setupDefectMarkerMask(
+    const QString& controlName, const QString& markerId, bool rubber, int radius, int intensity)
+{
+    CqvScanFrame* front = getFrontFrame();
+    const float resolution = front ? float(front->getScaledResolution().width) : 0.0f;
+    const float zoom = float(getZoomScale(mVisibleAreaInches, false));
+    CqvMaskDefectMarker* marker = nullptr;
+    if (mCurrentMask) {
+        marker = qobject_cast<CqvMaskDefectMarker*>(mCurrentMask);
+        if (!marker) {
+            qvDebug("CqvPreviewArea::setupDefectMarkerMask() Could not update marker-mask under construction!");
+            return false;
+        }
+        marker->setViewScale(zoom);
+        marker->setRadius(float(radius));
+        marker->setIntensity(intensity);
+        marker->setRubber(rubber);
+        marker->setUnitDivisor(resolution);
+        marker->setFilterId(controlName);
+        marker->setMaskId(markerId);
+    } else {
+        marker = new CqvMaskDefectMarker(controlName, markerId,
+            QSizeF(mAreaInches.width(), mAreaInches.height()), zoom, resolution, radius, intensity, rubber);
+        mCurrentMask = marker;
+    }
+    if (front)
+        connect(marker, &CqvMaskDefectMarker::signalPrepareUndoDefectMarker, front,
+            &CqvScanFrame::slotPrepareUndoDefectMarker, Qt::UniqueConnection);
+    return true;
+}
+
+void CqvPreviewArea::resetAllMasks()
+{
+    for (QString& name : mMaskNames) name.clear();
+    // The mask under construction is owned here: dropping it frees it.
+    deleteCurrentMask();
+    mMaskHighlight = false;
+}
+
+void CqvPreviewArea::moveSelectedPathPoint(const CqvPointD& point)
+{
+    if (!mCurrentMask) return;
+    mCurrentMask->moveSelectedTo(QPointF(point.x, point.y));
+    const QPointF offset(stepInside(point.x, mAreaInches.left, mAreaInches.right),
+        stepInside(point.y, mAreaInches.top, mAreaInches.bottom));
+    // A point is never left outside the area.
+    if (offset.x() != 0.0 || offset.y() != 0.0) mCurrentMask->moveSelectedBy(offset);
+}
+
+void CqvPreviewArea::selectPathPointAt(const CqvPointD& point)
+{
+    if (!mCurrentMask) return;
+    mCurrentMask->selectAt(QPointF(point.x, point.y), getInchesToDisplayTransform(mInBitmapSize, mVisibleAreaInches));
+}
+
+// ---- the mask, marker and clone trackers ----
+
+CqvPreviewMouseTracker* CqvPreviewArea::createMaskToolTracker(const CqvPreviewMouseAction* action)
+{
+    // The press may have ended the armed tool already: the action keeps who armed it.
+    const auto* maskAction = dynamic_cast<const CqvPreviewMouseAction_DrawMask*>(action);
+    if (!maskAction) return nullptr;
+    const QString name = maskAction->getControlName();
+    const int tool = maskAction->getActionNumber();
+    const CqvPointD p = action->getPosition();
+    const int type = action->getActionType();
+    switch (type) {
+    case CqvPreviewMouseAction::DrawMaskPolygon:
+        if (!mCurrentMask) {
+            mCurrentMask = new CqvMaskPolygon();
+            mMaskHighlight = true;
+        }
+        return new CqvPreviewMouseTracker_DrawMaskPolygon(this, p, name, tool);
+    case CqvPreviewMouseAction::DrawPath:
+        if (!mCurrentMask) {
+            mCurrentMask = new CqvMaskPath();
+            mMaskHighlight = true;
+        }
+        return new CqvPreviewMouseTracker_DrawPath(this, p, name, tool);
+    case CqvPreviewMouseAction::ClosePath: return new CqvPreviewMouseTracker_ClosePath(this, p, name, tool);
+    case CqvPreviewMouseAction::ChangePathPoint: return new CqvPreviewMouseTracker_ChangePathPoint(this, p, name, tool);
+    case CqvPreviewMouseAction::MoveMask: return new CqvPreviewMouseTracker_MoveMask(this, p, name, tool);
+    case CqvPreviewMouseAction::MarkQLRErrors:
+    case CqvPreviewMouseAction::EraseIQLRErrors: {
+        const bool qlr = type == CqvPreviewMouseAction::MarkQLRErrors;
+        const QString& markerId = qlr ? qlrMarkerMaskId() : iqlrRubberMaskId();
+        if (!mCurrentMask)
+            if (const std::shared_ptr<CqvMaskBase> stored = CqvSingleton<CqvMaskList>::instance().getMask(markerId))
+                mCurrentMask = stored->clone();
+        const QString control = NqvControlId::makeControlId(
+            QLatin1String(qlr ? NqvControlId::qvQLR_ : NqvControlId::qvIQLRFilter1_), 1);
+        // The rubber of the QLR brushes is its own tool (39); the iQLR eraser erases unless Alt is held.
+        const bool rubber = qlr ? mMarkerMode : !mMarkErasing;
+        const int radius = qlr ? (rubber ? mRubberRadius : mMarkerRadius) : mIQLRRubberRadius;
+        if (!setupDefectMarkerMask(control, markerId, rubber, radius, qlr ? mMarkerIntensity : 10))
+            qvDebug(qlr ? "CqvPreviewArea::createMouseTrackerOnMouseAction() Failed to setup defect-marker-mask for QLRx."
+                        : "CqvPreviewArea::createMouseTrackerOnMouseAction() Failed to setup defect-marker-mask for iQLR.");
+        mMaskHighlight = true;
+        if (qlr) return new CqvPreviewMouseTracker_MarkQLRErrors(this, p, name, tool);
+        return new CqvPreviewMouseTracker_EraseIQLRErrors(this, p, name, tool);
+    }
+    case CqvPreviewMouseAction::CloneToolStamp:
+        if (!mCurrentMask) setUpCloneStroke(p);
+        return new CqvPreviewMouseTracker_CloneToolStamp(this, p, name, tool);
+    default: return nullptr;
+    }
+}
+
+void CqvPreviewArea::setUpCloneStroke(const CqvPointD& pressed)
+{
+    CqvScanFrame* front = getFrontFrame();
+    if (!front) return;
+    const float resolution = float(front->getScaledResolution().width);
+    const QString filterId = QLatin1String(NqvControlId::qvCloneTool);
+    auto* filter = dynamic_cast<CqvFilterCloneTool*>(front->getFilter(filterId));
+    CqvMaskList& list = CqvSingleton<CqvMaskList>::instance();
+    QString maskId = front->getCloneToolMaskID();
+    std::shared_ptr<CqvMaskBase> listed = maskId.isEmpty() ? nullptr : list.getMask(maskId);
+    if (!listed || listed->maskType() != EqvMaskType_CloneBrush) {
+        const QTime now = QTime::currentTime();
+        maskId = QStringLiteral("_qvCloneToolMask_%1%2%3%4").arg(now.hour()).arg(now.minute()).arg(now.second()).arg(now.msec());
+        auto* made = new CqvMaskCloneTool();
+        made->setMaskId(maskId);
+        list.insertMask(maskId, made);
+        listed = list.getMask(maskId);
+    }
+    // The stroke works on a copy; finishing it stores a copy back into the list.
+    auto* mask = static_cast<CqvMaskCloneTool*>(listed->clone());
+    mask->setMaskId(maskId);
+    CqvControl* control = front->getControl();
+    CqvMaskCloneTool::EditPath edit;
+    if (control) edit = [control](const std::function<void()>& change) { control->editFilter(change); };
+    mask->setFilter(filter, edit);
+    mask->resetStrokeFinished();
+    setCurrentMask(mask);
+
+    const int c = int(std::lround(mCloneToolRadius * getZoomScale(mVisibleAreaInches, false)));
+    QPixmap pixmap(2 * c + 3, 2 * c + 3);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPointF centre(c + 1, c + 1);
+        painter.setPen(QPen(Qt::white, 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.drawEllipse(centre, c, c);
+        painter.setPen(QPen(Qt::black, 2.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.drawEllipse(centre, c - 2, c - 2);
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int hot = int(c * (screen ? screen->devicePixelRatio() : 1.0));
+    if (mPreviewWidget) mPreviewWidget->setCursor(QCursor(pixmap, hot, hot));
+
+    connect(mask, &CqvMaskCloneTool::signalPrepareUndoCloneTool, front, &CqvScanFrame::slotPrepareUndoCloneTool,
+        Qt::UniqueConnection);
+    CqvPointD source = mCloneSourcePoint;
+    if (!mCloneFirstStampPending)
+        source = CqvPointD(source.x + pressed.x - mCloneStampStart.x, source.y + pressed.y - mCloneStampStart.y);
+    mask->setBrush(float(mCloneToolRadius), mCloneToolHardness / 100.0f, mCloneToolOpacity / 100.0f, resolution,
+        QPointF(source.x, source.y));
+    mMaskHighlight = true;
+}
+
+bool CqvPreviewArea::applyCloneStrokes()
+{
+    auto* mask = dynamic_cast<CqvMaskCloneTool*>(mCurrentMask);
+    CqvScanFrame* front = getFrontFrame();
+    if (!mask || !front || !front->hasOutBitmap() || !mask->hasPendingPoints()) return false;
+    std::unique_ptr<CqvBitmapBase> out(front->cloneOutBitmap());
+    if (!out) return false;
+    int left = 0, right = 0, top = 0, bottom = 0;
+    mask->drawActPoint(out.get(), left, right, top, bottom);
+    if (left > right || top > bottom) return false;
+    const QRegion updated = front->getUpdatedRegion();
+    front->setOutBitmap(out.release(), updated);
+    slotRepaintPreview(CqvRect(left, top, right + 1, bottom + 1), front);
+    return true;
+}
+
+// ---- the clone brush as the cursor ----
+
+namespace {
+// The preview's brush maker is the clone mask's cursor pixmap, registered at library load.
+const bool kCloneBrushMakerRegistered = [] {
+    CqvPreviewArea::registerCloneBrushPixmapMaker(
+        [](int radius, double hardness, double opacity, const QImage& image, const QRect& frameRect,
+            const CqvSizeD& frameSize, const CqvSizeD& resolution, const CqvPointD& frameTopLeft,
+            const QPointF& position, const QTransform& orientation) {
+            QPixmap pixmap;
+            createCloneCursorPixmap(pixmap, radius, float(hardness), float(opacity), image, frameRect,
+                frameSize.width, frameSize.height, float(resolution.width), frameTopLeft.x, frameTopLeft.y, position,
+                orientation);
+            return pixmap;
+        });
+    return true;
+}();
+} // namespace

@@ -1,0 +1,500 @@
+// The preview area's keyboard and mouse input: cursors for the pointer, the tools' keys, and
+// press, drag and release, which run through a mouse action and its tracker.
+#include "Preview/qvPreviewArea.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvSingleton.h"
+#include "Control/qvControlId.h"
+#include "Control/qvFilterActionRequest.h"
+#include "Dialog/qvGuiHelpers.h"
+#include "Masks/qvMaskBase.h"
+#include "Options/qvFilterOptions.h"
+#include "Preview/qvPreviewActionList.h"
+#include "Preview/qvPreviewActionPixelForFilter.h"
+#include "Preview/qvPreviewMouseAction.h"
+#include "Preview/qvPreviewMouseTracker.h"
+#include "Preview/qvPreviewWidget.h"
+#include "Render/qvCursors.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QToolTip>
+
+#include <array>
+#include <cmath>
+#include <memory>
+
+namespace {
+constexpr int kKeySpace = Qt::Key_Space;
+
+// Cursor kinds by mouse-action type for the hover of the plain pointer; -1 keeps the cursor.
+int cursorForActionType(int type)
+{
+    switch (type) {
+    case 1:
+    case 9: return 2;
+    case 2: return 3;
+    case 3:
+    case 16: return 5;
+    case 4: return 6;
+    case 5:
+    case 17: return 7;
+    case 10: return -1;
+    case 18: return 4;
+    case 19: return 38;
+    case 20: return 40;
+    case 21: return 41;
+    case 7:
+    case 8:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: return 12;
+    default: return 1;
+    }
+}
+
+bool isPathMask(const CqvMaskBase* mask)
+{
+    return mask && mask->maskType() == EqvMaskType_Path;
+}
+
+int densitometerRadius()
+{
+    return CqvSingleton<CqvFilterOptions>::instance().getDensitometerRadius();
+}
+
+// The preview action that sends the filter the processed pixel at the point (inches).
+void addPixelAction(CqvPreviewArea& area, const QString& filter, int kind, const CqvPointD& inches)
+{
+    area.getPreviewActions().addAction(
+        new CqvPreviewActionPixelForFilter(&area, filter, kind, densitometerRadius(), QPointF(inches.x, inches.y)));
+}
+
+// A press without a tool hands the pixel under the pointer to the front frame's filters that
+// pick colours from the preview: the input pixel to Tonaquist, the displayed one to the
+// selective colour layers, and a processed one to Mezwara.
+void sendPixelToFilters(CqvPreviewArea& area, const CqvPointD& inches)
+{
+    using namespace NqvControlId;
+    const CqvScanFrame* front = area.getFrontFrame();
+    if (!front) return;
+    using Pixel = CqvPixelT<unsigned short, 4, 65535>;
+    Pixel input;
+    Pixel output;
+    if (area.readPixel(input, QPointF(inches.x, inches.y), densitometerRadius(), false, &output)) {
+        const auto request = [&](int kind, const Pixel& pixel) {
+            std::array<float, 4> colour {};
+            for (int c = 0; c < 4; ++c) colour[size_t(c)] = float(pixel[c] / 65535.0);
+            return std::make_shared<SqvFilterActionRequestFromPixel>(kind, front->getColorMode(), colour, inches);
+        };
+        const QString tonaquist = QLatin1String(qvTonaquist);
+        if (front->isFilterChangeImage(tonaquist, 0)) area.emitActionToFilter(tonaquist, request(12, input));
+        for (int i = 1; i <= 4; ++i) {
+            const QString layer = makeControlId(QLatin1String(qvScc_), i);
+            if (front->isFilterChangeImage(layer, 0)) area.emitActionToFilter(layer, request(14, output));
+        }
+    }
+    const QString mezwara = QLatin1String(qvMzwr);
+    if (front->isFilterChangeImage(mezwara, 0)) addPixelAction(area, mezwara, 14, inches);
+}
+} // namespace
+
+// ---- the widget ----
+
+void CqvPreviewArea::setPreviewWidget(CqvPreviewWidget* widget)
+{
+    if (mPreviewWidget && mPreviewWidget != widget) mPreviewWidget->setPreviewArea(nullptr);
+    mPreviewWidget = widget;
+    if (widget) widget->setPreviewArea(this);
+    rememberWidgetImageSize();
+}
+
+void CqvPreviewArea::rememberWidgetImageSize() const
+{
+    const QSize image = mPreviewWidget ? mPreviewWidget->pixmap().size() : QSize();
+    // Packed bit for bit; an invalid size's -1 must not be shifted as a signed value.
+    mLastWidgetImageSize.store(qint64((quint64(quint32(image.width())) << 32) | quint32(image.height())));
+}
+
+CqvPreviewWidget* CqvPreviewArea::getPreviewWidget() const
+{
+    return mPreviewWidget.data();
+}
+
+void CqvPreviewArea::previewWidgetResized()
+{
+    rememberWidgetImageSize();
+    updateDisplayImageAll(false);
+    // Until the zoom range is computed here, the window hears the new zoom scale.
+    emit signalZoomScaleChanged(getZoomScale(mVisibleAreaInches, false));
+}
+
+void CqvPreviewArea::setWidgetCursor(int kind)
+{
+    mCursorKind = kind;
+    if (mPreviewWidget) mPreviewWidget->setCursor(getCursor(kind, 5));
+}
+
+CqvSizeT<int> CqvPreviewArea::getWidgetSize() const
+{
+    if (!mPreviewWidget) return CqvSizeT<int>();
+    const QSize s = mPreviewWidget->size();
+    return mRotateToWidget ? CqvSizeT<int>(s.height(), s.width()) : CqvSizeT<int>(s.width(), s.height());
+}
+
+QTransform CqvPreviewArea::getDisplayTransform(const CqvSizeT<int>& size) const
+{
+    const QTransform orientation = getOrientationTransform();
+    // The navigator's image is painted at its own size: no scale to the widget.
+    if (size.width <= 0 || size.height <= 0 || !mPreviewWidget || mNavigatorDrawing || mInBitmapSize.width <= 0
+        || mInBitmapSize.height <= 0)
+        return orientation;
+    // The widget belongs to the main thread: the collect thread, which renews the display image
+    // too, uses the image size the main thread last saw.
+    QSize image;
+    if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+        rememberWidgetImageSize();
+        image = mPreviewWidget->pixmap().size();
+    } else {
+        const qint64 packed = mLastWidgetImageSize.load();
+        image = QSize(int(packed >> 32), int(packed & 0xffffffff));
+    }
+    if (image.isEmpty()) return orientation;
+    // Corner pixels (0, 0) and (w - 1, h - 1) span w × h pixels: the display image keeps the
+    // widget's image size instead of losing a pixel on each renewal.
+    const QTransform inverse = orientation.inverted();
+    const QRect r = QRect(inverse.map(QPoint(0, 0)), inverse.map(QPoint(image.width() - 1, image.height() - 1)))
+                        .normalized();
+    return QTransform::fromScale(double(r.width()) / mInBitmapSize.width, double(r.height()) / mInBitmapSize.height)
+        * orientation;
+}
+
+QTransform CqvPreviewArea::getPreviewTransform() const
+{
+    if (mInBitmapSize.width <= 1 || mInBitmapSize.height <= 1) return QTransform();
+    return QImage::trueMatrix(getDisplayTransform(mInBitmapSize), mInBitmapSize.width, mInBitmapSize.height);
+}
+
+QTransform CqvPreviewArea::getInchesToDisplayTransform(const CqvSizeT<int>& size, const CqvRectD& rect) const
+{
+    if (size.width < 2 || size.height < 2 || !rect.hasArea()) return QTransform();
+    return QTransform::fromTranslate(-rect.left, -rect.top)
+        * QTransform::fromScale(size.width / rect.width(), size.height / rect.height())
+        * QImage::trueMatrix(getDisplayTransform(size), size.width, size.height);
+}
+
+int CqvPreviewArea::getOffsetCursor(bool shift) const
+{
+    if (mPreviewRotation.quarterTurns % 2 != 0) {
+        const bool plain = shift == mPreviewRotation.flipV;
+        return plain ? 35 : 36;
+    }
+    const bool plain = shift == mPreviewRotation.flipH;
+    return plain ? 33 : 34;
+}
+
+int CqvPreviewArea::getPathEditCursor(const CqvPointD& position) const
+{
+    if (!mCurrentMask) return 26;
+    const CqvPointD inches = mapWidgetToInches(position);
+    const QPointF p(inches.x, inches.y);
+    if (mCurrentMask->hitTest(p, getInchesToDisplayTransform(mInBitmapSize, mVisibleAreaInches))) return 27;
+    return mCurrentMask->contains(p) ? 24 : 26;
+}
+
+void CqvPreviewArea::refreshWidgetCursor()
+{
+    // The widget's own move at the pointer, in place of moving the system pointer: some display
+    // servers refuse to warp it, others make the user's pointer jump.
+    if (CqvPreviewWidget* widget = mPreviewWidget.data()) widget->refreshCursorAtPointer(QGuiApplication::queryKeyboardModifiers());
+}
+
+// ---- keys ----
+
+void CqvPreviewArea::keyPressed(int key, Qt::KeyboardModifiers modifiers)
+{
+    Q_UNUSED(modifiers)
+    const int tool = mFilterActionType;
+    if (key == kKeySpace) {
+        if (mPreview100AreaInches.hasArea() && mWorkflowMode == 0 && mPreview100DraggingTimer) {
+            mPreview100DraggingTimer->stop();
+            mPreview100DraggingTimer->start();
+            mPreview100Dragging = true;
+        }
+        return;
+    }
+    if (tool == 43 && key == Qt::Key_Alt) mMarkErasing = true;
+    if (tool == 41 && key == Qt::Key_Alt) {
+        mCloneSourceSelecting = true;
+        const int size = int(std::lround(mCloneToolRadius * getZoomScale(mVisibleAreaInches, false)));
+        setBrushCursor(size, mCloneToolOpacity / 100.0f, mCloneToolHardness / 100.0f, false, true);
+    }
+    if ((tool == 26 || tool == 28 || tool == 31 || tool == 32) && mCurrentMask) {
+        if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
+            // Only a path gives up a point, and only while it keeps three.
+            if (isPathMask(mCurrentMask)) mCurrentMask->removeSelectedPoint();
+            return;
+        }
+        if (tool == 28 && (key == Qt::Key_Shift || key == Qt::Key_Alt)) {
+            setWidgetCursor(key == Qt::Key_Shift ? 28 : 29);
+            return;
+        }
+    }
+    if (key == Qt::Key_Escape && mZoomToolScale > 0.0) {
+        QToolTip::hideText();
+        clearZoomRectangle();
+        drawScanFrames(false, false);
+    }
+    if (tool == 37) {
+        if (key == Qt::Key_Escape) {
+            mFilterActionType = 0;
+            setWidgetCursor(1);
+            refreshWidgetCursor();
+        } else if (key == Qt::Key_Shift) {
+            refreshWidgetCursor();
+        }
+    }
+}
+
+void CqvPreviewArea::keyReleased(int key, Qt::KeyboardModifiers modifiers)
+{
+    Q_UNUSED(modifiers)
+    const int tool = mFilterActionType;
+    if (key == Qt::Key_Alt) {
+        if (isPreview100Shown() && tool == 41) {
+            mCloneSourceSelecting = false;
+            QCursor cursor;
+            const CqvPointD p = mCloneSourcePoint;
+            if (createDynamicCursor(cursor, QPointF(p.x, p.y))) {
+                replaceBrushCursor(cursor);
+            } else {
+                const int size = int(std::lround(mCloneToolRadius * getZoomScale(mVisibleAreaInches, false)));
+                setBrushCursor(size, mCloneToolOpacity / 100.0f, mCloneToolHardness / 100.0f, false, false);
+            }
+            setWidgetCursor(40);
+        }
+        mMarkErasing = false;
+    }
+    if (tool == 28 && (key == Qt::Key_Shift || key == Qt::Key_Alt) && mPreviewWidget)
+        setWidgetCursor(getPathEditCursor(mPreviewWidget->lastMousePosition()));
+    if (tool == 37 && key == Qt::Key_Shift) refreshWidgetCursor();
+}
+
+// ---- pointer ----
+
+void CqvPreviewArea::mouseMoved(const CqvPointD& position, Qt::KeyboardModifiers modifiers)
+{
+    getPreviewActions().removeFinishedActions();
+    int cursor = 1;
+    if (mCurrentMask && mCurrentMask->maskType() == EqvMaskType_DefectMarker) cursor = mMarkErasing ? 42 : 41;
+    const int tool = mFilterActionType;
+    if (mPreview100Dragging) {
+        cursor = mMouseTracker ? 6 : 5;
+    } else if (mManualFocusActive) {
+        if (mManualFocusPointable) cursor = 30;
+        else cursor = mCursorKind;
+    } else {
+        switch (tool) {
+        case 0: {
+            std::unique_ptr<CqvPreviewMouseAction> action(hitTest(position, modifiers));
+            if (action) {
+                if (action->getActionType() == CqvPreviewMouseAction::ResizeFrameAtEdge) {
+                    cursor = edgeCursor(static_cast<const CqvPreviewMouseAction_ResizeFrameAtEdge&>(*action));
+                } else {
+                    const int kind = cursorForActionType(action->getActionType());
+                    cursor = kind < 0 ? mCursorKind : kind;
+                }
+            }
+            break;
+        }
+        case 19: {
+            std::unique_ptr<CqvPreviewMouseAction> action(hitTest(position, modifiers));
+            clearFilterAction();
+            cursor = 1;
+            break;
+        }
+        case 6: cursor = 18; break;
+        case 9: cursor = 17; break;
+        case 7: cursor = 19; break;
+        case 25: cursor = 21; break;
+        case 27: cursor = 23; break;
+        case 30: cursor = 24; break;
+        case 35:
+        case 36: cursor = 30; break;
+        case 38: cursor = 38; break;
+        case 39: cursor = 39; break;
+        case 26:
+        case 31:
+        case 32: {
+            cursor = tool == 26 ? 22 : tool == 31 ? 28 : 29;
+            if (mCurrentMask) {
+                const CqvPointD inches = mapWidgetToInches(position);
+                const QTransform toView = getInchesToDisplayTransform(mInBitmapSize, mVisibleAreaInches);
+                const QPointF p(inches.x, inches.y);
+                if (mCurrentMask->isNearStart(p, toView)) cursor = 25;
+                else if (mCurrentMask->hitTest(p, toView)) cursor = 27;
+            }
+            break;
+        }
+        case 28:
+            if (modifiers.testFlag(Qt::ShiftModifier)) {
+                cursor = 28;
+            } else if (modifiers.testFlag(Qt::AltModifier)) {
+                cursor = 29;
+            } else {
+                cursor = getPathEditCursor(position);
+                if (mPreviewWidget && !mPreviewWidget->hasFocus()) mPreviewWidget->setFocus(Qt::MouseFocusReason);
+            }
+            break;
+        case 37: cursor = getOffsetCursor(modifiers.testFlag(Qt::ShiftModifier)); break;
+        case 41: cursor = 40; break;
+        case 43: cursor = mMarkErasing ? 42 : 41; break;
+        default: cursor = mCursorKind; break;
+        }
+    }
+    setWidgetCursor(cursor);
+}
+
+int CqvPreviewArea::edgeCursor(const CqvPreviewMouseAction_ResizeFrameAtEdge& action) const
+{
+    double a = action.getArea().angle();
+    if (action.getEdge() == 2 || action.getEdge() == 4) a += 90.0;
+    if (mRotateToWidget) a += 90.0;
+    if (mFlipHToWidget != mFlipVToWidget) a = -a;
+    while (a < 0.0) a += 180.0;
+    while (a >= 180.0) a -= 180.0;
+    if (a < 22.5) return 9;
+    if (a < 67.5) return 10;
+    if (a < 112.5) return 8;
+    if (a < 157.5) return 11;
+    return 9;
+}
+
+void CqvPreviewArea::mousePressed(const CqvPointD& position, Qt::KeyboardModifiers modifiers)
+{
+    deleteMouseTracker();
+    std::unique_ptr<CqvPreviewMouseAction> action;
+    bool forced = false;
+    const int tool = mFilterActionType;
+    if (mPreview100Dragging) {
+        // The space bar pans the 100 % preview: no action.
+    } else if (tool != 0) {
+        switch (tool) {
+        case 6:
+        case 9:
+        case 7:
+            if (tool == 7)
+                emit signalDoMidPipDialog(false);
+            else
+                emit signalDoHistogramDialog(false);
+            addPixelAction(*this, mFilterActionName, tool, mapWidgetToInches(position));
+            if (tool != 7 || !modifiers.testFlag(Qt::AltModifier)) clearFilterAction();
+            break;
+        case 19:
+            action.reset(hitTest(position, modifiers));
+            clearFilterAction();
+            forced = true;
+            break;
+        case 35: {
+            // Only a point on the front frame: the frame would drop one outside at its next move.
+            CqvScanFrame* front = getFrontFrame();
+            const CqvPointD inches = mapWidgetToInches(position);
+            if (front && front->isInsideArea(inches)) {
+                front->setManualFocusPoint(inches, true);
+                drawScanFrames(false, false);
+            }
+            clearFilterAction();
+            break;
+        }
+        case 36: {
+            const bool inside = position.x > 0.0 && position.x < 1.0 && position.y > 0.0 && position.y < 1.0;
+            if (inside)
+                emit signalManualFocusPointChosen(mapWidgetToInches(position));
+            else
+                emit signalManualFocusPointCancelled();
+            clearFilterAction();
+            break;
+        }
+        case 37:
+            setWidgetCursor(1);
+            emit signalFilmstripOffsetPointChosen(mapWidgetToInches(position), !modifiers.testFlag(Qt::ShiftModifier));
+            clearFilterAction();
+            break;
+        case 41:
+            if (pressCloneTool(position)) action.reset(hitTest(position, modifiers));
+            break;
+        case 25:
+        case 26:
+        case 27:
+        case 28:
+        case 30:
+        case 31:
+        case 32:
+        case 38:
+        case 39:
+        case 43: {
+            bool toolEnded = true;
+            action.reset(hitTest(position, modifiers, &toolEnded));
+            if (toolEnded) clearFilterAction();
+            break;
+        }
+        default: clearFilterAction(); break;
+        }
+    } else {
+        sendPixelToFilters(*this, mapWidgetToInches(position));
+        action.reset(hitTest(position, modifiers));
+    }
+    createMouseTrackerOnMouseAction(action.get(), position, modifiers, forced);
+}
+
+bool CqvPreviewArea::pressCloneTool(const CqvPointD& position)
+{
+    const CqvPointD inches = mapWidgetToInches(position);
+    if (mCloneSourceSelecting) {
+        mCloneStampStart = CqvPointD(-1.0, -1.0);
+        mCloneSourcePoint = inches;
+        mCloneFirstStampPending = true;
+        drawScanFrames(false, false);
+        CqvParameterSet set;
+        // The two coordinates as value texts, one after the other.
+        set.setValue("CloneTool_SourcePoint", QPointF(inches.x, inches.y));
+        emit signalParamsToFilter(QStringLiteral("qvCloneTool"), set);
+        return false;
+    }
+    if (mCloneSourcePoint.x < 0.0 || mCloneSourcePoint.y < 0.0) {
+        const QString text = tr("Before starting to use the Clone-Tool, please determine a source area by holding down the ")
+            + QChar(0x00AB) + tr("Alt") + QChar(0x00BB) + tr(" key and clicking inside the preview-window.");
+        showMessageBox(mPreviewWidget.data(), tr("No source for cloning selected"), text, QString(), kWarningIconPath);
+        return false;
+    }
+    if (mCloneFirstStampPending) mCloneStampStart = inches;
+    return true;
+}
+
+void CqvPreviewArea::mouseDragged(const CqvPointD& position, Qt::KeyboardModifiers modifiers)
+{
+    const CqvPointD inches = mapWidgetToInches(position);
+    if (!mVisibleAreaInches.hasArea() || !isInsideVisibleArea(inches)) return;
+    if (mMouseTracker) mMouseTracker->drag(inches, modifiers);
+}
+
+void CqvPreviewArea::mouseReleased(const CqvPointD& position, Qt::KeyboardModifiers modifiers)
+{
+    if (!mMouseTracker) return;
+    // Out of the member during its last step: a frame removal that the release causes must
+    // not delete the tracker under its own feet.
+    std::unique_ptr<CqvPreviewMouseTracker> tracker(mMouseTracker);
+    mMouseTracker = nullptr;
+    tracker->release(mapWidgetToInches(position), modifiers);
+}
+
+void CqvPreviewArea::deleteMouseTracker()
+{
+    delete mMouseTracker;
+    mMouseTracker = nullptr;
+}

@@ -1,0 +1,213 @@
+// The previews that the front frame's filter panels get from the preview: which preview action
+// a panel's request becomes, the automatic previews after a change of the front frame, and the
+// automatic negative conversion computed once from the prescan.
+#include "Preview/qvPreviewArea.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvSingleton.h"
+#include "Control/qvControl.h"
+#include "Control/qvControlId.h"
+#include "Options/qvFilterOptions.h"
+#include "Preview/qvPreviewActionBitmapForFilter.h"
+#include "Preview/qvPreviewActionList.h"
+#include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameInfo.h"
+
+#include <QtCore/QMutexLocker>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+const QString& gradation()
+{
+    static const QString name = QLatin1String(NqvControlId::qvGradation);
+    return name;
+}
+
+const QString& tonaquist()
+{
+    static const QString name = QLatin1String(NqvControlId::qvTonaquist);
+    return name;
+}
+
+bool hiResPrescanOn()
+{
+    // A factor of 1 is a plain prescan: the switch is off.
+    return CqvSingleton<CqvFilterOptions>::instance().getHiResPrescanFactor() > 1;
+}
+} // namespace
+
+void CqvPreviewArea::addBitmapAction(const QString& filterName, int type)
+{
+    getPreviewActions().addAction(new CqvPreviewActionBitmapForFilter(this, filterName, type));
+}
+
+void CqvPreviewArea::requestBitmapAction(const QString& filterName, int type)
+{
+    CqvScanFrame* front = getFrontFrame();
+    if (!front) return;
+    switch (type) {
+    case 1:
+    case 2:
+        // The image automatics compute on a thread of their own and ask for their bitmap there.
+        emit signalDoGradationDialog(false, true);
+        emit signalDoHistogramDialog(false);
+        front->startImageAutomatics(type);
+        return;
+    case 0:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 9:
+    case 10:
+    case 11:
+    case 13:
+    case 21: break;
+    default:
+        // A filter that asks for a preview of its own is switched on first, its panel told
+        // without a new run.
+        front->setFilterEnabledAndNotify(filterName, 0, true);
+        break;
+    }
+    addBitmapAction(filterName, type);
+}
+
+void CqvPreviewArea::requestAutoPip()
+{
+    const CqvScanFrame* front = getFrontFrame();
+    emit signalActionToFilter(
+        gradation(), std::make_shared<const SqvFilterActionRequest>(5, front ? front->getColorMode() : 0));
+}
+
+void CqvPreviewArea::applyAutoAdjust(const std::pair<int, int>& descriptor)
+{
+    // Pipette 0 names no computation: the motive the frame took is all there is.
+    if (descriptor.first == 1 || descriptor.first == 2) requestGradationAction(descriptor.first);
+}
+
+bool CqvPreviewArea::isPreviewTooSmallForAutomatics() const
+{
+    // The automatics read the histogram of the frame's part of the preview: below about a
+    // hundred by a hundred pixels its tails are too thin for the black and white points.
+    constexpr double kMinimumPixels = 100.0 * 100.0;
+    const CqvScanFrame* front = getFrontFrame();
+    const CqvPointD ppi = getPixelsPerInch();
+    if (!front || ppi.x <= 0.0 || ppi.y <= 0.0) return false;
+    const CqvRectD box = front->getAreaInches().boundingRect();
+    return box.width() * ppi.x * box.height() * ppi.y < kMinimumPixels;
+}
+
+bool CqvPreviewArea::updateTonaquistAutoAction()
+{
+    const CqvScanFrame* front = getFrontFrame();
+    if (!front || front->getFilmType() != CqvScanFrameInfo::kFilmNegative) return false;
+    const CqvParameterSet set = front->getFilterParameter(tonaquist(), -1);
+    if (!set.contains("IsAutoMode")) return false;
+    bool autoMode = false;
+    set.getValue("IsAutoMode", autoMode);
+    if (autoMode) {
+        getPreviewActions().removeActionsOfType(11);
+        addBitmapAction(tonaquist(), 11);
+    }
+    return autoMode;
+}
+
+void CqvPreviewArea::updateTonaquistAction()
+{
+    const CqvScanFrame* front = getFrontFrame();
+    if (!front || front->getFilmType() != CqvScanFrameInfo::kFilmNegative) return;
+    getPreviewActions().removeActionsOfType(13);
+    addBitmapAction(tonaquist(), 13);
+}
+
+void CqvPreviewArea::updateHiResGradationAction()
+{
+    if (!hiResPrescanOn()) return;
+    getPreviewActions().removeActionsOfType(10);
+    if (getFrontFrame()) addBitmapAction(gradation(), 10);
+}
+
+void CqvPreviewArea::updateGradationHistogramAction()
+{
+    // Without a high-resolution prescan only an overview of a 100 % area asks for it: the shown
+    // 100 % preview answers the histogram from its own bitmaps.
+    if (!hiResPrescanOn() && (!mPreview100AreaInches.hasArea() || mPreview100Shown)) return;
+    getPreviewActions().removeActionsOfType(21);
+    getPreviewActions().removeActionsOfType(10);
+    if (getFrontFrame()) addBitmapAction(gradation(), 21);
+}
+
+void CqvPreviewArea::updatePreviewActions()
+{
+    updateTonaquistAction();
+    if (!updateTonaquistAutoAction()) updateGradationHistogramAction();
+}
+
+void CqvPreviewArea::slotUpdateOutputHistogram(CqvBitmapBaseSPtr bitmap, CqvPolygonD polygon)
+{
+    auto* frame = qobject_cast<CqvScanFrame*>(sender());
+    if (!frame || frame != getFrontFrame()) return;
+    CqvControl* control = frame->getControl();
+    CqvPreviewActionBitmapForFilter action(this, gradation(), 21);
+    action.setDeliveryData(bitmap, polygon, control ? control->getFilter(gradation()) : nullptr);
+    action.performAction();
+}
+
+void CqvPreviewArea::slotFrontFrameUpdateHistogram()
+{
+    const CqvScanFrame* front = getFrontFrame();
+    if (!front) return;
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    if (front->getFilmType() != int(o.getPosNegMode())) {
+        o.setPosNegMode(front->getFilmType());
+        requestBitmapAction(tonaquist(), 13);
+        if (updateTonaquistAutoAction()) return;
+    }
+    requestGradationAction(21);
+}
+
+void CqvPreviewArea::updatePerformedAutoPip()
+{
+    const CqvScanFrame* front = getFrontFrame();
+    if (!front) return;
+    mPerformedAutoPip = 0;
+    const CqvParameterSet set = front->getFilterParameter(gradation(), -1);
+    set.getValue("PerformedAutoPip", mPerformedAutoPip);
+}
+
+void CqvPreviewArea::performTonaquistAutoOnFrontFrame()
+{
+    const CqvScanFrame* front = getFrontFrame();
+    if (!CqvSingleton<CqvFilterOptions>::instance().isNegativeMode() || !front) return;
+    if (!front->hasFilter(tonaquist())) {
+        qvDebug("CqvPreviewArea::performTonaquistAutoOnFrontFrame : Error: Tonaquist filter missing in Negative mode!");
+        return;
+    }
+    const CqvParameterSet set = front->getFilterParameter(tonaquist(), -1);
+    bool autoMode = false;
+    set.getValue("IsAutoMode", autoMode);
+    if (!autoMode) return;
+    const SqvActionSnapshot::Frame frame = captureActionSnapshot(front, false).front;
+    CqvBitmapBaseSPtr copy;
+    CqvPolygonD polygon;
+    {
+        // The copy is made under the lock of the bitmaps it reads, like every filter-action copy.
+        QMutexLocker locker(&mInBitmapMutex);
+        if (mInBitmapValidRegion.isEmpty() || mInBitmapValidRegion.begin() == mInBitmapValidRegion.end()) return;
+        if (mInBitmapValidRegion.rectCount() > 1)
+            qvDebug("CqvPreviewArea::performTonaquistAutoOnFrontFrame : Error: mInBitmapValidRegion consists of more "
+                    "than one rectangle!");
+        const QRect first = *mInBitmapValidRegion.begin();
+        const CqvRect rect(std::max(frame.pixelRect.left, first.left()), std::max(frame.pixelRect.top, first.top()),
+            std::min(frame.pixelRect.right, first.right() + 1), std::min(frame.pixelRect.bottom, first.bottom() + 1));
+        if (rect.right <= rect.left || rect.bottom <= rect.top) return;
+        if (frame.deepstack && mInBitmapDeepstack) copy.reset(mInBitmapDeepstack->getBlock(rect, 0));
+        if (!copy && mInBitmap) copy.reset(mInBitmap->getBlock(rect, 0));
+        if (!copy) return;
+        for (const CqvPointD& p : frame.outlinePixels.points()) polygon.append(CqvPointD(p.x - rect.left, p.y - rect.top));
+    }
+    emit signalActionToFilter(tonaquist(), std::make_shared<const SqvFilterActionRequestFromBitmap>(11, copy, polygon));
+}

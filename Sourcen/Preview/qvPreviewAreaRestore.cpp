@@ -1,0 +1,145 @@
+// Restoring the stored state of a source: the preview-area document from its file, or from the
+// tag of a raw scan that keeps it inside the image, gives the preview's orientation, the
+// wizard's record, the dialogs, the mask flag and the frames, each frame fitted to the scan
+// area and to the way the program was started.
+#include "Base/qvLogFile.h"
+#include "Base/qvSingleton.h"
+#include "Files/qvImageFileList.h"
+#include "Jobs/qvXmlPreviewArea.h"
+#include "Masks/qvMaskList.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewWidget.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtCore/QMutexLocker>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+bool isFiniteArea(const CqvRotatedRectD& area)
+{
+    const CqvRectD r = area.rect();
+    return std::isfinite(r.left) && std::isfinite(r.top) && std::isfinite(r.right) && std::isfinite(r.bottom)
+        && std::isfinite(area.angle());
+}
+
+// The stored number of quarter turns taken modulo 4 (counted backwards when negative), with a
+// vertical flip folded into two more turns and an inverted horizontal flip.
+SqvPreviewRotation normalisedRotation(const SqvPreviewRotation& stored)
+{
+    SqvPreviewRotation rotation = stored;
+    rotation.quarterTurns = ((rotation.quarterTurns % 4) + 4) % 4;
+    rotation.foldVerticalFlip();
+    return rotation;
+}
+} // namespace
+
+void CqvPreviewArea::loadFromXML(const QString& path)
+{
+    QString text;
+    // A raw scan that keeps its frames names itself as its preview-area file: an image holds
+    // the state in its tag, never as its own text.
+    CqvImageFileList& files = CqvSingleton<CqvImageFileList>::instance();
+    const QString location = QStringLiteral("file:") + path;
+    if (!path.isEmpty() && files.getImageFileType(location, 0) != 0)
+        files.loadSingleXMPTag(location, QStringLiteral("Xmp.Velmora.ScanFrames"), text);
+    else
+        text = CqvXmlPreviewArea::readFileText(path);
+    loadFromXMLText(text, path);
+}
+
+void CqvPreviewArea::loadFromXMLText(const QString& text, const QString& origin)
+{
+    mPreviewRotation = SqvPreviewRotation();
+    CqvSingleton<CqvMaskList>::instance().loadMasks(QString());
+
+    std::vector<CqvScanFrame*> frames;
+    CqvXmlPreviewArea document;
+    if (!text.isEmpty() && document.parseText(text, origin)) {
+        int maximumIQLROffset = 0;
+        document.readPreviewArea(mPreviewRotation, mRoutewiseData, mDialogList, mShowMasks, maximumIQLROffset);
+        // Outside input: a frame whose area is not a number gets the default frame, one
+        // reaching beyond the scan area is cut to it, both before the frame's own checks
+        // against the scanner.
+        const CqvRectD defaultRect = getDefaultFrameRect();
+        const double tolerance = std::max(mAreaInches.width(), mAreaInches.height()) / 1.0e6;
+        frames = readFrameList(document.frameListElement(origin), mScannerHelper, [&](CqvScanFrame& frame) {
+            const CqvRotatedRectD area = frame.getAreaInches();
+            if (!isFiniteArea(area)) {
+                qvDebug("CqvPreviewArea::loadFromXML : Warning: a frame's area is not a number; it gets the "
+                        "default frame.");
+                frame.setAreaInchesFromRect(defaultRect);
+                return;
+            }
+            if (!mAreaInches.hasArea()) return;
+            const CqvRectD bounds = area.boundingRect();
+            if (bounds.left >= mAreaInches.left - tolerance && bounds.top >= mAreaInches.top - tolerance
+                && bounds.right <= mAreaInches.right + tolerance && bounds.bottom <= mAreaInches.bottom + tolerance)
+                return;
+            CqvRectD clamped = clampToAreaInches(bounds);
+            if (!clamped.hasArea()) clamped = defaultRect;
+            qvDebug("CqvPreviewArea::loadFromXML : Warning: a frame reaches beyond the scan area; it is cut to it.");
+            frame.setAreaInchesFromRect(clamped);
+        });
+        if (mPreviewManager && mPreviewManager->getPreviewUI())
+            mRoutewiseData.activated = CqvSingleton<CqvRWSOptions>::instance().isActive();
+    }
+
+    // The widget's ratio is height over width of what it shows, as the zoom gives it: an odd
+    // number of quarter turns shows the visible area on its side.
+    const double width = mVisibleAreaInches.width();
+    const double height = mVisibleAreaInches.height();
+    if (mPreviewWidget && width > 0.0 && height > 0.0)
+        mPreviewWidget->setAspectRatio(mPreviewRotation.quarterTurns % 2 != 0 ? width / height : height / width);
+
+    mPreviewRotation = normalisedRotation(mPreviewRotation);
+    SqvPreviewRotation shown = mPreviewRotation;
+    shown.reduceToHalfTurn();
+    mLoadingState = true;
+    setRotateAndFlipToWidget(shown.quarterTurns != 0, shown.flipH, shown.flipV, true, false);
+    mLoadingState = false;
+
+    restoreScanFrames(frames);
+    updateTonaquistAutoAction();
+}
+
+void CqvPreviewArea::restoreScanFrames(const std::vector<CqvScanFrame*>& frames)
+{
+    if (frames.empty()) {
+        slotResetToDefaultScanFrames();
+        return;
+    }
+    deleteAllScanFrames(true);
+    const int launcher = CqvSingleton<CqvFilterOptions>::instance().getLauncherKind();
+    const bool fromHost = launcher != EqvLauncherNone && launcher != EqvLauncherAutoScan;
+    for (CqvScanFrame* frame : frames) {
+        if (!frame) {
+            qvDebug("CqvPreviewArea::loadFromXML : Error: List of ScanFrames contains a NULL entry!");
+            continue;
+        }
+        if (fromHost) {
+            if (frame->getImageFormat() != CFH_HostExport) frame->setImageFormat(CFH_HostExport);
+            // A TWAIN host takes 16 bits and the infrared channel; the image-editor hosts do not.
+            if (launcher != EqvLauncherTwain) {
+                if (frame->getBitDepth() == 16) frame->setColorMode(frame->getColorMode(), 8);
+                if (frame->getHdrMode()) frame->setHdrMode(false, false);
+            }
+        }
+        if (mWorkflowMode == 0 && frame->isRoutewiseFrame()) {
+            frame->setOutResDPI(300.0, true);
+            frame->setScale(CqvSizeD(1.0, 1.0), true);
+            frame->setRoutewiseFrame(false);
+        }
+        appendScanFrame(frame, true);
+    }
+    // A list of nothing but null entries would leave the preview without any frame.
+    if (mScanFrames.empty()) {
+        slotResetToDefaultScanFrames();
+        return;
+    }
+    emit signalScanFramesAdded();
+}

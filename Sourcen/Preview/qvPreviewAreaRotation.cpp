@@ -1,0 +1,131 @@
+// The turn and mirrors in which the widget shows the preview, and the preview bitmap fitted to
+// the widget's shape. Only the display turns: bitmaps, frame areas and every stored coordinate
+// keep the scanner's orientation.
+#include "Base/qvLogFile.h"
+#include "Dialog/qvFrameEditor.h"
+#include "Preview/qvDensitometer.h"
+#include "Preview/qvNavigator.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewWidget.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtCore/QMutexLocker>
+
+void CqvPreviewArea::applyPreviewRotation(
+    int quarterTurns, bool flipH, bool flipV, bool informNav, bool transformOut)
+{
+    mPreviewRotation.quarterTurns = quarterTurns;
+    mPreviewRotation.flipH = flipH;
+    mPreviewRotation.flipV = flipV;
+    mPreviewRotation.reduceToHalfTurn();
+    // While the state is restored the preview may be refilled from the bitmap cache.
+    mLoadingState = true;
+    setRotateAndFlipToWidget(mPreviewRotation.quarterTurns != 0, mPreviewRotation.flipH, mPreviewRotation.flipV,
+        informNav, transformOut);
+    mLoadingState = false;
+}
+
+namespace {
+
+// The zoom pictures show the pixels around each point in the widget's orientation.
+void redrawDensitometerZoomPictures(CqvPreviewArea& area)
+{
+    for (CqvDensitometer* fixed : area.getFixedDensitometers()) fixed->slotRedrawZoomPic();
+    area.getDensitometer()->slotRedrawZoomPic();
+}
+
+} // namespace
+
+void CqvPreviewArea::setRotateAndFlipToWidget(bool rotate, bool flipH, bool flipV, bool informNav, bool transformOut)
+{
+    qvDebug(QStringLiteral("CqvPreviewArea::setRotateAndFlipToWidget rotate=%1 flipH=%2 flipV=%3 informNav=%4 "
+                           "transformOut=%5")
+                .arg(int(rotate))
+                .arg(int(flipH))
+                .arg(int(flipV))
+                .arg(int(informNav))
+                .arg(int(transformOut)));
+    mRotateToWidget = rotate;
+    mFlipHToWidget = flipH;
+    mFlipVToWidget = flipV;
+    if (mNavigator && informNav)
+        mNavigator->setOrientation(rotate, flipH, flipV, mAreaInches.width(), mAreaInches.height());
+    // A chart's corners are numbered as the user sees them: a new orientation renumbers them.
+    slotSetCalibrationPolygonFromFrontFrame();
+    if (!mPreview100AreaInches.hasArea()) {
+        if (transformOut) updateDisplayImageAll(false);
+    } else {
+        // The 100 % view is cut to the widget's shape, which a quarter turn exchanges.
+        openPreview100(false);
+        if (mNavigator) mNavigator->setVisibleAreaTopLeft(CqvPointD(mVisibleAreaInches.left, mVisibleAreaInches.top));
+    }
+    redrawDensitometerZoomPictures(*this);
+    if (mFrameEditor) mFrameEditor->slotShowXYExchanged(rotate, false);
+    slotUpdateZoomRangeAndScale();
+    if (mPreviewWidget) {
+        // The 100 % preview may not be shown larger than its own pixels; the whole area has no limit.
+        const CqvSizeT<int> limit = mPreview100AreaInches.hasArea() ? getOutputSize(1.0, mPreview100AreaInches, false)
+                                                                   : getOutputSize(0.0, mAreaInches, false);
+        mPreviewWidget->setMaximumPixmapSize(QSize(limit.width, limit.height));
+    }
+    emit signalOrientationChanged();
+    updateOrientationLabel();
+    if (mNavigator && mPreview100AreaInches.hasArea() && mWorkflowMode != 1) mNavigator->applyVisibleArea(true);
+}
+
+void CqvPreviewArea::renewDisplayForOrientation()
+{
+    updateDisplayImage(CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height), false, false);
+}
+
+void CqvPreviewArea::slotSetRotateToWidget(bool rotate)
+{
+    mRotateToWidget = rotate;
+    slotSetCalibrationPolygonFromFrontFrame();
+    renewDisplayForOrientation();
+    redrawDensitometerZoomPictures(*this);
+    if (mFrameEditor) mFrameEditor->slotShowXYExchanged(rotate, false);
+    slotUpdateZoomRangeAndScale();
+}
+
+void CqvPreviewArea::slotSetFlipHToWidget(bool flipH)
+{
+    // A mirror keeps the widget's shape: neither the editor's axes nor the zoom range change.
+    mFlipHToWidget = flipH;
+    slotSetCalibrationPolygonFromFrontFrame();
+    renewDisplayForOrientation();
+}
+
+void CqvPreviewArea::slotSetFlipVToWidget(bool flipV)
+{
+    mFlipVToWidget = flipV;
+    slotSetCalibrationPolygonFromFrontFrame();
+    renewDisplayForOrientation();
+}
+
+void CqvPreviewArea::slotFlipFrontScanFrameBaseOrientation()
+{
+    // The turn is refused when it would leave the scan area; without a front frame nothing.
+    turnScanFrameArea(getFrontFrame());
+}
+
+void CqvPreviewArea::fitInBitmapToWidget()
+{
+    if (!mPreviewWidget) return;
+    const QSize fitted = mPreviewWidget->fittedPixmapSize();
+    resizeInBitmaps(mRotateToWidget ? CqvSizeT<int>(fitted.height(), fitted.width())
+                                    : CqvSizeT<int>(fitted.width(), fitted.height()));
+}
+
+void CqvPreviewArea::resizeInBitmaps(const CqvSizeT<int>& size)
+{
+    // The bitmaps go before the size changes, so that no collect run or preview action sees
+    // a size that its bitmaps do not have.
+    releaseInBitmaps(true);
+    {
+        QMutexLocker locker(&mInBitmapMutex);
+        mInBitmapSize = size;
+    }
+    initBitmap(false);
+    if (getFrontFrame()) slotUpdateZoomRangeAndScale();
+}

@@ -1,0 +1,207 @@
+// What the preview manager and the window set on the preview area: its widget and source, the
+// flags the tools read, the settings that go to all frames at once, the default frame, the
+// order of the frames and the clone tool's source marker.
+#include "Preview/qvPreviewArea.h"
+
+#include "Base/qvScannerIdentifier.h"
+#include "Base/qvSingleton.h"
+#include "Control/qvControl.h"
+#include "Control/qvControlId.h"
+#include "Options/qvFilterOptions.h"
+#include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewWidget.h"
+#include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameInfo.h"
+#include "Window/qvPreviewUI.h"
+
+#include <QtCore/QMutexLocker>
+#include <QtWidgets/QAction>
+
+#include <cmath>
+
+namespace {
+// The frame renders its output again over its pixel rectangle; nothing for an empty one or
+// without a preview area.
+void requestOutputUpdate(CqvScanFrame* frame)
+{
+    if (!frame || !frame->getPreviewArea()) return;
+    const CqvRect rect = frame->getPixelRect(true);
+    if (rect.right > rect.left && rect.bottom > rect.top) frame->slotRequestUpdateOutBitmap(rect);
+}
+} // namespace
+
+void CqvPreviewArea::detachPreviewWidget(bool detach)
+{
+    if (!detach || !mPreviewWidget) return;
+    mPreviewWidget->setPreviewArea(nullptr);
+    mPreviewWidget = nullptr;
+}
+
+void CqvPreviewArea::slotBaseNameChanged(QString name)
+{
+    if (!name.isEmpty()) mSourceName = name;
+}
+
+void CqvPreviewArea::setSourceDirectory(const QString& path)
+{
+    if (path != mSourceDirectory) mSourceDirectory = path;
+}
+
+void CqvPreviewArea::setSoftProofShown(bool shown)
+{
+    mSoftProofShown = shown;
+    CqvPreviewUI* window = mPreviewManager ? mPreviewManager->getPreviewUI() : nullptr;
+    if (QAction* action = window ? window->findAction(QStringLiteral("actionSoftProofToggle")) : nullptr)
+        action->setChecked(shown);
+}
+
+void CqvPreviewArea::setManualFocusMode(bool on)
+{
+    mManualFocusActive = on;
+    // A new focus dialog starts without a chosen point.
+    if (!on) mManualFocusPointable = false;
+}
+
+void CqvPreviewArea::setManualFocusPointChosen(bool chosen)
+{
+    if (chosen != mManualFocusPointable) mManualFocusPointable = chosen;
+}
+
+void CqvPreviewArea::runPendingGradationAction()
+{
+    const int pending = mPerformedAutoPip;
+    mPerformedAutoPip = 0;
+    if (pending >= 1 && pending <= 4) requestGradationAction(pending);
+}
+
+// ---- settings for all frames ----
+
+void CqvPreviewArea::setFilmTypeOfFrontAndBackFrame(int filmType)
+{
+    for (CqvScanFrame* frame : {mBackFrame, getFrontFrame()}) {
+        if (!frame) continue;
+        frame->setFilmType(filmType);
+        requestOutputUpdate(frame);
+    }
+}
+
+void CqvPreviewArea::requestAllFrameOutputs()
+{
+    for (CqvScanFrame* frame : mScanFrames) requestOutputUpdate(frame);
+}
+
+void CqvPreviewArea::resetFocusOfAllFrames()
+{
+    if (mScanFrames.empty()) return;
+    CqvParameterSet focus;
+    focus.setValue("FixedFocusVal", getDefaultFocusPosition(quint32(mScannerHelper.getModelId())));
+    focus.setValue("DoAutoFocus", 0);
+    focus.setValue("DoFixedFocus", 1);
+    for (CqvScanFrame* frame : mScanFrames)
+        if (frame) frame->setParameter(focus);
+}
+
+void CqvPreviewArea::straightenFrontFrame()
+{
+    CqvScanFrame* front = getFrontFrame();
+    if (!front) return;
+    CqvRotatedRectD area(front->getAreaInches().boundingRect(), 0.0);
+    area.normalize();
+    front->setAreaInches(area);
+}
+
+void CqvPreviewArea::setupScanner(const CqvBitmapHead& description)
+{
+    setScannerGeometry(description);
+    const int id = mScannerHelper.getModelId();
+    const QString version = mScannerHelper.getCreatorVersion();
+    if (mBackFrame) mBackFrame->setScannerIDAndVersion(id, version);
+    for (CqvScanFrame* frame : mScanFrames)
+        if (frame) frame->setScannerIDAndVersion(id, version);
+}
+
+void CqvPreviewArea::resetAlignmentOffsetsOfAllFrames()
+{
+    // A new prescan measures the offsets of the infrared channel again.
+    CqvParameterSet offsets;
+    offsets.setValue("Alignment_OffsetsIQLR", std::vector<double>());
+    for (CqvScanFrame* frame : mScanFrames)
+        if (CqvControl* control = frame ? frame->getControl() : nullptr)
+            control->setFilterParameter(QLatin1String(NqvControlId::qvAlignmentIQLR), offsets);
+}
+
+// ---- frames ----
+
+void CqvPreviewArea::createDefaultScanFrame(std::list<CqvScanFrame*>& frames)
+{
+    const CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    CqvRotatedRectD area(getDefaultFrameRect(), 0.0);
+    area.normalize();
+    const CqvScanFrameInfo info(mScannerHelper.getModelId(), o.getOstrelModeUI() ? 1 : 3, 8, int(o.getPosNegMode()),
+        false, mScannerHelper.getCreatorVersion());
+    // The frame takes the options' default focus settings as it is made.
+    CqvScanFrame* frame = CqvScanFrame::createFromSettingsFile(getDefaultRes(), area, tr("Untitled"), info, false);
+    if (!frame) return;
+    frame->setIptc(getScannerIptc());
+    // Only an image file is a source the frame can name; a scanner source leaves it empty.
+    if (mSourceDirectory.startsWith(QLatin1String("file:"))) frame->setInputFileName(mSourceDirectory);
+    frame->setPreviewArea(this);
+    frames.push_back(frame);
+}
+
+void CqvPreviewArea::reorderScanFrames(const QVector<int>& newPositions)
+{
+    const int count = int(mScanFrames.size());
+    if (newPositions.size() != count) return;
+    // Two frames on one place would lose the other: only a permutation is taken.
+    std::vector<bool> taken(size_t(count), false);
+    for (int position : newPositions) {
+        if (position < 0 || position >= count || taken[size_t(position)]) return;
+        taken[size_t(position)] = true;
+    }
+    {
+        QMutexLocker locker(&mOutBitmapMutex);
+        ScanFrames reordered(mScanFrames.size(), nullptr);
+        for (int i = 0; i < count; ++i) reordered[size_t(newPositions[i])] = mScanFrames[size_t(i)];
+        if (mFrontFrameIndex < mScanFrames.size()) mFrontFrameIndex = size_t(newPositions[int(mFrontFrameIndex)]);
+        mScanFrames.swap(reordered);
+    }
+    // A remembered view centre means the 100 % preview's layout is changing; it redraws then.
+    if (!isNullPoint(mRememberedViewCentre)) return;
+    if (mNavigator) updateNavigatorImage(QPixmap::fromImage(getDisplayImageCopy()), true);
+    drawScanFrames(false, false);
+}
+
+void CqvPreviewArea::showCloneSourceMarker(const CqvPointD& destination, bool circle)
+{
+    if (!mPreviewWidget) return;
+    const CqvPointD source(destination.x - mCloneStampStart.x + mCloneSourcePoint.x,
+        destination.y - mCloneStampStart.y + mCloneSourcePoint.y);
+    const CqvScanFrame* front = getFrontFrame();
+    const CqvRectD& visible = mVisibleAreaInches;
+    const bool inside =
+        source.x >= visible.left && source.x <= visible.right && source.y >= visible.top && source.y <= visible.bottom;
+    if (!front || !inside) {
+        mPreviewWidget->showMarker(QPoint(), false, circle);
+        return;
+    }
+    const CqvSizeD resolution = front->getScaledResolution();
+    const QPointF pixel((source.x - visible.left) * resolution.width, (source.y - visible.top) * resolution.height);
+    const CqvSizeT<int> output = getOutputSize(1.0, visible, true);
+    const QPointF shown = QImage::trueMatrix(getOrientationTransform(), output.width, output.height).map(pixel);
+    mPreviewWidget->showMarker(QPoint(int(std::lround(shown.x())), int(std::lround(shown.y()))), true, circle);
+}
+
+void CqvPreviewArea::applyHolderFocusPreset()
+{
+    // A holder puts its film at one known height: every frame scans at the preset focus.
+    const double value = CqvSingleton<CqvFilterOptions>::instance().getHolderFocusValue();
+    for (CqvScanFrame* frame : mScanFrames) {
+        if (!frame) continue;
+        SqvFocusInfo focus = frame->getFocusInfo();
+        focus.doAutoFocus = 0;
+        focus.doFixedFocus = 1;
+        focus.fixedFocusVal = value;
+        frame->setFocusInfo(focus);
+    }
+}

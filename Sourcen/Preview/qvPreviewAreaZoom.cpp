@@ -1,0 +1,527 @@
+// Zooming: the visible area and its limits, the zoom steps of the tools and the window, the
+// zoom range the window shows, the temporary area of a dragged 100 % preview, and opening,
+// toggling and closing the 100 % preview. The search for pixels after a zoom is the stored
+// previews' (loadZoomedArea).
+#include "Base/qvLogFile.h"
+#include "Base/qvSingleton.h"
+#include "Dialog/qvFrameEditor.h"
+#include "Image/qvBitmapBase.h"
+#include "Jobs/qvGlobalFrameList.h"
+#include "Options/qvFilterOptions.h"
+#include "Preview/qvNavigator.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewWidget.h"
+#include "Render/qvRenderScaleThread.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtCore/QMutexLocker>
+#include <QtGui/QCursor>
+#include <QtWidgets/QApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// A zoom that left no 100 % preview: the navigator shows the frames over the whole preview
+// when the view shows it all, else the zoomed frame overview.
+void followZoomInNavigator(CqvPreviewArea& area)
+{
+    CqvNavigator* navigator = area.getNavigator();
+    if (!navigator) return;
+    if (area.getVisibleAreaInches() != area.getAreaInches())
+        area.setNavigatorMode(2);
+    else if (area.canZoomInFurther(1.01))
+        area.setNavigatorMode(1);
+    else
+        navigator->reset();
+}
+
+CqvGlobalFrameList& globalFrameList()
+{
+    return CqvSingleton<CqvGlobalFrameList>::instance();
+}
+
+// Scales this close count as the same (the zoom tool arms only above the current one).
+constexpr double kScaleTolerance = 1e-6;
+
+bool isFiniteRect(const CqvRectD& r)
+{
+    return std::isfinite(r.left) && std::isfinite(r.top) && std::isfinite(r.right) && std::isfinite(r.bottom);
+}
+
+CqvRectD ordered(double x1, double y1, double x2, double y2)
+{
+    return CqvRectD(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+}
+
+// The extent of one axis of a 100 % view: what the widget shows of the output at one screen
+// pixel per output pixel, never more than the bounds.
+double preview100Extent(int outputPixels, int widgetPixels, double pixelsPerInch, double boundsExtent)
+{
+    return std::min(std::min(outputPixels, widgetPixels) / pixelsPerInch, boundsExtent);
+}
+
+// The tools that live only in the 100 % preview: the markers of the dust and infrared
+// removals and the clone tool.
+bool isPreview100Tool(const QString& owner, int tool)
+{
+    return (owner.startsWith(QLatin1String("qvQLR_")) && (tool == 38 || tool == 39))
+        || (owner.startsWith(QLatin1String("qvIQLRFilter1_")) && tool == 43)
+        || (owner.startsWith(QLatin1String("qvCloneTool")) && tool == 41);
+}
+} // namespace
+
+bool CqvPreviewArea::zoomToArea(const CqvRectD& area, bool allowPrescan, bool forcePrescan, double scale, bool cacheFirst)
+{
+    if (!mPreviewWidget) return false;
+    // A scale that is not a number would pass every comparison below.
+    if (!(scale <= kLargestZoomScale)) {
+        qvDebug(QStringLiteral("CqvPreviewArea::zoomToArea : Scale factor (%1) too high, exiting.").arg(scale, 0, 'f', 6));
+        return false;
+    }
+    if (!isFiniteRect(area) || !(area.width() >= kSmallestAreaFraction * mAreaInches.width())
+        || !(area.height() >= kSmallestAreaFraction * mAreaInches.height()))
+        return false;
+    mLastZoomScale = getZoomScale(mVisibleAreaInches, false);
+    if (!globalFrameList().sourceSwitchInProgress()) storePreviewInZoomCache();
+
+    const bool preview100 = mPreview100AreaInches.hasArea();
+    const bool same = area == mAreaInches;
+    const bool scaled = scale > 0.0 && scale != 1.0;
+    const bool inside = isPreview100AreaInsideArea();
+    const bool leave = (inside && same && scaled) || (!inside && (same || scaled)) || !preview100;
+    if (leave) {
+        if (preview100 && isPreview100Tool(mFilterActionName, mFilterActionType)) clearFilterAction();
+        setPreview100AreaInches(CqvRectD());
+        mPreview100Shown = false;
+    }
+    adoptVisibleArea(area);
+    updateInBitmapConnections();
+    if (isNullPoint(mRememberedViewCentre)) return loadZoomedArea(allowPrescan, forcePrescan, cacheFirst);
+    return true;
+}
+
+bool CqvPreviewArea::slotZoomToFrontFrame()
+{
+    emit signalCancelPrescan();
+    keepUnzoomedBitmaps();
+    const CqvRectD rect = getFrontFrameZoomRect();
+    const bool zoomed = zoomToArea(rect, true, false, getZoomScale(rect, true), true);
+    // The negative and gradation previews of the new view.
+    updateTonaquistAction();
+    requestGradationAction(21);
+    return zoomed;
+}
+
+void CqvPreviewArea::slotUpdateZoomRangeAndScale()
+{
+    emitZoomRangeAndScale();
+    slotDynamicCursorConditionsChanged();
+}
+
+void CqvPreviewArea::emitZoomRangeAndScale()
+{
+    emit signalZoomRangeChanged(std::min(getZoomScale(mAreaInches, false), 1.0), getMaxZoomScale());
+    emit signalZoomScaleChanged(getZoomScale(mVisibleAreaInches, false));
+}
+
+double CqvPreviewArea::getMaxZoomScale() const
+{
+    const CqvScanFrame* front = getFrontFrame();
+    const double highest = mFrameEditor ? mFrameEditor->maximumResolution() : 0.0;
+    if (!front || !(highest > 0.0)) return 2.0;
+    const CqvSizeD scaled = front->getScaledResolution();
+    const double larger = std::max(scaled.width, scaled.height);
+    return larger > 0.0 ? highest / larger : 2.0;
+}
+
+void CqvPreviewArea::setVisibleAreaInches(const CqvRectD& rect)
+{
+    if (rect == mVisibleAreaInches) return;
+    mVisibleAreaInches = rect;
+    repaintWholePreview();
+}
+
+void CqvPreviewArea::repaintWholePreview()
+{
+    {
+        QMutexLocker locker(&mInBitmapMutex);
+        mInBitmapValidRegion = QRegion(0, 0, mInBitmapSize.width, mInBitmapSize.height);
+    }
+    repaintRect(CqvRect(0, 0, mInBitmapSize.width, mInBitmapSize.height), mBackFrame);
+}
+
+void CqvPreviewArea::slotUpdateTemporaryVisibleAreaInches()
+{
+    if (mTemporaryVisibleAreaInches == mLastTemporaryVisibleArea) return;
+    mLastTemporaryVisibleArea = mTemporaryVisibleAreaInches;
+    repaintWholePreview();
+    if (mNavigator)
+        mNavigator->setVisibleAreaCentre(CqvPointD((mTemporaryVisibleAreaInches.left + mTemporaryVisibleAreaInches.right) / 2.0,
+            (mTemporaryVisibleAreaInches.top + mTemporaryVisibleAreaInches.bottom) / 2.0));
+}
+
+void CqvPreviewArea::updateInBitmapConnections()
+{
+    const auto link = [this](CqvScanFrame* frame, bool connected) {
+        if (connected)
+            connect(this, &CqvPreviewArea::signalInBitmapBlockChanged, frame,
+                qOverload<CqvRect>(&CqvScanFrame::slotRequestUpdateOutBitmap), Qt::UniqueConnection);
+        else
+            disconnect(this, &CqvPreviewArea::signalInBitmapBlockChanged, frame,
+                qOverload<CqvRect>(&CqvScanFrame::slotRequestUpdateOutBitmap));
+    };
+    for (CqvScanFrame* frame : mScanFrames)
+        if (frame) link(frame, takesPartInPreview(frame));
+    if (mBackFrame) link(mBackFrame, !isPreview100Shown());
+}
+
+CqvRectD CqvPreviewArea::fitAreaToWidget(const CqvRectD& area, double& scale) const
+{
+    const double r = getMaxScannerResolution() * 2.0;
+    if (!mPreviewWidget || !(r > 0.0)) return area;
+    double W = mPreviewWidget->frameRect().width(), H = mPreviewWidget->frameRect().height();
+    // A turned preview shows the area's width along the widget's height.
+    if (mRotateToWidget) std::swap(W, H);
+    const double w = area.width(), h = area.height();
+    if (!(H / r > w && W / r > h)) return area;
+    const double d = w / (H / r) > h / (W / r) ? (H / r) / w : (W / r) / h;
+    scale /= d;
+    const CqvPointD c((area.left + area.right) / 2.0, (area.top + area.bottom) / 2.0);
+    CqvRectD f(c.x - w * d / 2.0, c.y - h * d / 2.0, c.x + w * d / 2.0, c.y + h * d / 2.0);
+    shiftInside(f.left, f.right, mAreaInches.left, mAreaInches.right);
+    shiftInside(f.top, f.bottom, mAreaInches.top, mAreaInches.bottom);
+    return ordered(f.left, f.top, f.right, f.bottom);
+}
+
+bool CqvPreviewArea::openPreview100(bool allowPrescan, bool show)
+{
+    CqvScanFrame* front = getFrontFrame();
+    if (!front || !mPreviewWidget) return false;
+    const QSize widget = mPreviewWidget->size();
+    const int widgetX = mRotateToWidget ? widget.height() : widget.width();
+    const int widgetY = mRotateToWidget ? widget.width() : widget.height();
+    CqvRectD bounds;
+    CqvPointD ppi;
+    CqvSizeT<int> output;
+    bool zoomed = false;
+    if (!mPreview100AreaInches.hasArea()) {
+        bool substitutes = false;
+        if (!front->hasBitmap100()) {
+            startRenderScale(front, false);
+            startRenderScale(front, true);
+            substitutes = true;
+        }
+        showNavigatorFrontFrameOverview();
+        keepUnzoomedBitmaps();
+        if (!getFrontFrameOutputGeometry(bounds, ppi, output, false)) return false;
+        const double ex = preview100Extent(output.width, widgetX, ppi.x, bounds.width());
+        const double ey = preview100Extent(output.height, widgetY, ppi.y, bounds.height());
+        const CqvPointD c((bounds.left + bounds.right) / 2.0, (bounds.top + bounds.bottom) / 2.0);
+        const CqvRectD area = ordered(c.x - ex / 2.0, c.y - ey / 2.0, c.x + ex / 2.0, c.y + ey / 2.0);
+        if (bounds != mPreview100AreaInches) setPreview100AreaInches(bounds);
+        mPreview100Shown = show;
+        zoomed = zoomToArea(area, allowPrescan, false, 1.0, true);
+        if (!zoomed) {
+            mPreview100Shown = false;
+            if (mNavigator) mNavigator->reset();
+        } else if (!mPreview100AreaInches.hasArea()) {
+            mPreview100Shown = false;
+            followZoomInNavigator(*this);
+        } else {
+            emit signalSetNavigatorExpanded(true);
+            if (!substitutes) processPreview100ForBackFrame();
+            if (mNavigator) mNavigator->setVisibleAreaCentre(CqvPointD());
+        }
+    } else {
+        if (getFrontFrameOutputGeometry(bounds, ppi, output, false)) {
+            const double ex = preview100Extent(output.width, widgetX, ppi.x, bounds.width());
+            const double ey = preview100Extent(output.height, widgetY, ppi.y, bounds.height());
+            const CqvPointD c(
+                (mVisibleAreaInches.left + mVisibleAreaInches.right) / 2.0,
+                (mVisibleAreaInches.top + mVisibleAreaInches.bottom) / 2.0);
+            const double left = std::max(std::min(c.x - ex / 2.0, bounds.right - ex), bounds.left);
+            const double top = std::max(std::min(c.y - ey / 2.0, bounds.bottom - ey), bounds.top);
+            zoomed = zoomToArea(ordered(left, top, left + ex, top + ey), allowPrescan, false, 1.0, true);
+        }
+    }
+    return zoomed;
+}
+
+void CqvPreviewArea::togglePreview100(int actionType)
+{
+    if (!mPreview100AreaInches.hasArea()) {
+        openPreview100(true, actionType == 17);
+        return;
+    }
+    const bool show = actionType == 17 && !mPreview100Shown;
+    const bool hide = actionType == 16 && mPreview100Shown;
+    if (!show && !hide) return;
+    mPreview100Shown = !mPreview100Shown;
+    zoomToArea(mVisibleAreaInches, false, false, 0.0, false);
+}
+
+void CqvPreviewArea::slotSwitchOffPreview100()
+{
+    if (!mPreview100AreaInches.hasArea()) return;
+    slotFrontFrameFreeBitmaps100();
+    cancelPreview100OrPrescan();
+}
+
+void CqvPreviewArea::cancelPreview100OrPrescan()
+{
+    // A prescan still fills the 100 % view: it is stopped first, and its end leaves the view.
+    // The mark comes first: the cancel may end the prescan before the signal returns.
+    if (mPreviewManager && mPreviewManager->getPrescan()) {
+        mSwitchOffPreview100AfterPrescan = true;
+        emit signalCancelPrescan();
+        return;
+    }
+    leavePreview100(false);
+}
+
+void CqvPreviewArea::leavePreview100(bool zoomOut)
+{
+    if (isPreview100Tool(mFilterActionName, mFilterActionType)) clearFilterAction();
+    closePreview100();
+    if (mSavedOutputResolution != 0)
+        if (CqvScanFrame* front = getFrontFrame()) front->setOutResDPI(mSavedOutputResolution, true);
+    // Left whatever scale the frame's own zoom comes at, 1.0 included.
+    setPreview100AreaInches(CqvRectD());
+    if (zoomOut) {
+        resetZoom(0.0);
+        if (mNavigator) mNavigator->reset();
+        return;
+    }
+    zoomToFrontFrameAtItsScale();
+    if (!mNavigator) return;
+    if (mVisibleAreaInches != mAreaInches)
+        setNavigatorMode(1);
+    else
+        mNavigator->reset();
+}
+
+void CqvPreviewArea::slotFrontFrameFreeBitmaps100()
+{
+    CqvScanFrame* front = getFrontFrame();
+    // A frame at work still reads its 100 % bitmaps.
+    if (!front || front->isRunFlagSet()) return;
+    front->setBitmap100(nullptr, CqvRect());
+    front->dropFullAreaResult();
+}
+
+void CqvPreviewArea::slotPreview100DraggingTimerFinished()
+{
+    if (QApplication::mouseButtons() & Qt::LeftButton) {
+        if (mPreview100DraggingTimer) mPreview100DraggingTimer->start();
+        return;
+    }
+    mPreview100Dragging = false;
+    if (!mPreviewWidget) return;
+    const QPoint p = mPreviewWidget->mapFromGlobal(QCursor::pos());
+    CqvPointD r = mPreviewWidget->relativePosition(p);
+    r = CqvPointD(std::clamp(r.x, 0.0, 1.0), std::clamp(r.y, 0.0, 1.0));
+    mouseMoved(r, QApplication::keyboardModifiers());
+}
+
+void CqvPreviewArea::slotBackFrameRenderScaleHasFinished()
+{
+    auto* thread = qobject_cast<CqvRenderScaleThread*>(sender());
+    if (!thread) return;
+    CqvBitmapBase* result = thread->takeResult();
+    // A result that comes after the 100 % preview closed has no place any more.
+    if (!mPreview100AreaInches.hasArea()) {
+        delete result;
+        mBitmapCache.clearBackFrameBitmap();
+    } else {
+        mBitmapCache.setBackFrameBitmap(result);
+    }
+    thread->deleteLater();
+}
+
+void CqvPreviewArea::slotFrontFrameRenderScaleHasFinished()
+{
+    auto* thread = qobject_cast<CqvRenderScaleThread*>(sender());
+    if (!thread) return;
+    CqvBitmapBase* result = thread->takeResult();
+    if (!mPreview100AreaInches.hasArea()) {
+        delete result;
+        mBitmapCache.clearFrontFrameBitmap();
+    } else {
+        mBitmapCache.setFrontFrameBitmap(result, false);
+    }
+    thread->deleteLater();
+}
+
+void CqvPreviewArea::setWaitState(bool busy)
+{
+    if (!mPreviewWidget) return;
+    if (busy)
+        mPreviewWidget->showWaitIndicator();
+    else
+        mPreviewWidget->hideWaitIndicator();
+}
+
+void CqvPreviewArea::endPreview100Wait()
+{
+    if (!mPreview100AreaInches.hasArea()) return;
+    setWaitState(false);
+}
+
+// ---- zoom steps ----
+
+bool CqvPreviewArea::zoomToScale(double scale)
+{
+    const double current = getZoomScale(mVisibleAreaInches, true);
+    if (scale > current + kScaleTolerance) {
+        mZoomToolScale = scale;
+        if (mPreviewWidget) mPreviewWidget->showZoomHint();
+        return true;
+    }
+    if (scale < current - kScaleTolerance) {
+        const CqvPointD centre((mVisibleAreaInches.left + mVisibleAreaInches.right) / 2.0,
+            (mVisibleAreaInches.top + mVisibleAreaInches.bottom) / 2.0);
+        const CqvRectD area = getZoomedArea(scale, centre, mAreaInches);
+        if (!area.hasArea())
+            resetZoom(scale);
+        else
+            zoomToArea(area, true, false, scale, true);
+    }
+    return false;
+}
+
+bool CqvPreviewArea::resetZoom(double scale)
+{
+    {
+        QMutexLocker locker(&mInBitmapMutex);
+        mOverviewBitmap.reset();
+        mOverviewBackFrameBitmap.reset();
+    }
+    return zoomToArea(mAreaInches, true, false, scale, true);
+}
+
+bool CqvPreviewArea::zoomToFrontFrameAtItsScale()
+{
+    const CqvRectD rect = getFrontFrameZoomRect();
+    const bool zoomed = zoomToArea(rect, false, false, getZoomScale(rect, true), true);
+    if (!zoomed || getInBitmapValidRegion().isEmpty()) resetZoom(0.0);
+    return zoomed;
+}
+
+bool CqvPreviewArea::zoomAroundFrontFrame(double margin)
+{
+    const CqvScanFrame* front = getFrontFrame();
+    if (!front) return false;
+    const CqvRectD b = front->getAreaInches().boundingRect();
+    const double a = std::max(std::min(margin, 0.0), -0.5);
+    const CqvRectD shrunk = shrinkRect(b, a * b.width(), a * b.height());
+    return zoomToArea(clampToAreaInches(shrunk), false, false, 0.0, true);
+}
+
+void CqvPreviewArea::adoptVisibleArea(const CqvRectD& rect)
+{
+    if (mPreviewWidget) {
+        mPreviewWidget->setAspectRatio(mRotateToWidget ? rect.width() / rect.height() : rect.height() / rect.width());
+        const CqvSizeT<int> limit = !mPreview100AreaInches.hasArea() ? getOutputSize(0.0, mAreaInches, false)
+                                                                    : getOutputSize(1.0, mPreview100AreaInches, false);
+        mPreviewWidget->setMaximumPixmapSize(QSize(limit.width, limit.height));
+    }
+    changeVisibleAreaInches(rect);
+    fitInBitmapToWidget();
+}
+
+void CqvPreviewArea::setPendingZoomRect(const CqvRectD& rect)
+{
+    mPendingZoomRect = rect;
+    if (mPreviewWidget) mPreviewWidget->setUseRepaintInsteadOfUpdate(true);
+}
+
+void CqvPreviewArea::keepUnzoomedBitmaps()
+{
+    if (isZoomed(0.0)) return;
+    storeOverviewBitmap();
+    CqvBitmapBase* back = mBackFrame ? mBackFrame->cloneOutBitmap() : nullptr;
+    QMutexLocker locker(&mInBitmapMutex);
+    mOverviewBackFrameBitmap.reset(back);
+}
+
+void CqvPreviewArea::rememberViewCentre()
+{
+    if (!mPreview100AreaInches.hasArea()) return;
+    if (mPreviewWidget) mPreviewWidget->setResizeUpdatesBlocked(true);
+    mRememberedViewCentre = CqvPointD((mVisibleAreaInches.left + mVisibleAreaInches.right) / 2.0,
+        (mVisibleAreaInches.top + mVisibleAreaInches.bottom) / 2.0);
+}
+
+void CqvPreviewArea::recentrePreview100OnFrontFrame()
+{
+    const auto done = [this] { mRememberedViewCentre = CqvPointD(); };
+    if (!mPreview100AreaInches.hasArea()) return done();
+    if (mPreviewWidget) mPreviewWidget->setResizeUpdatesBlocked(false);
+    CqvRectD area;
+    CqvPointD ppi;
+    CqvSizeT<int> output;
+    CqvScanFrame* front = getFrontFrame();
+    if (!front || !mPreviewWidget || !getFrontFrameOutputGeometry(area, ppi, output, false)) return done();
+    const QSize widget = mPreviewWidget->size();
+    const int widgetX = mRotateToWidget ? widget.height() : widget.width();
+    const int widgetY = mRotateToWidget ? widget.width() : widget.height();
+    const double ex = preview100Extent(output.width, widgetX, ppi.x, area.width());
+    const double ey = preview100Extent(output.height, widgetY, ppi.y, area.height());
+    const CqvPointD c((area.left + area.right) / 2.0, (area.top + area.bottom) / 2.0);
+    if (area != mPreview100AreaInches) setPreview100AreaInches(area);
+    // The zoom must not take the remembered centre for a rebuild still going on.
+    const CqvPointD centre = mRememberedViewCentre;
+    done();
+    if (!zoomToArea(ordered(c.x - ex / 2.0, c.y - ey / 2.0, c.x + ex / 2.0, c.y + ey / 2.0), false, false, 1.0, true))
+        return;
+    if (!!mPreview100AreaInches.hasArea()) {
+        clearImages();
+        if (mNavigator) mNavigator->setVisibleAreaCentre(centre);
+        updateOutBitmapDisplayAll();
+        mPreviewWidget->skipNextResizeUpdate();
+        if (mNavigator) mNavigator->applyVisibleArea(false);
+        front->slotRequestUpdateOutBitmap();
+    } else {
+        slotSwitchOffPreview100();
+    }
+}
+
+void CqvPreviewArea::showCachedPreview100(const CqvRectD& area)
+{
+    // A rebuild around a remembered centre is under way: its view is coming anyway.
+    if (!isNullPoint(mRememberedViewCentre)) return;
+    double scale = 0.0;
+    const CqvRectD fitted = fitAreaToWidget(area, scale);
+    const double ox = mPreview100AreaInches.left, oy = mPreview100AreaInches.top;
+    QPair<double, double> res = mBitmapCache.getFrontFrameResolution();
+    if (res.first == 0.0) res = mBitmapCache.getBackFrameResolution();
+    CqvRect rect(int((fitted.left - ox) * res.first), int((fitted.top - oy) * res.second),
+        int((fitted.right - ox) * res.first), int((fitted.bottom - oy) * res.second));
+    rect.translate(0, 0);
+    std::unique_ptr<CqvBitmapBase> back(mBitmapCache.getBackFrameBlock(rect));
+    std::unique_ptr<CqvBitmapBase> frontBlock(mBitmapCache.getFrontFrameBlock(rect));
+    const CqvScanFrame* front = getFrontFrame();
+    CqvBitmapBase* shown = back ? back.get() : frontBlock.get();
+    if (!shown) return;
+    if (back && frontBlock && front) {
+        // The front frame's own pixels inside its outline, the rest of the view behind them.
+        CqvPolygonD outline;
+        for (const CqvPointD& corner : front->getAreaInches().cornerPoints().points())
+            outline.append(CqvPointD((corner.x - ox) * res.first - rect.left, (corner.y - oy) * res.second - rect.top));
+        QMutexLocker locker(&mOutBitmapMutex);
+        back->setBlockInPolygon(CqvPointT<int>(0, 0), frontBlock.get(), outline);
+    }
+    if (front && front->getColorMode() == EqvColorMode_Gray) shown->changeColorMode(EqvColorMode_Gray);
+    if (mPreviewWidget) mPreviewWidget->startPreview100Animation(shown);
+    if (!mPreview100PrescanRunning) return;
+    // The scan that is coming fills the view: until then the cached block stands for it.
+    QMutexLocker outLocker(&mOutBitmapMutex);
+    if (!mOutBitmap) return;
+    mOutBitmap->setBlock(CqvPointT<int>(0, 0), shown);
+    QMutexLocker monitorLocker(&mMonitorMutex);
+    QMutexLocker imageLocker(&mImageMutex);
+    mImages[0] = CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(mOutBitmap.get());
+    mImages[1] = QImage();
+}

@@ -1,0 +1,157 @@
+#include "Preview/qvPreviewManager.h"
+
+#include "Base/qvLogFile.h"
+#include "Colour/qvProfileBase.h"
+#include "Dialog/qvGuiHelpers.h"
+#include "Jobs/qvGlobalFrameList.h"
+#include "Options/qvFilterOptions.h"
+#include "Scan/qvFilmHolder.h"
+#include "Scan/qvScanFrame.h"
+#include "Window/qvPreviewUI.h"
+
+#include <QtGui/QIcon>
+#include <QtWidgets/QAction>
+
+// The original type and the film: a change of either sets the scanner description, the frames
+// and the input profile up anew.
+
+namespace {
+CqvFilterOptions& options()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+CqvPreviewManager::ProfileAsker& profileAsker()
+{
+    static CqvPreviewManager::ProfileAsker asker;
+    return asker;
+}
+} // namespace
+
+void CqvPreviewManager::setProfileAsker(ProfileAsker asker)
+{
+    profileAsker() = std::move(asker);
+}
+
+void CqvPreviewManager::slotOriginalChanged(QAction* originalAction)
+{
+    QAction* action = originalAction ? originalAction : qobject_cast<QAction*>(sender());
+    if (!action) return;
+    if (!isScannerConnected()) return;
+    const int original = action->data().toInt();
+    // The active original needs no new set-up.
+    if (original == mScannerDescription.getOriginalScanMode()) return;
+    mPreviewArea.discardPreviewBitmaps();
+    slotCancelPrescan();
+    mPreviewArea.resetForOriginalChange();
+    originalChanged(original);
+    if (mPreviewUI) {
+        mPreviewUI->setScannerCaps(mScannerDescription, readScannerCaps());
+        mPreviewUI->setOriginal(mScannerDescription.getOriginalScanMode());
+    }
+    // This scanner's holder tells the original: it is asked at once.
+    if (mScannerId == 4002816) slotCheckHolderChanged();
+    resetMultiImageSources();
+    moveWizardOn();
+}
+
+void CqvPreviewManager::moveWizardOn()
+{
+    if (mPreviewUI) mPreviewUI->emitWFSimIfWorkflowActive();
+}
+
+void CqvPreviewManager::slotPosNegChanged(QAction* posNegAction)
+{
+    if (!posNegAction) return;
+    CqvFilterOptions& o = options();
+    const int mode = posNegAction->data().toInt();
+    // This scanner learns the material from the holder: without one that holds film a new
+    // choice would not reach it. The window repeats the current choice when it sets up; that
+    // asks nothing.
+    if (mode != o.getPosNegMode() && mScannerId == 2956373 && mPreviewUI
+        && (!mPreviewUI->getFilmHolder() || !mPreviewUI->getFilmHolder()->hasFrames())) {
+        showMessageBox(messageParent(), tr("Warning"),
+            tr("Please insert valid media and retry setting the material again."), QString(),
+            QLatin1String(kWarningIconPath));
+        return;
+    }
+    if (mode != o.getPosNegMode()) {
+        o.setPosNegMode(EqvActionPosNeg(mode));
+        checkInputProfile(mode);
+        mPreviewArea.setFilmTypeOfFrontAndBackFrame(mode);
+        mPreviewArea.slotDrawScanFrames();
+        if (!o.isAnalogGainDefault()) slotAskForAnalogGainPrescan();
+        if (mPreviewUI)
+            mPreviewUI->setPosNeg(mode == EqvActionPosNeg_Negative, mode == EqvActionPosNeg_Kodachrome);
+        moveWizardOn();
+    }
+    // Also an unchanged choice marks the front frame's undo history: its stored index is the
+    // stack's own again.
+    if (CqvScanFrame* front = mPreviewArea.getFrontFrame()) front->slotSetUndoStackIndex();
+}
+
+void CqvPreviewManager::checkInputProfile(int mode)
+{
+    if (mode == EqvActionPosNeg_Negative) return;
+    CqvFilterOptions& o = options();
+    const bool kodachrome = mode == EqvActionPosNeg_Kodachrome;
+    const CqvProfileBase& profile =
+        kodachrome ? o.getCMSInputKodachromeProfile() : o.getCMSInputProfileForScanMode();
+    if (profile.isValid()) return;
+    if (!profileAsker()) {
+        qvDebug("CqvPreviewManager::checkInputProfile: no profile selection to ask");
+        return;
+    }
+    const QString chosen = profileAsker()(kodachrome);
+    if (chosen.isEmpty()) return;
+    CqvSingleton<CqvGlobalFrameList>::instance().setInputProfilePath(mode, chosen, CqvGlobalFrameList::kCurrentIndex);
+    if (kodachrome)
+        o.setCMSInputKodachromeProfile(chosen);
+    else
+        o.setCMSInputProfile(chosen);
+}
+
+void CqvPreviewManager::slotTriggerKodachrome()
+{
+    if (mPreviewUI) mPreviewUI->setPosNeg(false, true);
+}
+
+void CqvPreviewManager::slotSwitchDeepstack(QAction* deepstackAction)
+{
+    if (!deepstackAction) return;
+    CqvScanFrame* front = mPreviewArea.getFrontFrame();
+    if (!front) return;
+    const bool on = !front->isDeepstack();
+    // The frame renders its preview anew and tells the area, which updates its Deepstack state
+    // and the window's action.
+    front->setDeepstack(on);
+    deepstackAction->setIcon(QIcon(on ? QStringLiteral(":/QV8_items/Buttons/deepstack_active.svg")
+                                      : QStringLiteral(":/QV8_items/Buttons/deepstack.svg")));
+    // A holder's image keeps its own frame in the list; it scans as the front frame was set.
+    if (options().getMultiImageScanner()) {
+        const QList<CqvScanFrame*>& frames = CqvSingleton<CqvGlobalFrameList>::instance().currentSourceFrames();
+        if (!frames.isEmpty() && frames.first() != front) frames.first()->setDeepstack(on);
+    }
+    if (on) slotStartDeepstackPrescanIfWanted();
+}
+
+void CqvPreviewManager::slotScanTypeChanged(QAction* scanTypeAction)
+{
+    if (!scanTypeAction) return;
+    // The wizard keeps the colour mode the user picks while it runs, frame or not.
+    if (mPreviewUI) mPreviewUI->setWorkflowColorMode(scanTypeAction->data().toInt());
+    CqvScanFrame* front = mPreviewArea.getFrontFrame();
+    if (!front) return;
+    const int colourMode = scanTypeAction->data().toInt();
+    // The RIR mode first: the colour mode's filter switches depend on it.
+    front->setHdrModeFromColorMode(colourMode);
+    front->setWithIRFromColorMode(colourMode);
+    front->setScanTypeFromColorMode(colourMode);
+    if (mPreviewUI) {
+        // The window's filter commands and gradation docks follow the new scan type.
+        mPreviewUI->syncFrameActions();
+        mPreviewUI->syncGradationDialogs();
+    }
+    // A step back in the history would bring back filters of the former scan type.
+    front->clearHistory();
+}

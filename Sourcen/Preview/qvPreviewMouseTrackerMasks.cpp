@@ -1,0 +1,233 @@
+#include "Preview/qvPreviewMouseTrackerMasks.h"
+
+#include "Masks/qvMaskBase.h"
+#include "Masks/qvMaskPolygon.h"
+#include "Preview/qvPreviewArea.h"
+
+#include <cmath>
+
+namespace {
+double distance(const CqvPointD& a, const CqvPointD& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// The step that moves `low..high` back inside `lowBound..highBound`, the low side first.
+double stepInside(double low, double high, double lowBound, double highBound)
+{
+    if (low < lowBound) return lowBound - low;
+    if (high > highBound) return highBound - high;
+    return 0.0;
+}
+} // namespace
+
+// ---- the common part ----
+
+CqvPreviewMouseTracker_DrawMask::CqvPreviewMouseTracker_DrawMask(
+    CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action)
+    : CqvPreviewMouseTracker(area, startPoint), mControlName(controlName), mAction(action)
+{ }
+
+void CqvPreviewMouseTracker_DrawMask::finishEdit(int followUp) const
+{
+    mPreviewArea->finishMask(mControlName, mAction, followUp, false);
+}
+
+void CqvPreviewMouseTracker_DrawMask::registerAgain() const
+{
+    // Registering an armed tool once more would switch it off.
+    if (mPreviewArea->getFilterActionType() == mAction && mPreviewArea->getFilterActionName() == mControlName) return;
+    mPreviewArea->slotRegisterFilterAction(mControlName, mAction);
+}
+
+bool CqvPreviewMouseTracker_DrawMask::hasArea() const
+{
+    return mPreviewArea->getAreaInches().hasArea();
+}
+
+void CqvPreviewMouseTracker_DrawMask::redraw() const
+{
+    mPreviewArea->drawScanFrames(false, false);
+}
+
+// ---- polygon ----
+
+CqvPreviewMouseTracker_DrawMaskPolygon::CqvPreviewMouseTracker_DrawMaskPolygon(
+    CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action)
+    : CqvPreviewMouseTracker_DrawMask(area, startPoint, controlName, action)
+{
+    mTimer.setSingleShot(true);
+    connect(&mTimer, &QTimer::timeout, this, &CqvPreviewMouseTracker_DrawMaskPolygon::slotScheduledMaskPoint);
+    if (hasArea()) schedule(startPoint, false);
+}
+
+CqvPreviewMouseTracker_DrawMaskPolygon::~CqvPreviewMouseTracker_DrawMaskPolygon()
+{
+    mTimer.stop();
+    disconnect(&mTimer, nullptr, this, nullptr);
+}
+
+void CqvPreviewMouseTracker_DrawMaskPolygon::schedule(const CqvPointD& point, bool forced)
+{
+    auto* polygon = qobject_cast<CqvMaskPolygon*>(mPreviewArea->getCurrentMask());
+    if (!polygon) return;
+    if (!forced && !polygon->isEmpty() && !polygon->polygons().last().isEmpty()) {
+        const QPointF last = polygon->lastPoint();
+        const double d = distance(point, CqvPointD(last.x(), last.y()));
+        if (d == 0.0) return;
+        const CqvRectD visible = mPreviewArea->getVisibleAreaInches();
+        const double near = kNearFraction * std::hypot(visible.width(), visible.height());
+        const bool recent = mLastPointTime.isValid() && mLastPointTime.msecsTo(QDateTime::currentDateTime()) < kPaceMs;
+        if (recent && d < near) {
+            mPendingPoint = point;
+            mTimer.start(kPendingMs);
+            return;
+        }
+    }
+    mTimer.stop();
+    mPreviewArea->forwardPointToMask(point);
+    redraw();
+    mLastPointTime = QDateTime::currentDateTime();
+}
+
+void CqvPreviewMouseTracker_DrawMaskPolygon::slotScheduledMaskPoint()
+{
+    schedule(mPendingPoint, true);
+}
+
+void CqvPreviewMouseTracker_DrawMaskPolygon::track(const CqvPointD& point, int finish)
+{
+    if (!hasArea()) return;
+    if (!isFinish(finish)) {
+        schedule(point, false);
+        return;
+    }
+    mTimer.stop();
+    finishEdit(addOrSubtractFollowUp());
+}
+
+// ---- path ----
+
+CqvPreviewMouseTracker_DrawPath::CqvPreviewMouseTracker_DrawPath(
+    CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action)
+    : CqvPreviewMouseTracker_DrawMask(area, startPoint, controlName, action)
+{
+    mPreviewArea->forwardPointToMask(startPoint);
+}
+
+void CqvPreviewMouseTracker_DrawPath::track(const CqvPointD& point, int finish)
+{
+    if (!isFinish(finish)) {
+        if (!hasArea()) return;
+        if (CqvMaskBase* mask = mPreviewArea->getCurrentMask()) mask->setCurrentControl(QPointF(point.x, point.y));
+        redraw();
+        return;
+    }
+    // The path stays open for the next press.
+    registerAgain();
+}
+
+CqvPreviewMouseTracker_ClosePath::CqvPreviewMouseTracker_ClosePath(
+    CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action)
+    : CqvPreviewMouseTracker_DrawMask(area, startPoint, controlName, action)
+{
+    mPreviewArea->closeCurrentMask();
+    redraw();
+}
+
+void CqvPreviewMouseTracker_ClosePath::track(const CqvPointD& point, int finish)
+{
+    if (!isFinish(finish)) {
+        if (CqvMaskBase* mask = mPreviewArea->getCurrentMask()) mask->setCurrentControl(QPointF(point.x, point.y));
+        redraw();
+        return;
+    }
+    finishEdit(addOrSubtractFollowUp());
+    redraw();
+}
+
+CqvPreviewMouseTracker_ChangePathPoint::CqvPreviewMouseTracker_ChangePathPoint(
+    CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action)
+    : CqvPreviewMouseTracker_DrawMask(area, startPoint, controlName, action)
+{
+    mPreviewArea->selectPathPointAt(startPoint);
+}
+
+void CqvPreviewMouseTracker_ChangePathPoint::track(const CqvPointD& point, int finish)
+{
+    if (!isFinish(finish)) {
+        if (!hasArea()) return;
+        mPreviewArea->moveSelectedPathPoint(point);
+        redraw();
+        return;
+    }
+    if (mAction == 28 && point != mStartPoint)
+        finishEdit(28);
+    else
+        registerAgain();
+}
+
+// ---- moving the mask ----
+
+CqvPreviewMouseTracker_MoveMask::CqvPreviewMouseTracker_MoveMask(
+    CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action)
+    : CqvPreviewMouseTracker_DrawMask(area, startPoint, controlName, action), mLastPoint(startPoint)
+{ }
+
+void CqvPreviewMouseTracker_MoveMask::track(const CqvPointD& point, int finish)
+{
+    if (!hasArea()) return;
+    if (CqvMaskBase* mask = mPreviewArea->getCurrentMask()) {
+        mask->translate(QPointF(point.x - mLastPoint.x, point.y - mLastPoint.y));
+        // Back inside the area as a whole.
+        const QRectF bounds = mask->boundingRect();
+        const CqvRectD area = mPreviewArea->getAreaInches();
+        const QPointF back(stepInside(bounds.left(), bounds.right(), area.left, area.right),
+            stepInside(bounds.top(), bounds.bottom(), area.top, area.bottom));
+        if (!back.isNull()) mask->translate(back);
+        mLastPoint = point;
+    }
+    if (isFinish(finish)) finishEdit(28);
+    redraw();
+}
+
+// ---- defect marks ----
+
+CqvPreviewMouseTracker_MarkQLRErrors::CqvPreviewMouseTracker_MarkQLRErrors(
+    CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action)
+    : CqvPreviewMouseTracker_DrawMask(area, startPoint, controlName, action)
+{
+    mPreviewArea->forwardPointToMask(startPoint);
+    redraw();
+}
+
+void CqvPreviewMouseTracker_MarkQLRErrors::track(const CqvPointD& point, int finish)
+{
+    mPreviewArea->forwardPointToMask(point);
+    // The tool stays on for the next stroke.
+    if (isFinish(finish)) finishEdit(mAction);
+    redraw();
+}
+
+// ---- the clone tool ----
+
+CqvPreviewMouseTracker_CloneToolStamp::CqvPreviewMouseTracker_CloneToolStamp(
+    CqvPreviewArea* area, const CqvPointD& startPoint, const QString& controlName, int action)
+    : CqvPreviewMouseTracker_DrawMask(area, startPoint, controlName, action)
+{
+    mPreviewArea->forwardPointToMask(startPoint);
+    mPreviewArea->applyCloneStrokes();
+    mPreviewArea->showCloneSourceMarker(startPoint, false);
+}
+
+void CqvPreviewMouseTracker_CloneToolStamp::track(const CqvPointD& point, int finish)
+{
+    if (!isFinish(finish)) {
+        mPreviewArea->forwardPointToMask(point);
+        mPreviewArea->applyCloneStrokes();
+        mPreviewArea->showCloneSourceMarker(point, false);
+        return;
+    }
+    finishEdit(mAction);
+    mPreviewArea->showCloneSourceMarker(point, true);
+}

@@ -1,0 +1,156 @@
+#include "Preview/qvPreviewMouseTrackerView.h"
+
+#include "Preview/qvDensitometer.h"
+#include "Preview/qvPreviewArea.h"
+#include "Scan/qvScanFrame.h"
+
+#include <algorithm>
+#include <cmath>
+
+// ---- zoom rubber band ----
+
+void CqvPreviewMouseTracker_DrawRectForZoom::track(const CqvPointD& point, int finish)
+{
+    CqvPreviewArea* area = mPreviewArea;
+    if (!area->getAreaInches().hasArea()) return;
+    CqvRectD rect(mStartPoint.x, mStartPoint.y, mStartPoint.x, mStartPoint.y);
+    if (mCtrlHeld)
+        rect = CqvRectD(std::min(mStartPoint.x, point.x), std::min(mStartPoint.y, point.y),
+            std::max(mStartPoint.x, point.x), std::max(mStartPoint.y, point.y));
+    if (rect.hasArea()) rect = area->snapToPreviewPixels(rect);
+    area->setPendingZoomRect(rect);
+    if (!isFinish(finish)) {
+        area->drawScanFrames(false, false);
+        return;
+    }
+    area->clearZoomRectangle();
+    if (rect.hasArea()) {
+        if (!area->isZoomed(0.0)) area->keepUnzoomedBitmaps();
+        area->setNavigatorMode(2);
+        if (area->zoomToArea(rect, true, false, area->getZoomScale(rect, false), true)) return;
+    }
+    area->drawScanFrames(false, false);
+}
+
+// ---- 100 % pan ----
+
+CqvPreviewMouseTracker_MovePreview100::CqvPreviewMouseTracker_MovePreview100(
+    CqvPreviewArea* area, const CqvPointD& startPoint)
+    : CqvPreviewMouseTracker(area, startPoint)
+{
+    mStartVisibleArea = area->getVisibleArea();
+    mCurrent = mStartVisibleArea;
+}
+
+CqvRectD CqvPreviewMouseTracker_MovePreview100::pannedView(const CqvRectD& v, CqvPointD d, const CqvRectD& r)
+{
+    if (v.left - d.x < r.left) d.x = v.left - r.left;
+    if (v.right - d.x > r.right) d.x = v.right - r.right;
+    if (v.top - d.y < r.top) d.y = v.top - r.top;
+    if (v.bottom - d.y > r.bottom) d.y = v.bottom - r.bottom;
+    return CqvRectD(v.left - d.x, v.top - d.y, v.right - d.x, v.bottom - d.y);
+}
+
+void CqvPreviewMouseTracker_MovePreview100::track(const CqvPointD& point, int finish)
+{
+    CqvPreviewArea* area = mPreviewArea;
+    if (isFinish(finish)) {
+        // The view lands where the drag left it.
+        if (mCurrent.hasArea() && mCurrent != area->getVisibleAreaInches())
+            area->zoomToArea(mCurrent, true, false, area->getZoomScale(mCurrent, false), true);
+        area->setTemporaryVisibleAreaInches(CqvRectD());
+        return;
+    }
+    if (point == mStartPoint) return;
+    const CqvPointD d(point.x - mStartPoint.x, point.y - mStartPoint.y);
+    mCurrent = pannedView(mStartVisibleArea, d, area->getFrontFrameAreaInches(false));
+    area->setTemporaryVisibleAreaInches(mCurrent);
+}
+
+// ---- densitometer point ----
+
+CqvPreviewMouseTracker_MoveDensitometerPoint::CqvPreviewMouseTracker_MoveDensitometerPoint(
+    CqvPreviewArea* area, const CqvPointD& startPoint, CqvDensitometer* densitometer, bool created)
+    : CqvPreviewMouseTracker(area, startPoint), mDensitometer(densitometer), mCreated(created)
+{
+    if (mDensitometer) {
+        const CqvPointD p = mDensitometer->getPosition();
+        mOffset = CqvPointD(p.x - startPoint.x, p.y - startPoint.y);
+    }
+}
+
+bool CqvPreviewMouseTracker_MoveDensitometerPoint::otherPointNear(const CqvPointD& q, double tolerance) const
+{
+    for (const CqvDensitometer* other : mPreviewArea->getFixedDensitometers()) {
+        if (other == mDensitometer) continue;
+        const CqvPointD p = other->getPosition();
+        if (std::hypot(p.x - q.x, p.y - q.y) <= tolerance) return true;
+    }
+    return false;
+}
+
+void CqvPreviewMouseTracker_MoveDensitometerPoint::track(const CqvPointD& point, int finish)
+{
+    CqvPreviewArea* area = mPreviewArea;
+    if (isFinish(finish) && point == mStartPoint && !mCreated && mDensitometer) {
+        area->removeFixedDensitometer(mDensitometer);
+        mDensitometer = nullptr;
+    } else if (mDensitometer) {
+        const CqvScanFrame* front = area->getFrontFrame();
+        const double r = front ? front->getOutResDPI() : 0.0;
+        const CqvPointD q(point.x + mOffset.x, point.y + mOffset.y);
+        // Without a resolution every other point is too near.
+        const double tolerance = r > 0.0 ? kMinimumOutputPixels / r : 1e300;
+        if (!otherPointNear(q, tolerance)) mDensitometer->slotSetPosition(q, r);
+    }
+    area->drawScanFrames(false, false);
+}
+
+// ---- IT8 polygon ----
+
+namespace {
+CqvRectD boundsOf(const CqvPolygonD& polygon)
+{
+    CqvRectD r(polygon.at(0).x, polygon.at(0).y, polygon.at(0).x, polygon.at(0).y);
+    for (int i = 1; i < polygon.size(); ++i) {
+        const CqvPointD& p = polygon.at(i);
+        r = CqvRectD(std::min(r.left, p.x), std::min(r.top, p.y), std::max(r.right, p.x), std::max(r.bottom, p.y));
+    }
+    return r;
+}
+} // namespace
+
+void CqvPreviewMouseTracker_MoveIT8::applyPolygon(const CqvPolygonD& polygon, int finish) const
+{
+    mPreviewArea->slotSetCalibrationPolygonInches(polygon);
+    if (isFinish(finish) && polygon.size() > 0)
+        applyAreaToFrame(mPreviewArea->getFrontFrame(), CqvRotatedRectD(boundsOf(polygon), 0.0));
+}
+
+void CqvPreviewMouseTracker_MoveIT8::track(const CqvPointD& point, int finish)
+{
+    if (point == mStartPoint || mStartPolygon.size() == 0) return;
+    const CqvRectD a = mPreviewArea->getAreaInches();
+    CqvPolygonD moved = mStartPolygon;
+    for (int i = 0; i < moved.size(); ++i) {
+        CqvPointD& p = moved[i];
+        p = CqvPointD(p.x + point.x - mStartPoint.x, p.y + point.y - mStartPoint.y);
+        if (p.x < a.left || p.x > a.right || p.y < a.top || p.y > a.bottom) {
+            // A refused release still puts the frame over where the polygon stopped.
+            if (isFinish(finish)) applyPolygon(mPreviewArea->getCalibrationPolygonInches(), finish);
+            return;
+        }
+    }
+    applyPolygon(moved, finish);
+}
+
+void CqvPreviewMouseTracker_ResizeIT8::track(const CqvPointD& point, int finish)
+{
+    if (mCorner < 0 || mCorner >= mStartPolygon.size() || point == mStartPoint) return;
+    const CqvRectD a = mPreviewArea->getAreaInches();
+    CqvPolygonD changed = mStartPolygon;
+    const CqvPointD& c = mStartPolygon.at(mCorner);
+    changed[mCorner] = CqvPointD(std::clamp(c.x + point.x - mStartPoint.x, a.left, a.right),
+        std::clamp(c.y + point.y - mStartPoint.y, a.top, a.bottom));
+    applyPolygon(changed, finish);
+}

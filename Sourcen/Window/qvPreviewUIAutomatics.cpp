@@ -1,0 +1,118 @@
+// The automatic tone adjustments on the auto tool button, the neutral-point pipette and the
+// manual-focus hint, kept in step with the front frame.
+#include "Base/qvParameterSet.h"
+#include "Control/qvControlId.h"
+#include "Dialog/qvGuiHelpers.h"
+#include "Options/qvRWSOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
+#include "Scan/qvScanFrame.h"
+#include "Window/qvDocumentWindow.h"
+#include "Window/qvPreviewUI.h"
+
+#include <QtWidgets/QAction>
+#include <QtWidgets/QToolButton>
+
+namespace {
+bool wizardActive()
+{
+    return CqvSingleton<CqvRWSOptions>::instance().isActive();
+}
+
+// The parameter as int; a missing key counts as 0.
+int intParameter(const CqvParameterSet& set, const char* key)
+{
+    int value = 0;
+    set.getValue(key, value);
+    return value;
+}
+
+bool boolParameter(const CqvParameterSet& set, const char* key)
+{
+    bool value = false;
+    set.getValue(key, value);
+    return value;
+}
+} // namespace
+
+void CqvPreviewUI::showAutoAction(QAction* action, int preset)
+{
+    if (!action) return;
+    setDefaultActionOfButtons(
+        action, CqvFilterInterfaceOptions::imageAutomaticsIcon(unsigned(preset)), action->text());
+}
+
+void CqvPreviewUI::slotUpdateAutoPip()
+{
+    const CqvScanFrame* frame = getFrontFrame();
+    if (wizardActive() || !frame) return;
+    const int mode = frame->getColorMode();
+    // Raw pictures and line art have no automatics to show.
+    if (mode == 0 || frame->getHdrMode() || frame->getBitDepth() <= 1) return;
+    const CqvParameterSet set = frame->getFilterParameter(QLatin1String(NqvControlId::qvGradation), -1);
+    const bool untouched = !(boolParameter(set, "IsGradActive") || boolParameter(set, "IsHistActive"))
+        || intParameter(set, "PerformedAutoPip") == 0;
+    if (untouched && mode == 1) {
+        showAutoAction(mUi.actionAutoStandard, 1);
+        return;
+    }
+    if (untouched && mode >= 3 && mode <= 7) {
+        showAutoAction(mUi.actionAutoCCR, 2);
+        return;
+    }
+    // By motive; 12 has no automatic of its own.
+    const std::pair<QAction*, int> byMotive[] = {{mUi.actionAutoStandard, 1}, {mUi.actionAutoCCR, 2},
+        {mUi.actionAutoLandscape, 5}, {mUi.actionAutoPortrait, 6}, {mUi.actionAutoGold, 7},
+        {mUi.actionAutoTechnic, 8}, {mUi.actionAutoEvening, 9}, {mUi.actionAutoSnow, 10},
+        {mUi.actionAutoNight, 11}, {mUi.actionAutoLScast, 12}, {mUi.actionAutoLcast, 13},
+        {mUi.actionAutoScast, 14}, {nullptr, 0}, {mUi.actionAutoDocument, 16}, {mUi.actionAutoSkin, 15}};
+    const int motive = intParameter(set, "Motive");
+    if (motive < 0 || motive >= int(std::size(byMotive))) return;
+    showAutoAction(byMotive[motive].first, byMotive[motive].second);
+}
+
+void CqvPreviewUI::slotAdaptAutoPip(QAction* autoAction)
+{
+    if (wizardActive() || !getFrontFrame() || !autoAction) return;
+    const int value = autoAction->data().toInt();
+    // The 8- and 16-bit colour modes take Auto CCR, the grey ones Auto; raw and line art keep theirs.
+    if (value == 1 || value == 2)
+        showAutoAction(mUi.actionAutoCCR, 2);
+    else if (value == 5 || value == 6)
+        showAutoAction(mUi.actionAutoStandard, 1);
+}
+
+void CqvPreviewUI::slotAutoAction(QAction* autoAction)
+{
+    if (!wizardActive() || !autoAction) return;
+    CqvRWSOptions& wizard = CqvSingleton<CqvRWSOptions>::instance();
+    const int preset = autoAction->data().toInt();
+    const int old = wizard.getAutomaticOverride();
+    wizard.setAutomaticOverride(preset);
+    // Unsigned on purpose: before the first step the index lies outside the step list, and the
+    // progress plane only recounts its steps.
+    if (preset != old) emit signalSyncWorkflowPlane(mCurrentWorkflowActionIndex - 1u);
+}
+
+void CqvPreviewUI::slotEnableMidPip(bool enable)
+{
+    mMidPipEnabled = enable;
+    const CqvScanFrame* frame = getFrontFrame();
+    // The neutral point needs a picture with tones: not a raw one, not line art.
+    const bool frameAllows = !frame || (!frame->getHdrMode() && frame->getBitDepth() != 1);
+    mUi.actionFilterManPipMid->setEnabled(enable && frameAllows);
+}
+
+void CqvPreviewUI::slotShowManualFocusWarning()
+{
+    showMessageBox(mDocumentWindow, tr("Attention"),
+        tr("Hint for manual focus:") + QString(12, QLatin1Char(' ')),
+        tr("Please make sure to select a focus point with sufficient image details."),
+        QLatin1String(kWarningIconPath));
+}
+
+void CqvPreviewUI::setWorkflowColorMode(int colorMode)
+{
+    if (!wizardActive()) return;
+    mCurrentWorkflowColorMode = colorMode;
+    writeWorkflowRecord();
+}

@@ -1,0 +1,174 @@
+// The Window menu's commands over all docks at once, the check of the fixed docks against the
+// screen, the navigator's expand request and the options dialog.
+#include "Base/qvLogFile.h"
+#include "Base/qvSingleton.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
+#include "Preview/qvPreviewArea.h"
+#include "Scan/qvScanFrame.h"
+#include "Window/qvDockWidget.h"
+#include "Window/qvMainFloater.h"
+#include "Window/qvPreviewUI.h"
+#include "Window/qvScreenFitting.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtWidgets/QDockWidget>
+#include <QtWidgets/QToolBar>
+
+namespace {
+
+// The filter docks the commands arrange, in their order; the clone tool is left where the user put it.
+const char* const kArrangedFilterDocks[] = {"Tormalux", "Gradation", "Histogram", "Neutral Pipette", "Mezwara",
+    "Selective Color Correction", "Unsharp Masking", "Descreening", "Saturation", "Picture settings",
+    "iQLR - Dust and Scratch Removal", "QLRx - Dust and Scratch Removal", "Plixara", "Global Color Correction",
+    "Tonaquist"};
+
+void logDockState(const QString& name, const char* suffix)
+{
+    qvDebug(QStringLiteral("CqvPreviewUI::checkDockWidgetStates() ") + name + QLatin1String(suffix));
+}
+
+} // namespace
+
+void CqvPreviewUI::checkDockWidgetStates(QWidget* dock, const QString& name, bool repair)
+{
+    if (!dock) {
+        logDockState(name, " is not existing.");
+        return;
+    }
+    if (!dock->isVisible()) logDockState(name, " is invisible.");
+    auto* qdock = qobject_cast<QDockWidget*>(dock);
+    if (!(qdock ? qdock->isFloating() : dock->isWindow())) {
+        logDockState(name, " is docked -- no geometry checks done.");
+        return;
+    }
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (!primary) return;
+    // Only the screen's size counts, not its origin: a dock left of or above a second screen
+    // placed at negative coordinates counts as outside.
+    const QRect screen = primary->geometry();
+    QRect geometry = dock->geometry();
+    bool outside = false;
+    if (geometry.left() < 0 || geometry.left() >= screen.width()) {
+        logDockState(name, "s horizontal position is outside the (current) screen.");
+        outside = true;
+    }
+    if (geometry.top() < 0 || geometry.top() >= screen.height()) {
+        logDockState(name, "s vertical position is outside the (current) screen.");
+        outside = true;
+    }
+    if (!outside || !repair) return;
+    fitRectOntoScreen(geometry, false);
+    dock->setGeometry(geometry);
+}
+
+void CqvPreviewUI::checkAllDockWidgetStates(bool repair)
+{
+    checkDockWidgetStates(mMainFloater ? mMainFloater->getNavigatorDock() : nullptr, QStringLiteral("Navigator-Widget"), repair);
+    checkDockWidgetStates(mMainFloater ? mMainFloater->getDensitometerDock() : nullptr, QStringLiteral("Densitometer-Widget"), repair);
+    checkDockWidgetStates(mMainFloater ? mMainFloater->getDimensionsDock() : nullptr, QStringLiteral("Frame Editor-Widget"), repair);
+    checkDockWidgetStates(mStatusDock, QStringLiteral("Scanner Status-Widget"), repair);
+}
+
+QList<CqvDockWidget*> CqvPreviewUI::collectOpenFilterDocks() const
+{
+    QList<CqvDockWidget*> docks;
+    const CqvScanFrame* frame = getFrontFrame();
+    if (!frame) return docks;
+    for (const char* name : kArrangedFilterDocks)
+        if (auto* dock = qobject_cast<CqvDockWidget*>(frame->getDockWidget(QLatin1String(name)))) docks.append(dock);
+    return docks;
+}
+
+QList<CqvDockWidget*> CqvPreviewUI::arrangedDocks() const
+{
+    QList<CqvDockWidget*> docks;
+    if (mMainFloater)
+        for (CqvDockWidget* dock :
+            {mMainFloater->getNavigatorDock(), mMainFloater->getDensitometerDock(), mMainFloater->getDimensionsDock()})
+            if (dock) docks.append(dock);
+    if (mStatusDock) docks.append(mStatusDock);
+    return docks + collectOpenFilterDocks();
+}
+
+void CqvPreviewUI::slotAllWindowsVisible()
+{
+    if (!mMainFloater) return;
+    QPoint target = mMainFloater->pos() + QPoint(417, 80);
+    if (mMainFloater->isMinimized()) mMainFloater->showMaximized();
+    auto* filterBar = mMainFloater->findChild<QToolBar*>(QStringLiteral("doc_filter_TBR"));
+    if (filterBar && filterBar->isFloating()) {
+        filterBar->move(0, 53);
+        filterBar->move(357, 97);
+    }
+    checkAllDockWidgetStates(false);
+    if (mStatusDock && mStatusDock->isFloating()) mStatusDock->setFloating(false);
+    QList<CqvDockWidget*> cascade {mMainFloater->getDimensionsDock(), mMainFloater->getDensitometerDock(),
+        mMainFloater->getNavigatorDock()};
+    cascade += collectOpenFilterDocks();
+    for (CqvDockWidget* dock : cascade) {
+        // A dock at the dock area's left edge is in its place.
+        if (!dock || dock->pos().x() == 0) continue;
+        if (dock->isExpanded()) dock->setExpanded(false);
+        dock->move(target);
+        target += QPoint(60, 40);
+    }
+}
+
+void CqvPreviewUI::slotPutAllWindowsToDock()
+{
+    checkAllDockWidgetStates(false);
+    for (CqvDockWidget* dock : arrangedDocks())
+        if (dock->isFloating()) dock->setFloating(false);
+}
+
+void CqvPreviewUI::setExpandedWhere(bool floating, bool expanded)
+{
+    checkAllDockWidgetStates(false);
+    for (CqvDockWidget* dock : arrangedDocks())
+        if (dock->isFloating() == floating && dock->isExpanded() != expanded) dock->setExpanded(expanded);
+}
+
+void CqvPreviewUI::slotExpandFloatingWindows()
+{
+    setExpandedWhere(true, true);
+}
+
+void CqvPreviewUI::slotCollapseFloatingWindows()
+{
+    setExpandedWhere(true, false);
+}
+
+void CqvPreviewUI::slotExpandDockWindows()
+{
+    setExpandedWhere(false, true);
+}
+
+void CqvPreviewUI::slotCollapseDockWindows()
+{
+    setExpandedWhere(false, false);
+}
+
+void CqvPreviewUI::slotSetNavigatorExpanded(bool inExpanded)
+{
+    CqvDockWidget* navigator = mMainFloater ? mMainFloater->getNavigatorDock() : nullptr;
+    if (navigator && navigator->isExpanded() != inExpanded) navigator->setExpanded(inExpanded);
+}
+
+void CqvPreviewUI::slotOptions()
+{
+    const int tasksBefore = CqvSingleton<CqvRWSOptions>::instance().getTaskCount();
+    {
+        CqvFilterInterfaceOptions dialog;
+        connect(this, &CqvPreviewUI::signalUpdateSACSetting, &dialog, &CqvFilterInterfaceOptions::slotUpdateSACSettings);
+        CqvPreviewArea* area = previewArea();
+        dialog.execOptionsDialog(mMainFloater, area ? &area->getScannerHelper() : nullptr, originalActions(),
+            posNegActions(), colorModeActions(), frameFindingActions(), frameSettingsActions(), false,
+            CqvFilterInterfaceOptions::PageLastSelected);
+    }
+    if (mMainFloater) mMainFloater->updateScrollAnimationDuration();
+    if (CqvSingleton<CqvRWSOptions>::instance().getTaskCount() != tasksBefore) fillRoutewiseDestMenu();
+    if (CqvSingleton<CqvFilterOptions>::instance().isSACModeActive()) emit signalShowSACDialog(false);
+}

@@ -1,0 +1,289 @@
+#include "Window/qvPreviewUI.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvSystem.h"
+#include "Dialog/qvGuiHelpers.h"
+#include "Image/qvRotatedRectD.h"
+#include "Options/qvFilterOptions.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewManager.h"
+#include "Scan/qvADFFrameFindingController.h"
+#include "Scan/qvFilmHolder.h"
+#include "Scan/qvFreeFrameFindingController.h"
+#include "Scan/qvHolderBasedFrameFindingController.h"
+#include "Scan/qvProcessAndFilterListFactory.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QRectF>
+#include <QtWidgets/QAction>
+
+namespace {
+CqvFilterOptions& ffOptions()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+// The model whose slide holder is placed by the preview in image-file mode.
+constexpr int kScannerWithShownAreaHolder = 1712936;
+} // namespace
+
+void CqvPreviewUI::showStatusMessage(const QString& text)
+{
+    mFrameFindingStatus = text;
+}
+
+// ---- the film holder and the controllers ----
+
+int CqvPreviewUI::frameFindingScannerId() const
+{
+    return NqvSystem::isImageFileMode() ? ffOptions().getVendorAndScannerID_Import()
+                                        : ffOptions().getVendorAndScannerID();
+}
+
+bool CqvPreviewUI::isFrameFindingPrescanForHolder() const
+{
+    if (ffOptions().isTransparencyScanMode()) return true;
+    // the raw (high-dynamic-range) mark of the prescan
+    const CqvPreviewArea* area = previewArea();
+    return area && area->getScannerHelper().getScannerHead().isHDR();
+}
+
+void CqvPreviewUI::giveShownAreaToHolder(CqvHolderCoordinates* coordinates, bool imageFileModel) const
+{
+    const CqvPreviewArea* area = previewArea();
+    if (!coordinates || !area) return;
+    if (!coordinates->needsPreviewArea() && !imageFileModel) return;
+    const CqvRectD shown = area->getVisibleAreaInches();
+    coordinates->adjustToPreviewArea(QRectF(QPointF(shown.left, shown.top), QPointF(shown.right, shown.bottom)));
+}
+
+CqvFilmHolder* CqvPreviewUI::makeScannerFilmHolder(int scannerId, int scanMode) const
+{
+    return new CqvFilmHolder(scannerId, mCaps.multiImageType > 1, mCaps.holderKind, scanMode);
+}
+
+void CqvPreviewUI::setFilmHolder(CqvFilmHolder* holder)
+{
+    mFilmHolder.reset(holder);
+}
+
+bool CqvPreviewUI::startFrameFinding(int holderKind)
+{
+    CqvPreviewArea* area = previewArea();
+    // An archive run only wants the holder prepared; it finds the frames itself.
+    if (mActivatingForSAC || !mFilmHolder || !area || !area->getFrontFrame()) return false;
+    // A holderless search would put its frames into the preview, not answer the calibration.
+    const bool forCalibration = isIT8FrameFinding();
+    if (forCalibration && !mFilmHolder->isHolderBased()) return false;
+    const int scannerId = frameFindingScannerId();
+    qvDebug(QStringLiteral("Frame finding: holder kind %1, %2 search")
+                .arg(holderKind)
+                .arg(mFilmHolder->isHolderBased() ? QStringLiteral("holder-based") : QStringLiteral("free")));
+    CqvBaseFrameFindingController* controller = nullptr;
+    if (mFilmHolder->isHolderBased())
+        controller = new CqvHolderBasedFrameFindingController(this, mFilmHolder.get(), holderKind, scannerId);
+    else
+        controller = new CqvFreeFrameFindingController(this, mFilmHolder.get(), scannerId);
+    // the controller starts its search from the event loop: these are in place before it
+    connect(this, &CqvPreviewUI::signalCancelIFF, controller, &CqvBaseFrameFindingController::slotBreakSearching);
+    connect(controller, &CqvBaseFrameFindingController::signalBitmapSetupComplete, this,
+        &CqvPreviewUI::signalIFFBitmapSetupComplete);
+    connect(controller, &CqvBaseFrameFindingController::signalOneFrameFinderFinished, this,
+        &CqvPreviewUI::signalOneFrameFinderFinished);
+    if (auto* holderBased = qobject_cast<CqvHolderBasedFrameFindingController*>(controller)) {
+        if (holderBased->isIT8Mode())
+            connect(holderBased, &CqvHolderBasedFrameFindingController::signalIT8FrameFindingFinished,
+                previewManager(), &CqvPreviewManager::slotIT8FrameFindingFinished, Qt::QueuedConnection);
+        else
+            connect(holderBased, &CqvHolderBasedFrameFindingController::signalRaiseWarningMessage, this,
+                &CqvPreviewUI::slotRaiseFFWarningMessage, Qt::QueuedConnection);
+    }
+    return true;
+}
+
+// ---- the ten commands ----
+
+void CqvPreviewUI::startFreeSearch(const char* logLine, int frameWidth, int frameHeight, int imageWidth,
+    int imageHeight, bool mountedSlides, bool filmStrip)
+{
+    qvDebug(logLine);
+    setFilmHolder(new CqvFilmHolder(
+        CqvSizeT<int>(frameWidth, frameHeight), CqvSizeT<int>(imageWidth, imageHeight), mountedSlides, filmStrip));
+    startFrameFinding(0);
+}
+
+bool CqvPreviewUI::startHolderSearch(const char* logLine, int holderType, int holderKind)
+{
+    qvDebug(logLine);
+    const bool slideHolder = holderKind == 1;
+    const CqvScanFrame* frame = getFrontFrame();
+    if (!frame && !(slideHolder && NqvSystem::isImageFileMode())) return false;
+    const int scannerId
+        = slideHolder && NqvSystem::isImageFileMode() ? ffOptions().getVendorAndScannerID_Import() : frame->getScanFrameInfo().getScannerID();
+    auto* holder = makeScannerFilmHolder(scannerId, 0);
+    if (slideHolder && holder->coordinates())
+        giveShownAreaToHolder(holder->coordinates(),
+            NqvSystem::isImageFileMode() && holder->coordinates()->scannerId() == kScannerWithShownAreaHolder);
+    holder->setHolderType(holderType);
+    setFilmHolder(holder);
+    const bool started = startFrameFinding(holderKind);
+    if (ffOptions().getUseHolderFocusPreset()) {
+        if (CqvPreviewArea* area = previewArea()) area->applyHolderFocusPreset();
+        updateFocusButton();
+    }
+    return started;
+}
+
+void CqvPreviewUI::slotFindAllFrames()
+{
+    startFreeSearch("Triggered frame finding action: free search for all frames", 0, 0, 0, 0, false, false);
+}
+
+void CqvPreviewUI::slotFindFramesSlide()
+{
+    startFreeSearch("Triggered frame finding action: free search for slide 35x23", 50, 50, 35, 23, true, false);
+}
+
+void CqvPreviewUI::slotFindFramesFilmstrip()
+{
+    startFreeSearch("Triggered frame finding action: free search for filmstrip", 36, 24, 36, 24, false, true);
+}
+
+void CqvPreviewUI::slotFindFramesSlide6x45()
+{
+    startFreeSearch("Triggered frame finding action: free search for slide 6x45", 56, 42, 0, 0, false, false);
+}
+
+void CqvPreviewUI::slotFindFramesSlide6x6()
+{
+    startFreeSearch("Triggered frame finding action: free search for slide 6x6", 56, 56, 0, 0, false, false);
+}
+
+void CqvPreviewUI::slotFindFramesSlide6x7()
+{
+    startFreeSearch("Triggered frame finding action: free search for slide 6x7", 56, 69, 0, 0, false, false);
+}
+
+void CqvPreviewUI::slotFindFramesSlideHolder()
+{
+    startHolderSearch("Triggered frame finding action: holder based slide", 0, 1);
+}
+
+void CqvPreviewUI::slotFindFramesFilmstripHolder()
+{
+    startHolderSearch("Triggered frame finding action: holder based film strip", 1, 3);
+}
+
+void CqvPreviewUI::slotFindFramesSlide6cmHolder()
+{
+    startHolderSearch("Triggered frame finding action: holder based slide 6 cm", 2, 7);
+}
+
+void CqvPreviewUI::slotFindFramesDia4x5iHolder()
+{
+    startHolderSearch("Triggered frame finding action: holder based dia 4x5", 3, 12);
+}
+
+// ---- the preview manager's entries ----
+
+bool CqvPreviewUI::isIT8FrameFinding() const
+{
+    const CqvPreviewManager* manager = previewManager();
+    return manager && manager->isIT8FrameFinding();
+}
+
+bool CqvPreviewUI::startHolderFrameFinding()
+{
+    return startHolderSearch("Triggered frame finding action: calibration target in the slide holder", 0,
+        CqvHolderBasedFrameFindingController::eqvActionSlide);
+}
+
+bool CqvPreviewUI::startSlideFrameFinding()
+{
+    return startHolderSearch("Triggered frame finding action: calibration target in the 6 cm holder", 2,
+        CqvHolderBasedFrameFindingController::eqvActionSlide6cm);
+}
+
+void CqvPreviewUI::prepareFrameFindingAfterPrescan()
+{
+    qvDebug("Triggered frame finding action: after prescan");
+    if (!CqvFilmHolder::isFilmScannerId()) {
+        if (mCaps.holderKind == 3)
+            slotFindFramesFilmstrip();
+        else
+            slotFindFramesSlide();
+        return;
+    }
+    std::unique_ptr<CqvFilmHolder> holder(makeScannerFilmHolder(mCapabilities.scannerId, 0));
+    if (!isFrameFindingPrescanForHolder() || !holder->coordinates()) return;
+    giveShownAreaToHolder(holder->coordinates(), false);
+    holder->setHolderType(holder->coordinates()->hasFramesOfType1() ? 1 : 0);
+    setFilmHolder(holder.release());
+}
+
+CqvRotatedRectD CqvPreviewUI::findFrameForDocumentFeeder()
+{
+    qvDebug("Triggered frame finding action: adf");
+    CqvFilmHolder* holder = nullptr;
+    if (CqvFilmHolder::isFilmScannerId()) {
+        holder = makeScannerFilmHolder(mCapabilities.scannerId, 0);
+        if (isFrameFindingPrescanForHolder() && holder->coordinates()) {
+            giveShownAreaToHolder(holder->coordinates(), false);
+            holder->setHolderType(holder->coordinates()->hasFramesOfType1() ? 1 : 0);
+        }
+    } else {
+        holder = new CqvFilmHolder(CqvSizeT<int>(50, 50), CqvSizeT<int>(0, 0), true, false);
+    }
+    setFilmHolder(holder);
+    CqvADFFrameFindingController controller(this, mFilmHolder.get(), mCapabilities.scannerId);
+    controller.startFrameFinding();
+    return controller.getResult();
+}
+
+bool CqvPreviewUI::canFindFramesInSlideHolder()
+{
+    if (!isFrameFindingPrescanForHolder()) return false;
+    std::unique_ptr<CqvHolderCoordinates> coordinates(createHolderCoordinates());
+    if (!coordinates) return false;
+    giveShownAreaToHolder(coordinates.get(), false);
+    return coordinates->hasFramesOfType0();
+}
+
+CqvHolderCoordinates* CqvPreviewUI::createHolderCoordinates()
+{
+    if (!previewArea() || !getFrontFrame()) return nullptr;
+    std::unique_ptr<CqvFilmHolder> holder(makeScannerFilmHolder(frameFindingScannerId(), ffOptions().getEffectiveScanMode()));
+    return holder->takeCoordinates();
+}
+
+// ---- the two ends of a run ----
+
+void CqvPreviewUI::slotAllFrameFinderFinished(QVector<CqvRotatedRectD> rects, CqvScanFrame* templateFrame, bool first)
+{
+    emit signalIFFFinished(rects.size());
+    CqvPreviewArea* area = previewArea();
+    if (!templateFrame) {
+        qvDebug("CqvPreviewUI::slotAllFrameFinderFinished: no scanframe template available; no frames were created!");
+    } else if (area) {
+        // The new frames replace those of the part searched, the shown one; the rest stay.
+        if (first && !rects.isEmpty()) {
+            area->deleteVisibleFrames();
+            QCoreApplication::processEvents();
+        }
+        area->createScanFramesFromFrameFinding(new QVector<CqvRotatedRectD>(rects), templateFrame);
+    }
+    emit signalIFFScanFrameCreationFinished();
+}
+
+void CqvPreviewUI::slotRaiseFFWarningMessage(
+    QString messageType, QString messageHead, QString messageDetail, bool withPrescanOption)
+{
+    QWidget* parent = getDialogParent();
+    if (withPrescanOption) {
+        if (showQuestionBox(parent, messageType, messageHead, messageDetail, tr("Yes"), tr("No"), QString()))
+            mUi.actionPrescanStart->trigger();
+        return;
+    }
+    showMessageBox(parent, messageType, messageHead, messageDetail, QStringLiteral(":/QV8_items/Logos/warning.png"));
+}

@@ -1,0 +1,546 @@
+// Frame sets and frame settings of the scanning window: saving, loading and deleting the stored
+// names on worker threads, a new frame set, resetting the current frame, copying its settings to
+// the other frames and exporting its processing as a preset of the colour server's hot folders.
+#include "Window/qvPreviewUI.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvSystem.h"
+#include "Control/qvControl.h"
+#include "Control/qvProcessList.h"
+#include "Control/qvProcessParameters.h"
+#include "Control/qvXmlProcessingSettings.h"
+#include "Dialog/qvGuiHelpers.h"
+#include "Files/qvFileNameValidator.h"
+#include "Jobs/qvGlobalFrameList.h"
+#include "Jobs/qvJobManagerUI.h"
+#include "Jobs/qvXMLFrameSettingLoader.h"
+#include "Jobs/qvXMLFrameSettingsSaver.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
+#include "Preview/qvDensitometer.h"
+#include "Preview/qvPreviewArea.h"
+#include "Render/qvCursors.h"
+#include "Scan/qvScanFrame.h"
+#include "Scan/qvXmlFrameSettings.h"
+#include "Widgets/qvInputDialog.h"
+#include "Window/qvApplicationClientConnector.h"
+#include "Window/qvDocumentWindow.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSaveFile>
+#include <QtCore/QThread>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+
+#include <vector>
+
+namespace
+{
+const QString kUntitled = QStringLiteral("Untitled");
+// The named cursor shown while a worker runs.
+constexpr int kBusyCursor = 37;
+
+CqvGlobalFrameList& frameList()
+{
+    return CqvSingleton<CqvGlobalFrameList>::instance();
+}
+
+CqvFilterOptions& options()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+// Image-file mode or a scanner that delivers several images: the copy also reaches the job list.
+bool copiesReachJobList()
+{
+    return NqvSystem::isImageFileMode() || options().hasMultiImageSource();
+}
+} // namespace
+
+QAction* CqvPreviewUI::findActionByText(const QString& text, QWidget* menu)
+{
+    if (!menu) return nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == text) return action;
+    return nullptr;
+}
+
+bool CqvPreviewUI::isValidSettingName(const QString& name)
+{
+    static const QRegularExpression rule(QStringLiteral("^[A-Za-z0-9_]+$"));
+    return rule.match(name).hasMatch();
+}
+
+CqvJobManagerUI* CqvPreviewUI::getJobManagerUI() const
+{
+    return mJobManagerUI.data();
+}
+
+void CqvPreviewUI::removeNamedEntry(const QString& name, std::initializer_list<QMenu*> menus)
+{
+    for (QMenu* menu : menus) {
+        if (!menu) continue;
+        // Every entry of the name goes: the stored document loses all of them at once. The
+        // action may be the one whose trigger is being delivered, so it is deleted later.
+        while (QAction* action = findActionByText(name, menu)) {
+            menu->removeAction(action);
+            action->deleteLater();
+        }
+        menu->setEnabled(!menu->actions().isEmpty());
+    }
+}
+
+void CqvPreviewUI::closeFrameDocksForReplacement()
+{
+    CqvScanFrame* frame = getFrontFrame();
+    if (!frame) return;
+    const QStringList kept {QStringLiteral("Picture settings"), QStringLiteral("Tonaquist")};
+    // Collected first: closing takes the dock out of the list being read.
+    QList<QWidget*> closing;
+    for (const QString& name : frame->getDockWidgetContainer().getOpenDialogNames())
+        if (!kept.contains(name))
+            if (auto* dock = qobject_cast<QWidget*>(frame->getDockWidget(name))) closing.append(dock);
+    for (QWidget* dock : closing) dock->close();
+}
+
+void CqvPreviewUI::startWorkerThread(QObject* worker, const char* startSlot, const char* finishedSignal)
+{
+    auto* thread = new QThread;
+    worker->moveToThread(thread);
+    connect(thread, SIGNAL(started()), worker, startSlot);
+    connect(worker, finishedSignal, thread, SLOT(quit()));
+    connect(worker, finishedSignal, worker, SLOT(deleteLater()));
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    // The window waits for these threads before it goes: the workers hold its flag's address
+    // and a frame-set saver reads the window's frames.
+    mXmlThreads.removeAll(QPointer<QThread>());
+    mXmlThreads.append(QPointer<QThread>(thread));
+    thread->start(QThread::InheritPriority);
+}
+
+// ---- naming and saving ----
+
+bool CqvPreviewUI::askSettingName(bool isSet, QString& name, bool& existed, bool askOverwrite, bool isFrameSet)
+{
+    QString title, label, overwrite;
+    if (isSet && isFrameSet) {
+        title = tr("Save current frame set", "Title of save current frame set");
+        label = tr("Frame set title:", "Save frame set label");
+        overwrite = tr("A frame set with this name does already exist. Overwrite?");
+    } else if (isSet) {
+        title = tr("Save current Job", "Title of save current Job");
+        label = tr("Please enter a name for the current Job:", "Save Job label");
+        overwrite = tr("A Job with this name does already exist. Overwrite?");
+    } else {
+        title = tr("Save current frame settings", "Title of save current frame setting");
+        label = tr("Frame setting title:", "Save frame settings label");
+        overwrite = tr("Frame settings with this name do already exist. Overwrite?");
+    }
+    for (;;) {
+        QStringList existing;
+        if (QMenu* menu = isSet ? mLoadFrameSetMenu.get() : mLoadFrameSettingsMenu.get())
+            for (const QAction* action : menu->actions()) existing << action->text();
+        if (name.isEmpty()) {
+            CqvInputDialog dialog(title, label);
+            setEditableComboItems(&dialog, QStringList(QString()) + existing);
+            if (dialog.exec() != QDialog::Accepted) return false;
+            name = dialog.textValue();
+            if (name.isEmpty()) continue;
+        }
+        existed = false;
+        if (existing.contains(name)) {
+            if (askOverwrite
+                && !showQuestionBox(nullptr, tr("Question"), overwrite, QString(), tr("Yes"), tr("No"), QString()))
+                return false;
+            existed = true;
+        }
+        // The rule holds for new names; a stored name from an older file stays usable as it is.
+        if (!existed && !isValidSettingName(name)) {
+            showMessageBox(nullptr, QString(), tr("This is not a valid name.\nPlease use only A-Z, a-z, 0-9 and _."),
+                QString(), QLatin1String(kWarningIconPath));
+            name.clear();
+            continue;
+        }
+        return true;
+    }
+}
+
+CqvScanFrame* CqvPreviewUI::createReducedScanFrameForSettingsSaving()
+{
+    CqvScanFrame* current = getFrontFrame();
+    if (!current) return nullptr;
+    if (!current->getControl()) {
+        qvDebug("CqvPreviewUI::createReducedScanFrameForSettingsSaving: Could not get process and filter list!");
+        auto* bare = new CqvScanFrame(*current, false);
+        bare->setParent(nullptr);
+        bare->setPreviewArea(nullptr);
+        return bare;
+    }
+    // The copy holds the current frame's lists and black list on a control of its own and
+    // belongs to no preview area; the saver deletes it on its own thread, so it has no parent.
+    CqvScanFrame* reduced = CqvScanFrame::createCopy(*current, false);
+    reduced->setParent(nullptr);
+    if (!reduced->getControl())
+        qvDebug("CqvPreviewUI::createReducedScanFrameForSettingsSaving : Error: Could not set process and filter list!");
+    else
+        reduced->removeFiltersInactive();
+    return reduced;
+}
+
+void CqvPreviewUI::saveFrameSettings(bool isSet, bool isNew, bool askOverwrite, QString name, bool isFrameSet)
+{
+    bool existed = false;
+    if (!askSettingName(isSet, name, existed, askOverwrite, isFrameSet)) return;
+    QApplication::setOverrideCursor(getCursor(kBusyCursor, 0));
+    const bool imageFiles = NqvSystem::isImageFileMode();
+    if (!imageFiles && isSet && mJobManagerUI) mJobManagerUI->beginJobSaving();
+
+    QList<CqvScanFrame*> frames;
+    if (!isSet) {
+        if (CqvScanFrame* reduced = createReducedScanFrameForSettingsSaving()) frames << reduced;
+    } else if (CqvPreviewArea* area = previewArea()) {
+        for (int i = 0; i < int(area->getScanFrameCount()); ++i)
+            if (CqvScanFrame* frame = area->getScanFrame(i)) frames << frame;
+    }
+    if (!existed) {
+        const std::vector<QMenu*> menus = isSet
+            ? std::vector<QMenu*> {mLoadFrameSetMenu.get(), mDeleteFrameSetMenu.get(), mLoadJobMenu.get(),
+                  mDeleteJobMenu.get()}
+            : std::vector<QMenu*> {mLoadFrameSettingsMenu.get(), mDeleteFrameSettingsMenu.get()};
+        for (QMenu* menu : menus) {
+            if (!menu) continue;
+            menu->addAction(name);
+            menu->setEnabled(true);
+        }
+    }
+    mXmlWorkGoesOn = true;
+    // Only a name this save added to the menus counts as new: a failed save of an existing
+    // name must not take that name's entries out of the menus.
+    auto* saver = new CqvXMLFrameSettingsSaver(isSet, name, &mXmlWorkGoesOn, existed, frames, isNew && !existed);
+    connect(saver, &CqvXMLFrameSettingsSaver::signalSavingSuccess, this, &CqvPreviewUI::slotFrameSettingSavingFinished);
+    startWorkerThread(saver, SLOT(slotStartSaving()), SIGNAL(signalSavingFinished()));
+}
+
+void CqvPreviewUI::saveFrameSetNamed(QString name, bool isFrameSet)
+{
+    const bool asked = name == kUntitled;
+    if (asked) name.clear();
+    saveFrameSettings(true, asked, asked, name, isFrameSet);
+}
+
+void CqvPreviewUI::slotSaveFrameSettings()
+{
+    // Without a current frame there are no settings to store.
+    if (!getFrontFrame()) return;
+    saveFrameSettings(false, true, true, QString(), false);
+}
+
+void CqvPreviewUI::slotSaveFrameSet()
+{
+    const bool isFrameSet = sender() == mUi.actionFrameSaveSet;
+    const QString name = NqvSystem::isImageFileMode() ? kUntitled : frameList().currentJobName();
+    saveFrameSetNamed(name, isFrameSet);
+}
+
+void CqvPreviewUI::slotSaveFrameSetAs()
+{
+    saveFrameSetNamed(kUntitled, sender() == mUi.actionFrameSaveSetAs);
+}
+
+void CqvPreviewUI::slotFrameSettingSavingFinished(
+    bool success, bool isFrameSetSaver, bool isFrameSettingNew, QString settingName)
+{
+    const bool cancelled = !mXmlWorkGoesOn.load();
+    if (!NqvSystem::isImageFileMode() && !cancelled && success && isFrameSetSaver)
+        frameList().renameCurrentJob(settingName);
+    if ((cancelled || !success) && isFrameSettingNew) {
+        if (isFrameSetSaver)
+            removeNamedEntry(settingName,
+                {mLoadFrameSetMenu.get(), mLoadJobMenu.get(), mDeleteFrameSetMenu.get(), mDeleteJobMenu.get()});
+        else
+            removeNamedEntry(settingName, {mLoadFrameSettingsMenu.get(), mDeleteFrameSettingsMenu.get()});
+    }
+    if (mJobManagerUI) {
+        mJobManagerUI->endJobFileAction();
+        if (isFrameSettingNew) {
+            mJobManagerUI->updateJobNameDisplay();
+            mJobManagerUI->setJobMenus(mJobsMenu.get(), mLoadJobMenu.get());
+        }
+    }
+    mXmlWorkGoesOn = false;
+    QApplication::restoreOverrideCursor();
+    if (mNewSetPending) {
+        mNewSetPending = false;
+        startNewFrameSet();
+    }
+}
+
+// ---- loading ----
+
+void CqvPreviewUI::slotLoadFrameSet(QAction* action)
+{
+    if (!action) return;
+    mXmlWorkGoesOn = true;
+    mFrameSetLoadName = action->text();
+    auto* loader = new CqvXMLFrameSettingLoader(mFrameSetLoadName, &mXmlWorkGoesOn);
+    connect(loader, &CqvXMLLoader::signalXMLFileReadingFinished, this,
+        &CqvPreviewUI::slotFrameSettingXMLFileReadingFinished);
+    connect(loader, &CqvXMLFrameSettingLoader::signalNewScanFrameData, this,
+        qOverload<CqvXmlElement>(&CqvPreviewUI::slotCreateNewScanFrame));
+    connect(loader, &CqvXMLLoader::signalLoadingFinished, this, &CqvPreviewUI::slotFrameSettingLoadingFinished);
+    connect(this, &CqvPreviewUI::signalCreateNextScanFrame, loader, &CqvXMLLoader::slotCreateNextScanFrame);
+    startWorkerThread(loader, SLOT(slotStartLoading()), SIGNAL(signalLoadingFinished()));
+    options().setLoadingFromFile(true);
+    QApplication::setOverrideCursor(getCursor(kBusyCursor, 0));
+    if (mJobManagerUI) mJobManagerUI->beginJobLoading();
+}
+
+void CqvPreviewUI::slotFrameSettingXMLFileReadingFinished(int nrScanFrames)
+{
+    CqvPreviewArea* area = previewArea();
+    if (nrScanFrames > 0) {
+        if (qobject_cast<CqvXMLLoader*>(sender()) && !NqvSystem::isImageFileMode())
+            frameList().setCurrentJobName(mFrameSetLoadName);
+        if (mJobManagerUI) mJobManagerUI->updateJobNameDisplay();
+        // The stored frames replace every frame of the preview.
+        if (area) area->deleteAllScanFrames(true);
+    } else if (mXmlWorkGoesOn.load() && area) {
+        area->slotResetToDefaultScanFrames();
+    }
+}
+
+void CqvPreviewUI::slotCreateNewScanFrame(CqvXmlElement scanFrameXML)
+{
+    CqvPreviewArea* area = previewArea();
+    if (CqvScanFrame* frame = area ? createScanFrameFromXml(&scanFrameXML) : nullptr) {
+        area->addScanFrame(frame, false);
+        frame->slotNoOutBitmap();
+        area->performTonaquistAutoOnFrontFrame();
+        frame->slotRequestUpdateOutBitmap(frame->getPixelRect(true));
+    }
+    emit signalCreateNextScanFrame();
+}
+
+void CqvPreviewUI::slotFrameSettingLoadingFinished()
+{
+    mXmlWorkGoesOn = false;
+    // Frames made from now on are new ones again; the running workflow wizard keeps the flag.
+    options().setLoadingFromFile(CqvSingleton<CqvRWSOptions>::instance().isActive());
+    if (CqvPreviewArea* area = previewArea()) restoreFrameDialogs(area->getFrontFrame());
+    QApplication::restoreOverrideCursor();
+    if (mJobManagerUI) {
+        mJobManagerUI->updateJobNameDisplay();
+        mJobManagerUI->endJobFileAction();
+    }
+}
+
+void CqvPreviewUI::slotLoadFrameSettings(QAction* action)
+{
+    CqvScanFrame* current = getFrontFrame();
+    CqvPreviewArea* area = previewArea();
+    if (!current || !action || !area) return;
+    QList<CqvScanFrame*> frames;
+    CqvXmlFrameSettings document(false, nullptr);
+    document.loadFrameSet(action->text(), current->getAreaInches(), frames);
+    if (frames.isEmpty()) return;
+    CqvScanFrame* frame = frames.first();
+    closeFrameDocksForReplacement();
+    area->slotDeleteFrontScanFrame();
+    area->addScanFrame(frame, false);
+    frame->slotRequestUpdateOutBitmap(frame->getPixelRect(true));
+    area->performTonaquistAutoOnFrontFrame();
+    restoreFrameDialogs(frame);
+}
+
+// ---- deleting ----
+
+void CqvPreviewUI::removeStoredEntry(bool frameSets, const QString& name)
+{
+    CqvXmlFrameSettings document(frameSets, nullptr);
+    if (!document.removeEntries(name)) return;
+    // Written beside the old file and renamed over it: a failed write leaves the old file whole.
+    const QString path = CqvXmlFrameSettings::filePath(frameSets);
+    const QByteArray bytes = document.fileText().toQString().toUtf8();
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) return;
+    qvDebug(QStringLiteral("CqvPreviewUI::removeStoredEntry : Error: cannot write <%1>: %2").arg(path, file.errorString()));
+    file.cancelWriting();
+}
+
+void CqvPreviewUI::slotDeleteFrameSet(QAction* action)
+{
+    if (!action) return;
+    const QString name = action->text();
+    const bool fromFrameSetMenu = sender() == mDeleteFrameSetMenu.get();
+    const QString title = fromFrameSetMenu ? tr("Delete frame set?") : tr("Delete Job?");
+    const QString question = fromFrameSetMenu ? tr("Do you really want to delete this frame set?")
+                                              : tr("Do you really want to delete this Job?");
+    if (!showQuestionBox(mDocumentWindow, title, question + QStringLiteral(" (<b>") + name + QStringLiteral("</b>)"),
+            QString(), tr("Yes"), tr("No"), QString()))
+        return;
+    removeNamedEntry(name, {mLoadFrameSetMenu.get(), mLoadJobMenu.get(), mDeleteFrameSetMenu.get(), mDeleteJobMenu.get()});
+    if (!NqvSystem::isImageFileMode() && mJobManagerUI) mJobManagerUI->setJobMenus(mJobsMenu.get(), mLoadJobMenu.get());
+    CqvGlobalFrameList& list = frameList();
+    if (name == list.currentJobName()) {
+        list.renameCurrentJob(kUntitled);
+        list.setCurrentJobName(kUntitled);
+        if (mJobManagerUI) mJobManagerUI->updateJobNameDisplay();
+    }
+    removeStoredEntry(true, name);
+}
+
+void CqvPreviewUI::slotDeleteFrameSettings(QAction* action)
+{
+    if (!action) return;
+    const QString name = action->text();
+    removeNamedEntry(name, {mLoadFrameSettingsMenu.get(), mDeleteFrameSettingsMenu.get()});
+    removeStoredEntry(false, name);
+}
+
+// ---- new set, reset and copy ----
+
+void CqvPreviewUI::slotNewFrameSet()
+{
+    if (frameList().currentJobName() != kUntitled) {
+        const bool frameSet = sender() == mUi.actionFrameNewSet;
+        const QString title = frameSet ? tr("Save current frame set?") : tr("Save current Job?");
+        const QString question =
+            frameSet ? tr("Do you want to save the current frame set?") : tr("Do you want to save current Job?");
+        if (showQuestionBox(mDocumentWindow, title, question, QString(), tr("Yes"), tr("No"), QString())) {
+            mNewSetPending = true;
+            slotSaveFrameSet();
+            // No save started (its name dialog was cancelled): the command ends, and the flag
+            // must not start a new set at some later, unrelated save.
+            if (!mXmlWorkGoesOn.load()) {
+                mNewSetPending = false;
+                return;
+            }
+        }
+    }
+    if (!mNewSetPending) startNewFrameSet();
+}
+
+void CqvPreviewUI::startNewFrameSet()
+{
+    frameList().setCurrentJobName(kUntitled);
+    if (CqvPreviewArea* area = previewArea()) area->slotResetAll();
+    if (mJobManagerUI) mJobManagerUI->updateJobNameDisplay();
+}
+
+void CqvPreviewUI::slotResetFrame()
+{
+    CqvScanFrame* frame = getFrontFrame();
+    if (!frame) return;
+    closeFrameDocksForReplacement();
+    resetFrameFilters();
+    if (CqvPreviewArea* area = previewArea()) {
+        area->resetAllMasks();
+        area->getDensitometer()->slotResetOutputRotationButtons();
+        area->drawScanFrames(false, false);
+        if (CqvScanFrame* front = area->getFrontFrame()) front->clearHistory();
+    }
+}
+
+void CqvPreviewUI::slotCopyToAllFrames()
+{
+    CqvScanFrame* current = getFrontFrame();
+    if (!current) return;
+    saveDockStates(current);
+    CqvPreviewArea* area = previewArea();
+    if (area)
+        for (int i = 0; i < int(area->getScanFrameCount()); ++i) {
+            CqvScanFrame* frame = area->getScanFrame(i);
+            if (frame && frame != current) frame->copySettingsFrom(current, SqvCopySettingsOptions(), true, false);
+        }
+    if (!copiesReachJobList()) return;
+    CqvGlobalFrameList& list = frameList();
+    SqvCopySettingsOptions jobOptions;
+    // The job list's other images keep their own IPTC record and output settings.
+    if (NqvSystem::isImageFileMode()) jobOptions.copyOutputSettings = false;
+    const int currentEntry = area ? area->getGlobalFrameListIndex(current) : -3;
+    for (int i = 0; i < list.entryCount(); ++i) {
+        CqvScanFrame* frame = list.scanFrameOfEntry(i);
+        if (!frame || frame == current || i == currentEntry) continue;
+        frame->copySettingsFrom(current, jobOptions, true, false);
+        list.updateEntryThumbnail(i);
+    }
+}
+
+void CqvPreviewUI::slotSetCopyActionEnabled()
+{
+    if (!mUi.actionCopyToAllFrames) return;
+    CqvPreviewArea* area = previewArea();
+    bool severalFrames = area && area->getScanFrameCount() > 1;
+    if (!severalFrames && copiesReachJobList()) severalFrames = frameList().sourceCount() > 1;
+    mUi.actionCopyToAllFrames->setEnabled(severalFrames);
+}
+
+// ---- hot-folder preset ----
+
+QFileInfo CqvPreviewUI::askHotFolderPresetFile()
+{
+    for (;;) {
+        CqvInputDialog dialog(tr("Export current frame setting as HotFolder preset", "Title of save current frame setting"),
+            tr("HotFolder preset name:", "Save hot folder settings label"));
+        dialog.setInputMode(QInputDialog::TextInput);
+        // The name becomes a file name of the preset folder.
+        if (auto* edit = dialog.findChild<QLineEdit*>()) edit->setValidator(new CqvFileNameValidator(edit));
+        if (dialog.exec() != QDialog::Accepted) return QFileInfo();
+        const QString name = dialog.textValue();
+        if (name.isEmpty()) continue;
+        // A name that would not be a single file of the preset folder is refused (logged).
+        const QString path = CqvXmlProcessingSettings::presetFilePath(name);
+        if (path.isEmpty()) continue;
+        const QFileInfo info(path);
+        if (info.exists()
+            && !showQuestionBox(nullptr, tr("Question"), tr("Kelvara settings with this name do already exist. Overwrite?"),
+                QString(), tr("Yes"), tr("No"), QString()))
+            continue;
+        return info;
+    }
+}
+
+void CqvPreviewUI::slotSaveHotFolderSettings()
+{
+    const QFileInfo target = askHotFolderPresetFile();
+    if (target.fileName().isEmpty()) return;
+    // The new preset replaces the old file by a rename, which does not ask about the old file's
+    // own protection; a file the user cannot write to is kept and reported as one that could
+    // not be removed.
+    if (target.exists()) {
+        QFile old(target.absoluteFilePath());
+        if (!old.open(QIODevice::ReadWrite | QIODevice::Append)) {
+            showMessageBox(nullptr, QObject::tr("Warning"),
+                tr("Failed to remove file", "Removing a file from local file system failed"),
+                tr("Removing the existing file %1 failed with error message: %2")
+                    .arg(target.absoluteFilePath(), old.errorString()),
+                QLatin1String(kWarningIconPath));
+            return;
+        }
+    }
+    CqvScanFrame* frame = getFrontFrame();
+    CqvControl* control = frame ? frame->getControl() : nullptr;
+    if (!control) return;
+    SqvProcessParameters parameters;
+    control->getProcessListAndFilters(parameters.processList, parameters.filterList, true, false, false);
+    // In image-file mode the export is offered before the colour server ever made its folder.
+    QDir().mkpath(target.absolutePath());
+    // The preset store leaves out the display and proof steps of colour management.
+    QString name = target.fileName();
+    name.chop(4);
+    if (CqvXmlProcessingSettings::savePreset(name, parameters)) requestKelvaraReload();
+}
+
+void CqvPreviewUI::requestKelvaraReload()
+{
+    auto* connector = new CqvApplicationClientConnector(QStringLiteral("QVKelvara"), this);
+    if (connector->isConnected())
+        connector->sendMessage(QStringLiteral("--showAndReload"));
+    else
+        delete connector;
+}

@@ -1,0 +1,200 @@
+// The window follows the preview's front frame: its docks, its scan type and film type on the
+// mode buttons, the filter commands it allows and the dock area's scroll position; the
+// orientation icon, the light table's hold on the controls and the floater's small slots.
+#include "Base/qvActionModes.h"
+#include "Base/qvLogFile.h"
+#include "Image/qvColorMode.h"
+#include "Options/qvRWSOptions.h"
+#include "OptionsDialog/qvFilterInterfaceOptions.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewManager.h"
+#include "Scan/qvLightTableLink.h"
+#include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameInfo.h"
+#include "Window/qvDockWidget.h"
+#include "Window/qvDocumentWindow.h"
+#include "Window/qvMainFloater.h"
+#include "Window/qvPreviewUI.h"
+#include "Window/qvScrollableFilterToolBar.h"
+
+#include <QtGui/QIcon>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QActionGroup>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QUndoGroup>
+
+void CqvPreviewUI::connectFrameSlots()
+{
+    if (mMainFloater)
+        connect(mMainFloater, &CqvMainFloater::signalScrollBarMoved, this, &CqvPreviewUI::slotScrollBarMoved,
+            Qt::UniqueConnection);
+}
+
+void CqvPreviewUI::slotScanFrameChanged(CqvScanFrame* const frame)
+{
+    if (mMainFloater)
+        if (const CqvPreviewManager* manager = previewManager(); manager && manager->isUserInterfaceShown())
+            mMainFloater->updateScrollAnimationDuration();
+    if (CqvScanFrame* previous = getFrontFrame()) {
+        saveDockStates(previous);
+        // A frame at the back asks for no filter commands of the window.
+        if (previous != frame) {
+            disconnect(previous, &CqvScanFrame::signalTriggerAction, this, &CqvPreviewUI::slotTriggerAction);
+            disconnect(previous, &CqvScanFrame::signalProcessListAndFiltersChanged, this,
+                &CqvPreviewUI::slotSyncFilterActionButtons);
+        }
+    }
+    if (!frame) {
+        qvDebug("CqvPreviewUI::slotScanFrameChanged: Error: Given pointer is set to zero!");
+        return;
+    }
+    const bool wizard = CqvSingleton<CqvRWSOptions>::instance().isActive();
+    mFrontFrame = frame;
+    if (!wizard) restoreFrameDialogs(frame);
+    showFrontFrameDocksOnly();
+    // Connected again below, once the buttons show the frame.
+    disconnect(frame, &CqvScanFrame::signalProcessListAndFiltersChanged, this, &CqvPreviewUI::slotSyncFilterActionButtons);
+
+    const int colorMode = frame->getColorMode();
+    const int channels = colorMode == EqvColorMode_Gray || colorMode == EqvColorMode_GrayIR ? 1 : 3;
+    if (mColorModeToolButton) setScanType(channels, frame->getBitDepth(), frame->getHdrMode(), frame->isWithIR());
+    if (mPosNegToolButton)
+        setPosNeg(frame->getFilmType() == CqvScanFrameInfo::kFilmNegative,
+            frame->getFilmType() == CqvScanFrameInfo::kFilmKodachrome);
+    syncFilterActions();
+    syncColorCorrectionActions();
+    if (mCapabilities.multipleExposure) slotUpdateDeepstackAction();
+
+    if (toolButtonOfAction(mUi.actionFocusNone)) {
+        updateFocusButton();
+        // An autofocus frame without a point of its own focuses on its centre.
+        const SqvFocusInfo& focus = frame->getFocusInfo();
+        if (focus.doAutoFocus == 1 && focus.autoFocusX == 0.0 && focus.autoFocusY == 0.0)
+            frame->setAutoFocusToCentre(1, false);
+    }
+    updateInputProfileStatus();
+    slotSyncFilterActionButtons();
+    connect(frame, &CqvScanFrame::signalProcessListAndFiltersChanged, this, &CqvPreviewUI::slotSyncFilterActionButtons,
+        Qt::UniqueConnection);
+    connect(frame, &CqvScanFrame::signalTriggerAction, this, &CqvPreviewUI::slotTriggerAction, Qt::UniqueConnection);
+
+    if (mMainFloater) {
+        mMainFloater->setScrollPosition(frame->getDockScrollPosition());
+        mMainFloater->unmarkAllDockWidgets();
+    }
+    // The wizard keeps its chosen colour mode: a frame in another one is switched to it.
+    if (wizard && colorModeFromFormat(channels, frame->getBitDepth(), frame->getHdrMode(), frame->isWithIR())
+            != mCurrentWorkflowColorMode)
+        if (QAction* action = findColorModeAction(mCurrentWorkflowColorMode)) action->activate(QAction::Trigger);
+    emit signalFrontFrameChanged(frame);
+}
+
+void CqvPreviewUI::slotScanFrameDeleted(CqvScanFrame* const frame)
+{
+    if (!frame) return;
+    // Collected first: every close takes its dock out of the list being read.
+    QList<QWidget*> docks;
+    for (const QString& name : frame->getDockWidgetContainer().getOpenDialogNames())
+        if (auto* dock = qobject_cast<QWidget*>(frame->getDockWidget(name))) docks.append(dock);
+    for (QWidget* dock : docks) dock->close();
+    if (getFrontFrame() == frame) mFrontFrame = nullptr;
+}
+
+void CqvPreviewUI::slotScrollBarMoved(int value)
+{
+    if (CqvScanFrame* frame = getFrontFrame()) frame->setDockScrollPosition(value);
+}
+
+void CqvPreviewUI::slotApplicationActivationChanged(bool isActive)
+{
+    if (mMainFloater) mMainFloater->setVisible(isActive);
+}
+
+void CqvPreviewUI::updateOrientationIcon()
+{
+    slotSyncOrientButtonWithPreviewArea();
+}
+
+void CqvPreviewUI::syncWithLightTable()
+{
+    const bool shown = CqvLightTableLink::isShown();
+    const bool free = !shown;
+    if (mDocumentWindow) mDocumentWindow->toggleZRX();
+    if (mMainFloater) {
+        QList<QWidget*> toolBarExceptions;
+        if (QToolButton* jobs = toolButtonOfAction(getJobManagerAction())) toolBarExceptions.append(jobs);
+        QList<QWidget*> panelExceptions;
+        QList<QDockWidget*> keptDocks;
+        if (mStatusDock) {
+            panelExceptions.append(mStatusDock);
+            keptDocks.append(mStatusDock);
+        }
+        mMainFloater->setLightTableMode(panelExceptions, keptDocks, toolBarExceptions);
+    }
+
+    // The light-table button itself stays; the open command belongs to both views.
+    if (QToolBar* workflow = mMainFloater ? mMainFloater->findChild<QToolBar*>(QStringLiteral("doc_workflow_TBR")) : nullptr) {
+        for (QAction* action : workflow->actions()) {
+            if (action == mUi.actionZRX || action == mUi.actionOpen) continue;
+            action->setEnabled(free);
+            if (!mAutoGroup || action->actionGroup() != mAutoGroup) continue;
+            for (QAction* automatic : mAutoGroup->actions()) automatic->setEnabled(free);
+            // The automatic on the bar wears its preset's picture; a preset without one keeps its own.
+            const QIcon preset = CqvFilterInterfaceOptions::imageAutomaticsIcon(action->data().toUInt());
+            if (!preset.isNull()) action->setIcon(preset);
+        }
+    }
+    for (QAction* action : {mUi.actionPrescanStart, mUi.actionScanStartBatch, mUi.actionFrameSaveSet,
+             mUi.actionFrameDuplicate, mUi.actionIPTC_dialog, mUi.actionFindAllFrames, mUi.actionFindFramesSlide,
+             mUi.actionFindFramesFilmstrip, mUi.actionFindFramesSlide6x45, mUi.actionFindFramesSlide6x6,
+             mUi.actionFindFramesSlide6x7, mUi.actionFindFramesSlideHolder, mUi.actionFindFramesFilmstripHolder,
+             mUi.actionFindFramesDia4x5iHolder, mUi.actionFindFramesSlide6cmHolder, mUi.actionSoftProofToggle,
+             mUi.actionShowMasksToggle, mUi.actionWorkflowActivate, mUi.actionSelectNextScanframe,
+             mUi.actionSelectPreviousScanframe, mUi.actionSaveAsHotFolderSettings})
+        if (action) action->setEnabled(free);
+
+    // Enabling a group gives the auto button back its action's picture; it keeps the one it shows.
+    QToolButton* autoButton = toolButtonOfAction(mUi.actionAutoCCR);
+    const QIcon autoIcon = autoButton ? autoButton->icon() : QIcon();
+    for (const char* name : {"actiongrpauto", "actiongrpmanpip", "actiongrpposneg", "actiongrporientation",
+             "actiongrpframe", "actiongrpcmode", "actiongrpfocus", "actiongrpit8"})
+        if (QActionGroup* group = findActionGroup(QLatin1String(name))) group->setEnabled(free);
+    if (autoButton) autoButton->setIcon(autoIcon);
+
+    for (QMenu* menu : {mLoadFrameSettingsMenu.get(), mDeleteFrameSettingsMenu.get(), mLoadFrameSetMenu.get(),
+             mDeleteFrameSetMenu.get()})
+        if (menu) menu->setEnabled(free);
+    if (QMenu* window = mMainFloater ? mMainFloater->findChild<QMenu*>(QStringLiteral("main_menuWindow_MNU")) : nullptr)
+        window->setEnabled(free);
+
+    if (mFrameToolButton) mFrameToolButton->setEnabled(free);
+    CqvScrollableFilterToolBar* filterBar = filterToolBar();
+    QToolButton* zoomButton = filterBar ? filterBar->toolButtonByName(QStringLiteral("doc_zoom_TBN")) : nullptr;
+    const QString zoomText = zoomButton ? zoomButton->text() : QString();
+    CqvScanFrame* frame = getFrontFrame();
+    if (shown) {
+        mUi.actionPrescanZoom->setEnabled(false);
+        mUi.actionPrescanZoomOut->setEnabled(false);
+        for (QUndoStack* stack : mUndoGroup->stacks()) mUndoGroup->removeStack(stack);
+        mUndoGroup->setActiveStack(nullptr);
+    } else {
+        enableZoomActions();
+        if (frame) {
+            mUndoGroup->addStack(frame->getUndoStack());
+            mUndoGroup->setActiveStack(frame->getUndoStack());
+        }
+    }
+    if (zoomButton) {
+        zoomButton->setEnabled(zoomButton->defaultAction() && zoomButton->defaultAction()->isEnabled());
+        zoomButton->setText(zoomText);
+    }
+
+    if (!shown) {
+        syncFilterActions();
+        syncColorCorrectionActions();
+        slotSyncFilterActionButtons();
+        syncGradationDialogs();
+    }
+}

@@ -1,0 +1,22 @@
+// The window's part in the front frame's history: docks the user opens are recorded there.
+#include "Window/qvPreviewUI.h"
+
+#include "Preview/qvPreviewArea.h"
+#include "Scan/qvScanFrame.h"
+#include "Window/qvDockWidget.h"
+
+void CqvPreviewUI::recordDockOpening(CqvScanFrame* frame, CqvDockWidget* dock, const QString& title)
+{
+    // Restored, reopened and requested docks leave no history entry.
+    if (!mDockOpenedByUser || !frame || !dock) return;
+    CqvPreviewArea* area = previewArea();
+    const int name = frame->getFilterNameFromDockWidget(dock);
+    const bool listed = area && area->historyContainsFilterName(name);
+    if (!listed) {
+        frame->recordOpenDockWidget(dock, title, 0);
+    } else if (frame->getHistoryCommandCount(name) == 0) {
+        // The filter's entries were switched off; opening its dock switches them on again.
+        dock->setAutoActivateSuppressed(true);
+        area->historySwitchOnFilterName(name);
+    }
+}

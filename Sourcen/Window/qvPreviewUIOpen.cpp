@@ -1,0 +1,406 @@
+// Opening stored image files in the scanning window: the file dialog, lists of paths with
+// their progress and failure report, dropped URLs and the five recent-image actions.
+#include "Window/qvPreviewUI.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvSingleton.h"
+#include "Base/qvSystem.h"
+#include "Jobs/qvGlobalFrameList.h"
+#include "Jobs/qvJobManagerUI.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewWidget.h"
+#include "Window/qvDocumentWindow.h"
+#include "Dialog/qvGuiHelpers.h"
+#include "Window/qvMainFloater.h"
+#include "Jobs/qvXMLSessionModifier.h"
+#include "Jobs/qvXmlSession.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
+#include "Scan/qvLightTableLink.h"
+#include "Widgets/qvMovingFadeoutWidget.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QMimeData>
+#include <QtCore/QRegExp>
+#include <QtCore/QSettings>
+#include <QtCore/QThread>
+#include <QtGui/QDropEvent>
+#include <QtWidgets/QAction>
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProgressDialog>
+#include <QtWidgets/QToolButton>
+
+namespace {
+
+constexpr int kRecentCount = 5;
+constexpr int kMaxFolderDepth = 32;
+constexpr int kMaxFolderFiles = 10000;
+const char kRecentKey[] = "recentlyOpenedImages";
+
+CqvFilterOptions& filterOptions()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+bool isImageFileName(const QString& name)
+{
+    static const QRegExp pattern(QStringLiteral(".*\\.(tiff|tif|jpg|jpeg|jp2|jpf|dng)$"));
+    return pattern.exactMatch(name.toLower());
+}
+
+bool isExistingFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && info.isFile();
+}
+
+// One dropped folder: its own image files by name ignoring case, then its subfolders depth
+// first. The walk follows no links and stops, with one log line, below 32 levels or at 10,000
+// files; `stopped` carries that end through the recursion.
+void collectFolder(const QString& path, int depth, QStringList& result, bool& stopped)
+{
+    if (stopped) return;
+    if (depth > kMaxFolderDepth) {
+        qvDebug("CqvPreviewUI::imageFilesFromUrls: folder walk stopped below %d levels", kMaxFolderDepth);
+        stopped = true;
+        return;
+    }
+    QDir folder(path);
+    folder.setNameFilters({QStringLiteral("*.tiff"), QStringLiteral("*.tif"), QStringLiteral("*.jpg"),
+        QStringLiteral("*.jpeg"), QStringLiteral("*.jp2"), QStringLiteral("*.jpf"), QStringLiteral("*.dng")});
+    folder.setFilter(QDir::Files | QDir::NoSymLinks);
+    folder.setSorting(QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& entry : folder.entryInfoList()) {
+        if (!isImageFileName(entry.fileName())) continue;
+        if (result.size() >= kMaxFolderFiles) {
+            qvDebug("CqvPreviewUI::imageFilesFromUrls: folder walk stopped at %d files", kMaxFolderFiles);
+            stopped = true;
+            return;
+        }
+        result << entry.absoluteFilePath();
+    }
+    folder.setNameFilters({});
+    folder.setFilter(QDir::AllDirs | QDir::NoSymLinks | QDir::NoDot | QDir::NoDotDot);
+    for (const QFileInfo& sub : folder.entryInfoList()) {
+        collectFolder(sub.absoluteFilePath(), depth + 1, result, stopped);
+        if (stopped) return;
+    }
+}
+
+// The document window's preview widget: the area's when it has one, else the one the document
+// window built.
+QWidget* documentPreview(CqvPreviewArea* area, QWidget* documentWindow)
+{
+    if (QWidget* widget = area ? static_cast<QWidget*>(area->getPreviewWidget()) : nullptr) return widget;
+    return documentWindow ? documentWindow->findChild<CqvPreviewWidget*>(QStringLiteral("document_preview_WDG")) : nullptr;
+}
+
+} // namespace
+
+void CqvPreviewUI::connectOpenActions()
+{
+    connect(mUi.actionOpen, &QAction::triggered, this, &CqvPreviewUI::slotOpen, Qt::UniqueConnection);
+    if (NqvSystem::isImageFileMode())
+        connect(mUi.actionOriginalFile, &QAction::triggered, this, &CqvPreviewUI::slotOpen, Qt::UniqueConnection);
+    for (QAction* recent : mRecentImageActions)
+        connect(recent, &QAction::triggered, this, &CqvPreviewUI::slotOpenRecent, Qt::UniqueConnection);
+    updateRecentActions();
+    connect(&filterOptions(), &CqvFilterOptions::signalQuorraRAWAllowedChanged, this,
+        &CqvPreviewUI::slotQuorraRAWAllowedChanged, Qt::UniqueConnection);
+    slotQuorraRAWAllowedChanged();
+    connect(mUi.actionZRX, &QAction::triggered, this, &CqvPreviewUI::slotZRXPressed, Qt::UniqueConnection);
+    if (CqvLightTableLink* lightTable = CqvLightTableLink::current()) {
+        lightTable->setToggleAction(mUi.actionZRX);
+        if (QObject* source = lightTable->signalSource()) {
+            connect(source, SIGNAL(signalToggleZRX()), this, SLOT(slotToggleZRX()), Qt::UniqueConnection);
+            connect(source, SIGNAL(signalOpenFileList(QStringList)), this,
+                SLOT(slotOpenFileListHDRFromZRX(QStringList)),
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        }
+    }
+    // The light table's grid opens dragged-out files as job-manager entries.
+    if (mDocumentWindow)
+        for (QObject* view : mDocumentWindow->findChildren<QObject*>())
+            if (view->metaObject()->indexOfSignal("signalOpenFileInfosInJobManager(QList<QUrl>)") >= 0)
+                connect(view, SIGNAL(signalOpenFileInfosInJobManager(QList<QUrl>)), this,
+                    SLOT(slotOpenURLlistHDR(QList<QUrl>)), Qt::UniqueConnection);
+    if (QWidget* widget = documentPreview(previewArea(), mDocumentWindow)) {
+        widget->setAcceptDrops(true);
+        widget->installEventFilter(this);
+    }
+}
+
+bool CqvPreviewUI::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QObject::eventFilter(watched, event);
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (!drop->mimeData() || !drop->mimeData()->hasUrls()) return QObject::eventFilter(watched, event);
+    drop->acceptProposedAction();
+    if (type == QEvent::Drop) {
+        // The progress and failure dialogs are modal: they must not run inside the drop.
+        const QList<QUrl> urls = drop->mimeData()->urls();
+        QMetaObject::invokeMethod(this, [this, urls] { slotOpenURLlistHDR(urls); }, Qt::QueuedConnection);
+    }
+    return true;
+}
+
+QStringList CqvPreviewUI::imageFilesFromUrls(const QList<QUrl>& urls)
+{
+    QStringList result;
+    bool stopped = false;
+    for (QUrl url : urls) {
+        url.setScheme(QStringLiteral("file"));
+        const QString path = url.toLocalFile();
+        if (QFileInfo(path).isDir())
+            collectFolder(path, 1, result, stopped);
+        else if (isImageFileName(path))
+            result << path;
+    }
+    return result;
+}
+
+void CqvPreviewUI::slotOpen()
+{
+    QFileDialog dialog(nullptr, QString(), QString(), QString());
+    dialog.setNameFilter(tr("Images") + QStringLiteral(" (*.tiff *.tif *.jpg *.jpeg *.jp2 *.jpf *.dng)"));
+    dialog.setWindowTitle(tr("Open Image"));
+    dialog.setDirectory(filterOptions().getLastOpenDirectory());
+    dialog.setFileMode(CqvSingleton<CqvRWSOptions>::instance().isActive() ? QFileDialog::ExistingFile
+                                                                          : QFileDialog::ExistingFiles);
+    if (dialog.exec() == QDialog::Accepted) slotOpenFileListHDR(dialog.selectedFiles());
+    if (mMainFloater) mMainFloater->setWindowState(Qt::WindowActive);
+}
+
+void CqvPreviewUI::slotOpenURLlistHDR(QList<QUrl> urlList)
+{
+    slotOpenFileListHDR(imageFilesFromUrls(urlList));
+}
+
+void CqvPreviewUI::slotOpenFileListHDR(QStringList filePaths)
+{
+    if (filePaths.isEmpty()) {
+        qvDebug("Error: PreviewUI: list of given files is empty.");
+        return;
+    }
+    CqvPreviewManager* manager = previewManager();
+    CqvGlobalFrameList& frameList = CqvSingleton<CqvGlobalFrameList>::instance();
+    // The job list must not be dragged about or edited while its sources grow.
+    if (mJobManagerUI) mJobManagerUI->setEditingLocked(true);
+    if (manager) manager->pruneOldPreferenceFiles();
+
+    QWidget* previewWidget = documentPreview(previewArea(), mDocumentWindow);
+    QProgressDialog progress(QStringLiteral("Reading image information ..."), QStringLiteral("Abort loading files"), 0,
+        filePaths.size(), previewWidget);
+    progress.setMinimumHeight(90);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(3000);
+
+    QStringList failed;
+    QStringList notReproduced;
+    for (int i = 0; i < filePaths.size(); ++i) {
+        const QString& path = filePaths.at(i);
+        if (isExistingFile(path)) {
+            progress.setValue(i);
+            if (progress.wasCanceled()) {
+                filePaths = filePaths.mid(0, i);
+                break;
+            }
+            const QString label = tr("Reading image information:") + QLatin1Char(' ') + QFileInfo(path).fileName();
+            progress.setLabelText(label);
+            progress.setMinimumWidth(progress.fontMetrics().horizontalAdvance(label));
+            if (frameList.indexOfSource(path) == CqvGlobalFrameList::kNoSource) {
+                QString error;
+                // The frames the file was left with come back with it.
+                if (manager)
+                    manager->loadFrameSettingsForFile(error, path);
+                else
+                    frameList.addImageFileSource(path, QString(), &error);
+                // What the file's stored settings asked for and this system could not give.
+                if (!error.isEmpty() && filterOptions().getShowWarningQuorraRAWSettings()) notReproduced << error;
+            }
+        }
+        if (frameList.indexOfSource(path) == CqvGlobalFrameList::kNoSource) failed << path;
+    }
+    progress.setValue(filePaths.size());
+
+    if (!failed.isEmpty()) {
+        QString text = tr("The following images could not be opened:") + QStringLiteral("\n\n");
+        bool dng = false;
+        for (const QString& path : failed) {
+            text += path + QLatin1Char('\n');
+            filePaths.removeOne(path);
+            dng = dng || path.endsWith(QStringLiteral(".dng"), Qt::CaseInsensitive);
+        }
+        const QString advice = dng ? tr("Raw DNG images and linear DNG images with lossy compression are not supported. "
+                                        "Please convert them to lossless linear DNG format.")
+                                   : QString();
+        showMessageBox(previewWidget, tr("Warning"), text, advice, QString::fromLatin1(kWarningIconPath));
+    }
+    if (!notReproduced.isEmpty()) {
+        QString details;
+        for (const QString& text : qAsConst(notReproduced)) details += text + QLatin1Char('\n');
+        filterOptions().setShowWarningQuorraRAWSettings(showDetailedWarning(previewWidget, tr("Warning"),
+            tr("Some settings from the RIR Raw files could not be reproduced on your system. Please check the "
+               "details below."),
+            details));
+    }
+
+    addRecentImages(filePaths);
+    if (!filePaths.isEmpty() && isExistingFile(filePaths.first())) {
+        if (manager) manager->selectSource(frameList.indexOfSource(filePaths.first()), filePaths.size());
+        filterOptions().setLastOpenDirectory(QFileInfo(filePaths.first()).absolutePath());
+    }
+    if (mJobManagerUI) mJobManagerUI->setEditingLocked(mScannerOperationRunning);
+    mUi.actionZRX->setEnabled(true);
+}
+
+void CqvPreviewUI::addRecentImages(const QStringList& paths)
+{
+    QSettings settings;
+    QStringList recent = settings.value(QLatin1String(kRecentKey)).toStringList();
+    for (const QString& path : paths) {
+        recent.removeAll(path);
+        recent.prepend(path);
+    }
+    while (recent.size() > kRecentCount) recent.removeLast();
+    settings.setValue(QLatin1String(kRecentKey), recent);
+    updateRecentActions();
+}
+
+void CqvPreviewUI::updateRecentActions()
+{
+    const QStringList recent = QSettings().value(QLatin1String(kRecentKey)).toStringList();
+    const int used = std::min(int(recent.size()), kRecentCount);
+    for (int i = 0; i < int(mRecentImageActions.size()); ++i) {
+        QAction* action = mRecentImageActions.at(size_t(i));
+        if (i < used) {
+            action->setText(QFileInfo(recent.at(i)).fileName());
+            action->setData(recent.at(i));
+        } else {
+            action->setData(QVariant());
+        }
+        action->setVisible(i < used);
+    }
+}
+
+void CqvPreviewUI::slotOpenRecent()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    const QString path = action ? action->data().toString() : QString();
+    if (path.isEmpty() || !isExistingFile(path)) return;
+    if (CqvLightTableLink::isShown()) {
+        CqvLightTableLink::current()->openFile(path);
+        return;
+    }
+    slotOpenFileListHDR({path});
+    filterOptions().setLastOpenDirectory(QFileInfo(path).absolutePath());
+    addRecentImages({path});
+}
+
+void CqvPreviewUI::queueSessionRenames(const QString& oldPath, const QString& newPath)
+{
+    const QStringList jobFiles = CqvXmlSession::listSessionFiles(true);
+    QThread* thread = nullptr;
+    {
+        QMutexLocker lock(&mSessionRenameMutex);
+        for (const QString& name : jobFiles)
+            mPendingSessionRenames.append({CqvXmlSession::sessionFilePath(QFileInfo(name).completeBaseName()), oldPath, newPath});
+        if (mSessionModifier.load() == nullptr) {
+            thread = new QThread;
+            mSessionModifier.store(new CqvXMLSessionModifier(this, thread));
+            ++mSessionModifiersStarted;
+        }
+    }
+    if (thread) thread->start(QThread::InheritPriority);
+}
+
+QStringList CqvPreviewUI::takeNextSessionRename()
+{
+    QMutexLocker lock(&mSessionRenameMutex);
+    const QStringList next = mPendingSessionRenames.isEmpty() ? QStringList() : mPendingSessionRenames.takeFirst();
+    // Anything but three texts ends the worker, which no longer touches the window after it.
+    if (next.size() != 3) mSessionModifier.store(nullptr);
+    return next;
+}
+
+void CqvPreviewUI::slotQuorraRAWAllowedChanged()
+{
+    const QString raw = filterOptions().getQuorraRAWAllowed()
+        ? QLatin1Char(' ') + tr("RAW", "Extension for output color formats if RIR RAW is activated; added to normal hdr-menu entry strings")
+        : QString();
+    mUi.actionColor16HDR->setText(tr("16 Bit RIR") + raw);
+    mUi.actionColor32Quorra->setText(tr("32 Bit Quorra") + raw);
+    mUi.actionColor48HDR->setText(tr("48 Bit RIR") + raw);
+    mUi.actionColor64Quorra->setText(tr("64 Bit Quorra") + raw);
+}
+
+void CqvPreviewUI::slotBitmapDataWithoutScanningAvailable()
+{
+    const QList<QToolButton*> buttons = toolButtonsOfAction(mUi.actionScanStart);
+    if (buttons.isEmpty() || !mDocumentWindow) return;
+    const QSize s = buttons.first()->iconSize();
+    const QRect b = buttons.first()->geometry();
+    const QRect d = mDocumentWindow->geometry();
+    const QPixmap pixmap = QIcon(QStringLiteral(":/QV8_items/Buttons/bluescan.svg")).pixmap(64, 64);
+    const QPoint p(d.x() + b.x() + (b.width() - s.width()) / 2, d.y() + b.y());
+    auto* animation = new CqvMovingFadeoutWidget(mDocumentWindow->parentWidget());
+    animation->setDuration(1000);
+    animation->moveAndFadeOut(pixmap, QRect(p.x() - (64 - s.width()) / 2, p.y(), 64, 64), QRect(p, QSize(32, 32)));
+}
+
+bool CqvPreviewUI::refreshPreviewOnAltClick()
+{
+    if (CqvLightTableLink::isShown()) return false;
+    if ((QGuiApplication::keyboardModifiers() & (Qt::AltModifier | Qt::ShiftModifier)) != Qt::AltModifier) return false;
+    mUi.actionPrescanStart->trigger();
+    QMessageBox box;
+    box.setInformativeText(tr("Refreshing preview..."));
+    box.setStandardButtons(QMessageBox::NoButton);
+    box.setIconPixmap(QPixmap(QString::fromLatin1(kWarningIconPath)).scaled(80, 80));
+    QTimer::singleShot(1000, &box, &QMessageBox::accept);
+    box.exec();
+    return true;
+}
+
+void CqvPreviewUI::slotZRXPressed()
+{
+    if (refreshPreviewOnAltClick()) return;
+    if (!CqvLightTableLink::isShown()
+        && (QGuiApplication::keyboardModifiers() & (Qt::AltModifier | Qt::ShiftModifier)) == Qt::ShiftModifier) {
+        slotOpen();
+        return;
+    }
+    mUi.actionZRX->setEnabled(false);
+    slotToggleZRX();
+}
+
+void CqvPreviewUI::slotToggleZRX()
+{
+    CqvLightTableLink* lightTable = CqvLightTableLink::current();
+    if (lightTable)
+        lightTable->toggleZRX();
+    else
+        qvDebug("CqvPreviewUI::slotToggleZRX: no light table to show");
+    syncWithLightTable();
+    // Without a light table nobody else would enable the button again.
+    if (!lightTable) mUi.actionZRX->setEnabled(true);
+}
+
+void CqvPreviewUI::slotCloseZRX()
+{
+    mUi.actionZRX->trigger();
+}
+
+void CqvPreviewUI::slotOpenFileListHDRFromZRX(QStringList filePaths)
+{
+    mUi.actionZRX->setEnabled(false);
+    slotOpenFileListHDR(filePaths);
+    mUi.actionZRX->setEnabled(true);
+}

@@ -1,0 +1,189 @@
+// The scanning window's commands that hand the frame or the program to something outside the
+// scan: the colour server, the support request and the update, the maker's web pages and movie,
+// the about box, the IPTC editor and the frame settings report.
+#include "Base/qvLogFile.h"
+#include "Base/qvParameterSet.h"
+#include "Base/qvPreferences.h"
+#include "Base/qvSingleton.h"
+#include "Base/qvSystem.h"
+#include "Control/qvMovieHandler.h"
+#include "Preview/qvInfoDialog.h"
+#include "Preview/qvPreviewArea.h"
+#include "Window/qvAboutDialog.h"
+#include "Window/qvDocumentWindow.h"
+#include "Window/qvApplicationClientConnector.h"
+#include "Dialog/qvGuiHelpers.h"
+#include "Window/qvOnlineDialogs.h"
+#include "OptionsDialog/qvOptionsIPTC.h"
+#include "Window/qvPreviewUI.h"
+#include "Options/qvFilterOptions.h"
+#include "Render/qvCursors.h"
+#include "Scan/qvScanFrame.h"
+
+#include <QtCore/QLocale>
+#include <QtCore/QSettings>
+#include <QtCore/QUrl>
+#include <QtGui/QDesktopServices>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QActionGroup>
+
+#include <memory>
+
+namespace {
+
+// The interface language as the preferences keep it; English when none is stored.
+QLocale interfaceLocale()
+{
+    const CqvParameterSet group = CqvSingleton<CqvPreferences>::instance().readGroup("LanguageInformation");
+    int language = QLocale::English;
+    group.getValue("PrefsLanguage", language);
+    return QLocale(QLocale::Language(language), QLocale::AnyCountry);
+}
+
+bool hasIptcSupport(CFH_FileTypes format, bool withPsd)
+{
+    return format == CFH_TIFF || format == CFH_JPEG || format == CFH_JPEG2000 || format == CFH_DNG
+        || (withPsd && format == CFH_PSD);
+}
+
+} // namespace
+
+void CqvPreviewUI::slotStartKelvaraApplication()
+{
+    {
+        // A running colour server only comes to the front: a second copy would fight over its folders.
+        CqvApplicationClientConnector connector(QStringLiteral("QVKelvara"));
+        if (connector.isConnected()) {
+            connector.sendMessage(QStringLiteral("--show"));
+            return;
+        }
+    }
+    QString report;
+    NqvSystem::startKelvaraApp(report);
+    if (!report.isEmpty()) qvDebug(report);
+}
+
+void CqvPreviewUI::slotSupportRequest()
+{
+    if (!NqvOnlineDialogs::runSupportRequest(interfaceLocale(), mCapabilities.scannerId, nullptr))
+        qvDebug("CqvPreviewUI::slotSupportRequest : no support request registered");
+}
+
+void CqvPreviewUI::slotSoftwareUpdate()
+{
+    showSoftwareUpdateDialog(nullptr);
+}
+
+void CqvPreviewUI::showSoftwareUpdateDialog(QObject* checker)
+{
+    if (CqvSingleton<CqvFilterOptions>::instance().isHttpDisabled()) return;
+    if (!NqvOnlineDialogs::runSoftwareUpdate(checker, interfaceLocale(), mCapabilities.scannerId, mDocumentWindow))
+        qvDebug("CqvPreviewUI::showSoftwareUpdateDialog : no update dialog registered");
+}
+
+void CqvPreviewUI::openWebSitePage(const QString& path, const char* caller)
+{
+    // The site is a setting: nothing but an https address is opened in the browser.
+    const QString site = QSettings().value(QStringLiteral("Online/WebSite")).toString().trimmed();
+    QUrl url(site, QUrl::StrictMode);
+    if (site.isEmpty() || !url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        qvDebug("CqvPreviewUI::%s : no https web site set (Online/WebSite)", caller);
+        return;
+    }
+    QString base = url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment);
+    while (base.endsWith(QLatin1Char('/'))) base.chop(1);
+    QDesktopServices::openUrl(QUrl(base + path, QUrl::TolerantMode));
+}
+
+void CqvPreviewUI::slotVisitSupportPage()
+{
+    openWebSitePage(QStringLiteral("/support-page/%1.html").arg(getLanguageCode(interfaceLocale())), "slotVisitSupportPage");
+}
+
+void CqvPreviewUI::slotVisitWebsite()
+{
+    openWebSitePage(QStringLiteral("/"), "slotVisitWebsite");
+}
+
+void CqvPreviewUI::slotVisitMovies()
+{
+    CqvMovieHandler movies;
+    movies.slotPlayMovie(QStringLiteral("MovieDefault"), QString(), 0);
+}
+
+void CqvPreviewUI::slotAbout()
+{
+    CqvAboutDialog::showAboutBox();
+}
+
+void CqvPreviewUI::slotIPTCDialog()
+{
+    CqvPreviewArea* area = previewArea();
+    CqvScanFrame* frame = area ? area->getFrontFrame() : nullptr;
+    if (!frame) return;
+    if (!hasIptcSupport(frame->getImageFormat(), true)) {
+        showMessageBox(nullptr, tr("No IPTC"), tr("Sorry, no IPTC tags for this file format possible."), QString(),
+            QString::fromLatin1(kWarningIconPath));
+        return;
+    }
+    // The editor writes into a copy; the frame takes it back whole when the editor is done.
+    CqvIptc iptc = frame->getIptc();
+    QPointer<CqvScanFrame> guard(frame);
+    {
+        CqvOptionsIPTC editor(&iptc, nullptr);
+        editor.exec();
+    }
+    if (guard) guard->setIptc(iptc);
+}
+
+void CqvPreviewUI::slotMakeIPTCVisible(CFH_FileTypes format)
+{
+    // The editor still opens for PSD on the frame editor's request; the menu entry does not.
+    mUi.actionIPTC_dialog->setEnabled(hasIptcSupport(format, false));
+}
+
+CqvInfoDialog* CqvPreviewUI::getInfoDialog() const
+{
+    return qobject_cast<CqvInfoDialog*>(mInfoDialog.data());
+}
+
+void CqvPreviewUI::slotShowInfo()
+{
+    CqvPreviewArea* area = previewArea();
+    if (!area || !area->getFrontFrame()) return;
+    if (!mInfoDialog) {
+        auto* dialog = new CqvInfoDialog(area, nullptr);
+        dialog->setCursor(getCursor(1, 0));
+        mInfoDialog = dialog;
+        // Without a parent the report would outlive the window.
+        connect(this, &QObject::destroyed, dialog, [dialog] { delete dialog; });
+        // The report describes one state of the frames; a new state gets a new report.
+        connect(area, &CqvPreviewArea::signalScanFramesDeleted, this, &CqvPreviewUI::slotDeleteInfoDialog);
+        connect(area, qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged), this,
+            &CqvPreviewUI::slotDeleteInfoDialog);
+        connect(mPosNegGroup, &QActionGroup::triggered, this, &CqvPreviewUI::slotDeleteInfoDialog);
+        connect(mOriginalGroup, &QActionGroup::triggered, this, &CqvPreviewUI::slotDeleteInfoDialog);
+    }
+    auto* dialog = getInfoDialog();
+    dialog->setWindowFlags(Qt::Tool);
+    dialog->show();
+    dialog->slotRefresh();
+}
+
+void CqvPreviewUI::slotDeleteInfoDialog()
+{
+    if (!mInfoDialog) return;
+    CqvPreviewArea* area = previewArea();
+    if (area) {
+        disconnect(area, &CqvPreviewArea::signalScanFramesDeleted, this, &CqvPreviewUI::slotDeleteInfoDialog);
+        disconnect(area, qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged), this,
+            &CqvPreviewUI::slotDeleteInfoDialog);
+    }
+    disconnect(mPosNegGroup, &QActionGroup::triggered, this, &CqvPreviewUI::slotDeleteInfoDialog);
+    disconnect(mOriginalGroup, &QActionGroup::triggered, this, &CqvPreviewUI::slotDeleteInfoDialog);
+    // A closed report would stay in memory unseen: it goes with its state.
+    QObject* dialog = mInfoDialog.data();
+    mInfoDialog = nullptr;
+    if (auto* widget = qobject_cast<QWidget*>(dialog)) widget->close();
+    dialog->deleteLater();
+}

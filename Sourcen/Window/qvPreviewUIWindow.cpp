@@ -1,0 +1,774 @@
+// The scanning window's windows, wiring and operation state, built on the controller's actions.
+#include "Window/qvPreviewUI.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvPreferences.h"
+#include "Control/qvProcessBase.h"
+#include "Preview/qvDensitometer.h"
+#include "Preview/qvDensitometerUI.h"
+#include "Preview/qvFullscreenMode.h"
+#include "Jobs/qvGlobalFrameList.h"
+#include "Jobs/qvJobManagerUI.h"
+#include "Preview/qvNavigator.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewWidget.h"
+#include "Window/qvDockWidget.h"
+#include "Window/qvDocumentWindow.h"
+#include "Dialog/qvFrameEditor.h"
+#include "Dialog/qvFrameEditorUI.h"
+#include "Window/qvMainFloater.h"
+#include "Window/qvScreenFitting.h"
+#include "Window/qvScrollableFilterToolBar.h"
+#include "Window/qvStatusWidget.h"
+#include "Window/qvWindowGeometryStore.h"
+#include "Filters/qvMainEventFilterHandler.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
+#include "Base/qvSystem.h"
+#include "Control/qvHelpHandler.h"
+#include "Render/qvCursors.h"
+#include "Scan/qvHistoryGraphicsView.h"
+#include "Scan/qvHistoryModel.h"
+#include "Scan/qvScanFrame.h"
+#include "Scan/qvLightTableLink.h"
+
+#include <QtCore/QThread>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QActionGroup>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QUndoGroup>
+#include <QtWidgets/QVBoxLayout>
+
+namespace
+{
+CqvFilterOptions& options()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+bool workflowActive()
+{
+    return CqvSingleton<CqvRWSOptions>::instance().isActive();
+}
+
+// Vendor 8, model 1680.
+const int kFixedFocusScanner = 525968;
+
+// The densitometer's panel for its dock: the panel's controller lives as a child of the widget,
+// so closing the window takes both, and the area and its densitometers, which hold the panel
+// weakly, forget it. The preview manager hands the panel to the area once the window is set up.
+QWidget* createDensitometerPanel(CqvPreviewArea* area, CqvDensitometerUI*& created)
+{
+    auto* panel = new CqvDensitometerUI;
+    CqvDensitometer* moving = area->getDensitometer();
+    moving->setPanel(panel, false);
+    QWidget* widget = moving->createPanelWidget();
+    if (!widget) {
+        moving->setPanel(nullptr, false);
+        delete panel;
+        return nullptr;
+    }
+    panel->setParent(widget);
+    created = panel;
+    return widget;
+}
+
+} // namespace
+
+CqvPreviewUI::~CqvPreviewUI()
+{
+    // The session-file worker clears the member from its own thread when it ends; waiting here in
+    // steps keeps the worker from outliving the window.
+    while (mSessionModifier.load() != nullptr) {
+        qvDebug("Waiting for xml session modfier to finish");
+        QThread::msleep(1000);
+    }
+    stopXmlWorkers();
+    if (mStatusDock) mStatusDock->close();
+    if (mMainFloater) {
+        // Written while the job manager is still open, so that the next start reopens it.
+        saveWindowPreferences();
+        if (mJobManagerUI) slotCloseJobManagerDW(QStringLiteral("JobManager"), -1);
+        dropExitQuestion();
+        mMainFloater->close();
+        delete mMainFloater;
+        mMainFloater = nullptr;
+        mDocumentWindow = nullptr;
+        mStatusDock = nullptr;
+    }
+    mScanActions = nullptr;
+    mActionHolder.reset();
+    disconnect(this, nullptr, nullptr, nullptr);
+}
+
+CqvPreviewManager* CqvPreviewUI::previewManager() const
+{
+    return qobject_cast<CqvPreviewManager*>(parent());
+}
+
+CqvPreviewArea* CqvPreviewUI::previewArea() const
+{
+    CqvPreviewManager* manager = previewManager();
+    return manager ? &manager->getPreviewArea() : nullptr;
+}
+
+QAction* CqvPreviewUI::findAction(const QString& name) const
+{
+    return mActionHolder ? mActionHolder->findChild<QAction*>(name, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QActionGroup* CqvPreviewUI::findActionGroup(const QString& name) const
+{
+    return mActionHolder ? mActionHolder->findChild<QActionGroup*>(name, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QActionGroup* CqvPreviewUI::makeGroup(const char* name, const std::vector<std::pair<QAction*, QVariant>>& members)
+{
+    auto* group = new QActionGroup(mActionHolder.get());
+    group->setObjectName(QLatin1String(name));
+    for (const auto& member : members) {
+        if (member.second.isValid()) member.first->setData(member.second);
+        group->addAction(member.first);
+    }
+    return group;
+}
+
+void CqvPreviewUI::init(const std::vector<int>& scanModes)
+{
+    if (mMainFloater) return;
+    mWindowGeometries.reset(new CqvWindowGeometryStore);
+    connectPreviewArea();
+
+    // The event filter swaps the light-table button's icon with the modifier keys.
+    auto& eventFilter = CqvSingleton<CqvMainEventFilterHandler>::instance();
+    eventFilter.setZRXAction(mUi.actionZRX, QIcon(QStringLiteral(":/QV8_items/Buttons/zrx_BTN.svg")),
+        QIcon(QStringLiteral(":/QV8_items/Buttons/zrx_close_BTN.png")),
+        QIcon(QStringLiteral(":/QV8_items/Buttons/prescan.svg")),
+        QIcon(QStringLiteral(":/QV8_items/Buttons/file_open.svg")));
+    eventFilter.setLightTableController(CqvLightTableLink::current());
+    initToolBarActions();
+    CqvPreviewArea* area = previewArea();
+    if (CqvFrameEditor* editor = area ? area->getFrameEditor() : nullptr) {
+        // The editor owns its panel and deletes the one it had.
+        editor->setUI(new CqvFrameEditorUI);
+        connect(editor, &CqvFrameEditor::signalResetAll, this, &CqvPreviewUI::slotResetAll, Qt::UniqueConnection);
+    }
+    mMainFloater = new CqvMainFloater("Main");
+    mMainFloater->setLightTableController(CqvLightTableLink::current());
+    mDocumentWindow = new CqvDocumentWindow("Document", mMainFloater);
+    connect(mDocumentWindow, &CqvDocumentWindow::signalIsClosing, mMainFloater, &QWidget::close);
+    connect(mDocumentWindow, &CqvDocumentWindow::signalWindowMovedTo, this, &CqvPreviewUI::slotWindowMovedTo);
+    connect(mDocumentWindow, &CqvDocumentWindow::signalWindowResizedTo, this, &CqvPreviewUI::slotWindowResizedTo);
+    connect(mMainFloater, &CqvMainFloater::signalWindowMovedTo, this, &CqvPreviewUI::slotWindowMovedTo);
+    mDocumentWindow->setUpDocument();
+    // The history strip shows the preview area's history of its front frame.
+    if (CqvHistoryGraphicsView* history = mDocumentWindow->getHistoryView())
+        if (area) history->setModel(area->getHistoryModel());
+    // The preview area draws its display image on the document's preview and takes its mouse.
+    if (area)
+        area->setPreviewWidget(mDocumentWindow->findChild<CqvPreviewWidget*>(QStringLiteral("document_preview_WDG")));
+    // Inside the floater the document window is a plain widget, not a window of its own.
+    mDocumentWindow->setWindowFlags(Qt::WindowFlags());
+    mMainFloater->setWindowTitle(NqvSystem::isImageFileMode() ? tr("Velmora 8 - Image files") : tr("Velmora 8"));
+    mMainFloater->setupMainWindow(mDocumentWindow);
+    connectActions();
+    mDocumentWindow->addMenu(createRecentMenu(mDocumentWindow));
+    connectFrameSlots();
+    connectSingleArchiveSignals();
+    // Each frame of a loaded job is one step on the job manager's progress bar.
+    if (NqvSystem::isImageFileMode())
+        connect(&CqvSingleton<CqvGlobalFrameList>::instance(), &CqvGlobalFrameList::signalFrameAdded, this,
+            &CqvPreviewUI::slotUpdateJobManagerProgress, Qt::UniqueConnection);
+    std::vector<int> modes = scanModes;
+    if (modes.empty()) mDescription.getParameterSet().getValue("ScannerModes", modes);
+    fillRoutewiseSources(modes);
+    fillRoutewiseDestMenu();
+    syncMenus(modes);
+    // The assistant dock exists from the start; the wizard shows it.
+    showRoutewiseAssistant();
+    // The preview manager hands over the original and the film type before the buttons exist.
+    applyRecordedModes();
+    // With the workflow wizard off the tool bar shows the window's standard steps; the wizard's own
+    // steps replace them when it is switched on.
+    if (!workflowActive())
+        syncToolBars(std::vector<QAction*>(mToolBarActions.begin(), mToolBarActions.end()), true, true);
+    // The image-dimensions dock on the frame editor's panel, the densitometer's on its own.
+    if (area && area->getFrameEditor()) {
+        CqvDensitometerUI* densitometer = nullptr;
+        mMainFloater->createToolDocks(area->getFrameEditor()->createWidget(),
+            createDensitometerPanel(area, densitometer), &area->getDialogList());
+        mDensitometer = densitometer;
+    }
+    if (area && !area->getNavigator()) {
+        auto* navigator = new CqvNavigator;
+        area->setNavigator(navigator);
+        navigator->setPreviewArea(area);
+        mMainFloater->createNavigatorDock(navigator, &area->getDialogList());
+    }
+    restoreAllFrameDialogs();
+    if (area)
+        for (int i = 0; i < int(area->getScanFrameCount()); ++i)
+            if (CqvScanFrame* frame = area->getScanFrame(i)) frame->clearHistory();
+    showScannerStatusDock();
+    // The wizard comes back as the preview's record left it, without its docks or resolution reset.
+    slotActivateWorkflow(workflowActive(), true);
+    auto* workflowWidget = mMainFloater->findChild<QWidget*>(QStringLiteral("main_workflow_WDG"));
+    auto* workflowBar = mMainFloater->findChild<QToolBar*>(QStringLiteral("doc_workflow_TBR"));
+    if (workflowWidget && workflowBar)
+        workflowWidget->setFixedHeight(workflowBar->minimumSizeHint().height());
+    else
+        qvDebug("CqvPreviewUI::CqvPreviewUI: Error: Cannot findchild main_workflow_WDG or doc_workflow_TBR!");
+    // The plane is drawn once the tool bars have laid out their buttons.
+    connect(this, &CqvPreviewUI::signalSyncWorkflowPlane, this, &CqvPreviewUI::slotSyncWorkflowPlane,
+        Qt::QueuedConnection);
+    if (auto* filterBar = mMainFloater->findChild<CqvScrollableFilterToolBar*>(QStringLiteral("doc_filter_TBR")))
+        connect(filterBar, &CqvScrollableFilterToolBar::signalWidthChanged, this, &CqvPreviewUI::slotAdaptToolBarSpacers);
+
+    mWindowGeometries->restoreWindow("Document", mDocumentWindow, QSize());
+    QPoint mainPos;
+    if (mWindowGeometries->findPosition("Main", &mainPos))
+        mMainFloater->move(clampTopLeftToScreen(mainPos, static_cast<const QWidget*>(mMainFloater)));
+    mMainFloater->setCursor(getCursor(1, 0));
+    mDocumentWindow->setCursor(getCursor(1, 0));
+    mMainFloater->restoreGeometryAndState();
+    // Floating docks restored beyond a screen that is gone come back onto the primary screen.
+    checkAllDockWidgetStates(true);
+    setMainWidget(mMainFloater);
+}
+
+void CqvPreviewUI::connectPreviewArea()
+{
+    CqvPreviewArea* area = previewArea();
+    if (!area) return;
+    connect(area, &CqvPreviewArea::signalOrientationChanged, this, &CqvPreviewUI::slotSyncOrientButtonWithPreviewArea);
+    connect(area, &CqvPreviewArea::signalScannerBlocked, this, &CqvPreviewUI::slotSetScannerBlocked);
+    // The preview counts as zoomed while it shows less than the whole scan area.
+    connect(area, &CqvPreviewArea::signalDimensionsChanged, this, [this, area] { setPreviewZoomed(area->isZoomed(0.0)); });
+    // Every frame's undo stack joins the group; the front frame's is the active one.
+    for (int i = 0; i < int(area->getScanFrameCount()); ++i) {
+        CqvScanFrame* frame = area->getScanFrame(i);
+        if (!frame) continue;
+        mUndoGroup->addStack(frame->getUndoStack());
+        if (i == 0 && area->getFrontFrame()) mUndoGroup->setActiveStack(area->getFrontFrame()->getUndoStack());
+    }
+    connect(area, &CqvPreviewArea::signalAddUndoStack, this, &CqvPreviewUI::slotAddUndoStack);
+    connect(area, &CqvPreviewArea::signalSetActiveUndoStack, this, &CqvPreviewUI::slotSetActiveUndoStack);
+    connect(area, &CqvPreviewArea::signalRemoveUndoStack, this, &CqvPreviewUI::slotRemoveUndoStack);
+    connect(area, &CqvPreviewArea::signalScanFramesAdded, this, &CqvPreviewUI::slotSetCopyActionEnabled);
+    connect(area, &CqvPreviewArea::signalScanFramesDeleted, this, &CqvPreviewUI::slotSetCopyActionEnabled);
+    connect(area, &CqvPreviewArea::signalNewScanFrameAdded, this, &CqvPreviewUI::signalNewScanFrameAdded);
+    connect(area, &CqvPreviewArea::signalNewScanFrameAdded, this,
+        qOverload<CqvScanFrame*>(&CqvPreviewUI::slotDoInitialDialogs));
+    connect(area, &CqvPreviewArea::signalCloseDockWidget, this, &CqvPreviewUI::slotCloseDockWidget);
+    connect(area, &CqvPreviewArea::signalReopenDockWidget, this, &CqvPreviewUI::slotReopenDockWidget);
+    connect(area, &CqvPreviewArea::signalDoGradationDialog, this, &CqvPreviewUI::slotDoGradationDialog);
+    connect(area, &CqvPreviewArea::signalDoHistogramDialog, this, &CqvPreviewUI::slotDoHistogramDialog);
+    connect(area, &CqvPreviewArea::signalDoMidPipDialog, this, &CqvPreviewUI::slotDoMidPipDialog);
+    connect(area, &CqvPreviewArea::signalSetNavigatorExpanded, this, &CqvPreviewUI::slotSetNavigatorExpanded);
+    connect(&options(), &CqvFilterOptions::signalCurrentDialogListNeeded, this,
+        &CqvPreviewUI::slotUpdatePersistentDialogList);
+    connect(&options(), &CqvFilterOptions::signalOstrelModeUIChanged, this, &CqvPreviewUI::slotEnableOstrelModeUI);
+    // The frame commands that the preview area carries out itself.
+    connect(mUi.actionFrameDelete, &QAction::triggered, area, &CqvPreviewArea::slotDeleteScanFrameUserInitiated,
+        Qt::UniqueConnection);
+    connect(mUi.actionFrameDeleteAll, &QAction::triggered, area, &CqvPreviewArea::slotResetAll, Qt::UniqueConnection);
+    connect(mUi.actionMaximiseScanframe, &QAction::triggered, area, &CqvPreviewArea::slotMaximiseScanframe,
+        Qt::UniqueConnection);
+    connect(mUi.actionSelectNextScanframe, &QAction::triggered, area, &CqvPreviewArea::slotNextScanFrame,
+        Qt::UniqueConnection);
+    connect(mUi.actionSelectPreviousScanframe, &QAction::triggered, area, &CqvPreviewArea::slotPreviousScanFrame,
+        Qt::UniqueConnection);
+}
+
+void CqvPreviewUI::connectActions()
+{
+    CqvPreviewManager* manager = previewManager();
+    const bool imageFiles = NqvSystem::isImageFileMode();
+    connectWorkflowButtons();
+    createRecentImageActions();
+    connectOpenActions();
+
+    mFilterGroup = makeGroup("actiongrpfilter",
+        {{mUi.actionFilterHistogram, QStringLiteral("Histogram")}, {mUi.actionFilterGradation, QStringLiteral("Gradation")},
+            {mUi.actionFilterGlobal_CC, QStringLiteral("Global Color Correction")},
+            {mUi.actionFilterSelective_CC, QStringLiteral("Selective Color Correction")},
+            {mUi.actionFilterTORM, QStringLiteral("Tormalux")}, {mUi.actionFilterPLIX, QStringLiteral("Plixara")},
+            {mUi.actionFilterUSM, QStringLiteral("Unsharp Masking")}, {mUi.actionFilterCloneTool, QStringLiteral("Clone-Tool")},
+            {mUi.actionFilterDescreening, QStringLiteral("Descreening")},
+            {mUi.actionFilteriQLR, QStringLiteral("iQLR - Dust and Scratch Removal")},
+            {mUi.actionFilterQLR, QStringLiteral("QLRx - Dust and Scratch Removal")},
+            {mUi.actionFilterMZWR, QStringLiteral("Mezwara")}});
+    mAutoGroup = makeGroup("actiongrpauto",
+        {{mUi.actionAutoStandard, 1}, {mUi.actionAutoCCR, 2}, {mUi.actionAutoLandscape, 5}, {mUi.actionAutoPortrait, 6},
+            {mUi.actionAutoSnow, 10}, {mUi.actionAutoNight, 11}, {mUi.actionAutoEvening, 9}, {mUi.actionAutoGold, 7},
+            {mUi.actionAutoTechnic, 8}, {mUi.actionAutoSkin, 15}, {mUi.actionAutoDocument, 16}, {mUi.actionAutoLScast, 12},
+            {mUi.actionAutoLcast, 13}, {mUi.actionAutoScast, 14}, {mUi.actionAutoOstrel, 18}, {mUi.actionAutoReset, 3}});
+    const std::pair<QAction*, void (CqvPreviewUI::*)()> filterCommands[] = {{mUi.actionFilterGradation, &CqvPreviewUI::slotGrad},
+        {mUi.actionFilterHistogram, &CqvPreviewUI::slotHisto}, {mUi.actionFilterGlobal_CC, &CqvPreviewUI::slotGlobCC},
+        {mUi.actionFilterSelective_CC, &CqvPreviewUI::slotSelCC}, {mUi.actionFilterMZWR, &CqvPreviewUI::slotMZWR},
+        {mUi.actionFilterUSM, &CqvPreviewUI::slotUSM}, {mUi.actionFilterCloneTool, &CqvPreviewUI::slotCloneTool},
+        {mUi.actionFilterTORM, &CqvPreviewUI::slotTORM}, {mUi.actionFilterPLIX, &CqvPreviewUI::slotPLIX},
+        {mUi.actionFilterDescreening, &CqvPreviewUI::slotDescreening},
+        {mUi.actionFilteriQLR, &CqvPreviewUI::slotDoIQLRDialog}, {mUi.actionFilterQLR, &CqvPreviewUI::slotDoQLRDialog}};
+    for (const auto& [action, command] : filterCommands)
+        if (action) connect(action, &QAction::triggered, this, command);
+    updateScanActions(options().hasMultiImageSource(), options().getMultiImageType());
+    // An action outside the group reaches no receiver.
+    if (!options().isBatchScanAvailable()) mScanActions->removeAction(mUi.actionScanStartBatch);
+    QActionGroup* deepstack = makeGroup("actiongrpdsk", {{mUi.actionFilterDSKToggle, QVariant()}});
+    mManPipGroup = makeGroup("actiongrpmanpip",
+        {{mUi.actionFilterManPipWhite, 3}, {mUi.actionFilterManPipMid, 2}, {mUi.actionFilterManPipBlack, 1}});
+    mIT8Group = makeGroup("actiongrpit8",
+        {{mUi.actionIT8Calibration, 1}, {mUi.actionIT8AdvancedSingle, 2}, {mUi.actionIT8AdvancedMulti, 3}});
+    QActionGroup* zoom = makeGroup("actiongrpzoom", {{mUi.actionPrescanZoom, -1.0}, {mUi.actionPrescanZoomOut, -2.0}});
+    connect(this, &CqvPreviewUI::signalSetZoomGroupDisabled, zoom, &QActionGroup::setDisabled);
+    mOrientationGroup = makeGroup("actiongrporientation",
+        {{mUi.actionPrescanRotateCCW, 3}, {mUi.actionPrescanRotateCW, 4}, {mUi.actionPrescanHFlip, 1}, {mUi.actionPrescanVFlip, 2}});
+    mColorModeGroup = makeGroup("actiongrpcmode",
+        {{mUi.actionColor24, 1}, {mUi.actionColor8, 5}, {mUi.actionColor1BW, 9}, {mUi.actionColor48, 2}, {mUi.actionColor16, 6},
+            {mUi.actionColor48HDR, 3}, {mUi.actionColor16HDR, 7}, {mUi.actionColor64Quorra, 4}, {mUi.actionColor32Quorra, 8}});
+    mPosNegGroup = makeGroup("actiongrpposneg",
+        {{mUi.actionposnegPositive, 1}, {mUi.actionposnegKodachrome, 2}, {mUi.actionposnegNegative, 3}});
+    if (imageFiles)
+        for (QAction* action : mPosNegGroup->actions()) action->setToolTip(tr("Select type of image material to process"));
+    mOriginalGroup = makeGroup("actiongrporiginal",
+        {{mUi.actionOriginalFile, 9}, {mUi.actionOriginalReflective, 1}, {mUi.actionOriginalTransparency, 2},
+            {mUi.actionOriginalWideTransparency, 3}, {mUi.actionOriginalTransparency6x45, 4},
+            {mUi.actionOriginalTransparency6x6, 5}, {mUi.actionOriginalTransparency6x7, 6},
+            {mUi.actionOriginalTransparency6x8, 7}, {mUi.actionOriginalTransparency6x9, 8},
+            {mUi.actionOriginalTransparency6x12, 12}, {mUi.actionOriginalTransparency35mmSlide, 10},
+            {mUi.actionOriginalTransparency35mmFilm, 11}});
+    mOriginalGroup->setExclusive(true);
+    mUi.actionOriginalTransparency35mmSlide->setChecked(true);
+    mFrameGroup = makeGroup("actiongrpframe",
+        {{mUi.actionFrameDelete, QVariant()}, {mUi.actionFrameDeleteAll, QVariant()}, {mUi.actionCopyToAllFrames, QVariant()},
+            {mUi.actionFrameResetAll, QVariant()}, {mUi.actionFrameSaveSettings, QVariant()},
+            {mUi.actionFrameSaveSet, QVariant()}, {mUi.actionMaximiseScanframe, QVariant()},
+            {mUi.actionFlipOrientation, QVariant()}});
+    // One scanner has no adjustable focus, only a near and a far fixed position; the manager
+    // reports its range as 64 to 89, shown in millimetres from the near stop.
+    if (options().getVendorAndScannerID() == kFixedFocusScanner) {
+        const QString nearText = formatFocusValue(kFixedFocusScanner, 64);
+        const QString farText = formatFocusValue(kFixedFocusScanner, 89);
+        mUi.actionFocusNone->setText(tr("Fix focus") + QLatin1Char(' ') + nearText);
+        mUi.actionFocusNone->setIconText(tr("Fix focus") + QLatin1Char('\n') + nearText);
+        mUi.actionFocusFixed->setText(tr("Fix focus") + QLatin1Char(' ') + farText);
+        mUi.actionFocusFixed->setIconText(tr("Fix focus") + QLatin1Char('\n') + farText);
+        mFocusGroup = makeGroup("actiongrpfocus", {{mUi.actionFocusNone, QVariant()}, {mUi.actionFocusFixed, QVariant()}});
+    } else {
+        mFocusGroup = makeGroup("actiongrpfocus",
+            {{mUi.actionFocusNone, QVariant()}, {mUi.actionFocusAutoFocus, QVariant()}, {mUi.actionFocusSearch, QVariant()},
+                {mUi.actionFocusPick, QVariant()}, {mUi.actionFocusManual, QVariant()}});
+    }
+    mHelpHandler = new CqvHelpHandler(this);
+    mHelpHandler->registerHelpAction(mUi.actionGeneral_Help, QStringLiteral("GuideDefault"));
+    if (options().isHttpDisabled())
+        for (QAction* action : {mUi.actionShare, mUi.actionSupport_request, mUi.actionShowSuportPage, mUi.actionVisit_Website,
+                 mUi.actionCheckForUpdates, mUi.actionGeneral_Help, mUi.actionShow_Movies})
+            action->setVisible(false);
+    mUi.actionOptions->setMenuRole(QAction::PreferencesRole);
+    mUi.actionQuit->setMenuRole(QAction::QuitRole);
+    if (CqvPreviewArea* area = previewArea()) mUi.actionShowMasksToggle->setChecked(area->isShowMasks());
+
+    const bool fixedFocus = options().getVendorAndScannerID() == kFixedFocusScanner;
+    // Sender, signal, receiver, slot, connection type. A receiver that is not there (no preview
+    // manager) skips its rows; a refused connect is logged and kept for the caller to see.
+    struct SWiringRow { QObject* sender; const char* signal; QObject* receiver; const char* slot; Qt::ConnectionType type; };
+    const SWiringRow rows[] = {
+        {mUi.actionPrescanCancel, SIGNAL(triggered()), manager, SLOT(slotCancelPrescan()), Qt::AutoConnection},
+        {mUi.actionPrescanStart, SIGNAL(triggered()), manager, SLOT(slotStartPrescanSwitch()), Qt::AutoConnection},
+        // the workflow wizard
+        {mUi.actionWorkflowActivate, SIGNAL(toggled(bool)), this, SLOT(slotActivateWorkflow(bool)), Qt::AutoConnection},
+        {mUi.actionWorkflowStart, SIGNAL(triggered()), this, SLOT(slotWFSIM()), Qt::AutoConnection},
+        {mUi.actionWorkflowBackwards, SIGNAL(triggered()), this, SLOT(slotWFBackwards()), Qt::AutoConnection},
+        // film transport and the CCD calibration
+        {mUi.actionEject, SIGNAL(triggered()), manager, SLOT(slotEjectFilm()), Qt::AutoConnection},
+        {mUi.actionLoad, SIGNAL(triggered()), manager, SLOT(slotLoadFilm()), Qt::AutoConnection},
+        {mUi.actionPrevious, SIGNAL(triggered()), manager, SLOT(slotLoadPreviousFilm()), Qt::AutoConnection},
+        {mUi.actionScannerCalibrate, SIGNAL(triggered()), manager, SLOT(slotCalibrate()), Qt::AutoConnection},
+        // the overview of a multi-image holder
+        {mUi.actionOverview, SIGNAL(triggered()), manager, SLOT(slotOverview()), Qt::AutoConnection},
+        {mUi.actionPaginor, SIGNAL(triggered()), this, SLOT(slotPaginor()), Qt::AutoConnection},
+        {mUi.actionShare, SIGNAL(triggered()), this, SLOT(slotDoShareDialog()), Qt::AutoConnection},
+        // The manager runs the final scans of a print the layout window asked for.
+        {this, SIGNAL(signalPrintRequested()), manager, SLOT(slotPaginor()), Qt::UniqueConnection},
+        // the Help menu's services and the colour server
+        {mUi.actionHotFolder, SIGNAL(triggered()), this, SLOT(slotStartKelvaraApplication()), Qt::AutoConnection},
+        {mUi.actionSupport_request, SIGNAL(triggered()), this, SLOT(slotSupportRequest()), Qt::AutoConnection},
+        {mUi.actionCheckForUpdates, SIGNAL(triggered()), this, SLOT(slotSoftwareUpdate()), Qt::AutoConnection},
+        {mUi.actionShowSuportPage, SIGNAL(triggered()), this, SLOT(slotVisitSupportPage()), Qt::AutoConnection},
+        {mUi.actionVisit_Website, SIGNAL(triggered()), this, SLOT(slotVisitWebsite()), Qt::AutoConnection},
+        {mUi.actionShow_Movies, SIGNAL(triggered()), this, SLOT(slotVisitMovies()), Qt::AutoConnection},
+        {mUi.actionAbout, SIGNAL(triggered()), this, SLOT(slotAbout()), Qt::AutoConnection},
+        {mUi.actionIPTC_dialog, SIGNAL(triggered()), this, SLOT(slotIPTCDialog()), Qt::AutoConnection},
+        {mUi.actionAppInfo, SIGNAL(triggered()), this, SLOT(slotShowInfo()), Qt::AutoConnection},
+        // The frame editor's own IPTC request, and its format choice that the menu entry follows.
+        {previewArea(), SIGNAL(signalIptcRequested()), previewArea() ? this : nullptr, SLOT(slotIPTCDialog()),
+            Qt::UniqueConnection},
+        {previewArea(), SIGNAL(signalImageFormatChanged(CFH_FileTypes)), previewArea() ? this : nullptr,
+            SLOT(slotMakeIPTCVisible(CFH_FileTypes)), Qt::UniqueConnection},
+        // the Window menu's arrangement of all docks, and the options
+        {mUi.actionAllWindowsVisible, SIGNAL(triggered()), this, SLOT(slotAllWindowsVisible()), Qt::AutoConnection},
+        {mUi.actionAllWindowsToDock, SIGNAL(triggered()), this, SLOT(slotPutAllWindowsToDock()), Qt::AutoConnection},
+        {mUi.actionExpandFloatingWindows, SIGNAL(triggered()), this, SLOT(slotExpandFloatingWindows()), Qt::AutoConnection},
+        {mUi.actionCollapseFloatingWindows, SIGNAL(triggered()), this, SLOT(slotCollapseFloatingWindows()),
+            Qt::AutoConnection},
+        {mUi.actionExpandDockWindows, SIGNAL(triggered()), this, SLOT(slotExpandDockWindows()), Qt::AutoConnection},
+        {mUi.actionCollapseDockWindows, SIGNAL(triggered()), this, SLOT(slotCollapseDockWindows()), Qt::AutoConnection},
+        {mUi.actionOptions, SIGNAL(triggered()), this, SLOT(slotOptions()), Qt::AutoConnection},
+        {mUi.actionCheckForOutdatedFrameworks, SIGNAL(triggered()), this, SLOT(slotOpenOutdatedFrameworksWindow()),
+            Qt::AutoConnection},
+        {mUi.actionQuit, SIGNAL(triggered()), mMainFloater, SLOT(close()), Qt::AutoConnection},
+        {mScanActions, SIGNAL(triggered(QAction*)), manager,
+            imageFiles ? SLOT(slotProcessVarnel(QAction*)) : SLOT(slotProcess(QAction*)), Qt::AutoConnection},
+        // The window's own handling of an automatic comes second.
+        {mAutoGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotAutoPip(QAction*)), Qt::AutoConnection},
+        {mAutoGroup, SIGNAL(triggered(QAction*)), this, SLOT(slotAutoAction(QAction*)), Qt::AutoConnection},
+        {mUi.actionAutoReset, SIGNAL(triggered()), this, SLOT(slotUpdateAutoPip()), Qt::AutoConnection},
+        // The fixed-focus scanner has no manual focus to hint at.
+        {mUi.actionFocusManual, SIGNAL(triggered()), fixedFocus ? nullptr : this, SLOT(slotShowManualFocusWarning()),
+            Qt::AutoConnection},
+        // The focus modes; the fixed-focus scanner has only its near and far positions.
+        {mUi.actionFocusNone, SIGNAL(triggered()), manager, SLOT(slotSwitchOffAutoFocus()), Qt::AutoConnection},
+        {mUi.actionFocusAutoFocus, SIGNAL(triggered()), fixedFocus ? nullptr : manager, SLOT(slotSetAutoFocusMode()),
+            Qt::AutoConnection},
+        {mUi.actionFocusSearch, SIGNAL(triggered()), fixedFocus ? nullptr : manager,
+            SLOT(slotSearchAndSetAutoFocusPos()), Qt::AutoConnection},
+        {mUi.actionFocusPick, SIGNAL(triggered()), fixedFocus ? nullptr : manager, SLOT(slotPickAutoFocusPos()),
+            Qt::AutoConnection},
+        {mUi.actionFocusManual, SIGNAL(triggered()), fixedFocus ? nullptr : manager, SLOT(slotPickManualFocusPos()),
+            Qt::AutoConnection},
+        {mUi.actionFocusFixed, SIGNAL(triggered()), fixedFocus ? manager : nullptr, SLOT(slotSetFixedFocusMode()),
+            Qt::AutoConnection},
+        {deepstack, SIGNAL(triggered(QAction*)), manager, SLOT(slotSwitchDeepstack(QAction*)), Qt::AutoConnection},
+        {deepstack, SIGNAL(triggered(QAction*)), this, SLOT(slotUpdateFilterToolBar()), Qt::AutoConnection},
+        {mManPipGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotManPip(QAction*)), Qt::AutoConnection},
+        // The action's data is the calibration's mode.
+        {mIT8Group, SIGNAL(triggered(QAction*)), manager, SLOT(slotIT8Calibration(QAction*)), Qt::AutoConnection},
+        {mUi.actionPrinterCalibration, SIGNAL(triggered()), manager, SLOT(slotStartPrinterCalibration()),
+            Qt::AutoConnection},
+        {zoom, SIGNAL(triggered(QAction*)), manager, SLOT(slotZoom(QAction*)), Qt::AutoConnection},
+        {mOrientationGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotOrientationPreview(QAction*)),
+            Qt::AutoConnection},
+        // The high-dynamic-range modes straighten the frame before the scan type changes.
+        {mUi.actionColor16HDR, SIGNAL(triggered()), this, SLOT(slotScanFrameAngleToZero()), Qt::AutoConnection},
+        {mUi.actionColor32Quorra, SIGNAL(triggered()), this, SLOT(slotScanFrameAngleToZero()), Qt::AutoConnection},
+        {mUi.actionColor48HDR, SIGNAL(triggered()), this, SLOT(slotScanFrameAngleToZero()), Qt::AutoConnection},
+        {mUi.actionColor64Quorra, SIGNAL(triggered()), this, SLOT(slotScanFrameAngleToZero()), Qt::AutoConnection},
+        {mColorModeGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotScanTypeChanged(QAction*)), Qt::AutoConnection},
+        {mColorModeGroup, SIGNAL(triggered(QAction*)), this, SLOT(slotAdaptAutoPip(QAction*)), Qt::AutoConnection},
+        // frame sets and frame settings
+        {mUi.actionCopyToAllFrames, SIGNAL(triggered()), this, SLOT(slotCopyToAllFrames()), Qt::UniqueConnection},
+        {mUi.actionFrameResetAll, SIGNAL(triggered()), this, SLOT(slotResetFrame()), Qt::UniqueConnection},
+        {mUi.actionFrameSaveSettings, SIGNAL(triggered()), this, SLOT(slotSaveFrameSettings()), Qt::UniqueConnection},
+        {mUi.actionFrameSaveSet, SIGNAL(triggered()), this, SLOT(slotSaveFrameSet()), Qt::UniqueConnection},
+        {mUi.actionFrameNewSet, SIGNAL(triggered()), this, SLOT(slotNewFrameSet()), Qt::UniqueConnection},
+        {mUi.actionFrameSaveSetAs, SIGNAL(triggered()), this, SLOT(slotSaveFrameSetAs()), Qt::UniqueConnection},
+        // The preset export needs the colour server's preset folder in scanner mode.
+        {mUi.actionSaveAsHotFolderSettings, SIGNAL(triggered()),
+            imageFiles || options().isHotFolderExportAvailable() ? this : nullptr, SLOT(slotSaveHotFolderSettings()),
+            Qt::UniqueConnection},
+        {mUi.actionNewFrameSet, SIGNAL(triggered()), this, SLOT(slotNewFrameSet()), Qt::UniqueConnection},
+        {mUi.actionFrameSaveSetJobMgr, SIGNAL(triggered()), this, SLOT(slotSaveFrameSet()), Qt::UniqueConnection},
+        {mUi.actionFrameSaveSetAsJobMgr, SIGNAL(triggered()), this, SLOT(slotSaveFrameSetAs()), Qt::UniqueConnection},
+        {mUi.actionFrameNewSetJobMgr, SIGNAL(triggered()), this, SLOT(slotNewFrameSet()), Qt::UniqueConnection},
+        // jobs and the job manager
+        {mUi.actionShow_Jobs, SIGNAL(triggered(bool)), this, SLOT(slotShowJobs(bool)), Qt::AutoConnection},
+        {mUi.actionShow_Jobs_ZRX, SIGNAL(triggered(bool)), this, SLOT(slotShowJobs(bool)), Qt::AutoConnection},
+        {mUi.actionShow_Jobs_MenuBar, SIGNAL(triggered(bool)), this, SLOT(slotShowJobs(bool)), Qt::AutoConnection},
+        {mUi.actionNewSession, SIGNAL(triggered()), this, SLOT(slotNewSessionHDR()), Qt::AutoConnection},
+        {mUi.actionSaveSession, SIGNAL(triggered()), this, SLOT(slotSaveSessionHDR()), Qt::AutoConnection},
+        {mUi.actionSaveSessionAs, SIGNAL(triggered()), this, SLOT(slotSaveSessionAsHDR()), Qt::AutoConnection},
+        {mUi.actionCombinedSession, SIGNAL(triggered()), this, SLOT(slotLoadMultipleSessions()), Qt::AutoConnection},
+        {mUi.actionFrameDuplicate, SIGNAL(triggered()), this, SLOT(slotDuplicateScanFrame()), Qt::AutoConnection},
+        {mUi.actionToggleHistory, SIGNAL(triggered()), this, SLOT(slotToggleHistory()), Qt::AutoConnection},
+        // the ten frame-finding commands
+        {mUi.actionFindAllFrames, SIGNAL(triggered()), this, SLOT(slotFindAllFrames()), Qt::AutoConnection},
+        {mUi.actionFindFramesSlide, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide()), Qt::AutoConnection},
+        {mUi.actionFindFramesFilmstrip, SIGNAL(triggered()), this, SLOT(slotFindFramesFilmstrip()), Qt::AutoConnection},
+        {mUi.actionFindFramesSlide6x45, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide6x45()), Qt::AutoConnection},
+        {mUi.actionFindFramesSlide6x6, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide6x6()), Qt::AutoConnection},
+        {mUi.actionFindFramesSlide6x7, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide6x7()), Qt::AutoConnection},
+        {mUi.actionFindFramesSlideHolder, SIGNAL(triggered()), this, SLOT(slotFindFramesSlideHolder()), Qt::AutoConnection},
+        {mUi.actionFindFramesFilmstripHolder, SIGNAL(triggered()), this, SLOT(slotFindFramesFilmstripHolder()), Qt::AutoConnection},
+        {mUi.actionFindFramesSlide6cmHolder, SIGNAL(triggered()), this, SLOT(slotFindFramesSlide6cmHolder()), Qt::AutoConnection},
+        {mUi.actionFindFramesDia4x5iHolder, SIGNAL(triggered()), this, SLOT(slotFindFramesDia4x5iHolder()), Qt::AutoConnection},
+        {mUi.actionSelectResolution, SIGNAL(triggered()), this, SLOT(slotResolutionAction()), Qt::AutoConnection},
+        {mUi.actionSelectFile, SIGNAL(triggered()), this, SLOT(slotFileAction()), Qt::AutoConnection},
+        {mUi.actionSoftProofToggle, SIGNAL(triggered()), manager, SLOT(slotToggleSoftProof()), Qt::AutoConnection},
+        {mUi.actionShowMasksToggle, SIGNAL(triggered()), manager, SLOT(slotToggleShowMasks()), Qt::AutoConnection},
+        {mPosNegGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotPosNegChanged(QAction*)), Qt::AutoConnection},
+        // The manager takes the new original after the click has returned.
+        {mOriginalGroup, SIGNAL(triggered(QAction*)), manager, SLOT(slotOriginalChanged(QAction*)), Qt::QueuedConnection},
+    };
+    // The queued row carries an action across the event loop.
+    qRegisterMetaType<QAction*>();
+    mFailedWiringRows.clear();
+    for (const SWiringRow& row : rows) {
+        if (!row.receiver) continue;
+        if (!connect(row.sender, row.signal, row.receiver, row.slot, row.type)) {
+            const QString text = row.sender->objectName() + QLatin1Char(' ') + QLatin1String(row.signal + 1)
+                + QStringLiteral(" -> ") + QLatin1String(row.slot + 1);
+            qvDebug(QStringLiteral("CqvPreviewUI::connectActions : Error: cannot connect ") + text);
+            mFailedWiringRows << text;
+        }
+    }
+    // The lights-off view over the front frame; it deletes itself when it closes.
+    connect(mUi.actionLightOff, &QAction::triggered, this, [this] { if (CqvPreviewArea* area = previewArea()) (new CqvFullscreenMode(EqvFullscreenMode_LightsOff, area, QString(), CqvBitmapHead(), QString(), 0, getStatusWidget()))->startLightsOff(); });
+    // The full-screen view of the front frame; nothing during a prescan.
+    connect(mUi.actionFullscreen, &QAction::triggered, this, [this] {
+        if (mPrescanRunning) return;
+        if (CqvPreviewManager* manager = previewManager()) manager->openFullscreenMode();
+    });
+}
+
+void CqvPreviewUI::connectWorkflowButtons()
+{
+    const bool wizardOn = workflowActive();
+    // A missing button leaves its action as the form made it.
+    if (auto* logo = mMainFloater->findChild<QToolButton*>(QStringLiteral("main_wflogo_TBN"))) {
+        logo->setDefaultAction(mUi.actionWorkflowActivate);
+        const QSize size = logo->iconSize();
+        logo->setIconSize(QSize(qRound(size.width() * 0.92), qRound(size.height() * 0.92)));
+        mUi.actionWorkflowActivate->setChecked(wizardOn);
+    }
+    if (auto* start = mMainFloater->findChild<QToolButton*>(QStringLiteral("main_start_TBN"))) {
+        start->setDefaultAction(mUi.actionWorkflowStart);
+        mUi.actionWorkflowStart->setEnabled(wizardOn);
+    }
+    if (auto* back = mMainFloater->findChild<QToolButton*>(QStringLiteral("main_back_TBN"))) {
+        back->setDefaultAction(mUi.actionWorkflowBackwards);
+        mUi.actionWorkflowBackwards->setEnabled(wizardOn);
+    }
+}
+
+void CqvPreviewUI::createRecentImageActions()
+{
+    if (!mRecentImageActions.empty()) return;
+    const int keys[] = {0x31, 0x32, 0x33, 0x34, 0x35};
+    for (int key : keys) {
+        auto* recent = new QAction(this);
+        recent->setVisible(false);
+        recent->setShortcut(QKeySequence(int(Qt::ALT) | key));
+        mRecentImageActions.push_back(recent);
+    }
+}
+
+void CqvPreviewUI::initToolBarActions()
+{
+    const bool imageFiles = NqvSystem::isImageFileMode();
+    if (imageFiles) {
+        mUi.actionPrescanStart->setText(tr("Preview"));
+        mUi.actionPrescanStart->setToolTip(tr("Start preview"));
+        mUi.actionScanStart->setText(tr("Process"));
+        mUi.actionScanStart->setToolTip(tr("Start processing"));
+        mUi.actionScanStartBatch->setText(tr("Batch process"));
+        mUi.actionScanStartBatch->setToolTip(tr("Start processing for all frames"));
+    }
+    mToolBarActions.clear();
+    if (imageFiles)
+        mToolBarActions << mUi.actionZRX << mUi.actionOpen;
+    else
+        mToolBarActions << mUi.actionPrescanStart;
+    mToolBarActions << mUi.actionAutoStandard << mUi.actionFilterHistogram << mUi.actionFilterGradation
+                    << mUi.actionFilterGlobal_CC << mUi.actionFilterSelective_CC << mUi.actionFilterMZWR << mUi.actionScanStart;
+    if (imageFiles) mToolBarActions << mUi.actionFullscreen;
+    mToolBarActions << mUi.actionLightOff << mUi.actionHotFolder << mUi.actionShare;
+}
+
+void CqvPreviewUI::showScannerStatusDock()
+{
+    if (mStatusDock) {
+        if (!mStatusDock->isExpanded()) mStatusDock->setExpanded(true);
+        return;
+    }
+    if (!mMainFloater) return;
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setAlignment(Qt::AlignTop);
+    layout->addWidget(mOwnedStatusWidget.release());
+    const QString title = NqvSystem::isImageFileMode() ? tr("Process Status", "title of Process Status Window")
+                                                       : tr("Scanner Status", "title of Scanner Status Window");
+    mStatusDock = new CqvDockWidget(QStringLiteral("qvScannerStatus"), title, content, 0, true, false, false, 0, true,
+        false, false, nullptr, mMainFloater, Qt::WindowFlags(), mUi.actionScanStartBatch->icon(), true, true, nullptr);
+    // Shown only once the expansion is laid out.
+    connect(mStatusDock, &CqvDockWidget::signalIsExpanding, this, &CqvPreviewUI::slotShowDockWidget, Qt::QueuedConnection);
+    connect(mStatusDock, &CqvBaseDockWidget::signalIsClosing, this, &CqvPreviewUI::slotCloseScannerProgressDW);
+    mMainFloater->addDockWidget(mStatusDock);
+    if (CqvPreviewArea* area = previewArea()) area->getDialogList().registerDockWidget(QStringLiteral("Scanner Status"), mStatusDock);
+    showStatusDock(title);
+}
+
+void CqvPreviewUI::slotCloseScannerProgressDW(QString, int)
+{
+    mStatusDock = nullptr;
+    if (CqvPreviewArea* area = previewArea()) area->getDialogList().removeDockEntry(QStringLiteral("Scanner Status"));
+}
+
+void CqvPreviewUI::slotShowScannerProgressDW()
+{
+    if (mStatusDock) {
+        mStatusDock->setFloating(false);
+        mStatusDock->show();
+    }
+    showStatusDock(mStatusDockTitle.isEmpty() ? tr("Scanner Status") : mStatusDockTitle);
+}
+
+void CqvPreviewUI::saveWindowPreferences()
+{
+    if (mWindowGeometries) mWindowGeometries->save();
+    // The group also holds the full-screen view's keys: they stay as they are.
+    CqvPreferences& preferences = CqvSingleton<CqvPreferences>::instance();
+    CqvParameterSet set = preferences.readGroup("PreviewUI");
+    set.setValue("WasJobManagerOpen", !mJobManagerUI.isNull());
+    if (const auto* preview = mDocumentWindow
+            ? mDocumentWindow->findChild<CqvPreviewWidget*>(QStringLiteral("document_preview_WDG"))
+            : nullptr) {
+        const QRgb colour = preview->userBackgroundColor();
+        set.setValue("UserBackgroundColor", QStringLiteral("%1,%2,%3,%4")
+                                                .arg(qRed(colour))
+                                                .arg(qGreen(colour))
+                                                .arg(qBlue(colour))
+                                                .arg(qAlpha(colour)));
+        set.setValue("BackgroundColorMode", preview->backgroundColorMode());
+    }
+    preferences.writeGroup("PreviewUI", set, false);
+}
+
+void CqvPreviewUI::slotWindowMovedTo(std::string windowID, QPoint pos)
+{
+    if (mWindowGeometries) mWindowGeometries->setPosition(windowID, pos);
+}
+
+void CqvPreviewUI::slotWindowResizedTo(std::string windowID, QSize size)
+{
+    if (mWindowGeometries) mWindowGeometries->setSize(windowID, size);
+}
+
+// ---- operation state ----
+
+void CqvPreviewUI::setEnabledIfThere(const char* toolButton, bool enabled) const
+{
+    if (!mMainFloater) return;
+    if (auto* button = mMainFloater->findChild<QToolButton*>(QLatin1String(toolButton))) button->setEnabled(enabled);
+}
+
+void CqvPreviewUI::adaptForRunningOperation(bool running, bool batchRunning)
+{
+    mOperationStateKnown = true;
+    mOperationRunning = running;
+    mBatchOperationRunning = batchRunning;
+    const bool imageFiles = NqvSystem::isImageFileMode();
+    CqvPreviewArea* area = previewArea();
+    const bool processing = getProcessingState() != 0;
+    const bool busy = imageFiles ? processing : (running || processing);
+    if (batchRunning)
+        mScanActions->setEnabled(!busy);
+    else if (!imageFiles)
+        mScanActions->setEnabled(!(running && !(area && area->getFrontFrame())));
+    else {
+        const int id = options().getVendorAndScannerID();
+        if ((id >> 16) == 61 && id != 0x3D1400) mScanActions->setEnabled(!running);
+    }
+    // No calibration of the target kind runs apart from the scanner's own in this window.
+    for (QAction* action : {mUi.actionIT8Calibration, mUi.actionIT8AdvancedSingle, mUi.actionIT8AdvancedMulti})
+        action->setEnabled(!busy);
+    mUi.actionPrinterCalibration->setEnabled(!running && !options().isTransparencyScanMode());
+    for (QAction* action : {mUi.actionOverview, mUi.actionPrescanStart, mUi.actionEject, mUi.actionLoad, mUi.actionPrevious})
+        action->setEnabled(!busy);
+    // Groups that are not built yet (before the windows exist) are skipped.
+    const auto enable = [](QActionGroup* group, bool enabled) {
+        if (group) group->setEnabled(enabled);
+    };
+    const bool originalFree = !busy && !mPrescanRunning && !mPreviewZoomed && !mScannerBlocked && !workflowActive();
+    enable(mPosNegGroup, originalFree);
+    enable(mOriginalGroup, originalFree);
+    setEnabledIfThere("main_posneg_TBN", originalFree);
+    setEnabledIfThere("main_reftrans_TBN", originalFree);
+    if (imageFiles) {
+        enable(mColorModeGroup, !busy);
+        setEnabledIfThere("main_mode_TBN", !busy);
+        setEnabledIfThere("main_frame_TBN", !busy);
+    }
+    enable(mFrameGroup, !busy);
+    // The area holds new frames back while the operation runs; the argument, not busy.
+    if (area) area->setOperationRunning(running);
+    mUi.actionShow_Jobs_MenuBar->setEnabled(!busy);
+    mUi.actionShow_Jobs->setEnabled(!busy);
+    if (imageFiles) mUi.actionShow_Jobs_ZRX->setEnabled(!busy);
+    mUi.actionWorkflowActivate->setEnabled(!busy);
+    enable(mFocusGroup, !busy);
+    slotUpdateFilterToolBar();
+}
+
+void CqvPreviewUI::slotAdaptForRunningOperation(bool operationRunning, int operation)
+{
+    slotAdaptForThumbnailScan(operationRunning);
+    QString text = tr("Done");
+    if (operationRunning && operation == 0)
+        text = options().getVendorAndScannerID() == 0x2D1388 ? tr("Calibrate CCD...") : tr("Calibrate lamp...");
+    showBusyText(operationRunning, text);
+}
+
+void CqvPreviewUI::slotAdaptForThumbnailScan(bool scanRunning)
+{
+    adaptForRunningOperation(scanRunning, true);
+    if (scanRunning != mScannerBlocked || mScanCancelled) {
+        mScannerBlocked = scanRunning;
+        mScanCancelled = false;
+        updateOriginalGUIstate();
+        adaptForRunningOperation(scanRunning, options().getFramesInRun() > 1);
+    }
+}
+
+void CqvPreviewUI::slotSetScannerBlocked(bool blocked, bool cancelled)
+{
+    if (blocked == mScannerBlocked && cancelled == mScanCancelled) return;
+    mScannerBlocked = blocked;
+    mScanCancelled = cancelled;
+    updateOriginalGUIstate();
+    adaptForRunningOperation(blocked, options().getFramesInRun() > 1 && !cancelled);
+}
+
+void CqvPreviewUI::showBusyText(bool busy, const QString& text)
+{
+    if (mStatusWidget) mStatusWidget->showMessage(busy, text);
+}
+
+void CqvPreviewUI::slotRoughScanStarted()
+{
+    if (mStatusWidget) mStatusWidget->slotClearStatusWidget(true);
+    showBusyText(true, tr("Preparing a rough scan for Auto Exposure."));
+    if (QToolButton* button = toolButtonOfAction(mUi.actionPrescanStart)) button->setEnabled(false);
+}
+
+void CqvPreviewUI::slotRoughScanFinished()
+{
+    if (mStatusWidget) mStatusWidget->slotClearStatusWidget(true);
+    showBusyText(false, tr("Rough scan done."));
+    if (QToolButton* button = toolButtonOfAction(mUi.actionPrescanStart)) button->setEnabled(true);
+}
+
+void CqvPreviewUI::slotUpdateOverviewStatusMessage(const QString& text)
+{
+    showBusyText(true, text);
+}
+
+void CqvPreviewUI::slotUpdateOverviewStatusProgress(int percent)
+{
+    if (mStatusWidget) mStatusWidget->slotUpdateProgressPercentage(percent);
+}
+
+void CqvPreviewUI::slotsetFinalOverviewStatus(const QString& text)
+{
+    if (mStatusWidget) mStatusWidget->slotClearStatusWidget(true);
+    showBusyText(false, text);
+}
+
+void CqvPreviewUI::setZRXActionEnabled(bool enabled)
+{
+    mUi.actionZRX->setEnabled(enabled);
+}

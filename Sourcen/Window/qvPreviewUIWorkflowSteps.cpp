@@ -1,0 +1,482 @@
+// The workflow wizard's steps: Start, Continue, Finish and Back, what running a step means for
+// each kind of step, the zoom that may hold back the first tool, and the questions on the way.
+#include "Base/qvLogFile.h"
+#include "Base/qvSystem.h"
+#include "Control/qvControlId.h"
+#include "Dialog/qvFrameEditor.h"
+#include "Dialog/qvGuiHelpers.h"
+#include "Options/qvFilterOptions.h"
+#include "Options/qvRWSOptions.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewManager.h"
+#include "Render/qvCursors.h"
+#include "Scan/qvScanFrame.h"
+#include "Window/qvDockWidget.h"
+#include "Window/qvDocumentWindow.h"
+#include "Window/qvMainFloater.h"
+#include "Window/qvPreviewUI.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QSettings>
+#include <QtCore/QUrl>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+#include <QtWidgets/QAction>
+#include <QtWidgets/QActionGroup>
+#include <QtWidgets/QToolButton>
+
+#include <cmath>
+
+namespace {
+constexpr double kTolerance = 1e-6;
+// A frame at most this share of the shown preview gets the zoom before its first tool.
+constexpr double kSmallFrameShare = 0.05;
+// The page that explains why infrared dust removal fails on silver black-and-white film.
+constexpr char kIQLRBlackAndWhitePageKey[] = "PreviewUI/iQLRBlackAndWhiteFilmPage";
+constexpr char kIQLRBlackAndWhitePage[] = "https://quillmoor.example/support-page/iqlr-black-and-white-film.html";
+
+CqvFilterOptions& options()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+CqvRWSOptions& wizard()
+{
+    return CqvSingleton<CqvRWSOptions>::instance();
+}
+
+bool differs(const CqvRotatedRectD& a, const CqvRotatedRectD& b)
+{
+    const CqvRectD ra = a.rect(), rb = b.rect();
+    return std::abs(ra.left - rb.left) > kTolerance || std::abs(ra.top - rb.top) > kTolerance
+        || std::abs(ra.right - rb.right) > kTolerance || std::abs(ra.bottom - rb.bottom) > kTolerance
+        || std::abs(a.angle() - b.angle()) > kTolerance;
+}
+
+double areaOf(const CqvRectD& rect)
+{
+    return std::abs(rect.width() * rect.height());
+}
+} // namespace
+
+void CqvPreviewUI::setWorkflowActionEnabled(QAction* action, bool on)
+{
+    if (!action) return;
+    action->setEnabled(on);
+    if (isAutoAction(action)) {
+        for (QAction* automatic : mAutoGroup->actions()) automatic->setEnabled(on);
+        mUi.actionAutoReset->setEnabled(on);
+        updateAutoToolButton();
+    } else if (isManualPipetteAction(action)) {
+        for (QAction* pipette : mManPipGroup->actions()) pipette->setEnabled(on);
+        mUi.actionAutoReset->setEnabled(on);
+        if (QToolButton* button = getPipetteToolButton()) button->setEnabled(on);
+    }
+}
+
+void CqvPreviewUI::setAllWorkflowActionsEnabled(bool on)
+{
+    // A copy: refreshing a button may rebuild what the list points at.
+    const std::vector<QAction*> steps = mWorkflowActions;
+    for (QAction* action : steps) setWorkflowActionEnabled(action, on);
+}
+
+void CqvPreviewUI::removeDeepstackStepIfUnsupported()
+{
+    const int at = workflowActionIndexOf(mUi.actionFilterDSKToggle);
+    if (!mCapabilities.multipleExposure && at >= 0) {
+        if (QToolBar* bar = findDocumentToolBar("doc_workflow_TBR")) bar->removeAction(mUi.actionFilterDSKToggle);
+        mWorkflowActions.erase(mWorkflowActions.begin() + at);
+        mWorkflowActionDone.resize(mWorkflowActions.size());
+    }
+    emitWorkflowPlaneSync();
+}
+
+void CqvPreviewUI::slotWFSIM()
+{
+    removeDeepstackStepIfUnsupported();
+    const uint index = mCurrentWorkflowActionIndex;
+    const uint count = uint(mWorkflowActions.size());
+    if (index == 0)
+        startWorkflow();
+    else if (index < count)
+        continueWorkflow();
+    else if (index == count)
+        finishWorkflow();
+    else
+        qvDebug(QStringLiteral("CqvPreviewUI::slotWFSIM: Error: Workflow Action Index out of range %1").arg(index));
+}
+
+void CqvPreviewUI::showContinueLook()
+{
+    const bool ostrel = options().getOstrelModeUI();
+    mUi.actionWorkflowStart->setText(tr("Continue"));
+    mUi.actionWorkflowStart->setToolTip(
+        ostrel ? tr("Ostrel Navrel - Continue with next step") : tr("Routewise - Continue with next step"));
+    if (ostrel) mUi.actionWorkflowBackwards->setToolTip(tr("Ostrel Navrel - Back to previous step"));
+}
+
+void CqvPreviewUI::startWorkflow()
+{
+    CqvPreviewArea* area = previewArea();
+    if (CqvFrameEditor* editor = area ? area->getFrameEditor() : nullptr)
+        editor->setUIMode(workflowFrameEditorLayout(), true);
+    applyRoutewiseFilterParameters(QStringLiteral("qvScanDimensions"), 0);
+    bool continueAtOnce = false;
+    if (!mWorkflowActions.empty()) {
+        QAction* first = mWorkflowActions.front();
+        setWorkflowActionEnabled(first, true);
+        showWorkflowStepText(first);
+        bool run = true;
+        if (first == mUi.actionPrescanStart && mWorkflowPrescanDone) {
+            if (askWorkflowQuestion(nullptr, tr("Question"), tr("Make a new prescan?"))) {
+                mWorkflowPrescanDone = false;
+            } else {
+                // The old prescan stays: the histogram step needs its automatic on it again.
+                if (CqvScanFrame* frame = getFrontFrame(); frame && workflowActionIndexOf(mUi.actionFilterHistogram) >= 0)
+                    frame->applyImageAutomaticsFromOptions();
+                run = false;
+                continueAtOnce = true;
+            }
+        }
+        if (run) {
+            if (mWorkflowActionDone[0] && first != mUi.actionScanStart) {
+                setWorkflowActionToolActive(true);
+            } else {
+                performWorkflowAction();
+                storeWorkflowFrameGeometry();
+                activateWorkflowActionFilter();
+            }
+            mWorkflowPrescanDone = true;
+        }
+    }
+    showContinueLook();
+    setWorkflowSelectorsEnabled(false);
+    if (mColorModeGroup) mColorModeGroup->setEnabled(false);
+    mCurrentWorkflowActionIndex = 1;
+    if (continueAtOnce) mUi.actionWorkflowStart->activate(QAction::Trigger);
+}
+
+void CqvPreviewUI::checkWorkflowFrameGeometry()
+{
+    const int i = int(mCurrentWorkflowActionIndex);
+    CqvScanFrame* frame = getFrontFrame();
+    if (i >= 1 && mWorkflowActions[size_t(i - 1)] == mUi.actionSelectResolution && mWorkflowActionDone[size_t(i)] && frame
+        && differs(frame->getAreaInches(), mWorkflowFrameGeometry)
+        && askWorkflowQuestion(nullptr, tr("Warning"),
+            tr("You have changed the scan frame geometry after using some subsequent filter tools.")
+                + tr("\nDo you want to reset the subsequent filter tools?"))) {
+        resetFrameFilters();
+        std::fill(mWorkflowActionDone.begin() + i, mWorkflowActionDone.end(), false);
+    }
+    mUi.actionOpen->setEnabled(false);
+    if (NqvSystem::isImageFileMode()) mUi.actionZRX->setEnabled(false);
+    if (i >= 1) setWorkflowActionEnabled(mWorkflowActions[size_t(i - 1)], false);
+}
+
+void CqvPreviewUI::skipInvisibleWorkflowActions()
+{
+    const uint count = uint(mWorkflowActions.size());
+    while (mCurrentWorkflowActionIndex + 1 < count && !mWorkflowActions[mCurrentWorkflowActionIndex]->isVisible())
+        ++mCurrentWorkflowActionIndex;
+    setWorkflowActionEnabled(mWorkflowActions[mCurrentWorkflowActionIndex], true);
+}
+
+void CqvPreviewUI::continueWorkflow()
+{
+    checkWorkflowFrameGeometry();
+    skipInvisibleWorkflowActions();
+    const size_t i = mCurrentWorkflowActionIndex;
+    QAction* step = mWorkflowActions[i];
+    const bool resolution = step == mUi.actionSelectResolution;
+    setToolDocksVisible(false, resolution, resolution);
+    if (resolution) {
+        if (options().isNegativeMode()) openTonaquistDock();
+        applyColorModeAfterOpen();
+    }
+    zoomBeforeFirstTool();
+    showWorkflowStepText(step);
+    const bool wasDone = mWorkflowActionDone[i];
+    if (!wasDone || step == mUi.actionScanStart) {
+        performWorkflowAction();
+        storeWorkflowFrameGeometry();
+        activateWorkflowActionFilter();
+    } else {
+        setWorkflowActionToolActive(true);
+    }
+    emit signalSyncWorkflowPlane(uint(i));
+    advanceWorkflowActionIndex(wasDone, resolution);
+}
+
+void CqvPreviewUI::applyColorModeAfterOpen()
+{
+    if (mWorkflowActions.empty() || mWorkflowActions.front() != mUi.actionOpen || !mColorModeToolButton) return;
+    QAction* mode = mColorModeToolButton->defaultAction();
+    if (mode && mode->isVisible()) mode->activate(QAction::Trigger);
+}
+
+void CqvPreviewUI::advanceWorkflowActionIndex(bool wasDone, bool isResolutionStep)
+{
+    const uint i = mCurrentWorkflowActionIndex;
+    const uint count = uint(mWorkflowActions.size());
+    if (i + 1 == count) {
+        mUi.actionWorkflowStart->setText(tr("Finish"));
+        mUi.actionWorkflowStart->setToolTip(tr("Finish Routewise"));
+    }
+    mUi.actionWorkflowBackwards->setEnabled(i >= 1 && i < count);
+    CqvPreviewArea* area = previewArea();
+    if (area) area->setWorkflowWizardState(isResolutionStep ? 2 : 1);
+    QAction* step = i < count ? mWorkflowActions[i] : nullptr;
+    const bool resolutionSensitive = step == mUi.actionFilterDescreening || step == mUi.actionFilterUSM
+        || step == mUi.actionFilteriQLR || step == mUi.actionFilterQLR;
+    CqvScanFrame* frame = getFrontFrame();
+    if (i >= 1 && i < count && wasDone && resolutionSensitive && frame && area && int(i) < mWorkflowStepResolutions.size()
+        && std::abs(frame->getScanResolutionDPI() - mWorkflowStepResolutions[int(i)]) > kTolerance) {
+        const QString message = tr("As you have changed the scan resolution, you might need to change the filter "
+                                   "parameters for the current step.");
+        if (std::abs(area->getZoomScaleOfVisibleArea(false) - 1.0) > kTolerance) {
+            if (askWorkflowQuestion(nullptr, tr("Question"),
+                    message + tr("\n\nDo you want to verify the parameters by invoking a 1:1 preview?"))
+                && !area->zoomToScale(1.0)) {
+                area->clearZoomRectangle();
+                area->drawScanFrames(false, false);
+            }
+        } else if (mWorkflowAsker) {
+            mWorkflowAsker(tr("Information"), message);
+        } else {
+            showMessageBox(mDocumentWindow, tr("Information"), message, QString(), QLatin1String(kWarningIconPath));
+        }
+        mWorkflowStepResolutions[int(i)] = frame->getScanResolutionDPI();
+    }
+    if (step != mPostponedRWSAction || !step) mCurrentWorkflowActionIndex = i + 1;
+}
+
+void CqvPreviewUI::performWorkflowAction()
+{
+    const uint i = mCurrentWorkflowActionIndex;
+    if (i >= mWorkflowActions.size()) return;
+    if (CqvPreviewArea* area = previewArea()) area->clearFilterAction();
+    QAction* action = mWorkflowActions[i];
+    const int override = wizard().getAutomaticOverride();
+    if (isAutoAction(action) && override != 0) action = autoActionForPreset(override);
+    // The pipette needs a click in the image, which the user gives.
+    if (action && action != mPostponedRWSAction && !isManualPipetteAction(action)) action->activate(QAction::Trigger);
+    mWorkflowActionDone[i] = true;
+}
+
+void CqvPreviewUI::setWorkflowActionToolActive(bool on)
+{
+    const uint i = mCurrentWorkflowActionIndex;
+    if (i >= mWorkflowActions.size()) return;
+    QAction* action = mWorkflowActions[i];
+    CqvScanFrame* frame = getFrontFrame();
+    if (action->data().type() == QVariant::String) {
+        auto* dock = frame ? qobject_cast<CqvDockWidget*>(frame->getDockWidget(action->data().toString())) : nullptr;
+        if (!dock) return;
+        dock->setVisible(on);
+        if (action != mUi.actionFilterMZWR) dock->setActive(on);
+        if (on) dock->setExpanded(true);
+    } else if (action == mUi.actionSelectFile && on) {
+        slotFileAction();
+    } else if (action == mUi.actionSelectResolution && on) {
+        CqvPreviewArea* area = previewArea();
+        if (CqvFrameEditor* editor = area ? area->getFrameEditor() : nullptr)
+            if (editor->uiMode() == 9) editor->setUIMode(workflowFrameEditorLayout(), false);
+        showDimensionsDock();
+        if (options().isNegativeMode() && frame)
+            if (auto* tonaquist = qobject_cast<CqvDockWidget*>(frame->getDockWidget(QStringLiteral("Tonaquist")))) {
+                tonaquist->show();
+                tonaquist->setExpanded(true);
+            }
+    }
+}
+
+void CqvPreviewUI::activateWorkflowActionFilter()
+{
+    const uint i = mCurrentWorkflowActionIndex;
+    CqvScanFrame* frame = getFrontFrame();
+    if (!frame || i >= mWorkflowActions.size()) return;
+    const QVariant data = mWorkflowActions[i]->data();
+    if (data.type() != QVariant::String) return;
+    if (auto* dock = qobject_cast<CqvDockWidget*>(frame->getDockWidget(data.toString()))) dock->setActive(true);
+    const std::pair<QString, int> id = NqvControlId::getDialogIdByName(data.toString());
+    if (!id.first.isEmpty()) applyRoutewiseFilterParameters(id.first, id.second);
+}
+
+void CqvPreviewUI::storeWorkflowFrameGeometry()
+{
+    const uint i = mCurrentWorkflowActionIndex;
+    const size_t count = mWorkflowActions.size();
+    CqvScanFrame* frame = getFrontFrame();
+    if (!frame || i < 1 || i >= count || mWorkflowActions[i - 1] != mUi.actionSelectResolution) return;
+    mWorkflowFrameGeometry = frame->getAreaInches();
+    mWorkflowStepResolutions = QList<double>();
+    for (size_t k = 0; k < count; ++k) mWorkflowStepResolutions.append(frame->getScanResolutionDPI());
+}
+
+bool CqvPreviewUI::isFrameSmallInPreview() const
+{
+    const CqvPreviewArea* area = previewArea();
+    const CqvScanFrame* frame = getFrontFrame();
+    if (mPreviewZoomed || options().isFilmScanner() || !area || !frame) return false;
+    const double shown = areaOf(area->getVisibleAreaInches());
+    return shown > 0.0 && areaOf(frame->getAreaInches().boundingRect()) <= kSmallFrameShare * shown;
+}
+
+void CqvPreviewUI::zoomBeforeFirstTool()
+{
+    if (mCurrentWorkflowActionIndex != 2 || !isFrameSmallInPreview()) return;
+    QAction* step = mWorkflowActions[2];
+    if (step != mUi.actionSelectFile) {
+        mPostponedRWSAction = step;
+        if (CqvPreviewArea* area = previewArea())
+            connect(area, SIGNAL(signalZoomBitmapFound()), this, SLOT(slotDoPostponedRWSAction()),
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    }
+    mUi.actionPrescanZoom->activate(QAction::Trigger);
+}
+
+void CqvPreviewUI::slotDoPostponedRWSAction()
+{
+    runPostponedStepAfterPrescan();
+}
+
+void CqvPreviewUI::finishWorkflow()
+{
+    if (!options().getOstrelModeUI()) {
+        mUi.actionWorkflowActivate->setChecked(false);
+        return;
+    }
+    if (mPreviewZoomed) mUi.actionPrescanZoomOut->activate(QAction::Trigger);
+    if (!mWorkflowActions.empty()) setWorkflowActionEnabled(mWorkflowActions.back(), false);
+    mCurrentWorkflowActionIndex = 0;
+    mVisibleWorkflowActionCount = 0;
+    std::fill(mWorkflowActionDone.begin(), mWorkflowActionDone.end(), false);
+    mUi.actionWorkflowStart->setText(tr("Start"));
+    mUi.actionWorkflowStart->setToolTip(tr("Start Ostrel Navrel"));
+    if (mColorModeToolButton) mColorModeToolButton->setEnabled(true);
+    if (mColorModeGroup) mColorModeGroup->setEnabled(true);
+    showRoutewiseAssistant();
+    emit signalSyncWorkflowPlane(0);
+}
+
+void CqvPreviewUI::slotWFBackwards()
+{
+    mIQLRDialogShown = false;
+    const uint i = mCurrentWorkflowActionIndex;
+    const uint count = uint(mWorkflowActions.size());
+    if (i == 2) {
+        slotActivateWorkflow(true, false);
+        return;
+    }
+    if (i < 2 || i > count) return;
+    const uint j = i - 1;
+    mCurrentWorkflowActionIndex = j;
+    setWorkflowActionEnabled(mWorkflowActions[j], false);
+    setWorkflowActionToolActive(false);
+    if (j + 1 == count) {
+        showScannerStatusDock();
+        showContinueLook();
+    }
+    // The prescan, the resolution and what comes before the first tool stay where they are.
+    uint k = j - 1;
+    while (!mWorkflowActions[k]->isVisible() && k >= 4) --k;
+    mCurrentWorkflowActionIndex = k;
+    QAction* step = mWorkflowActions[k];
+    setWorkflowActionEnabled(step, true);
+    const bool resolution = step == mUi.actionSelectResolution;
+    setToolDocksVisible(false, resolution, resolution);
+    showWorkflowStepText(step);
+    setWorkflowActionToolActive(true);
+    if (isAutoAction(step)) {
+        performWorkflowAction();
+        storeWorkflowFrameGeometry();
+        activateWorkflowActionFilter();
+    }
+    emit signalSyncWorkflowPlane(k);
+    mUi.actionWorkflowBackwards->setEnabled(k > 0 && k + 1 < count);
+    if (CqvPreviewArea* area = previewArea()) area->setWorkflowWizardState(resolution ? 2 : 1);
+    mCurrentWorkflowActionIndex = k + 1;
+}
+
+void CqvPreviewUI::continueWorkflowAfterOperation()
+{
+    if (!wizard().isActive()) return;
+    const bool idle = !mPrescanRunning && !mScannerBlocked;
+    mUi.actionWorkflowStart->setEnabled(idle);
+    mUi.actionWorkflowBackwards->setEnabled(idle);
+    if (!idle) return;
+    const uint i = mCurrentWorkflowActionIndex;
+    const uint count = uint(mWorkflowActions.size());
+    // The prescan step's prescan has ended, or the final scan has (not cancelled).
+    const bool prescanEnded = i >= 1 && i <= count && mWorkflowActions[i - 1] == mUi.actionPrescanStart;
+    if (prescanEnded || (count > 0 && i == count && !mScanCancelled)) mUi.actionWorkflowStart->activate(QAction::Trigger);
+}
+
+void CqvPreviewUI::runPostponedStepAfterPrescan()
+{
+    if (wizard().isActive() && mPostponedRWSAction && !mPrescanRunning) {
+        QAction* action = mPostponedRWSAction;
+        mPostponedRWSAction = nullptr;
+        action->activate(QAction::Trigger);
+        ++mCurrentWorkflowActionIndex;
+    }
+}
+
+bool CqvPreviewUI::isIQLRBlackAndWhiteCase() const
+{
+    const CqvScanFrame* frame = getFrontFrame();
+    return frame && options().isNegativeMode() && mIQLRDialogShown && frame->getColorMode() == 1;
+}
+
+QString CqvPreviewUI::iqlrBlackAndWhitePage()
+{
+    return QSettings().value(QLatin1String(kIQLRBlackAndWhitePageKey), QLatin1String(kIQLRBlackAndWhitePage)).toString();
+}
+
+QString CqvPreviewUI::iqlrBlackAndWhiteLink(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    // Only a web address may become a link; anything else could open a local file or program.
+    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty()) {
+        const QString escaped = address.toHtmlEscaped();
+        return QStringLiteral("<a href=\"%1\">%1</a>").arg(escaped);
+    }
+    qvDebug(QStringLiteral("CqvPreviewUI::showIQLRBlackAndWhiteWarning : the page is no web address, shown as text: ")
+        + address);
+    return address.toHtmlEscaped();
+}
+
+void CqvPreviewUI::showIQLRBlackAndWhiteWarning(bool force)
+{
+    if (mMainFloater && !mMainFloater->isVisible()) return;
+    if (!(force || isIQLRBlackAndWhiteCase()) || options().getNoNagWarningIqlr()) return;
+    QMessageBox box(mDocumentWindow);
+    box.setObjectName(QStringLiteral("iQLRBlackAndWhiteWarning"));
+    box.setStyleSheet(QStringLiteral("QWidget { font-size: 11px; font-family: \"Geneva\"}"));
+    box.setWindowTitle(QStringLiteral("%1 - %2").arg(QCoreApplication::applicationName(), tr("Warning")));
+    box.setTextFormat(Qt::RichText);
+    box.setTextInteractionFlags(Qt::TextBrowserInteraction);
+    box.setText(QStringLiteral("<html><body>")
+        + tr("Infrared light can't pass B/W films with a large amount of silverhalegonide. iQLR is not working in "
+             "that case. Read more:")
+        + QStringLiteral("<br /><br />") + iqlrBlackAndWhiteLink(iqlrBlackAndWhitePage())
+        + QStringLiteral("</body></html>"));
+    box.setIconPixmap(QPixmap(QLatin1String(kWarningIconPath)).scaled(80, 80, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    QPushButton* dontWarn = box.addButton(tr("OK (don't warn again)"), QMessageBox::AcceptRole);
+    dontWarn->setObjectName(QStringLiteral("dontWarnAgain"));
+    for (QPushButton* button : {ok, dontWarn}) {
+        button->setFixedHeight(20);
+        button->setMinimumWidth(40);
+    }
+    box.setDefaultButton(ok);
+    box.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    box.setCursor(getCursor(1, 0));
+    if (mDocumentWindow) placeMessageBoxOverWidget(mDocumentWindow, &box);
+    box.exec();
+    options().setNoNagWarningIqlr(box.clickedButton() == dontWarn);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Image/qvBitmapHead.h"
+#include "Preview/qvPreviewManager.h"
+
+#include <QtCore/QMutexLocker>
+
+// The tests' reach into the preview manager: its exposure rule, scanner description and id,
+// the overview lists and the saving at a final scan's start.
+class CqvPreviewManagerTestAccess
+{
+public:
+    static double exposure(const CqvPreviewManager& manager) { return manager.deepstackExposure("slotStartPrescan"); }
+    static void setDescription(CqvPreviewManager& manager, const CqvBitmapHead& head)
+    {
+        manager.mScannerDescription = head;
+    }
+    static void setScannerId(CqvPreviewManager& manager, int id) { manager.mScannerId = id; }
+    // Overview images as an overview scan leaves them, one thumbnail in each at its position.
+    static void setOverview(CqvPreviewManager& manager, const QList<QImage>& images, const QList<QRectF>& rects)
+    {
+        {
+            QMutexLocker lock(&manager.mOverviewMutex);
+            manager.mOverviewImages = images;
+            manager.mThumbPosRects = rects;
+        }
+        manager.mThumbnailItems.assign(size_t(images.size()), CqvPreviewManager::SqvThumbnailItem());
+    }
+    static void saveSettingsOfRun(CqvPreviewManager& manager) { manager.saveSettingsOfRun(); }
+};

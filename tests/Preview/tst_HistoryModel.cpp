@@ -1,0 +1,183 @@
+#include "../Window/qvHistoryTestSupport.h"
+#include "Scan/qvHistoryFilterNames.h"
+
+#include <QtGui/QPainter>
+
+namespace {
+using HistoryModel = CqvHistoryFixture;
+} // namespace
+
+// Consecutive commands of one filter name share an entry, which counts once.
+TEST_F(HistoryModel, consecutiveCommandsOfOneFilterFormOneEntry)
+{
+    for (int i = 0; i < 5; ++i) edit(kHistoryGradation, QStringLiteral("qvGradation"), i, i + 1);
+    ASSERT_EQ(model()->rowCount(), 2);
+    EXPECT_EQ(model()->item(1)->commandCount(), 5);
+    EXPECT_EQ(model()->item(1)->filterName(), int(kHistoryGradation));
+    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryGradation), 1);
+    EXPECT_EQ(view()->currentRow(), 1);
+
+    edit(kHistoryUSM, QStringLiteral("qvUSM"), 0, 1);
+    edit(kHistoryGradation, QStringLiteral("qvGradation"), 5, 6);
+    ASSERT_EQ(model()->rowCount(), 4);
+    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryGradation), 2);
+    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryUSM), 1);
+    EXPECT_TRUE(model()->lastItemHasFilterName(kHistoryGradation));
+    EXPECT_TRUE(model()->containsFilterName(kHistoryUSM));
+    EXPECT_FALSE(model()->containsFilterName(kHistoryDescreening));
+}
+
+// A push after undoing through the stack drops what the stack drops: commands of the current
+// entry and whole entries after it.
+TEST_F(HistoryModel, aPushAfterAnUndoTrimsTheEntries)
+{
+    for (int i = 0; i < 5; ++i) edit(kHistoryGradation, QStringLiteral("qvGradation"), i, i + 1);
+    stack()->undo();
+    stack()->undo();
+    settle();
+    edit(kHistoryGradation, QStringLiteral("qvGradation"), 3, 9);
+    ASSERT_EQ(model()->rowCount(), 2);
+    EXPECT_EQ(model()->item(1)->commandCount(), 4);
+
+    edit(kHistoryUSM, QStringLiteral("qvUSM"), 0, 1);
+    edit(kHistoryDescreening, QStringLiteral("qvDescreening"), 0, 1);
+    view()->selectIndex(model()->index(1, 0), true);
+    settle();
+    edit(kHistoryTORM, QStringLiteral("qvTORM"), 0, 1);
+    ASSERT_EQ(model()->rowCount(), 3);
+    EXPECT_EQ(model()->item(2)->filterName(), int(kHistoryTORM));
+    EXPECT_EQ(stack()->count(), 5);
+}
+
+// Rebuilt from the stack: entries regrouped, counts recounted, the newest entry selected.
+TEST_F(HistoryModel, setFrameRebuildsEntriesAndCountsFromTheStack)
+{
+    edit(kHistoryGradation, QStringLiteral("qvGradation"), 0, 1);
+    edit(kHistoryGradation, QStringLiteral("qvGradation"), 1, 2);
+    edit(kHistoryUSM, QStringLiteral("qvUSM"), 0, 1);
+    frame->setHistoryCommandCount(kHistoryGradation, 7);
+    model()->setFrame(nullptr);
+    EXPECT_EQ(model()->rowCount(), 1);
+    model()->setFrame(frame);
+    ASSERT_EQ(model()->rowCount(), 3);
+    EXPECT_EQ(model()->item(1)->commandCount(), 2);
+    EXPECT_EQ(model()->item(2)->filterName(), int(kHistoryUSM));
+    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryGradation), 1);
+    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryUSM), 1);
+    EXPECT_EQ(view()->currentRow(), 2);
+    for (int row = 1; row < 3; ++row) {
+        EXPECT_TRUE(model()->item(row)->isApplied());
+        EXPECT_FALSE(model()->item(row)->isSwitchedOff());
+    }
+}
+
+// The applied thumbnail is fitted into the 110 x 82 box of the cell: painted in red into a cell
+// of its own, the red pixels cover exactly the fitted rectangle.
+TEST_F(HistoryModel, anAppliedThumbnailIsFittedIntoItsBox)
+{
+    struct Case
+    {
+        QSize size;
+        QRect drawn;
+    };
+    const Case cases[] = {{QSize(300, 100), QRect(20, 33, 110, 36)}, {QSize(100, 300), QRect(57, 10, 36, 82)},
+        {QSize(82, 82), QRect(20, 10, 110, 82)}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(CqvHistoryItem::appliedThumbnailRect(c.size), c.drawn) << c.size.width() << "x" << c.size.height();
+        CqvHistoryItem item;
+        QImage thumbnail(c.size, QImage::Format_ARGB32_Premultiplied);
+        thumbnail.fill(Qt::red);
+        item.setThumbnail(thumbnail);
+        item.setApplied(true);
+        QImage cell(CqvHistoryItem::kCellWidth, CqvHistoryItem::kCellHeight, QImage::Format_ARGB32_Premultiplied);
+        cell.fill(Qt::black);
+        QPainter painter(&cell);
+        item.paint(&painter, cell.width(), cell.height(), 1);
+        painter.end();
+        QRect red;
+        for (int y = 0; y < cell.height(); ++y)
+            for (int x = 0; x < cell.width(); ++x)
+                if (cell.pixel(x, y) == qRgb(255, 0, 0)) red |= QRect(x, y, 1, 1);
+        EXPECT_EQ(red, c.drawn) << c.size.width() << "x" << c.size.height();
+    }
+}
+
+// An undo through the stack (the menu) of a panel's only entry switches the panel off, the redo
+// on again; a panel the user holds stays as it is.
+TEST_F(HistoryModel, aMenuUndoOfAPanelsOnlyEntrySwitchesThePanel)
+{
+    CqvDockWidget* usm = panel(QStringLiteral("qvUSM"), 0, true);
+    edit(kHistoryUSM, QStringLiteral("qvUSM"), 0, 1);
+    stack()->undo();
+    settle();
+    EXPECT_EQ(view()->currentRow(), 0);
+    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryUSM), 0);
+    EXPECT_FALSE(usm->isActive());
+    stack()->redo();
+    settle();
+    EXPECT_EQ(view()->currentRow(), 1);
+    EXPECT_TRUE(usm->isActive());
+
+    usm->setAutoActivateSuppressed(true);
+    stack()->undo();
+    settle();
+    EXPECT_TRUE(usm->isActive()) << "held";
+}
+
+// The automatic and the pipette keep the histogram panel on, though it has no entry itself.
+TEST_F(HistoryModel, theHistogramPanelStaysOnWhileAutomaticOrPipetteEntriesApply)
+{
+    CqvDockWidget* histogram = panel(QStringLiteral("qvGradation"), 1, false);
+    edit(kHistoryPipette, QStringLiteral("qvGradation"), 0, 1);
+    EXPECT_TRUE(histogram->isActive()) << "a pipette entry switches it on";
+    edit(kHistoryAutomatic, QStringLiteral("qvGradation"), 1, 2);
+    stack()->undo();
+    settle();
+    EXPECT_EQ(frame->getHistoryCommandCount(kHistoryAutomatic), 0);
+    EXPECT_TRUE(histogram->isActive()) << "the pipette entry still applies";
+    stack()->undo();
+    settle();
+    EXPECT_FALSE(histogram->isActive());
+}
+
+namespace {
+// The regions the viewport is asked to paint.
+class CqvPaintRecorder : public QObject
+{
+public:
+    QRegion painted;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) painted += static_cast<QPaintEvent*>(event)->region();
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+// The area's two forwards repaint the strip: one row's cell, or the cells from a row on.
+TEST_F(HistoryModel, theAreasHistoryViewForwardsRepaintOneCellOrTheCellsFromARowOn)
+{
+    for (int i = 0; i < 3; ++i) edit(kHistoryGradation + i, QStringLiteral("qvF%1").arg(i), 0, 1);
+    ASSERT_EQ(model()->rowCount(), 4);
+    showHistory();
+    settle();
+    CqvPaintRecorder recorder;
+    view()->viewport()->installEventFilter(&recorder);
+    const int cell = CqvHistoryItem::kCellWidth;
+    const int height = view()->viewport()->height();
+    const auto paintedBy = [&](const std::function<void()>& call) {
+        recorder.painted = QRegion();
+        call();
+        QCoreApplication::processEvents();
+        return recorder.painted;
+    };
+    EXPECT_EQ(paintedBy([&] { area.updateHistoryView(2); }).boundingRect(),
+        QRect(2 * cell - pageOffset(), 0, cell, std::min(height, int(CqvHistoryItem::kCellHeight))));
+    EXPECT_TRUE(paintedBy([&] { area.updateHistoryView(4); }).isEmpty()) << "no such row";
+    EXPECT_TRUE(paintedBy([&] { area.updateHistoryView(-1); }).isEmpty());
+    const QRect fromOne = paintedBy([&] { area.refreshHistoryView(1); }).boundingRect();
+    EXPECT_EQ(fromOne.left(), cell - pageOffset());
+    EXPECT_EQ(fromOne.right(), view()->viewport()->width() - 1);
+    EXPECT_EQ(paintedBy([&] { area.refreshHistoryView(-3); }).boundingRect().left(), 0);
+    view()->viewport()->removeEventFilter(&recorder);
+}

@@ -1,0 +1,288 @@
+// The road every user of image files takes: files opened as the window's Open opens them,
+// through the real plug-in, and what the window then offers and writes. Sources are photo-sized
+// TIFF files without a profile (sRGB by rule), written here with libtiff at a chosen resolution
+// and unit.
+#include "qvPhotoFiles.h"
+#include "qvScanRoadTestSupport.h"
+
+#include "Filters/qvFilterTonaquist.h"
+#include "Preview/qvPreviewWidget.h"
+#include "Window/qvMainFloater.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+
+#include <array>
+
+namespace {
+using namespace NqvPhotoFiles;
+
+class ImageFileRoad : public ScanRoadCheckpoint
+{
+protected:
+    // The window's Open with `paths`: the program's own window, the real plug-in, no prescan
+    // asked for by the test.
+    void openAsTheWindowDoes(const QStringList& paths)
+    {
+        if (!mManager) {
+            NqvSystem::setImageFileMode(true);
+            ASSERT_TRUE(CqvScannerList::instance().isOrvalinkLoaded());
+            mManager = std::make_unique<CqvPreviewManager>(QStringLiteral("scnr:Varnel"), false, nullptr);
+            mManager->showMainUserInterface(nullptr);
+            ASSERT_NE(mManager->getPreviewUI(), nullptr);
+            // The program's own window: its actions, docks and the preview the area draws on.
+            mManager->getPreviewUI()->init(std::vector<int>());
+            mManager->getPreviewUI()->getMainFloater()->resize(1600, 1000);
+            mManager->getPreviewUI()->getMainFloater()->show();
+        }
+        mManager->getPreviewUI()->slotOpenFileListHDR(paths);
+        ASSERT_TRUE(waitUntil([&] { return mManager->getSourcePath() == QStringLiteral("file:") + paths.first(); }, 10000))
+            << mManager->getSourcePath().toStdString();
+    }
+    // Opens `paths` and waits until the window has the front file's frame to work on.
+    void openAndWaitForTheFrame(const QStringList& paths)
+    {
+        CqvLogCapture log;
+        ASSERT_NO_FATAL_FAILURE(openAsTheWindowDoes(paths)) << log.text().toStdString();
+        CqvPreviewArea& area = mManager->getPreviewArea();
+        ASSERT_TRUE(waitUntil([&] {
+            return !mManager->getPrescan() && area.getFrontFrame()
+                && mManager->getPreviewUI()->getFrontFrame() == area.getFrontFrame();
+        }, 30000)) << "no frame came to the window: " << log.text().toStdString();
+        ASSERT_TRUE(NqvPreviewTest::settle(area));
+    }
+    // A 900 x 600 photo as a negative, opened until its frame is there.
+    void openTheNegative()
+    {
+        SqvPhoto photo;
+        photo.width = 900;
+        photo.height = 600;
+        photo.negative = true;
+        ASSERT_NO_FATAL_FAILURE(openAndWaitForTheFrame({writePhoto(mDir.filePath(QStringLiteral("negative.tif")), photo)}));
+    }
+    CqvScanFrame* front() const { return mManager->getPreviewArea().getFrontFrame(); }
+    // "Start Scan" of the front frame into the test's folder; the file it wrote.
+    QString scanFront()
+    {
+        const QStringList before = QDir(mDir.path()).entryList(QDir::Files);
+        front()->setDirectory(mDir.path());
+        if (!startScan(*mManager)) return QString();
+        for (const QString& name : QDir(mDir.path()).entryList(QDir::Files))
+            if (!before.contains(name)) return mDir.filePath(name);
+        return QString();
+    }
+
+    // Channel means of a bitmap in 8-bit levels, on a grid.
+    static std::array<double, 3> means(const CqvBitmapBase& bitmap)
+    {
+        std::array<double, 3> sum {0.0, 0.0, 0.0};
+        int count = 0;
+        // About a hundred samples a side whatever the size: a coarse grid on a small preview
+        // would leave out its far edges.
+        const int step = std::max(1, std::min(bitmap.getWidth(), bitmap.getHeight()) / 100);
+        for (int y = step / 2; y < bitmap.getHeight(); y += step)
+            for (int x = step / 2; x < bitmap.getWidth(); x += step) {
+                CqvPixelT<unsigned short, 3, 65535> p;
+                bitmap.getPixel(CqvPointT<int>(x, y), p);
+                for (int c = 0; c < 3; ++c) sum[size_t(c)] += p[c] / 257.0;
+                ++count;
+            }
+        for (double& v : sum) v /= std::max(count, 1);
+        return sum;
+    }
+    static std::array<double, 3> fileMeans(const QString& path)
+    {
+        std::unique_ptr<CqvBitmapBase> loaded(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + path));
+        EXPECT_TRUE(loaded) << path.toStdString();
+        return loaded ? means(*loaded) : std::array<double, 3> {};
+    }
+    static void expectSameMeans(const std::array<double, 3>& a, const std::array<double, 3>& b, const char* what)
+    {
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(a[size_t(c)], b[size_t(c)], 2.0) << what << ", channel " << c;
+    }
+};
+} // namespace
+
+TEST_F(ImageFileRoad, anOpenedFileIsFramedWholeAtItsOwnResolutionAndItsPanelsOpen)
+{
+    // A file with no frames of its own is one job: the whole picture at the file's resolution.
+    // Its prescan starts as it opens, and the window then has its frame for the filter panels.
+    if (!inFreshProcess()) return;
+    const QString source = writePhoto(mDir.filePath(QStringLiteral("photo.tif")), SqvPhoto());
+    ASSERT_FALSE(source.isEmpty());
+    CqvLogCapture log;
+    ASSERT_NO_FATAL_FAILURE(openAndWaitForTheFrame({source}));
+    EXPECT_EQ(mManager->getPreviewArea().getScanFrameCount(), 1u);
+    EXPECT_TRUE(front()->getAreaInches().isEqual(CqvRotatedRectD(0.0, 0.0, 3000 / 240.0, 2000 / 240.0, 0.0), 1e-9))
+        << front()->getAreaInches().boundingRect().right << " x " << front()->getAreaInches().boundingRect().bottom;
+    EXPECT_DOUBLE_EQ(front()->getOutResDPI(), 240.0);
+    EXPECT_EQ(front()->getName(), QStringLiteral("photo"));
+
+    mManager->getPreviewUI()->ui().actionFilterGradation->trigger();
+    EXPECT_NE(front()->getDockWidget(QStringLiteral("Gradation")), nullptr);
+    EXPECT_FALSE(log.text().contains(QLatin1String("Given pointer is set to zero"))) << log.text().toStdString();
+
+    const QString saved = scanFront();
+    ASSERT_FALSE(saved.isEmpty());
+    const QString info = tiffInfo(saved);
+    EXPECT_TRUE(info.contains(QLatin1String("Image Width: 3000 Image Length: 2000"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QLatin1String("Resolution: 240, 240 pixels/inch"))) << info.toStdString();
+}
+
+TEST_F(ImageFileRoad, aFileKeepsItsResolutionInTheUnitItWasWrittenIn)
+{
+    if (!inFreshProcess()) return;
+    struct Case { const char* name; float resolution; uint16_t unit; double ppi; };
+    // 37.8 pixels per centimetre is the 96 ppi of a screen picture (96.012 exactly).
+    const Case cases[] = {{"inch", 300.0f, RESUNIT_INCH, 300.0}, {"centimetre", 37.8f, RESUNIT_CENTIMETER, 96.012}};
+    for (const Case& c : cases) {
+        SqvPhoto photo;
+        photo.width = 960;
+        photo.height = 640;
+        photo.resolution = c.resolution;
+        photo.unit = c.unit;
+        const QString source = writePhoto(mDir.filePath(QLatin1String(c.name) + QStringLiteral(".tif")), photo);
+        ASSERT_FALSE(source.isEmpty());
+        ASSERT_NO_FATAL_FAILURE(openAndWaitForTheFrame({source}));
+        const QString saved = scanFront();
+        ASSERT_FALSE(saved.isEmpty()) << c.name;
+        const QString info = tiffInfo(saved);
+        EXPECT_TRUE(info.contains(QLatin1String("Image Width: 960 Image Length: 640"))) << c.name << ": " << info.toStdString();
+        const QRegularExpressionMatch resolution
+            = QRegularExpression(QStringLiteral("Resolution: ([0-9.]+), ([0-9.]+) pixels/inch")).match(info);
+        ASSERT_TRUE(resolution.hasMatch()) << c.name << ": " << info.toStdString();
+        EXPECT_NEAR(resolution.captured(1).toDouble(), c.ppi, 0.01) << c.name;
+        EXPECT_NEAR(resolution.captured(2).toDouble(), c.ppi, 0.01) << c.name;
+        mManager.reset();
+        frameList().clear(true);
+    }
+}
+
+TEST_F(ImageFileRoad, anUneditedFileIsShownAndScannedAsItIsAndAnEditStaysWithItsFrame)
+{
+    // A file without a profile is sRGB: its preview and its final scan are the file itself,
+    // for 16 and for 8 bits a channel; a curve on one file changes that file alone.
+    if (!inFreshProcess()) return;
+    SqvPhoto eight;
+    eight.bits = 8;
+    eight.width = 600;
+    eight.height = 400;
+    SqvPhoto sixteen = eight;
+    sixteen.bits = 16;
+    const QString a = writePhoto(mDir.filePath(QStringLiteral("a16.tif")), sixteen);
+    const QString b = writePhoto(mDir.filePath(QStringLiteral("b8.tif")), eight);
+    ASSERT_FALSE(a.isEmpty() || b.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(openAndWaitForTheFrame({a}));
+    const std::unique_ptr<CqvBitmapBase> shown(mManager->getPreviewArea().cloneOutBitmap());
+    ASSERT_TRUE(shown);
+    expectSameMeans(means(*shown), fileMeans(a), "the preview of the 16-bit file");
+    // The curve of a's frame, raised in the middle.
+    CqvParameterSet curve;
+    curve.setValue("IsGradActive", true);
+    for (const char* c : {"Red", "Green", "Blue", "Alpha"}) curve.setValue(std::string("Midtone") + c, -0.4f);
+    front()->setFilterEnabled(true, QStringLiteral("qvGradation"), 0);
+    front()->sendParamsToFilter(CqvQString("qvGradation"), curve);
+
+    ASSERT_NO_FATAL_FAILURE(openAndWaitForTheFrame({b}));
+    const std::unique_ptr<CqvBitmapBase> shownB(mManager->getPreviewArea().cloneOutBitmap());
+    ASSERT_TRUE(shownB);
+    expectSameMeans(means(*shownB), fileMeans(b), "the preview of the 8-bit file");
+
+    // Both through one run, as the job manager runs them.
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    acceptSaveDialogsInto(out.path(), nullptr);
+    options().setIsValidFileName(true);
+    mManager->slotProcessVarnel(mManager->getPreviewUI()->getScanAction(CqvPreviewUI::kScanAll), true);
+    const QString savedA = QDir(out.path()).filePath(QStringLiteral("a16.tif"));
+    const QString savedB = QDir(out.path()).filePath(QStringLiteral("b8.tif"));
+    const bool done = waitUntil([&] {
+        if (!QFileInfo::exists(savedA) || !QFileInfo::exists(savedB) || !mManager->getProcessManager()) return false;
+        for (CqvProcess* process : mManager->getProcessManager()->getProcesses())
+            if (!process->isSavingDone()) return false;
+        return mManager->getPreviewUI()->getProcessingState() == 0;
+    }, 60000);
+    CqvPreviewManager::setSaveDialogHook(nullptr);
+    ASSERT_TRUE(done) << QDir(out.path()).entryList(QDir::Files).join(' ').toStdString();
+    expectSameMeans(fileMeans(savedB), fileMeans(b), "the unedited file's scan");
+    const std::array<double, 3> edited = fileMeans(savedA);
+    const std::array<double, 3> original = fileMeans(a);
+    for (int c = 0; c < 3; ++c) EXPECT_GT(edited[size_t(c)], original[size_t(c)] + 5.0) << "the curve is in a's scan, channel " << c;
+}
+
+TEST_F(ImageFileRoad, theDefaultOutputFolderIsThePicturesFolderThatProcessTakes)
+{
+    // A user's first frame goes to the pictures folder, as the Path field shows it and the
+    // final scan's folder check takes it.
+    if (!inFreshProcess()) return;
+    const QString pictures = QDir::home().filePath(QStringLiteral("Pictures"));
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    const QString source = writePhoto(mDir.filePath(QStringLiteral("photo.tif")), SqvPhoto());
+    ASSERT_NO_FATAL_FAILURE(openAndWaitForTheFrame({source}));
+    // The area's default frame, as Reset gives it.
+    mManager->getPreviewArea().slotResetToDefaultScanFrames();
+    ASSERT_NE(front(), nullptr);
+    EXPECT_EQ(front()->getDirectory(), pictures);
+    bool directoryInvalid = false;
+    EXPECT_EQ(mManager->findInvalidOutputFrame(&directoryInvalid), nullptr) << front()->getDirectory().toStdString();
+}
+
+TEST_F(ImageFileRoad, negativeModeConvertsTheOpenedNegativeAndOpensItsPanel)
+{
+    // Negative mode chosen after the file's prescan: the conversion measures the film of the
+    // preview it already has.
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(openTheNegative());
+    CqvPreviewArea& area = mManager->getPreviewArea();
+    // Red along the middle row: the negative is dark where the picture is light.
+    const auto redRise = [&] {
+        const std::unique_ptr<CqvBitmapBase> shown(area.cloneOutBitmap());
+        CqvPixelT<unsigned short, 3, 65535> left, right;
+        shown->getPixel(CqvPointT<int>(shown->getWidth() / 10, shown->getHeight() / 2), left);
+        shown->getPixel(CqvPointT<int>(shown->getWidth() * 9 / 10, shown->getHeight() / 2), right);
+        return int(right[0]) - int(left[0]);
+    };
+    EXPECT_LT(redRise(), -5000);
+    mManager->getPreviewUI()->ui().actionposnegNegative->trigger();
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+    EXPECT_EQ(front()->getFilmType(), CqvScanFrameInfo::kFilmNegative);
+    EXPECT_NE(front()->getDockWidget(QStringLiteral("Tonaquist")), nullptr);
+    EXPECT_GT(redRise(), 5000) << "the preview is the positive";
+    // The settings report (Ctrl+I) shows the frame's settings: negative mode.
+    bool negative = false;
+    front()->getParameter().getValue("General_NegativeMode", negative);
+    EXPECT_TRUE(negative);
+}
+
+// The Auto box of the negative-film panel in the window's own dock measures the film on the
+// preview: a film base put out of place is measured back from the preview's negative.
+TEST_F(ImageFileRoad, theNegativeDocksAutoMeasuresTheFilmOnThePreview)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(openTheNegative());
+    CqvPreviewArea& area = mManager->getPreviewArea();
+    mManager->getPreviewUI()->ui().actionposnegNegative->trigger();
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+    auto* dock = qobject_cast<QWidget*>(front()->getDockWidget(QStringLiteral("Tonaquist")));
+    ASSERT_NE(dock, nullptr);
+    auto* autoBox = dock->findChild<QCheckBox*>(QStringLiteral("tonq_expert_auto_CBX"));
+    ASSERT_NE(autoBox, nullptr);
+    auto* filter = dynamic_cast<CqvFilterTonaquist*>(front()->getFilter(CqvQString("qvTonaquist")));
+    ASSERT_NE(filter, nullptr);
+    ASSERT_TRUE(filter->isAutoMode());
+    float (&white)[3] = filter->current().channel[EqvTonaquistKind_OrangeMaskWhite];
+    const float measured[3] = {white[0], white[1], white[2]};
+
+    autoBox->click();
+    ASSERT_FALSE(filter->isAutoMode());
+    for (float& channel : white) channel = 0.5f;
+    autoBox->click();
+    EXPECT_TRUE(filter->isAutoMode());
+    ASSERT_TRUE(waitUntil([&] {
+        return std::fabs(white[0] - measured[0]) < 1e-3f && std::fabs(white[1] - measured[1]) < 1e-3f
+            && std::fabs(white[2] - measured[2]) < 1e-3f;
+    }, 30000)) << white[0] << " " << white[1] << " " << white[2] << " against " << measured[0] << " " << measured[1]
+               << " " << measured[2];
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+}

@@ -1,0 +1,316 @@
+// The preview area's frame-wide settings and small services: the default frame, the order of
+// the frames, the pending gradation action and the film type of the front and back frames.
+#include "../Jobs/qvFrameListTestSupport.h"
+#include "Base/qvScannerIdentifier.h"
+#include "Control/qvControl.h"
+#include "Control/qvControlId.h"
+#include "Dialog/qvFrameEditor.h"
+#include "Options/qvFilterOptions.h"
+#include "Preview/qvPreviewArea.h"
+#include "Scan/qvScanFrame.h"
+#include "Scan/qvScanFrameInfo.h"
+#include "qvPreviewTestSupport.h"
+#include "qvPreviewWidgetTestSupport.h"
+
+#include <QtTest/QSignalSpy>
+#include <QtWidgets/QLabel>
+
+#include <gtest/gtest.h>
+
+using namespace NqvPreviewTest;
+
+namespace {
+CqvFilterOptions& options()
+{
+    return CqvSingleton<CqvFilterOptions>::instance();
+}
+
+CqvScanFrame* boundFrame(const CqvRotatedRectD& area, const QString& name)
+{
+    const CqvScanFrameInfo info(0, 3, 8, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
+    return CqvScanFrame::createFromSettingsFile(300.0, area, name, info, false);
+}
+
+QStringList frameNames(const CqvPreviewArea& area)
+{
+    QStringList names;
+    for (size_t i = 0; i < area.getScanFrameCount(); ++i) names << area.getScanFrame(int(i))->getName();
+    return names;
+}
+
+class PreviewAreaSettings : public CqvFrameListTest
+{
+protected:
+    void SetUp() override
+    {
+        CqvFrameListTest::SetUp();
+        area.setAreaInches(CqvRectD(0, 0, 10, 8));
+        area.changeVisibleAreaInches(CqvRectD(0, 0, 10, 8));
+        area.setInBitmapSize(CqvSizeT<int>(100, 80));
+    }
+    void TearDown() override
+    {
+        options().slotSetOstrelModeUI(false);
+        CqvFrameListTest::TearDown();
+    }
+    void addFrames(const QStringList& names)
+    {
+        double left = 0.5;
+        for (const QString& name : names) {
+            area.addScanFrame(boundFrame(CqvRotatedRectD(left, 1, left + 2, 3, 0), name), true);
+            left += 3.0;
+        }
+    }
+    CqvPreviewArea area;
+};
+} // namespace
+
+TEST_F(PreviewAreaSettings, theDefaultFrameCoversTheDefaultRectangleForTheCurrentScanner)
+{
+    area.setSourceDirectory(QStringLiteral("file:/pictures/scan_01.tif"));
+    for (const bool ostrel : {false, true}) {
+        options().slotSetOstrelModeUI(ostrel);
+        std::list<CqvScanFrame*> frames;
+        area.createDefaultScanFrame(frames);
+        ASSERT_EQ(frames.size(), 1u);
+        std::unique_ptr<CqvScanFrame> frame(frames.front());
+        EXPECT_EQ(frame->getName(), QStringLiteral("Untitled"));
+        const CqvRectD expected = area.getDefaultFrameRect();
+        EXPECT_EQ(frame->getAreaInches(), CqvRotatedRectD(expected, 0.0));
+        EXPECT_DOUBLE_EQ(frame->getAreaInches().boundingRect().left, 0.5);
+        EXPECT_DOUBLE_EQ(frame->getAreaInches().boundingRect().bottom, 7.6);
+        EXPECT_DOUBLE_EQ(frame->getOutResDPI(), area.getDefaultRes());
+        EXPECT_EQ(frame->getColorMode(), ostrel ? 1 : 3) << ostrel;
+        EXPECT_EQ(frame->getBitDepth(), 8);
+        EXPECT_FALSE(frame->getHdrMode());
+        EXPECT_EQ(frame->getPreviewArea(), &area);
+        EXPECT_EQ(frame->getInputFileName(), QStringLiteral("file:/pictures/scan_01.tif"));
+        EXPECT_NE(frame->getControl(), nullptr);
+    }
+    // The reset to the default frames puts that frame in front.
+    options().slotSetOstrelModeUI(false);
+    area.resetToDefaultScanFrames();
+    EXPECT_EQ(frameNames(area), QStringList {"Untitled"});
+    ASSERT_TRUE(area.getBackFrame());
+}
+
+// The front frame's editor names the source; an empty name keeps the last one.
+TEST_F(PreviewAreaSettings, theEditorsBaseNameBecomesTheSourceName)
+{
+    addFrames({"A"});
+    area.connectFrontFrameToFrameEditor();
+    CqvFrameEditor* editor = area.getFrameEditor();
+    for (const auto& step : {std::make_pair("Holiday", "Holiday"), std::make_pair("", "Holiday")}) {
+        emit editor->signalBaseNameChanged(QLatin1String(step.first));
+        EXPECT_EQ(area.getSourceName(), QLatin1String(step.second));
+    }
+}
+
+TEST_F(PreviewAreaSettings, framesTakeTheirNewPositionsOnlyFromAPermutationAndTheFrontFrameFollows)
+{
+    addFrames({"A", "B", "C"});
+    ASSERT_EQ(area.getFrontFrameIndex(), 2u);
+    struct Case
+    {
+        QVector<int> positions;
+        QStringList order;
+        size_t front;
+    };
+    const Case cases[] = {
+        {{1, 0}, {"A", "B", "C"}, 2},        // one entry too few
+        {{0, 1, 2, 3}, {"A", "B", "C"}, 2},  // one too many
+        {{0, 0, 1}, {"A", "B", "C"}, 2},     // two frames on one place
+        {{0, 1, 3}, {"A", "B", "C"}, 2},     // a place beyond the list
+        {{-1, 1, 0}, {"A", "B", "C"}, 2},
+        {{2, 0, 1}, {"B", "C", "A"}, 1},     // A to the end, C (in front) to the middle
+        {{0, 1, 2}, {"B", "C", "A"}, 1},
+    };
+    for (const Case& c : cases) {
+        area.reorderScanFrames(c.positions);
+        EXPECT_EQ(frameNames(area), c.order) << c.positions.size();
+        EXPECT_EQ(area.getFrontFrameIndex(), c.front);
+        EXPECT_EQ(area.getFrontFrame()->getName(), QStringLiteral("C"));
+    }
+}
+
+TEST_F(PreviewAreaSettings, aPendingGradationActionRunsForTypesOneToFourAndIsAlwaysCleared)
+{
+    addFrames({"A"});
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_TRUE(front && front->getControl() && front->hasFilter(QLatin1String(NqvControlId::qvGradation)));
+    QSignalSpy gradationDialog(&area, &CqvPreviewArea::signalDoGradationDialog);
+    struct Case
+    {
+        int pending;
+        int dialogs;
+    };
+    for (const Case& c : {Case {5, 0}, Case {0, 0}, Case {-2, 0}, Case {1, 1}}) {
+        CqvParameterSet set;
+        set.setValue("PerformedAutoPip", c.pending);
+        front->getControl()->setFilterParameter(QLatin1String(NqvControlId::qvGradation), set);
+        area.updatePerformedAutoPip();
+        ASSERT_EQ(area.getPerformedAutoPip(), c.pending);
+        gradationDialog.clear();
+        area.runPendingGradationAction();
+        EXPECT_EQ(area.getPerformedAutoPip(), 0) << c.pending;
+        // Types 1 and 2 start the image automatics, which open the gradation panel first.
+        EXPECT_EQ(gradationDialog.count(), c.dialogs) << c.pending;
+    }
+}
+
+TEST_F(PreviewAreaSettings, theFilmTypeReachesTheFrontAndBackFramesWhichRenderTheirOutputAgain)
+{
+    NqvProcessTest::setUpProcessTests();
+    CqvPreviewArea preview;
+    setUpScriptedPreview(preview, 100, 50);
+    CqvScanFrame* other = chainFrame(CqvRotatedRectD(0.05, 0.05, 0.3, 0.4, 0.0), QStringLiteral("other"));
+    CqvScanFrame* front = chainFrame(CqvRotatedRectD(0.5, 0.05, 0.9, 0.4, 0.0), QStringLiteral("front"));
+    preview.addScanFrame(other, true);
+    preview.addScanFrame(front, true);
+    preview.prescanStarted(1, QSize(100, 50));
+    preview.slotSetBitmapBlock(shared(strip(100, 0, 50)), CqvRect(0, 0, 100, 50));
+    preview.slotBitmapComplete();
+    preview.slotPrescanComplete();
+    ASSERT_TRUE(settle(preview));
+    CqvScanFrame* back = preview.getBackFrame();
+    ASSERT_TRUE(back);
+
+    int outputs[3] = {0, 0, 0};
+    const CqvScanFrame* frames[3] = {front, back, other};
+    for (int i = 0; i < 3; ++i)
+        QObject::connect(frames[i], &CqvScanFrame::signalOutBitmapChanged, &preview, [&outputs, i] { ++outputs[i]; });
+    preview.setFilmTypeOfFrontAndBackFrame(CqvScanFrameInfo::kFilmKodachrome);
+    // both new outputs by their own signals: a rendering under way can slip between the two
+    // looks of settle on a loaded machine; settle then lets a stray one of the other frame show
+    ASSERT_TRUE(waitUntil([&] { return outputs[0] > 0 && outputs[1] > 0; }, 20000));
+    ASSERT_TRUE(settle(preview));
+    EXPECT_EQ(front->getFilmType(), CqvScanFrameInfo::kFilmKodachrome);
+    EXPECT_EQ(back->getFilmType(), CqvScanFrameInfo::kFilmKodachrome);
+    EXPECT_EQ(other->getFilmType(), CqvScanFrameInfo::kFilmPositive);
+    EXPECT_GT(outputs[0], 0);
+    EXPECT_GT(outputs[1], 0);
+    EXPECT_EQ(outputs[2], 0);
+}
+
+TEST_F(PreviewAreaSettings, frameWideFocusStraighteningAndAlignmentOffsets)
+{
+    addFrames({"A", "B"});
+    CqvScanFrame* a = area.getScanFrame(0);
+    CqvScanFrame* b = area.getScanFrame(1);
+    b->setAreaInches(CqvRotatedRectD(CqvRectD(4, 2, 6, 3), 30.0));
+    const CqvRectD bounds = b->getAreaInches().boundingRect();
+    CqvParameterSet focus;
+    focus.setValue("DoAutoFocus", 2);
+    focus.setValue("DoFixedFocus", 0);
+    focus.setValue("FixedFocusVal", 99.0);
+    a->setParameter(focus);
+
+    area.resetFocusOfAllFrames();
+    for (const CqvScanFrame* frame : {a, b}) {
+        EXPECT_EQ(frame->getFocusInfo().doAutoFocus, 0);
+        EXPECT_EQ(frame->getFocusInfo().doFixedFocus, 1);
+        EXPECT_DOUBLE_EQ(frame->getFocusInfo().fixedFocusVal, getDefaultFocusPosition(0));
+    }
+
+    area.straightenFrontFrame();
+    EXPECT_DOUBLE_EQ(b->getAreaInches().angle(), 0.0);
+    EXPECT_EQ(b->getAreaInches().boundingRect(), bounds);
+    EXPECT_EQ(a->getAreaInches(), CqvRotatedRectD(0.5, 1, 2.5, 3, 0));
+
+    CqvParameterSet offsets;
+    offsets.setValue("Alignment_OffsetsIQLR", QStringLiteral("3 4"));
+    const QString alignment = QLatin1String(NqvControlId::qvAlignmentIQLR);
+    b->getControl()->setFilterParameter(alignment, offsets);
+    area.resetAlignmentOffsetsOfAllFrames();
+    if (b->getControl()->hasFilter(alignment)) {
+        QString text;
+        b->getControl()->getFilterParameter(alignment, 0).getString("Alignment_OffsetsIQLR", text);
+        EXPECT_NE(text, QStringLiteral("3 4"));
+    }
+}
+
+TEST(ScanFrameFilmType, aNegativeBringsTheNegativeConversionWithItsPanelAndAPositiveTakesThemAway)
+{
+    const CqvScanFrameInfo info(0, 3, 8, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
+    std::unique_ptr<CqvScanFrame> frame(CqvScanFrame::createFromSettingsFile(
+        300.0, CqvRotatedRectD(0, 0, 2, 1, 0), QStringLiteral("film"), info, false));
+    const QString tonaquist = QLatin1String(NqvControlId::qvTonaquist);
+    const QString gamma = QLatin1String(NqvControlId::qvGamma);
+    const auto hasTonaquistPanel = [&] {
+        const QList<SqvDialogItemState>& states = frame->getDockWidgetContainer().getStates();
+        return std::any_of(
+            states.begin(), states.end(), [](const SqvDialogItemState& s) { return s.name == QLatin1String("Tonaquist"); });
+    };
+    ASSERT_FALSE(frame->hasFilter(tonaquist));
+    EXPECT_FALSE(frame->setFilmType(CqvScanFrameInfo::kFilmPositive));
+
+    EXPECT_TRUE(frame->setFilmType(CqvScanFrameInfo::kFilmNegative));
+    EXPECT_EQ(frame->getFilmType(), CqvScanFrameInfo::kFilmNegative);
+    EXPECT_TRUE(frame->hasFilter(tonaquist));
+    EXPECT_TRUE(hasTonaquistPanel());
+
+    EXPECT_TRUE(frame->setFilmType(CqvScanFrameInfo::kFilmPositive));
+    EXPECT_FALSE(frame->hasFilter(tonaquist));
+    EXPECT_FALSE(hasTonaquistPanel());
+    EXPECT_TRUE(frame->hasFilter(gamma));
+}
+
+// The clone tool's source marker stands where the stroke's offset from its start puts the
+// source: inside the visible area it is shown at that output pixel, outside it is hidden.
+using PreviewCloneMarker = CqvPreviewWidgetFixture;
+
+TEST_F(PreviewCloneMarker, theSourceMarkerFollowsTheStrokeAndHidesOutsideTheVisibleArea)
+{
+    addFrame(CqvRotatedRectD(0, 0, 1, 1, 0));
+    widget.show();
+    // The clone tool stamps in the 100 % preview; there the Alt key's release ends the choice.
+    area.setPreview100AreaInches(CqvRectD(0, 0, 1, 1));
+    area.setPreview100Shown(true);
+    area.setFilterAction(QStringLiteral("qvCloneTool"), 41);
+    area.keyPressed(Qt::Key_Alt, Qt::AltModifier);
+    press(at(0.3, 0.3), Qt::AltModifier);
+    release(at(0.3, 0.3), Qt::AltModifier);
+    area.keyReleased(Qt::Key_Alt, Qt::NoModifier);
+    press(at(0.5, 0.5));
+    const CqvPointD start = inches(at(0.5, 0.5));
+    const CqvPointD source = area.getCloneSourcePoint();
+    ASSERT_LT(source.x, 0.31);
+    const QLabel* marker = widget.markerLabel();
+    ASSERT_TRUE(marker);
+
+    // One output pixel per preview pixel: the frame's 300 dpi over the inch the widget shows.
+    const CqvPointD destination(start.x + 0.1, start.y + 0.2);
+    area.showCloneSourceMarker(destination, true);
+    ASSERT_TRUE(marker->isVisible());
+    const QPoint expected(kMargin + int(std::lround((source.x + 0.1) * 300.0)),
+        kMargin + int(std::lround((source.y + 0.2) * 300.0)));
+    // Half a pixel each way: the label's centre of an even size lies between two pixels.
+    EXPECT_LE((marker->geometry().center() - expected).manhattanLength(), 2)
+        << marker->geometry().center().x() << "," << marker->geometry().center().y();
+
+    area.showCloneSourceMarker(CqvPointD(start.x + 0.9, start.y), false);
+    EXPECT_FALSE(marker->isVisible());
+    release(at(0.5, 0.5));
+}
+
+// Before a Deepstack prescan the front frame lets the preview take its pending automatic anew.
+TEST_F(PreviewAreaSettings, aFrameRenewsThePreviewsPendingGradationActionFromItsControl)
+{
+    addFrames({"A"});
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_TRUE(front && front->getControl() && front->hasFilter(QLatin1String(NqvControlId::qvGradation)));
+    CqvParameterSet set;
+    set.setValue("PerformedAutoPip", 2);
+    front->getControl()->setFilterParameter(QLatin1String(NqvControlId::qvGradation), set);
+    ASSERT_EQ(area.getPerformedAutoPip(), 0);
+    front->updatePreviewPipette();
+    EXPECT_EQ(area.getPerformedAutoPip(), 2);
+    // A frame without control asks nothing of the preview.
+    CqvScanFrame unbound;
+    unbound.setPreviewArea(&area);
+    set.setValue("PerformedAutoPip", 1);
+    front->getControl()->setFilterParameter(QLatin1String(NqvControlId::qvGradation), set);
+    unbound.updatePreviewPipette();
+    EXPECT_EQ(area.getPerformedAutoPip(), 2);
+    unbound.setPreviewArea(nullptr);
+}

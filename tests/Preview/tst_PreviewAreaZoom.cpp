@@ -1,0 +1,341 @@
+// Zooming the preview: the limits of a zoom to an area, leaving the 100 % preview, the zoom
+// range, the temporary area of a dragged 100 % preview, late render-scale results, and the
+// turn and mirrors in which the widget shows the preview.
+#include "Preview/qvCollectBitmapThread.h"
+#include "Preview/qvPreviewBitmapCache.h"
+#include "Render/qvRenderScaleThread.h"
+#include "qvPreviewTestSupport.h"
+#include "qvPreviewWidgetTestSupport.h"
+#include "qvTestLog.h"
+
+#include <QtCore/QPointer>
+#include <QtTest/QSignalSpy>
+
+#include <limits>
+
+namespace {
+// A pixel by value, read while its row is held: a reference into a row outlives the row's
+// memory window.
+NqvTestPixels::RGB16 pixelOf(const CqvBitmapBase& bitmap, int x, int y)
+{
+    const auto row = static_cast<const NqvPreviewTest::Bitmap16&>(bitmap).getLineRef(y);
+    return row[x];
+}
+
+class PreviewAreaZoom : public CqvPreviewWidgetFixture
+{
+protected:
+    void SetUp() override
+    {
+        CqvPreviewWidgetFixture::SetUp();
+        area.initBitmap(false);
+        NqvPreviewTest::emptyBackFrame(area);
+        front = addFrame(CqvRotatedRectD(0.1, 0.1, 0.6, 0.6, 0.0));
+    }
+    CqvScanFrame* front = nullptr;
+};
+} // namespace
+
+TEST_F(PreviewAreaZoom, aZoomTakesScalesUpToTwentyAndAreasDownToTheSmallestShare)
+{
+    struct Case
+    {
+        const char* what;
+        CqvRectD target;
+        double scale;
+        bool zooms;
+        bool logs;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"scale 20", CqvRectD(0.2, 0.2, 0.4, 0.4), 20.0, true, false},
+        {"scale 20.0001", CqvRectD(0.2, 0.2, 0.4, 0.4), 20.0001, false, true},
+        {"a scale that is no number", CqvRectD(0.2, 0.2, 0.4, 0.4), nan, false, true},
+        {"exactly the smallest width", CqvRectD(0.0, 0.2, 1e-4, 0.4), 2.0, true, false},
+        {"below the smallest width", CqvRectD(0.0, 0.2, 0.99e-4, 0.4), 2.0, false, false},
+        {"below the smallest height", CqvRectD(0.2, 0.0, 0.4, 0.99e-4), 2.0, false, false},
+        {"an area that is no number", CqvRectD(0.2, nan, 0.4, 0.4), 2.0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+        const double before = area.getZoomScaleOfVisibleArea(false);
+        CqvLogCapture log;
+        // Nothing stored serves the new area: the zoom asks for a prescan and reports success.
+        EXPECT_EQ(area.zoomToArea(c.target, true, false, c.scale, true), c.zooms);
+        EXPECT_EQ(area.getVisibleAreaInches() == c.target, c.zooms);
+        const bool logged = log.text().contains(QLatin1String("CqvPreviewArea::zoomToArea : Scale factor ("));
+        EXPECT_EQ(logged, c.logs);
+        // The window's zoom button compares with the scale the view had before the zoom.
+        if (c.zooms) EXPECT_DOUBLE_EQ(area.getLastZoomScale(), before);
+        if (c.scale == 20.0001)
+            EXPECT_TRUE(log.text().contains(QLatin1String("Scale factor (20.000100) too high, exiting.")));
+    }
+}
+
+TEST_F(PreviewAreaZoom, aScaledZoomToTheWholeAreaLeavesThe100PreviewAndItsMarkerTool)
+{
+    const CqvRectD inner(0.2, 0.2, 0.6, 0.6);
+    struct Case
+    {
+        double scale;
+        bool keeps;
+    };
+    for (const Case& c : {Case {1.0, true}, Case {0.0, true}, Case {2.0, false}}) {
+        SCOPED_TRACE(c.scale);
+        area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+        area.setPreview100AreaInches(inner);
+        area.setPreview100Shown(true);
+        area.setFilterAction(QStringLiteral("qvQLR_1"), 38);
+        ASSERT_TRUE(area.isPreview100AreaInsideArea());
+        EXPECT_TRUE(area.zoomToArea(CqvRectD(0, 0, 1, 1), true, false, c.scale, true));
+        EXPECT_EQ(area.getPreview100Area() == inner, c.keeps);
+        EXPECT_EQ(area.isPreview100Shown(), c.keeps);
+        EXPECT_EQ(area.getFilterActionType(), c.keeps ? 38 : 0);
+        area.clearFilterAction();
+    }
+    // A tool of no 100 % preview stays armed when the preview is left.
+    area.setPreview100AreaInches(inner);
+    area.setFilterAction(QStringLiteral("qvGradation"), 2);
+    EXPECT_TRUE(area.zoomToArea(CqvRectD(0, 0, 1, 1), true, false, 2.0, true));
+    EXPECT_FALSE(area.getPreview100Area().hasArea());
+    EXPECT_EQ(area.getFilterActionType(), 2);
+}
+
+TEST_F(PreviewAreaZoom, theZoomRangeNeverStartsAbove100PercentAndEndsAtTheEditorsHighestResolution)
+{
+    QSignalSpy range(&area, &CqvPreviewArea::signalZoomRangeChanged);
+    QSignalSpy scale(&area, &CqvPreviewArea::signalZoomScaleChanged);
+    struct Case
+    {
+        CqvRectD scanArea;
+        bool wholeAbove100;
+    };
+    // 320 widget pixels over an inch of a 300 dpi frame are 1.07; over two inches 0.53.
+    for (const Case& c : {Case {CqvRectD(0, 0, 1, 1), true}, Case {CqvRectD(0, 0, 2, 2), false}}) {
+        area.setAreaInches(c.scanArea);
+        area.changeVisibleAreaInches(c.scanArea);
+        range.clear();
+        scale.clear();
+        area.slotUpdateZoomRangeAndScale();
+        ASSERT_EQ(range.count(), 1);
+        const double whole = area.getZoomScaleOfArea(false);
+        EXPECT_EQ(whole > 1.0, c.wholeAbove100) << whole;
+        EXPECT_DOUBLE_EQ(range.at(0).at(0).toDouble(), c.wholeAbove100 ? 1.0 : whole);
+        EXPECT_DOUBLE_EQ(range.at(0).at(1).toDouble(), area.getMaxZoomScale());
+        ASSERT_EQ(scale.count(), 1);
+        EXPECT_DOUBLE_EQ(scale.at(0).at(0).toDouble(), area.getZoomScaleOfVisibleArea(false));
+    }
+}
+
+// An opened image file's frames go before its new frame comes, added silently while the file
+// is read: the scale the window shows is the new front frame's, not that of the moment when no
+// frame was there (0 %).
+TEST_F(PreviewAreaZoom, aFrameAddedSilentlyToTheFrontGivesTheWindowItsScale)
+{
+    area.deleteAllFrames();
+    QSignalSpy scale(&area, &CqvPreviewArea::signalZoomScaleChanged);
+    area.changeVisibleAreaInches(CqvRectD(0, 0, 2, 2));
+    ASSERT_FALSE(scale.isEmpty());
+    EXPECT_DOUBLE_EQ(scale.last().at(0).toDouble(), 0.0);
+    scale.clear();
+    CqvScanFrame* silent = area.createScanFrameFromSettingsFile(
+        300.0, CqvRotatedRectD(0.1, 0.1, 1.5, 1.5, 0.0), QStringLiteral("Frame"), false);
+    area.addScanFrame(silent, true);
+    ASSERT_EQ(area.getFrontFrame(), silent);
+    ASSERT_FALSE(scale.isEmpty());
+    EXPECT_GT(scale.last().at(0).toDouble(), 0.0);
+    EXPECT_DOUBLE_EQ(scale.last().at(0).toDouble(), area.getZoomScaleOfVisibleArea(false));
+}
+
+TEST_F(PreviewAreaZoom, theSameTemporaryAreaTwiceRepaintsOnce)
+{
+    QSignalSpy collected(area.getCollectThread(), &CqvCollectBitmapThread::signalCollectionFinished);
+    area.setPreview100Dragging(true);
+    area.setTemporaryVisibleAreaInches(CqvRectD(0.1, 0.1, 0.5, 0.5));
+    area.slotUpdateTemporaryVisibleAreaInches();
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+    const int first = collected.count();
+    EXPECT_GE(first, 1);
+    EXPECT_EQ(area.getInBitmapValidRegion(), QRegion(0, 0, kImage, kImage));
+    area.slotUpdateTemporaryVisibleAreaInches();
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+    EXPECT_EQ(collected.count(), first);
+    area.setTemporaryVisibleAreaInches(CqvRectD(0.2, 0.2, 0.6, 0.6));
+    area.slotUpdateTemporaryVisibleAreaInches();
+    ASSERT_TRUE(NqvPreviewTest::settle(area));
+    EXPECT_GT(collected.count(), first);
+    area.setPreview100Dragging(false);
+}
+
+TEST_F(PreviewAreaZoom, aRenderScaleResultAfterThe100PreviewClosedIsDeletedNotCached)
+{
+    const auto runScale = [this](bool backFrame) {
+        auto* thread = new CqvRenderScaleThread(&area);
+        thread->setJob(NqvPreviewTest::strip(40, 0, 40).release(), CqvSizeT<int>(20, 20), 0, 0, 0.4, 0.4);
+        // The area's own private slots, as its render-scale step connects them.
+        QObject::connect(thread, SIGNAL(finished()), &area,
+            backFrame ? SLOT(slotBackFrameRenderScaleHasFinished()) : SLOT(slotFrontFrameRenderScaleHasFinished()));
+        QPointer<CqvRenderScaleThread> guard(thread);
+        thread->start();
+        EXPECT_TRUE(NqvPreviewTest::waitUntil([&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return guard.isNull();
+        }, 10000));
+    };
+    // With the 100 % area the cache takes the results.
+    area.setPreview100AreaInches(CqvRectD(0.1, 0.1, 0.6, 0.6));
+    runScale(true);
+    EXPECT_TRUE(area.getBitmapCache().hasBackFrameBitmap());
+    // Closed meanwhile: the result goes, and so does what the cache held.
+    area.setPreview100AreaInches(CqvRectD());
+    runScale(true);
+    EXPECT_FALSE(area.getBitmapCache().hasBackFrameBitmap());
+    runScale(false);
+    EXPECT_FALSE(area.getBitmapCache().hasFrontFrameBitmap());
+}
+
+TEST_F(PreviewAreaZoom, zoomStepsToAScaleArmTheToolAboveAndZoomOutBelow)
+{
+    const double current = area.getZoomScaleOfVisibleArea(true);
+    ASSERT_GT(current, 0.0);
+    // Within 1e-6 of the current scale nothing happens.
+    EXPECT_FALSE(area.zoomToScale(current + 5e-7));
+    EXPECT_EQ(area.getVisibleAreaInches(), CqvRectD(0, 0, 1, 1));
+    EXPECT_TRUE(area.zoomToScale(current * 2.0));
+    EXPECT_EQ(area.getVisibleAreaInches(), CqvRectD(0, 0, 1, 1));
+    area.setPendingZoomRectAround(CqvPointD(0.5, 0.5));
+    EXPECT_TRUE(area.getPendingZoomRect().hasArea());
+    // A margin of -1 widens by at most half the frame on each side, inside the scan area.
+    // These steps ask for no prescan: with nothing stored for the new area they report false.
+    area.zoomAroundFrontFrame(-1.0);
+    EXPECT_EQ(area.getVisibleAreaInches(), CqvRectD(0.0, 0.0, 0.85, 0.85));
+    area.zoomAroundFrontFrame(0.3);
+    EXPECT_EQ(area.getVisibleAreaInches(), CqvRectD(0.1, 0.1, 0.6, 0.6));
+    EXPECT_TRUE(area.resetZoom(0.0));
+    EXPECT_EQ(area.getVisibleAreaInches(), CqvRectD(0, 0, 1, 1));
+}
+
+// ---- rotation ----
+
+TEST_F(PreviewAreaZoom, storedOrientationsReachTheWidgetAsATurnAndTwoMirrors)
+{
+    struct Case
+    {
+        int turns;
+        bool flipH;
+        bool rotate;
+        bool widgetH;
+        bool widgetV;
+    };
+    const Case cases[] = {{3, false, true, true, true}, {2, true, false, false, true}, {-1, false, true, true, true},
+        {-3, false, true, false, false}, {1, false, true, false, false}, {0, true, false, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.turns << " turns, flipH " << c.flipH);
+        area.applyPreviewRotation(c.turns, c.flipH, false, true, true);
+        const QTransform t = area.getOrientationTransform();
+        EXPECT_EQ(area.getPreviewQuarterTurns() != 0, c.rotate);
+        EXPECT_EQ(area.isPreviewFlippedH(), c.widgetH);
+        EXPECT_EQ(area.isPreviewFlippedV(), c.widgetV);
+        // -1 shows the same picture as 3: one quarter turn the other way.
+        if (c.turns == -1) {
+            area.applyPreviewRotation(3, false, false, true, true);
+            EXPECT_TRUE(NqvPreviewViewTest::sameTransform(t, area.getOrientationTransform()));
+        }
+    }
+}
+
+TEST_F(PreviewAreaZoom, aTurnedWidgetGetsThePreviewWithItsSidesExchangedAndOnlyATurnMovesTheZoomRange)
+{
+    widget.resize(800, 600);
+    widget.setAspectRatio(0.75);
+    widget.setMaximumPixmapSize(QSize());
+    area.applyPreviewRotation(1, false, false, true, true);
+    const QSize fitted = widget.fittedPixmapSize();
+    ASSERT_EQ(fitted, QSize(800, 600));
+    area.fitInBitmapToWidget();
+    EXPECT_EQ(area.getInBitmapSize(), CqvSizeT<int>(600, 800));
+
+    QSignalSpy range(&area, &CqvPreviewArea::signalZoomRangeChanged);
+    area.slotSetFlipHToWidget(true);
+    area.slotSetFlipVToWidget(true);
+    EXPECT_EQ(range.count(), 0);
+    area.slotSetRotateToWidget(false);
+    EXPECT_EQ(range.count(), 1);
+}
+
+// While the navigator drags the 100 % view, the cached bitmaps of that area fade in: the front
+// frame's pixels inside its outline over the back frame's, grey for a grey frame; a 100 %
+// prescan that is coming shows them in the display bitmap until it delivers, and a rebuild
+// around a remembered centre shows nothing.
+TEST_F(PreviewAreaZoom, aDragged100PreviewFadesInTheCachedBlockOverTheView)
+{
+    struct Case
+    {
+        const char* name;
+        bool prescan;
+        bool remembered;
+        bool grey;
+    };
+    // A prescan, once started, runs on through the later cases; so does a remembered centre.
+    const Case cases[] = {{"shown only", false, false, false}, {"prescan coming", true, false, false},
+        {"grey frame", true, false, true}, {"centre remembered", true, true, false}};
+    area.setPreview100AreaInches(CqvRectD(0, 0, 1, 1));
+    front->setAreaInches(CqvRotatedRectD(0.1, 0.1, 0.6, 0.6, 0.0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        front->setColorMode(c.grey ? 1 : 3, 16);
+        if (c.prescan) area.prescanStarted(1, QSize());
+        ASSERT_EQ(area.isPreview100PrescanRunning(), c.prescan);
+        if (c.remembered) area.rememberViewCentre();
+        // What the frames and the cache's own runs render must not land between the call and
+        // the reading.
+        CqvTaskControl& tasks = CqvSingleton<CqvTaskControl>::instance();
+        const CqvPreviewBitmapCache& cache = area.getBitmapCache();
+        ASSERT_TRUE(NqvPreviewTest::waitUntil([&] {
+            return NqvPreviewTest::settle(area) && !tasks.isRunning(cache.getFrontFrameControlID())
+                && !tasks.isRunning(cache.getBackFrameControlID());
+        }, 20000));
+        // One pixel per hundredth of an inch over the 100 % area.
+        area.getBitmapCache().setBackFrameBitmap(NqvPreviewTest::strip(100, 0, 100, 1000, 100.0).release());
+        area.getBitmapCache().setFrontFrameBitmap(NqvPreviewTest::strip(100, 0, 100, -1, 100.0).release(), false);
+        widget.setPixmap(QPixmap());
+        const std::unique_ptr<CqvBitmapBase> before(area.cloneOutBitmap());
+        ASSERT_TRUE(before);
+        ASSERT_GT(before->getWidth(), 100);
+        const QImage monitorBefore = area.getMonitorImageCopy();
+
+        area.showCachedPreview100(CqvRectD(0, 0, 1, 1));
+
+        const std::unique_ptr<CqvBitmapBase> out(area.cloneOutBitmap());
+        if (c.remembered) {
+            EXPECT_TRUE(widget.overlayPixmap().isNull());
+            EXPECT_EQ(pixelOf(*out, 30, 30)[0], pixelOf(*before, 30, 30)[0]);
+            continue;
+        }
+        EXPECT_EQ(widget.overlayPixmap().size(), QSize(100, 100));
+        if (!c.prescan) {
+            EXPECT_EQ(pixelOf(*out, 30, 30)[0], pixelOf(*before, 30, 30)[0]) << "the display bitmap waits for the frames";
+            continue;
+        }
+        // The front frame's pixels inside its outline over the back frame's, made here with the
+        // same block copy: the copy itself is not under test.
+        const auto expected = NqvPreviewTest::strip(100, 0, 100, 1000, 100.0);
+        const auto frontPixels = NqvPreviewTest::strip(100, 0, 100, -1, 100.0);
+        CqvPolygonD outline;
+        for (const CqvPointD& corner : front->getAreaInches().cornerPoints().points())
+            outline.append(CqvPointD(corner.x * 100.0, corner.y * 100.0));
+        expected->setBlockInPolygon(CqvPointT<int>(0, 0), frontPixels.get(), outline);
+        if (c.grey) expected->changeColorMode(EqvColorMode_Gray);
+        for (const QPoint& p : {QPoint(5, 5), QPoint(30, 40), QPoint(70, 30), QPoint(99, 99)})
+            // A grey block keeps its value in the first channel; the display bitmap spreads it.
+            for (int channel = 0; channel < (c.grey ? 1 : 3); ++channel)
+                EXPECT_EQ(pixelOf(*out, p.x(), p.y())[channel], pixelOf(*expected, p.x(), p.y())[channel])
+                    << p.x() << "," << p.y() << " channel " << channel;
+        const NqvTestPixels::RGB16 inside = pixelOf(*out, 30, 40);
+        if (c.grey) EXPECT_TRUE(inside[0] == inside[1] && inside[1] == inside[2]) << "a grey frame's block is grey";
+        EXPECT_EQ(pixelOf(*out, 150, 50)[0], pixelOf(*before, 150, 50)[0]) << "beyond the block the view stays";
+        EXPECT_NE(area.getMonitorImageCopy(), monitorBefore) << "the monitor image shows the block";
+    }
+    front->setColorMode(3, 16);
+}

@@ -1,0 +1,259 @@
+// The preview bitmap cache: stored previews found exactly or best, cut and scaled; the base
+// chain of its two private controls; front-frame bitmaps through the front-frame control.
+#include "../Jobs/qvFrameListTestSupport.h"
+#include "Preview/qvPreviewBitmapCache.h"
+#include "qvPreviewTestSupport.h"
+
+#include <QtTest/QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace NqvPreviewTest;
+
+namespace {
+CqvTaskControl& tasks()
+{
+    return CqvSingleton<CqvTaskControl>::instance();
+}
+
+// A stored preview of `area` at 100 pixels per inch, one value everywhere.
+void store(CqvPreviewBitmapCache& cache, const CqvRectD& area, int value, const QString& name = QString(),
+    int filmType = 1)
+{
+    const CqvSizeT<int> size(int(area.width() * 100 + 0.5), int(area.height() * 100 + 0.5));
+    auto bitmap = strip(size.width, 0, size.height, value);
+    cache.storeEntry(area, size, filmType, bitmap.get(), nullptr, nullptr, QRegion(0, 0, size.width, size.height),
+        QRegion(0, 0, size.width, 10), name);
+}
+
+// The value of the bitmap that a lookup of `area` at 100 pixels per inch finds; -1 for none.
+int found(const CqvPreviewBitmapCache& cache, const CqvRectD& area, bool exactOnly = false, int filmType = 1,
+    const QString& name = QString())
+{
+    CqvBitmapBase* bitmap = nullptr;
+    const CqvSizeT<int> size(int(area.width() * 100 + 0.5), int(area.height() * 100 + 0.5));
+    if (!cache.getPreview(area, size, filmType, &bitmap, nullptr, nullptr, nullptr, nullptr, exactOnly, name))
+        return -1;
+    std::unique_ptr<CqvBitmapBase> owned(bitmap);
+    return owned ? at(*owned, 0, 0)[0] : -2;
+}
+
+QStringList controlIds(const std::string& controlName)
+{
+    CqvProcessList list;
+    CqvFilterSettingsList filters;
+    CqvControl* control = tasks().getControlByID(controlName, true);
+    if (!control) return {};
+    control->getProcessListAndFilters(list, filters, false, false, true);
+    return NqvProcessTest::itemIds(list);
+}
+
+// A chain with every kind of filter that the base chain drops, and two that it keeps.
+void chain(CqvProcessList& list, CqvFilterSettingsList& filters, bool withSaturation)
+{
+    using NqvProcessTest::appendFilter;
+    appendFilter(list, filters, QStringLiteral("qvGamma"), EqvFilterTypeId_Gamma);
+    appendFilter(list, filters, QStringLiteral("qvGradation"), EqvFilterTypeId_Gradation);
+    appendFilter(list, filters, QStringLiteral("qvUSM"), EqvFilterTypeId_USM);
+    if (withSaturation) appendFilter(list, filters, QStringLiteral("qvSaturation"), EqvFilterTypeId_Saturation);
+    appendFilter(list, filters, QStringLiteral("qvQLR_1"), EqvFilterTypeId_QLR);
+    appendFilter(list, filters, QStringLiteral("qvTonaquist"), EqvFilterTypeId_Tonaquist);
+}
+} // namespace
+
+TEST(PreviewBitmapCache, storingTheSameAreaReplacesTheEntryAndNullBitmapsStoreNothing)
+{
+    CqvPreviewBitmapCache cache;
+    const CqvRectD area(0, 0, 1, 0.5);
+    store(cache, area, 10);
+    store(cache, area, 20);
+    EXPECT_EQ(cache.storedPreviewCount(), 1);
+    EXPECT_EQ(found(cache, area), 20);
+    // An entry without a name is taken by a store under any name.
+    store(cache, area, 30, QStringLiteral("3"));
+    EXPECT_EQ(cache.storedPreviewCount(), 1);
+    EXPECT_EQ(found(cache, area, true, 1, QStringLiteral("3")), 30);
+    // Another name is another entry; a named entry does not answer for a third name.
+    store(cache, area, 40, QStringLiteral("4"));
+    EXPECT_EQ(cache.storedPreviewCount(), 2);
+    EXPECT_EQ(found(cache, area, true, 1, QStringLiteral("5")), -1);
+
+    const CqvRectD other(0, 0, 2, 2);
+    cache.storeEntry(other, CqvSizeT<int>(200, 200), 1, nullptr, nullptr, nullptr, QRegion(0, 0, 5, 5), QRegion(),
+        QString());
+    // Nor with an empty valid region, an empty area or no pixels.
+    auto bitmap = strip(200, 0, 200, 1);
+    cache.storeEntry(other, CqvSizeT<int>(200, 200), 1, bitmap.get(), nullptr, nullptr, QRegion(), QRegion(), QString());
+    cache.storeEntry(CqvRectD(1, 1, 1, 2), CqvSizeT<int>(200, 200), 1, bitmap.get(), nullptr, nullptr,
+        QRegion(0, 0, 5, 5), QRegion(), QString());
+    cache.storeEntry(other, CqvSizeT<int>(0, 200), 1, bitmap.get(), nullptr, nullptr, QRegion(0, 0, 5, 5), QRegion(),
+        QString());
+    EXPECT_EQ(cache.storedPreviewCount(), 2);
+}
+
+TEST(PreviewBitmapCache, lookupsMatchFilmTypeAndFindTheSmallestContainingArea)
+{
+    CqvPreviewBitmapCache cache;
+    store(cache, CqvRectD(0, 0, 4, 4), 1);
+    store(cache, CqvRectD(0, 0, 2, 2), 2);
+    store(cache, CqvRectD(0, 0, 2, 3), 3);
+    store(cache, CqvRectD(1, 1, 3, 3), 4, QString(), 3);
+    struct Case
+    {
+        CqvRectD area;
+        bool exactOnly;
+        int filmType;
+        int expected;
+    };
+    const Case cases[] = {
+        {CqvRectD(0, 0, 2, 2), true, 1, 2},
+        // Stored only at another film type.
+        {CqvRectD(1, 1, 3, 3), true, 1, -1},
+        {CqvRectD(1, 1, 3, 3), true, 3, 4},
+        // Not stored: the smallest one that contains it.
+        {CqvRectD(0.5, 0.5, 1.5, 1.5), false, 1, 2},
+        {CqvRectD(0.5, 0.5, 1.5, 1.5), true, 1, -1},
+        // (0, 0, 2, 2) does not contain it, (0, 0, 2, 3) does.
+        {CqvRectD(0.5, 1.5, 1.5, 2.5), false, 1, 3},
+        {CqvRectD(3, 3, 5, 5), false, 1, -1},
+        {CqvRectD(1, 1, 1, 2), false, 1, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(found(cache, c.area, c.exactOnly, c.filmType), c.expected)
+            << c.area.left << "," << c.area.top << " " << c.exactOnly;
+
+    // Of two equally good entries the earlier one wins.
+    CqvPreviewBitmapCache tie;
+    store(tie, CqvRectD(0, 0, 2, 2), 5);
+    store(tie, CqvRectD(1, 1, 3, 3), 6);
+    EXPECT_EQ(found(tie, CqvRectD(1.2, 1.2, 1.8, 1.8)), 5);
+}
+
+TEST(PreviewBitmapCache, aPartComesCutWithItsValidRegionMovedAndScaledWithTheBitmap)
+{
+    CqvPreviewBitmapCache cache;
+    auto bitmap = strip(200, 0, 100);
+    const QRegion valid(0, 0, 200, 60);
+    const QRegion received(0, 0, 200, 80);
+    cache.storeEntry(CqvRectD(0, 0, 2, 1), CqvSizeT<int>(200, 100), 1, bitmap.get(), nullptr, nullptr, valid, received,
+        QString());
+
+    // At the stored resolution: cut, valid rows moved to the part's origin, received as stored.
+    CqvBitmapBase* part = nullptr;
+    QRegion partValid, partReceived;
+    ASSERT_TRUE(cache.getPreview(CqvRectD(0.5, 0.4, 1.5, 0.9), CqvSizeT<int>(100, 50), 1, &part, nullptr, nullptr,
+        &partValid, &partReceived, false, QString()));
+    std::unique_ptr<CqvBitmapBase> owned(part);
+    ASSERT_TRUE(owned);
+    EXPECT_EQ(owned->getWidth(), 100);
+    EXPECT_EQ(owned->getHeight(), 50);
+    EXPECT_EQ(at(*owned, 0, 0), patternPixel(50, 40));
+    EXPECT_EQ(at(*owned, 99, 49), patternPixel(149, 89));
+    EXPECT_EQ(partValid, QRegion(0, 0, 100, 20));
+    EXPECT_EQ(partReceived, received);
+
+    // At twice the size: the bitmap and the valid rows scale alike, the received rows do not
+    // fit another resolution.
+    ASSERT_TRUE(cache.getPreview(CqvRectD(0.5, 0.4, 1.5, 0.9), CqvSizeT<int>(200, 100), 1, &part, nullptr, nullptr,
+        &partValid, &partReceived, false, QString()));
+    owned.reset(part);
+    ASSERT_TRUE(owned);
+    EXPECT_EQ(owned->getWidth(), 200);
+    EXPECT_EQ(owned->getHeight(), 100);
+    EXPECT_EQ(partValid, QRegion(0, 0, 200, 40));
+    EXPECT_TRUE(partReceived.isEmpty());
+}
+
+TEST_F(CqvFrameListTest, theBaseChainLeavesOutLocalAndOutputFiltersAfterEveryChange)
+{
+    CqvPreviewBitmapCache cache;
+    ASSERT_FALSE(cache.getFrontFrameControlID().empty());
+    ASSERT_FALSE(cache.getBackFrameControlID().empty());
+    CqvProcessList first, second;
+    CqvFilterSettingsList firstFilters, secondFilters;
+    chain(first, firstFilters, true);
+    chain(second, secondFilters, false);
+    NqvProcessTest::appendFilter(second, secondFilters, QStringLiteral("qvCMSWorkToMoni"), EqvFilterTypeId_CMS);
+    cache.slotSetProcessListAndFilters(first, firstFilters);
+    cache.slotSetProcessListAndFilters(second, secondFilters);
+    for (const std::string& name : {cache.getFrontFrameControlID(), cache.getBackFrameControlID()}) {
+        const QStringList ids = controlIds(name);
+        EXPECT_TRUE(ids.contains(QStringLiteral("qvGamma"))) << ids.join(' ').toStdString();
+        EXPECT_TRUE(ids.contains(QStringLiteral("qvTonaquist"))) << ids.join(' ').toStdString();
+        for (const char* removed : {"qvGradation", "qvUSM", "qvSaturation", "qvQLR_1", "qvCMSWorkToMoni"})
+            EXPECT_FALSE(ids.contains(QLatin1String(removed))) << removed;
+    }
+
+    // A followed frame installs its chain at once and its changes reach both controls.
+    CqvScanFrame* frame = chainFrame(CqvRotatedRectD(0, 0, 1, 1, 0), QStringLiteral("F"), -0.5f);
+    std::unique_ptr<CqvScanFrame> owner(frame);
+    cache.setFollowedFrame(frame);
+    EXPECT_EQ(cache.getFollowedFrame(), frame);
+    EXPECT_FALSE(controlIds(cache.getFrontFrameControlID()).contains(QStringLiteral("qvGradation")));
+    EXPECT_FALSE(controlIds(cache.getFrontFrameControlID()).contains(QStringLiteral("qvGamma")));
+    owner.reset();
+    EXPECT_EQ(cache.getFollowedFrame(), nullptr);
+}
+
+TEST_F(CqvFrameListTest, aFailedFrontFrameRunAfterANewCopyLeavesNoFrontFrameBitmap)
+{
+    tasks().setStartEnabled(true);
+    CqvPreviewBitmapCache cache;
+    cache.slotSetProcessListAndFilters(CqvProcessList(), CqvFilterSettingsList());
+    CqvControl* control = tasks().getControlByID(cache.getFrontFrameControlID(), true);
+    ASSERT_TRUE(control);
+
+    // An unprocessed copy runs through the (empty) base chain and comes back.
+    QSignalSpy finished(control, &CqvControl::signalFinished);
+    cache.setFrontFrameBitmap(strip(30, 0, 20, 1234).release(), true);
+    ASSERT_TRUE(waitUntil([&] { return cache.hasFrontFrameBitmap(); }));
+    std::unique_ptr<CqvBitmapBase> block(cache.getFrontFrameBlock(CqvRect(0, 0, 30, 20)));
+    ASSERT_TRUE(block);
+    EXPECT_EQ(at(*block, 29, 19)[2], 1234);
+    EXPECT_EQ(cache.getFrontFrameResolution(), qMakePair(100.0, 100.0));
+    ASSERT_TRUE(waitUntil([&] { return finished.count() == 1; }));
+
+    // The next copy replaces it at once; its run fails (half-filled input, whole rows only).
+    control->setLowMemoryMode(true);
+    auto halfFilled = strip(30, 0, 20, 99);
+    halfFilled->setLegalRectBottom(5);
+    cache.setFrontFrameBitmap(halfFilled.release(), true);
+    EXPECT_FALSE(cache.hasFrontFrameBitmap());
+    ASSERT_TRUE(waitUntil([&] { return finished.count() == 2; }));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(finished.at(1).at(0).toBool());
+    EXPECT_FALSE(cache.hasFrontFrameBitmap());
+    EXPECT_EQ(cache.getFrontFrameBlock(CqvRect(0, 0, 1, 1)), nullptr);
+
+    // A processed copy is kept as it is; the back frame's bitmap apart from it.
+    cache.setFrontFrameBitmap(strip(10, 0, 10, 5).release(), false);
+    EXPECT_TRUE(cache.hasFrontFrameBitmap());
+    EXPECT_FALSE(cache.hasBackFrameBitmap());
+    cache.setBackFrameBitmap(strip(10, 0, 10, 6).release());
+    EXPECT_TRUE(cache.hasBackFrameBitmap());
+    cache.reset();
+    EXPECT_FALSE(cache.hasFrontFrameBitmap());
+    EXPECT_FALSE(cache.hasBackFrameBitmap());
+}
+
+TEST_F(CqvFrameListTest, aFrontFrameCopyTakesTheExactPreviewBitmapAndItsMonitorImage)
+{
+    tasks().setStartEnabled(true);
+    CqvPreviewArea area;
+    area.setAreaInches(CqvRectD(0, 0, 1, 1));
+    area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+    area.setInBitmapSize(CqvSizeT<int>(100, 100));
+    CqvPreviewBitmapCache& cache = area.getBitmapCache();
+    // Without a front frame the copy clears the front-frame bitmap.
+    cache.setFrontFrameBitmap(strip(10, 0, 10, 5).release(), false);
+    cache.startFrontFrameCopy(true);
+    ASSERT_TRUE(waitUntil([&] { return !cache.hasFrontFrameBitmap(); }));
+    EXPECT_TRUE(cache.getFrontFrameImage().isNull());
+
+    CqvScanFrame* front = chainFrame(CqvRotatedRectD(0.2, 0.2, 0.6, 0.6, 0), QStringLiteral("F"));
+    area.addScanFrame(front, true);
+    front->setBitmap100(strip(40, 0, 40, 30000, 100.0).release(), CqvRect(0, 0, 40, 40));
+    cache.startFrontFrameCopy(false);
+    ASSERT_TRUE(waitUntil([&] { return !cache.getFrontFrameImage().isNull() && cache.hasFrontFrameBitmap(); }));
+    EXPECT_EQ(cache.getFrontFrameImage().size(), QSize(40, 40));
+}

@@ -1,0 +1,370 @@
+// The road of a prescan through the preview: strips of a real prescan on the scripted scanner
+// reach the preview area, the frames render them on their controls and the collect thread
+// assembles the display bitmap; and the update requests and collect jobs on their own.
+#include "../Control/qvProcessTestSupport.h"
+#include "Control/qvPrescan.h"
+#include "Preview/qvCollectBitmapThread.h"
+#include "Preview/qvPreviewArea.h"
+#include "Control/qvControl.h"
+#include "Control/qvControlId.h"
+#include "Scan/qvScanFrame.h"
+#include "../Jobs/qvFrameListTestSupport.h"
+#include "qvPreviewTestSupport.h"
+#include "qvTestLog.h"
+
+#include <QtTest/QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace NqvPreviewTest;
+
+namespace {
+constexpr int kWidth = 300;
+constexpr int kHeight = 150;
+
+// The preview of the scripted scanner's 1 × 0.5 inches at 300 × 150 pixels.
+void setUpPreview(CqvPreviewArea& area)
+{
+    setUpScriptedPreview(area, kWidth, kHeight);
+}
+
+// Pixels equal in the rectangle; the first difference is reported.
+::testing::AssertionResult sameIn(const CqvBitmapBase& a, const CqvBitmapBase& b, const QRect& rect)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (!(at(a, x, y) == at(b, x, y)))
+                return ::testing::AssertionFailure() << "differs at " << x << "," << y << ": " << at(a, x, y)[0]
+                                                     << " against " << at(b, x, y)[0];
+    return ::testing::AssertionSuccess();
+}
+
+// The strips of a prescan assembled as the prescan delivered them (the last strip of each row
+// counts), for re-sending as one whole output.
+struct SqvStripRecorder
+{
+    std::unique_ptr<CqvBitmapBase> whole;
+    void add(const CqvBitmapBaseSPtr& strip, const CqvRect& rect)
+    {
+        if (!whole)
+            whole.reset(createBitmapByPixelType(
+                strip->getPixelTypeId(), strip->getColorMode(), CqvSizeT<int>(kWidth, kHeight), 0));
+        whole->setBlock(CqvPointT<int>(rect.left, rect.top), strip.data());
+        whole->setResolution(qMakePair(strip->getResolutionX(), strip->getResolutionY()));
+    }
+};
+
+class PreviewRoad : public CqvFrameListTest
+{
+protected:
+    void SetUp() override
+    {
+        CqvFrameListTest::SetUp();
+        NqvProcessTest::setUpProcessTests();
+    }
+};
+} // namespace
+
+TEST_F(PreviewRoad, aPrescanReachesTheDisplayBitmapByteForByteInOneValidBand)
+{
+    struct Case
+    {
+        const char* name;
+        int stripHeight;
+        bool resendWhole;
+    };
+    const Case cases[] = {{"16-row strips", 16, false}, {"64-row strips", 64, false},
+        {"one strip of the whole height", kHeight, false}, {"a whole output sent again", 64, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NqvProcessTest::CqvScriptedScannerFactory::script().stripHeight = c.stripHeight;
+        CqvPreviewArea area;
+        setUpPreview(area);
+        // Two frames over parts of the preview, their chains empty like the back frame's.
+        area.addScanFrame(chainFrame(CqvRotatedRectD(0.1, 0.1, 0.5, 0.4, 0.0), QStringLiteral("A")), true);
+        area.addScanFrame(chainFrame(CqvRotatedRectD(0.4, 0.05, 0.9, 0.45, 0.0), QStringLiteral("B")), true);
+        QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
+        QSignalSpy collected(&area, &CqvPreviewArea::signalOutBitmapBlockChanged);
+
+        SqvPrescanParameters parameters = NqvProcessTest::scanParameters<SqvPrescanParameters>();
+        // The prescan keeps the scanned rows, the reference for the display.
+        parameters.it8MinimumCalibrationZoomResolution = 300.0;
+        area.prescanStarted(1, QSize(kWidth, kHeight));
+        CqvPrescan prescan(parameters, &area, QString());
+        ASSERT_TRUE(prescan.isInitialised());
+        SqvStripRecorder recorder;
+        QObject::connect(&prescan, &CqvPrescan::signalQueuedSendImageStrip, &area,
+            [&](CqvBitmapBaseSPtr strip, CqvRect rect) { recorder.add(strip, rect); }, Qt::QueuedConnection);
+        if (c.resendWhole)
+            QObject::connect(&prescan, &CqvPrescan::signalQueuedImageComplete, &area, [&] {
+                area.slotSetBitmapBlock(CqvBitmapBaseSPtr(recorder.whole->clone()), CqvRect(0, 0, kWidth, kHeight));
+            }, Qt::QueuedConnection);
+        ASSERT_TRUE(waitUntil([&] { return complete.count() == 1; }));
+        ASSERT_TRUE(settle(area));
+
+        std::unique_ptr<CqvBitmapBase> scanned(prescan.takeCalibrationCopy());
+        ASSERT_TRUE(scanned);
+        QString why;
+        ASSERT_TRUE(CqvScriptedScanner::matchesGradient(*scanned, CqvScriptedScanner::Main, 0, kHeight, &why))
+            << why.toStdString();
+        // The gradient in the display's pixel type, converted as every strip was.
+        std::unique_ptr<CqvBitmapBase> expected(
+            createBitmapByPixelType(qvPixelTypeIdRGB16, EqvColorMode(3), CqvSizeT<int>(kWidth, kHeight), 0));
+        expected->setBlock(CqvPointT<int>(0, 0), scanned.get());
+        std::unique_ptr<CqvBitmapBase> shown(area.cloneOutBitmap());
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(sameIn(*shown, *expected, QRect(0, 0, kWidth, kHeight)));
+        EXPECT_EQ(area.getInBitmapValidRegion().rectCount(), 1);
+        EXPECT_EQ(area.getInBitmapValidRegion(), QRegion(0, 0, kWidth, kHeight));
+        EXPECT_GT(collected.count(), 0);
+        EXPECT_EQ(area.pendingUpdateRequestCount(), 0);
+    }
+}
+
+TEST_F(PreviewRoad, ofTwoOverlappingFramesTheFirstLiesOnTopAndAKeptFrontFrameStaysAsItWas)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    CqvScanFrame* first = chainFrame(CqvRotatedRectD(0.1, 0.1, 0.6, 0.4, 0.0), QStringLiteral("first"), -0.6f);
+    CqvScanFrame* second = chainFrame(CqvRotatedRectD(0.3, 0.05, 0.8, 0.45, 0.0), QStringLiteral("second"), 0.6f);
+    CqvScanFrame* front = chainFrame(CqvRotatedRectD(0.85, 0.1, 0.98, 0.3, 0.0), QStringLiteral("front"), -0.3f);
+    area.addScanFrame(first, true);
+    area.addScanFrame(second, true);
+    area.addScanFrame(front, true);
+    ASSERT_EQ(area.getFrontFrame(), front);
+    area.prescanStarted(1, QSize(kWidth, kHeight));
+    for (int top = 0; top < kHeight; top += 40)
+        area.slotSetBitmapBlock(shared(strip(kWidth, top, std::min(top + 40, kHeight))),
+            CqvRect(0, top, kWidth, std::min(top + 40, kHeight)));
+    area.slotBitmapComplete();
+    area.slotPrescanComplete();
+    ASSERT_TRUE(settle(area));
+
+    std::unique_ptr<CqvBitmapBase> shown(area.cloneOutBitmap());
+    std::unique_ptr<CqvBitmapBase> firstOut(first->cloneOutBitmap());
+    std::unique_ptr<CqvBitmapBase> secondOut(second->cloneOutBitmap());
+    std::unique_ptr<CqvBitmapBase> preview(area.getInBitmapBlock(CqvRect(0, 0, kWidth, kHeight), 0));
+    ASSERT_TRUE(shown && firstOut && secondOut && preview);
+    // Their chains do change the pixels, so that the assertions below can tell them apart.
+    ASSERT_FALSE(at(*firstOut, 150, 75) == at(*secondOut, 150, 75));
+    // The overlap (0.3 .. 0.6 × 0.1 .. 0.4 inches) shows the first frame, the rest of the
+    // second frame the second, outside every frame the back frame's empty chain.
+    EXPECT_TRUE(sameIn(*shown, *firstOut, QRect(QPoint(92, 32), QPoint(178, 118))));
+    EXPECT_TRUE(sameIn(*shown, *secondOut, QRect(QPoint(182, 17), QPoint(238, 133))));
+    EXPECT_TRUE(sameIn(*shown, *preview, QRect(QPoint(0, 0), QPoint(25, 149))));
+
+    // The front frame's output changes, but a collection that keeps it leaves its pixels.
+    const QRect frontPixels(QPoint(257, 32), QPoint(292, 88));
+    std::unique_ptr<CqvBitmapBase> black(area.createFrameOutBitmap());
+    black->fill(0.0f);
+    front->setOutBitmap(black.release(), QRegion(0, 0, kWidth, kHeight));
+    QSignalSpy collected(&area, &CqvPreviewArea::signalOutBitmapBlockChanged);
+    area.slotUpdateNonFrontScanFrames();
+    ASSERT_TRUE(waitUntil([&] { return collected.count() > 0; }));
+    ASSERT_TRUE(settle(area));
+    std::unique_ptr<CqvBitmapBase> kept(area.cloneOutBitmap());
+    EXPECT_TRUE(sameIn(*kept, *shown, frontPixels));
+    // A collection that does not keep it shows the new output.
+    ASSERT_TRUE(area.collectBlock(CqvRect(0, 0, kWidth, kHeight), false));
+    std::unique_ptr<CqvBitmapBase> renewed(area.cloneOutBitmap());
+    EXPECT_EQ(at(*renewed, 270, 60)[0], 0);
+}
+
+TEST_F(PreviewRoad, collectJobsAreQueuedOncePerRectangleAndFlagWhileTheThreadRuns)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
+    const QRegion region(0, 0, 100, 50);
+    int pendingWhileRunning = -1;
+    QObject context;
+    // The thread waits at its start until the main thread has queued more jobs: those are not
+    // handed over, so the queue can be seen.
+    QObject::connect(area.getCollectThread(), &QThread::started, &context, [&] {
+        area.collectRegion(region, false);
+        area.collectRegion(region, false);
+        area.collectRegion(region, true);
+        pendingWhileRunning = area.pendingCollectJobCount();
+    }, Qt::BlockingQueuedConnection);
+    area.collectRegion(QRegion(0, 0, 10, 10), false);
+    ASSERT_TRUE(waitUntil([&] { return pendingWhileRunning >= 0; }));
+    QObject::disconnect(area.getCollectThread(), &QThread::started, &context, nullptr);
+    EXPECT_EQ(pendingWhileRunning, 2);
+    // The jobs queued meanwhile run after the first batch.
+    ASSERT_TRUE(settle(area));
+    EXPECT_EQ(area.pendingCollectJobCount(), 0);
+    // The thread may still be on its way out after its last job; a loaded machine shows it.
+    ASSERT_TRUE(area.getCollectThread()->wait(10000));
+
+    // A region outside the valid rows queues nothing and starts no thread.
+    area.initBitmap(false);
+    QSignalSpy collected(&area, &CqvPreviewArea::signalOutBitmapBlockChanged);
+    area.collectRegion(QRegion(0, 0, kWidth, kHeight), false);
+    EXPECT_EQ(area.pendingCollectJobCount(), 0);
+    EXPECT_FALSE(area.getCollectThread()->isRunning());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(collected.count(), 0);
+}
+
+TEST_F(PreviewRoad, updateRequestsAreTickedOffByTheirFramesAndAnnounceTheLastOnce)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    CqvScanFrame* frame = chainFrame(CqvRotatedRectD(0.1, 0.1, 0.5, 0.4, 0.0), QStringLiteral("A"));
+    CqvScanFrame* away = chainFrame(CqvRotatedRectD(2, 2, 3, 3, 0.0), QStringLiteral("away"));
+    area.addScanFrame(away, true);
+    area.addScanFrame(frame, true);
+    QSignalSpy updated(&area, &CqvPreviewArea::signalScanFramesUpdated);
+    const CqvRect block(0, 0, kWidth, 40);
+    area.queueUpdateRequest(block);
+    area.queueUpdateRequest(CqvRect(0, 40, kWidth, 80));
+    const QList<SqvUpdateRequest> requests = area.getUpdateRequests();
+    ASSERT_EQ(requests.size(), 2);
+    // The back frame and the frame under the block; the frame outside the visible area owes nothing.
+    EXPECT_EQ(requests.at(0).pendingFrames, (QList<const CqvScanFrame*> {area.getBackFrame(), frame}));
+    EXPECT_EQ(requests.at(0).state, 1);
+
+    struct Step
+    {
+        const CqvScanFrame* frame;
+        CqvRect reported;
+        bool collectNeeded;
+        bool outside;
+        int left;
+        int updatedSignals;
+    };
+    const Step steps[] = {
+        // A block that holds no request's block matches nothing.
+        {frame, CqvRect(0, 0, kWidth, 20), false, true, 2, 0},
+        {frame, CqvRect(0, 0, kWidth, 80), false, false, 2, 0},
+        {area.getBackFrame(), CqvRect(0, 0, kWidth, 40), true, false, 1, 0},
+        {area.getBackFrame(), CqvRect(0, 0, kWidth, 80), true, false, 0, 1},
+        // Nothing left: no second announcement.
+        {area.getBackFrame(), CqvRect(0, 0, kWidth, 80), false, true, 0, 1},
+        // No frame named: a collection is needed.
+        {nullptr, CqvRect(0, 0, kWidth, 80), true, false, 0, 1},
+    };
+    area.prescanStarted(1, QSize(kWidth, kHeight));
+    area.queueUpdateRequest(block);
+    area.queueUpdateRequest(CqvRect(0, 40, kWidth, 80));
+    for (const Step& s : steps) {
+        CqvRect reported = s.reported;
+        bool collectNeeded = false, outside = false;
+        area.completeUpdateRequests(s.frame, reported, collectNeeded, outside);
+        EXPECT_EQ(collectNeeded, s.collectNeeded) << s.reported.bottom;
+        EXPECT_EQ(outside, s.outside) << s.reported.bottom;
+        EXPECT_EQ(area.pendingUpdateRequestCount(), s.left) << s.reported.bottom;
+        EXPECT_EQ(updated.count(), s.updatedSignals) << s.reported.bottom;
+    }
+
+    // A region replaces every request by one per rectangle, owed by the front frame; an empty
+    // region leaves none.
+    area.queueUpdateRequest(block);
+    QRegion two(0, 0, 10, 10);
+    two |= QRegion(50, 50, 10, 10);
+    area.queueUpdateRequestsForRegion(two);
+    const QList<SqvUpdateRequest> replaced = area.getUpdateRequests();
+    ASSERT_EQ(replaced.size(), 2);
+    EXPECT_EQ(replaced.at(1).block, CqvRect(50, 50, 60, 60));
+    EXPECT_EQ(replaced.at(1).pendingFrames, (QList<const CqvScanFrame*> {frame}));
+    area.queueUpdateRequestsForRegion(QRegion());
+    EXPECT_EQ(area.pendingUpdateRequestCount(), 0);
+}
+
+TEST_F(PreviewRoad, theCollectThreadTellsWhetherAnyJobChangedTheDisplay)
+{
+    CqvPreviewArea area;
+    area.setInBitmapSize(CqvSizeT<int>(kWidth, kHeight));
+    CqvCollectBitmapThread thread(&area);
+    // Without a display bitmap no job assembles anything.
+    thread.setJobs({new SqvCollectJob {CqvRect(0, 0, 10, 10), false}, new SqvCollectJob {CqvRect(0, 0, 5, 5), true}});
+    QSignalSpy finished(&thread, &CqvCollectBitmapThread::signalCollectionFinished);
+    thread.start();
+    ASSERT_TRUE(thread.wait(10000));
+    EXPECT_FALSE(thread.hasCollected());
+    EXPECT_EQ(finished.count(), 1);
+
+    setUpPreview(area);
+    CqvScanFrame* frame = chainFrame(CqvRotatedRectD(0.1, 0.1, 0.5, 0.4, 0.0), QStringLiteral("A"));
+    area.addScanFrame(frame, true);
+    std::unique_ptr<CqvBitmapBase> output(area.createFrameOutBitmap());
+    frame->setOutBitmap(output.release(), QRegion(0, 0, kWidth, kHeight));
+    thread.setJobs({new SqvCollectJob {CqvRect(200, 0, 210, 10), false},
+        new SqvCollectJob {CqvRect(40, 40, 60, 60), false}});
+    thread.start();
+    ASSERT_TRUE(thread.wait(10000));
+    EXPECT_TRUE(thread.hasCollected());
+    // An empty list still reports.
+    thread.start();
+    ASSERT_TRUE(thread.wait(10000));
+    EXPECT_FALSE(thread.hasCollected());
+    EXPECT_EQ(finished.count(), 3);
+}
+
+TEST_F(PreviewRoad, withOnlyTheBackFrameTheDisplayFollowsItAlsoAfterThePrescan)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    area.prescanStarted(1, QSize(kWidth, kHeight));
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
+    area.slotBitmapComplete();
+    area.slotPrescanComplete();
+    ASSERT_TRUE(settle(area));
+    std::unique_ptr<CqvBitmapBase> preview(area.getInBitmapBlock(CqvRect(0, 0, kWidth, kHeight), 0));
+    std::unique_ptr<CqvBitmapBase> shown(area.cloneOutBitmap());
+    ASSERT_TRUE(preview && shown);
+    EXPECT_TRUE(sameIn(*shown, *preview, QRect(0, 0, kWidth, kHeight)));
+    // No prescan runs and no frame exists: the back frame's pixels are still news for the display.
+    QSignalSpy collected(&area, &CqvPreviewArea::signalOutBitmapBlockChanged);
+    EXPECT_TRUE(area.collectBlock(CqvRect(0, 0, 50, 50), false));
+    EXPECT_EQ(collected.count(), 1);
+}
+
+// Activating the front frame again with a repaint asked for assembles the display anew.
+TEST_F(PreviewRoad, activatingWithARepaintAssemblesTheDisplayAgain)
+{
+    CqvPreviewArea area;
+    setUpPreview(area);
+    area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
+    CqvScanFrame* front = chainFrame(CqvRotatedRectD(0.1, 0.1, 0.5, 0.4, 0.0), QStringLiteral("A"));
+    area.addScanFrame(front, true);
+    ASSERT_TRUE(settle(area));
+    ASSERT_TRUE(area.getCollectThread()->wait(10000));
+    QSignalSpy collected(&area, &CqvPreviewArea::signalOutBitmapBlockChanged);
+    area.activateScanFrame(front, true);
+    ASSERT_TRUE(waitUntil([&] { return collected.count() > 0; }));
+    EXPECT_EQ(area.getFrontFrame(), front);
+    ASSERT_TRUE(settle(area));
+}
+
+// An automatic gradation made before a Deepstack prescan is made again once the merged bitmap
+// has come; it is carried out once.
+TEST_F(PreviewRoad, aPendingGradationRunsWhenTheDeepstackBitmapArrives)
+{
+    NqvProcessTest::CqvScriptedScannerFactory::script().stripHeight = 64;
+    CqvPreviewArea area;
+    setUpPreview(area);
+    const CqvScanFrameInfo info(0, 3, 16, CqvScanFrameInfo::kFilmPositive, false, QStringLiteral("8.8.0"));
+    CqvScanFrame* front = CqvScanFrame::createFromSettingsFile(
+        300.0, CqvRotatedRectD(0.1, 0.1, 0.5, 0.4, 0.0), QStringLiteral("A"), info, false);
+    ASSERT_TRUE(front && front->getControl() && front->hasFilter(QLatin1String(NqvControlId::qvGradation)));
+    area.addScanFrame(front, true);
+    CqvParameterSet set;
+    set.setValue("PerformedAutoPip", 1);
+    front->getControl()->setFilterParameter(QLatin1String(NqvControlId::qvGradation), set);
+    area.updatePerformedAutoPip();
+    ASSERT_EQ(area.getPerformedAutoPip(), 1);
+    QSignalSpy gradationDialog(&area, &CqvPreviewArea::signalDoGradationDialog);
+    QSignalSpy complete(&area, &CqvPreviewArea::signalPrescanComplete);
+
+    SqvPrescanParameters parameters = NqvProcessTest::scanParameters<SqvPrescanParameters>();
+    parameters.deepstackFactor = 2.0;
+    area.prescanStarted(1, QSize(kWidth, kHeight));
+    CqvPrescan prescan(parameters, &area, QString());
+    ASSERT_TRUE(prescan.isInitialised());
+    ASSERT_TRUE(waitUntil([&] { return complete.count() == 1 && area.hasInBitmapDeepstack(); }));
+    EXPECT_EQ(area.getPerformedAutoPip(), 0);
+    // Types 1 and 2 start the image automatics, which open the gradation panel first.
+    EXPECT_EQ(gradationDialog.count(), 1);
+    ASSERT_TRUE(settle(area));
+}

@@ -1,0 +1,242 @@
+#include "qvPreviewWidgetTestSupport.h"
+
+#include "Filters/qvMaskCloneTool.h"
+#include "Masks/qvMaskDefectMarker.h"
+#include "Masks/qvMaskList.h"
+#include "Masks/qvMaskPath.h"
+#include "Masks/qvMaskPolygon.h"
+#include "Preview/qvPreviewMouseAction.h"
+#include "Preview/qvPreviewMouseTrackerMasks.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QTimer>
+#include <QtWidgets/QInputDialog>
+#include <QtWidgets/QUndoStack>
+
+namespace {
+// Names every mask-name dialog that comes up while it lives.
+class CqvNameAnswer
+{
+public:
+    explicit CqvNameAnswer(const QString& name)
+    {
+        QObject::connect(&mTimer, &QTimer::timeout, [this, name] {
+            if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                ++asked;
+                dialog->setTextValue(name);
+                dialog->accept();
+            }
+        });
+        mTimer.start(5);
+    }
+    int asked = 0;
+
+private:
+    QTimer mTimer;
+};
+
+void waitMs(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+class TrackersMasks : public CqvPreviewWidgetFixture
+{
+protected:
+    void SetUp() override
+    {
+        CqvSingleton<CqvMaskList>::instance().clear();
+        CqvPreviewWidgetFixture::SetUp();
+    }
+    void TearDown() override
+    {
+        area.deleteMouseTracker();
+        area.resetAllMasks();
+        area.deleteAllFrames();
+        CqvSingleton<CqvMaskList>::instance().clear();
+    }
+    int polygonPoints() const
+    {
+        const auto* polygon = qobject_cast<const CqvMaskPolygon*>(area.getCurrentMask());
+        return polygon && !polygon->polygons().isEmpty() ? polygon->polygons().last().size() : 0;
+    }
+    const CqvMaskPath* currentPath() const { return qobject_cast<const CqvMaskPath*>(area.getCurrentMask()); }
+    void click(const QPoint& p)
+    {
+        press(p);
+        release(p);
+    }
+};
+} // namespace
+
+// Near points (under 0.02 of the visible diagonal, here 8.5 pixels) within 200 ms wait, far
+// ones arrive at once; the last near one arrives 500 ms after the mouse rests.
+TEST_F(TrackersMasks, polygonPointsArePacedByTimeAndDistance)
+{
+    area.setFilterAction(QStringLiteral("qvScc_1"), 25);
+    const QPoint start = at(0.2, 0.2);
+    press(start);
+    ASSERT_NE(dynamic_cast<CqvPreviewMouseTracker_DrawMaskPolygon*>(area.getMouseTracker()), nullptr);
+    EXPECT_EQ(polygonPoints(), 1) << "the press adds its point at once";
+    moveHeld(start + QPoint(3, 0));
+    EXPECT_EQ(polygonPoints(), 1) << "near and soon: pending";
+    moveHeld(start + QPoint(3, 0));
+    moveHeld(start + QPoint(40, 0));
+    EXPECT_EQ(polygonPoints(), 2) << "far: at once";
+    moveHeld(start + QPoint(43, 0));
+    EXPECT_EQ(polygonPoints(), 2);
+    waitMs(300);
+    EXPECT_EQ(polygonPoints(), 2) << "still waiting for the 500 ms";
+    waitMs(350);
+    EXPECT_EQ(polygonPoints(), 3) << "the pending point arrived";
+    moveHeld(start + QPoint(43, 0));
+    EXPECT_EQ(polygonPoints(), 3) << "the same point twice adds none";
+    waitMs(250);
+    moveHeld(start + QPoint(46, 2));
+    EXPECT_EQ(polygonPoints(), 4) << "near but after 200 ms: at once";
+
+    CqvNameAnswer answer(QStringLiteral("Poly"));
+    release(start + QPoint(46, 2));
+    EXPECT_EQ(answer.asked, 1);
+    const auto stored = CqvSingleton<CqvMaskList>::instance().getMask(QStringLiteral("Poly"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(static_cast<const CqvMaskPolygon&>(*stored).polygons().last().size(), 4);
+    EXPECT_EQ(area.getCurrentMask(), nullptr);
+}
+
+TEST_F(TrackersMasks, aPathClickStaysOpenAndAClickOnItsStartClosesAndFinishesIt)
+{
+    area.setFilterAction(QStringLiteral("qvScc_1"), 26);
+    click(at(0.2, 0.2));
+    ASSERT_NE(currentPath(), nullptr);
+    EXPECT_EQ(currentPath()->anchors().size(), 1u);
+    EXPECT_FALSE(currentPath()->isClosed());
+    EXPECT_EQ(area.getFilterActionType(), 26) << "the tool stays for the next press";
+    click(at(0.6, 0.2));
+    click(at(0.4, 0.6));
+    ASSERT_EQ(currentPath()->anchors().size(), 3u);
+    EXPECT_FALSE(currentPath()->isClosed());
+
+    CqvNameAnswer answer(QStringLiteral("Edge"));
+    click(at(0.2, 0.2));
+    EXPECT_EQ(answer.asked, 1);
+    EXPECT_EQ(area.getCurrentMask(), nullptr);
+    const auto stored = CqvSingleton<CqvMaskList>::instance().getMask(QStringLiteral("Edge"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_TRUE(stored->isClosed());
+    EXPECT_EQ(static_cast<const CqvMaskPath&>(*stored).anchors().size(), 3u);
+}
+
+TEST_F(TrackersMasks, pointsOutsideTheAreaAreNotAdded)
+{
+    area.setAreaInches(CqvRectD(0, 0, 0.5, 1));
+    area.changeVisibleAreaInches(CqvRectD(0, 0, 1, 1));
+    area.setFilterAction(QStringLiteral("qvScc_1"), 26);
+    click(at(0.8, 0.2));
+    ASSERT_NE(currentPath(), nullptr);
+    EXPECT_TRUE(currentPath()->isEmpty());
+    click(at(0.3, 0.2));
+    EXPECT_EQ(currentPath()->anchors().size(), 1u);
+}
+
+// In edit mode a path point grabbed and let go where it was leaves the edit open; moved, it
+// finishes the edit and the listed mask takes the moved point.
+TEST_F(TrackersMasks, aPathPointEditFinishesOnlyWhenThePointMoved)
+{
+    auto* path = new CqvMaskPath();
+    for (const QPointF& p : {QPointF(0.2, 0.2), QPointF(0.6, 0.2), QPointF(0.4, 0.6)}) path->addPoint(p, false);
+    path->close();
+    CqvMaskList& list = CqvSingleton<CqvMaskList>::instance();
+    list.insertMask(QStringLiteral("Edge"), path);
+    area.slotSetMaskID(QStringLiteral("Edge"));
+    area.setFilterAction(QStringLiteral("qvScc_1"), 28);
+    const QPoint anchor = at(0.6, 0.2);
+    press(anchor);
+    ASSERT_NE(dynamic_cast<CqvPreviewMouseTracker_ChangePathPoint*>(area.getMouseTracker()), nullptr);
+    release(anchor);
+    ASSERT_NE(currentPath(), nullptr) << "not moved: the edit goes on";
+    EXPECT_EQ(list.getMask(QStringLiteral("Edge")).get(), path);
+
+    drag(anchor, anchor + QPoint(30, 30));
+    EXPECT_EQ(area.getCurrentMask(), nullptr) << "moved: the edit is finished";
+    const auto stored = list.getMask(QStringLiteral("Edge"));
+    ASSERT_NE(stored, nullptr);
+    const QPointF moved = static_cast<const CqvMaskPath&>(*stored).anchors()[1].point;
+    EXPECT_NEAR(moved.x(), 0.7, 2.0 / kImage);
+    EXPECT_NEAR(moved.y(), 0.3, 2.0 / kImage);
+}
+
+// Each stroke of the QLR marker goes to the list's marker mask; the mask under construction
+// and the tool stay for the next stroke.
+TEST_F(TrackersMasks, theQLRMarkerStaysActiveAndReusesItsMask)
+{
+    addFrame(CqvRotatedRectD(0.1, 0.1, 0.9, 0.9, 0.0));
+    CqvMaskList& list = CqvSingleton<CqvMaskList>::instance();
+    const QString control = QStringLiteral("qvQLR_1");
+    const auto markerStroke = [&](double y) {
+        const CqvPointD from(0.3, y);
+        std::unique_ptr<CqvPreviewMouseAction> action(
+            new CqvPreviewMouseAction_MarkQLRErrors(&area, from, control, 38));
+        area.createMouseTrackerOnMouseAction(action.get(), from, Qt::NoModifier, false);
+        ASSERT_NE(dynamic_cast<CqvPreviewMouseTracker_MarkQLRErrors*>(area.getMouseTracker()), nullptr);
+        area.getMouseTracker()->drag(CqvPointD(0.5, y), Qt::NoModifier);
+        std::unique_ptr<CqvPreviewMouseTracker> tracker(area.getMouseTracker());
+        // The area lets go of the tracker during its release, as its mouse handler does.
+        area.setFilterAction(QString(), 0);
+        tracker->release(CqvPointD(0.6, y), Qt::NoModifier);
+        tracker.release();
+        area.deleteMouseTracker();
+    };
+    markerStroke(0.3);
+    CqvMaskBase* first = area.getCurrentMask();
+    ASSERT_NE(qobject_cast<CqvMaskDefectMarker*>(first), nullptr);
+    ASSERT_TRUE(list.contains(CqvPreviewArea::qlrMarkerMaskId()));
+    EXPECT_NE(list.getMask(CqvPreviewArea::qlrMarkerMaskId()).get(), first) << "the list holds its own copy";
+    markerStroke(0.5);
+    EXPECT_EQ(area.getCurrentMask(), first) << "the second stroke reuses the mask";
+    area.resetAllMasks();
+    EXPECT_TRUE(list.contains(CqvPreviewArea::qlrMarkerMaskId())) << "dropping ours leaves the list's";
+}
+
+// A clone stroke (press, drag, release) is one undo step of the front frame and one stroke of
+// the listed clone mask; the next stroke adds the second of each on the same mask.
+TEST_F(TrackersMasks, oneCloneStrokeIsOneUndoStep)
+{
+    CqvScanFrame* frame = addFrame(CqvRotatedRectD(0.0, 0.0, 1.0, 1.0, 0.0));
+    ASSERT_NE(frame->getUndoStack(), nullptr);
+    CqvParameterSet source;
+    source.setValue("CloneTool_SourcePoint", QPointF(0.2, 0.2));
+    area.slotFrontFrameFilterParameterChanged(QStringLiteral("qvCloneTool"), source);
+    const int before = frame->getUndoStack()->count();
+    const auto cloneStroke = [&](double y) {
+        const CqvPointD from(0.5, y);
+        std::unique_ptr<CqvPreviewMouseAction> action(
+            new CqvPreviewMouseAction_CloneToolStamp(&area, from, QStringLiteral("qvCloneTool"), 41));
+        area.createMouseTrackerOnMouseAction(action.get(), from, Qt::NoModifier, false);
+        ASSERT_NE(dynamic_cast<CqvPreviewMouseTracker_CloneToolStamp*>(area.getMouseTracker()), nullptr);
+        for (int i = 1; i <= 5; ++i) area.getMouseTracker()->drag(CqvPointD(0.5 + 0.04 * i, y), Qt::NoModifier);
+        std::unique_ptr<CqvPreviewMouseTracker> tracker(area.getMouseTracker());
+        tracker->release(CqvPointD(0.7, y), Qt::NoModifier);
+        tracker.release();
+        area.deleteMouseTracker();
+    };
+    cloneStroke(0.5);
+    EXPECT_EQ(frame->getUndoStack()->count(), before + 1);
+    auto* mask = qobject_cast<CqvMaskCloneTool*>(area.getCurrentMask());
+    ASSERT_NE(mask, nullptr);
+    const QString id = mask->getMaskId();
+    const auto listed = std::dynamic_pointer_cast<CqvMaskCloneTool>(CqvSingleton<CqvMaskList>::instance().getMask(id));
+    ASSERT_NE(listed, nullptr);
+    EXPECT_NE(listed.get(), mask) << "the stroke was drawn on a copy";
+    ASSERT_EQ(listed->getUndoPaths().size(), 1u);
+    EXPECT_EQ(listed->getUndoPaths()[0].points.size(), 6u);
+
+    cloneStroke(0.6);
+    EXPECT_EQ(frame->getUndoStack()->count(), before + 2);
+    EXPECT_EQ(area.getCurrentMask(), mask);
+    const auto again = std::dynamic_pointer_cast<CqvMaskCloneTool>(CqvSingleton<CqvMaskList>::instance().getMask(id));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getUndoPaths().size(), 2u);
+}

@@ -1,0 +1,789 @@
+// The scanning window's job commands in image-file mode: the job menu, save and save as with the
+// name checks, loading one job or several with the question before, deleting, the exit
+// question, the job manager's dock, the end of a batch, the restore at start and the window
+// geometries.
+#include "../Jobs/qvFrameListTestSupport.h"
+#include "qvScanningWindowTestSupport.h"
+#include "qvTestLog.h"
+
+#include "Base/qvPreferences.h"
+#include "Base/qvSingleton.h"
+#include "Base/qvSystem.h"
+#include "Jobs/qvGlobalFrameList.h"
+#include "Jobs/qvJobManagerUI.h"
+#include "Jobs/qvJobMgrGraphicsView.h"
+#include "Preview/qvPreviewArea.h"
+#include "Preview/qvPreviewManager.h"
+#include "Preview/qvPreviewWidget.h"
+#include "Window/qvDocumentWindow.h"
+#include "Jobs/qvXmlSession.h"
+#include "Window/qvMainFloater.h"
+#include "Window/qvNonDockableDockWidget.h"
+#include "Window/qvPreviewUI.h"
+#include "Window/qvScreenFitting.h"
+#include "Window/qvWindowGeometryStore.h"
+#include "Options/qvFilterOptions.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QPointer>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QInputDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+QString jobsFolder()
+{
+    return stripFilePrefix(NqvSystem::getJobsFolder());
+}
+
+QString jobFile(const QString& name)
+{
+    return QDir(jobsFolder()).filePath(name + QStringLiteral(".xml"));
+}
+
+// Answers each new modal widget with the next action, in turn, and keeps what the message
+// boxes said; a modal widget beyond the actions is rejected, so a test fails instead of hanging.
+class CqvModalSequence
+{
+public:
+    using Action = std::function<void(QWidget*)>;
+    explicit CqvModalSequence(std::vector<Action> actions) : mActions(std::move(actions))
+    {
+        QObject::connect(&mTimer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            // A dialog made in a loop may come back at the address of the one before it: only a
+            // live pointer counts as the same widget.
+            if (!modal || modal == mLast.data()) return;
+            mLast = modal;
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) boxes << box->text();
+            if (mNext < mActions.size())
+                mActions[mNext++](modal);
+            else if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->reject();
+        });
+        mTimer.start(10);
+    }
+    size_t answered() const { return mNext; }
+    QStringList boxes;
+
+    // The message box's button of that text.
+    static Action click(const QString& text)
+    {
+        return [text](QWidget* widget) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            ASSERT_NE(box, nullptr) << "expected a message box for " << text.toStdString();
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == text) {
+                    button->click();
+                    return;
+                }
+            ADD_FAILURE() << "no button " << text.toStdString() << " in " << box->text().toStdString();
+            box->reject();
+        };
+    }
+    static Action name(const QString& text, QString* title = nullptr)
+    {
+        return [text, title](QWidget* widget) {
+            auto* dialog = qobject_cast<QInputDialog*>(widget);
+            ASSERT_NE(dialog, nullptr) << "expected the job name dialog for " << text.toStdString();
+            if (title) *title = dialog->windowTitle();
+            dialog->setTextValue(text);
+            dialog->accept();
+        };
+    }
+    static Action reject()
+    {
+        return [](QWidget* widget) {
+            if (auto* dialog = qobject_cast<QDialog*>(widget)) dialog->reject();
+        };
+    }
+
+private:
+    std::vector<Action> mActions;
+    size_t mNext = 0;
+    QPointer<QWidget> mLast;
+    QTimer mTimer;
+};
+
+// The scanning window of the image-file edition with a real preview manager and an empty jobs
+// folder.
+class PreviewUIJobs : public CqvFrameListTest
+{
+protected:
+    void SetUp() override
+    {
+        CqvFrameListTest::SetUp();
+        ASSERT_TRUE(dir.isValid());
+        QDir(jobsFolder()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(jobsFolder()));
+        NqvSystem::setImageFileMode(true);
+        newWindow();
+    }
+    // A new pass of the program: manager and window anew, the job list as it is.
+    void newWindow()
+    {
+        // The old pass ends first: it stores the options the new one reads.
+        manager.reset();
+        manager = makeManagerWithWindow(ui);
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        QDir(jobsFolder()).removeRecursively();
+        CqvFrameListTest::TearDown();
+    }
+    QString tiff(const QString& name) { return makeGradientTiff(dir.filePath(name)); }
+    // Shows the window and closes it as the user does, answering what it asks; the texts of
+    // its message boxes. `askAgain` switches the question on first (a new window has read the
+    // stored options).
+    QStringList closeShownWindow(std::vector<CqvModalSequence::Action> actions, bool askAgain)
+    {
+        if (askAgain) CqvSingleton<CqvFilterOptions>::instance().setAutoSaveCurrentJob(true);
+        ui->restoreWindowState();
+        CqvModalSequence answers(std::move(actions));
+        ui->getMainFloater()->close();
+        QTest::qWait(50);
+        return answers.boxes;
+    }
+    // Opens the files as sources of the current job.
+    void open(const QStringList& names)
+    {
+        QStringList paths;
+        for (const QString& name : names) {
+            const QString path = tiff(name);
+            ASSERT_FALSE(path.isEmpty()) << name.toStdString();
+            paths << path;
+        }
+        ui->slotOpenFileListHDR(paths);
+        ASSERT_EQ(frameList().sourceCount(), names.size());
+    }
+    // Saves the current job under the name, in the foreground.
+    void saveAs(const QString& name)
+    {
+        CqvModalSequence answers({CqvModalSequence::name(name)});
+        ui->slotSaveSessionAsHDR(false);
+        ASSERT_TRUE(QFileInfo::exists(jobFile(name))) << answers.boxes.join('|').toStdString();
+    }
+    bool waitUntilLoaded(int timeout = 20000)
+    {
+        return QTest::qWaitFor([this] { return !ui->isXmlWorkGoingOn() && ui->getPendingSessionNames().isEmpty(); },
+            timeout);
+    }
+    static QStringList menuTexts(const QMenu* menu)
+    {
+        QStringList texts;
+        if (menu)
+            for (const QAction* action : menu->actions()) texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        return texts;
+    }
+    static QAction* actionNamed(const QMenu* menu, const QString& text)
+    {
+        for (QAction* action : menu->actions())
+            if (action->text() == text) return action;
+        return nullptr;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<CqvPreviewManager> manager;
+    CqvPreviewUI* ui = nullptr;
+};
+
+} // namespace
+
+TEST_F(PreviewUIJobs, theJobMenuListsTheStoredJobsNewestFirstWithoutTheAutoSavedJob)
+{
+    // Nothing stored: no jobs to load or delete.
+    ui->fillJobMenu();
+    QMenu* jobs = ui->getSessionMenu();
+    ASSERT_NE(jobs, nullptr);
+    EXPECT_EQ(jobs->title(), QStringLiteral("Job"));
+    EXPECT_EQ(menuTexts(jobs), QStringList({ui->ui().actionNewSession->text(), QStringLiteral("Load Job"),
+                                   ui->ui().actionSaveSession->text(), ui->ui().actionSaveSessionAs->text(),
+                                   QStringLiteral("Delete Job"), ui->ui().actionCombinedSession->text()}));
+    EXPECT_TRUE(ui->getLoadSessionMenu()->actions().isEmpty());
+    EXPECT_TRUE(ui->getDeleteSessionMenu()->actions().isEmpty());
+
+    // Three jobs of different ages and the auto-saved one.
+    const QDateTime now = QDateTime::currentDateTime();
+    const char* names[] = {"Old", "Newest", "Middle", "AutoSavedJob"};
+    const int ages[] = {300, 10, 100, 0};
+    for (int i = 0; i < 4; ++i) {
+        QFile file(jobFile(QLatin1String(names[i])));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<Session/>");
+        // Written out first, so that closing the file does not touch its time again.
+        ASSERT_TRUE(file.flush());
+        ASSERT_TRUE(file.setFileTime(now.addSecs(-ages[i]), QFileDevice::FileModificationTime));
+    }
+    ui->fillJobMenu();
+    EXPECT_EQ(ui->getSessionMenu(), jobs) << "the menu is refilled, not replaced";
+    EXPECT_EQ(menuTexts(ui->getLoadSessionMenu()), QStringList({"Newest", "Middle", "Old"}));
+    EXPECT_EQ(menuTexts(ui->getDeleteSessionMenu()), QStringList({"Delete all jobs", "Newest", "Middle", "Old"}));
+}
+
+TEST_F(PreviewUIJobs, aJobSavedUnderANameLoadsBackWithItsFramesThumbnailsAndSources)
+{
+    open({QStringLiteral("a.tif"), QStringLiteral("b.tif")});
+    const int entries = frameList().entryCount();
+    ASSERT_EQ(entries, 2);
+    saveAs(QStringLiteral("Winter"));
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Winter"));
+    EXPECT_EQ(menuTexts(ui->getLoadSessionMenu()), QStringList({"Winter"}));
+
+    // A new job empties the list (no question: the answer is No).
+    {
+        CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("No"))});
+        ui->ui().actionNewSession->trigger();
+        EXPECT_EQ(answers.boxes, QStringList({"Do you want to save current Job?"}));
+    }
+    EXPECT_EQ(frameList().sourceCount(), 0);
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Untitled"));
+
+    QAction* load = actionNamed(ui->getLoadSessionMenu(), QStringLiteral("Winter"));
+    ASSERT_NE(load, nullptr);
+    load->trigger();
+    ASSERT_TRUE(waitUntilLoaded());
+    EXPECT_EQ(frameList().sourceCount(), 2);
+    EXPECT_EQ(frameList().entryCount(), entries);
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Winter"));
+    for (int i = 0; i < frameList().entryCount(); ++i) {
+        EXPECT_EQ(frameList().entryAt(i)->getJobName(), QStringLiteral("Winter"));
+        EXPECT_FALSE(frameList().entryThumbnail(i).isNull()) << i;
+    }
+}
+
+TEST_F(PreviewUIJobs, saveAsksForANameForAnUntitledOrAutoSavedJobAndRefusesNamesThatLeaveTheJobsFolder)
+{
+    // An empty job is not saved at all.
+    {
+        CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("OK"))});
+        ui->slotSaveSessionHDR(false);
+        EXPECT_EQ(answers.boxes, QStringList({"The Job is empty and will not be saved"}));
+    }
+    open({QStringLiteral("a.tif")});
+    // "AutoSavedJob" counts as no name: the dialog comes; cancelled, nothing is written.
+    frameList().setCurrentJobName(QStringLiteral("AutoSavedJob"));
+    QString title;
+    {
+        CqvModalSequence answers({[&title](QWidget* widget) {
+            auto* dialog = qobject_cast<QInputDialog*>(widget);
+            ASSERT_NE(dialog, nullptr);
+            title = dialog->windowTitle();
+            dialog->reject();
+        }});
+        ui->ui().actionSaveSession->trigger();
+        ASSERT_TRUE(QTest::qWaitFor([&answers] { return answers.answered() == 1; }, 5000));
+    }
+    EXPECT_EQ(title, QStringLiteral("Save current job"));
+    EXPECT_TRUE(QDir(jobsFolder()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("AutoSavedJob"));
+
+    // Typed, the separator never reaches the field; set directly, the name is refused with the
+    // character it holds, and the dialog comes again until a plain name is given.
+    QString typed;
+    CqvModalSequence answers({[&typed](QWidget* widget) {
+                                  auto* dialog = qobject_cast<QInputDialog*>(widget);
+                                  ASSERT_NE(dialog, nullptr);
+                                  QLineEdit* edit = dialog->findChild<QComboBox*>()->lineEdit();
+                                  QTest::keyClicks(edit, QStringLiteral("../x"));
+                                  typed = edit->text();
+                                  dialog->setTextValue(QStringLiteral("../x"));
+                                  dialog->accept();
+                              },
+        CqvModalSequence::click(QStringLiteral("OK")), CqvModalSequence::name(QStringLiteral("a:b")),
+        CqvModalSequence::click(QStringLiteral("OK")), CqvModalSequence::name(QStringLiteral("..")),
+        CqvModalSequence::click(QStringLiteral("OK")), CqvModalSequence::name(QStringLiteral("Plain"))});
+    ui->slotSaveSessionHDR(false);
+    EXPECT_EQ(typed, QStringLiteral("..x"));
+    EXPECT_EQ(answers.boxes, QStringList({"This name is not a valid.\nPlease do not use the '/' character.",
+                                 "This name is not a valid.\nPlease do not use the ':' character.",
+                                 "This name is not a valid."}));
+    EXPECT_EQ(QDir(jobsFolder()).entryList(QDir::Files), QStringList({"Plain.xml"}));
+    EXPECT_FALSE(QFileInfo::exists(QDir(jobsFolder()).filePath(QStringLiteral("../x.xml"))));
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Plain"));
+}
+
+TEST_F(PreviewUIJobs, saveAsOverAnExistingJobAsksAndNoAsksForAnotherNameWhileCancelEnds)
+{
+    open({QStringLiteral("a.tif")});
+    saveAs(QStringLiteral("Kept"));
+    const QDateTime written = QFileInfo(jobFile(QStringLiteral("Kept"))).lastModified();
+    frameList().renameCurrentJob(QStringLiteral("Other"));
+    {
+        CqvModalSequence answers({CqvModalSequence::name(QStringLiteral("Kept")), CqvModalSequence::click(QStringLiteral("No")),
+            CqvModalSequence::name(QStringLiteral("Kept")), CqvModalSequence::click(QStringLiteral("Cancel"))});
+        ui->slotSaveSessionAsHDR(false);
+        EXPECT_EQ(answers.answered(), 4u);
+        EXPECT_EQ(answers.boxes, QStringList({"Job file with the given name already exists! Overwrite?",
+                                     "Job file with the given name already exists! Overwrite?"}));
+    }
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Other"));
+    EXPECT_EQ(QFileInfo(jobFile(QStringLiteral("Kept"))).lastModified(), written);
+    CqvModalSequence answers({CqvModalSequence::name(QStringLiteral("Kept")), CqvModalSequence::click(QStringLiteral("Yes"))});
+    ui->slotSaveSessionAsHDR(false);
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Kept"));
+}
+
+TEST_F(PreviewUIJobs, aFailedSaveSaysSoAndKeepsTheJobThatALoadWouldHaveReplaced)
+{
+    open({QStringLiteral("a.tif")});
+    saveAs(QStringLiteral("Stored"));
+    frameList().renameCurrentJob(QStringLiteral("Blocked"));
+    // A folder where the job file would go: the file cannot be written.
+    ASSERT_TRUE(QDir().mkpath(jobFile(QStringLiteral("Blocked"))));
+    ui->fillJobMenu();
+    QAction* load = actionNamed(ui->getLoadSessionMenu(), QStringLiteral("Stored"));
+    ASSERT_NE(load, nullptr);
+    CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Yes")), CqvModalSequence::click(QStringLiteral("OK"))});
+    load->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([&answers] { return answers.answered() == 2; }, 20000));
+    EXPECT_EQ(answers.boxes, QStringList({"Do you want to save current Job?", "Job file could not be saved"}));
+    ASSERT_TRUE(waitUntilLoaded());
+    // No load followed: the job is the one that could not be saved.
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Blocked"));
+    EXPECT_EQ(frameList().sourceCount(), 1);
+    EXPECT_TRUE(ui->getPendingSessionNames().isEmpty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PreviewUIJobs, yesSavesTheCurrentJobBeforeTheChosenJobIsLoaded)
+{
+    open({QStringLiteral("stored.tif")});
+    saveAs(QStringLiteral("Stored"));
+    {
+        CqvModalSequence no({CqvModalSequence::click(QStringLiteral("No"))});
+        ui->slotNewSessionHDR();
+    }
+    open({QStringLiteral("current.tif")});
+    ASSERT_EQ(frameList().currentJobName(), QStringLiteral("Untitled"));
+
+    // The current job is written before the first frame of the chosen one arrives.
+    bool savedBeforeLoading = false;
+    int framesAdded = 0;
+    // The counting ends with the test.
+    QObject counting;
+    QObject::connect(&frameList(), &CqvGlobalFrameList::signalFrameAdded, &counting, [&] {
+        if (framesAdded++ == 0) savedBeforeLoading = QFileInfo::exists(jobFile(QStringLiteral("Current")));
+    });
+    CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Yes")), CqvModalSequence::name(QStringLiteral("Current"))});
+    actionNamed(ui->getLoadSessionMenu(), QStringLiteral("Stored"))->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return frameList().currentJobName() == QStringLiteral("Stored"); }, 20000));
+    ASSERT_TRUE(waitUntilLoaded());
+    EXPECT_TRUE(savedBeforeLoading);
+    EXPECT_EQ(framesAdded, 1);
+    ASSERT_EQ(frameList().sourceCount(), 1);
+    EXPECT_TRUE(frameList().sourceAt(0)->info->path.endsWith(QStringLiteral("stored.tif")));
+    const QString text = [] {
+        QFile file(jobFile(QStringLiteral("Current")));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }();
+    EXPECT_TRUE(text.contains(QStringLiteral("current.tif"))) << text.left(400).toStdString();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(PreviewUIJobs, severalJobsLoadOneAfterTheOtherAndACancelAfterTheFirstStopsTheChain)
+{
+    const QStringList names {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")};
+    for (const QString& name : names) {
+        if (frameList().sourceCount() > 0) {
+            CqvModalSequence no({CqvModalSequence::click(QStringLiteral("No"))});
+            ui->slotNewSessionHDR();
+        }
+        open({name.toLower() + QStringLiteral(".tif")});
+        saveAs(name);
+    }
+    {
+        CqvModalSequence no({CqvModalSequence::click(QStringLiteral("No"))});
+        ui->loadMultipleJobs(names);
+        EXPECT_EQ(no.boxes, QStringList({"Do you want to save current Job?"}));
+    }
+    ASSERT_TRUE(waitUntilLoaded());
+    EXPECT_EQ(frameList().sourceCount(), 3);
+    EXPECT_EQ(frameList().entryCount(), 3);
+    EXPECT_EQ(frameList().jobNames(), names);
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("One"));
+
+    // A cancel as the first job's frames arrive: the other two are not read.
+    auto cancelling = std::make_unique<QObject>();
+    QObject::connect(&frameList(), &CqvGlobalFrameList::signalFrameAdded, cancelling.get(),
+        [this] { ui->slotXMLLoadingOrSavingCanceled(); });
+    {
+        CqvModalSequence again({CqvModalSequence::click(QStringLiteral("No"))});
+        ui->loadMultipleJobs(names);
+    }
+    ASSERT_TRUE(waitUntilLoaded());
+    cancelling.reset();
+    EXPECT_EQ(frameList().sourceCount(), 1);
+    EXPECT_EQ(frameList().jobNames(), QStringList({"One"}));
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("One"));
+
+    // Deleting the current job of a multi-job moves on to the next loaded one.
+    {
+        CqvModalSequence no({CqvModalSequence::click(QStringLiteral("No"))});
+        ui->loadMultipleJobs(names);
+    }
+    ASSERT_TRUE(waitUntilLoaded());
+    ui->fillJobMenu();
+    CqvModalSequence yes({CqvModalSequence::click(QStringLiteral("Yes"))});
+    actionNamed(ui->getDeleteSessionMenu(), QStringLiteral("One"))->trigger();
+    EXPECT_EQ(yes.boxes, QStringList({"Do you really want to delete this Job? (<b>One</b>)"}));
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Two"));
+    EXPECT_EQ(frameList().jobNames(), QStringList({"Two", "Three"}));
+    EXPECT_FALSE(QFileInfo::exists(jobFile(QStringLiteral("One"))));
+}
+
+TEST_F(PreviewUIJobs, deleteAllJobsKeepsTheAutoSavedJobAndDeletingOneTakesItsName)
+{
+    open({QStringLiteral("a.tif")});
+    saveAs(QStringLiteral("First"));
+    frameList().renameCurrentJob(QStringLiteral("Second"));
+    saveAs(QStringLiteral("Second"));
+    {
+        QFile autoSaved(jobFile(QStringLiteral("AutoSavedJob")));
+        ASSERT_TRUE(autoSaved.open(QIODevice::WriteOnly));
+    }
+    ui->fillJobMenu();
+
+    // One job: the current one becomes "Untitled", the file goes, the menus follow.
+    {
+        CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Yes"))});
+        actionNamed(ui->getDeleteSessionMenu(), QStringLiteral("Second"))->trigger();
+        EXPECT_EQ(answers.boxes, QStringList({"Do you really want to delete this Job? (<b>Second</b>)"}));
+    }
+    EXPECT_FALSE(QFileInfo::exists(jobFile(QStringLiteral("Second"))));
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Untitled"));
+    EXPECT_EQ(menuTexts(ui->getLoadSessionMenu()), QStringList({"First"}));
+
+    // "No" deletes nothing.
+    {
+        CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("No"))});
+        actionNamed(ui->getDeleteSessionMenu(), QStringLiteral("Delete all jobs"))->trigger();
+        EXPECT_EQ(answers.boxes, QStringList({"Do you really want to delete ALL saved jobs?"}));
+    }
+    EXPECT_TRUE(QFileInfo::exists(jobFile(QStringLiteral("First"))));
+    CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Yes"))});
+    actionNamed(ui->getDeleteSessionMenu(), QStringLiteral("Delete all jobs"))->trigger();
+    EXPECT_EQ(QDir(jobsFolder()).entryList(QDir::Files), QStringList({"AutoSavedJob.xml"}));
+    EXPECT_TRUE(ui->getLoadSessionMenu()->actions().isEmpty());
+    EXPECT_TRUE(ui->getDeleteSessionMenu()->actions().isEmpty());
+}
+
+TEST_F(PreviewUIJobs, aNewJobAfterYesWaitsForTheSaveAndACancelledNameDialogKeepsTheJob)
+{
+    open({QStringLiteral("a.tif")});
+    // "Yes", then no name: the save never starts and the job stays.
+    {
+        CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Yes")), CqvModalSequence::reject()});
+        ui->slotNewSessionHDR();
+        EXPECT_EQ(answers.answered(), 2u);
+    }
+    EXPECT_EQ(frameList().sourceCount(), 1);
+    // "Yes" and a name: the job is written in the background, then the list is empty.
+    CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("Yes")), CqvModalSequence::name(QStringLiteral("Before"))});
+    ui->slotNewSessionHDR();
+    ASSERT_TRUE(QTest::qWaitFor([] { return frameList().sourceCount() == 0; }, 20000));
+    EXPECT_TRUE(QFileInfo::exists(jobFile(QStringLiteral("Before"))));
+    EXPECT_EQ(frameList().currentJobName(), QStringLiteral("Untitled"));
+}
+
+TEST_F(PreviewUIJobs, theJobManagerOpensOnceWiredToTheWindowAndClosesWithItsDock)
+{
+    EXPECT_TRUE(ui->getFailedWiringRows().isEmpty()) << ui->getFailedWiringRows().join('\n').toStdString();
+    ui->restoreWindowState();
+    ui->ui().actionShow_Jobs->trigger();
+    QPointer<CqvJobManagerUI> jobs = ui->getJobManagerUI();
+    ASSERT_NE(jobs.data(), nullptr);
+    ui->slotShowJobs(true);
+    EXPECT_EQ(ui->getJobManagerUI(), jobs.data());
+    EXPECT_EQ(ui->getMainFloater()->findChildren<CqvJobManagerUI*>().size(), 1);
+    EXPECT_TRUE(ui->ui().actionShow_Jobs_MenuBar->isChecked() || !ui->ui().actionShow_Jobs_MenuBar->isCheckable());
+    EXPECT_FALSE(ui->ui().actionShow_Jobs_ZRX->isChecked());
+    CqvNonDockableDockWidget* dock = jobs->getDock();
+    ASSERT_NE(dock, nullptr);
+    EXPECT_TRUE(dock->isVisible());
+    // Unchecking leaves it open; its dock's close removes it and remembers its place.
+    ui->slotShowJobs(false);
+    EXPECT_EQ(ui->getJobManagerUI(), jobs.data());
+    // The job manager's menus are the window's "Job" menus.
+    ASSERT_NE(jobs->widgets().manage_PBN, nullptr);
+    EXPECT_EQ(jobs->widgets().manage_PBN->menu(), ui->getSessionMenu());
+    // Its save button reaches the window's save command.
+    {
+        CqvModalSequence answers({CqvModalSequence::click(QStringLiteral("OK"))});
+        emit jobs->signalSaveJob();
+        EXPECT_EQ(answers.boxes, QStringList({"The Job is empty and will not be saved"}));
+    }
+    // Where the user left it (the dock keeps its own minimum width).
+    dock->setGeometry(QRect(40, 50, 260, 300));
+    const QRect placed = dock->geometry();
+    EXPECT_EQ(placed.topLeft(), QPoint(40, 50));
+    dock->close();
+    ASSERT_TRUE(QTest::qWaitFor([&jobs] { return jobs.isNull(); }, 5000));
+    EXPECT_EQ(ui->getJobManagerUI(), nullptr);
+    EXPECT_EQ(ui->windowSize("JobManager"), placed.size());
+    ui->slotShowJobs(true);
+    ASSERT_NE(ui->getJobManagerUI(), nullptr);
+    EXPECT_EQ(ui->getJobManagerUI()->getDock()->geometry(), placed);
+}
+
+TEST_F(PreviewUIJobs, wasJobManagerOpenReopensItAtStartAndTheWindowRemembersIt)
+{
+    CqvParameterSet set;
+    set.setValue("WasJobManagerOpen", CqvQString("FALSE"));
+    CqvSingleton<CqvPreferences>::instance().writeGroup("PreviewUI", set, false);
+    ui->restorePreviewUIPreferences();
+    EXPECT_EQ(ui->getJobManagerUI(), nullptr);
+    set.setValue("WasJobManagerOpen", CqvQString("TRUE"));
+    CqvSingleton<CqvPreferences>::instance().writeGroup("PreviewUI", set, false);
+    ui->restorePreviewUIPreferences();
+    ASSERT_NE(ui->getJobManagerUI(), nullptr);
+    ui->saveWindowPreferences();
+    bool open = false;
+    CqvSingleton<CqvPreferences>::instance().readGroup("PreviewUI").getValue("WasJobManagerOpen", open);
+    EXPECT_TRUE(open);
+    // The window ends with the job manager open: the next start opens it again.
+    manager.reset();
+    open = false;
+    CqvSingleton<CqvPreferences>::instance().readGroup("PreviewUI").getValue("WasJobManagerOpen", open);
+    EXPECT_TRUE(open);
+    newWindow();
+    ui->restorePreviewUIPreferences();
+    EXPECT_NE(ui->getJobManagerUI(), nullptr);
+}
+
+TEST_F(PreviewUIJobs, thePreviewsBackgroundComesBackAtStartAndTheFullScreenKeysStay)
+{
+    CqvPreferences& preferences = CqvSingleton<CqvPreferences>::instance();
+    CqvParameterSet set;
+    set.setValue("BackgroundColorModeFullscreen", 2);
+    preferences.writeGroup("PreviewUI", set, false);
+    auto previewWidget = [this] {
+        return ui->getDocumentWindow()->findChild<CqvPreviewWidget*>(QStringLiteral("document_preview_WDG"));
+    };
+    ASSERT_NE(previewWidget(), nullptr);
+    previewWidget()->setBackgroundColorSettings(QStringLiteral("10,20,30,255"), 3);
+    ui->saveWindowPreferences();
+    int fullScreenMode = -1;
+    preferences.readGroup("PreviewUI").getValue("BackgroundColorModeFullscreen", fullScreenMode);
+    EXPECT_EQ(fullScreenMode, 2);
+
+    newWindow();
+    ui->restorePreviewUIPreferences();
+    ASSERT_NE(previewWidget(), nullptr);
+    EXPECT_EQ(previewWidget()->backgroundColorMode(), 3);
+    EXPECT_EQ(previewWidget()->userBackgroundColor(), qRgba(10, 20, 30, 255));
+}
+
+TEST_F(PreviewUIJobs, windowGeometriesComeFromTheStoreMovedOntoTheScreenElseTheDefaultCentred)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // A window nothing is remembered of (the job manager's on a first start).
+    const QRect fallback = ui->windowGeometry("NeverShown", QSize(230, 330));
+    EXPECT_EQ(fallback.size(), QSize(230, 330));
+    EXPECT_EQ(fallback, centredRectOnScreen(230, 330));
+    EXPECT_LE(std::abs(fallback.center().x() - area.center().x()), 1);
+    EXPECT_LE(std::abs(fallback.center().y() - area.center().y()), 1);
+    EXPECT_EQ(ui->windowSize("NeverShown"), QSize(0, 0));
+
+    struct Case { const char* id; QRect stored; };
+    const Case cases[] = {{"Inside", QRect(20, 30, 200, 150)},
+        // Off the screen: moved onto it, centred.
+        {"Beyond", QRect(area.right() + 500, area.bottom() + 500, 200, 150)}};
+    for (const Case& c : cases) {
+        ui->storeWindowGeometry(c.id, c.stored);
+        EXPECT_EQ(ui->windowSize(c.id), c.stored.size()) << c.id;
+        QRect expected = c.stored;
+        fitRectOntoScreen(expected, true);
+        const QRect got = ui->windowGeometry(c.id, QSize(10, 10));
+        EXPECT_EQ(got, expected) << c.id;
+        EXPECT_TRUE(area.contains(got)) << c.id;
+    }
+    // A size without a position is no place: the default, centred.
+    ui->getWindowGeometries()->setSize("SizeOnly", QSize(300, 200));
+    EXPECT_EQ(ui->windowGeometry("SizeOnly", QSize(230, 330)), fallback);
+}
+
+TEST_F(PreviewUIJobs, aStopFromTheStatusWidgetCancelsTheJobManagersRunAndAnOrdinaryEndDoesNot)
+{
+    ui->slotShowJobs(true);
+    CqvJobManagerUI* jobs = ui->getJobManagerUI();
+    ASSERT_NE(jobs, nullptr);
+    // The slot tells the two ends apart by its sender's name.
+    QAction ordinary(nullptr);
+    QAction statusWidget(nullptr);
+    ordinary.setObjectName(QStringLiteral("processManager"));
+    statusWidget.setObjectName(QStringLiteral("statusWidget"));
+    for (QAction* sender : {&ordinary, &statusWidget})
+        QObject::connect(sender, &QAction::triggered, ui, &CqvPreviewUI::slotJobsFinished);
+
+    jobs->jobStarted();
+    ordinary.trigger();
+    EXPECT_FALSE(jobs->isCancelled());
+    jobs->jobStarted();
+    statusWidget.trigger();
+    EXPECT_TRUE(jobs->isCancelled());
+    EXPECT_FALSE(jobs->isRunning());
+}
+
+// The preview manager tells the job manager's window about its runs only through the window:
+// each command reaches an open job manager, and a closed one is left alone.
+TEST_F(PreviewUIJobs, thePreviewManagersRunsReachTheOpenJobManagerThroughTheWindow)
+{
+    QAction* zrx = ui->ui().actionZRX;
+    // Closed: nothing to tell, and the light table stays as it is.
+    zrx->setEnabled(false);
+    ui->startJobManagerRun();
+    ui->showJobManagerPaused();
+    ui->cancelJobManagerRun();
+    ui->endJobManagerRunEnableZRX();
+    EXPECT_FALSE(zrx->isEnabled());
+
+    ui->slotShowJobs(true);
+    CqvJobManagerUI* jobs = ui->getJobManagerUI();
+    ASSERT_NE(jobs, nullptr);
+    const auto& w = jobs->widgets();
+    ui->startJobManagerRun();
+    EXPECT_TRUE(jobs->isRunning());
+    EXPECT_TRUE(w.runPause_PBN->isChecked());
+    // The pause reported by the processing: run and cancel buttons usable again.
+    w.runPause_PBN->setEnabled(false);
+    w.cancel_PBN->setEnabled(false);
+    manager->slotProcessingPaused();
+    EXPECT_TRUE(w.runPause_PBN->isEnabled());
+    EXPECT_TRUE(w.cancel_PBN->isEnabled());
+    EXPECT_FALSE(w.runPause_PBN->isChecked());
+
+    ui->startJobManagerRun();
+    const int ends = ui->jobManagerIdleCount();
+    ui->endJobManagerRun();
+    EXPECT_FALSE(jobs->isRunning());
+    EXPECT_EQ(ui->jobManagerIdleCount(), ends + 1);
+
+    ui->startJobManagerRun();
+    ui->cancelJobManagerRun();
+    EXPECT_TRUE(jobs->isCancelled());
+
+    // A same-file batch with nothing left ends the run and gives the light table back.
+    ui->startJobManagerRun();
+    zrx->setEnabled(false);
+    manager->slotProcessSameFileBatch();
+    EXPECT_TRUE(zrx->isEnabled());
+    EXPECT_FALSE(jobs->isRunning());
+}
+
+// While opened files become sources the open job manager's list is locked; afterwards it is
+// usable again and the light table button is back.
+TEST_F(PreviewUIJobs, openingFilesLocksTheJobManagersListUntilTheyAreIn)
+{
+    ui->slotShowJobs(true);
+    CqvJobManagerUI* jobs = ui->getJobManagerUI();
+    ASSERT_NE(jobs, nullptr);
+    QList<bool> lockedWhileAdding;
+    QObject guard;
+    QObject::connect(&frameList(), &CqvGlobalFrameList::signalSourceListUpdated, &guard,
+        [&] { lockedWhileAdding << jobs->widgets().graphics_view->isLocked(); });
+    ui->ui().actionZRX->setEnabled(false);
+    open({QStringLiteral("a.tif"), QStringLiteral("b.tif")});
+    EXPECT_FALSE(lockedWhileAdding.isEmpty());
+    EXPECT_FALSE(lockedWhileAdding.contains(false));
+    EXPECT_FALSE(jobs->widgets().graphics_view->isLocked());
+    EXPECT_TRUE(jobs->widgets().new_PBN->isEnabled());
+    EXPECT_TRUE(ui->ui().actionZRX->isEnabled());
+}
+
+TEST_F(PreviewUIJobs, closingTheWindowAsksToSaveTheJobAndNeverSwitchesTheQuestionOff)
+{
+    CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    // Without sources nothing is asked.
+    EXPECT_TRUE(closeShownWindow({}, true).isEmpty());
+    // A job with a source: "Yes" writes it before the window has gone, under the name asked for.
+    newWindow();
+    open({QStringLiteral("a.tif")});
+    EXPECT_EQ(closeShownWindow({CqvModalSequence::click(QStringLiteral("Yes")), CqvModalSequence::name(QStringLiteral("AtExit"))}, true),
+        QStringList({"Do you want to save current Job before exiting?"}));
+    EXPECT_TRUE(QFileInfo::exists(jobFile(QStringLiteral("AtExit"))));
+    EXPECT_TRUE(options.getAutoSaveCurrentJob());
+    // "Never": the option goes off and stays off in the next window, which asks nothing.
+    newWindow();
+    EXPECT_EQ(closeShownWindow({CqvModalSequence::click(QStringLiteral("Never"))}, true).size(), 1);
+    EXPECT_FALSE(options.getAutoSaveCurrentJob());
+    newWindow();
+    EXPECT_TRUE(closeShownWindow({}, false).isEmpty());
+    // A window that ends without the user closing it (a new pass of the program) asks nothing.
+    newWindow();
+    options.setAutoSaveCurrentJob(true);
+    ui->restoreWindowState();
+    CqvModalSequence answers({});
+    newWindow();
+    QTest::qWait(50);
+    EXPECT_TRUE(answers.boxes.isEmpty());
+}
+
+TEST_F(PreviewUIJobs, theJobManagerBesideTheWindowRendersWithItsEntries)
+{
+    open({QStringLiteral("a.tif"), QStringLiteral("b.tif"), QStringLiteral("c.tif")});
+    saveAs(QStringLiteral("Render"));
+    ui->restoreWindowState();
+    ui->slotShowJobs(true);
+    CqvJobManagerUI* jobs = ui->getJobManagerUI();
+    ASSERT_NE(jobs, nullptr);
+    CqvNonDockableDockWidget* dock = jobs->getDock();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dock));
+    QTest::qWait(200);
+    const QString folder = QStringLiteral(QV_SCREENS_DIR);
+    QDir().mkpath(folder);
+    EXPECT_TRUE(dock->grab().save(folder + QStringLiteral("/preview-jobs-manager.png")));
+    QMenu* jobMenu = ui->getSessionMenu();
+    ASSERT_NE(jobMenu, nullptr);
+    jobMenu->popup(QPoint(10, 10));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(jobMenu));
+    EXPECT_TRUE(jobMenu->grab().save(folder + QStringLiteral("/preview-jobs-menu.png")));
+    jobMenu->hide();
+}
+
+TEST_F(PreviewUIJobs, theJobManagersResetRenewsItsEntriesAndTheSavingNoticesHoldNewFrames)
+{
+    open({QStringLiteral("a.tif"), QStringLiteral("b.tif")});
+    ui->slotShowJobs(true);
+    CqvJobManagerUI* jobs = ui->getJobManagerUI();
+    ASSERT_NE(jobs, nullptr);
+    for (int i = 0; i < frameList().entryCount(); ++i) frameList().entryAt(i)->stop();
+    ASSERT_NE(frameList().entryAt(0)->getState(), 0);
+    int frontAnnounced = 0;
+    QObject counting;
+    QObject::connect(&manager->getPreviewArea(), qOverload<CqvScanFrame* const>(&CqvPreviewArea::signalFrontFrameChanged),
+        &counting, [&frontAnnounced](CqvScanFrame* const) { ++frontAnnounced; });
+    emit jobs->signalResetAllFrames();
+    for (int i = 0; i < frameList().entryCount(); ++i) EXPECT_EQ(frameList().entryAt(i)->getState(), 0) << i;
+    // The front frame was taken again, so that its followers see the reset.
+    EXPECT_EQ(frontAnnounced, manager->getPreviewArea().getFrontFrame() ? 1 : 0);
+
+    // While a result is still being written the area opens no new frames.
+    CqvPreviewArea& area = manager->getPreviewArea();
+    const bool allowed = area.canOpenNewFrames();
+    ui->slotSavingNotFinished();
+    EXPECT_FALSE(area.canOpenNewFrames());
+    ui->slotSavingFinished();
+    EXPECT_EQ(area.canOpenNewFrames(), allowed);
+    ui->slotSavingNotFinished();
+    ui->slotBatchProcessSavingCanceled();
+    EXPECT_EQ(area.canOpenNewFrames(), allowed);
+}
