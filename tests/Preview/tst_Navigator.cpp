@@ -11,7 +11,7 @@
 #include "../Jobs/qvFrameListTestSupport.h"
 #include "qvPreviewDrawTestSupport.h"
 #include "qvPreviewTestSupport.h"
-#include "../../Filters/tst_FilterCloneToolFixtures.h"
+#include "../Filters/tst_FilterCloneToolFixtures.h"
 
 #include <QtCore/QDir>
 #include <QtGui/QMouseEvent>
