@@ -285,8 +285,8 @@ CqvSACDialog::CqvSACDialog(CqvPreviewUI* previewWindow, bool parameterError, QWi
         mPreviewArea = mPreviewWindow->getPreviewArea();
     }
     // The application owns the thread: a dialog closed while a thumbnail is being made leaves it
-    // to finish on its own, and the application waits for it at exit, before the thread pool
-    // that its pixel work uses goes away.
+    // to finish on its own, and the application waits for it at exit (its post routines), before
+    // the thread pool that its pixel work uses stops.
     mThumbnailThread = new CqvSACThumbnailThread(QCoreApplication::instance());
     setup();
 }

@@ -10,9 +10,32 @@
 #include "Jobs/qvSACProcessItem.h"
 #include "Options/qvFilterOptions.h"
 
+#include <QtCore/QCoreApplication>
+
 #include <memory>
 
-CqvSACThumbnailThread::CqvSACThumbnailThread(QObject* parent) : QThread(parent) { }
+namespace {
+// The threads the application owns are deleted with its children, after its destructor has
+// stopped the global thread pool that their pixel work runs on: a thread still making its
+// thumbnail then would wait on work that never runs. They are waited for first, in the
+// application's post routines.
+void waitForTheApplicationsThreads()
+{
+    if (QCoreApplication* application = QCoreApplication::instance())
+        for (CqvSACThumbnailThread* thread :
+            application->findChildren<CqvSACThumbnailThread*>(QString(), Qt::FindDirectChildrenOnly))
+            thread->wait();
+}
+} // namespace
+
+CqvSACThumbnailThread::CqvSACThumbnailThread(QObject* parent) : QThread(parent)
+{
+    static bool waitedForAtExit = false;
+    if (!waitedForAtExit && parent && parent == QCoreApplication::instance()) {
+        waitedForAtExit = true;
+        qAddPostRoutine(waitForTheApplicationsThreads);
+    }
+}
 
 CqvSACThumbnailThread::~CqvSACThumbnailThread()
 {

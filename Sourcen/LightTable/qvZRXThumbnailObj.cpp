@@ -476,17 +476,26 @@ void CqvZRXThumbnailObj::saveAttributes()
     } catch (...) { }
 }
 
-void CqvZRXThumbnailObj::writeAttributes(CqvThumbnailDatabase& database)
+CqvZRXThumbnailObj::SqvWritten CqvZRXThumbnailObj::writeAttributes(CqvThumbnailDatabase& database)
 {
+    SqvWritten written;
+    written.color = m_color;
+    written.voting = m_voting;
+    written.rotation = m_rotation;
+    written.flipH = m_flipH;
+    written.flipV = m_flipV;
     const int fullSize[2] = {m_originalWidth, m_originalHeight};
-    CqvImageFileList::writeZRXThumbnailAttributes(
-        database, filePath(), m_color, m_voting, m_hdrKind, fullSize, m_rotation, m_flipH, m_flipV);
+    CqvImageFileList::writeZRXThumbnailAttributes(database, filePath(), written.color, written.voting, m_hdrKind,
+        fullSize, written.rotation, written.flipH, written.flipV);
     if (m_thumbnailChanged) {
         QMutexLocker locker(&m_mutex);
         QByteArray encoded;
         if (m_encodedImageKey == m_image.cacheKey()) encoded.swap(m_encodedImage);
         CqvImageFileList::writeZRXThumbnail(database, filePath(), m_bitmapHead, m_image, encoded);
+        written.thumbnail = true;
+        written.imageKey = m_image.cacheKey();
     }
+    return written;
 }
 
 int CqvZRXThumbnailObj::saveAttributesBatch(const QList<CqvZRXThumbnailObj*>& objects)
@@ -506,11 +515,12 @@ int CqvZRXThumbnailObj::saveAttributesBatch(const QList<CqvZRXThumbnailObj*>& ob
             std::unique_ptr<CqvThumbnailDatabase> database(CqvImageFileList::instance().createThumbnailDatabase(
                 QStringLiteral("file:") + folder.first()->filePath(), true));
             if (!database->isOpen() || !database->beginBatch()) continue;
-            for (CqvZRXThumbnailObj* object : folder) object->writeAttributes(*database);
+            QList<SqvWritten> written;
+            for (CqvZRXThumbnailObj* object : folder) written << object->writeAttributes(*database);
             const bool committed = database->commitBatch();
             database->close();
             if (!committed) continue;
-            for (CqvZRXThumbnailObj* object : folder) object->markSaved();
+            for (int i = 0; i < folder.size(); ++i) folder.at(i)->markSaved(written.at(i));
             saved += folder.size();
         } catch (...) { }
     }
@@ -525,6 +535,19 @@ void CqvZRXThumbnailObj::markSaved()
     m_savedFlipH = m_flipH.load();
     m_savedFlipV = m_flipV.load();
     m_thumbnailChanged = false;
+}
+
+void CqvZRXThumbnailObj::markSaved(const SqvWritten& written)
+{
+    m_savedColor = written.color;
+    m_savedVoting = written.voting;
+    m_savedRotation = written.rotation;
+    m_savedFlipH = written.flipH;
+    m_savedFlipV = written.flipV;
+    if (!written.thumbnail) return;
+    // a thumbnail created again after the write is still to be written
+    QMutexLocker locker(&m_mutex);
+    if (m_image.cacheKey() == written.imageKey) m_thumbnailChanged = false;
 }
 
 void CqvZRXThumbnailObj::checkVersion()

@@ -114,6 +114,18 @@ public:
     // Returns how many were saved.
     static int saveAttributesBatch(const QList<CqvZRXThumbnailObj*>& objects);
     void markSaved();
+    // The attributes as one save writes them. Only what was written is marked saved after its
+    // commit: a rating or a label given while the save thread writes stays due for the next save.
+    struct SqvWritten
+    {
+        int color = 0;
+        int voting = -1;
+        bool rotation = false, flipH = false, flipV = false;
+        bool thumbnail = false;
+        qint64 imageKey = 0;
+    };
+    SqvWritten writeAttributes(CqvThumbnailDatabase& database);
+    void markSaved(const SqvWritten& written);
     void checkVersion();
 
     CqvZRXThumbnailModel* model() const { return m_model; }
@@ -128,7 +140,6 @@ public:
 
 private:
     void rebuildDimensionTextLocked();
-    void writeAttributes(CqvThumbnailDatabase& database);
     void setImageLocked(CqvBitmapBase* bitmap);
     void setImageLocked(CqvBitmapBase* bitmap, const QImage& shown);
 

@@ -471,7 +471,10 @@ TEST_F(SACDialogRun, ThePairedPhoneFollowsTheRunFromItsNameToItsDuration)
 
     QList<int> statuses;
     QList<QVariantList> values;
-    QObject::connect(&server, &CqvTaskwardenServer::signalStatusMessage, [&](int status, QVariantList v) {
+    // The lists live in this test; the server is a static that reports after it (the teardown
+    // of the window and the run): the connection ends with the test.
+    QObject listener;
+    QObject::connect(&server, &CqvTaskwardenServer::signalStatusMessage, &listener, [&](int status, QVariantList v) {
         statuses << status;
         values << v;
     });

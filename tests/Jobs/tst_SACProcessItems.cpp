@@ -4,13 +4,18 @@
 #include "Jobs/qvSACProcessItemModel.h"
 #include "Jobs/qvSACThumbnailThread.h"
 #include "Dialog/qvGuiHelpers.h"
+#include "Files/qvImageFileFactoryBase.h"
+#include "Files/qvImageFileJPG.h"
+#include "Files/qvImageFileList.h"
 #include "Files/qvProcessedDatabaseT.h"
 #include "qvTestEnv.h"
+#include "qvTestFreshProcess.h"
 #include "qvTestLog.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QSemaphore>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <QtGui/QImage>
@@ -19,6 +24,7 @@
 #include <QtTest/QTest>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <limits>
 #include <memory>
 
@@ -462,6 +468,61 @@ TEST(SACProcessItems, theThumbnailReachesTheRowBeforeTheThreadReportsItsEnd)
     EXPECT_EQ(scaled.width(), 78);
     EXPECT_EQ(row.scaledThumbnail(QSize(78, 78)).cacheKey(), scaled.cacheKey());
     EXPECT_EQ(row.scaledThumbnail(QSize(510, 78)).height(), 78);
+}
+
+namespace {
+// A JPEG whose header, read off the GUI thread, waits at a gate until the application is on
+// its way out: the archive's thumbnail thread is still at work when the application goes.
+QSemaphore gAtTheGate;
+QSemaphore gGateOpen;
+
+class CqvGatedJPG : public CqvImageFileJPG
+{
+public:
+    CqvBitmapHead loadImageInformation(const QString& path, qint64 offset) override
+    {
+        waitAtTheGate();
+        return CqvImageFileJPG::loadImageInformation(path, offset);
+    }
+    CqvBitmapHead loadImageInformation(CqvFile* file, qint64 offset) override
+    {
+        waitAtTheGate();
+        return CqvImageFileJPG::loadImageInformation(file, offset);
+    }
+    CqvImageFileBase* clone() override { return new CqvGatedJPG; }
+
+private:
+    // The thumbnail thread's first read of the header waits; its later ones go through.
+    static void waitAtTheGate()
+    {
+        static std::atomic<bool> passed {false};
+        if (QThread::currentThread() == QCoreApplication::instance()->thread() || passed.exchange(true)) return;
+        gAtTheGate.release();
+        gGateOpen.acquire();
+    }
+};
+} // namespace
+
+TEST(SACProcessItems, aThumbnailStillBeingMadeWhenTheApplicationEndsIsFinishedBeforeItGoes)
+{
+    // The child ends with the thread inside its work; the parent sees how the child ended.
+    if (!inFreshProcess()) return;
+    CqvImageFileList::instance().registerImageFileType(
+        CqvImageFileJPG::kTypeId, new CqvImageFileFactoryBaseT<CqvGatedJPG>);
+    static QTemporaryDir dir;
+    QImage picture(1200, 800, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 40));
+    ASSERT_TRUE(picture.save(dir.filePath("result.jpg"), "JPG", 95));
+    // Row and item stay for the thread to the very end, as a closed dialog's rows do not.
+    static std::unique_ptr<CqvSACImageProcessItem> image = imageItemWithResult(dir.filePath("result.jpg"));
+    image->finish();
+    auto* row = new CqvSACFinishedProcessItem(image.get());
+    auto* thread = new CqvSACThumbnailThread(QCoreApplication::instance());
+    thread->setItem(row);
+    thread->start();
+    ASSERT_TRUE(gAtTheGate.tryAcquire(1, 20000));
+    // The application's post routines run last added first: the gate opens as it starts to go.
+    qAddPostRoutine([] { gGateOpen.release(); });
 }
 
 TEST(SACProcessItems, theFullImageLoaderFollowsTheShownFinishedRow)

@@ -1,3 +1,5 @@
+#include "Files/qvImageFileList.h"
+#include "Files/qvThumbnailDatabase.h"
 #include "LightTable/qvZRXProcessController.h"
 #include "LightTable/qvZRXThumbnailFactory.h"
 #include "LightTable/qvZRXThumbnailObj.h"
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 namespace {
@@ -104,6 +107,36 @@ TEST(ZRXThumbnailObj, AttributesOutsideTheirRangeOrOnDirectoriesAreIgnored)
     CqvZRXThumbnailObj missing{QFileInfo(dir.path() + QStringLiteral("/gone.jpg"))};
     EXPECT_TRUE(missing.isDirectory());
     EXPECT_FALSE(missing.isAvailable());
+}
+
+TEST(ZRXThumbnailObj, ARatingGivenWhileAnEarlierStateIsWrittenStaysDueAndReachesTheDatabase)
+{
+    // The save thread writes a label; the user's stars come before that write has committed.
+    // Marking the object saved after the commit must not take the stars for written.
+    if (!NqvTestEnv::hasTool(QStringLiteral("sqlite3"))) GTEST_SKIP() << "sqlite3 is not installed";
+    QTemporaryDir dir;
+    const QString photo = writeSample(dir.path(), QStringLiteral("photo.jpg"));
+    CqvZRXThumbnailObj object{QFileInfo(photo)};
+    object.setColor(1);
+    std::unique_ptr<CqvThumbnailDatabase> database(
+        CqvImageFileList::instance().createThumbnailDatabase(QStringLiteral("file:") + photo, true));
+    ASSERT_TRUE(database->isOpen());
+    ASSERT_TRUE(database->beginBatch());
+    const CqvZRXThumbnailObj::SqvWritten written = object.writeAttributes(*database);
+    object.setVoting(2);
+    ASSERT_TRUE(database->commitBatch());
+    database->close();
+    object.markSaved(written);
+    EXPECT_TRUE(object.needsSave()) << "the stars are not written yet";
+
+    EXPECT_EQ(CqvZRXThumbnailObj::saveAttributesBatch({&object}), 1);
+    EXPECT_FALSE(object.needsSave());
+    EXPECT_EQ(NqvTestEnv::toolOutput(QStringLiteral("sqlite3"),
+                  {dir.filePath(QStringLiteral(".QVX_Thumbs.db")),
+                      QStringLiteral("SELECT trim(ZRXVoting) || '|' || trim(ZRXColor) FROM ZRXThumbnailAttributes "
+                                     "WHERE name = 'photo.jpg'")})
+                  .trimmed(),
+        QStringLiteral("2|1"));
 }
 
 TEST(ZRXThumbnailObj, LastReleaseOffTheGuiThreadDeletesThroughTheEventLoop)

@@ -116,16 +116,18 @@ inline void setUpScriptedPreview(CqvPreviewArea& area, int width, int height)
 
 using NqvProcessTest::waitUntil;
 
-// Until every frame has worked off its queue and the display collection is over.
+// Until every frame has worked off its queue and the display collection is over. A frame is
+// busy from the moment it takes a rectangle off its queue: its bitmap copy runs before its
+// control does, and a loaded machine may keep that thread waiting for a long while.
 inline bool settle(CqvPreviewArea& area, int timeoutMs = 20000)
 {
     const auto idle = [&] {
         for (size_t i = 0; i < area.getScanFrameCount(); ++i) {
             const CqvScanFrame* frame = area.getScanFrame(int(i));
-            if (!frame->getQueuedRects().isEmpty() || frame->isRunFlagSet()) return false;
+            if (!frame->getQueuedRects().isEmpty() || frame->isBusy()) return false;
         }
         if (const CqvScanFrame* back = area.getBackFrame())
-            if (!back->getQueuedRects().isEmpty() || back->isRunFlagSet()) return false;
+            if (!back->getQueuedRects().isEmpty() || back->isBusy()) return false;
         return area.pendingCollectJobCount() == 0 && !area.getCollectThread()->isRunning();
     };
     // Idle twice in a row, some events apart: a result may be on its way between two checks.

@@ -408,9 +408,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return !controller.isVisible() && !splitter->isOpen(); }, 5000));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return mManager->getSourcePath() == QStringLiteral("file:") + path("img07.jpg"); }, 20000));
-        // The scanning view has taken the picture over when its preview shows it.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !mManager->getPrescan() && !preview->isZRXDisplay(); }, 20000));
-        QTest::qWait(300);
+        // The scanning view has taken the picture over when the file's open has ended: its
+        // prescan, whose start is queued behind the double-click, has read the picture and the
+        // area has the file's frames; until then no prescan may be under way yet.
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return !mManager->isTransferRunning() && !mManager->getPrescan() && !preview->isZRXDisplay();
+        }, 20000));
+        ASSERT_TRUE(NqvPreviewTest::settle(mManager->getPreviewArea()));
         QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
         const QString screens = QStringLiteral(QV_SCREENS_DIR "/lighttable-") + (queue ? "queue-" : "");
         EXPECT_TRUE(top->grab().save(screens + QStringLiteral("opened-for-print.png")));

@@ -5,6 +5,8 @@
 #include <QtCore/QProcessEnvironment>
 #include <gtest/gtest.h>
 
+#include <string>
+
 // Runs the current test again in a new process of this test program: fresh singletons, caches
 // and databases in a private home of its own. Returns true in that child, where the test body
 // goes on; in the calling process it waits for the child, expects it to pass and returns false.
@@ -30,8 +32,13 @@ inline bool inFreshProcess(const QString& dataHome = QString())
     // child that hangs is ended with this test by CTest's own time limit.
     const bool finished = child.waitForFinished(-1);
     const QString output = QString::fromLocal8Bit(child.readAll());
+    // How the child ended comes first: a child that passed and then failed on its way out (a
+    // crash or an abort in the teardown) is told apart from one whose test failed.
     EXPECT_TRUE(finished && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
-        << output.toStdString();
+        << (!finished ? "the child did not finish"
+                      : child.exitStatus() == QProcess::CrashExit ? "the child crashed" : "the child ended with code ")
+        << (finished && child.exitStatus() == QProcess::NormalExit ? std::to_string(child.exitCode()) : std::string())
+        << "\n" << output.toStdString();
     EXPECT_TRUE(output.contains(QLatin1String("[  PASSED  ] 1 test"))) << output.toStdString();
     return false;
 }
