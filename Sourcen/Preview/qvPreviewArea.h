@@ -499,7 +499,7 @@ public:
     int getFrameEditorUnit() const;
     // The frame the editor holds and is connected to both ways; null before the first front frame.
     CqvScanFrame* getFrameInEditor() const;
-    // Corners cannot be dragged while the wizard stands on its frame step and the editor keeps
+    // Corners cannot be dragged while the wizard runs its fixed-size task and the editor keeps
     // the output width and height fixed.
     bool isFixedFrameSizeLocked() const;
     // Loads the front frame into the editor and connects the two both ways.

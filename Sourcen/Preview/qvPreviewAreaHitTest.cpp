@@ -7,6 +7,7 @@
 #include "Masks/qvMaskBase.h"
 #include "Masks/qvMaskList.h"
 #include "Options/qvFilterOptions.h"
+#include "Preview/qvPreviewManager.h"
 #include "Preview/qvPreviewMouseAction.h"
 #include "Preview/qvPreviewMouseTracker.h"
 #include "Preview/qvPreviewMouseTrackerView.h"
@@ -218,9 +219,10 @@ CqvPreviewMouseAction* CqvPreviewArea::hitTestFrames(
 bool CqvPreviewArea::isFixedFrameSizeLocked() const
 {
     // The editor mirrors the front frame's locks both ways: both output sizes locked is a
-    // fixed frame size. Wizard state 2 is the wizard standing on its frame step.
+    // fixed frame size. It holds only while the wizard's task asks for one.
     const CqvScanFrame* front = getFrontFrame();
-    return mWorkflowWizardState == 2 && front && front->getLockOutSizeX() && front->getLockOutSizeY();
+    return front && front->getLockOutSizeX() && front->getLockOutSizeY() && mPreviewManager
+        && mPreviewManager->isAtRoutewiseFrameStep();
 }
 
 // ---- trackers from actions ----

@@ -287,6 +287,11 @@ void CqvPreviewManager::slotOptionsMovieRequested(QString movieName)
     handler.slotPlayMovie(movieName, QString(), 0);
 }
 
+bool CqvPreviewManager::isAtRoutewiseFrameStep() const
+{
+    return mPreviewUI && mPreviewUI->isWorkflowTaskFourActive();
+}
+
 void CqvPreviewManager::showMainUserInterface(QSplashScreen* splash)
 {
     disconnectPreviewArea();

@@ -134,6 +134,8 @@ public:
     bool isPrescanFailed() const { return mPrescanFailed; }
     // The window has been shown once at start.
     bool isUserInterfaceShown() const { return mUserInterfaceShown; }
+    // The workflow wizard runs the task that keeps a fixed frame size (its fourth).
+    bool isAtRoutewiseFrameStep() const;
 
     // ---- source ----
     bool originalChanged(int scanMode);

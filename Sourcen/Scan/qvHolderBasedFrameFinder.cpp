@@ -107,8 +107,7 @@ bool CqvHolderBasedFrameFinder::isSearchable() const
         const double needH = o == 2 ? frame.width : frame.height;
         const CqvRectD i = intersection(area, holder);
         if (needW <= i.width() && needH <= i.height()) return true;
-    } else if (m_holderRect.left >= float(area.left) && m_holderRect.top >= float(area.top)
-        && m_holderRect.right <= float(area.right) && m_holderRect.bottom <= float(area.bottom)) {
+    } else if (isRectInsideRect(m_holderRect, area, 0.0, 0.0)) {
         return true;
     }
     if (m_controller->isFilmScanner()) {

@@ -76,9 +76,8 @@ double CqvHolderBasedFrameFinderFilmStrip::pitchBaseMm() const
 
 bool CqvHolderBasedFrameFinderFilmStrip::isSearchable() const
 {
-    const CqvRectD a = m_controller->getAnalysisRectMm();
-    return m_holderRect.left >= float(a.left) && m_holderRect.top >= float(a.top) && m_holderRect.right <= float(a.right)
-        && m_holderRect.bottom <= float(a.bottom);
+    // No tolerance: a strip reaching past the analysed area is not searched.
+    return isRectInsideRect(m_holderRect, m_controller->getAnalysisRectMm(), 0.0, 0.0);
 }
 
 void CqvHolderBasedFrameFinderFilmStrip::createClippedData(bool)

@@ -106,8 +106,9 @@ TEST_F(PreviewHitTest, toolsAndStatesTakeFramesAway)
     area.clearFilterAction();
 
     // Workflow wizard: on its frame step the front frame may be edited but nothing opened or
-    // activated; on other steps no frame action at all. A fixed frame size (both output sizes
-    // locked) on the frame step leaves the corners alone, not the edges.
+    // activated; on other steps no frame action at all. Locked output sizes alone keep the
+    // corners free: the fixed size holds only on the wizard's fixed-size task, which needs the
+    // window (tested with it).
     struct Case
     {
         int state;
@@ -117,7 +118,7 @@ TEST_F(PreviewHitTest, toolsAndStatesTakeFramesAway)
     };
     const Case wizard[] = {{2, false, 0.9, 0.9, Action::None}, {2, false, 0.2, 0.8, Action::None},
         {2, false, 0.5, 0.5, Action::MoveFrame}, {2, false, 0.3, 0.3, Action::ResizeFrameAtCorner},
-        {2, true, 0.3, 0.3, Action::None}, {2, true, 0.4, 0.7, Action::ResizeFrameAtEdge},
+        {2, true, 0.3, 0.3, Action::ResizeFrameAtCorner}, {2, true, 0.4, 0.7, Action::ResizeFrameAtEdge},
         {0, true, 0.3, 0.3, Action::ResizeFrameAtCorner}, {1, false, 0.5, 0.5, Action::None},
         {1, false, 0.3, 0.3, Action::None}, {0, false, 0.9, 0.9, Action::OpenNewFrame}};
     for (const Case& c : wizard) {

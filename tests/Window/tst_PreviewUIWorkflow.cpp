@@ -455,6 +455,38 @@ TEST_F(PreviewUIWorkflow, theManagerScansInfraredForTheIqlrStepAndSeesTaskFourOn
     }
 }
 
+// The fourth task keeps a frame with both output sizes locked at its size: the preview area
+// asks the manager, which asks the window, and the frame's corners stay put; on any other task,
+// or with the wizard off, the locks leave the corners free.
+TEST_F(PreviewUIWorkflow, aLockedFrameKeepsItsSizeOnlyOnTheFourthTask)
+{
+    ASSERT_GE(wizard().getTaskCount(), 5);
+    CqvPreviewArea& area = manager->getPreviewArea();
+    struct Case
+    {
+        const char* what;
+        bool on;
+        int task;
+        bool locked;
+        bool fixed;
+    };
+    const Case cases[] = {{"task 4, both locks", true, 4, true, true}, {"task 4, no locks", true, 4, false, false},
+        {"print task, both locks", true, kPrint, true, false}, {"wizard off", false, 4, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        switchOn(3, c.task);
+        a().actionWorkflowActivate->setChecked(c.on);
+        wizard().setActive(c.on);
+        // Switching the wizard on replaces the frames: the front one is taken afterwards.
+        CqvScanFrame* frame = frontFrame();
+        frame->slotSetLockOutSizeX(c.locked);
+        frame->slotSetLockOutSizeY(c.locked);
+        EXPECT_EQ(area.isFixedFrameSizeLocked(), c.fixed);
+        a().actionWorkflowActivate->setChecked(false);
+        wizard().setActive(false);
+    }
+}
+
 TEST_F(PreviewUIWorkflow, theAssistantDockComesBackOnlyWhileTheWizardIsOn)
 {
     CqvDockWidget* dock = ui->getAssistantDock();
