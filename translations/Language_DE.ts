@@ -82,6 +82,10 @@
         <source>Clone protocol</source>
         <translation>Klonprotokoll</translation>
     </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>Werte auf Standard zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>CqvAboutDialog</name>

@@ -82,6 +82,10 @@
         <source>Clone protocol</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CqvAboutDialog</name>

@@ -82,6 +82,10 @@
         <source>Clone protocol</source>
         <translation>Protocolo de clonación</translation>
     </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>Restablecer los valores predeterminados</translation>
+    </message>
 </context>
 <context>
     <name>CqvAboutDialog</name>

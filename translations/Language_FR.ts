@@ -82,6 +82,10 @@
         <source>Clone protocol</source>
         <translation>Protocole de clonage</translation>
     </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
 </context>
 <context>
     <name>CqvAboutDialog</name>

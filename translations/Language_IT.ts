@@ -82,6 +82,10 @@
         <source>Clone protocol</source>
         <translation>Protocollo di clonazione</translation>
     </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>Ripristina i valori predefiniti</translation>
+    </message>
 </context>
 <context>
     <name>CqvAboutDialog</name>

@@ -82,6 +82,10 @@
         <source>Clone protocol</source>
         <translation>クローン履歴</translation>
     </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>値を初期設定に戻す</translation>
+    </message>
 </context>
 <context>
     <name>CqvAboutDialog</name>

@@ -82,6 +82,10 @@
         <source>Clone protocol</source>
         <translation>복제 기록</translation>
     </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>값을 기본값으로 재설정</translation>
+    </message>
 </context>
 <context>
     <name>CqvAboutDialog</name>

@@ -82,6 +82,10 @@
         <source>Clone protocol</source>
         <translation>Protocolo de clonagem</translation>
     </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>Repor os valores predefinidos</translation>
+    </message>
 </context>
 <context>
     <name>CqvAboutDialog</name>

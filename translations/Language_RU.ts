@@ -82,6 +82,10 @@
         <source>Clone protocol</source>
         <translation>Протокол клонирования</translation>
     </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>Восстановить значения по умолчанию</translation>
+    </message>
 </context>
 <context>
     <name>CqvAboutDialog</name>

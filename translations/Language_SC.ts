@@ -82,6 +82,10 @@
         <source>Clone protocol</source>
         <translation>仿制记录</translation>
     </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>将数值恢复为默认值</translation>
+    </message>
 </context>
 <context>
     <name>CqvAboutDialog</name>

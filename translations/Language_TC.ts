@@ -82,6 +82,10 @@
         <source>Clone protocol</source>
         <translation>仿製記錄</translation>
     </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>將數值重設為預設值</translation>
+    </message>
 </context>
 <context>
     <name>CqvAboutDialog</name>

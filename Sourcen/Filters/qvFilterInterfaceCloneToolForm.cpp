@@ -144,7 +144,8 @@ SqvCloneToolForm SqvCloneToolForm::build(QWidget* form)
     grid->addLayout(protocolRow, 4, 0, 1, 3);
 
     f.bar = addPanelButtonBar(form, grid, 6, QStringLiteral("cloneTool_"), kContext,
-        QStringLiteral("GuideClone-Tool"), QStringLiteral("MovieClone-Tool"), 26, "Reset values to defaults");
+        QStringLiteral("GuideClone-Tool"), QStringLiteral("MovieClone-Tool"), 26,
+        QT_TRANSLATE_NOOP("CloneToolWidget", "Reset values to defaults"));
     f.bar.save->setAutoRaise(false);
     return f;
 }

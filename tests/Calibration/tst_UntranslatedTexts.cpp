@@ -63,10 +63,7 @@ TEST(UntranslatedTexts, theFrameFindingAnalysisFormInGerman)
                                      << found.join(QLatin1Char('\n')).toStdString();
         // the two-paragraph tool tips are put together from texts looked up one by one, which the
         // walk never sees whole: none of them may be asked for where the file lacks it
-        const QHash<QString, QString> missed = recorder.missed();
-        QStringList lines;
-        for (auto it = missed.cbegin(); it != missed.cend(); ++it)
-            lines << QStringLiteral("\"%1\" under \"%2\"").arg(it.key(), it.value());
+        const QStringList lines = recorder.missedLines();
         EXPECT_TRUE(lines.isEmpty()) << lines.join(QLatin1Char('\n')).toStdString();
         EXPECT_FALSE(form.run_BTN->toolTip().contains(QStringLiteral("given settings")));
     }
