@@ -49,6 +49,45 @@
     </message>
 </context>
 <context>
+    <name>CloneToolWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>Zur normalen Ansicht wechseln, Anpassungen werden näherungsweise angezeigt</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>Zur 100-%-Ansicht wechseln, Anpassungen werden im Detail angezeigt</translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation>Kopierstempel</translation>
+    </message>
+    <message>
+        <source>Please hold down the Alt key and click inside the image to select a cloning source.</source>
+        <translation>Halten Sie die Alt-Taste gedrückt und klicken Sie ins Bild, um eine Klonquelle zu wählen.</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Hardness</source>
+        <translation>Härte</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Clone protocol</source>
+        <translation>Klonprotokoll</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>Werte auf Standard zurücksetzen</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -1066,6 +1105,170 @@ Bitte versuchen Sie es später erneut.</translation>
     <message>
         <source>Cancel current frame finding</source>
         <translation>Aktuelle Rahmenerkennung abbrechen</translation>
+    </message>
+    <message>
+        <source>details about searching for reference points</source>
+        <translation>Einstellungen der Suche nach Referenzpunkten</translation>
+    </message>
+    <message>
+        <source>should the film holder be searched for reference points?</source>
+        <translation>Soll der Filmhalter nach Referenzpunkten durchsucht werden?</translation>
+    </message>
+    <message>
+        <source>paint reference search area, threshold image and found reference points</source>
+        <translation>Referenz-Suchbereich, Schwellenwertbild und gefundene Referenzpunkte einblenden</translation>
+    </message>
+    <message>
+        <source>opacity for painted reference search area, threshold image and reference points</source>
+        <translation>Deckkraft von Referenz-Suchbereich, Schwellenwertbild und Referenzpunkten</translation>
+    </message>
+    <message>
+        <source>Tolerance value for expected distance between each two of the found reference points</source>
+        <translation>Toleranz für den erwarteten Abstand zwischen je zwei gefundenen Referenzpunkten</translation>
+    </message>
+    <message>
+        <source>gamma filtering applied on the whole image</source>
+        <translation>Gammafilterung auf das ganze Bild angewandt</translation>
+    </message>
+    <message>
+        <source>paint blurred image</source>
+        <translation>Weichgezeichnetes Bild einblenden</translation>
+    </message>
+    <message>
+        <source>applied gamma value</source>
+        <translation>Angewandter Gammawert</translation>
+    </message>
+    <message>
+        <source>opacity for painted background image</source>
+        <translation>Deckkraft des eingeblendeten Hintergrundbilds</translation>
+    </message>
+    <message>
+        <source>number of box filters used for blurring</source>
+        <translation>Anzahl der Boxfilter für das Weichzeichnen</translation>
+    </message>
+    <message>
+        <source>opacity for painted blurred image</source>
+        <translation>Deckkraft des eingeblendeten weichgezeichneten Bilds</translation>
+    </message>
+    <message>
+        <source>details about searching for orientation</source>
+        <translation>Einstellungen der Suche nach der Ausrichtung</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;paint search areas and intermediate results for finding the orientation of the image.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Suchbereiche und Zwischenergebnisse der Suche nach der Bildausrichtung einblenden.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;opacity for painted orientation search areas and intermediate values&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Deckkraft der eingeblendeten Suchbereiche und Zwischenwerte der Ausrichtungssuche&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>paint found short borders of film strips</source>
+        <translation>Gefundene kurze Ränder der Filmstreifen einblenden</translation>
+    </message>
+    <message>
+        <source>opacity for painted short borders of found filmstrips</source>
+        <translation>Deckkraft der eingeblendeten kurzen Ränder gefundener Filmstreifen</translation>
+    </message>
+    <message>
+        <source>opacity for painted short borders of found film strips</source>
+        <translation>Deckkraft der eingeblendeten kurzen Ränder gefundener Filmstreifen</translation>
+    </message>
+    <message>
+        <source>paint vertical search areas and threshold image data</source>
+        <translation>Vertikale Suchbereiche und Schwellenwertbild einblenden</translation>
+    </message>
+    <message>
+        <source>opacity for painted verical search areas and threshold image data</source>
+        <translation>Deckkraft der eingeblendeten vertikalen Suchbereiche und des Schwellenwertbilds</translation>
+    </message>
+    <message>
+        <source>paint horizontal search areas and threshold image data</source>
+        <translation>Horizontale Suchbereiche und Schwellenwertbild einblenden</translation>
+    </message>
+    <message>
+        <source>opacity for painted horizontal search areas and threshold image data</source>
+        <translation>Deckkraft der eingeblendeten horizontalen Suchbereiche und des Schwellenwertbilds</translation>
+    </message>
+    <message>
+        <source>paint threshold image</source>
+        <translation>Schwellenwertbild einblenden</translation>
+    </message>
+    <message>
+        <source>opacity for painted threshold image</source>
+        <translation>Deckkraft des eingeblendeten Schwellenwertbilds</translation>
+    </message>
+    <message>
+        <source>left position of selected line</source>
+        <translation>Linke Position der ausgewählten Linie</translation>
+    </message>
+    <message>
+        <source>right position of line</source>
+        <translation>Rechte Position der Linie</translation>
+    </message>
+    <message>
+        <source>Left Position</source>
+        <translation>Linke Position</translation>
+    </message>
+    <message>
+        <source>Right Position</source>
+        <translation>Rechte Position</translation>
+    </message>
+    <message>
+        <source>Top Position</source>
+        <translation>Obere Position</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Bottom Position</source>
+        <translation>Untere Position</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Start Position Left</source>
+        <translation>Startposition links</translation>
+    </message>
+    <message>
+        <source>Start Position Top</source>
+        <translation>Startposition oben</translation>
+    </message>
+    <message>
+        <source>End Position Left</source>
+        <translation>Endposition links</translation>
+    </message>
+    <message>
+        <source>End Position Top</source>
+        <translation>Endposition oben</translation>
+    </message>
+    <message>
+        <source>Letf Position</source>
+        <translation>Linke Position</translation>
+    </message>
+    <message>
+        <source>Save all measurement objects into an xml-file.</source>
+        <translation>Alle Messobjekte in einer XML-Datei speichern.</translation>
+    </message>
+    <message>
+        <source>STRG+S</source>
+        <translation>STRG+S</translation>
+    </message>
+    <message>
+        <source>Load measurement object from a saved xml-file.</source>
+        <translation>Messobjekt aus einer gespeicherten XML-Datei laden.</translation>
+    </message>
+    <message>
+        <source>STRG+O</source>
+        <translation>STRG+O</translation>
+    </message>
+    <message>
+        <source>Run frame finding with given settings.</source>
+        <translation>Rahmenerkennung mit den gewählten Einstellungen starten.</translation>
     </message>
 </context>
 <context>
@@ -5105,6 +5308,27 @@ monitoring disabled</source>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>CqvLogFileTranslate</name>
+    <message>
+        <source>Help for Velmora is available in the online help of the program (menu Help).
+</source>
+        <translation>Hilfe zu Velmora finden Sie in der Online-Hilfe des Programms (Menü Hilfe).
+</translation>
+    </message>
+    <message>
+        <source>Support team contact: use the support request in the Help menu of the program, which sends this file along.
+</source>
+        <translation>Kontakt zum Support: Nutzen Sie die Supportanfrage im Menü Hilfe des Programms, die diese Datei mitsendet.
+</translation>
+    </message>
+    <message>
+        <source>This file holds information for the support team. You may delete any part of it that you do not want to share before you send it.
+</source>
+        <translation>Diese Datei enthält Informationen für das Support-Team. Sie können vor dem Senden jeden Teil löschen, den Sie nicht weitergeben möchten.
+</translation>
     </message>
 </context>
 <context>
@@ -10851,6 +11075,54 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>Filter settings</source>
+        <translation>Filtereinstellungen</translation>
+    </message>
+    <message>
+        <source>Show/hide filter settings</source>
+        <translation>Filtereinstellungen ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Show/hide advanced settings</source>
+        <translation>Erweiterte Einstellungen ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Scan dimension settings</source>
+        <translation>Einstellungen der Scanabmessungen</translation>
+    </message>
+    <message>
+        <source>Apply to selected</source>
+        <translation>Auf Auswahl anwenden</translation>
+    </message>
+    <message>
+        <source>Apply filter settings to selected frames of active job.</source>
+        <translation>Filtereinstellungen auf die ausgewählten Bilder des aktiven Auftrags anwenden.</translation>
+    </message>
+    <message>
+        <source>The selected frames for this action are marked with an orange label on the left.</source>
+        <translation>Die für diese Aktion ausgewählten Bilder sind links orange markiert.</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>Auf alle anwenden</translation>
+    </message>
+    <message>
+        <source>Apply settings to all frames of actual job</source>
+        <translation>Einstellungen auf alle Bilder des aktuellen Auftrags anwenden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Do not apply any settings and close dialog</source>
+        <translation>Keine Einstellungen anwenden und Dialog schließen</translation>
+    </message>
 </context>
 <context>
     <name>JobManagerWidget</name>
@@ -11013,6 +11285,17 @@ Ein Klick auf diese Schaltfläche erstellt und zeigt das Histogramm des Bildes i
     <message>
         <source>4</source>
         <translation>4</translation>
+    </message>
+</context>
+<context>
+    <name>NqvWebServiceLoginPage</name>
+    <message>
+        <source>Sign in</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>oder</translation>
     </message>
 </context>
 <context>
@@ -13465,6 +13748,30 @@ background-position: left;
     <message>
         <source>Switch to preview mode</source>
         <translation>In den Vorschaumodus wechseln</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Rate image</source>
+        <translation>Bild bewerten</translation>
+    </message>
+    <message>
+        <source>Rate selected images; unrate by clicking on the first star</source>
+        <translation>Ausgewählte Bilder bewerten; Klick auf den ersten Stern hebt die Bewertung auf</translation>
+    </message>
+    <message>
+        <source>Label image</source>
+        <translation>Bild markieren</translation>
+    </message>
+    <message>
+        <source>Mark or unmark selected images with color.</source>
+        <translation>Ausgewählte Bilder farbig markieren oder Markierung aufheben.</translation>
+    </message>
+    <message>
+        <source>Adjust thumbnail size.</source>
+        <translation>Miniaturgröße anpassen.</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,45 @@
     </message>
 </context>
 <context>
+    <name>CloneToolWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please hold down the Alt key and click inside the image to select a cloning source.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hardness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clone protocol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -1063,6 +1102,170 @@ Please try again later.</source>
     </message>
     <message>
         <source>Cancel current frame finding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>details about searching for reference points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>should the film holder be searched for reference points?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paint reference search area, threshold image and found reference points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opacity for painted reference search area, threshold image and reference points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tolerance value for expected distance between each two of the found reference points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gamma filtering applied on the whole image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paint blurred image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>applied gamma value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opacity for painted background image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number of box filters used for blurring</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opacity for painted blurred image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>details about searching for orientation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;paint search areas and intermediate results for finding the orientation of the image.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;opacity for painted orientation search areas and intermediate values&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paint found short borders of film strips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opacity for painted short borders of found filmstrips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opacity for painted short borders of found film strips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paint vertical search areas and threshold image data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opacity for painted verical search areas and threshold image data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paint horizontal search areas and threshold image data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opacity for painted horizontal search areas and threshold image data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>paint threshold image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opacity for painted threshold image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left position of selected line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>right position of line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bottom Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Position Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Position Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Position Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Position Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Letf Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save all measurement objects into an xml-file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STRG+S</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load measurement object from a saved xml-file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>STRG+O</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run frame finding with given settings.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -5088,6 +5291,24 @@ monitoring disabled</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CqvLogFileTranslate</name>
+    <message>
+        <source>Help for Velmora is available in the online help of the program (menu Help).
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Support team contact: use the support request in the Help menu of the program, which sends this file along.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file holds information for the support team. You may delete any part of it that you do not want to share before you send it.
+</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10780,6 +11001,54 @@ Clicking this button will prepare and display the full size image histogram.</so
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Filter settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show/hide filter settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show/hide advanced settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan dimension settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply to selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply filter settings to selected frames of active job.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected frames for this action are marked with an orange label on the left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apply settings to all frames of actual job</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not apply any settings and close dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>JobManagerWidget</name>
@@ -10941,6 +11210,17 @@ Clicking this button will prepare and display the full size image histogram.</so
     </message>
     <message>
         <source>4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NqvWebServiceLoginPage</name>
+    <message>
+        <source>Sign in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>or</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -13385,6 +13665,30 @@ background-position: left;
     </message>
     <message>
         <source>Switch to preview mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rate selected images; unrate by clicking on the first star</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Label image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark or unmark selected images with color.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adjust thumbnail size.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

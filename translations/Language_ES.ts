@@ -49,6 +49,45 @@
     </message>
 </context>
 <context>
+    <name>CloneToolWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>Cambiar al zoom normal, los ajustes se muestran de forma aproximada</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>Cambiar al zoom al 100 %, los ajustes se muestran en detalle</translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation>Tampón de clonar</translation>
+    </message>
+    <message>
+        <source>Please hold down the Alt key and click inside the image to select a cloning source.</source>
+        <translation>Mantenga pulsada la tecla Alt y haga clic dentro de la imagen para elegir un origen de clonación.</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Hardness</source>
+        <translation>Dureza</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Clone protocol</source>
+        <translation>Protocolo de clonación</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>Restablecer los valores predeterminados</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -1066,6 +1105,170 @@ Vuelva a intentarlo más tarde.</translation>
     <message>
         <source>Cancel current frame finding</source>
         <translation>Cancelar la detección de marcos en curso</translation>
+    </message>
+    <message>
+        <source>details about searching for reference points</source>
+        <translation>Detalles de la búsqueda de puntos de referencia</translation>
+    </message>
+    <message>
+        <source>should the film holder be searched for reference points?</source>
+        <translation>¿Buscar puntos de referencia en el portapelículas?</translation>
+    </message>
+    <message>
+        <source>paint reference search area, threshold image and found reference points</source>
+        <translation>Mostrar el área de búsqueda de referencia, la imagen de umbral y los puntos de referencia encontrados</translation>
+    </message>
+    <message>
+        <source>opacity for painted reference search area, threshold image and reference points</source>
+        <translation>Opacidad del área de búsqueda de referencia, la imagen de umbral y los puntos de referencia mostrados</translation>
+    </message>
+    <message>
+        <source>Tolerance value for expected distance between each two of the found reference points</source>
+        <translation>Tolerancia de la distancia esperada entre cada dos puntos de referencia encontrados</translation>
+    </message>
+    <message>
+        <source>gamma filtering applied on the whole image</source>
+        <translation>Filtrado gamma aplicado a toda la imagen</translation>
+    </message>
+    <message>
+        <source>paint blurred image</source>
+        <translation>Mostrar la imagen desenfocada</translation>
+    </message>
+    <message>
+        <source>applied gamma value</source>
+        <translation>Valor gamma aplicado</translation>
+    </message>
+    <message>
+        <source>opacity for painted background image</source>
+        <translation>Opacidad de la imagen de fondo mostrada</translation>
+    </message>
+    <message>
+        <source>number of box filters used for blurring</source>
+        <translation>Número de filtros de caja usados para el desenfoque</translation>
+    </message>
+    <message>
+        <source>opacity for painted blurred image</source>
+        <translation>Opacidad de la imagen desenfocada mostrada</translation>
+    </message>
+    <message>
+        <source>details about searching for orientation</source>
+        <translation>Detalles de la búsqueda de la orientación</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;paint search areas and intermediate results for finding the orientation of the image.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mostrar las áreas de búsqueda y los resultados intermedios de la búsqueda de la orientación de la imagen.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;opacity for painted orientation search areas and intermediate values&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Opacidad de las áreas de búsqueda de orientación y los valores intermedios mostrados&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>paint found short borders of film strips</source>
+        <translation>Mostrar los bordes cortos encontrados de las tiras de película</translation>
+    </message>
+    <message>
+        <source>opacity for painted short borders of found filmstrips</source>
+        <translation>Opacidad de los bordes cortos mostrados de las tiras de película encontradas</translation>
+    </message>
+    <message>
+        <source>opacity for painted short borders of found film strips</source>
+        <translation>Opacidad de los bordes cortos mostrados de las tiras de película encontradas</translation>
+    </message>
+    <message>
+        <source>paint vertical search areas and threshold image data</source>
+        <translation>Mostrar las áreas de búsqueda verticales y la imagen de umbral</translation>
+    </message>
+    <message>
+        <source>opacity for painted verical search areas and threshold image data</source>
+        <translation>Opacidad de las áreas de búsqueda verticales y la imagen de umbral mostradas</translation>
+    </message>
+    <message>
+        <source>paint horizontal search areas and threshold image data</source>
+        <translation>Mostrar las áreas de búsqueda horizontales y la imagen de umbral</translation>
+    </message>
+    <message>
+        <source>opacity for painted horizontal search areas and threshold image data</source>
+        <translation>Opacidad de las áreas de búsqueda horizontales y la imagen de umbral mostradas</translation>
+    </message>
+    <message>
+        <source>paint threshold image</source>
+        <translation>Mostrar la imagen de umbral</translation>
+    </message>
+    <message>
+        <source>opacity for painted threshold image</source>
+        <translation>Opacidad de la imagen de umbral mostrada</translation>
+    </message>
+    <message>
+        <source>left position of selected line</source>
+        <translation>Posición izquierda de la línea seleccionada</translation>
+    </message>
+    <message>
+        <source>right position of line</source>
+        <translation>Posición derecha de la línea</translation>
+    </message>
+    <message>
+        <source>Left Position</source>
+        <translation>Posición izquierda</translation>
+    </message>
+    <message>
+        <source>Right Position</source>
+        <translation>Posición derecha</translation>
+    </message>
+    <message>
+        <source>Top Position</source>
+        <translation>Posición superior</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Anchura</translation>
+    </message>
+    <message>
+        <source>Bottom Position</source>
+        <translation>Posición inferior</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Start Position Left</source>
+        <translation>Posición inicial izquierda</translation>
+    </message>
+    <message>
+        <source>Start Position Top</source>
+        <translation>Posición inicial superior</translation>
+    </message>
+    <message>
+        <source>End Position Left</source>
+        <translation>Posición final izquierda</translation>
+    </message>
+    <message>
+        <source>End Position Top</source>
+        <translation>Posición final superior</translation>
+    </message>
+    <message>
+        <source>Letf Position</source>
+        <translation>Posición izquierda</translation>
+    </message>
+    <message>
+        <source>Save all measurement objects into an xml-file.</source>
+        <translation>Guardar todos los objetos de medición en un archivo XML.</translation>
+    </message>
+    <message>
+        <source>STRG+S</source>
+        <translation>CTRL+S</translation>
+    </message>
+    <message>
+        <source>Load measurement object from a saved xml-file.</source>
+        <translation>Cargar un objeto de medición desde un archivo XML guardado.</translation>
+    </message>
+    <message>
+        <source>STRG+O</source>
+        <translation>CTRL+O</translation>
+    </message>
+    <message>
+        <source>Run frame finding with given settings.</source>
+        <translation>Ejecutar la detección de marcos con los ajustes indicados.</translation>
     </message>
 </context>
 <context>
@@ -5105,6 +5308,27 @@ de trabajos desactivada</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CqvLogFileTranslate</name>
+    <message>
+        <source>Help for Velmora is available in the online help of the program (menu Help).
+</source>
+        <translation>La ayuda de Velmora está disponible en la ayuda en línea del programa (menú Ayuda).
+</translation>
+    </message>
+    <message>
+        <source>Support team contact: use the support request in the Help menu of the program, which sends this file along.
+</source>
+        <translation>Contacto con el soporte: use la solicitud de soporte del menú Ayuda del programa, que envía este archivo adjunto.
+</translation>
+    </message>
+    <message>
+        <source>This file holds information for the support team. You may delete any part of it that you do not want to share before you send it.
+</source>
+        <translation>Este archivo contiene información para el equipo de soporte. Puede borrar cualquier parte que no quiera compartir antes de enviarlo.
+</translation>
     </message>
 </context>
 <context>
@@ -10851,6 +11075,54 @@ Este botón prepara y muestra el histograma de la imagen a tamaño completo.</tr
         <source>Form</source>
         <translation>Formulario</translation>
     </message>
+    <message>
+        <source>Filter settings</source>
+        <translation>Ajustes de filtros</translation>
+    </message>
+    <message>
+        <source>Show/hide filter settings</source>
+        <translation>Mostrar/ocultar ajustes de filtros</translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>Ajustes avanzados</translation>
+    </message>
+    <message>
+        <source>Show/hide advanced settings</source>
+        <translation>Mostrar/ocultar ajustes avanzados</translation>
+    </message>
+    <message>
+        <source>Scan dimension settings</source>
+        <translation>Ajustes de dimensiones de escaneo</translation>
+    </message>
+    <message>
+        <source>Apply to selected</source>
+        <translation>Aplicar a la selección</translation>
+    </message>
+    <message>
+        <source>Apply filter settings to selected frames of active job.</source>
+        <translation>Aplicar los ajustes de filtros a las imágenes seleccionadas del trabajo activo.</translation>
+    </message>
+    <message>
+        <source>The selected frames for this action are marked with an orange label on the left.</source>
+        <translation>Las imágenes seleccionadas para esta acción están marcadas con una etiqueta naranja a la izquierda.</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>Aplicar a todas</translation>
+    </message>
+    <message>
+        <source>Apply settings to all frames of actual job</source>
+        <translation>Aplicar los ajustes a todas las imágenes del trabajo actual</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Do not apply any settings and close dialog</source>
+        <translation>No aplicar ningún ajuste y cerrar el cuadro de diálogo</translation>
+    </message>
 </context>
 <context>
     <name>JobManagerWidget</name>
@@ -11013,6 +11285,17 @@ Este botón prepara y muestra el histograma de la imagen a tamaño completo.</tr
     <message>
         <source>4</source>
         <translation>4</translation>
+    </message>
+</context>
+<context>
+    <name>NqvWebServiceLoginPage</name>
+    <message>
+        <source>Sign in</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>o</translation>
     </message>
 </context>
 <context>
@@ -13465,6 +13748,30 @@ background-position: left;
     <message>
         <source>Switch to preview mode</source>
         <translation>Cambiar al modo de vista previa</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+    <message>
+        <source>Rate image</source>
+        <translation>Valorar imagen</translation>
+    </message>
+    <message>
+        <source>Rate selected images; unrate by clicking on the first star</source>
+        <translation>Valorar las imágenes seleccionadas; haga clic en la primera estrella para quitar la valoración</translation>
+    </message>
+    <message>
+        <source>Label image</source>
+        <translation>Etiquetar imagen</translation>
+    </message>
+    <message>
+        <source>Mark or unmark selected images with color.</source>
+        <translation>Marcar o desmarcar con color las imágenes seleccionadas.</translation>
+    </message>
+    <message>
+        <source>Adjust thumbnail size.</source>
+        <translation>Ajustar el tamaño de las miniaturas.</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,45 @@
     </message>
 </context>
 <context>
+    <name>CloneToolWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>Passer au zoom normal, les réglages sont affichés de façon approximative</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>Passer au zoom 100 %, les réglages sont affichés en détail</translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation>Tampon de duplication</translation>
+    </message>
+    <message>
+        <source>Please hold down the Alt key and click inside the image to select a cloning source.</source>
+        <translation>Maintenez la touche Alt enfoncée et cliquez dans l&apos;image pour choisir une source de clonage.</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Hardness</source>
+        <translation>Dureté</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Clone protocol</source>
+        <translation>Protocole de clonage</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>Rétablir les valeurs par défaut</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -1066,6 +1105,170 @@ Veuillez réessayer plus tard.</translation>
     <message>
         <source>Cancel current frame finding</source>
         <translation>Annuler la détection des cadres en cours</translation>
+    </message>
+    <message>
+        <source>details about searching for reference points</source>
+        <translation>Détails de la recherche des points de référence</translation>
+    </message>
+    <message>
+        <source>should the film holder be searched for reference points?</source>
+        <translation>Rechercher les points de référence du porte-film ?</translation>
+    </message>
+    <message>
+        <source>paint reference search area, threshold image and found reference points</source>
+        <translation>Afficher la zone de recherche de référence, l&apos;image de seuil et les points de référence trouvés</translation>
+    </message>
+    <message>
+        <source>opacity for painted reference search area, threshold image and reference points</source>
+        <translation>Opacité de la zone de recherche de référence, de l&apos;image de seuil et des points de référence affichés</translation>
+    </message>
+    <message>
+        <source>Tolerance value for expected distance between each two of the found reference points</source>
+        <translation>Tolérance de la distance attendue entre deux points de référence trouvés</translation>
+    </message>
+    <message>
+        <source>gamma filtering applied on the whole image</source>
+        <translation>Filtrage gamma appliqué à toute l&apos;image</translation>
+    </message>
+    <message>
+        <source>paint blurred image</source>
+        <translation>Afficher l&apos;image floutée</translation>
+    </message>
+    <message>
+        <source>applied gamma value</source>
+        <translation>Valeur gamma appliquée</translation>
+    </message>
+    <message>
+        <source>opacity for painted background image</source>
+        <translation>Opacité de l&apos;image d&apos;arrière-plan affichée</translation>
+    </message>
+    <message>
+        <source>number of box filters used for blurring</source>
+        <translation>Nombre de filtres boîte utilisés pour le flou</translation>
+    </message>
+    <message>
+        <source>opacity for painted blurred image</source>
+        <translation>Opacité de l&apos;image floutée affichée</translation>
+    </message>
+    <message>
+        <source>details about searching for orientation</source>
+        <translation>Détails de la recherche de l&apos;orientation</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;paint search areas and intermediate results for finding the orientation of the image.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Afficher les zones de recherche et les résultats intermédiaires de la recherche de l&apos;orientation de l&apos;image.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;opacity for painted orientation search areas and intermediate values&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Opacité des zones de recherche d&apos;orientation et des valeurs intermédiaires affichées&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>paint found short borders of film strips</source>
+        <translation>Afficher les bords courts trouvés des bandes de film</translation>
+    </message>
+    <message>
+        <source>opacity for painted short borders of found filmstrips</source>
+        <translation>Opacité des bords courts affichés des bandes de film trouvées</translation>
+    </message>
+    <message>
+        <source>opacity for painted short borders of found film strips</source>
+        <translation>Opacité des bords courts affichés des bandes de film trouvées</translation>
+    </message>
+    <message>
+        <source>paint vertical search areas and threshold image data</source>
+        <translation>Afficher les zones de recherche verticales et l&apos;image de seuil</translation>
+    </message>
+    <message>
+        <source>opacity for painted verical search areas and threshold image data</source>
+        <translation>Opacité des zones de recherche verticales et de l&apos;image de seuil affichées</translation>
+    </message>
+    <message>
+        <source>paint horizontal search areas and threshold image data</source>
+        <translation>Afficher les zones de recherche horizontales et l&apos;image de seuil</translation>
+    </message>
+    <message>
+        <source>opacity for painted horizontal search areas and threshold image data</source>
+        <translation>Opacité des zones de recherche horizontales et de l&apos;image de seuil affichées</translation>
+    </message>
+    <message>
+        <source>paint threshold image</source>
+        <translation>Afficher l&apos;image de seuil</translation>
+    </message>
+    <message>
+        <source>opacity for painted threshold image</source>
+        <translation>Opacité de l&apos;image de seuil affichée</translation>
+    </message>
+    <message>
+        <source>left position of selected line</source>
+        <translation>Position gauche de la ligne sélectionnée</translation>
+    </message>
+    <message>
+        <source>right position of line</source>
+        <translation>Position droite de la ligne</translation>
+    </message>
+    <message>
+        <source>Left Position</source>
+        <translation>Position gauche</translation>
+    </message>
+    <message>
+        <source>Right Position</source>
+        <translation>Position droite</translation>
+    </message>
+    <message>
+        <source>Top Position</source>
+        <translation>Position haute</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Bottom Position</source>
+        <translation>Position basse</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Start Position Left</source>
+        <translation>Position de départ gauche</translation>
+    </message>
+    <message>
+        <source>Start Position Top</source>
+        <translation>Position de départ haute</translation>
+    </message>
+    <message>
+        <source>End Position Left</source>
+        <translation>Position de fin gauche</translation>
+    </message>
+    <message>
+        <source>End Position Top</source>
+        <translation>Position de fin haute</translation>
+    </message>
+    <message>
+        <source>Letf Position</source>
+        <translation>Position gauche</translation>
+    </message>
+    <message>
+        <source>Save all measurement objects into an xml-file.</source>
+        <translation>Enregistrer tous les objets de mesure dans un fichier XML.</translation>
+    </message>
+    <message>
+        <source>STRG+S</source>
+        <translation>CTRL+S</translation>
+    </message>
+    <message>
+        <source>Load measurement object from a saved xml-file.</source>
+        <translation>Charger un objet de mesure depuis un fichier XML enregistré.</translation>
+    </message>
+    <message>
+        <source>STRG+O</source>
+        <translation>CTRL+O</translation>
+    </message>
+    <message>
+        <source>Run frame finding with given settings.</source>
+        <translation>Lancer la détection des cadres avec les paramètres choisis.</translation>
     </message>
 </context>
 <context>
@@ -5105,6 +5308,27 @@ de travaux désactivée</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>CqvLogFileTranslate</name>
+    <message>
+        <source>Help for Velmora is available in the online help of the program (menu Help).
+</source>
+        <translation>L&apos;aide de Velmora se trouve dans l&apos;aide en ligne du programme (menu Aide).
+</translation>
+    </message>
+    <message>
+        <source>Support team contact: use the support request in the Help menu of the program, which sends this file along.
+</source>
+        <translation>Contact du support : utilisez la demande d&apos;assistance du menu Aide du programme, qui envoie ce fichier avec elle.
+</translation>
+    </message>
+    <message>
+        <source>This file holds information for the support team. You may delete any part of it that you do not want to share before you send it.
+</source>
+        <translation>Ce fichier contient des informations destinées à l&apos;équipe de support. Vous pouvez en supprimer toute partie que vous ne souhaitez pas partager avant de l&apos;envoyer.
+</translation>
     </message>
 </context>
 <context>
@@ -10851,6 +11075,54 @@ Ce bouton prépare et affiche l&apos;histogramme de l&apos;image en taille réel
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>
+    <message>
+        <source>Filter settings</source>
+        <translation>Paramètres des filtres</translation>
+    </message>
+    <message>
+        <source>Show/hide filter settings</source>
+        <translation>Afficher/masquer les paramètres des filtres</translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>Paramètres avancés</translation>
+    </message>
+    <message>
+        <source>Show/hide advanced settings</source>
+        <translation>Afficher/masquer les paramètres avancés</translation>
+    </message>
+    <message>
+        <source>Scan dimension settings</source>
+        <translation>Dimensions de numérisation</translation>
+    </message>
+    <message>
+        <source>Apply to selected</source>
+        <translation>Appliquer à la sélection</translation>
+    </message>
+    <message>
+        <source>Apply filter settings to selected frames of active job.</source>
+        <translation>Appliquer les paramètres des filtres aux images sélectionnées du travail actif.</translation>
+    </message>
+    <message>
+        <source>The selected frames for this action are marked with an orange label on the left.</source>
+        <translation>Les images sélectionnées pour cette action sont marquées d&apos;une étiquette orange à gauche.</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>Appliquer à tout</translation>
+    </message>
+    <message>
+        <source>Apply settings to all frames of actual job</source>
+        <translation>Appliquer les paramètres à toutes les images du travail actuel</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Do not apply any settings and close dialog</source>
+        <translation>N&apos;appliquer aucun paramètre et fermer la boîte de dialogue</translation>
+    </message>
 </context>
 <context>
     <name>JobManagerWidget</name>
@@ -11013,6 +11285,17 @@ Ce bouton prépare et affiche l&apos;histogramme de l&apos;image en taille réel
     <message>
         <source>4</source>
         <translation>4</translation>
+    </message>
+</context>
+<context>
+    <name>NqvWebServiceLoginPage</name>
+    <message>
+        <source>Sign in</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>ou</translation>
     </message>
 </context>
 <context>
@@ -13465,6 +13748,30 @@ background-position: left;
     <message>
         <source>Switch to preview mode</source>
         <translation>Passer en mode aperçu</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Formulaire</translation>
+    </message>
+    <message>
+        <source>Rate image</source>
+        <translation>Noter l&apos;image</translation>
+    </message>
+    <message>
+        <source>Rate selected images; unrate by clicking on the first star</source>
+        <translation>Noter les images sélectionnées ; cliquez sur la première étoile pour retirer la note</translation>
+    </message>
+    <message>
+        <source>Label image</source>
+        <translation>Étiqueter l&apos;image</translation>
+    </message>
+    <message>
+        <source>Mark or unmark selected images with color.</source>
+        <translation>Marquer ou démarquer les images sélectionnées avec une couleur.</translation>
+    </message>
+    <message>
+        <source>Adjust thumbnail size.</source>
+        <translation>Ajuster la taille des vignettes.</translation>
     </message>
 </context>
 <context>

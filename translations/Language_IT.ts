@@ -49,6 +49,45 @@
     </message>
 </context>
 <context>
+    <name>CloneToolWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>Passa allo zoom normale, le regolazioni sono mostrate in modo approssimato</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>Passa allo zoom al 100%, le regolazioni sono mostrate in dettaglio</translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation>Timbro clone</translation>
+    </message>
+    <message>
+        <source>Please hold down the Alt key and click inside the image to select a cloning source.</source>
+        <translation>Tenete premuto il tasto Alt e fate clic nell&apos;immagine per scegliere un&apos;origine di clonazione.</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raggio</translation>
+    </message>
+    <message>
+        <source>Hardness</source>
+        <translation>Durezza</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacità</translation>
+    </message>
+    <message>
+        <source>Clone protocol</source>
+        <translation>Protocollo di clonazione</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>Ripristina i valori predefiniti</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -1066,6 +1105,170 @@ Riprovare più tardi.</translation>
     <message>
         <source>Cancel current frame finding</source>
         <translation>Annulla il rilevamento dei riquadri in corso</translation>
+    </message>
+    <message>
+        <source>details about searching for reference points</source>
+        <translation>Dettagli della ricerca dei punti di riferimento</translation>
+    </message>
+    <message>
+        <source>should the film holder be searched for reference points?</source>
+        <translation>Cercare i punti di riferimento nel portapellicola?</translation>
+    </message>
+    <message>
+        <source>paint reference search area, threshold image and found reference points</source>
+        <translation>Mostra l&apos;area di ricerca dei riferimenti, l&apos;immagine soglia e i punti di riferimento trovati</translation>
+    </message>
+    <message>
+        <source>opacity for painted reference search area, threshold image and reference points</source>
+        <translation>Opacità dell&apos;area di ricerca dei riferimenti, dell&apos;immagine soglia e dei punti di riferimento mostrati</translation>
+    </message>
+    <message>
+        <source>Tolerance value for expected distance between each two of the found reference points</source>
+        <translation>Tolleranza della distanza attesa tra due punti di riferimento trovati</translation>
+    </message>
+    <message>
+        <source>gamma filtering applied on the whole image</source>
+        <translation>Filtro gamma applicato all&apos;intera immagine</translation>
+    </message>
+    <message>
+        <source>paint blurred image</source>
+        <translation>Mostra l&apos;immagine sfocata</translation>
+    </message>
+    <message>
+        <source>applied gamma value</source>
+        <translation>Valore gamma applicato</translation>
+    </message>
+    <message>
+        <source>opacity for painted background image</source>
+        <translation>Opacità dell&apos;immagine di sfondo mostrata</translation>
+    </message>
+    <message>
+        <source>number of box filters used for blurring</source>
+        <translation>Numero di filtri box usati per la sfocatura</translation>
+    </message>
+    <message>
+        <source>opacity for painted blurred image</source>
+        <translation>Opacità dell&apos;immagine sfocata mostrata</translation>
+    </message>
+    <message>
+        <source>details about searching for orientation</source>
+        <translation>Dettagli della ricerca dell&apos;orientamento</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;paint search areas and intermediate results for finding the orientation of the image.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mostra le aree di ricerca e i risultati intermedi della ricerca dell&apos;orientamento dell&apos;immagine.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;opacity for painted orientation search areas and intermediate values&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Opacità delle aree di ricerca dell&apos;orientamento e dei valori intermedi mostrati&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>paint found short borders of film strips</source>
+        <translation>Mostra i bordi corti trovati delle strisce di pellicola</translation>
+    </message>
+    <message>
+        <source>opacity for painted short borders of found filmstrips</source>
+        <translation>Opacità dei bordi corti mostrati delle strisce di pellicola trovate</translation>
+    </message>
+    <message>
+        <source>opacity for painted short borders of found film strips</source>
+        <translation>Opacità dei bordi corti mostrati delle strisce di pellicola trovate</translation>
+    </message>
+    <message>
+        <source>paint vertical search areas and threshold image data</source>
+        <translation>Mostra le aree di ricerca verticali e l&apos;immagine soglia</translation>
+    </message>
+    <message>
+        <source>opacity for painted verical search areas and threshold image data</source>
+        <translation>Opacità delle aree di ricerca verticali e dell&apos;immagine soglia mostrate</translation>
+    </message>
+    <message>
+        <source>paint horizontal search areas and threshold image data</source>
+        <translation>Mostra le aree di ricerca orizzontali e l&apos;immagine soglia</translation>
+    </message>
+    <message>
+        <source>opacity for painted horizontal search areas and threshold image data</source>
+        <translation>Opacità delle aree di ricerca orizzontali e dell&apos;immagine soglia mostrate</translation>
+    </message>
+    <message>
+        <source>paint threshold image</source>
+        <translation>Mostra l&apos;immagine soglia</translation>
+    </message>
+    <message>
+        <source>opacity for painted threshold image</source>
+        <translation>Opacità dell&apos;immagine soglia mostrata</translation>
+    </message>
+    <message>
+        <source>left position of selected line</source>
+        <translation>Posizione sinistra della linea selezionata</translation>
+    </message>
+    <message>
+        <source>right position of line</source>
+        <translation>Posizione destra della linea</translation>
+    </message>
+    <message>
+        <source>Left Position</source>
+        <translation>Posizione sinistra</translation>
+    </message>
+    <message>
+        <source>Right Position</source>
+        <translation>Posizione destra</translation>
+    </message>
+    <message>
+        <source>Top Position</source>
+        <translation>Posizione superiore</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Larghezza</translation>
+    </message>
+    <message>
+        <source>Bottom Position</source>
+        <translation>Posizione inferiore</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altezza</translation>
+    </message>
+    <message>
+        <source>Start Position Left</source>
+        <translation>Posizione iniziale sinistra</translation>
+    </message>
+    <message>
+        <source>Start Position Top</source>
+        <translation>Posizione iniziale superiore</translation>
+    </message>
+    <message>
+        <source>End Position Left</source>
+        <translation>Posizione finale sinistra</translation>
+    </message>
+    <message>
+        <source>End Position Top</source>
+        <translation>Posizione finale superiore</translation>
+    </message>
+    <message>
+        <source>Letf Position</source>
+        <translation>Posizione sinistra</translation>
+    </message>
+    <message>
+        <source>Save all measurement objects into an xml-file.</source>
+        <translation>Salva tutti gli oggetti di misura in un file XML.</translation>
+    </message>
+    <message>
+        <source>STRG+S</source>
+        <translation>CTRL+S</translation>
+    </message>
+    <message>
+        <source>Load measurement object from a saved xml-file.</source>
+        <translation>Carica un oggetto di misura da un file XML salvato.</translation>
+    </message>
+    <message>
+        <source>STRG+O</source>
+        <translation>CTRL+O</translation>
+    </message>
+    <message>
+        <source>Run frame finding with given settings.</source>
+        <translation>Avvia il rilevamento dei riquadri con le impostazioni indicate.</translation>
     </message>
 </context>
 <context>
@@ -5105,6 +5308,27 @@ lavori disattivato</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>CqvLogFileTranslate</name>
+    <message>
+        <source>Help for Velmora is available in the online help of the program (menu Help).
+</source>
+        <translation>La guida di Velmora è disponibile nella guida in linea del programma (menu Guida).
+</translation>
+    </message>
+    <message>
+        <source>Support team contact: use the support request in the Help menu of the program, which sends this file along.
+</source>
+        <translation>Contatto con l&apos;assistenza: usate la richiesta di assistenza nel menu Guida del programma, che invia anche questo file.
+</translation>
+    </message>
+    <message>
+        <source>This file holds information for the support team. You may delete any part of it that you do not want to share before you send it.
+</source>
+        <translation>Questo file contiene informazioni per il team di assistenza. Prima di inviarlo potete eliminarne qualsiasi parte che non volete condividere.
+</translation>
     </message>
 </context>
 <context>
@@ -10851,6 +11075,54 @@ Questo pulsante prepara e mostra l&apos;istogramma dell&apos;immagine a dimensio
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
+    <message>
+        <source>Filter settings</source>
+        <translation>Impostazioni dei filtri</translation>
+    </message>
+    <message>
+        <source>Show/hide filter settings</source>
+        <translation>Mostra/nascondi le impostazioni dei filtri</translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>Impostazioni avanzate</translation>
+    </message>
+    <message>
+        <source>Show/hide advanced settings</source>
+        <translation>Mostra/nascondi le impostazioni avanzate</translation>
+    </message>
+    <message>
+        <source>Scan dimension settings</source>
+        <translation>Impostazioni delle dimensioni di scansione</translation>
+    </message>
+    <message>
+        <source>Apply to selected</source>
+        <translation>Applica alla selezione</translation>
+    </message>
+    <message>
+        <source>Apply filter settings to selected frames of active job.</source>
+        <translation>Applica le impostazioni dei filtri alle immagini selezionate del lavoro attivo.</translation>
+    </message>
+    <message>
+        <source>The selected frames for this action are marked with an orange label on the left.</source>
+        <translation>Le immagini selezionate per questa azione sono contrassegnate da un&apos;etichetta arancione a sinistra.</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>Applica a tutte</translation>
+    </message>
+    <message>
+        <source>Apply settings to all frames of actual job</source>
+        <translation>Applica le impostazioni a tutte le immagini del lavoro corrente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Do not apply any settings and close dialog</source>
+        <translation>Non applicare alcuna impostazione e chiudi la finestra di dialogo</translation>
+    </message>
 </context>
 <context>
     <name>JobManagerWidget</name>
@@ -11013,6 +11285,17 @@ Questo pulsante prepara e mostra l&apos;istogramma dell&apos;immagine a dimensio
     <message>
         <source>4</source>
         <translation>4</translation>
+    </message>
+</context>
+<context>
+    <name>NqvWebServiceLoginPage</name>
+    <message>
+        <source>Sign in</source>
+        <translation>Accedi</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>oppure</translation>
     </message>
 </context>
 <context>
@@ -13465,6 +13748,30 @@ background-position: left;
     <message>
         <source>Switch to preview mode</source>
         <translation>Passa alla modalità anteprima</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Modulo</translation>
+    </message>
+    <message>
+        <source>Rate image</source>
+        <translation>Valuta immagine</translation>
+    </message>
+    <message>
+        <source>Rate selected images; unrate by clicking on the first star</source>
+        <translation>Valuta le immagini selezionate; fate clic sulla prima stella per togliere la valutazione</translation>
+    </message>
+    <message>
+        <source>Label image</source>
+        <translation>Etichetta immagine</translation>
+    </message>
+    <message>
+        <source>Mark or unmark selected images with color.</source>
+        <translation>Contrassegna o rimuovi il contrassegno colorato dalle immagini selezionate.</translation>
+    </message>
+    <message>
+        <source>Adjust thumbnail size.</source>
+        <translation>Regola la dimensione delle miniature.</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,45 @@
     </message>
 </context>
 <context>
+    <name>CloneToolWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>通常表示に切り替え、調整は近似的に表示されます</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>100% 表示に切り替え、調整は詳細に表示されます</translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation>コピースタンプ</translation>
+    </message>
+    <message>
+        <source>Please hold down the Alt key and click inside the image to select a cloning source.</source>
+        <translation>Alt キーを押したまま画像内をクリックして、コピー元を選択してください。</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Hardness</source>
+        <translation>硬さ</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Clone protocol</source>
+        <translation>クローン履歴</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>値を初期設定に戻す</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -1066,6 +1105,170 @@ Please try again later.</source>
     <message>
         <source>Cancel current frame finding</source>
         <translation>現在のフレーム検出をキャンセル</translation>
+    </message>
+    <message>
+        <source>details about searching for reference points</source>
+        <translation>基準点の検索の詳細</translation>
+    </message>
+    <message>
+        <source>should the film holder be searched for reference points?</source>
+        <translation>フィルムホルダーの基準点を検索しますか？</translation>
+    </message>
+    <message>
+        <source>paint reference search area, threshold image and found reference points</source>
+        <translation>基準点の検索範囲、しきい値画像、検出した基準点を表示</translation>
+    </message>
+    <message>
+        <source>opacity for painted reference search area, threshold image and reference points</source>
+        <translation>表示する基準点の検索範囲、しきい値画像、基準点の不透明度</translation>
+    </message>
+    <message>
+        <source>Tolerance value for expected distance between each two of the found reference points</source>
+        <translation>検出した 2 つの基準点の間の想定距離に対する許容値</translation>
+    </message>
+    <message>
+        <source>gamma filtering applied on the whole image</source>
+        <translation>画像全体に適用するガンマフィルター</translation>
+    </message>
+    <message>
+        <source>paint blurred image</source>
+        <translation>ぼかした画像を表示</translation>
+    </message>
+    <message>
+        <source>applied gamma value</source>
+        <translation>適用するガンマ値</translation>
+    </message>
+    <message>
+        <source>opacity for painted background image</source>
+        <translation>表示する背景画像の不透明度</translation>
+    </message>
+    <message>
+        <source>number of box filters used for blurring</source>
+        <translation>ぼかしに使うボックスフィルターの数</translation>
+    </message>
+    <message>
+        <source>opacity for painted blurred image</source>
+        <translation>表示するぼかし画像の不透明度</translation>
+    </message>
+    <message>
+        <source>details about searching for orientation</source>
+        <translation>向きの検索の詳細</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;paint search areas and intermediate results for finding the orientation of the image.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;画像の向きを求める検索範囲と途中結果を表示します。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;opacity for painted orientation search areas and intermediate values&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;表示する向きの検索範囲と途中の値の不透明度&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>paint found short borders of film strips</source>
+        <translation>検出したストリップフィルムの短辺を表示</translation>
+    </message>
+    <message>
+        <source>opacity for painted short borders of found filmstrips</source>
+        <translation>表示する検出ストリップフィルムの短辺の不透明度</translation>
+    </message>
+    <message>
+        <source>opacity for painted short borders of found film strips</source>
+        <translation>表示する検出ストリップフィルムの短辺の不透明度</translation>
+    </message>
+    <message>
+        <source>paint vertical search areas and threshold image data</source>
+        <translation>縦方向の検索範囲としきい値画像を表示</translation>
+    </message>
+    <message>
+        <source>opacity for painted verical search areas and threshold image data</source>
+        <translation>表示する縦方向の検索範囲としきい値画像の不透明度</translation>
+    </message>
+    <message>
+        <source>paint horizontal search areas and threshold image data</source>
+        <translation>横方向の検索範囲としきい値画像を表示</translation>
+    </message>
+    <message>
+        <source>opacity for painted horizontal search areas and threshold image data</source>
+        <translation>表示する横方向の検索範囲としきい値画像の不透明度</translation>
+    </message>
+    <message>
+        <source>paint threshold image</source>
+        <translation>しきい値画像を表示</translation>
+    </message>
+    <message>
+        <source>opacity for painted threshold image</source>
+        <translation>表示するしきい値画像の不透明度</translation>
+    </message>
+    <message>
+        <source>left position of selected line</source>
+        <translation>選択した線の左位置</translation>
+    </message>
+    <message>
+        <source>right position of line</source>
+        <translation>線の右位置</translation>
+    </message>
+    <message>
+        <source>Left Position</source>
+        <translation>左位置</translation>
+    </message>
+    <message>
+        <source>Right Position</source>
+        <translation>右位置</translation>
+    </message>
+    <message>
+        <source>Top Position</source>
+        <translation>上位置</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Bottom Position</source>
+        <translation>下位置</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+    <message>
+        <source>Start Position Left</source>
+        <translation>開始位置 左</translation>
+    </message>
+    <message>
+        <source>Start Position Top</source>
+        <translation>開始位置 上</translation>
+    </message>
+    <message>
+        <source>End Position Left</source>
+        <translation>終了位置 左</translation>
+    </message>
+    <message>
+        <source>End Position Top</source>
+        <translation>終了位置 上</translation>
+    </message>
+    <message>
+        <source>Letf Position</source>
+        <translation>左位置</translation>
+    </message>
+    <message>
+        <source>Save all measurement objects into an xml-file.</source>
+        <translation>すべての測定オブジェクトを XML ファイルに保存します。</translation>
+    </message>
+    <message>
+        <source>STRG+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Load measurement object from a saved xml-file.</source>
+        <translation>保存した XML ファイルから測定オブジェクトを読み込みます。</translation>
+    </message>
+    <message>
+        <source>STRG+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Run frame finding with given settings.</source>
+        <translation>指定した設定でフレーム検出を実行します。</translation>
     </message>
 </context>
 <context>
@@ -5105,6 +5308,27 @@ monitoring disabled</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>CqvLogFileTranslate</name>
+    <message>
+        <source>Help for Velmora is available in the online help of the program (menu Help).
+</source>
+        <translation>Velmora のヘルプは、プログラムのオンラインヘルプ（ヘルプ メニュー）にあります。
+</translation>
+    </message>
+    <message>
+        <source>Support team contact: use the support request in the Help menu of the program, which sends this file along.
+</source>
+        <translation>サポートへの連絡: プログラムのヘルプ メニューにあるサポート依頼をご利用ください。このファイルが一緒に送信されます。
+</translation>
+    </message>
+    <message>
+        <source>This file holds information for the support team. You may delete any part of it that you do not want to share before you send it.
+</source>
+        <translation>このファイルにはサポートチーム向けの情報が含まれています。送信する前に、共有したくない部分は削除してかまいません。
+</translation>
     </message>
 </context>
 <context>
@@ -10850,6 +11074,54 @@ Clicking this button will prepare and display the full size image histogram.</so
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
+    <message>
+        <source>Filter settings</source>
+        <translation>フィルター設定</translation>
+    </message>
+    <message>
+        <source>Show/hide filter settings</source>
+        <translation>フィルター設定の表示/非表示</translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>詳細設定</translation>
+    </message>
+    <message>
+        <source>Show/hide advanced settings</source>
+        <translation>詳細設定の表示/非表示</translation>
+    </message>
+    <message>
+        <source>Scan dimension settings</source>
+        <translation>スキャン寸法の設定</translation>
+    </message>
+    <message>
+        <source>Apply to selected</source>
+        <translation>選択に適用</translation>
+    </message>
+    <message>
+        <source>Apply filter settings to selected frames of active job.</source>
+        <translation>アクティブなジョブの選択したフレームにフィルター設定を適用します。</translation>
+    </message>
+    <message>
+        <source>The selected frames for this action are marked with an orange label on the left.</source>
+        <translation>この操作で選択されたフレームには、左側にオレンジ色のラベルが付いています。</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>すべてに適用</translation>
+    </message>
+    <message>
+        <source>Apply settings to all frames of actual job</source>
+        <translation>現在のジョブのすべてのフレームに設定を適用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Do not apply any settings and close dialog</source>
+        <translation>設定を適用せずにダイアログを閉じます</translation>
+    </message>
 </context>
 <context>
     <name>JobManagerWidget</name>
@@ -11012,6 +11284,17 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>4</source>
         <translation>4</translation>
+    </message>
+</context>
+<context>
+    <name>NqvWebServiceLoginPage</name>
+    <message>
+        <source>Sign in</source>
+        <translation>サインイン</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>または</translation>
     </message>
 </context>
 <context>
@@ -13464,6 +13747,30 @@ background-position: left;
     <message>
         <source>Switch to preview mode</source>
         <translation>プレビューモードに切り替え</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Rate image</source>
+        <translation>画像を評価</translation>
+    </message>
+    <message>
+        <source>Rate selected images; unrate by clicking on the first star</source>
+        <translation>選択した画像を評価します。最初の星をクリックすると評価を解除します</translation>
+    </message>
+    <message>
+        <source>Label image</source>
+        <translation>画像にラベル</translation>
+    </message>
+    <message>
+        <source>Mark or unmark selected images with color.</source>
+        <translation>選択した画像にカラーラベルを付けるか、解除します。</translation>
+    </message>
+    <message>
+        <source>Adjust thumbnail size.</source>
+        <translation>サムネイルのサイズを調整します。</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,45 @@
     </message>
 </context>
 <context>
+    <name>CloneToolWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>일반 확대로 전환, 조정 내용이 근사치로 표시됨</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>100% 확대로 전환, 조정 내용이 자세히 표시됨</translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation>복제 도장</translation>
+    </message>
+    <message>
+        <source>Please hold down the Alt key and click inside the image to select a cloning source.</source>
+        <translation>Alt 키를 누른 채 이미지 안을 클릭하여 복제 원본을 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>반경</translation>
+    </message>
+    <message>
+        <source>Hardness</source>
+        <translation>경도</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>불투명도</translation>
+    </message>
+    <message>
+        <source>Clone protocol</source>
+        <translation>복제 기록</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>값을 기본값으로 재설정</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -1066,6 +1105,170 @@ Please try again later.</source>
     <message>
         <source>Cancel current frame finding</source>
         <translation>현재 프레임 감지 취소</translation>
+    </message>
+    <message>
+        <source>details about searching for reference points</source>
+        <translation>기준점 검색 세부 정보</translation>
+    </message>
+    <message>
+        <source>should the film holder be searched for reference points?</source>
+        <translation>필름 홀더에서 기준점을 검색하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>paint reference search area, threshold image and found reference points</source>
+        <translation>기준점 검색 영역, 임계값 이미지 및 찾은 기준점 표시</translation>
+    </message>
+    <message>
+        <source>opacity for painted reference search area, threshold image and reference points</source>
+        <translation>표시되는 기준점 검색 영역, 임계값 이미지 및 기준점의 불투명도</translation>
+    </message>
+    <message>
+        <source>Tolerance value for expected distance between each two of the found reference points</source>
+        <translation>찾은 두 기준점 사이의 예상 거리에 대한 허용 오차</translation>
+    </message>
+    <message>
+        <source>gamma filtering applied on the whole image</source>
+        <translation>전체 이미지에 적용되는 감마 필터</translation>
+    </message>
+    <message>
+        <source>paint blurred image</source>
+        <translation>흐리게 한 이미지 표시</translation>
+    </message>
+    <message>
+        <source>applied gamma value</source>
+        <translation>적용된 감마 값</translation>
+    </message>
+    <message>
+        <source>opacity for painted background image</source>
+        <translation>표시되는 배경 이미지의 불투명도</translation>
+    </message>
+    <message>
+        <source>number of box filters used for blurring</source>
+        <translation>흐림 효과에 사용할 박스 필터 수</translation>
+    </message>
+    <message>
+        <source>opacity for painted blurred image</source>
+        <translation>표시되는 흐린 이미지의 불투명도</translation>
+    </message>
+    <message>
+        <source>details about searching for orientation</source>
+        <translation>방향 검색 세부 정보</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;paint search areas and intermediate results for finding the orientation of the image.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;이미지 방향을 찾기 위한 검색 영역과 중간 결과를 표시합니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;opacity for painted orientation search areas and intermediate values&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;표시되는 방향 검색 영역과 중간 값의 불투명도&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>paint found short borders of film strips</source>
+        <translation>찾은 스트립 필름의 짧은 가장자리 표시</translation>
+    </message>
+    <message>
+        <source>opacity for painted short borders of found filmstrips</source>
+        <translation>표시되는 찾은 스트립 필름의 짧은 가장자리 불투명도</translation>
+    </message>
+    <message>
+        <source>opacity for painted short borders of found film strips</source>
+        <translation>표시되는 찾은 스트립 필름의 짧은 가장자리 불투명도</translation>
+    </message>
+    <message>
+        <source>paint vertical search areas and threshold image data</source>
+        <translation>세로 검색 영역과 임계값 이미지 표시</translation>
+    </message>
+    <message>
+        <source>opacity for painted verical search areas and threshold image data</source>
+        <translation>표시되는 세로 검색 영역과 임계값 이미지의 불투명도</translation>
+    </message>
+    <message>
+        <source>paint horizontal search areas and threshold image data</source>
+        <translation>가로 검색 영역과 임계값 이미지 표시</translation>
+    </message>
+    <message>
+        <source>opacity for painted horizontal search areas and threshold image data</source>
+        <translation>표시되는 가로 검색 영역과 임계값 이미지의 불투명도</translation>
+    </message>
+    <message>
+        <source>paint threshold image</source>
+        <translation>임계값 이미지 표시</translation>
+    </message>
+    <message>
+        <source>opacity for painted threshold image</source>
+        <translation>표시되는 임계값 이미지의 불투명도</translation>
+    </message>
+    <message>
+        <source>left position of selected line</source>
+        <translation>선택한 선의 왼쪽 위치</translation>
+    </message>
+    <message>
+        <source>right position of line</source>
+        <translation>선의 오른쪽 위치</translation>
+    </message>
+    <message>
+        <source>Left Position</source>
+        <translation>왼쪽 위치</translation>
+    </message>
+    <message>
+        <source>Right Position</source>
+        <translation>오른쪽 위치</translation>
+    </message>
+    <message>
+        <source>Top Position</source>
+        <translation>위쪽 위치</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>Bottom Position</source>
+        <translation>아래쪽 위치</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>높이</translation>
+    </message>
+    <message>
+        <source>Start Position Left</source>
+        <translation>시작 위치 왼쪽</translation>
+    </message>
+    <message>
+        <source>Start Position Top</source>
+        <translation>시작 위치 위쪽</translation>
+    </message>
+    <message>
+        <source>End Position Left</source>
+        <translation>끝 위치 왼쪽</translation>
+    </message>
+    <message>
+        <source>End Position Top</source>
+        <translation>끝 위치 위쪽</translation>
+    </message>
+    <message>
+        <source>Letf Position</source>
+        <translation>왼쪽 위치</translation>
+    </message>
+    <message>
+        <source>Save all measurement objects into an xml-file.</source>
+        <translation>모든 측정 개체를 XML 파일에 저장합니다.</translation>
+    </message>
+    <message>
+        <source>STRG+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Load measurement object from a saved xml-file.</source>
+        <translation>저장된 XML 파일에서 측정 개체를 불러옵니다.</translation>
+    </message>
+    <message>
+        <source>STRG+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Run frame finding with given settings.</source>
+        <translation>지정한 설정으로 프레임 감지를 실행합니다.</translation>
     </message>
 </context>
 <context>
@@ -5105,6 +5308,27 @@ monitoring disabled</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>CqvLogFileTranslate</name>
+    <message>
+        <source>Help for Velmora is available in the online help of the program (menu Help).
+</source>
+        <translation>Velmora 도움말은 프로그램의 온라인 도움말(도움말 메뉴)에서 볼 수 있습니다.
+</translation>
+    </message>
+    <message>
+        <source>Support team contact: use the support request in the Help menu of the program, which sends this file along.
+</source>
+        <translation>지원팀 연락: 프로그램의 도움말 메뉴에 있는 지원 요청을 이용하십시오. 이 파일이 함께 전송됩니다.
+</translation>
+    </message>
+    <message>
+        <source>This file holds information for the support team. You may delete any part of it that you do not want to share before you send it.
+</source>
+        <translation>이 파일에는 지원팀을 위한 정보가 들어 있습니다. 보내기 전에 공유하고 싶지 않은 부분은 삭제해도 됩니다.
+</translation>
     </message>
 </context>
 <context>
@@ -10850,6 +11074,54 @@ Clicking this button will prepare and display the full size image histogram.</so
         <source>Form</source>
         <translation>폼</translation>
     </message>
+    <message>
+        <source>Filter settings</source>
+        <translation>필터 설정</translation>
+    </message>
+    <message>
+        <source>Show/hide filter settings</source>
+        <translation>필터 설정 표시/숨기기</translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>고급 설정</translation>
+    </message>
+    <message>
+        <source>Show/hide advanced settings</source>
+        <translation>고급 설정 표시/숨기기</translation>
+    </message>
+    <message>
+        <source>Scan dimension settings</source>
+        <translation>스캔 크기 설정</translation>
+    </message>
+    <message>
+        <source>Apply to selected</source>
+        <translation>선택 항목에 적용</translation>
+    </message>
+    <message>
+        <source>Apply filter settings to selected frames of active job.</source>
+        <translation>활성 작업의 선택한 프레임에 필터 설정을 적용합니다.</translation>
+    </message>
+    <message>
+        <source>The selected frames for this action are marked with an orange label on the left.</source>
+        <translation>이 작업에 선택된 프레임은 왼쪽에 주황색 레이블로 표시됩니다.</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>모두에 적용</translation>
+    </message>
+    <message>
+        <source>Apply settings to all frames of actual job</source>
+        <translation>현재 작업의 모든 프레임에 설정 적용</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Do not apply any settings and close dialog</source>
+        <translation>설정을 적용하지 않고 대화 상자 닫기</translation>
+    </message>
 </context>
 <context>
     <name>JobManagerWidget</name>
@@ -11012,6 +11284,17 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>4</source>
         <translation>4</translation>
+    </message>
+</context>
+<context>
+    <name>NqvWebServiceLoginPage</name>
+    <message>
+        <source>Sign in</source>
+        <translation>로그인</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>또는</translation>
     </message>
 </context>
 <context>
@@ -13464,6 +13747,30 @@ background-position: left;
     <message>
         <source>Switch to preview mode</source>
         <translation>미리 보기 모드로 전환</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Rate image</source>
+        <translation>이미지 등급 지정</translation>
+    </message>
+    <message>
+        <source>Rate selected images; unrate by clicking on the first star</source>
+        <translation>선택한 이미지에 등급을 지정합니다. 첫 번째 별을 클릭하면 등급이 해제됩니다</translation>
+    </message>
+    <message>
+        <source>Label image</source>
+        <translation>이미지 레이블 지정</translation>
+    </message>
+    <message>
+        <source>Mark or unmark selected images with color.</source>
+        <translation>선택한 이미지에 색상 레이블을 지정하거나 해제합니다.</translation>
+    </message>
+    <message>
+        <source>Adjust thumbnail size.</source>
+        <translation>썸네일 크기를 조정합니다.</translation>
     </message>
 </context>
 <context>

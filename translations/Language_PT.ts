@@ -49,6 +49,45 @@
     </message>
 </context>
 <context>
+    <name>CloneToolWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>Mudar para o zoom normal, os ajustes são apresentados de forma aproximada</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>Mudar para o zoom a 100%, os ajustes são apresentados em pormenor</translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation>Carimbo de clonagem</translation>
+    </message>
+    <message>
+        <source>Please hold down the Alt key and click inside the image to select a cloning source.</source>
+        <translation>Mantenha premida a tecla Alt e clique dentro da imagem para escolher uma origem de clonagem.</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Raio</translation>
+    </message>
+    <message>
+        <source>Hardness</source>
+        <translation>Dureza</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidade</translation>
+    </message>
+    <message>
+        <source>Clone protocol</source>
+        <translation>Protocolo de clonagem</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>Repor os valores predefinidos</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -1066,6 +1105,170 @@ Tente novamente mais tarde.</translation>
     <message>
         <source>Cancel current frame finding</source>
         <translation>Cancelar a deteção de quadros em curso</translation>
+    </message>
+    <message>
+        <source>details about searching for reference points</source>
+        <translation>Detalhes da procura de pontos de referência</translation>
+    </message>
+    <message>
+        <source>should the film holder be searched for reference points?</source>
+        <translation>Procurar pontos de referência no suporte de película?</translation>
+    </message>
+    <message>
+        <source>paint reference search area, threshold image and found reference points</source>
+        <translation>Mostrar a área de procura de referência, a imagem de limiar e os pontos de referência encontrados</translation>
+    </message>
+    <message>
+        <source>opacity for painted reference search area, threshold image and reference points</source>
+        <translation>Opacidade da área de procura de referência, da imagem de limiar e dos pontos de referência mostrados</translation>
+    </message>
+    <message>
+        <source>Tolerance value for expected distance between each two of the found reference points</source>
+        <translation>Tolerância da distância esperada entre cada dois pontos de referência encontrados</translation>
+    </message>
+    <message>
+        <source>gamma filtering applied on the whole image</source>
+        <translation>Filtragem gama aplicada a toda a imagem</translation>
+    </message>
+    <message>
+        <source>paint blurred image</source>
+        <translation>Mostrar a imagem desfocada</translation>
+    </message>
+    <message>
+        <source>applied gamma value</source>
+        <translation>Valor gama aplicado</translation>
+    </message>
+    <message>
+        <source>opacity for painted background image</source>
+        <translation>Opacidade da imagem de fundo mostrada</translation>
+    </message>
+    <message>
+        <source>number of box filters used for blurring</source>
+        <translation>Número de filtros de caixa usados para a desfocagem</translation>
+    </message>
+    <message>
+        <source>opacity for painted blurred image</source>
+        <translation>Opacidade da imagem desfocada mostrada</translation>
+    </message>
+    <message>
+        <source>details about searching for orientation</source>
+        <translation>Detalhes da procura da orientação</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;paint search areas and intermediate results for finding the orientation of the image.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mostrar as áreas de procura e os resultados intermédios da procura da orientação da imagem.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;opacity for painted orientation search areas and intermediate values&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Opacidade das áreas de procura de orientação e dos valores intermédios mostrados&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>paint found short borders of film strips</source>
+        <translation>Mostrar os bordos curtos encontrados das tiras de película</translation>
+    </message>
+    <message>
+        <source>opacity for painted short borders of found filmstrips</source>
+        <translation>Opacidade dos bordos curtos mostrados das tiras de película encontradas</translation>
+    </message>
+    <message>
+        <source>opacity for painted short borders of found film strips</source>
+        <translation>Opacidade dos bordos curtos mostrados das tiras de película encontradas</translation>
+    </message>
+    <message>
+        <source>paint vertical search areas and threshold image data</source>
+        <translation>Mostrar as áreas de procura verticais e a imagem de limiar</translation>
+    </message>
+    <message>
+        <source>opacity for painted verical search areas and threshold image data</source>
+        <translation>Opacidade das áreas de procura verticais e da imagem de limiar mostradas</translation>
+    </message>
+    <message>
+        <source>paint horizontal search areas and threshold image data</source>
+        <translation>Mostrar as áreas de procura horizontais e a imagem de limiar</translation>
+    </message>
+    <message>
+        <source>opacity for painted horizontal search areas and threshold image data</source>
+        <translation>Opacidade das áreas de procura horizontais e da imagem de limiar mostradas</translation>
+    </message>
+    <message>
+        <source>paint threshold image</source>
+        <translation>Mostrar a imagem de limiar</translation>
+    </message>
+    <message>
+        <source>opacity for painted threshold image</source>
+        <translation>Opacidade da imagem de limiar mostrada</translation>
+    </message>
+    <message>
+        <source>left position of selected line</source>
+        <translation>Posição esquerda da linha selecionada</translation>
+    </message>
+    <message>
+        <source>right position of line</source>
+        <translation>Posição direita da linha</translation>
+    </message>
+    <message>
+        <source>Left Position</source>
+        <translation>Posição esquerda</translation>
+    </message>
+    <message>
+        <source>Right Position</source>
+        <translation>Posição direita</translation>
+    </message>
+    <message>
+        <source>Top Position</source>
+        <translation>Posição superior</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largura</translation>
+    </message>
+    <message>
+        <source>Bottom Position</source>
+        <translation>Posição inferior</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Start Position Left</source>
+        <translation>Posição inicial esquerda</translation>
+    </message>
+    <message>
+        <source>Start Position Top</source>
+        <translation>Posição inicial superior</translation>
+    </message>
+    <message>
+        <source>End Position Left</source>
+        <translation>Posição final esquerda</translation>
+    </message>
+    <message>
+        <source>End Position Top</source>
+        <translation>Posição final superior</translation>
+    </message>
+    <message>
+        <source>Letf Position</source>
+        <translation>Posição esquerda</translation>
+    </message>
+    <message>
+        <source>Save all measurement objects into an xml-file.</source>
+        <translation>Guardar todos os objetos de medição num ficheiro XML.</translation>
+    </message>
+    <message>
+        <source>STRG+S</source>
+        <translation>CTRL+S</translation>
+    </message>
+    <message>
+        <source>Load measurement object from a saved xml-file.</source>
+        <translation>Carregar um objeto de medição de um ficheiro XML guardado.</translation>
+    </message>
+    <message>
+        <source>STRG+O</source>
+        <translation>CTRL+O</translation>
+    </message>
+    <message>
+        <source>Run frame finding with given settings.</source>
+        <translation>Executar a deteção de quadros com as definições indicadas.</translation>
     </message>
 </context>
 <context>
@@ -5105,6 +5308,27 @@ desativada</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CqvLogFileTranslate</name>
+    <message>
+        <source>Help for Velmora is available in the online help of the program (menu Help).
+</source>
+        <translation>A ajuda do Velmora está disponível na ajuda online do programa (menu Ajuda).
+</translation>
+    </message>
+    <message>
+        <source>Support team contact: use the support request in the Help menu of the program, which sends this file along.
+</source>
+        <translation>Contacto do suporte: utilize o pedido de suporte no menu Ajuda do programa, que envia este ficheiro em anexo.
+</translation>
+    </message>
+    <message>
+        <source>This file holds information for the support team. You may delete any part of it that you do not want to share before you send it.
+</source>
+        <translation>Este ficheiro contém informações para a equipa de suporte. Pode eliminar qualquer parte que não queira partilhar antes de o enviar.
+</translation>
     </message>
 </context>
 <context>
@@ -10851,6 +11075,54 @@ Clique neste botão para preparar e mostrar o histograma da imagem em tamanho re
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>Filter settings</source>
+        <translation>Definições de filtros</translation>
+    </message>
+    <message>
+        <source>Show/hide filter settings</source>
+        <translation>Mostrar/ocultar definições de filtros</translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>Definições avançadas</translation>
+    </message>
+    <message>
+        <source>Show/hide advanced settings</source>
+        <translation>Mostrar/ocultar definições avançadas</translation>
+    </message>
+    <message>
+        <source>Scan dimension settings</source>
+        <translation>Definições de dimensão da digitalização</translation>
+    </message>
+    <message>
+        <source>Apply to selected</source>
+        <translation>Aplicar à seleção</translation>
+    </message>
+    <message>
+        <source>Apply filter settings to selected frames of active job.</source>
+        <translation>Aplicar as definições de filtros às imagens selecionadas do trabalho ativo.</translation>
+    </message>
+    <message>
+        <source>The selected frames for this action are marked with an orange label on the left.</source>
+        <translation>As imagens selecionadas para esta ação estão marcadas com uma etiqueta laranja à esquerda.</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>Aplicar a todas</translation>
+    </message>
+    <message>
+        <source>Apply settings to all frames of actual job</source>
+        <translation>Aplicar as definições a todas as imagens do trabalho atual</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Do not apply any settings and close dialog</source>
+        <translation>Não aplicar nenhuma definição e fechar a caixa de diálogo</translation>
+    </message>
 </context>
 <context>
     <name>JobManagerWidget</name>
@@ -11013,6 +11285,17 @@ Clique neste botão para preparar e mostrar o histograma da imagem em tamanho re
     <message>
         <source>4</source>
         <translation>4</translation>
+    </message>
+</context>
+<context>
+    <name>NqvWebServiceLoginPage</name>
+    <message>
+        <source>Sign in</source>
+        <translation>Iniciar sessão</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>ou</translation>
     </message>
 </context>
 <context>
@@ -13465,6 +13748,30 @@ background-position: left;
     <message>
         <source>Switch to preview mode</source>
         <translation>Mudar para o modo de pré-visualização</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Rate image</source>
+        <translation>Classificar imagem</translation>
+    </message>
+    <message>
+        <source>Rate selected images; unrate by clicking on the first star</source>
+        <translation>Classificar as imagens selecionadas; clique na primeira estrela para remover a classificação</translation>
+    </message>
+    <message>
+        <source>Label image</source>
+        <translation>Etiquetar imagem</translation>
+    </message>
+    <message>
+        <source>Mark or unmark selected images with color.</source>
+        <translation>Marcar ou desmarcar com cor as imagens selecionadas.</translation>
+    </message>
+    <message>
+        <source>Adjust thumbnail size.</source>
+        <translation>Ajustar o tamanho das miniaturas.</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,45 @@
     </message>
 </context>
 <context>
+    <name>CloneToolWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>Перейти к обычному масштабу, коррекции показываются приблизительно</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>Перейти к масштабу 100 %, коррекции показываются детально</translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation>Штамп клонирования</translation>
+    </message>
+    <message>
+        <source>Please hold down the Alt key and click inside the image to select a cloning source.</source>
+        <translation>Удерживайте клавишу Alt и щёлкните в изображении, чтобы выбрать источник клонирования.</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Радиус</translation>
+    </message>
+    <message>
+        <source>Hardness</source>
+        <translation>Жёсткость</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Непрозрачность</translation>
+    </message>
+    <message>
+        <source>Clone protocol</source>
+        <translation>Протокол клонирования</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>Восстановить значения по умолчанию</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -1066,6 +1105,170 @@ Please try again later.</source>
     <message>
         <source>Cancel current frame finding</source>
         <translation>Отменить текущий поиск кадров</translation>
+    </message>
+    <message>
+        <source>details about searching for reference points</source>
+        <translation>Параметры поиска опорных точек</translation>
+    </message>
+    <message>
+        <source>should the film holder be searched for reference points?</source>
+        <translation>Искать опорные точки держателя плёнки?</translation>
+    </message>
+    <message>
+        <source>paint reference search area, threshold image and found reference points</source>
+        <translation>Показывать область поиска опорных точек, пороговое изображение и найденные опорные точки</translation>
+    </message>
+    <message>
+        <source>opacity for painted reference search area, threshold image and reference points</source>
+        <translation>Непрозрачность области поиска опорных точек, порогового изображения и опорных точек</translation>
+    </message>
+    <message>
+        <source>Tolerance value for expected distance between each two of the found reference points</source>
+        <translation>Допуск ожидаемого расстояния между каждыми двумя найденными опорными точками</translation>
+    </message>
+    <message>
+        <source>gamma filtering applied on the whole image</source>
+        <translation>Гамма-фильтрация всего изображения</translation>
+    </message>
+    <message>
+        <source>paint blurred image</source>
+        <translation>Показывать размытое изображение</translation>
+    </message>
+    <message>
+        <source>applied gamma value</source>
+        <translation>Применяемое значение гаммы</translation>
+    </message>
+    <message>
+        <source>opacity for painted background image</source>
+        <translation>Непрозрачность показываемого фонового изображения</translation>
+    </message>
+    <message>
+        <source>number of box filters used for blurring</source>
+        <translation>Число прямоугольных фильтров для размытия</translation>
+    </message>
+    <message>
+        <source>opacity for painted blurred image</source>
+        <translation>Непрозрачность показываемого размытого изображения</translation>
+    </message>
+    <message>
+        <source>details about searching for orientation</source>
+        <translation>Параметры поиска ориентации</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;paint search areas and intermediate results for finding the orientation of the image.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Показывать области поиска и промежуточные результаты поиска ориентации изображения.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;opacity for painted orientation search areas and intermediate values&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Непрозрачность показываемых областей поиска ориентации и промежуточных значений&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>paint found short borders of film strips</source>
+        <translation>Показывать найденные короткие края полосок плёнки</translation>
+    </message>
+    <message>
+        <source>opacity for painted short borders of found filmstrips</source>
+        <translation>Непрозрачность показываемых коротких краёв найденных полосок плёнки</translation>
+    </message>
+    <message>
+        <source>opacity for painted short borders of found film strips</source>
+        <translation>Непрозрачность показываемых коротких краёв найденных полосок плёнки</translation>
+    </message>
+    <message>
+        <source>paint vertical search areas and threshold image data</source>
+        <translation>Показывать вертикальные области поиска и пороговое изображение</translation>
+    </message>
+    <message>
+        <source>opacity for painted verical search areas and threshold image data</source>
+        <translation>Непрозрачность вертикальных областей поиска и порогового изображения</translation>
+    </message>
+    <message>
+        <source>paint horizontal search areas and threshold image data</source>
+        <translation>Показывать горизонтальные области поиска и пороговое изображение</translation>
+    </message>
+    <message>
+        <source>opacity for painted horizontal search areas and threshold image data</source>
+        <translation>Непрозрачность горизонтальных областей поиска и порогового изображения</translation>
+    </message>
+    <message>
+        <source>paint threshold image</source>
+        <translation>Показывать пороговое изображение</translation>
+    </message>
+    <message>
+        <source>opacity for painted threshold image</source>
+        <translation>Непрозрачность показываемого порогового изображения</translation>
+    </message>
+    <message>
+        <source>left position of selected line</source>
+        <translation>Левая позиция выбранной линии</translation>
+    </message>
+    <message>
+        <source>right position of line</source>
+        <translation>Правая позиция линии</translation>
+    </message>
+    <message>
+        <source>Left Position</source>
+        <translation>Левая позиция</translation>
+    </message>
+    <message>
+        <source>Right Position</source>
+        <translation>Правая позиция</translation>
+    </message>
+    <message>
+        <source>Top Position</source>
+        <translation>Верхняя позиция</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Bottom Position</source>
+        <translation>Нижняя позиция</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Start Position Left</source>
+        <translation>Начальная позиция слева</translation>
+    </message>
+    <message>
+        <source>Start Position Top</source>
+        <translation>Начальная позиция сверху</translation>
+    </message>
+    <message>
+        <source>End Position Left</source>
+        <translation>Конечная позиция слева</translation>
+    </message>
+    <message>
+        <source>End Position Top</source>
+        <translation>Конечная позиция сверху</translation>
+    </message>
+    <message>
+        <source>Letf Position</source>
+        <translation>Левая позиция</translation>
+    </message>
+    <message>
+        <source>Save all measurement objects into an xml-file.</source>
+        <translation>Сохранить все объекты измерения в XML-файл.</translation>
+    </message>
+    <message>
+        <source>STRG+S</source>
+        <translation>CTRL+S</translation>
+    </message>
+    <message>
+        <source>Load measurement object from a saved xml-file.</source>
+        <translation>Загрузить объект измерения из сохранённого XML-файла.</translation>
+    </message>
+    <message>
+        <source>STRG+O</source>
+        <translation>CTRL+O</translation>
+    </message>
+    <message>
+        <source>Run frame finding with given settings.</source>
+        <translation>Запустить поиск кадров с заданными настройками.</translation>
     </message>
 </context>
 <context>
@@ -5105,6 +5308,27 @@ monitoring disabled</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>CqvLogFileTranslate</name>
+    <message>
+        <source>Help for Velmora is available in the online help of the program (menu Help).
+</source>
+        <translation>Справка по Velmora доступна в онлайн-справке программы (меню «Справка»).
+</translation>
+    </message>
+    <message>
+        <source>Support team contact: use the support request in the Help menu of the program, which sends this file along.
+</source>
+        <translation>Связь со службой поддержки: используйте запрос в поддержку в меню «Справка» программы, он отправит этот файл вместе с запросом.
+</translation>
+    </message>
+    <message>
+        <source>This file holds information for the support team. You may delete any part of it that you do not want to share before you send it.
+</source>
+        <translation>Этот файл содержит сведения для службы поддержки. Перед отправкой вы можете удалить любую его часть, которой не хотите делиться.
+</translation>
     </message>
 </context>
 <context>
@@ -10852,6 +11076,54 @@ Clicking this button will prepare and display the full size image histogram.</so
         <source>Form</source>
         <translation>Форма</translation>
     </message>
+    <message>
+        <source>Filter settings</source>
+        <translation>Настройки фильтров</translation>
+    </message>
+    <message>
+        <source>Show/hide filter settings</source>
+        <translation>Показать/скрыть настройки фильтров</translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>Дополнительные настройки</translation>
+    </message>
+    <message>
+        <source>Show/hide advanced settings</source>
+        <translation>Показать/скрыть дополнительные настройки</translation>
+    </message>
+    <message>
+        <source>Scan dimension settings</source>
+        <translation>Настройки размеров сканирования</translation>
+    </message>
+    <message>
+        <source>Apply to selected</source>
+        <translation>Применить к выбранным</translation>
+    </message>
+    <message>
+        <source>Apply filter settings to selected frames of active job.</source>
+        <translation>Применить настройки фильтров к выбранным кадрам активного задания.</translation>
+    </message>
+    <message>
+        <source>The selected frames for this action are marked with an orange label on the left.</source>
+        <translation>Выбранные для этого действия кадры отмечены оранжевой меткой слева.</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>Применить ко всем</translation>
+    </message>
+    <message>
+        <source>Apply settings to all frames of actual job</source>
+        <translation>Применить настройки ко всем кадрам текущего задания</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Do not apply any settings and close dialog</source>
+        <translation>Не применять настройки и закрыть диалог</translation>
+    </message>
 </context>
 <context>
     <name>JobManagerWidget</name>
@@ -11014,6 +11286,17 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>4</source>
         <translation>4</translation>
+    </message>
+</context>
+<context>
+    <name>NqvWebServiceLoginPage</name>
+    <message>
+        <source>Sign in</source>
+        <translation>Войти</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>или</translation>
     </message>
 </context>
 <context>
@@ -13466,6 +13749,30 @@ background-position: left;
     <message>
         <source>Switch to preview mode</source>
         <translation>Переключиться в режим предпросмотра</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Форма</translation>
+    </message>
+    <message>
+        <source>Rate image</source>
+        <translation>Оценить изображение</translation>
+    </message>
+    <message>
+        <source>Rate selected images; unrate by clicking on the first star</source>
+        <translation>Оценить выбранные изображения; щелчок по первой звезде снимает оценку</translation>
+    </message>
+    <message>
+        <source>Label image</source>
+        <translation>Пометить изображение</translation>
+    </message>
+    <message>
+        <source>Mark or unmark selected images with color.</source>
+        <translation>Пометить выбранные изображения цветом или снять пометку.</translation>
+    </message>
+    <message>
+        <source>Adjust thumbnail size.</source>
+        <translation>Изменить размер миниатюр.</translation>
     </message>
 </context>
 <context>

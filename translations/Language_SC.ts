@@ -49,6 +49,45 @@
     </message>
 </context>
 <context>
+    <name>CloneToolWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>切换到普通缩放，调整以近似方式显示</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>切换到 100% 缩放，调整以细节显示</translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation>仿制图章</translation>
+    </message>
+    <message>
+        <source>Please hold down the Alt key and click inside the image to select a cloning source.</source>
+        <translation>按住 Alt 键并在图像中单击，以选择仿制源。</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Hardness</source>
+        <translation>硬度</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Clone protocol</source>
+        <translation>仿制记录</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>将数值恢复为默认值</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -1041,7 +1080,7 @@ Please try again later.</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copy the selected measurement object&lt;/p&gt;&lt;p&gt;STRG+V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;复制所选测量对象&lt;/p&gt;&lt;p&gt;STRG+V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;复制所选测量对象&lt;/p&gt;&lt;p&gt;Ctrl+V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
@@ -1053,7 +1092,7 @@ Please try again later.</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Start adding a measurement object, depending on the active tab&lt;/p&gt;&lt;p&gt;STRG+PLUS&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;根据当前选项卡开始添加测量对象&lt;/p&gt;&lt;p&gt;STRG+PLUS&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;根据当前选项卡开始添加测量对象&lt;/p&gt;&lt;p&gt;Ctrl+PLUS&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ctrl++, Ctrl+S</source>
@@ -1066,6 +1105,170 @@ Please try again later.</source>
     <message>
         <source>Cancel current frame finding</source>
         <translation>取消当前扫描框识别</translation>
+    </message>
+    <message>
+        <source>details about searching for reference points</source>
+        <translation>参考点搜索详情</translation>
+    </message>
+    <message>
+        <source>should the film holder be searched for reference points?</source>
+        <translation>是否在胶片夹中搜索参考点？</translation>
+    </message>
+    <message>
+        <source>paint reference search area, threshold image and found reference points</source>
+        <translation>显示参考点搜索区域、阈值图像和找到的参考点</translation>
+    </message>
+    <message>
+        <source>opacity for painted reference search area, threshold image and reference points</source>
+        <translation>所显示参考点搜索区域、阈值图像和参考点的不透明度</translation>
+    </message>
+    <message>
+        <source>Tolerance value for expected distance between each two of the found reference points</source>
+        <translation>找到的每两个参考点之间预期距离的容差</translation>
+    </message>
+    <message>
+        <source>gamma filtering applied on the whole image</source>
+        <translation>应用于整幅图像的伽马滤波</translation>
+    </message>
+    <message>
+        <source>paint blurred image</source>
+        <translation>显示模糊图像</translation>
+    </message>
+    <message>
+        <source>applied gamma value</source>
+        <translation>应用的伽马值</translation>
+    </message>
+    <message>
+        <source>opacity for painted background image</source>
+        <translation>所显示背景图像的不透明度</translation>
+    </message>
+    <message>
+        <source>number of box filters used for blurring</source>
+        <translation>用于模糊的盒式滤波器数量</translation>
+    </message>
+    <message>
+        <source>opacity for painted blurred image</source>
+        <translation>所显示模糊图像的不透明度</translation>
+    </message>
+    <message>
+        <source>details about searching for orientation</source>
+        <translation>方向搜索详情</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;paint search areas and intermediate results for finding the orientation of the image.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;显示用于确定图像方向的搜索区域和中间结果。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;opacity for painted orientation search areas and intermediate values&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;所显示方向搜索区域和中间值的不透明度&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>paint found short borders of film strips</source>
+        <translation>显示找到的胶片条短边</translation>
+    </message>
+    <message>
+        <source>opacity for painted short borders of found filmstrips</source>
+        <translation>所显示的已找到胶片条短边的不透明度</translation>
+    </message>
+    <message>
+        <source>opacity for painted short borders of found film strips</source>
+        <translation>所显示的已找到胶片条短边的不透明度</translation>
+    </message>
+    <message>
+        <source>paint vertical search areas and threshold image data</source>
+        <translation>显示垂直搜索区域和阈值图像</translation>
+    </message>
+    <message>
+        <source>opacity for painted verical search areas and threshold image data</source>
+        <translation>所显示垂直搜索区域和阈值图像的不透明度</translation>
+    </message>
+    <message>
+        <source>paint horizontal search areas and threshold image data</source>
+        <translation>显示水平搜索区域和阈值图像</translation>
+    </message>
+    <message>
+        <source>opacity for painted horizontal search areas and threshold image data</source>
+        <translation>所显示水平搜索区域和阈值图像的不透明度</translation>
+    </message>
+    <message>
+        <source>paint threshold image</source>
+        <translation>显示阈值图像</translation>
+    </message>
+    <message>
+        <source>opacity for painted threshold image</source>
+        <translation>所显示阈值图像的不透明度</translation>
+    </message>
+    <message>
+        <source>left position of selected line</source>
+        <translation>所选线条的左侧位置</translation>
+    </message>
+    <message>
+        <source>right position of line</source>
+        <translation>线条的右侧位置</translation>
+    </message>
+    <message>
+        <source>Left Position</source>
+        <translation>左侧位置</translation>
+    </message>
+    <message>
+        <source>Right Position</source>
+        <translation>右侧位置</translation>
+    </message>
+    <message>
+        <source>Top Position</source>
+        <translation>顶部位置</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Bottom Position</source>
+        <translation>底部位置</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Start Position Left</source>
+        <translation>起点左侧位置</translation>
+    </message>
+    <message>
+        <source>Start Position Top</source>
+        <translation>起点顶部位置</translation>
+    </message>
+    <message>
+        <source>End Position Left</source>
+        <translation>终点左侧位置</translation>
+    </message>
+    <message>
+        <source>End Position Top</source>
+        <translation>终点顶部位置</translation>
+    </message>
+    <message>
+        <source>Letf Position</source>
+        <translation>左侧位置</translation>
+    </message>
+    <message>
+        <source>Save all measurement objects into an xml-file.</source>
+        <translation>将所有测量对象保存到 XML 文件。</translation>
+    </message>
+    <message>
+        <source>STRG+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Load measurement object from a saved xml-file.</source>
+        <translation>从已保存的 XML 文件载入测量对象。</translation>
+    </message>
+    <message>
+        <source>STRG+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Run frame finding with given settings.</source>
+        <translation>使用给定设置运行扫描框识别。</translation>
     </message>
 </context>
 <context>
@@ -5105,6 +5308,27 @@ monitoring disabled</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CqvLogFileTranslate</name>
+    <message>
+        <source>Help for Velmora is available in the online help of the program (menu Help).
+</source>
+        <translation>Velmora 的帮助位于程序的在线帮助中（“帮助”菜单）。
+</translation>
+    </message>
+    <message>
+        <source>Support team contact: use the support request in the Help menu of the program, which sends this file along.
+</source>
+        <translation>联系支持团队：请使用程序“帮助”菜单中的支持请求，它会随附发送此文件。
+</translation>
+    </message>
+    <message>
+        <source>This file holds information for the support team. You may delete any part of it that you do not want to share before you send it.
+</source>
+        <translation>此文件包含供支持团队使用的信息。发送前，您可以删除不想共享的任何部分。
+</translation>
     </message>
 </context>
 <context>
@@ -10850,6 +11074,54 @@ Clicking this button will prepare and display the full size image histogram.</so
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>Filter settings</source>
+        <translation>滤镜设置</translation>
+    </message>
+    <message>
+        <source>Show/hide filter settings</source>
+        <translation>显示/隐藏滤镜设置</translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>高级设置</translation>
+    </message>
+    <message>
+        <source>Show/hide advanced settings</source>
+        <translation>显示/隐藏高级设置</translation>
+    </message>
+    <message>
+        <source>Scan dimension settings</source>
+        <translation>扫描尺寸设置</translation>
+    </message>
+    <message>
+        <source>Apply to selected</source>
+        <translation>应用于所选</translation>
+    </message>
+    <message>
+        <source>Apply filter settings to selected frames of active job.</source>
+        <translation>将滤镜设置应用于活动作业中的所选扫描框。</translation>
+    </message>
+    <message>
+        <source>The selected frames for this action are marked with an orange label on the left.</source>
+        <translation>为此操作选中的扫描框在左侧以橙色标签标记。</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>全部应用</translation>
+    </message>
+    <message>
+        <source>Apply settings to all frames of actual job</source>
+        <translation>将设置应用于当前作业的所有扫描框</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Do not apply any settings and close dialog</source>
+        <translation>不应用任何设置并关闭对话框</translation>
+    </message>
 </context>
 <context>
     <name>JobManagerWidget</name>
@@ -11012,6 +11284,17 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>4</source>
         <translation>4</translation>
+    </message>
+</context>
+<context>
+    <name>NqvWebServiceLoginPage</name>
+    <message>
+        <source>Sign in</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>或</translation>
     </message>
 </context>
 <context>
@@ -13464,6 +13747,30 @@ background-position: left;
     <message>
         <source>Switch to preview mode</source>
         <translation>切换到预览模式</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Rate image</source>
+        <translation>为图像评级</translation>
+    </message>
+    <message>
+        <source>Rate selected images; unrate by clicking on the first star</source>
+        <translation>为所选图像评级；单击第一颗星可取消评级</translation>
+    </message>
+    <message>
+        <source>Label image</source>
+        <translation>为图像加标签</translation>
+    </message>
+    <message>
+        <source>Mark or unmark selected images with color.</source>
+        <translation>用颜色标记或取消标记所选图像。</translation>
+    </message>
+    <message>
+        <source>Adjust thumbnail size.</source>
+        <translation>调整缩略图大小。</translation>
     </message>
 </context>
 <context>

@@ -49,6 +49,45 @@
     </message>
 </context>
 <context>
+    <name>CloneToolWidget</name>
+    <message>
+        <source>Switch to normal zoom, adjustments are displayed by approximation</source>
+        <translation>切換到一般縮放，調整以近似方式顯示</translation>
+    </message>
+    <message>
+        <source>Switch to 100% zoom, adjustments are displayed in detail</source>
+        <translation>切換到 100% 縮放，調整以細節顯示</translation>
+    </message>
+    <message>
+        <source>Clone stamp</source>
+        <translation>仿製印章</translation>
+    </message>
+    <message>
+        <source>Please hold down the Alt key and click inside the image to select a cloning source.</source>
+        <translation>按住 Alt 鍵並在影像中按一下，以選擇仿製來源。</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半徑</translation>
+    </message>
+    <message>
+        <source>Hardness</source>
+        <translation>硬度</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Clone protocol</source>
+        <translation>仿製記錄</translation>
+    </message>
+    <message>
+        <source>Reset values to defaults</source>
+        <translation>將數值重設為預設值</translation>
+    </message>
+</context>
+<context>
     <name>CqvAboutDialog</name>
     <message>
         <source>About Kelvara</source>
@@ -1041,7 +1080,7 @@ Please try again later.</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Copy the selected measurement object&lt;/p&gt;&lt;p&gt;STRG+V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;複製所選的量測物件&lt;/p&gt;&lt;p&gt;STRG+V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;複製所選的量測物件&lt;/p&gt;&lt;p&gt;Ctrl+V&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
@@ -1053,7 +1092,7 @@ Please try again later.</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Start adding a measurement object, depending on the active tab&lt;/p&gt;&lt;p&gt;STRG+PLUS&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;依目前的索引標籤開始新增量測物件&lt;/p&gt;&lt;p&gt;STRG+PLUS&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;依目前的索引標籤開始新增量測物件&lt;/p&gt;&lt;p&gt;Ctrl+PLUS&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Ctrl++, Ctrl+S</source>
@@ -1066,6 +1105,170 @@ Please try again later.</source>
     <message>
         <source>Cancel current frame finding</source>
         <translation>取消目前的掃描框偵測</translation>
+    </message>
+    <message>
+        <source>details about searching for reference points</source>
+        <translation>參考點搜尋詳細資訊</translation>
+    </message>
+    <message>
+        <source>should the film holder be searched for reference points?</source>
+        <translation>是否要在底片夾中搜尋參考點？</translation>
+    </message>
+    <message>
+        <source>paint reference search area, threshold image and found reference points</source>
+        <translation>顯示參考點搜尋區域、臨界值影像和找到的參考點</translation>
+    </message>
+    <message>
+        <source>opacity for painted reference search area, threshold image and reference points</source>
+        <translation>所顯示參考點搜尋區域、臨界值影像和參考點的不透明度</translation>
+    </message>
+    <message>
+        <source>Tolerance value for expected distance between each two of the found reference points</source>
+        <translation>找到的每兩個參考點之間預期距離的容許誤差</translation>
+    </message>
+    <message>
+        <source>gamma filtering applied on the whole image</source>
+        <translation>套用於整張影像的伽瑪濾波</translation>
+    </message>
+    <message>
+        <source>paint blurred image</source>
+        <translation>顯示模糊影像</translation>
+    </message>
+    <message>
+        <source>applied gamma value</source>
+        <translation>套用的伽瑪值</translation>
+    </message>
+    <message>
+        <source>opacity for painted background image</source>
+        <translation>所顯示背景影像的不透明度</translation>
+    </message>
+    <message>
+        <source>number of box filters used for blurring</source>
+        <translation>用於模糊的方塊濾波器數量</translation>
+    </message>
+    <message>
+        <source>opacity for painted blurred image</source>
+        <translation>所顯示模糊影像的不透明度</translation>
+    </message>
+    <message>
+        <source>details about searching for orientation</source>
+        <translation>方向搜尋詳細資訊</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;paint search areas and intermediate results for finding the orientation of the image.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;顯示用於判斷影像方向的搜尋區域和中間結果。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;opacity for painted orientation search areas and intermediate values&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;所顯示方向搜尋區域和中間值的不透明度&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>paint found short borders of film strips</source>
+        <translation>顯示找到的底片條短邊</translation>
+    </message>
+    <message>
+        <source>opacity for painted short borders of found filmstrips</source>
+        <translation>所顯示已找到底片條短邊的不透明度</translation>
+    </message>
+    <message>
+        <source>opacity for painted short borders of found film strips</source>
+        <translation>所顯示已找到底片條短邊的不透明度</translation>
+    </message>
+    <message>
+        <source>paint vertical search areas and threshold image data</source>
+        <translation>顯示垂直搜尋區域和臨界值影像</translation>
+    </message>
+    <message>
+        <source>opacity for painted verical search areas and threshold image data</source>
+        <translation>所顯示垂直搜尋區域和臨界值影像的不透明度</translation>
+    </message>
+    <message>
+        <source>paint horizontal search areas and threshold image data</source>
+        <translation>顯示水平搜尋區域和臨界值影像</translation>
+    </message>
+    <message>
+        <source>opacity for painted horizontal search areas and threshold image data</source>
+        <translation>所顯示水平搜尋區域和臨界值影像的不透明度</translation>
+    </message>
+    <message>
+        <source>paint threshold image</source>
+        <translation>顯示臨界值影像</translation>
+    </message>
+    <message>
+        <source>opacity for painted threshold image</source>
+        <translation>所顯示臨界值影像的不透明度</translation>
+    </message>
+    <message>
+        <source>left position of selected line</source>
+        <translation>所選線條的左側位置</translation>
+    </message>
+    <message>
+        <source>right position of line</source>
+        <translation>線條的右側位置</translation>
+    </message>
+    <message>
+        <source>Left Position</source>
+        <translation>左側位置</translation>
+    </message>
+    <message>
+        <source>Right Position</source>
+        <translation>右側位置</translation>
+    </message>
+    <message>
+        <source>Top Position</source>
+        <translation>頂端位置</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>Bottom Position</source>
+        <translation>底端位置</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Start Position Left</source>
+        <translation>起點左側位置</translation>
+    </message>
+    <message>
+        <source>Start Position Top</source>
+        <translation>起點頂端位置</translation>
+    </message>
+    <message>
+        <source>End Position Left</source>
+        <translation>終點左側位置</translation>
+    </message>
+    <message>
+        <source>End Position Top</source>
+        <translation>終點頂端位置</translation>
+    </message>
+    <message>
+        <source>Letf Position</source>
+        <translation>左側位置</translation>
+    </message>
+    <message>
+        <source>Save all measurement objects into an xml-file.</source>
+        <translation>將所有量測物件儲存為 XML 檔案。</translation>
+    </message>
+    <message>
+        <source>STRG+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Load measurement object from a saved xml-file.</source>
+        <translation>從已儲存的 XML 檔案載入量測物件。</translation>
+    </message>
+    <message>
+        <source>STRG+O</source>
+        <translation>Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Run frame finding with given settings.</source>
+        <translation>以指定的設定執行掃描框偵測。</translation>
     </message>
 </context>
 <context>
@@ -5105,6 +5308,27 @@ monitoring disabled</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CqvLogFileTranslate</name>
+    <message>
+        <source>Help for Velmora is available in the online help of the program (menu Help).
+</source>
+        <translation>Velmora 的說明請見程式的線上說明（「說明」選單）。
+</translation>
+    </message>
+    <message>
+        <source>Support team contact: use the support request in the Help menu of the program, which sends this file along.
+</source>
+        <translation>聯絡支援團隊：請使用程式「說明」選單中的支援要求，它會一併傳送此檔案。
+</translation>
+    </message>
+    <message>
+        <source>This file holds information for the support team. You may delete any part of it that you do not want to share before you send it.
+</source>
+        <translation>此檔案包含提供給支援團隊的資訊。傳送前，您可以刪除任何不想分享的部分。
+</translation>
     </message>
 </context>
 <context>
@@ -10850,6 +11074,54 @@ Clicking this button will prepare and display the full size image histogram.</so
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>Filter settings</source>
+        <translation>濾鏡設定</translation>
+    </message>
+    <message>
+        <source>Show/hide filter settings</source>
+        <translation>顯示/隱藏濾鏡設定</translation>
+    </message>
+    <message>
+        <source>Advanced settings</source>
+        <translation>進階設定</translation>
+    </message>
+    <message>
+        <source>Show/hide advanced settings</source>
+        <translation>顯示/隱藏進階設定</translation>
+    </message>
+    <message>
+        <source>Scan dimension settings</source>
+        <translation>掃描尺寸設定</translation>
+    </message>
+    <message>
+        <source>Apply to selected</source>
+        <translation>套用至所選項目</translation>
+    </message>
+    <message>
+        <source>Apply filter settings to selected frames of active job.</source>
+        <translation>將濾鏡設定套用至使用中工作的所選掃描框。</translation>
+    </message>
+    <message>
+        <source>The selected frames for this action are marked with an orange label on the left.</source>
+        <translation>為此動作選取的掃描框會在左側以橘色標籤標示。</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>全部套用</translation>
+    </message>
+    <message>
+        <source>Apply settings to all frames of actual job</source>
+        <translation>將設定套用至目前工作的所有掃描框</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Do not apply any settings and close dialog</source>
+        <translation>不套用任何設定並關閉對話方塊</translation>
+    </message>
 </context>
 <context>
     <name>JobManagerWidget</name>
@@ -11012,6 +11284,17 @@ Clicking this button will prepare and display the full size image histogram.</so
     <message>
         <source>4</source>
         <translation>4</translation>
+    </message>
+</context>
+<context>
+    <name>NqvWebServiceLoginPage</name>
+    <message>
+        <source>Sign in</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>或</translation>
     </message>
 </context>
 <context>
@@ -13464,6 +13747,30 @@ background-position: left;
     <message>
         <source>Switch to preview mode</source>
         <translation>切換到預覽模式</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>Rate image</source>
+        <translation>為影像評等</translation>
+    </message>
+    <message>
+        <source>Rate selected images; unrate by clicking on the first star</source>
+        <translation>為所選影像評等；按一下第一顆星可取消評等</translation>
+    </message>
+    <message>
+        <source>Label image</source>
+        <translation>為影像加上標籤</translation>
+    </message>
+    <message>
+        <source>Mark or unmark selected images with color.</source>
+        <translation>以色彩標示或取消標示所選影像。</translation>
+    </message>
+    <message>
+        <source>Adjust thumbnail size.</source>
+        <translation>調整縮圖大小。</translation>
     </message>
 </context>
 <context>

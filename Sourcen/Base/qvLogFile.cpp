@@ -283,15 +283,15 @@ bool CqvLogFile::rotateLogFile()
 
 void CqvLogFile::writeSupportSection()
 {
-    const char* context = "CqvLogFileTranslate";
+    // lupdate reads the context only from a literal in each call
     QString text = kSeparator;
-    text += QCoreApplication::translate(context,
+    text += QCoreApplication::translate("CqvLogFileTranslate",
         "Help for Velmora is available in the online help of the "
         "program (menu Help).\n");
-    text += QCoreApplication::translate(context,
+    text += QCoreApplication::translate("CqvLogFileTranslate",
         "Support team contact: use the support request in the Help menu "
         "of the program, which sends this file along.\n");
-    text += QCoreApplication::translate(context,
+    text += QCoreApplication::translate("CqvLogFileTranslate",
         "This file holds information for the support team. You may delete "
         "any part of it that you do not want to share before you send it.\n");
     writeUtf8(text);

@@ -29,8 +29,10 @@ QString formText(const char* text)
 SqvPanelPreviewRow buildPreviewRows(QWidget* form, QGridLayout* grid)
 {
     SqvPanelPreviewRow row = addPanelPreviewRow(form, grid, 1, QStringLiteral("cloneTool_"),
-        formText("Switch to normal zoom, adjustments are displayed by approximation"),
-        formText("Switch to 100% zoom, adjustments are displayed in detail"));
+        formText(QT_TRANSLATE_NOOP(
+            "CloneToolWidget", "Switch to normal zoom, adjustments are displayed by approximation")),
+        formText(QT_TRANSLATE_NOOP(
+            "CloneToolWidget", "Switch to 100% zoom, adjustments are displayed in detail")));
     for (CqvToolButton* button : {row.off, row.normal, row.fullArea}) {
         button->setMinimumSize(42, 27);
         button->setMaximumHeight(27);
@@ -96,9 +98,11 @@ SqvCloneToolForm SqvCloneToolForm::build(QWidget* form)
     f.tabs = new CqvMarkerTabWidget(form);
     f.tabs->setObjectName(QStringLiteral("cloneTool_tabWidget_WDG"));
     f.tabs->setIconSize(QSize(20, 20));
-    NqvDefectForm::toolTab(f.tabs, "tab", nullptr, formText("Clone stamp"));
+    NqvDefectForm::toolTab(
+        f.tabs, "tab", nullptr, formText(QT_TRANSLATE_NOOP("CloneToolWidget", "Clone stamp")));
     QWidget* sliders = NqvDefectForm::toolTab(f.tabs, "tab_2", "Clonetool_26x26pix.svg", QString());
-    const QString sourceTip = formText("Please hold down the Alt key and click inside the image to select a cloning source.");
+    const QString sourceTip = formText(QT_TRANSLATE_NOOP("CloneToolWidget",
+        "Please hold down the Alt key and click inside the image to select a cloning source."));
     f.tabs->setTabToolTip(0, sourceTip);
     f.tabs->setTabToolTip(1, sourceTip);
     auto* sliderGrid = new QGridLayout(sliders);
@@ -107,9 +111,12 @@ SqvCloneToolForm SqvCloneToolForm::build(QWidget* form)
     QMargins margins = sliderGrid->contentsMargins();
     margins.setRight(9);
     sliderGrid->setContentsMargins(margins);
-    f.radius = sliderRow(sliders, sliderGrid, 0, "cloneTool_radius", "Radius", 60);
-    f.hardness = sliderRow(sliders, sliderGrid, 1, "cloneTool_hardness", "Hardness", 100);
-    f.opacity = sliderRow(sliders, sliderGrid, 2, "cloneTool_opacity", "Opacity", 100);
+    f.radius = sliderRow(
+        sliders, sliderGrid, 0, "cloneTool_radius", QT_TRANSLATE_NOOP("CloneToolWidget", "Radius"), 60);
+    f.hardness = sliderRow(
+        sliders, sliderGrid, 1, "cloneTool_hardness", QT_TRANSLATE_NOOP("CloneToolWidget", "Hardness"), 100);
+    f.opacity = sliderRow(
+        sliders, sliderGrid, 2, "cloneTool_opacity", QT_TRANSLATE_NOOP("CloneToolWidget", "Opacity"), 100);
     f.tabs->setCurrentIndex(1);
     grid->addWidget(f.tabs, 3, 0, 1, 3);
 
@@ -117,7 +124,7 @@ SqvCloneToolForm SqvCloneToolForm::build(QWidget* form)
     protocolRow->setObjectName(QStringLiteral("cloneTool_protocol_LYH"));
     protocolRow->setSpacing(4);
     protocolRow->setContentsMargins(0, 0, 0, 0);
-    f.protocolLabel = new QLabel(formText("Clone protocol"), form);
+    f.protocolLabel = new QLabel(formText(QT_TRANSLATE_NOOP("CloneToolWidget", "Clone protocol")), form);
     f.protocolLabel->setObjectName(QStringLiteral("_expert_protocol_LBL"));
     f.protocolLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     f.protocolBackward = protocolButton(form, "protocol_backward_TB", QSize(8, 30));
@@ -137,7 +144,8 @@ SqvCloneToolForm SqvCloneToolForm::build(QWidget* form)
     grid->addLayout(protocolRow, 4, 0, 1, 3);
 
     f.bar = addPanelButtonBar(form, grid, 6, QStringLiteral("cloneTool_"), kContext,
-        QStringLiteral("GuideClone-Tool"), QStringLiteral("MovieClone-Tool"), 26, "Reset values to defaults");
+        QStringLiteral("GuideClone-Tool"), QStringLiteral("MovieClone-Tool"), 26,
+        QT_TRANSLATE_NOOP("CloneToolWidget", "Reset values to defaults"));
     f.bar.save->setAutoRaise(false);
     return f;
 }

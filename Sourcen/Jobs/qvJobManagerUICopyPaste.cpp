@@ -215,7 +215,7 @@ void CqvJobManagerUI::createCopyPasteWidget()
     widget->setWindowTitle(QCoreApplication::translate("JobManagerCopyPasteWidget", "Form"));
     widget->resize(311, 924);
     widget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    auto translate = [](const char* text) { return QCoreApplication::translate("JobManagerCopyPasteWidget", text); };
+    auto formText = [](const char* text) { return QCoreApplication::translate("JobManagerCopyPasteWidget", text); };
 
     c.verticalLayout = new QVBoxLayout(widget);
     c.verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
@@ -234,8 +234,10 @@ void CqvJobManagerUI::createCopyPasteWidget()
 
     QHBoxLayout* filterRow = row("horizontalLayout", -1, -1, 0, -1);
     c.filterSettings_PBN = sectionButton(widget, "filterSettings_PBN");
-    c.filterSettings_PBN->setText(translate("Filter settings"));
-    c.filterSettings_PBN->setToolTip(translate("Show/hide filter settings"));
+    c.filterSettings_PBN->setText(
+        formText(QT_TRANSLATE_NOOP("JobManagerCopyPasteWidget", "Filter settings")));
+    c.filterSettings_PBN->setToolTip(
+        formText(QT_TRANSLATE_NOOP("JobManagerCopyPasteWidget", "Show/hide filter settings")));
     filterRow->addWidget(c.filterSettings_PBN);
 
     c.filterListHorizontalLayout = new QHBoxLayout;
@@ -262,8 +264,10 @@ void CqvJobManagerUI::createCopyPasteWidget()
 
     QHBoxLayout* advancedRow = row("horizontalLayout_2", 5, -1, 0, -1);
     c.advancedSettings_PBN = sectionButton(widget, "advancedSettings_PBN");
-    c.advancedSettings_PBN->setText(translate("Advanced settings"));
-    c.advancedSettings_PBN->setToolTip(translate("Show/hide advanced settings"));
+    c.advancedSettings_PBN->setText(
+        formText(QT_TRANSLATE_NOOP("JobManagerCopyPasteWidget", "Advanced settings")));
+    c.advancedSettings_PBN->setToolTip(
+        formText(QT_TRANSLATE_NOOP("JobManagerCopyPasteWidget", "Show/hide advanced settings")));
     advancedRow->addWidget(c.advancedSettings_PBN);
     QHBoxLayout* advancedListRow = row("horizontalLayout_7", 0, 23, 0, 5);
     c.advancedSettings_LST
@@ -273,7 +277,8 @@ void CqvJobManagerUI::createCopyPasteWidget()
     QHBoxLayout* dimensionRow = row("horizontalLayout_5", 0, 17, 0, -1);
     dimensionRow->setSizeConstraint(QLayout::SetFixedSize);
     c.dimensionSettings_PBN = sectionButton(widget, "dimensionSettings_PBN");
-    c.dimensionSettings_PBN->setText(translate("Scan dimension settings"));
+    c.dimensionSettings_PBN->setText(
+        formText(QT_TRANSLATE_NOOP("JobManagerCopyPasteWidget", "Scan dimension settings")));
     dimensionRow->addWidget(c.dimensionSettings_PBN);
     QHBoxLayout* dimensionListRow = row("horizontalLayout_6", 0, 40, 0, 5);
     c.dimensionSettings_LST
@@ -281,26 +286,34 @@ void CqvJobManagerUI::createCopyPasteWidget()
     dimensionListRow->addWidget(c.dimensionSettings_LST, 1);
 
     QHBoxLayout* selectedRow = row("horizontalLayout_4", 7, 10, 0, 0);
-    c.applyToSelected_PBN = new QPushButton(translate("Apply to selected"), widget);
+    c.applyToSelected_PBN = new QPushButton(
+        formText(QT_TRANSLATE_NOOP("JobManagerCopyPasteWidget", "Apply to selected")), widget);
     c.applyToSelected_PBN->setObjectName(QStringLiteral("applyToSelected_PBN"));
     c.applyToSelected_PBN->setStyleSheet(
         QStringLiteral("QPushButton {border-image: none; border-color:none; background-color: #FFDB77;}\n"
                        "QPushButton:hover {border-image: none; border-color:none; background-color: #FFDB77;}"));
-    c.applyToSelected_PBN->setToolTip(QStringLiteral("<html><head/><body><p align=\"justify\">%1</p>"
-                                                     "<p align=\"justify\">%2</p></body></html>")
-                                          .arg(translate("Apply filter settings to selected frames of active job."),
-                                              translate("The selected frames for this action are marked with an "
-                                                        "orange label on the left.")));
+    c.applyToSelected_PBN->setToolTip(
+        QStringLiteral("<html><head/><body><p align=\"justify\">%1</p>"
+                       "<p align=\"justify\">%2</p></body></html>")
+            .arg(formText(QT_TRANSLATE_NOOP(
+                     "JobManagerCopyPasteWidget", "Apply filter settings to selected frames of active job.")),
+                formText(QT_TRANSLATE_NOOP("JobManagerCopyPasteWidget",
+                    "The selected frames for this action are marked with an "
+                    "orange label on the left."))));
     selectedRow->addWidget(c.applyToSelected_PBN);
 
     QHBoxLayout* allRow = row("horizontalLayout_3", 7, 10, 0, 0);
-    c.applyToAll_PBN = new QPushButton(translate("Apply to all"), widget);
+    c.applyToAll_PBN
+        = new QPushButton(formText(QT_TRANSLATE_NOOP("JobManagerCopyPasteWidget", "Apply to all")), widget);
     c.applyToAll_PBN->setObjectName(QStringLiteral("applyToAll_PBN"));
     c.applyToAll_PBN->setToolTip(QStringLiteral("<html><head/><body><p>%1</p></body></html>")
-                                     .arg(translate("Apply settings to all frames of actual job")));
-    c.cancel_PBN = new QPushButton(translate("Cancel"), widget);
+                                     .arg(formText(QT_TRANSLATE_NOOP("JobManagerCopyPasteWidget",
+                                         "Apply settings to all frames of actual job"))));
+    c.cancel_PBN
+        = new QPushButton(formText(QT_TRANSLATE_NOOP("JobManagerCopyPasteWidget", "Cancel")), widget);
     c.cancel_PBN->setObjectName(QStringLiteral("cancel_PBN"));
-    c.cancel_PBN->setToolTip(translate("Do not apply any settings and close dialog"));
+    c.cancel_PBN->setToolTip(formText(
+        QT_TRANSLATE_NOOP("JobManagerCopyPasteWidget", "Do not apply any settings and close dialog")));
     allRow->addWidget(c.applyToAll_PBN, 1);
     allRow->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     allRow->addWidget(c.cancel_PBN, 1);

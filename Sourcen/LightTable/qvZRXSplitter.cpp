@@ -70,7 +70,7 @@ CqvZRXThumbnailBottomHandle::CqvZRXThumbnailBottomHandle(QWidget* parent) : QWid
 void CqvZRXThumbnailBottomHandle::buildForm()
 {
     setObjectName(QStringLiteral("ZRXThumbnailBottomHandle"));
-    setWindowTitle(handleText("Form"));
+    setWindowTitle(handleText(QT_TRANSLATE_NOOP("ZRXThumbnailBottomHandle", "Form")));
     resize(704, 29);
     setFixedHeight(29);
 
@@ -97,7 +97,8 @@ void CqvZRXThumbnailBottomHandle::buildForm()
     layout->addLayout(modeLayout);
     layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
 
-    auto* voteLabel = new QLabel(handleText("Rate image"), this);
+    auto* voteLabel
+        = new QLabel(handleText(QT_TRANSLATE_NOOP("ZRXThumbnailBottomHandle", "Rate image")), this);
     voteLabel->setObjectName(QStringLiteral("voteLBL"));
     layout->addWidget(voteLabel);
     m_voteArea = new CqvZRXVoteArea(this);
@@ -105,11 +106,13 @@ void CqvZRXThumbnailBottomHandle::buildForm()
     m_voteArea->setFixedWidth(120);
     m_voteArea->setFrameShape(QFrame::StyledPanel);
     m_voteArea->setFrameShadow(QFrame::Raised);
-    m_voteArea->setToolTip(handleText("Rate selected images; unrate by clicking on the first star"));
+    m_voteArea->setToolTip(handleText(QT_TRANSLATE_NOOP(
+        "ZRXThumbnailBottomHandle", "Rate selected images; unrate by clicking on the first star")));
     layout->addWidget(m_voteArea);
     layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Fixed, QSizePolicy::Minimum));
 
-    auto* colorLabel = new QLabel(handleText("Label image"), this);
+    auto* colorLabel
+        = new QLabel(handleText(QT_TRANSLATE_NOOP("ZRXThumbnailBottomHandle", "Label image")), this);
     colorLabel->setObjectName(QStringLiteral("colorLBL"));
     layout->addWidget(colorLabel);
     auto* colorLayout = new QHBoxLayout;
@@ -120,7 +123,8 @@ void CqvZRXThumbnailBottomHandle::buildForm()
         auto* button = new CqvZRXColorRadioButton(this);
         button->setObjectName(QLatin1String(name));
         button->setMinimumSize(12, 12);
-        button->setToolTip(handleText("Mark or unmark selected images with color."));
+        button->setToolTip(handleText(
+            QT_TRANSLATE_NOOP("ZRXThumbnailBottomHandle", "Mark or unmark selected images with color.")));
         colorLayout->addWidget(button);
         m_colorButtons.append(button);
     }
@@ -140,7 +144,8 @@ void CqvZRXThumbnailBottomHandle::buildForm()
     m_zoomSlider->setSingleStep(5);
     m_zoomSlider->setPageStep(50);
     m_zoomSlider->setValue(200);
-    m_zoomSlider->setToolTip(handleText("Adjust thumbnail size."));
+    m_zoomSlider->setToolTip(
+        handleText(QT_TRANSLATE_NOOP("ZRXThumbnailBottomHandle", "Adjust thumbnail size.")));
     layout->addWidget(m_zoomSlider);
     auto* bigLabel = new QLabel(this);
     bigLabel->setObjectName(QStringLiteral("bigLBL"));

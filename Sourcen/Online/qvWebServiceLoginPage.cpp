@@ -32,7 +32,8 @@ QWidget* build(const SqvWebServiceLoginPage& page, QToolButton** signIn)
     buttonRow->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     auto* button = new QToolButton(widget);
     button->setObjectName(name("_signIn_TBN"));
-    button->setText(text("Sign in"));
+    // the same on every service's page, so under one context of their own
+    button->setText(QCoreApplication::translate("NqvWebServiceLoginPage", "Sign in"));
     QFont font = button->font();
     font.setPointSize(13);
     button->setFont(font);
@@ -44,7 +45,7 @@ QWidget* build(const SqvWebServiceLoginPage& page, QToolButton** signIn)
     buttonRow->setStretch(2, 1);
     layout->addLayout(buttonRow, 2);
 
-    auto* orLabel = new QLabel(text("or"), widget);
+    auto* orLabel = new QLabel(QCoreApplication::translate("NqvWebServiceLoginPage", "or"), widget);
     orLabel->setObjectName(name("_or_LBL"));
     orLabel->setAlignment(Qt::AlignCenter);
     layout->addWidget(orLabel, 1);

@@ -408,13 +408,14 @@ void CqvFFAnalyseForm::retranslateUi(QWidget* window)
     holderPositions_LBL->setText(tr("Holder positions"));
     holderPositions_CBB->setItemText(0, tr("All"));
     triggerFrameFinding_CBX->setText(tr("Start frame finding after value change"));
-    triggerFrameFinding_CBX->setToolTip(tr("Run frame finding immediately after a change in the algorithm settings"));
+    triggerFrameFinding_CBX->setToolTip(
+        tr("Run frame finding immediately after a change in the algorithm settings"));
 
     activeLabel->setText(tr("Activity"));
-    for (QCheckBox* b : {refPointSearchActive_CBX, refPointSearchVisible_CBX, gammaActive_CBX, gammaVisible_CBX,
-             blurringActive_CBX, blurringVisible_CBX, slideOrientationSearchVisible_CBX, filmStripBorderVisible_CBX,
-             filmStripGapVisible_CBX, verticalEdgeDetectionVisible_CBX, horizontalEdgeDetectionVisible_CBX,
-             resultFrameVisible_CBX})
+    for (QCheckBox* b : {refPointSearchActive_CBX, refPointSearchVisible_CBX, gammaActive_CBX,
+             gammaVisible_CBX, blurringActive_CBX, blurringVisible_CBX, slideOrientationSearchVisible_CBX,
+             filmStripBorderVisible_CBX, filmStripGapVisible_CBX, verticalEdgeDetectionVisible_CBX,
+             horizontalEdgeDetectionVisible_CBX, resultFrameVisible_CBX})
         b->setText(QString());
     refPointToleranceValue_SBX->setSuffix(tr(" mm"));
     gammaValue_SBX->setSuffix(tr(" gamma "));
@@ -426,41 +427,74 @@ void CqvFFAnalyseForm::retranslateUi(QWidget* window)
         QWidget* widget;
         const char* tip;
     } tips[] = {
-        {refPointSearchLabel, "details about searching for reference points"},
-        {refPointSearchActive_CBX, "should the film holder be searched for reference points?"},
-        {refPointSearchVisible_CBX, "paint reference search area, threshold image and found reference points"},
-        {refPointSearchOpacity_SLD, "opacity for painted reference search area, threshold image and reference points"},
-        {refPointTolerance_LBL, "Tolerance value for expected distance between each two of the found reference points"},
-        {refPointToleranceValue_SBX, "Tolerance value for expected distance between each two of the found reference points"},
-        {gammaLabel, "gamma filtering applied on the whole image"},
-        {gammaActive_CBX, "gamma filtering applied on the whole image"},
-        {gammaVisible_CBX, "paint blurred image"},
-        {gammaValue_SBX, "applied gamma value"},
-        {gammaOpacity_SLD, "opacity for painted background image"},
-        {blurringVisible_CBX, "paint blurred image"},
-        {blurringNoOfBoxFilters_SBX, "number of box filters used for blurring"},
-        {blurringOpacity_SLD, "opacity for painted blurred image"},
-        {slideOrientationSearchLabel, "details about searching for orientation"},
-        {horizontalEdgeDetection_LBL, "details about searching for orientation"},
-        {verticalEdgeDetection_LBL, "details about searching for orientation"},
-        {slideOrientationSearchVisible_CBX, "<html><head/><body><p>paint search areas and intermediate results for finding "
-                                            "the orientation of the image.</p></body></html>"},
+        {refPointSearchLabel,
+            QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "details about searching for reference points")},
+        {refPointSearchActive_CBX,
+            QT_TRANSLATE_NOOP(
+                "CqvFFAnalyseForm", "should the film holder be searched for reference points?")},
+        {refPointSearchVisible_CBX,
+            QT_TRANSLATE_NOOP("CqvFFAnalyseForm",
+                "paint reference search area, threshold image and found reference points")},
+        {refPointSearchOpacity_SLD,
+            QT_TRANSLATE_NOOP("CqvFFAnalyseForm",
+                "opacity for painted reference search area, threshold image and reference points")},
+        {refPointTolerance_LBL,
+            QT_TRANSLATE_NOOP("CqvFFAnalyseForm",
+                "Tolerance value for expected distance between each two of the found reference points")},
+        {refPointToleranceValue_SBX,
+            QT_TRANSLATE_NOOP("CqvFFAnalyseForm",
+                "Tolerance value for expected distance between each two of the found reference points")},
+        {gammaLabel, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "gamma filtering applied on the whole image")},
+        {gammaActive_CBX,
+            QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "gamma filtering applied on the whole image")},
+        {gammaVisible_CBX, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "paint blurred image")},
+        {gammaValue_SBX, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "applied gamma value")},
+        {gammaOpacity_SLD, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "opacity for painted background image")},
+        {blurringVisible_CBX, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "paint blurred image")},
+        {blurringNoOfBoxFilters_SBX,
+            QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "number of box filters used for blurring")},
+        {blurringOpacity_SLD, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "opacity for painted blurred image")},
+        {slideOrientationSearchLabel,
+            QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "details about searching for orientation")},
+        {horizontalEdgeDetection_LBL,
+            QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "details about searching for orientation")},
+        {verticalEdgeDetection_LBL,
+            QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "details about searching for orientation")},
+        {slideOrientationSearchVisible_CBX,
+            QT_TRANSLATE_NOOP("CqvFFAnalyseForm",
+                "<html><head/><body><p>paint search areas and intermediate results for finding "
+                "the orientation of the image.</p></body></html>")},
         {slideOrientationSearchOpacity_SLD,
-            "<html><head/><body><p>opacity for painted orientation search areas and intermediate values</p></body></html>"},
-        {filmStripBorders_LBL, "paint found short borders of film strips"},
-        {filmStripBorderVisible_CBX, "paint found short borders of film strips"},
-        {filmStripGaps_LBL, "paint found short borders of film strips"},
-        {filmStripGapVisible_CBX, "paint found short borders of film strips"},
-        {filmStripBorderOpacity_SLD, "opacity for painted short borders of found filmstrips"},
-        {filmStripGapOpacity_SLD, "opacity for painted short borders of found film strips"},
-        {verticalEdgeDetectionVisible_CBX, "paint vertical search areas and threshold image data"},
-        {verticalEdgeDetectionOpacity_SLD, "opacity for painted verical search areas and threshold image data"},
-        {horizontalEdgeDetectionVisible_CBX, "paint horizontal search areas and threshold image data"},
-        {horizontalEdgeDetectionOpacity_SLD, "opacity for painted horizontal search areas and threshold image data"},
-        {resultFrameVisible_CBX, "paint threshold image"},
-        {resultFrameOpacity_SLD, "opacity for painted threshold image"},
-        {leftHorizonalPosition_LED, "left position of selected line"},
-        {rightHorizonalPosition_LED, "right position of line"},
+            QT_TRANSLATE_NOOP("CqvFFAnalyseForm",
+                "<html><head/><body><p>opacity for painted orientation search areas and intermediate "
+                "values</p></body></html>")},
+        {filmStripBorders_LBL,
+            QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "paint found short borders of film strips")},
+        {filmStripBorderVisible_CBX,
+            QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "paint found short borders of film strips")},
+        {filmStripGaps_LBL,
+            QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "paint found short borders of film strips")},
+        {filmStripGapVisible_CBX,
+            QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "paint found short borders of film strips")},
+        {filmStripBorderOpacity_SLD,
+            QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "opacity for painted short borders of found filmstrips")},
+        {filmStripGapOpacity_SLD,
+            QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "opacity for painted short borders of found film strips")},
+        {verticalEdgeDetectionVisible_CBX,
+            QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "paint vertical search areas and threshold image data")},
+        {verticalEdgeDetectionOpacity_SLD,
+            QT_TRANSLATE_NOOP(
+                "CqvFFAnalyseForm", "opacity for painted verical search areas and threshold image data")},
+        {horizontalEdgeDetectionVisible_CBX,
+            QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "paint horizontal search areas and threshold image data")},
+        {horizontalEdgeDetectionOpacity_SLD,
+            QT_TRANSLATE_NOOP(
+                "CqvFFAnalyseForm", "opacity for painted horizontal search areas and threshold image data")},
+        {resultFrameVisible_CBX, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "paint threshold image")},
+        {resultFrameOpacity_SLD,
+            QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "opacity for painted threshold image")},
+        {leftHorizonalPosition_LED, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "left position of selected line")},
+        {rightHorizonalPosition_LED, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "right position of line")},
     };
     for (const auto& t : tips) t.widget->setToolTip(tr(t.tip));
 
@@ -473,61 +507,70 @@ void CqvFFAnalyseForm::retranslateUi(QWidget* window)
         QLabel* label;
         const char* text;
     } texts[] = {
-        {leftHorizontalPosition_LBL, "Left Position"},
-        {rightHorizontalPosition_LBL, "Right Position"},
-        {yHorizontalPosition_LBL, "Top Position"},
-        {horizontalWidth_LBL, "Width"},
-        {topVerticalPosition_LBL, "Top Position"},
-        {bottomVerticalPosition_LBL, "Bottom Position"},
-        {leftVerticalPosition_LBL, "Left Position"},
-        {verticalHeight_LBL, "Height"},
-        {startLeftDiagonalPosition_LBL, "Start Position Left"},
-        {startTopDiagonalPosition_LBL, "Start Position Top"},
-        {endLeftDiagonalPosition_LBL, "End Position Left"},
-        {endTopDiagonalPosition_LBL, "End Position Top"},
-        {diagonalWidth_LBL, "Width"},
-        {diagonalHeight_LBL, "Height"},
-        {leftRectPosition_LBL, "Letf Position"},
-        {topRectPosition_LBL, "Top Position"},
-        {rightRectPosition_LBL, "Right Position"},
-        {rightRectPosition_LBL_2, "Bottom Position"},
-        {rectWidth_LBL, "Width"},
-        {recHeight_LBL, "Height"},
+        {leftHorizontalPosition_LBL, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "Left Position")},
+        {rightHorizontalPosition_LBL, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "Right Position")},
+        {yHorizontalPosition_LBL, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "Top Position")},
+        {horizontalWidth_LBL, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "Width")},
+        {topVerticalPosition_LBL, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "Top Position")},
+        {bottomVerticalPosition_LBL, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "Bottom Position")},
+        {leftVerticalPosition_LBL, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "Left Position")},
+        {verticalHeight_LBL, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "Height")},
+        {startLeftDiagonalPosition_LBL, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "Start Position Left")},
+        {startTopDiagonalPosition_LBL, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "Start Position Top")},
+        {endLeftDiagonalPosition_LBL, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "End Position Left")},
+        {endTopDiagonalPosition_LBL, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "End Position Top")},
+        {diagonalWidth_LBL, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "Width")},
+        {diagonalHeight_LBL, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "Height")},
+        {leftRectPosition_LBL, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "Letf Position")},
+        {topRectPosition_LBL, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "Top Position")},
+        {rightRectPosition_LBL, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "Right Position")},
+        {rightRectPosition_LBL_2, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "Bottom Position")},
+        {rectWidth_LBL, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "Width")},
+        {recHeight_LBL, QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "Height")},
     };
     for (const auto& t : texts) t.label->setText(tr(t.text));
-    for (QLabel* unit : {leftHorizontalMM_LBL, rightHorizontalMM_LBL, rightHorizontalMM_LBL_3, rightHorizontalMM_LBL_2,
-             topVerticalPositionMM_LBL, bottomVerticalPositionMM_LBL, leftVerticalPositionMM_LBL, verrticalHeightMM_LBL,
-             startLeftPositionDiagonalMM_LBL, startTopDiagonalPositionMM_LBL, endLeftDiagonalPositionMM_LBL,
-             endTopPositionDiagonalMM_LBL, widthMM_LBL, heightMM_LBL, leftRectPosition_LBL_2, topRectPositionMM_LBL,
+    for (QLabel* unit : {leftHorizontalMM_LBL, rightHorizontalMM_LBL, rightHorizontalMM_LBL_3,
+             rightHorizontalMM_LBL_2, topVerticalPositionMM_LBL, bottomVerticalPositionMM_LBL,
+             leftVerticalPositionMM_LBL, verrticalHeightMM_LBL, startLeftPositionDiagonalMM_LBL,
+             startTopDiagonalPositionMM_LBL, endLeftDiagonalPositionMM_LBL, endTopPositionDiagonalMM_LBL,
+             widthMM_LBL, heightMM_LBL, leftRectPosition_LBL_2, topRectPositionMM_LBL,
              rightRectPositionMM_LBL, bottomRectPosition_LBL, rectWidthMM_LBL, recHeight_LBL_2})
         unit->setText(tr("mm"));
 
     for (QToolButton* b : {saveMeasurementItems_TBN, loadMeasurementItems_TBN, copyMeasurementItem_TBN,
              deleteMeasurementItem_TBN, newMeasurementItem_TBN, run_BTN, cancel_BTN})
         b->setText(QString());
-    saveMeasurementItems_TBN->setToolTip(twoParagraphs("Save all measurement objects into an xml-file.", "STRG+S"));
+    saveMeasurementItems_TBN->setToolTip(
+        twoParagraphs(QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "Save all measurement objects into an xml-file."),
+            QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "STRG+S")));
     saveMeasurementItems_TBN->setShortcut(QKeySequence(tr("Ctrl+S")));
-    loadMeasurementItems_TBN->setToolTip(twoParagraphs("Load measurement object from a saved xml-file.", "STRG+O"));
+    loadMeasurementItems_TBN->setToolTip(
+        twoParagraphs(QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "Load measurement object from a saved xml-file."),
+            QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "STRG+O")));
     loadMeasurementItems_TBN->setShortcut(QKeySequence(tr("Ctrl+O")));
     copyMeasurementItem_TBN->setToolTip(
         tr("<html><head/><body><p>Copy the selected measurement object</p><p>STRG+V</p></body></html>"));
     copyMeasurementItem_TBN->setShortcut(QKeySequence(tr("Ctrl+V")));
     deleteMeasurementItem_TBN->setToolTip(
         tr("<html><head/><body><p>Delete the selected measurement object</p><p>DEL</p></body></html>"));
-    newMeasurementItem_TBN->setToolTip(tr("<html><head/><body><p>Start adding a measurement object, depending on the "
-                                          "active tab</p><p>STRG+PLUS</p></body></html>"));
+    newMeasurementItem_TBN->setToolTip(
+        tr("<html><head/><body><p>Start adding a measurement object, depending on the "
+           "active tab</p><p>STRG+PLUS</p></body></html>"));
     newMeasurementItem_TBN->setShortcut(QKeySequence(tr("Ctrl++, Ctrl+S")));
-    run_BTN->setToolTip(twoParagraphs("Run frame finding with given settings.", "F5", true));
+    run_BTN->setToolTip(
+        twoParagraphs(QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "Run frame finding with given settings."),
+            QT_TRANSLATE_NOOP("CqvFFAnalyseForm", "F5"), true));
     run_BTN->setShortcut(QKeySequence(tr("F5")));
     cancel_BTN->setToolTip(tr("Cancel current frame finding"));
 }
 
 QVector<QWidget*> CqvFFAnalyseForm::algorithmControls() const
 {
-    return {refPointSearchActive_CBX, refPointSearchVisible_CBX, refPointSearchOpacity_SLD, refPointToleranceValue_SBX,
-        slideOrientationSearchVisible_CBX, slideOrientationSearchOpacity_SLD, filmStripBorderVisible_CBX,
-        filmStripBorderOpacity_SLD, filmStripGapVisible_CBX, filmStripGapOpacity_SLD, verticalEdgeDetectionVisible_CBX,
-        verticalEdgeDetectionOpacity_SLD, horizontalEdgeDetectionVisible_CBX, horizontalEdgeDetectionOpacity_SLD,
-        gammaActive_CBX, gammaVisible_CBX, gammaValue_SBX, gammaOpacity_SLD, blurringActive_CBX, blurringVisible_CBX,
+    return {refPointSearchActive_CBX, refPointSearchVisible_CBX, refPointSearchOpacity_SLD,
+        refPointToleranceValue_SBX, slideOrientationSearchVisible_CBX, slideOrientationSearchOpacity_SLD,
+        filmStripBorderVisible_CBX, filmStripBorderOpacity_SLD, filmStripGapVisible_CBX,
+        filmStripGapOpacity_SLD, verticalEdgeDetectionVisible_CBX, verticalEdgeDetectionOpacity_SLD,
+        horizontalEdgeDetectionVisible_CBX, horizontalEdgeDetectionOpacity_SLD, gammaActive_CBX,
+        gammaVisible_CBX, gammaValue_SBX, gammaOpacity_SLD, blurringActive_CBX, blurringVisible_CBX,
         blurringNoOfBoxFilters_SBX, blurringOpacity_SLD, resultFrameVisible_CBX, resultFrameOpacity_SLD};
 }

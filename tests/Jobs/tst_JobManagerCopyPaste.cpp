@@ -8,6 +8,8 @@
 #include "Widgets/qvCheckBoxListWidget.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvNonDockableDockWidget.h"
+#include "Dialog/qvGuiHelpers.h"
+#include "qvUntranslatedTexts.h"
 
 #include <QtTest/QTest>
 
@@ -364,4 +366,27 @@ TEST_F(JobManagerCopyPaste, theDockRendersWithItsThreeSectionsOpen)
     EXPECT_TRUE(image.save(QStringLiteral(QV_SCREENS_DIR "/JobManagerCopyPaste.png")));
     EXPECT_GE(image.width(), c().widget->width());
     QTest::mouseClick(c().cancel_PBN, Qt::LeftButton);
+}
+
+// Built in German, the dock shows none of its buttons and tool tips in English: its texts were
+// looked up through a helper named like the lookup call, which hid them from lupdate.
+TEST_F(JobManagerCopyPaste, theDockSpeaksGerman)
+{
+    NqvUntranslatedTexts::CqvLookupRecorder recorder("DE", QStringLiteral("qt_de.qm"));
+    QCoreApplication::installTranslator(&recorder);
+    translateQApp(42);
+    showFrames(2);
+    ASSERT_NO_FATAL_FAILURE(openFrom(0));
+    CqvNonDockableDockWidget* dock = mJob->getCopyPasteDock();
+    ASSERT_NE(dock, nullptr);
+    QCoreApplication::processEvents();
+    NqvUntranslatedTexts::CqvShownTexts texts(NqvUntranslatedTexts::translatedSources("DE"), &recorder);
+    texts.walk(dock);
+    EXPECT_GT(texts.textCount(), 8);
+    EXPECT_TRUE(texts.findings().isEmpty()) << texts.findings().join(QLatin1Char('\n')).toStdString();
+    // the selected button's tool tip joins two looked-up paragraphs, which the walk never sees whole
+    EXPECT_FALSE(c().applyToSelected_PBN->toolTip().contains(QStringLiteral("orange label")));
+    QTest::mouseClick(c().cancel_PBN, Qt::LeftButton);
+    QCoreApplication::removeTranslator(&recorder);
+    translateQApp(31);
 }

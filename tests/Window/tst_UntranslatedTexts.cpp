@@ -17,8 +17,12 @@
 #include "Window/qvNonDockableDockWidget.h"
 #include "Window/qvPreviewUI.h"
 #include "Window/qvPreviewUI_actions.h"
+#include "Filters/qvFilterCloneTool.h"
 #include "Filters/qvFilterIQLR1.h"
+#include "Filters/qvFilterInterfaceCloneTool.h"
 #include "Filters/qvFilterInterfaceIQLR.h"
+#include "LightTable/qvZRXSplitter.h"
+#include "Online/qvWebServiceLoginPage.h"
 #include "Options/qvFilterOptions.h"
 #include "Paginor/GraphicsView.h"
 #include "Paginor/MainWindow.h"
@@ -195,4 +199,33 @@ TEST_F(UntranslatedTexts, theWelcomeWindowWithGermanChosen)
     }
     window.close();
     expectNoneLeftInEnglish(texts, 20);
+}
+
+// Panels built apart from the scanning window: the clone tool's, the light table's bottom handle
+// and a web service's sign-in page, each with texts handed to a lookup helper.
+TEST_F(UntranslatedTexts, theCloneToolTheLightTableHandleAndTheSignInPageInGerman)
+{
+    QCoreApplication::installTranslator(&mRecorder);
+    translateQApp(kGerman);
+    NqvUntranslatedTexts::CqvShownTexts texts(NqvUntranslatedTexts::translatedSources("DE"), &mRecorder);
+    CqvFilterCloneTool filter(QStringLiteral("qvCloneTool"), nullptr);
+    auto* panel = qobject_cast<CqvFilterInterfaceCloneTool*>(filter.getInterface());
+    ASSERT_NE(panel, nullptr);
+    const std::unique_ptr<QWidget> clone(panel->getWidget(0));
+    CqvZRXThumbnailBottomHandle handle;
+    // the page's frame, whose own texts every service shares (the services' texts are their own)
+    SqvWebServiceLoginPage page;
+    page.form = "dropboxLogIn";
+    page.prefix = "dropbox";
+    QToolButton* signInButton = nullptr;
+    const std::unique_ptr<QWidget> signIn(NqvWebServiceLoginPage::build(page, &signInButton));
+    for (QWidget* widget : {clone.get(), static_cast<QWidget*>(&handle), signIn.get()}) {
+        widget->show();
+        QApplication::processEvents();
+        texts.walk(widget);
+    }
+    expectNoneLeftInEnglish(texts, 15);
+    // none of them asked for a text where the file lacks it
+    const QStringList lines = mRecorder.missedLines();
+    EXPECT_TRUE(lines.isEmpty()) << lines.join(QLatin1Char('\n')).toStdString();
 }

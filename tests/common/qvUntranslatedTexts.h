@@ -115,6 +115,15 @@ public:
         const QMutexLocker lock(&mMutex);
         return mMissed;
     }
+    // The same, one a line: "\"<text>\" under \"<context>\"".
+    QStringList missedLines() const
+    {
+        QStringList lines;
+        const QHash<QString, QString> texts = missed();
+        for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+            lines << QStringLiteral("\"%1\" under \"%2\"").arg(it.key(), it.value());
+        return lines;
+    }
 
 private:
     QSet<QPair<QString, QString>> mMessages;
