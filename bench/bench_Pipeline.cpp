@@ -115,7 +115,7 @@ bool runOurs(const QString& in, const QString& out)
     // intermediate is kept for it.
     control.setPostProcessingMode(true);
     control.setProcessListAndFilters(list, filters);
-    control.setInputBitmap(cropped.release());
+    control.handOverInputBitmap(cropped.release());
     if (!control.executeNewRun()) return false;
     reportStage("chain", stage);
     QMutexLocker lock(&control.bitmapLock());
