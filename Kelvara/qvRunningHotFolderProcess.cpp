@@ -301,7 +301,8 @@ void CqvRunningHotFolderProcess::slotLoadingThreadHasFinished(bool ok)
     addScalingAndRotation(bitmap, &infrared);
     mInputColorMode = int(bitmap->getColorMode());
     addInputConversion(*bitmap);
-    mControl->setInputBitmap(bitmap);
+    // Nothing here refers to the picture once the control has it: it may go with its last reader.
+    mControl->handOverInputBitmap(bitmap);
     if (infrared) mControl->setInputBitmapIR(infrared);
     prepareFilterPipeline();
     changeState(EqvHotFolderProcessState_Processing);

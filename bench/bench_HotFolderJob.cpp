@@ -158,7 +158,7 @@ struct SqvJobFixture
         chain.addInputConversion(*bitmap);
         CqvControl control(staged);
         control.setPostProcessingMode(true);
-        control.setInputBitmap(bitmap);
+        control.handOverInputBitmap(bitmap);
         control.setProcessListAndFilters(chain.parameters()->processList, chain.parameters()->filterList);
         control.compactProcessList();
         if (!control.executeNewRun()) std::abort();

@@ -111,8 +111,11 @@ bool runOurs(const QString& in, const QString& out)
     CqvControl::prepareForInPlaceFiltering(list, filters, true);
 
     CqvControl control(QStringLiteral("qvControlThread0000"));
+    // One pass, as a final scan or a hot-folder job runs: no step is run again, so no
+    // intermediate is kept for it.
+    control.setPostProcessingMode(true);
     control.setProcessListAndFilters(list, filters);
-    control.setInputBitmap(cropped.release());
+    control.handOverInputBitmap(cropped.release());
     if (!control.executeNewRun()) return false;
     reportStage("chain", stage);
     QMutexLocker lock(&control.bitmapLock());

@@ -93,6 +93,7 @@ void CqvControl::reset()
     m_legalRectAllowed = true;
     m_progress = 0;
     m_postProcessingMode = false;
+    m_inputHandedOver = false;
     m_incremental = false;
     m_bitmaps.clear();
     m_sources.clear();
@@ -116,8 +117,16 @@ void CqvControl::setInputBitmap(CqvBitmapBase* bitmap)
     m_bitmaps.clear();
     m_nextRows.clear();
     m_bitmaps.set(CqvQString(inputName), bitmap, true);
+    m_inputHandedOver = false;
     m_lastRunOk = false;
     m_inputChanged = true;
+}
+
+void CqvControl::handOverInputBitmap(CqvBitmapBase* bitmap)
+{
+    QMutexLocker lock(&m_bitmapLock);
+    setInputBitmap(bitmap);
+    m_inputHandedOver = bitmap != nullptr;
 }
 
 void CqvControl::setInputBitmapIR(CqvBitmapBase* bitmap)
@@ -308,10 +317,12 @@ bool CqvControl::execute()
                 in = m_bitmaps.get(CqvQString(inputName));
             }
             result = !m_cancelled.load();
+            // A handed-over input may have gone with the step that read it last.
+            in = m_bitmaps.get(CqvQString(inputName));
             // After a failed or cancelled run the outputs of the item that stopped exist but are
             // not valid, so the next run starts from the input instead of skipping items.
             // A scan that ended during the run drops its valid-row limit: that is a change too.
-            if (!result || in->getLegalRectBottom() != before) m_inputChanged.store(true);
+            if (!result || (in && in->getLegalRectBottom() != before)) m_inputChanged.store(true);
             m_lastRunOk = result;
             if (CqvBitmapBase* output = getNamedBitmap(QLatin1String(outputName), false))
                 output->setModificationTime(m_startTime);
@@ -585,13 +596,22 @@ bool CqvControl::relinkBlackListedOutputs(const CqvProcessItem& item)
 void CqvControl::releaseUnusedBitmaps(CqvProcessList::const_iterator item)
 {
     for (const CqvQString& name : m_bitmaps.getNames()) {
-        if (isStandardName(name.toQString())) continue;
+        if (isStandardName(name.toQString()) && !isReleasableInput(name)) continue;
         bool used = false;
         for (auto later = std::next(item); later != m_processList.cend() && !used; ++later) {
             for (const CqvQString& input : later->getInputImages()) used = used || input == name;
         }
         if (!used) m_bitmaps.remove(name);
     }
+}
+
+bool CqvControl::isReleasableInput(const CqvQString& name)
+{
+    if (!m_inputHandedOver || m_cancelled.load() || name.toQString() != QLatin1String(inputName)) return false;
+    const CqvBitmapBase* input = m_bitmaps.get(name);
+    // Complete, and not also held under another name.
+    return input && (!input->hasLegalRect() || input->getLegalRectBottom() == input->getHeight())
+        && input != m_bitmaps.get(CqvQString(outputName));
 }
 
 void CqvControl::copyInputToOutput(CqvBitmapBase* input, CqvBitmapBase* output)

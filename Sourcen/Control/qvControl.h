@@ -84,6 +84,10 @@ public:
     // ---- inputs and outputs ----
     // The control takes the bitmap over. A new main input drops every bitmap held.
     void setInputBitmap(CqvBitmapBase* bitmap);
+    // As setInputBitmap, for a caller that keeps no pointer to the bitmap: in post-processing
+    // mode the control deletes it as soon as no later step of the run reads it, so that a
+    // one-pass run never holds the whole input beside the steps' own bitmaps.
+    void handOverInputBitmap(CqvBitmapBase* bitmap);
     void setInputBitmapIR(CqvBitmapBase* bitmap);
     void setInputBitmapDeepstack(CqvBitmapBase* bitmap);
     // The bitmap under the name or null; a missing one is loaded from the file registered as its
@@ -283,6 +287,8 @@ private:
     void passThroughItem(const CqvProcessItem& item);
     bool relinkBlackListedOutputs(const CqvProcessItem& item);
     void releaseUnusedBitmaps(CqvProcessList::const_iterator item);
+    // The main input, handed over and complete, may go with the last step that reads it.
+    bool isReleasableInput(const CqvQString& name);
     void copyInputToOutput(CqvBitmapBase* input, CqvBitmapBase* output);
     CqvBitmapBase* loadNamedBitmapFromSource(const QString& name);
     void setProcessingState(bool start);
@@ -307,6 +313,8 @@ private:
     std::atomic<bool> m_legalRectAllowed {true};
     bool m_incremental = false;
     std::atomic<bool> m_postProcessingMode {false};
+    // The input was handed over (handOverInputBitmap): nobody else refers to it.
+    bool m_inputHandedOver = false;
     std::atomic<bool> m_preview100FullArea {false};
     std::atomic<int> m_progress {0};
     mutable QRecursiveMutex m_filterLock;

@@ -81,8 +81,9 @@ public:
     tiff* openTiff(const QString& path, int mode, qint64 startOffset);
     // 1 to 100; 0 (logged) when the file cannot be opened.
     int directoryCount(const QString& path);
-    // One directory decoded into a four-channel bitmap of 8 (SampleT unsigned char) or 16 bits.
-    template<typename SampleT>
+    // One directory decoded into a bitmap of 8 (SampleT unsigned char) or 16 bits and four
+    // channels, or three for 16-bit RGB samples.
+    template<typename SampleT, int Channels = 4>
     CqvBitmapBase* loadBitmapT(const QString& path, qint64 startOffset, int directory, bool useSubDirectory,
         uint64_t subDirectoryOffset);
     // Selects, decodes and finishes one directory: maker notes read, crop rectangle moved up to

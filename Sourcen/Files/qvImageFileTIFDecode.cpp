@@ -1,4 +1,5 @@
-// The decoder of one TIFF directory into a four-channel bitmap of 8 or 16 bits per sample.
+// The decoder of one TIFF directory into a bitmap of 8 or 16 bits per sample: four channels, or
+// three where the file holds three 16-bit RGB samples a pixel.
 
 #include "Base/qvLogFile.h"
 #include "Colour/qvProfileICM2.h"
@@ -153,7 +154,7 @@ struct SqvBoxReducer
 
     SqvBoxReducer(uint32_t k, uint32_t inWidth, uint32_t inHeight)
         : factor(k), width(inWidth), height(inHeight), outWidth((inWidth + k - 1) / k),
-          sums(size_t(outWidth) * 4, 0)
+          sums(size_t(outWidth) * Pixel::channels, 0)
     { }
 
     // Row y of the image; channels [first, end) are taken (one plane of planar samples, or all).
@@ -161,7 +162,7 @@ struct SqvBoxReducer
     bool addRow(const Pixel* row, uint32_t y, int first, int end, Pixel* out)
     {
         uint64_t* sum = sums.data();
-        for (uint32_t x0 = 0; x0 < width; x0 += factor, sum += 4) {
+        for (uint32_t x0 = 0; x0 < width; x0 += factor, sum += Pixel::channels) {
             const uint32_t x1 = qMin(width, x0 + factor);
             for (uint32_t x = x0; x < x1; ++x)
                 for (int c = first; c < end; ++c) sum[c] += row[x][c];
@@ -169,7 +170,7 @@ struct SqvBoxReducer
         if ((y + 1) % factor != 0 && y + 1 != height) return false;
         const uint64_t rows = y % factor + 1;
         sum = sums.data();
-        for (uint32_t ox = 0; ox < outWidth; ++ox, sum += 4) {
+        for (uint32_t ox = 0; ox < outWidth; ++ox, sum += Pixel::channels) {
             const uint64_t count = rows * (qMin(width, (ox + 1) * factor) - ox * factor);
             for (int c = first; c < end; ++c) {
                 out[ox][c] = typename Pixel::SampleType((sum[c] + count / 2) / count);
@@ -180,10 +181,10 @@ struct SqvBoxReducer
     }
 };
 
-template<typename SampleT>
+template<typename SampleT, int Channels>
 struct SqvConverter
 {
-    using Pixel = CqvPixelT<SampleT, 4, (sizeof(SampleT) == 1 ? 255 : 65535)>;
+    using Pixel = CqvPixelT<SampleT, Channels, (sizeof(SampleT) == 1 ? 255 : 65535)>;
     static constexpr SampleT full = SampleT(sizeof(SampleT) == 1 ? 255 : 65535);
     static constexpr SampleT labOffset = SampleT(sizeof(SampleT) == 1 ? 128 : 32768);
 
@@ -242,8 +243,18 @@ struct SqvConverter
             }
             return;
         }
-        const int n = std::min<int>(samples, 4);
+        const int n = std::min<int>(samples, Channels);
         if (!separated && !lab) {
+            if (Channels == 3 && fastWords()) {
+                // the stored row is the bitmap's row already: moved whole, turned where the file
+                // has the other byte order
+                std::memcpy(static_cast<void*>(out), s, size_t(width) * sizeof(Pixel));
+                if (swapped) {
+                    auto* words = reinterpret_cast<quint16*>(out);
+                    for (size_t i = 0, end = size_t(width) * Channels; i < end; ++i) words[i] = qbswap(words[i]);
+                }
+                return;
+            }
             if (fastWords()) {
                 // a pixel as one word: its three samples and the first of the next, which the
                 // mask drops (the band holds spare words past its last row)
@@ -261,13 +272,13 @@ struct SqvConverter
                 return;
             }
             for (uint32_t x = 0; x < width; ++x, s += samples)
-                for (int c = 0; c < 4; ++c) out[x][c] = c < n ? s[c] : SampleT(0);
+                for (int c = 0; c < Channels; ++c) out[x][c] = c < n ? s[c] : SampleT(0);
             return;
         }
         for (uint32_t x = 0; x < width; ++x, s += samples) {
             for (int c = 0; c < n; ++c)
                 out[x][c] = separated ? SampleT(full - s[c]) : SampleT(c > 0 ? SampleT(s[c] + labOffset) : s[c]);
-            for (int c = n; c < 4; ++c) out[x][c] = 0;
+            for (int c = n; c < Channels; ++c) out[x][c] = 0;
         }
     }
 
@@ -354,11 +365,11 @@ bool moveToSubDirectory(TIFF* handle, uint64_t subDirectoryOffset)
 }
 } // namespace
 
-template<typename SampleT>
+template<typename SampleT, int Channels>
 CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
     const QString& path, qint64 startOffset, int directory, bool useSubDirectory, uint64_t subDirectoryOffset)
 {
-    using Converter = SqvConverter<SampleT>;
+    using Converter = SqvConverter<SampleT, Channels>;
     using Pixel = typename Converter::Pixel;
     using Bitmap = CqvBitmapT<Pixel>;
     constexpr int sampleBits = int(sizeof(SampleT) * 8);
@@ -496,8 +507,8 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
     const qint64 outWidth = cutColumns ? qint64(mCropRect.right - mCropRect.left)
                                        : (qint64(d.width) + reduction - 1) / reduction;
     const qint64 outHeight = (bottom - top + reduction - 1) / reduction;
-    if (!checkDecodedSize(path, outWidth, outHeight, 4, sampleBits, uncompressed ? clientFileSize(handle) : -1,
-            uncompressed ? 4 * sampleBits + 1 : 0))
+    if (!checkDecodedSize(path, outWidth, outHeight, Channels, sampleBits, uncompressed ? clientFileSize(handle) : -1,
+            uncompressed ? Channels * sampleBits + 1 : 0))
         return nullptr;
 
     Converter converter;
@@ -592,7 +603,7 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
     };
     CqvImportProgress* progress = getImportProgress();
     int lastPercent = -1;
-    const int planes = decodePath == EqvDecodePath::Samples && planarPass ? std::min<int>(d.samples, 4) : 1;
+    const int planes = decodePath == EqvDecodePath::Samples && planarPass ? std::min<int>(d.samples, Channels) : 1;
     uint8_t* bandBytes = reinterpret_cast<uint8_t*>(band.data());
     std::unique_ptr<SqvBoxReducer<Pixel>> reducer;
     std::vector<Pixel> fullRow;
@@ -690,7 +701,7 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
                 }
                 if (reducer) {
                     const int first = decodePath == EqvDecodePath::Samples && planarPass ? plane : 0;
-                    const int end = decodePath == EqvDecodePath::Samples && planarPass ? plane + 1 : 4;
+                    const int end = decodePath == EqvDecodePath::Samples && planarPass ? plane + 1 : Channels;
                     Pixel* reduced = bitmap->getLineRef(int(y / reduction)).get();
                     if (reduced) reducer->addRow(out, uint32_t(y), first, end, reduced);
                 }
@@ -712,3 +723,4 @@ CqvBitmapBase* CqvImageFileTIF::loadBitmapT(
 
 template CqvBitmapBase* CqvImageFileTIF::loadBitmapT<unsigned char>(const QString&, qint64, int, bool, uint64_t);
 template CqvBitmapBase* CqvImageFileTIF::loadBitmapT<unsigned short>(const QString&, qint64, int, bool, uint64_t);
+template CqvBitmapBase* CqvImageFileTIF::loadBitmapT<unsigned short, 3>(const QString&, qint64, int, bool, uint64_t);

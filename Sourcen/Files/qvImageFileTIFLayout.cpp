@@ -202,12 +202,22 @@ CqvBitmapBase* CqvImageFileTIF::loadDirectory(
     }
     // The sample depth of the directory actually decoded picks the decoder.
     uint16_t bits = 1;
+    uint16_t samples = 1;
+    uint16_t photometric = PHOTOMETRIC_MINISBLACK;
     TIFFGetField(handle.get(), TIFFTAG_BITSPERSAMPLE, &bits);
+    TIFFGetField(handle.get(), TIFFTAG_SAMPLESPERPIXEL, &samples);
+    TIFFGetField(handle.get(), TIFFTAG_PHOTOMETRIC, &photometric);
     handle.reset();
 
-    CqvBitmapBase* bitmap = bits < 9
-        ? loadBitmapT<unsigned char>(path, startOffset, directory, useSubDirectory, subDirectoryOffset)
-        : loadBitmapT<unsigned short>(path, startOffset, directory, useSubDirectory, subDirectoryOffset);
+    // 16-bit RGB files come as the three-channel bitmap the scan road works in: no fourth
+    // channel of zeros is decoded and then copied away.
+    CqvBitmapBase* bitmap = nullptr;
+    if (bits < 9)
+        bitmap = loadBitmapT<unsigned char>(path, startOffset, directory, useSubDirectory, subDirectoryOffset);
+    else if (samples == 3 && photometric == PHOTOMETRIC_RGB)
+        bitmap = loadBitmapT<unsigned short, 3>(path, startOffset, directory, useSubDirectory, subDirectoryOffset);
+    else
+        bitmap = loadBitmapT<unsigned short>(path, startOffset, directory, useSubDirectory, subDirectoryOffset);
     if (!bitmap) return nullptr;
     CqvBitmapHead head = bitmap->getHead();
     readMakernotes(head, path, startOffset, reduced);

@@ -723,6 +723,40 @@ TEST_F(ControlTest, OptionalLastInputsAndPostProcessingMode)
     EXPECT_NE(control.getNamedBitmap(CqvControl::inputIRName, false), nullptr);
 }
 
+TEST_F(ControlTest, AHandedOverInputGoesWithItsLastReaderInPostProcessingMode)
+{
+    // handed over / post-processing mode / partial input (rows still arriving): input still held
+    struct Case
+    {
+        bool handedOver;
+        bool postProcessing;
+        bool partial;
+        bool kept;
+    };
+    const Case cases[] = {{true, true, false, false}, {false, true, false, true}, {true, false, false, true},
+        {true, true, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.handedOver << c.postProcessing << c.partial);
+        CqvControl control("qvControlThread0000");
+        install(control,
+            {{"qvGradation", CqvInvertTestFilter::typeId, {}}, {"qvUSM", CqvOffsetTestFilter::typeId, offset(100)}});
+        control.setPostProcessingMode(c.postProcessing);
+        CqvBitmapBase* input = makeRgb16Bitmap(5, 300);
+        if (c.partial) input->setLegalRectBottom(150);
+        if (c.handedOver)
+            control.handOverInputBitmap(input);
+        else
+            control.setInputBitmap(input);
+        ASSERT_TRUE(control.executeNewRun());
+        QMutexLocker lock(&control.bitmapLock());
+        EXPECT_EQ(control.getInputBitmap(false) != nullptr, c.kept);
+        // The result is whole where the input was: rows that arrived, all of them when complete.
+        const CqvBitmapBase* output = control.getOutputBitmap(false);
+        ASSERT_NE(output, nullptr);
+        EXPECT_EQ(rgb16At(output, 4, 149)[0], 65535 - (4000 + 149) + 100);
+    }
+}
+
 TEST_F(ControlTest, MissingFirstInputEndsTheRun)
 {
     CqvControl control("qvControlThread0000");

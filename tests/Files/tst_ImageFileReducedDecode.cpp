@@ -173,7 +173,7 @@ TEST_F(ImageFileReducedDecode, ReducedBoxesAverageTheirPixels)
         ASSERT_TRUE(reduced);
         ASSERT_EQ(reduced->getSize(), CqvSizeT<int>(4, 3));
         const auto value = [&](int x, int y, int ch) {
-            return c.bits == 16 ? NqvTiffFixtures::at<CqvPixelT<unsigned short, 4, 65535>>(reduced.get(), x, y, ch)
+            return c.bits == 16 ? NqvTiffFixtures::at<CqvPixelT<unsigned short, 3, 65535>>(reduced.get(), x, y, ch)
                                 : NqvTiffFixtures::at<CqvPixelT<unsigned char, 4, 255>>(reduced.get(), x, y, ch);
         };
         // box (0, 0): x 0..2, y 0..2, mean x 1, mean y 1; box (3, 2): x 9, y 6

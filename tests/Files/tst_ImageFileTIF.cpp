@@ -247,7 +247,7 @@ TEST_F(TiffTest, CompressedSixteenBitRgb)
         for (uint32_t y = 0; y < f.height; ++y)
             for (uint32_t x = 0; x < f.width; ++x)
                 for (uint16_t c = 0; c < 3; ++c)
-                    ASSERT_EQ(at<RGBA16>(bitmap.get(), int(x), int(y), c), int(f.sample(x, y, c))) << compression;
+                    ASSERT_EQ(at<RGB16>(bitmap.get(), int(x), int(y), c), int(f.sample(x, y, c))) << compression;
     }
 }
 
@@ -755,24 +755,24 @@ TEST_F(TiffTest, RowsReusedFromTheChunkCacheAreWrittenOverWhole)
     ASSERT_TRUE(writeTiff(path("reused.tif"), f, "wb"));
     for (int round = 0; round < 2; ++round) {
         {
-            CqvBitmapT<RGBA16> previous;
+            CqvBitmapT<RGB16> previous;
             ASSERT_TRUE(previous.createBitmap(CqvSizeT<int>(2100, 300), EqvColorMode_RGB, 0));
-            RGBA16 ones;
-            for (int c = 0; c < 4; ++c) ones[c] = 0xFFFF;
+            RGB16 ones;
+            for (int c = 0; c < 3; ++c) ones[c] = 0xFFFF;
             previous.fill(ones);
         }
         auto bitmap = load(path("reused.tif"));
         ASSERT_TRUE(bitmap);
-        const auto* rgba = CqvBitmapT<RGBA16>::castFrom(bitmap.get());
-        ASSERT_TRUE(rgba);
+        const auto* rgb = CqvBitmapT<RGB16>::castFrom(bitmap.get());
+        ASSERT_TRUE(rgb);
         long wrong = 0;
         for (int y = -qvBitmapBorder; y < 300 + qvBitmapBorder; ++y) {
-            const RGBA16* row = rgba->getLine(y).get();
+            const RGB16* row = rgb->getLine(y).get();
             for (int x = -qvBitmapBorder; x < 2100 + qvBitmapBorder; ++x) {
-                const RGBA16& p = row[x + qvBitmapBorder];
+                const RGB16& p = row[x + qvBitmapBorder];
                 const bool inside = x >= 0 && x < 2100 && y >= 0 && y < 300;
-                for (uint16_t c = 0; c < 4; ++c)
-                    wrong += p[c] != (inside && c < 3 ? f.sample(uint32_t(x), uint32_t(y), c) : 0u);
+                for (uint16_t c = 0; c < 3; ++c)
+                    wrong += p[c] != (inside ? f.sample(uint32_t(x), uint32_t(y), c) : 0u);
             }
         }
         EXPECT_EQ(wrong, 0) << round;

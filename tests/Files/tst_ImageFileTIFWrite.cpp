@@ -55,6 +55,7 @@ int loadedSample(const CqvBitmapBase* bitmap, int x, int y, int c)
 {
     if (const auto* b8 = CqvBitmapT<RGBA8>::castFrom(bitmap)) return b8->getLineRef(y).get()[x][c];
     if (const auto* b16 = CqvBitmapT<RGBA16>::castFrom(bitmap)) return b16->getLineRef(y).get()[x][c];
+    if (const auto* rgb = CqvBitmapT<RGB16>::castFrom(bitmap)) return c < 3 ? rgb->getLineRef(y).get()[x][c] : -1;
     return -1;
 }
 
@@ -428,26 +429,25 @@ TEST_F(TiffWriteTest, ReducedCopyBesideTheMainImageHasTheScalersPixels)
     auto bitmap = makeBitmap<RGB16>(4001, 2500, 3, 7);
     std::unique_ptr<CqvBitmapBase> alone(scaleBitmapWithKernel(bitmap.get(), CqvSizeT<int>(1549, 968), true, true, 4));
     ASSERT_TRUE(alone);
-    // The reader gives 16-bit colour previews with four channels.
-    CqvBitmapT<RGBA16> expected;
+    // The reader gives 16-bit RGB previews with three channels.
+    CqvBitmapT<RGB16> expected;
     ASSERT_TRUE(expected.createBitmapFrom(alone.get(), false));
-    const size_t samples = size_t(expected.getWidth()) * 4;
+    const size_t samples = size_t(expected.getWidth()) * 3;
     for (const int threads : {1, 16}) {
         SCOPED_TRACE(threads);
         SqvPoolThreads pool(threads);
         CqvImageFileTIF tif;
         ASSERT_TRUE(tif.saveBitmap(fileUrl(plain("c.tif")), *bitmap));
         std::unique_ptr<CqvBitmapBase> preview(tif.loadPreviewBitmap(fileUrl(plain("c.tif")), 0));
-        auto* typed = CqvBitmapT<RGBA16>::castFrom(preview.get());
+        auto* typed = CqvBitmapT<RGB16>::castFrom(preview.get());
         ASSERT_TRUE(typed);
         ASSERT_EQ(typed->getWidth(), expected.getWidth());
         ASSERT_EQ(typed->getHeight(), expected.getHeight());
-        // The colour samples; the fourth is the reader's own.
         int differing = 0;
         for (int y = 0; y < typed->getHeight(); ++y) {
             const auto* a = reinterpret_cast<const unsigned short*>(typed->getLineRef(y).get());
             const auto* b = reinterpret_cast<const unsigned short*>(expected.getLineRef(y).get());
-            for (size_t i = 0; i < samples; ++i) differing += i % 4 != 3 && a[i] != b[i];
+            for (size_t i = 0; i < samples; ++i) differing += a[i] != b[i];
         }
         EXPECT_EQ(differing, 0);
     }
