@@ -1317,8 +1317,9 @@ private:
     void sendMaskIdToFilter(const QString& controlID, int tool, const QString& name, int operation);
     // The naming dialog; empty when the user cancelled.
     QString askForMaskName(const QString& controlID);
-    // The masks whose IDs the frame's first QLR and iQLR filters hold as their marker masks.
-    static void releaseDefectMarkerMasks(const CqvScanFrame* frame);
+    // The masks whose IDs the frame's first QLR and iQLR filters hold, as their masks and as
+    // their marker masks.
+    static void releaseDefectMarkerMasks(CqvScanFrame* frame);
 
     int mMarkerRadius = 1;
     int mMarkerIntensity = 1;

@@ -25,9 +25,11 @@ CqvGlobalFrameList& frameList()
 }
 } // namespace
 
-void CqvPreviewArea::releaseDefectMarkerMasks(const CqvScanFrame* frame)
+void CqvPreviewArea::releaseDefectMarkerMasks(CqvScanFrame* frame)
 {
     if (!frame) return;
+    // A frame's masks belong to it alone (a copied frame keeps its own), so they go with it.
+    frame->removeAllFilterMasks();
     CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
     const std::pair<QString, const char*> owners[] = {
         {NqvControlId::makeControlId(QLatin1String(NqvControlId::qvQLR_), 1), "Descratch_MarkerMaskID"},

@@ -207,6 +207,8 @@ bool CqvPreviewArea::openPreview100(bool allowPrescan, bool show)
     CqvSizeT<int> output;
     bool zoomed = false;
     if (!mPreview100AreaInches.hasArea()) {
+        // Leaving the 100 % view gives the front frame back the output resolution it had here.
+        mSavedOutputResolution = int(std::lround(front->getOutResDPI()));
         bool substitutes = false;
         if (!front->hasBitmap100()) {
             startRenderScale(front, false);

@@ -391,6 +391,23 @@ TEST_F(Navigator, leavingThe100PercentPreviewEndsItsToolsGivesBackTheResolutionA
     }
 }
 
+// The resolution given back on leaving is the one the frame had when the view was entered,
+// whatever it was set to in between.
+TEST_F(Navigator, enteringThe100PercentPreviewKeepsTheResolutionThatLeavingGivesBack)
+{
+    CqvScanFrame* front = area.getFrontFrame();
+    ASSERT_TRUE(front);
+    area.setSavedOutResolution(0);
+    front->setOutResDPI(300.0, true);
+    // The 100 % button of the tool bar.
+    area.slotRegisterFilterAction(QString(), 17);
+    EXPECT_EQ(area.getSavedOutResolution(), 300);
+    front->setOutResDPI(1200.0, true);
+    area.leavePreview100(true);
+    EXPECT_DOUBLE_EQ(front->getOutResDPI(), 300.0);
+    area.setSavedOutResolution(0);
+}
+
 TEST_F(Navigator, theZoomSourceTakesTheFrontFramesHighResolutionPixelsOnlyInTheZoomedMode)
 {
     zoomIntoTheMiddle();

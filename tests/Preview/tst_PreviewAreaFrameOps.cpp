@@ -233,26 +233,29 @@ TEST_F(PreviewFrameOps, resetAllDropsTheMarkerMasksAndLeavesOtherMasks)
     masks.clear();
 }
 
-// Deleting a frame releases the marker masks its dust filters hold; a frame without such
-// filters leaves the list alone.
-TEST_F(PreviewFrameOps, aDeletedFrameTakesItsMarkerMaskAlong)
+// Deleting a frame releases the masks its dust filter holds, its layer mask and its marker
+// mask; a frame without such filters leaves the list alone.
+TEST_F(PreviewFrameOps, aDeletedFrameTakesItsDustFilterMasksAlong)
 {
     CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
     masks.clear();
-    masks.insertMask(QStringLiteral("Marks"), new CqvMaskPolygon());
-    masks.insertMask(QStringLiteral("Other"), new CqvMaskPolygon());
+    for (const char* id : {"Marks", "Dust", "Other"}) masks.insertMask(QLatin1String(id), new CqvMaskPolygon());
     CqvScanFrame* frame = addNamed(QStringLiteral("A"));
     frame->insertDefaultFilter(QStringLiteral("qvQLR_1"), true);
     ASSERT_TRUE(frame->hasFilter(QStringLiteral("qvQLR_1")));
     CqvParameterSet set;
     set.setValue("Descratch_MarkerMaskID", QStringLiteral("Marks"));
+    set.setValue("Descratch_MaskID", QStringLiteral("Dust"));
     frame->sendParamsToFilter(CqvQString("qvQLR_1"), set);
-    QString held;
-    frame->getFilterParameter(QStringLiteral("qvQLR_1"), -1).getString("Descratch_MarkerMaskID", held);
-    ASSERT_EQ(held, QStringLiteral("Marks"));
+    const CqvParameterSet held = frame->getFilterParameter(QStringLiteral("qvQLR_1"), -1);
+    for (const char* key : {"Descratch_MarkerMaskID", "Descratch_MaskID"}) {
+        QString id;
+        held.getString(key, id);
+        ASSERT_FALSE(id.isEmpty()) << key;
+    }
     addNamed(QStringLiteral("B"));
     area.deleteScanFrameAt(1);
-    EXPECT_EQ(masks.maskIDs().size(), 2);
+    EXPECT_EQ(masks.maskIDs().size(), 3);
     area.deleteScanFrameAt(0);
     EXPECT_EQ(masks.maskIDs(), QStringList {QStringLiteral("Other")});
     masks.clear();
