@@ -744,26 +744,33 @@ void CqvJobManagerUI::resetEntries()
 {
     if (mRunning) slotCancel();
     CqvGlobalFrameList& list = frameList();
+    // A fresh start of the film type first (docks, bitmaps, Deepstack and the history go), then
+    // the defaults of the source: its resolution and the image kind its maker note gives.
+    auto resetToDefaults = [](CqvScanFrame* target, CqvScanFrame& defaults) {
+        target->resetForFilmType(defaults.getOutResDPI(), defaults.getFilmType());
+        target->copySettingsFrom(&defaults, SqvCopySettingsOptions(), true, false);
+    };
+    bool shownFramesReset = false;
     for (int i = 0; i < list.entryCount(); ++i) {
         CqvGlobalFrameListEntry* entry = list.entryAt(i);
         CqvScanFrame* frame = list.scanFrameOfEntry(i);
         if (!entry) continue;
         entry->reset();
         const int sourceIndex = list.sourceIndexOfEntry(i);
-        // The defaults of the source: its resolution and the image kind its maker note gives.
         std::unique_ptr<CqvScanFrame> defaults(list.createScanFrameForSource(sourceIndex));
-        if (frame && defaults) {
-            // A fresh start of the film type first: docks, bitmaps, Deepstack and the history go.
-            frame->resetForFilmType(defaults->getOutResDPI(), defaults->getFilmType());
-            frame->copySettingsFrom(defaults.get(), SqvCopySettingsOptions(), true, false);
-        }
+        if (frame && defaults) resetToDefaults(frame, *defaults);
         if (defaults && mPreviewArea && list.entryIsOfCurrentSource(i)) {
             const int position = isMultiImageScanner() ? 0 : entry->getFrameIndex();
-            if (CqvScanFrame* shown = mPreviewArea->getScanFrame(position))
-                if (shown != frame) shown->copySettingsFrom(defaults.get(), SqvCopySettingsOptions(), true, false);
+            if (CqvScanFrame* shown = mPreviewArea->getScanFrame(position)) {
+                // The frame the preview shows for the entry starts over just like the entry's own.
+                if (shown != frame) resetToDefaults(shown, *defaults);
+                shownFramesReset = true;
+            }
         }
         list.updateEntryThumbnail(i);
     }
+    // The preview still shows what the old settings rendered until its frames render again.
+    if (shownFramesReset) mPreviewArea->requestAllFrameOutputs();
     mMain.graphics_view->viewport()->update();
 }
 

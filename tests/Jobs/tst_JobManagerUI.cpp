@@ -543,13 +543,15 @@ namespace {
 class JobManagerBatch : public ScanRoadCheckpoint
 {
 protected:
-    void build()
+    // With `framesOfFirst` frames of a in the preview area, the first entries of the list.
+    void build(int framesOfFirst = 1)
     {
         ASSERT_TRUE(mOut.isValid());
-        ASSERT_NO_FATAL_FAILURE(openBatchSources(1));
-        for (int i = 0; i < 3; ++i) {
-            const SqvBatchSource& s = kBatchSources[i];
-            ASSERT_NO_FATAL_FAILURE(setUpBatchFrame(*batchFrame(i, 1), s.width, s.height, QLatin1String(s.name)));
+        ASSERT_NO_FATAL_FAILURE(openBatchSources(framesOfFirst));
+        for (int i = 0; i < 2 + framesOfFirst; ++i) {
+            const SqvBatchSource& s = kBatchSources[std::max(0, i - framesOfFirst + 1)];
+            ASSERT_NO_FATAL_FAILURE(
+                setUpBatchFrame(*batchFrame(i, framesOfFirst), s.width, s.height, QLatin1String(s.name)));
         }
         options().setIsValidFileName(true);
         acceptSaveDialogsInto(mOut.path(), nullptr);
@@ -721,4 +723,41 @@ TEST_F(JobManagerBatch, theResetButtonGivesEveryEntryItsSourcesDefaultsAgain)
         EXPECT_EQ(frame->getName(), QLatin1String(kBatchSources[i].name)) << "the name stays";
     }
     EXPECT_DOUBLE_EQ(mManager->getPreviewArea().getScanFrame(0)->getOutResDPI(), 300.0) << "the shown frame follows";
+}
+
+TEST_F(JobManagerBatch, theResetStartsTheShownFramesOverAndRendersThemAgain)
+{
+    if (!inFreshProcess()) return;
+    ASSERT_NO_FATAL_FAILURE(build(2));
+    CqvPreviewArea& area = mManager->getPreviewArea();
+    ASSERT_EQ(area.getScanFrameCount(), 2u);
+    CqvScanFrame* changed = area.getScanFrame(0);
+    CqvScanFrame* other = area.getScanFrame(1);
+    CqvParameterSet deepstack;
+    deepstack.setValue("Deepstack", true);
+    changed->setParameter(deepstack);
+    changed->setOutResDPI(150.0, false);
+    ASSERT_TRUE(changed->isDeepstack());
+    for (const CqvScanFrame* frame : {changed, other}) ASSERT_FALSE(frame->isFilmTypeReset());
+
+    press(mJob->widgets().reset_PBN);
+    EXPECT_FALSE(changed->isDeepstack()) << "the shown frame starts over like its entry's";
+    EXPECT_DOUBLE_EQ(changed->getOutResDPI(), 300.0);
+    // A fresh start of the film type: the history goes once the preview shows the frame again
+    // (the front frame is shown again at once).
+    for (const CqvScanFrame* frame : {changed, other})
+        EXPECT_TRUE(frame->isFilmTypeReset() || frame == area.getFrontFrame()) << frame->getName().toStdString();
+    EXPECT_NE(changed == area.getFrontFrame(), other == area.getFrontFrame());
+
+    // For a scanner of several images per source every entry resets the first frame only; the
+    // preview renders its other frames again all the same, so none shows an older state.
+    auto rendered = [&] { return idle() && changed->getQueuedRects().isEmpty() && other->getQueuedRects().isEmpty(); };
+    ASSERT_TRUE(waitUntil(rendered, 20000));
+    CqvSingleton<CqvFilterOptions>::instance().setMultiImageScanner(true);
+    QSignalSpy otherRenders(other, &CqvScanFrame::signalWorkOnNextRectInQueue);
+    press(mJob->widgets().reset_PBN);
+    CqvSingleton<CqvFilterOptions>::instance().setMultiImageScanner(false);
+    EXPECT_GE(otherRenders.count(), 1);
+    EXPECT_FALSE(other->getQueuedRects().isEmpty());
+    ASSERT_TRUE(waitUntil(rendered, 20000));
 }
