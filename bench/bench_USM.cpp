@@ -4,7 +4,7 @@
 // it is installed, OpenCV's GaussianBlur with sigma 2 and addWeighted (1.5, -0.5) at one thread
 // and at sixteen, and a memcpy of the samples. Every case reports "copies" (its time in copies
 // of the source); ours also "ratio", its time over OpenCV's at the same thread count (the
-// control counts as sixteen).
+// control counts as sixteen), OpenCV writing into outputs it keeps, as ours does.
 #include "Base/qvParameterSet.h"
 #include "Control/qvControl.h"
 #include "Control/qvFilterTypeId.h"
@@ -18,7 +18,9 @@
 #include <opencv2/imgproc.hpp>
 #endif
 
+#include <memory>
 #include <string>
+#include <utility>
 
 using namespace NqvBenchPeers;
 
@@ -38,9 +40,13 @@ CqvParameterSet usmSettings(double limit)
 std::function<void()> openCvUnsharp(int threads)
 {
 #ifdef QV_HAVE_OPENCV
-    return [threads] {
+    // Its outputs are kept from call to call, as ours is: neither side pays the first touch
+    // of fresh pages inside the timing.
+    auto kept = std::make_shared<std::pair<cv::Mat, cv::Mat>>();
+    return [threads, kept] {
         cv::setNumThreads(threads);
-        cv::Mat blurred, out;
+        cv::Mat& blurred = kept->first;
+        cv::Mat& out = kept->second;
         cv::GaussianBlur(sourceMat(), blurred, cv::Size(0, 0), 2.0);
         cv::addWeighted(sourceMat(), 1.5, blurred, -0.5, 0.0, out);
         benchmark::DoNotOptimize(out.data);

@@ -183,8 +183,12 @@ void CqvRegression::termExponents(quint64 j, quint64* e) const
 double CqvRegression::termValue(const double* x, const quint64* e) const
 {
     double value = 1.0;
+    // pow(x, 1) is x exactly: the linear terms, nearly all of them, skip the library call.
     for (quint64 k = 0; k < m_variableCount; ++k)
-        if (e[k] != 0) value *= std::pow(x[k], double(e[k]));
+        if (e[k] == 1)
+            value *= x[k];
+        else if (e[k] != 0)
+            value *= std::pow(x[k], double(e[k]));
     return value;
 }
 
@@ -300,11 +304,17 @@ double CqvRegression::correlation() const
         return 0.0;
     const quint64 row = m_variableCount + 2;
     std::vector<double> fitted(static_cast<size_t>(m_sampleCount));
+    // The terms' exponents once, not again for every sample as evaluate finds them.
+    std::vector<quint64> exponents(size_t(m_termCount * m_variableCount), 0);
+    for (quint64 j = 0; j < m_termCount; ++j) termExponents(j, exponents.data() + j * m_variableCount);
     double meanF = 0.0;
     double meanY = 0.0;
     for (quint64 s = 0; s < m_sampleCount; ++s) {
         const double* sample = m_samples.data() + s * row;
-        fitted[size_t(s)] = evaluate(sample + 2);
+        double sum = 0.0;
+        for (quint64 j = 0; j < m_termCount; ++j)
+            sum += m_coefficients[size_t(j)] * termValue(sample + 2, exponents.data() + j * m_variableCount);
+        fitted[size_t(s)] = sum;
         meanF += fitted[size_t(s)];
         meanY += sample[0];
     }

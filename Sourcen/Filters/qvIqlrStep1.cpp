@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <vector>
 
 // The first infrared step: the regression of the infrared on the colour channels (pre-pass),
 // the residual histogram of the infrared before decorrelation (pre-pass, in parallel strips of
@@ -95,45 +96,76 @@ void iqlr_02_SampleRegression(SqvIqlrState& state, const CqvBitmapT<PI>& image, 
                      c2 = state.imageInfo.channelIndex[2];
         const double* cube = state.transferTable;
         auto root = [&](int v) { return cube ? cube[v] : std::pow(double(v), state.transferExponent); };
-        for (qint64 r = rect.top; r <= rect.bottom - 1; r += 10) {
-            throwIfCancelled(context);
-            if (r - dy < 0 || r - dy >= h) continue;
-            const typename PI::SampleType* rows[3] = {};
-            const typename PR::SampleType* irRows[3] = {};
-            const qint64 rFirst = std::max<qint64>(0, r - 1), rLast = std::min(h - 1, r + 1);
-            for (qint64 rr = rFirst; rr <= rLast; ++rr) {
-                rows[rr - rFirst] = samplesOf(image, rr);
-                if (rr - dy >= 0 && rr - dy < h) irRows[rr - rFirst] = samplesOf(infrared, rr - dy);
-            }
-            for (qint64 c = rect.left; c <= rect.right - 1; c += 10) {
-                if (c - dx < 0 || c - dx >= w) continue;
-                int low[4] = {INT_MAX, INT_MAX, INT_MAX, INT_MAX};
-                int high[4] = {INT_MIN, INT_MIN, INT_MIN, INT_MIN};
-                const qint64 cFirst = std::max<qint64>(0, c - 1), cLast = std::min(w - 1, c + 1);
-                for (qint64 rr = rFirst; rr <= rLast; ++rr) {
-                    const auto* ir = irRows[rr - rFirst];
-                    if (!ir) continue;
-                    const auto* px = rows[rr - rFirst];
-                    for (qint64 cc = cFirst; cc <= cLast; ++cc) {
-                        if (cc - dx < 0 || cc - dx >= w) continue;
-                        const int v[4] = {int(px[cc * n + c0]), int(px[cc * n + c1]), int(px[cc * n + c2]),
-                            int(ir[cc - dx])};
-                        for (int k = 0; k < 4; ++k) {
-                            low[k] = std::min(low[k], v[k]);
-                            high[k] = std::max(high[k], v[k]);
+        // The sampled rows in parallel strips, each keeping its samples (x0, x1, x2, y) in
+        // order; they join the regression strip after strip, so its samples come in the order
+        // of one pass over the rows and the fit gives the same bits.
+        const qint64 sampledRows = rect.bottom > rect.top ? (rect.bottom - rect.top + 9) / 10 : 0;
+        struct SqvStripSamples
+        {
+            int first = 0;
+            std::vector<double> values;
+        };
+        std::vector<SqvStripSamples> strips;
+        QMutex mutex;
+        bool outOfMemory = false;
+        forEachRowStrip(0, int(sampledRows), [&](int firstIndex, int endIndex) {
+            SqvStripSamples own;
+            own.first = firstIndex;
+            try {
+                for (qint64 index = firstIndex; index < endIndex && !context.isCancelled(); ++index) {
+                    const qint64 r = rect.top + 10 * index;
+                    if (r - dy < 0 || r - dy >= h) continue;
+                    const typename PI::SampleType* rows[3] = {};
+                    const typename PR::SampleType* irRows[3] = {};
+                    const qint64 rFirst = std::max<qint64>(0, r - 1), rLast = std::min(h - 1, r + 1);
+                    for (qint64 rr = rFirst; rr <= rLast; ++rr) {
+                        rows[rr - rFirst] = samplesOf(image, rr);
+                        if (rr - dy >= 0 && rr - dy < h) irRows[rr - rFirst] = samplesOf(infrared, rr - dy);
+                    }
+                    for (qint64 c = rect.left; c <= rect.right - 1; c += 10) {
+                        if (c - dx < 0 || c - dx >= w) continue;
+                        int low[4] = {INT_MAX, INT_MAX, INT_MAX, INT_MAX};
+                        int high[4] = {INT_MIN, INT_MIN, INT_MIN, INT_MIN};
+                        const qint64 cFirst = std::max<qint64>(0, c - 1), cLast = std::min(w - 1, c + 1);
+                        for (qint64 rr = rFirst; rr <= rLast; ++rr) {
+                            const auto* ir = irRows[rr - rFirst];
+                            if (!ir) continue;
+                            const auto* px = rows[rr - rFirst];
+                            for (qint64 cc = cFirst; cc <= cLast; ++cc) {
+                                if (cc - dx < 0 || cc - dx >= w) continue;
+                                const int v[4] = {int(px[cc * n + c0]), int(px[cc * n + c1]), int(px[cc * n + c2]),
+                                    int(ir[cc - dx])};
+                                for (int k = 0; k < 4; ++k) {
+                                    low[k] = std::min(low[k], v[k]);
+                                    high[k] = std::max(high[k], v[k]);
+                                }
+                            }
                         }
+                        const int centreIr = int(irRows[r - rFirst][c - dx]);
+                        if (centreIr <= bright) continue;
+                        bool accepted = true;
+                        for (int k = 0; k < 4; ++k) accepted = accepted && high[k] - low[k] < flat;
+                        if (!accepted) continue;
+                        const auto* px = rows[r - rFirst];
+                        own.values.insert(own.values.end(),
+                            {root(px[c * n + c0]), root(px[c * n + c1]), root(px[c * n + c2]), root(centreIr)});
                     }
                 }
-                const int centreIr = int(irRows[r - rFirst][c - dx]);
-                if (centreIr <= bright) continue;
-                bool accepted = true;
-                for (int k = 0; k < 4; ++k) accepted = accepted && high[k] - low[k] < flat;
-                if (!accepted) continue;
-                const auto* px = rows[r - rFirst];
-                const double x[3] = {root(px[c * n + c0]), root(px[c * n + c1]), root(px[c * n + c2])};
-                state.regression->addSample(x, root(centreIr), 1.0);
+            } catch (const std::bad_alloc&) {
+                QMutexLocker lock(&mutex);
+                outOfMemory = true;
+                return;
             }
-        }
+            QMutexLocker lock(&mutex);
+            strips.push_back(std::move(own));
+        });
+        if (outOfMemory) throw std::bad_alloc();
+        throwIfCancelled(context);
+        std::sort(strips.begin(), strips.end(),
+            [](const SqvStripSamples& a, const SqvStripSamples& b) { return a.first < b.first; });
+        for (const SqvStripSamples& strip : strips)
+            for (size_t at = 0; at + 4 <= strip.values.size(); at += 4)
+                state.regression->addSample(strip.values.data() + at, strip.values[at + 3], 1.0);
     });
 }
 
