@@ -175,6 +175,10 @@ TEST_F(PreviewRoad, collectJobsAreQueuedOncePerRectangleAndFlagWhileTheThreadRun
     CqvPreviewArea area;
     setUpPreview(area);
     area.slotSetBitmapBlock(shared(strip(kWidth, 0, kHeight)), CqvRect(0, 0, kWidth, kHeight));
+    // The strip's own collection runs first and is over: a run that had not yet begun when the
+    // watcher below is connected would announce its start with the first job still queued.
+    ASSERT_TRUE(settle(area));
+    ASSERT_TRUE(area.getCollectThread()->wait(10000));
     const QRegion region(0, 0, 100, 50);
     int pendingWhileRunning = -1;
     QObject context;
