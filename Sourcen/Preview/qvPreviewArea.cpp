@@ -7,11 +7,13 @@
 #include <QtCore/QMutexLocker>
 
 #include "Base/qvLogFile.h"
+#include "Base/qvSystem.h"
 #include "Control/qvControl.h"
 #include "Control/qvControlId.h"
 #include "Control/qvProcessBase.h"
 #include "Control/qvTaskControl.h"
 #include "Preview/qvCollectBitmapThread.h"
+#include "Jobs/qvFrameListSource.h"
 #include "Jobs/qvGlobalFrameList.h"
 #include "Masks/qvMaskBase.h"
 #include "Scan/qvHistoryModel.h"
@@ -20,6 +22,7 @@
 #include "Scan/qvScanFrame.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtWidgets/QUndoStack>
 
@@ -291,11 +294,25 @@ int CqvPreviewArea::activateScanFrame(CqvScanFrame* frame, bool repaint)
     return 0;
 }
 
+QString CqvPreviewArea::foundFrameBaseName() const
+{
+    // An opened image file names what is cut out of it; a scan has no file to name it after.
+    if (NqvSystem::isImageFileMode()) {
+        const CqvGlobalFrameList& list = globalFrameList();
+        if (const SqvFrameListSource* source = list.sourceAt(list.currentSourceIndex())) {
+            const QString name = QFileInfo(source->info->path).completeBaseName();
+            if (!name.isEmpty()) return name;
+        }
+    }
+    return QStringLiteral("Image");
+}
+
 void CqvPreviewArea::createScanFramesFromFrameFinding(QVector<CqvRotatedRectD>* areas, const CqvScanFrame* templateFrame)
 {
     if (!areas) return;
     if (templateFrame) {
         qvDebug(QStringLiteral("Frame finding: creating %1 scan frames on preview area").arg(areas->size()));
+        const QString baseName = foundFrameBaseName();
         int c = 0;
         for (const CqvRotatedRectD& found : *areas) {
             ++c;
@@ -307,7 +324,7 @@ void CqvPreviewArea::createScanFramesFromFrameFinding(QVector<CqvRotatedRectD>* 
                 area.normalize();
             }
             copy->setAreaInches(area);
-            QString name = QStringLiteral("Image");
+            QString name = baseName;
             if (areas->size() > 1) name += QStringLiteral(" %1").arg(c);
             copy->setName(name);
             // No events are processed between the frames: a deletion queued for the template

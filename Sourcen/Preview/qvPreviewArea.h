@@ -105,8 +105,8 @@ public:
     void addScanFrame(CqvScanFrame* frame, bool silent);
     void appendScanFrame(CqvScanFrame* frame, bool silent);
     int activateScanFrame(CqvScanFrame* frame, bool repaint);
-    // One copy of the template per area, named "Image" or "Image 1", "Image 2", ...; a null
-    // template only frees the areas.
+    // One copy of the template per area, named after the opened image file ("Image" for a scan),
+    // numbered " 1", " 2", ... when there are several; a null template only frees the areas.
     void createScanFramesFromFrameFinding(QVector<CqvRotatedRectD>* areas, const CqvScanFrame* templateFrame);
     void connectFrontFrame(bool skipSignals);
     void connectFrontFrameSignals();
@@ -632,6 +632,8 @@ public:
     void updateNavigatorImage(const QPixmap& pixmap, bool drawFrames);
 
 private:
+    // The name of the frames that frame finding makes, before their number.
+    QString foundFrameBaseName() const;
     std::unique_ptr<CqvPreviewActionList> mPreviewActions;
     // Not owned; the navigator unregisters itself when it goes.
     CqvNavigator* mNavigator = nullptr;

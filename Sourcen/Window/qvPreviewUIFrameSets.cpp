@@ -8,6 +8,7 @@
 #include "Control/qvControl.h"
 #include "Control/qvProcessList.h"
 #include "Control/qvProcessParameters.h"
+#include "Control/qvTaskControl.h"
 #include "Control/qvXmlProcessingSettings.h"
 #include "Dialog/qvGuiHelpers.h"
 #include "Files/qvFileNameValidator.h"
@@ -307,8 +308,18 @@ void CqvPreviewUI::slotFrameSettingXMLFileReadingFinished(int nrScanFrames)
         if (qobject_cast<CqvXMLLoader*>(sender()) && !NqvSystem::isImageFileMode())
             frameList().setCurrentJobName(mFrameSetLoadName);
         if (mJobManagerUI) mJobManagerUI->updateJobNameDisplay();
-        // The stored frames replace every frame of the preview.
-        if (area) area->deleteAllScanFrames(true);
+        // The stored frames replace every frame of the preview. Each frame first lets go of its
+        // filters: the masks they name stay in the mask list when the frame goes, since the
+        // stored frames (a set saved from these frames) may name the same masks.
+        if (area) {
+            for (size_t i = 0; i < area->getScanFrameCount(); ++i) {
+                CqvScanFrame* frame = area->getScanFrame(int(i));
+                if (!frame) continue;
+                frame->slotResetToDefaults();
+                frame->setControlID(CqvSingleton<CqvTaskControl>::instance().newControl());
+            }
+            area->deleteAllScanFrames(true);
+        }
     } else if (mXmlWorkGoesOn.load() && area) {
         area->slotResetToDefaultScanFrames();
     }

@@ -17,6 +17,7 @@
 #include "qvTestLog.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -280,6 +281,54 @@ TEST_F(FrameFindingWindow, DeliveredRectanglesBecomeFramesFromTheTemplate)
     EXPECT_EQ(area.getScanFrameCount(), 2u);
     EXPECT_TRUE(log.lines().contains(
         "qvDebug: CqvPreviewUI::slotAllFrameFinderFinished: no scanframe template available; no frames were created!"));
+}
+
+// The found frames take the name of the opened image file (all of its name before the last
+// suffix), numbered when there are several; a scan, or an image-file window without an opened
+// file, names them "Image".
+TEST_F(FrameFindingWindow, FoundFramesAreNamedAfterTheOpenedImageFile)
+{
+    if (!fresh) return;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = makeGradientTiff(folder.filePath(QStringLiteral("holiday.2026.tif")));
+    ASSERT_FALSE(path.isEmpty()) << "convert could not write the image";
+    QString error;
+    frameList().addImageFileSource(path, QString(), &error);
+    ASSERT_EQ(frameList().sourceCount(), 1);
+
+    const QVector<CqvRotatedRectD> two = {CqvRotatedRectD(0.5, 0.5, 1.5, 1.2, 0.0), CqvRotatedRectD(2.0, 0.5, 3.0, 1.2, 0.0)};
+    const QVector<CqvRotatedRectD> one = {two.first()};
+    struct Case
+    {
+        const char* name;
+        bool imageFileMode;
+        bool opened;
+        QVector<CqvRotatedRectD> rects;
+        QStringList names;
+    };
+    // The file is added, not yet opened: the list's current source is its placeholder.
+    const Case cases[] = {
+        {"image file without an opened file", true, false, two, {"Image 1", "Image 2"}},
+        {"image file, two frames", true, true, two, {"holiday.2026 1", "holiday.2026 2"}},
+        {"image file, one frame", true, true, one, {"holiday.2026"}},
+        {"scan, two frames", false, true, two, {"Image 1", "Image 2"}},
+        {"scan, one frame", false, true, one, {"Image"}},
+    };
+    CqvPreviewArea& area = manager->getPreviewArea();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        NqvSystem::setImageFileMode(k.imageFileMode);
+        if (k.opened) frameList().setCurrentSource(0, true);
+        CqvTestController c(ui, nullptr, 0);
+        c.setUpBitmapsWhenReady();
+        c.toDeliver = k.rects;
+        c.startFrameFinding();
+        QStringList names;
+        for (size_t i = 0; i < area.getScanFrameCount(); ++i) names << area.getScanFrame(int(i))->getName();
+        EXPECT_EQ(names, k.names);
+    }
+    NqvSystem::setImageFileMode(false);
 }
 
 // The found frames copy the front frame when it was made from a stored frame setting or when

@@ -6,6 +6,8 @@
 #include "Base/qvSystem.h"
 #include "Control/qvXmlProcessingSettings.h"
 #include "Jobs/qvJobManagerUI.h"
+#include "Masks/qvMaskList.h"
+#include "Masks/qvMaskPolygon.h"
 #include "Window/qvApplicationServer.h"
 #include "Window/qvSingleApplicationChecker.h"
 #include "Window/qvPreviewUI_actions.h"
@@ -288,6 +290,66 @@ TEST_F(PreviewUIFrameSets, aLoadedSetReplacesThePreviewFramesAndAnEmptyOneBrings
     QAction missing(QStringLiteral("Missing"));
     ASSERT_TRUE(runAndWait([&] { ui->slotLoadFrameSet(&missing); }));
     EXPECT_EQ(area().getScanFrameCount(), 1u);
+}
+
+// Before the stored frames come in, the preview's frames start over with the preview's defaults
+// and a control of their own, and only then go: the masks their dust filter names stay in the
+// mask list, so the loaded frames of a set saved from them keep naming them (the dust filter
+// forgets a marker mask the list does not hold).
+TEST_F(PreviewUIFrameSets, theMasksOfTheReplacedFramesStayForTheLoadedFramesThatNameThem)
+{
+    if (!fresh) return;
+    CqvMaskList& masks = CqvSingleton<CqvMaskList>::instance();
+    masks.clear();
+    for (const char* id : {"Marks", "Dust"}) masks.insertMask(QLatin1String(id), new CqvMaskPolygon());
+    const QString qlr = QStringLiteral("qvQLR_1");
+    // the second frame, in front, has a control to hold the filter
+    addSecondFrame();
+    CqvScanFrame* front = area().getFrontFrame();
+    ASSERT_NE(front->getControl(), nullptr);
+    front->insertDefaultFilter(qlr, false);
+    ASSERT_TRUE(front->hasFilter(qlr));
+    CqvParameterSet set;
+    set.setValue("Descratch_MarkerMaskID", QStringLiteral("Marks"));
+    set.setValue("Descratch_MaskID", QStringLiteral("Dust"));
+    front->sendParamsToFilter(CqvQString(qlr), set);
+    // The masks the frames' dust filters name, "dust/marks" each.
+    auto namedMasks = [&] {
+        QStringList named;
+        for (size_t i = 0; i < area().getScanFrameCount(); ++i) {
+            const CqvParameterSet held = area().getScanFrame(int(i))->getFilterParameter(qlr, -1);
+            QString dust, marks;
+            held.getString("Descratch_MaskID", dust);
+            held.getString("Descratch_MarkerMaskID", marks);
+            if (!dust.isEmpty() || !marks.isEmpty()) named << dust + QLatin1Char('/') + marks;
+        }
+        return named;
+    };
+    ASSERT_EQ(namedMasks(), QStringList {QStringLiteral("Dust/Marks")});
+    const double defaultRes = area().getDefaultRes();
+    for (size_t i = 0; i < area().getScanFrameCount(); ++i) area().getScanFrame(int(i))->setOutResDPI(2 * defaultRes, false);
+    {
+        ModalScript script({enterName(QStringLiteral("Dusty"))});
+        ASSERT_TRUE(runAndWait([&] { actions().actionFrameSaveSetAs->trigger(); }));
+    }
+
+    // the resolution each frame has as it goes
+    QList<double> gone;
+    QObject::connect(&area(), &CqvPreviewArea::signalScanFrameDeleted, ui,
+        [&](CqvScanFrame* frame) { gone << frame->getOutResDPI(); });
+    QAction* entry = CqvPreviewUI::findActionByText(QStringLiteral("Dusty"), ui->getLoadFrameSetMenu());
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(runAndWait([&] { entry->trigger(); }));
+    EXPECT_EQ(gone, QList<double>({defaultRes, defaultRes}));
+
+    EXPECT_EQ(masks.maskIDs().size(), 2);
+    EXPECT_TRUE(masks.contains(QStringLiteral("Marks")));
+    EXPECT_TRUE(masks.contains(QStringLiteral("Dust")));
+    ASSERT_EQ(area().getScanFrameCount(), 2u);
+    EXPECT_EQ(namedMasks(), QStringList {QStringLiteral("Dust/Marks")});
+    for (size_t i = 0; i < area().getScanFrameCount(); ++i)
+        EXPECT_DOUBLE_EQ(area().getScanFrame(int(i))->getOutResDPI(), 2 * defaultRes) << "the stored resolution";
+    masks.clear();
 }
 
 TEST_F(PreviewUIFrameSets, deletingTheCurrentSetLeavesUntitledAndRewritesTheFileWhole)
