@@ -336,14 +336,13 @@ TEST_F(TrackersClone, aCloneStrokeStampsThe100PercentBitmapOnlyAroundTheStroke)
     ASSERT_NE(out, nullptr);
     const QImage monitor = area.getMonitorImageCopy();
     ASSERT_EQ(monitor.size(), QSize(300, 300));
-    const QImage beforeImage = before->toQImage(0).convertToFormat(QImage::Format_RGB32);
-    for (const QPoint& p : {QPoint(185, 180), QPoint(250, 250)}) {
+    for (const QPoint& p : {QPoint(185, 180), QPoint(250, 250)})
         EXPECT_TRUE(pixelOf(*out, p.x(), p.y()) == pixelOf(*after, p.x(), p.y())) << p.x() << ", " << p.y();
-    }
-    // The stamped pixel shows what its source shows; the monitor conversion is the same for both.
+    // The stamped pixel shows what its source shows, no longer what its column shows below
+    // the stroke; one conversion serves all three.
     EXPECT_NEAR(qRed(monitor.pixel(185, 180)), qRed(monitor.pixel(95, 90)), 3);
     EXPECT_NEAR(qGreen(monitor.pixel(185, 180)), qGreen(monitor.pixel(95, 90)), 3);
-    EXPECT_GT(std::abs(qRed(monitor.pixel(185, 180)) - qRed(beforeImage.pixel(185, 180))), 40);
+    EXPECT_GT(std::abs(qRed(monitor.pixel(185, 180)) - qRed(monitor.pixel(185, 240))), 40);
 }
 
 // Without a 100 % bitmap the frame has no work bitmap: the strokes paint nothing, the answer is
