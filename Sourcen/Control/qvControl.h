@@ -110,6 +110,10 @@ public:
     void releaseBitmaps();
     // The bitmap lock, for callers that read several bitmaps at once.
     QRecursiveMutex& bitmapLock() { return m_bitmapLock; }
+    // Runs a change of the held bitmaps under the bitmap lock, which a run holds from its start
+    // to its end: a run in progress is cancelled first, as for editFilter, so that the GUI waits
+    // only for the phase going on.
+    void editBitmaps(const std::function<void()>& edit);
 
     void markInputChanged() { m_inputChanged = true; }
     // A change of the input announced since the last run started: that run's result is not the
@@ -300,6 +304,8 @@ private:
     void takeOffBlackList(const QString& controlId);
     void markEarlierFilterChanged(const QString& controlId);
     void fail(const QString& message);
+    // Takes the lock that a run holds throughout (cancelling the run) and runs the edit.
+    void editUnderRunLock(QRecursiveMutex& lock, const std::function<void()>& edit);
 
     QString m_name;
     std::vector<std::unique_ptr<CqvFilterThread>> m_filterThreads;

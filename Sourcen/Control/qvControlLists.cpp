@@ -140,11 +140,21 @@ void CqvControl::setFilterParameter(const QString& controlId, const CqvParameter
 
 void CqvControl::editFilter(const std::function<void()>& edit)
 {
+    editUnderRunLock(m_filterLock, edit);
+}
+
+void CqvControl::editBitmaps(const std::function<void()>& edit)
+{
+    editUnderRunLock(m_bitmapLock, edit);
+}
+
+void CqvControl::editUnderRunLock(QRecursiveMutex& lock, const std::function<void()>& edit)
+{
     // A short wait covers the brief holders of the lock (questions, list changes); while a run
     // holds it, cancel and wait for the run to reach its end.
-    while (!m_filterLock.try_lock_for(std::chrono::milliseconds(20)))
+    while (!lock.try_lock_for(std::chrono::milliseconds(20)))
         if (m_running.load()) cancel();
-    std::unique_lock<QRecursiveMutex> filterLock(m_filterLock, std::adopt_lock);
+    std::unique_lock<QRecursiveMutex> held(lock, std::adopt_lock);
     // The lock already orders the edit after the run. The run flag, cleared after a run's last
     // phase, shows that order to ThreadSanitizer too, which cannot see into a Qt that was not
     // built for it.

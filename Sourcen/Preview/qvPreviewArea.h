@@ -350,7 +350,9 @@ public:
     // The clone stroke's mask: a copy of the listed clone mask (made and listed when missing),
     // with the front frame's filter, the brush and the source; the brush ring as the cursor.
     void setUpCloneStroke(const CqvPointD& pressed);
-    // The clone points not painted yet into the front frame's output; false when nothing was painted.
+    // The clone points not painted yet go into the front frame's clone work bitmap and from there
+    // into its 100 % bitmap, which the 100 % preview then shows; false when nothing was painted
+    // (no stroke points, no front frame or no work bitmap).
     bool applyCloneStrokes();
     // Whether the mask under construction is drawn with its handles.
     bool isMaskHighlighted() const { return mMaskHighlight; }

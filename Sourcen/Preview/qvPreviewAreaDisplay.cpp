@@ -1,7 +1,8 @@
 // The display images of the preview: the display bitmap converted for the monitor, turned into
-// the view's orientation and size, and the 100 % preview's sources filled into the display
-// bitmap.
+// the view's orientation and size, the 100 % preview's sources filled into the display bitmap,
+// and the clone strokes painted into the front frame's 100 % bitmap.
 #include "Base/qvLogFile.h"
+#include "Masks/qvMaskBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewArea.h"
 #include "Scan/qvScanFrame.h"
@@ -171,6 +172,32 @@ void CqvPreviewArea::collectPreview100Block()
     }
     if (!block) return;
     mOutBitmap->setBlockInPolygon(CqvPointT<int>(0, 0), block.get(), getFramePolygonPixels(front));
+}
+
+bool CqvPreviewArea::applyCloneStrokes()
+{
+    CqvScanFrame* front = getFrontFrame();
+    if (!mCurrentMask || !mCurrentMask->hasActPoints() || !front) return false;
+    CqvBitmapBase* work = front->getCloneWorkBitmap();
+    if (!work) return false;
+    CqvRect changed;
+    mCurrentMask->drawActPoint(work, changed);
+    const bool painted = changed.width() > 0 && changed.height() > 0;
+    if (painted) {
+        const std::unique_ptr<CqvBitmapBase> block(work->getBlock(changed, 0));
+        {
+            const CqvLockedBitmapWrite bitmap100 = front->getBitmap100();
+            if (block && bitmap100) bitmap100->setBlock(CqvPointT<int>(changed.left, changed.top), block.get());
+        }
+        front->updateAfterClone();
+        front->keepCloneWorkBitmap(changed);
+    }
+    {
+        QMutexLocker locker(&mOutBitmapMutex);
+        collectPreview100Block();
+    }
+    updateOutBitmapDisplay(wholeBitmapRect(mInBitmapSize), true);
+    return painted;
 }
 
 void CqvPreviewArea::collectDraggedPreviewBlock()

@@ -330,22 +330,6 @@ void CqvPreviewArea::setUpCloneStroke(const CqvPointD& pressed)
     mMaskHighlight = true;
 }
 
-bool CqvPreviewArea::applyCloneStrokes()
-{
-    auto* mask = dynamic_cast<CqvMaskCloneTool*>(mCurrentMask);
-    CqvScanFrame* front = getFrontFrame();
-    if (!mask || !front || !front->hasOutBitmap() || !mask->hasPendingPoints()) return false;
-    std::unique_ptr<CqvBitmapBase> out(front->cloneOutBitmap());
-    if (!out) return false;
-    int left = 0, right = 0, top = 0, bottom = 0;
-    mask->drawActPoint(out.get(), left, right, top, bottom);
-    if (left > right || top > bottom) return false;
-    const QRegion updated = front->getUpdatedRegion();
-    front->setOutBitmap(out.release(), updated);
-    slotRepaintPreview(CqvRect(left, top, right + 1, bottom + 1), front);
-    return true;
-}
-
 // ---- the clone brush as the cursor ----
 
 namespace {

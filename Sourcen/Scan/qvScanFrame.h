@@ -38,6 +38,7 @@
 #include <atomic>
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,23 @@ struct SqvLockedBitmap
     bool exists() const;
     // A clone of the bitmap and its valid rectangle, taken under the read lock.
     void cloneFrom(const SqvLockedBitmap& source);
+};
+
+// Write access to one locked bitmap of a frame: its write lock is held while the handle lives.
+// False when the frame holds no such bitmap.
+class CqvLockedBitmapWrite
+{
+public:
+    explicit CqvLockedBitmapWrite(SqvLockedBitmap& slot) : mLocker(&slot.lock), mBitmap(slot.bitmap) { }
+    CqvLockedBitmapWrite(const CqvLockedBitmapWrite&) = delete;
+    CqvLockedBitmapWrite& operator=(const CqvLockedBitmapWrite&) = delete;
+    explicit operator bool() const { return mBitmap != nullptr; }
+    CqvBitmapBase* operator->() const { return mBitmap; }
+    CqvBitmapBase* get() const { return mBitmap; }
+
+private:
+    QWriteLocker mLocker;
+    CqvBitmapBase* mBitmap;
 };
 
 using CqvExtremePointInformation = QVector<QPair<double, CqvPointD>>;
@@ -678,7 +696,8 @@ public:
     // The defect filter's result (the last infrared part or the dust filter of that index)
     // while it changes the image; null otherwise.
     CqvBitmapBaseSPtr getDefectResultBitmap(bool infrared, int index) const;
-    // The control's bitmap of the clone tool's stamps; the control keeps it.
+    // The control's bitmap of the clone tool's stamps; the control keeps it. The caller holds the
+    // control's bitmap lock.
     CqvBitmapBase* getCloneToolBitmap() const;
     // The image-automatics type of the gradation's last automatic adjustment; 0 when the
     // gradation and the histogram hold no change of their own.
@@ -968,6 +987,9 @@ private:
     SqvLockedBitmap mBitmapIR;
     SqvLockedBitmap mBitmapDeepstack;
     SqvLockedBitmap mFullAreaResult;
+    // The clone strokes' work bitmap and whether it is a copy of the control's clone bitmap.
+    std::unique_ptr<CqvBitmapBase> mCloneWorkBitmap;
+    bool mCloneWorkFromControl = false;
     QList<CqvRect> mRectQueue;
     bool mSkipOnce = false;
     bool mFullAreaKeep = false;
@@ -1038,6 +1060,26 @@ public:
     // Owned by the caller; null without a result or outside it.
     CqvBitmapBase* copyFullAreaResultBlock(const CqvRect& rect) const;
     QPair<double, double> getFullAreaResultResolution() const;
+
+    // ---- The clone tool's strokes in the 100 % preview (main thread) ----
+    // The strokes are painted into a work bitmap and shown through the processed 100 % bitmap
+    // (the full-area result), which the 100 % preview displays: the raw 100 % bitmap holds the
+    // scan before any filter and the pixels of the scanned region, not those of the frame.
+    //
+    // The work bitmap: a copy of the clone tool's bitmap in the control when that has the
+    // processed bitmap's size and pixel type (its pixels lack the filters after the clone
+    // tool), else a copy of the processed bitmap; the frame keeps it for the following strokes
+    // until the processed bitmap is replaced or dropped. Null without a processed bitmap.
+    CqvBitmapBase* getCloneWorkBitmap();
+    // The processed 100 % bitmap for a change in place.
+    CqvLockedBitmapWrite getBitmap100();
+    // After strokes were written into the processed bitmap: it counts as newer than every run
+    // started before them, so that such a run's result, which lacks them, no longer replaces it.
+    void updateAfterClone();
+    // Hands the changed block of the work bitmap over to the clone tool's bitmap in the
+    // control when the work bitmap was made from it: the next run skips the strokes painted
+    // already (the filter is marked applied) and passes that bitmap on to the filters after it.
+    void keepCloneWorkBitmap(const CqvRect& changed);
 
 private slots:
     void slotJMThumbnailCreationFinished();

@@ -1,11 +1,14 @@
 #include "Base/qvLogFile.h"
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
+#include "Control/qvControl.h"
 #include "Image/qvPixelT.h"
 #include "Options/qvFilterOptions.h"
 #include "Render/qvInterpolationBase.h"
 #include "Render/qvScaleBitmapWithKernel.h"
 #include "Scan/qvScanFrame.h"
+
+#include <QtCore/QDateTime>
 
 #include <algorithm>
 #include <cmath>
@@ -395,6 +398,7 @@ void CqvScanFrame::dropFullAreaResult()
     mFullAreaResult.bitmap = nullptr;
     // The keep flag guards the taken bitmap only, which the frame no longer holds.
     mFullAreaKeep = false;
+    mCloneWorkBitmap.reset();
 }
 
 bool CqvScanFrame::keepFullAreaResult(const CqvBitmapBase& result)
@@ -413,6 +417,8 @@ bool CqvScanFrame::keepFullAreaResult(const CqvBitmapBase& result)
     stored = clone;
     // A taken result that is replaced is its taker's alone; the new one is the frame's again.
     mFullAreaKeep = false;
+    // The new result may hold changes of other filters: the next stroke starts from it.
+    mCloneWorkBitmap.reset();
     return true;
 }
 
@@ -441,4 +447,81 @@ QPair<double, double> CqvScanFrame::getFullAreaResultResolution() const
     QReadLocker locker(&mFullAreaResult.lock);
     const CqvBitmapBase* bitmap = mFullAreaResult.bitmap;
     return bitmap ? qMakePair(bitmap->getResolutionX(), bitmap->getResolutionY()) : qMakePair(0.0, 0.0);
+}
+
+// ---- the clone tool's strokes ----
+
+namespace {
+struct SqvBitmapGeometry
+{
+    int width = 0;
+    int height = 0;
+    int pixelType = -1;
+};
+
+SqvBitmapGeometry geometryOf(const CqvBitmapBase& bitmap)
+{
+    return {bitmap.getWidth(), bitmap.getHeight(), int(bitmap.getPixelTypeId())};
+}
+
+bool sameGeometry(const SqvBitmapGeometry& a, const SqvBitmapGeometry& b)
+{
+    return a.width == b.width && a.height == b.height && a.pixelType == b.pixelType;
+}
+} // namespace
+
+CqvBitmapBase* CqvScanFrame::getCloneWorkBitmap()
+{
+    if (mCloneWorkBitmap) return mCloneWorkBitmap.get();
+    SqvBitmapGeometry processedGeometry;
+    {
+        QReadLocker locker(&mFullAreaResult.lock);
+        if (!mFullAreaResult.bitmap) return nullptr;
+        processedGeometry = geometryOf(*mFullAreaResult.bitmap);
+    }
+    std::unique_ptr<CqvBitmapBase> work;
+    if (CqvControl* control = getControl()) {
+        // The control's bitmap is read under its bitmap lock, which a run holds throughout.
+        control->editBitmaps([&] {
+            const CqvBitmapBase* stamps = getCloneToolBitmap();
+            if (stamps && sameGeometry(geometryOf(*stamps), processedGeometry)) work.reset(stamps->clone());
+        });
+    }
+    const bool fromControl = work != nullptr;
+    QReadLocker locker(&mFullAreaResult.lock);
+    const CqvBitmapBase* processed = mFullAreaResult.bitmap;
+    if (!processed) return nullptr;
+    if (!work) work.reset(processed->clone());
+    if (!work) return nullptr;
+    // The strokes are placed by the position the preview shows, the processed bitmap's.
+    work->setOrigin(processed->getOrigin());
+    work->setResolution(qMakePair(processed->getResolutionX(), processed->getResolutionY()));
+    mCloneWorkBitmap = std::move(work);
+    mCloneWorkFromControl = fromControl;
+    return mCloneWorkBitmap.get();
+}
+
+CqvLockedBitmapWrite CqvScanFrame::getBitmap100()
+{
+    return CqvLockedBitmapWrite(mFullAreaResult);
+}
+
+void CqvScanFrame::updateAfterClone()
+{
+    QWriteLocker locker(&mFullAreaResult.lock);
+    if (mFullAreaResult.bitmap) mFullAreaResult.bitmap->setModificationTime(QDateTime::currentMSecsSinceEpoch());
+}
+
+void CqvScanFrame::keepCloneWorkBitmap(const CqvRect& changed)
+{
+    CqvControl* control = getControl();
+    if (!control || !mCloneWorkBitmap || !mCloneWorkFromControl || changed.width() <= 0 || changed.height() <= 0)
+        return;
+    const std::unique_ptr<CqvBitmapBase> block(mCloneWorkBitmap->getBlock(changed, 0));
+    if (!block) return;
+    control->editBitmaps([&] {
+        CqvBitmapBase* stamps = getCloneToolBitmap();
+        if (stamps && sameGeometry(geometryOf(*stamps), geometryOf(*mCloneWorkBitmap)))
+            stamps->setBlock(CqvPointT<int>(changed.left, changed.top), block.get());
+    });
 }

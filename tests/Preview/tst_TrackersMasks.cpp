@@ -1,6 +1,7 @@
 #include "qvPreviewWidgetTestSupport.h"
 
 #include "Filters/qvMaskCloneTool.h"
+#include "Image/qvBitmapT.h"
 #include "Masks/qvMaskDefectMarker.h"
 #include "Masks/qvMaskList.h"
 #include "Masks/qvMaskPath.h"
@@ -239,4 +240,129 @@ TEST_F(TrackersMasks, oneCloneStrokeIsOneUndoStep)
     const auto again = std::dynamic_pointer_cast<CqvMaskCloneTool>(CqvSingleton<CqvMaskList>::instance().getMask(id));
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->getUndoPaths().size(), 2u);
+}
+
+namespace {
+using RGB16 = CqvPixelT<unsigned short, 3, 65535>;
+
+// The front frame's processed 100 % bitmap over the whole inch at 300 dpi: red counts the
+// columns, green the rows, so that every cloned pixel differs from the one it replaces.
+std::unique_ptr<CqvBitmapT<RGB16>> patterned100()
+{
+    auto bitmap = std::make_unique<CqvBitmapT<RGB16>>();
+    EXPECT_TRUE(bitmap->createBitmap(CqvSizeT<int>(300, 300), EqvColorMode(3), 0));
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 300; ++x) {
+            RGB16& p = bitmap->getLineRef(y).get()[x];
+            p[0] = (unsigned short)(x * 200);
+            p[1] = (unsigned short)(y * 200);
+            p[2] = 30000;
+        }
+    bitmap->setResolutionUnchecked(qMakePair(300.0, 300.0));
+    bitmap->setOrigin(qMakePair(0.0, 0.0));
+    return bitmap;
+}
+
+RGB16 pixelOf(const CqvBitmapBase& bitmap, int x, int y)
+{
+    RGB16 p;
+    bitmap.getPixel(CqvPointT<int>(x, y), p);
+    return p;
+}
+
+class TrackersClone : public TrackersMasks
+{
+protected:
+    // The 100 % preview of the whole inch, the clone tool armed with a full, hard brush of
+    // 10 pixels and its source chosen by Alt-click at (0.3, 0.3).
+    CqvScanFrame* setUpClone(bool withBitmap100)
+    {
+        CqvScanFrame* frame = addFrame(CqvRotatedRectD(0.0, 0.0, 1.0, 1.0, 0.0));
+        if (withBitmap100) EXPECT_TRUE(frame->keepFullAreaResult(*patterned100()));
+        area.initBitmap(false);
+        area.setPreview100AreaInches(CqvRectD(0, 0, 1, 1));
+        area.setPreview100Shown(true);
+        CqvParameterSet brush;
+        brush.setValue("CloneTool_Radius", 10);
+        brush.setValue("CloneTool_Hardness", 100);
+        brush.setValue("CloneTool_Opacity", 100);
+        area.slotFrontFrameFilterParameterChanged(QStringLiteral("qvCloneTool"), brush);
+        area.setFilterAction(QStringLiteral("qvCloneTool"), 41);
+        area.keyPressed(Qt::Key_Alt, Qt::AltModifier);
+        press(at(0.3, 0.3), Qt::AltModifier);
+        release(at(0.3, 0.3), Qt::AltModifier);
+        area.keyReleased(Qt::Key_Alt, Qt::NoModifier);
+        return frame;
+    }
+};
+} // namespace
+
+// A stroke from (0.6, 0.6) to (0.65, 0.6) clones the part 0.3 inches up and left into the
+// processed 100 % bitmap, inside the brush's reach around the stroke and nowhere else; the
+// display bitmap and the monitor image show the stamped pixels.
+TEST_F(TrackersClone, aCloneStrokeStampsThe100PercentBitmapOnlyAroundTheStroke)
+{
+    CqvScanFrame* frame = setUpClone(true);
+    const std::unique_ptr<CqvBitmapBase> before(frame->cloneFullAreaResult());
+    ASSERT_NE(before, nullptr);
+    press(at(0.6, 0.6));
+    ASSERT_NE(dynamic_cast<CqvPreviewMouseTracker_CloneToolStamp*>(area.getMouseTracker()), nullptr);
+    for (int i = 1; i <= 5; ++i) moveHeld(at(0.6 + 0.01 * i, 0.6));
+    release(at(0.65, 0.6));
+
+    const std::unique_ptr<CqvBitmapBase> after(frame->cloneFullAreaResult());
+    ASSERT_NE(after, nullptr);
+    // The stroke runs over the pixel rows 180 and the columns 180 to 195; the hard brush
+    // reaches 10 pixels, one more for rounding.
+    const QRect reach(QPoint(180 - 11, 180 - 11), QPoint(195 + 11, 180 + 11));
+    int changed = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 300; ++x) {
+            const bool differs = !(pixelOf(*after, x, y) == pixelOf(*before, x, y));
+            if (!differs) continue;
+            ++changed;
+            ASSERT_TRUE(reach.contains(x, y)) << "changed outside the stroke at " << x << ", " << y;
+        }
+    EXPECT_GT(changed, 300) << "the stroke's core is stamped";
+    // On the stroke the source 90 pixels up and left shows, as the hard brush copies it.
+    for (const QPoint& p : {QPoint(181, 181), QPoint(190, 180)}) {
+        const RGB16 stamped = pixelOf(*after, p.x(), p.y());
+        const RGB16 source = pixelOf(*before, p.x() - 90, p.y() - 90);
+        EXPECT_NEAR(stamped[0], source[0], 2 * 200) << p.x() << ", " << p.y();
+        EXPECT_NEAR(stamped[1], source[1], 2 * 200) << p.x() << ", " << p.y();
+    }
+
+    const std::unique_ptr<CqvBitmapBase> out(area.cloneOutBitmap());
+    ASSERT_NE(out, nullptr);
+    const QImage monitor = area.getMonitorImageCopy();
+    ASSERT_EQ(monitor.size(), QSize(300, 300));
+    for (const QPoint& p : {QPoint(185, 180), QPoint(250, 250)})
+        EXPECT_TRUE(pixelOf(*out, p.x(), p.y()) == pixelOf(*after, p.x(), p.y())) << p.x() << ", " << p.y();
+    // The stamped pixel shows what its source shows, no longer what its column shows below
+    // the stroke; one conversion serves all three.
+    EXPECT_NEAR(qRed(monitor.pixel(185, 180)), qRed(monitor.pixel(95, 90)), 3);
+    EXPECT_NEAR(qGreen(monitor.pixel(185, 180)), qGreen(monitor.pixel(95, 90)), 3);
+    EXPECT_GT(std::abs(qRed(monitor.pixel(185, 180)) - qRed(monitor.pixel(185, 240))), 40);
+}
+
+// Without a 100 % bitmap the frame has no work bitmap: the strokes paint nothing, the answer is
+// false and the display bitmap stays as it was.
+TEST_F(TrackersClone, withoutA100PercentBitmapAStrokeChangesNothing)
+{
+    CqvScanFrame* frame = setUpClone(false);
+    const std::unique_ptr<CqvBitmapBase> outBefore(area.cloneOutBitmap());
+    ASSERT_NE(outBefore, nullptr);
+    press(at(0.6, 0.6));
+    ASSERT_NE(area.getCurrentMask(), nullptr);
+    area.forwardPointToMask(inches(at(0.62, 0.6)));
+    ASSERT_TRUE(area.getCurrentMask()->hasActPoints());
+    EXPECT_FALSE(area.applyCloneStrokes());
+    release(at(0.62, 0.6));
+    EXPECT_FALSE(frame->hasFullAreaResult());
+    EXPECT_EQ(frame->getCloneWorkBitmap(), nullptr);
+    const std::unique_ptr<CqvBitmapBase> outAfter(area.cloneOutBitmap());
+    ASSERT_NE(outAfter, nullptr);
+    for (int y = 0; y < 300; y += 3)
+        for (int x = 0; x < 300; x += 3)
+            ASSERT_TRUE(pixelOf(*outAfter, x, y) == pixelOf(*outBefore, x, y)) << x << ", " << y;
 }

@@ -1,9 +1,13 @@
+#include "Control/qvControl.h"
 #include "Image/qvBitmapT.h"
 #include "Scan/qvScanFrame.h"
 #include "qvScanTestSupport.h"
 #include "qvTestBitmaps.h"
 #include "qvTestLog.h"
 #include "qvTestPixels.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QMutexLocker>
 
 #include <gtest/gtest.h>
 
@@ -420,4 +424,120 @@ TEST(ScanFrameBitmaps, FullAreaResultsKeepTheNewestRunAndSurviveATake)
     EXPECT_EQ(NqvTestBitmaps::pixel(static_cast<CqvBitmapT<RGB16>&>(*taken), 0, 0)[0], 7);
     frame->returnFullAreaResult(taken);
     EXPECT_EQ(storedValue(), 9);
+}
+
+namespace {
+// Red and green count the columns and rows, so that a pixel out of place shows.
+std::unique_ptr<CqvBitmapT<RGB16>> patterned(int width, int height)
+{
+    auto bitmap = NqvTestBitmaps::makeBitmap<RGB16>(width, height, EqvColorMode(3));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            NqvTestBitmaps::pixel(*bitmap, x, y) = NqvTestBitmaps::pixelOf<RGB16>({x * 600.0, y * 600.0, 20000.0});
+    bitmap->setResolutionUnchecked(qMakePair(300.0, 300.0));
+    return bitmap;
+}
+
+// The pixels of `a` and `b` that differ, as a bounding rectangle (empty when none differ).
+CqvRect differingPixels(const CqvBitmapBase& a, const CqvBitmapBase& b)
+{
+    CqvRect box(a.getWidth(), a.getHeight(), 0, 0);
+    const auto& ta = static_cast<const CqvBitmapT<RGB16>&>(a);
+    const auto& tb = static_cast<const CqvBitmapT<RGB16>&>(b);
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (NqvTestBitmaps::pixel(ta, x, y) != NqvTestBitmaps::pixel(tb, x, y)) {
+                box.left = std::min(box.left, x);
+                box.top = std::min(box.top, y);
+                box.right = std::max(box.right, x + 1);
+                box.bottom = std::max(box.bottom, y + 1);
+            }
+    return box.left < box.right ? box : CqvRect();
+}
+} // namespace
+
+// The clone strokes' work bitmap comes from the clone tool's bitmap in the control, and the
+// block painted into it goes back there and nowhere else; the processed 100 % bitmap it is
+// written into then outlasts every run started before the strokes.
+TEST(ScanFrameBitmaps, TheCloneWorkBitmapComesFromTheControlAndGoesBackThere)
+{
+    auto frame = makeControlledFrame();
+    CqvControl* control = frame->getControl();
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(frame->getCloneWorkBitmap(), nullptr) << "no processed 100 % bitmap yet";
+    auto input = patterned(60, 40);
+    input->setGamma(2.2f);
+    control->setInputBitmap(input.release());
+    CqvLogCapture log;
+    ASSERT_TRUE(control->execute()) << log.take().join(QLatin1Char('\n')).toStdString();
+    std::unique_ptr<CqvBitmapBase> stampsBefore;
+    {
+        QMutexLocker locker(&control->bitmapLock());
+        const CqvBitmapBase* stamps = frame->getCloneToolBitmap();
+        ASSERT_NE(stamps, nullptr) << "the default chain holds the clone tool";
+        stampsBefore.reset(stamps->clone());
+        std::unique_ptr<CqvBitmapBase> output(control->getOutputBitmap(false)->clone());
+        output->setModificationTime(1000);
+        ASSERT_TRUE(frame->keepFullAreaResult(*output));
+    }
+    // The processed bitmap is blanked, so that a work bitmap copied from it would show.
+    {
+        const CqvLockedBitmapWrite processed = frame->getBitmap100();
+        ASSERT_TRUE(processed);
+        processed->fill(0.0f);
+    }
+    CqvBitmapBase* work = frame->getCloneWorkBitmap();
+    ASSERT_NE(work, nullptr);
+    EXPECT_EQ(differingPixels(*work, *stampsBefore), CqvRect()) << "a copy of the control's clone bitmap";
+    EXPECT_EQ(frame->getCloneWorkBitmap(), work) << "kept for the next strokes";
+
+    // A painted block goes back into the control's bitmap at its place.
+    const CqvRect painted(10, 20, 15, 24);
+    auto paint = NqvTestBitmaps::makeBitmap<RGB16>(painted.width(), painted.height(), EqvColorMode(3));
+    paint->fill(1.0f);
+    ASSERT_TRUE(work->setBlock(CqvPointT<int>(painted.left, painted.top), paint.get()));
+    frame->keepCloneWorkBitmap(painted);
+    {
+        QMutexLocker locker(&control->bitmapLock());
+        EXPECT_EQ(differingPixels(*frame->getCloneToolBitmap(), *stampsBefore), painted);
+    }
+
+    // After the strokes a run started before them no longer replaces the processed bitmap; a
+    // later one does and the next stroke starts from the control's bitmap anew.
+    frame->updateAfterClone();
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    auto older = patterned(60, 40);
+    older->setModificationTime(now - 60000);
+    EXPECT_FALSE(frame->keepFullAreaResult(*older));
+    auto later = patterned(60, 40);
+    later->setModificationTime(now + 60000);
+    ASSERT_TRUE(frame->keepFullAreaResult(*later));
+    work = frame->getCloneWorkBitmap();
+    ASSERT_NE(work, nullptr);
+    EXPECT_EQ(differingPixels(*work, *stampsBefore), painted) << "the handed-over strokes are in it";
+    frame->dropFullAreaResult();
+    EXPECT_EQ(frame->getCloneWorkBitmap(), nullptr);
+}
+
+// Without a clone bitmap in the control the work bitmap is a copy of the processed 100 %
+// bitmap, and nothing is handed to the control.
+TEST(ScanFrameBitmaps, WithoutAControlBitmapTheCloneWorkBitmapCopiesTheProcessed100PercentBitmap)
+{
+    for (const bool bound : {false, true}) {
+        SCOPED_TRACE(bound ? "bound, never run" : "unbound");
+        auto frame = bound ? makeControlledFrame() : makeFrame(CqvRotatedRectD(1, 1, 3, 4, 0));
+        auto processed = patterned(30, 20);
+        processed->setOrigin(qMakePair(1.0, 1.0));
+        ASSERT_TRUE(frame->keepFullAreaResult(*processed));
+        CqvBitmapBase* work = frame->getCloneWorkBitmap();
+        ASSERT_NE(work, nullptr);
+        EXPECT_EQ(differingPixels(*work, *processed), CqvRect());
+        EXPECT_EQ(work->getOrigin(), qMakePair(1.0, 1.0));
+        EXPECT_EQ(work->getResolutionX(), 300.0);
+        frame->keepCloneWorkBitmap(CqvRect(0, 0, 5, 5));
+        if (CqvControl* control = frame->getControl()) {
+            QMutexLocker locker(&control->bitmapLock());
+            EXPECT_EQ(frame->getCloneToolBitmap(), nullptr);
+        }
+    }
 }
