@@ -327,9 +327,13 @@ void CqvPreviewArea::createScanFramesFromFrameFinding(QVector<CqvRotatedRectD>* 
             QString name = baseName;
             if (areas->size() > 1) name += QStringLiteral(" %1").arg(c);
             copy->setName(name);
+            // A found frame starts as a drawn one would: the template's focus point lies elsewhere.
+            copy->applyDefaultFocusSettings();
             // No events are processed between the frames: a deletion queued for the template
             // would otherwise run while it is still being copied.
             addScanFrame(copy, false);
+            performTonaquistAutoOnFrontFrame();
+            drawScanFrames(false, false);
             qvDebug(QStringLiteral("Frame finding: creation of scan frame %1 finished").arg(c));
         }
     }

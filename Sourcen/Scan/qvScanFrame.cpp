@@ -350,7 +350,10 @@ CqvScanFrame* CqvScanFrame::createFromSettingsFile(double resolution, const CqvR
         frame->mDockList.setStates(states);
     }
     frame->mDockLayoutPending = true;
-    frame->setAutoFocusToCentre(int(o.getAutoFocusType()), !stored);
+    if (stored)
+        frame->setAutoFocusToCentre(int(o.getAutoFocusType()), false);
+    else
+        frame->applyDefaultFocusSettings();
     return frame;
 }
 
@@ -644,6 +647,13 @@ void CqvScanFrame::setAutoFocusToCentre(int type, bool setType)
     mFocusInfo.autoFocusX = centre.x;
     mFocusInfo.autoFocusY = centre.y;
     if (setType) mFocusInfo.doAutoFocus = type;
+}
+
+void CqvScanFrame::applyDefaultFocusSettings()
+{
+    mFocusInfo.userPoint = false;
+    mFocusInfo.foundPoint = false;
+    setAutoFocusToCentre(int(CqvSingleton<CqvFilterOptions>::instance().getAutoFocusType()), true);
 }
 
 void CqvScanFrame::setManualFocusPoint(const CqvPointD& point, bool chosen)

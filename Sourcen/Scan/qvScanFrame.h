@@ -251,6 +251,9 @@ public:
     // The focus modes and dialogs write the whole record; nothing observes it.
     void setFocusInfo(const SqvFocusInfo& info) { mFocusInfo = info; }
     void setAutoFocusToCentre(int type, bool setType);
+    // A new frame's focus: the options' automatic focus type at the centre of its area, no point
+    // picked by the user.
+    void applyDefaultFocusSettings();
     // The focus tool's point (inches) becomes the focus point; `chosen` marks it as picked by
     // the user, so that moving the frame keeps it while it stays inside the area.
     void setManualFocusPoint(const CqvPointD& point, bool chosen);

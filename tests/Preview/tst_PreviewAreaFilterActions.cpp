@@ -557,3 +557,38 @@ TEST_F(PreviewFilterActions, theDialogPresetClosesTheDialogsItDoesNotListAndGive
     }
     o.setCurrentDialogPreset(QString());
 }
+
+// Frames found in the preview start as drawn ones: the options' focus at their own centre, not
+// the template's picked point, and each is given its automatic negative conversion.
+TEST_F(PreviewFilterActions, foundFramesTakeTheNewFrameFocusAndTheirAutomaticNegativeConversion)
+{
+    receivePreview(1000, -1);
+    CqvFilterOptions& o = CqvSingleton<CqvFilterOptions>::instance();
+    o.setPosNegMode(EqvActionPosNeg_Negative);
+    const int focusType = o.getAutoFocusType() == 1 ? 2 : 1;
+    o.setAutoFocusType(focusType);
+    std::unique_ptr<CqvScanFrame> templateFrame(negativeAutoFrame(CqvRotatedRectD(0.0, 0.0, 0.9, 0.9, 0.0)));
+    templateFrame->setManualFocusPoint(CqvPointD(0.05, 0.05), true);
+    QStringList negativeRequests;
+    QObject guard;
+    QObject::connect(&area, &CqvPreviewArea::signalActionToFilter, &guard,
+        [&](const QString& id, SqvFilterActionRequestCPtr request) {
+            if (id == QLatin1String("qvTonaquist") && request->actionType == 11)
+                negativeRequests << area.getFrontFrame()->getName();
+        });
+    auto* areas = new QVector<CqvRotatedRectD> {
+        CqvRotatedRectD(0.1, 0.1, 0.3, 0.5, 0.0), CqvRotatedRectD(0.5, 0.2, 0.9, 0.6, 0.0)};
+    area.createScanFramesFromFrameFinding(areas, templateFrame.get());
+
+    ASSERT_EQ(area.getScanFrameCount(), 2u);
+    EXPECT_EQ(negativeRequests, (QStringList {"Image 1", "Image 2"}));
+    for (size_t i = 0; i < 2; ++i) {
+        const CqvScanFrame* found = area.getScanFrame(int(i));
+        const CqvPointD centre = found->getAreaInches().center();
+        EXPECT_FALSE(found->isManualFocusPointChosen()) << found->getName().toStdString();
+        EXPECT_EQ(found->getFocusInfo().doAutoFocus, focusType);
+        EXPECT_DOUBLE_EQ(found->getFocusInfo().autoFocusX, centre.x);
+        EXPECT_DOUBLE_EQ(found->getFocusInfo().autoFocusY, centre.y);
+    }
+    o.setAutoFocusType(0);
+}
