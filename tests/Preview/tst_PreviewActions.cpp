@@ -456,11 +456,19 @@ TEST_F(PreviewActions, aBusyActionRemovedLivesUntilItsDeliveryEndsAndDeliversNot
     EXPECT_TRUE(held->isCancelled());
     EXPECT_EQ(list.size(), 0u);
     list.addAction(new CqvPreviewActionBitmapForFilter(area.get(), QStringLiteral("qvGradation"), 3));
-    ASSERT_TRUE(spinUntil([&] { return recorder->requests.size() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return !recorder->requests.empty(); }));
+    EXPECT_EQ(recorder->requests.size(), 1u);
     CqvHeldBitmapAction::gate().release();
-    ASSERT_TRUE(spinUntil([&] { return held.isNull(); }));
-    spinFor(100);
+    // Its delivery ends on its own thread, which queues its calls to this one before it asks
+    // for the action's deletion. They are run here, in their order, before that deletion (which
+    // would drop them) is let through.
+    QElapsedTimer waited;
+    waited.start();
+    while (held->isBusy() && waited.elapsed() < 30000) QThread::msleep(1);
+    ASSERT_FALSE(held->isBusy());
+    QCoreApplication::sendPostedEvents(held.data(), QEvent::MetaCall);
     EXPECT_EQ(recorder->requests.size(), 1u) << "the cancelled action delivered";
+    ASSERT_TRUE(spinUntil([&] { return held.isNull(); }));
 }
 
 // Actions removed at any moment of their life, and frames deleted under them: nothing is read

@@ -70,6 +70,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <set>
 
 #include "qvPreviewManagerTestAccess.h"
 
@@ -987,20 +988,18 @@ TEST_F(PreviewManager, buildingARecordLeavesNoControlBehind)
     CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
     ASSERT_NE(front, nullptr);
     CqvTaskControl& tasks = CqvSingleton<CqvTaskControl>::instance();
-    // Control names take the lowest free number: a working copy's control that stayed would
-    // hold a number between these two.
-    const std::string before = tasks.newControl();
+    // The registered controls before and after: only the records' own would make a difference.
+    const auto liveControls = [&tasks] {
+        std::set<std::string> live;
+        for (int n = 0; n < CqvTaskControl::maxControls; ++n) {
+            const std::string name = QString::asprintf("qvControlThread%04d", n).toStdString();
+            if (tasks.getControlByID(name)) live.insert(name);
+        }
+        return live;
+    };
+    const std::set<std::string> before = liveControls();
     for (int i = 0; i < 3; ++i) manager->createParams(front);
-    const std::string after = tasks.newControl();
-    const int first = QString::fromStdString(before).right(4).toInt();
-    const int last = QString::fromStdString(after).right(4).toInt();
-    ASSERT_GT(last, first);
-    for (int n = first + 1; n < last; ++n)
-        EXPECT_EQ(tasks.getControlByID(QStringLiteral("qvControlThread%1").arg(n, 4, 10, QLatin1Char('0')).toStdString()),
-            nullptr)
-            << n;
-    tasks.remove(before);
-    tasks.remove(after);
+    EXPECT_EQ(liveControls(), before);
 }
 
 // ---- feeder positions, colour balance, preference files and jobs ----

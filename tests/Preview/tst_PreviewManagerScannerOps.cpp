@@ -10,6 +10,7 @@
 #include "Preview/qvSpecialScannerThread.h"
 #include "Window/qvMainFloater.h"
 #include "Window/qvPreviewUI.h"
+#include "qvScanningWindowTestSupport.h"
 #include "qvScriptedScanner.h"
 #include "qvPreviewManagerTestAccess.h"
 #include "Scan/qvFilmHolder.h"
@@ -126,6 +127,7 @@ protected:
     void TearDown() override
     {
         mManager.reset();
+        forgetStoredOptions();
         options().setPosNegMode(EqvActionPosNeg_Positive);
         CqvFrameListTest::TearDown();
     }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Base/qvSingleton.h"
+#include "Options/qvFilterOptions.h"
 #include "Preview/qvPreviewManager.h"
 #include "Window/qvPreviewUI.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QString>
 
 #include <memory>
@@ -17,4 +20,13 @@ inline std::unique_ptr<CqvPreviewManager> makeManagerWithWindow(CqvPreviewUI*& u
     ui = manager->getPreviewUI();
     ui->init(std::vector<int>());
     return manager;
+}
+
+// A preview manager stores the options at its end and the next one starts from that file: the
+// choices a test made go with its manager, so that the next test's manager starts as on a
+// fresh installation. Called once the manager is gone.
+inline void forgetStoredOptions()
+{
+    const CqvFilterOptions& options = CqvSingleton<CqvFilterOptions>::instance();
+    QFile::remove(CqvFilterOptions::userPrefsFolder() + QLatin1Char('/') + options.getOptionsFileName());
 }
