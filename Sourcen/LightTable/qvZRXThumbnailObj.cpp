@@ -388,9 +388,10 @@ void CqvZRXThumbnailObj::applyCreatedThumbnail(CqvZRXThumbnailResult& result)
         if (result.thumbnail) {
             m_thumbnailChanged = true;
             m_bitmapHead = result.thumbnail->getHead();
-            m_color = m_savedColor.load();
+            // The new row of the new thumbnail holds nothing yet: the label and the stars are
+            // written again with it. They are the ones shown now, which are the saved ones
+            // unless the user gave others while the thumbnail was being made: those stay.
             m_savedColor = 0;
-            m_voting = m_savedVoting.load();
             m_savedVoting = -1;
             m_hdrKind = result.kind;
             setImageLocked(result.thumbnail.release());

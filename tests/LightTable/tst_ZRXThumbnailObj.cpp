@@ -1,5 +1,7 @@
 #include "Files/qvImageFileList.h"
 #include "Files/qvThumbnailDatabase.h"
+#include "Files/qvZRXThumbnailResult.h"
+#include "Image/qvBitmapBase.h"
 #include "LightTable/qvZRXProcessController.h"
 #include "LightTable/qvZRXThumbnailFactory.h"
 #include "LightTable/qvZRXThumbnailObj.h"
@@ -10,6 +12,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -137,6 +140,36 @@ TEST(ZRXThumbnailObj, ARatingGivenWhileAnEarlierStateIsWrittenStaysDueAndReaches
                                      "WHERE name = 'photo.jpg'")})
                   .trimmed(),
         QStringLiteral("2|1"));
+}
+
+// A thumbnail is made on a worker thread while the user may already label and rate the file:
+// what the user gave stays and is written with the new thumbnail's row.
+TEST(ZRXThumbnailObj, ALabelAndStarsGivenWhileTheThumbnailIsMadeStayAndAreWrittenWithIt)
+{
+    if (!NqvTestEnv::hasTool(QStringLiteral("sqlite3"))) GTEST_SKIP() << "sqlite3 is not installed";
+    QTemporaryDir dir;
+    const QString photo = writeSample(dir.path(), QStringLiteral("photo.jpg"));
+    CqvZRXThumbnailObj object{QFileInfo(photo)};
+    object.setColor(4);
+    object.setVoting(2);
+    CqvZRXThumbnailResult result;
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    result.thumbnail.reset(createBitmapFromQImage(image));
+    result.width = 640;
+    result.height = 480;
+    object.applyCreatedThumbnail(result);
+    EXPECT_EQ(object.color(), 4);
+    EXPECT_EQ(object.voting(), 2);
+    ASSERT_TRUE(object.needsSave());
+
+    EXPECT_EQ(CqvZRXThumbnailObj::saveAttributesBatch({&object}), 1);
+    EXPECT_EQ(NqvTestEnv::toolOutput(QStringLiteral("sqlite3"),
+                  {dir.filePath(QStringLiteral(".QVX_Thumbs.db")),
+                      QStringLiteral("SELECT trim(ZRXVoting) || '|' || trim(ZRXColor) FROM ZRXThumbnailAttributes "
+                                     "WHERE name = 'photo.jpg'")})
+                  .trimmed(),
+        QStringLiteral("2|4"));
 }
 
 TEST(ZRXThumbnailObj, LastReleaseOffTheGuiThreadDeletesThroughTheEventLoop)
