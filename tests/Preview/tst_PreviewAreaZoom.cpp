@@ -303,7 +303,6 @@ TEST_F(PreviewAreaZoom, aDragged100PreviewFadesInTheCachedBlockOverTheView)
         const std::unique_ptr<CqvBitmapBase> before(area.cloneOutBitmap());
         ASSERT_TRUE(before);
         ASSERT_GT(before->getWidth(), 100);
-        const QImage monitorBefore = area.getMonitorImageCopy();
 
         area.showCachedPreview100(CqvRectD(0, 0, 1, 1));
 
@@ -335,7 +334,10 @@ TEST_F(PreviewAreaZoom, aDragged100PreviewFadesInTheCachedBlockOverTheView)
         const NqvTestPixels::RGB16 inside = pixelOf(*out, 30, 40);
         if (c.grey) EXPECT_TRUE(inside[0] == inside[1] && inside[1] == inside[2]) << "a grey frame's block is grey";
         EXPECT_EQ(pixelOf(*out, 150, 50)[0], pixelOf(*before, 150, 50)[0]) << "beyond the block the view stays";
-        EXPECT_NE(area.getMonitorImageCopy(), monitorBefore) << "the monitor image shows the block";
+        // Compared with the display bitmap itself: whether the view was drawn again since the
+        // last case, which showed the same block, is not this test's business.
+        EXPECT_EQ(area.getMonitorImageCopy(), CqvSingleton<CqvFilterOptions>::instance().toRGBMonitorQImage(out.get()))
+            << "the monitor image shows the block";
     }
     front->setColorMode(3, 16);
 }
