@@ -29,6 +29,17 @@ QString writeSample(const QString& dir, const QString& name, const QByteArray& b
     return path;
 }
 
+// The stars and the label that the folder's thumbnail database holds for "photo.jpg", as
+// "stars|label", read with the sqlite3 tool.
+QString storedStarsAndLabel(const QTemporaryDir& dir)
+{
+    return NqvTestEnv::toolOutput(QStringLiteral("sqlite3"),
+        {dir.filePath(QStringLiteral(".QVX_Thumbs.db")),
+            QStringLiteral("SELECT trim(ZRXVoting) || '|' || trim(ZRXColor) FROM ZRXThumbnailAttributes "
+                           "WHERE name = 'photo.jpg'")})
+        .trimmed();
+}
+
 } // namespace
 
 TEST(ZRXThumbnailObj, SizeTextsInKilobytesAndMegabytes)
@@ -134,12 +145,7 @@ TEST(ZRXThumbnailObj, ARatingGivenWhileAnEarlierStateIsWrittenStaysDueAndReaches
 
     EXPECT_EQ(CqvZRXThumbnailObj::saveAttributesBatch({&object}), 1);
     EXPECT_FALSE(object.needsSave());
-    EXPECT_EQ(NqvTestEnv::toolOutput(QStringLiteral("sqlite3"),
-                  {dir.filePath(QStringLiteral(".QVX_Thumbs.db")),
-                      QStringLiteral("SELECT trim(ZRXVoting) || '|' || trim(ZRXColor) FROM ZRXThumbnailAttributes "
-                                     "WHERE name = 'photo.jpg'")})
-                  .trimmed(),
-        QStringLiteral("2|1"));
+    EXPECT_EQ(storedStarsAndLabel(dir), QStringLiteral("2|1"));
 }
 
 // A thumbnail is made on a worker thread while the user may already label and rate the file:
@@ -164,12 +170,7 @@ TEST(ZRXThumbnailObj, ALabelAndStarsGivenWhileTheThumbnailIsMadeStayAndAreWritte
     ASSERT_TRUE(object.needsSave());
 
     EXPECT_EQ(CqvZRXThumbnailObj::saveAttributesBatch({&object}), 1);
-    EXPECT_EQ(NqvTestEnv::toolOutput(QStringLiteral("sqlite3"),
-                  {dir.filePath(QStringLiteral(".QVX_Thumbs.db")),
-                      QStringLiteral("SELECT trim(ZRXVoting) || '|' || trim(ZRXColor) FROM ZRXThumbnailAttributes "
-                                     "WHERE name = 'photo.jpg'")})
-                  .trimmed(),
-        QStringLiteral("2|4"));
+    EXPECT_EQ(storedStarsAndLabel(dir), QStringLiteral("2|4"));
 }
 
 TEST(ZRXThumbnailObj, LastReleaseOffTheGuiThreadDeletesThroughTheEventLoop)
