@@ -1,6 +1,5 @@
 #include "Preview/qvPreviewActionBitmapCreator.h"
 
-#include "Preview/qvPreviewActionBitmapForFilter.h"
 #include "Preview/qvPreviewArea.h"
 
 #include <QtCore/QReadLocker>
@@ -10,17 +9,10 @@ CqvPreviewActionBitmapCreator::CqvPreviewActionBitmapCreator(
     CqvPreviewActionBitmapForFilter* action, const CqvPreviewArea* previewArea, const SqvActionSnapshot& snapshot)
     : mAction(action), mPreviewArea(previewArea), mSnapshot(snapshot)
 {
-    connect(this, &QThread::finished, this, &QObject::deleteLater);
 }
 
 CqvPreviewActionBitmapCreator::~CqvPreviewActionBitmapCreator()
 {
-    // Both this and the action die on the main thread.
-    {
-        QWriteLocker locker(&mLock);
-        if (mAction) mAction->mBitmapCreator = nullptr;
-        mAction = nullptr;
-    }
     delete mBitmap;
 }
 
@@ -40,6 +32,7 @@ void CqvPreviewActionBitmapCreator::detachAction()
     // The run has let go of the preview; the thread only returns from here on. Once the dying
     // action is gone, nothing of it runs any more.
     wait();
+    deleteLater();
 }
 
 void CqvPreviewActionBitmapCreator::run()

@@ -43,10 +43,15 @@ void CqvPreviewActionBitmapForFilter::slotStartFromTimer()
 
 void CqvPreviewActionBitmapForFilter::slotBitmapCreationFinished()
 {
-    if (!mBitmapCreator) return;
+    CqvPreviewActionBitmapCreator* creator = mBitmapCreator;
+    if (!creator) return;
+    mBitmapCreator = nullptr;
+    // Its finished signal may still be on its way out of the thread.
+    creator->wait();
     delete mInputBitmap;
-    mInputBitmap = mBitmapCreator->takeBitmap();
-    mPolygon = mBitmapCreator->getPolygon();
+    mInputBitmap = creator->takeBitmap();
+    mPolygon = creator->getPolygon();
+    creator->deleteLater();
     prepareProcessList();
     if (mInputBitmap && getPrivateControl()) {
         CqvBitmapBase* input = mInputBitmap;

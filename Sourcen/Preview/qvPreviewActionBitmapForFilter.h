@@ -42,7 +42,6 @@ public slots:
     void slotStartFromTimer() override;
 
 private:
-    friend class CqvPreviewActionBitmapCreator;
     // On the action's thread: the panel's call, dropped once the action is cancelled.
     void deliver(const SqvFilterActionRequestCPtr& request);
     void storeExtremePoints(const QVector<QPair<double, CqvPointD>>& information);
