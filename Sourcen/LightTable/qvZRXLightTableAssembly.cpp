@@ -39,6 +39,7 @@ CqvDocumentWindow::SqvLightTableParts build(CqvDocumentWindow& window, QVBoxLayo
     CqvDocumentWindow::SqvLightTableParts parts;
     parts.preview = preview;
     parts.splitter = splitter;
+    parts.thumbnails = panel;
     parts.toggle = [splitter] { splitter->toggleZRX(); };
     // The grid's context menu is the panel's menu; the list shows the same one.
     parts.addMenu = [panel](QMenu* menu) { panel->thumbnailView()->contextMenu()->addMenu(menu); };

@@ -175,6 +175,7 @@ void CqvDocumentWindow::buildPreviewArea()
         SqvLightTableParts parts = builder(*this, *layout);
         preview = parts.preview;
         mZRXSplitter = parts.splitter;
+        mZRXThumbnailWidget = parts.thumbnails;
         mToggleZRX = std::move(parts.toggle);
         mAddLightTableMenu = std::move(parts.addMenu);
     }

@@ -27,6 +27,8 @@ public:
     {
         CqvPreviewWidget* preview = nullptr;
         QWidget* splitter = nullptr;
+        // The thumbnail panel under the preview, whose view lists the folder's files.
+        QWidget* thumbnails = nullptr;
         std::function<void()> toggle;
         // Puts a menu into the light table's own menu.
         std::function<void(QMenu*)> addMenu;
@@ -55,6 +57,8 @@ public:
     // The light table's splitter, which bounds its loupe; invalid without a light table.
     QSize splitterSize() const;
     void setZRXSplitter(QWidget* splitter) { mZRXSplitter = splitter; }
+    // The light table's thumbnail panel; null without a light table.
+    QWidget* getZRXThumbnailWidget() const { return mZRXThumbnailWidget; }
     // Opens the light table when it is closed and closes it when it is open; nothing without one.
     void toggleZRX();
     bool hasLightTable() const { return bool(mToggleZRX); }
@@ -90,6 +94,7 @@ private:
     QTimer* mStatusTextTimer = nullptr;
     CqvDocContainerWidget* mContainer = nullptr;
     QWidget* mZRXSplitter = nullptr;
+    QWidget* mZRXThumbnailWidget = nullptr;
     std::function<void()> mToggleZRX;
     std::function<void(QMenu*)> mAddLightTableMenu;
 };

@@ -464,6 +464,8 @@ public slots:
 
     // The panel of the densitometer dock, null before init; the preview manager hands it to the area.
     CqvDensitometerUI* getDensitometer() const;
+    // The document window's light-table thumbnail panel, null without the window or a light table.
+    QWidget* getZRXThumbnailWidget() const;
     // The current web service is making its own export run.
     bool isProcessingForWebExport() const;
     // The wizard is on and removes dust and scratches with infrared as one of its steps.

@@ -123,9 +123,9 @@ void CqvPreviewUI::connectOpenActions()
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
         }
     }
-    // The light table's grid opens dragged-out files as job-manager entries.
-    if (mDocumentWindow)
-        for (QObject* view : mDocumentWindow->findChildren<QObject*>())
+    // The light table's grid opens the files chosen there as job-manager entries.
+    if (QWidget* thumbnails = getZRXThumbnailWidget())
+        for (QObject* view : thumbnails->findChildren<QObject*>())
             if (view->metaObject()->indexOfSignal("signalOpenFileInfosInJobManager(QList<QUrl>)") >= 0)
                 connect(view, SIGNAL(signalOpenFileInfosInJobManager(QList<QUrl>)), this,
                     SLOT(slotOpenURLlistHDR(QList<QUrl>)), Qt::UniqueConnection);

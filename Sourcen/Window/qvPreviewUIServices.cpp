@@ -117,6 +117,11 @@ CqvDensitometerUI* CqvPreviewUI::getDensitometer() const
     return mDensitometer.data();
 }
 
+QWidget* CqvPreviewUI::getZRXThumbnailWidget() const
+{
+    return mDocumentWindow ? mDocumentWindow->getZRXThumbnailWidget() : nullptr;
+}
+
 bool CqvPreviewUI::isProcessingForWebExport() const
 {
     const CqvWebExportLink* link = CqvWebExportLink::link();

@@ -1,6 +1,7 @@
 #include "qvScanRoadTestSupport.h"
 
 #include "Window/qvDocumentWindow.h"
+#include "Jobs/qvGlobalFrameList.h"
 #include "Files/qvFile.h"
 #include "Filters/qvMainEventFilterHandler.h"
 #include "Files/qvImageFileFactoryBase.h"
@@ -331,6 +332,23 @@ TEST_F(LightTableEndToEnd, theLightTableOpensOnTheFolderRatesAndLabelsAndHandsIt
     EXPECT_GT(qRed(ground) + qGreen(ground), 300) << "the prescan shows the image the light table read";
     EXPECT_EQ(decodesOf(QStringLiteral("img05.jpg")), 1) << "the file is read once, by the light table";
     EXPECT_EQ(preview->takeHiResBitmap(QStringLiteral("file:") + path("img05.jpg")), nullptr) << "handed over";
+
+    // the grid's "Add selected images to JobManager" puts the files chosen there into the job
+    // list; with more than one the user picks there which to open
+    ASSERT_EQ(ui->getZRXThumbnailWidget(), static_cast<QWidget*>(splitter->panel()));
+    grid->selectionModel()->clearSelection();
+    for (const char* name : {"img07.jpg", "img08.jpg"})
+        grid->selectionModel()->select(viewIndexOf(path(name)), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QAction* addToJobs = nullptr;
+    for (QAction* entry : grid->contextMenu()->actions())
+        if (entry->text() == QLatin1String("Add selected images to JobManager")) addToJobs = entry;
+    ASSERT_NE(addToJobs, nullptr);
+    CqvGlobalFrameList& jobs = CqvSingleton<CqvGlobalFrameList>::instance();
+    ASSERT_EQ(jobs.indexOfSource(path("img07.jpg")), CqvGlobalFrameList::kNoSource);
+    addToJobs->trigger();
+    for (const char* name : {"img07.jpg", "img08.jpg"})
+        EXPECT_NE(jobs.indexOfSource(path(name)), CqvGlobalFrameList::kNoSource) << name;
+    EXPECT_EQ(mManager->getSourcePath(), QStringLiteral("file:") + path("img05.jpg"));
     top->hide();
 }
 
