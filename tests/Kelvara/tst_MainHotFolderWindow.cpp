@@ -862,7 +862,12 @@ TEST(MainHotFolderWindow, ASetupsFolderIsAdoptedOrDiscardedAndStopAllHoldsTheCon
     written.write("abcd");
     written.flush();
     busy->setActive(true, false);
-    ASSERT_TRUE(waitUntil([&] { return busy->isJobRunning(); }, 5000));
+    // The job counts as running from its launch, but only once its thread has taken it up does
+    // it wait for the writer; one still queued is simply dropped by the stop.
+    ASSERT_TRUE(waitUntil([&] {
+        const CqvRunningHotFolderProcess* job = busy->pendingProcessAt(0);
+        return busy->isJobRunning() && job && job->isStarted();
+    }, 5000));
     QToolButton* startAll = w.find<QToolButton>("globalStartAll_TBN");
     QTest::mouseClick(w.find<QToolButton>("globalStopAll_TBN"), Qt::LeftButton);
     EXPECT_FALSE(startAll->isEnabled());
