@@ -100,6 +100,16 @@ void CqvVideoPlayer::openAddress()
     connect(mPlayer, QOverload<QMediaPlayer::State>::of(&QMediaPlayer::stateChanged), this,
         &CqvVideoPlayer::slotPlayerStateChanged, Qt::UniqueConnection);
     connect(mPlayer, &QMediaPlayer::positionChanged, this, &CqvVideoPlayer::slotPositionChanged);
+    // Playback starts once the movie has loaded (slotMediaStatusChanged): asked to play while it
+    // still loads, the player pauses and resumes its pipeline on every buffering report, and a
+    // resume that meets the end of the loading is lost, leaving the movie on its first picture.
+    if (mPlayer->mediaStatus() == QMediaPlayer::LoadedMedia) startPlayback();
+}
+
+void CqvVideoPlayer::startPlayback()
+{
+    if (mPlaybackStarted) return;
+    mPlaybackStarted = true;
     mPlayer->play();
 }
 
@@ -114,7 +124,7 @@ void CqvVideoPlayer::slotMediaStatusChanged(QMediaPlayer::MediaStatus status)
         mIsPlaying = false;
         QTimer::singleShot(gLoadingTimeOutMs, this, &CqvVideoPlayer::slotTimeOut);
         break;
-    case QMediaPlayer::LoadedMedia:
+    case QMediaPlayer::LoadedMedia: startPlayback(); break;
     case QMediaPlayer::StalledMedia:
     case QMediaPlayer::BufferedMedia: break;
     default:
@@ -134,17 +144,24 @@ void CqvVideoPlayer::slotMediaStatusChanged(QMediaPlayer::MediaStatus status)
 
 void CqvVideoPlayer::slotPlayerStateChanged(QMediaPlayer::State state)
 {
-    if (state == QMediaPlayer::PlayingState) {
-        mIsPlaying = true;
-        mHasPlayed = true;
-    } else if (state == QMediaPlayer::PausedState) {
+    // The player reports the playing state as soon as it is asked to play and keeps it while its
+    // pipeline never gets going: the movie plays once its position moves (slotPositionChanged).
+    // Taken from the state, the time-outs could never close a dialog whose movie never starts.
+    if (state == QMediaPlayer::PausedState) {
         mIsPlaying = false;
         mHasPlayed = false;
     }
 }
 
-void CqvVideoPlayer::slotPositionChanged(qint64)
+void CqvVideoPlayer::slotPositionChanged(qint64 position)
 {
+    if (mPlayer && mPlayer->state() == QMediaPlayer::PlayingState) {
+        if (mLastPosition >= 0 && position > mLastPosition) {
+            mIsPlaying = true;
+            mHasPlayed = true;
+        }
+        mLastPosition = position;
+    }
     // A position reported before the dialog is shown would grow the unshown size, which the
     // layout then replaces: the growth waits for the shown dialog.
     if (gGrownOnce || !isVisible()) return;

@@ -8,7 +8,8 @@ class QVideoWidget;
 
 // The frameless modal dialog that plays the start-up movie from a web address. It closes
 // itself: accepted at the end of a movie that played, rejected when playback does not start in
-// time or the address cannot be played (with a message for the latter).
+// time or the address cannot be played (with a message for the latter). The movie counts as
+// playing once its position moves on, not when the player reports its playing state.
 class CqvVideoPlayer : public QDialog
 {
     Q_OBJECT
@@ -39,6 +40,7 @@ public slots:
 
 private:
     void openAddress();
+    void startPlayback();
 
     QString mVideoAddress;
     bool mHasPlayed = false;
@@ -48,4 +50,7 @@ private:
     QTimer* mTimer = nullptr;
     QMediaPlayer* mPlayer = nullptr;
     bool mRefused = false;
+    bool mPlaybackStarted = false;
+    // The position last reported while playing; -1 before the first.
+    qint64 mLastPosition = -1;
 };

@@ -393,21 +393,27 @@ TEST(VideoPlayer, playbackThatDoesNotStartInTimeRejectsWithoutAMessage)
     struct Case
     {
         const char* name;
+        const char* path;
         int loadingMs, startMs;
     };
-    // a text file is no movie: the player reports it invalid and never plays
+    // a text file is no movie: the player reports it invalid and never plays; a server that
+    // never answers leaves the movie loading, where the player may already report it playing
     ASSERT_TRUE(server.put(QStringLiteral("notamovie.avi"), QByteArray(2000, 'x')));
-    const Case cases[] = {{"after loading", 300, 60000}, {"after the start", 60000, 600}};
+    const Case cases[] = {{"after loading", "notamovie.avi", 300, 60000}, {"after the start", "notamovie.avi", 60000, 600},
+        {"no answer", "hang/clip.avi", 60000, 600}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CqvVideoPlayer::setTimeOutsForTesting(c.loadingMs, c.startMs);
         CqvMessageBoxCloser closer;
         QElapsedTimer clock;
         clock.start();
-        CqvVideoPlayer player(server.url(QStringLiteral("notamovie.avi")));
+        CqvVideoPlayer player(server.url(QLatin1String(c.path)));
         EXPECT_EQ(player.exec(), int(QDialog::Rejected));
         EXPECT_LT(clock.elapsed(), 20000);
         EXPECT_TRUE(closer.texts.isEmpty());
+        if (QLatin1String(c.path).startsWith(QLatin1String("hang/")))
+            EXPECT_EQ(player.mediaPlayer()->mediaStatus(), QMediaPlayer::LoadingMedia)
+                << "the start time-out closes it, not the failed transfer";
     }
     CqvVideoPlayer::setTimeOutsForTesting(CqvVideoPlayer::kLoadingTimeOutMs, CqvVideoPlayer::kStartTimeOutMs);
 }
