@@ -12,6 +12,8 @@
 #include <QtMultimediaWidgets/QVideoWidget>
 #include <QtWidgets/QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 int gLoadingTimeOutMs = CqvVideoPlayer::kLoadingTimeOutMs;
 int gStartTimeOutMs = CqvVideoPlayer::kStartTimeOutMs;
@@ -156,7 +158,8 @@ void CqvVideoPlayer::slotPlayerStateChanged(QMediaPlayer::State state)
 void CqvVideoPlayer::slotPositionChanged(qint64 position)
 {
     if (mPlayer && mPlayer->state() == QMediaPlayer::PlayingState) {
-        if (mLastPosition >= 0 && position > mLastPosition) {
+        // Any step forward counts, the first report's too: a short movie may report only once.
+        if (position > std::max<qint64>(mLastPosition, 0)) {
             mIsPlaying = true;
             mHasPlayed = true;
         }
