@@ -14,7 +14,10 @@ CqvFilterBase* CqvFilterList::createFilter(
     return it == m_factories.end() ? nullptr : it->second->createFilter(controlId, cancelFlag);
 }
 
-void CqvFilterList::registerFactory(quint32 typeId, std::unique_ptr<CqvFilterFactoryBase> factory)
+std::unique_ptr<CqvFilterFactoryBase> CqvFilterList::registerFactory(
+    quint32 typeId, std::unique_ptr<CqvFilterFactoryBase> factory)
 {
-    if (factory) m_factories[typeId] = std::move(factory);
+    if (!factory) return nullptr;
+    std::swap(m_factories[typeId], factory);
+    return factory;
 }

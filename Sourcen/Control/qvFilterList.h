@@ -27,14 +27,16 @@ public:
         quint32 typeId, const QString& controlId, std::atomic<bool>* cancelFlag) const;
     bool hasFactory(quint32 typeId) const { return m_factories.count(typeId) != 0; }
 
-    // Stores the factory under the type id, replacing an earlier one. The constructor
-    // registers the system's filters; tests register their own filters. Not for use
-    // while other threads create filters.
-    void registerFactory(quint32 typeId, std::unique_ptr<CqvFilterFactoryBase> factory);
+    // Stores the factory under the type id, replacing an earlier one, and hands back the one it
+    // replaced (null without one), so that a stand-in can give the system's filter its place
+    // back. The constructor registers the system's filters; tests register their own filters.
+    // Not for use while other threads create filters.
+    std::unique_ptr<CqvFilterFactoryBase> registerFactory(
+        quint32 typeId, std::unique_ptr<CqvFilterFactoryBase> factory);
     template<class F>
-    void registerFilter(quint32 typeId)
+    std::unique_ptr<CqvFilterFactoryBase> registerFilter(quint32 typeId)
     {
-        registerFactory(typeId, std::make_unique<CqvFilterFactoryBaseT<F>>());
+        return registerFactory(typeId, std::make_unique<CqvFilterFactoryBaseT<F>>());
     }
 
     CqvFilterList(const CqvFilterList&) = delete;

@@ -29,6 +29,13 @@ void CqvBaseDockWidget::init(const QString& name)
         throw 1;
     }
     m_panel->setCursor(getCursor(1, 0));
+    // The dock owns its panel from the start: collapsed it shows its placeholder, and a panel it
+    // never showed would outlive it, the navigator with its task control among them. Hidden as
+    // a collapse hides it; expanding shows it.
+    if (!m_panel->parentWidget()) {
+        m_panel->setParent(this);
+        m_panel->hide();
+    }
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(name);
     m_placeholder = new QWidget(this);

@@ -11,6 +11,7 @@
 #include "Options/qvFilterOptions.h"
 #include "Image/qvBitmapT.h"
 #include "Scanner/qvScannerList.h"
+#include "qvFilterStandIn.h"
 #include "qvScriptedScanner.h"
 #include "qvTestEnv.h"
 #include "qvTestFilter.h"
@@ -118,11 +119,12 @@ public:
     quint32 getTypeId() const override { return TypeId; }
 };
 
+// The stand-ins hold the colour and alignment steps for the running test only.
 inline void registerStepFilters()
 {
     auto& list = CqvSingleton<CqvFilterList>::instance();
-    list.registerFilter<CqvStepTestFilter<EqvFilterTypeId_CMS>>(EqvFilterTypeId_CMS);
-    list.registerFilter<CqvStepTestFilter<EqvFilterTypeId_Alignment>>(EqvFilterTypeId_Alignment);
+    CqvFilterStandIns::standIn<CqvStepTestFilter<EqvFilterTypeId_CMS>>(EqvFilterTypeId_CMS);
+    CqvFilterStandIns::standIn<CqvStepTestFilter<EqvFilterTypeId_Alignment>>(EqvFilterTypeId_Alignment);
     if (!list.hasFactory(CqvTestFilter::typeId)) list.registerFilter<CqvTestFilter>(CqvTestFilter::typeId);
 }
 

@@ -47,11 +47,16 @@ TEST(FilterList, LaterRegistrationReplacesEarlier)
     CqvFilterList& list = CqvSingleton<CqvFilterList>::instance();
     const quint32 id = NqvFilterTypeId::fromText("tst1");
     list.registerFilter<CqvTestFilter>(id);
-    list.registerFilter<CqvOtherTestFilter>(id);
+    // The replaced factory is handed back, so that a stand-in can put it back.
+    std::unique_ptr<CqvFilterFactoryBase> replaced = list.registerFilter<CqvOtherTestFilter>(id);
     std::unique_ptr<CqvFilterBase> filter(list.createFilter(id, "qvTest", nullptr));
     EXPECT_NE(dynamic_cast<CqvOtherTestFilter*>(filter.get()), nullptr);
+    ASSERT_NE(replaced, nullptr);
+    std::unique_ptr<CqvFilterBase> earlier(replaced->createFilter("qvTest", nullptr));
+    EXPECT_NE(dynamic_cast<CqvTestFilter*>(earlier.get()), nullptr);
+    EXPECT_EQ(list.registerFilter<CqvTestFilter>(NqvFilterTypeId::fromText("tst2")), nullptr);
 
     // A null factory does not wipe out the registered one.
-    list.registerFactory(id, nullptr);
+    EXPECT_EQ(list.registerFactory(id, nullptr), nullptr);
     EXPECT_TRUE(list.hasFactory(id));
 }

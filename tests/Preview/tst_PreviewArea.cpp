@@ -10,6 +10,7 @@
 #include "Preview/qvPreviewWidget.h"
 #include "Scan/qvScanFrame.h"
 #include "Widgets/qvAnimatedWaitLabel.h"
+#include "qvFilterStandIn.h"
 #include "qvTestLog.h"
 
 #include <QtCore/QElapsedTimer>
@@ -274,7 +275,7 @@ TEST(PreviewArea, NoBackFrameUnderACoveringHundredPercentPreview)
 
 TEST(PreviewArea, TheBackFrameFollowsTheFrontFramesNegativeConversion)
 {
-    CqvSingleton<CqvFilterList>::instance().registerFilter<CqvMarkerFilter>(EqvFilterTypeId_Tonaquist);
+    CqvFilterStandIns::standIn<CqvMarkerFilter>(EqvFilterTypeId_Tonaquist);
     CqvPreviewArea area;
     setUpPreview(area);
     CqvScanFrame* negative = boundFrame(CqvRotatedRectD(1, 1, 4, 4, 0), CqvScanFrameInfo::kFilmNegative);

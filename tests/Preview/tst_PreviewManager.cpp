@@ -682,6 +682,18 @@ QStringList entryNamesOfSource(int sourceIndex)
     return names;
 }
 
+// The names of the controls registered with the task control now.
+std::set<std::string> registeredControls()
+{
+    CqvTaskControl& tasks = CqvSingleton<CqvTaskControl>::instance();
+    std::set<std::string> live;
+    for (int n = 0; n < CqvTaskControl::maxControls; ++n) {
+        const std::string name = QString::asprintf("qvControlThread%04d", n).toStdString();
+        if (tasks.getControlByID(name)) live.insert(name);
+    }
+    return live;
+}
+
 // What a source's prescan leaves in the preview during a multi-image transfer run, and the run's
 // state as the source change left it: one busy cursor.
 void showSourcePrescanOfRunningTransfer(CqvPreviewManager& manager)
@@ -732,8 +744,11 @@ TEST_F(PreviewManager, theLastTransferredSourceKeepsItsPreviewAndEndsTheRun)
 
 // A multi-image transfer run in scanner mode: the end of a source's prescan keeps that source's
 // preview as its thumbnail and prescans the next queued source, with one busy cursor at a time.
+// The manager ending in the middle of the run leaves no control registered once the frame list,
+// which outlives it, has let go of its frames.
 TEST_F(PreviewManager, theEndOfAPrescanInATransferRunMovesOnToTheNextSource)
 {
+    const std::set<std::string> before = registeredControls();
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
     CqvPreviewArea& area = manager->getPreviewArea();
     options().setMultiImageScanner(true);
@@ -753,6 +768,11 @@ TEST_F(PreviewManager, theEndOfAPrescanInATransferRunMovesOnToTheNextSource)
     if (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     options().setMultiImageScanner(false);
+
+    manager.reset();
+    frameList().clear(true);
+    frameList().clearPlaceholderFrames();
+    EXPECT_EQ(registeredControls(), before);
 }
 
 // An image file opened again comes with the frames that were stored for it; the manager's own
@@ -987,19 +1007,10 @@ TEST_F(PreviewManager, buildingARecordLeavesNoControlBehind)
     std::unique_ptr<CqvPreviewManager> manager = makeManager();
     CqvScanFrame* front = manager->getPreviewArea().getFrontFrame();
     ASSERT_NE(front, nullptr);
-    CqvTaskControl& tasks = CqvSingleton<CqvTaskControl>::instance();
     // The registered controls before and after: only the records' own would make a difference.
-    const auto liveControls = [&tasks] {
-        std::set<std::string> live;
-        for (int n = 0; n < CqvTaskControl::maxControls; ++n) {
-            const std::string name = QString::asprintf("qvControlThread%04d", n).toStdString();
-            if (tasks.getControlByID(name)) live.insert(name);
-        }
-        return live;
-    };
-    const std::set<std::string> before = liveControls();
+    const std::set<std::string> before = registeredControls();
     for (int i = 0; i < 3; ++i) manager->createParams(front);
-    EXPECT_EQ(liveControls(), before);
+    EXPECT_EQ(registeredControls(), before);
 }
 
 // ---- feeder positions, colour balance, preference files and jobs ----

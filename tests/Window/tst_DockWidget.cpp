@@ -7,6 +7,7 @@
 #include "qvTestLog.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QPointer>
 #include <QtGui/QScreen>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -76,6 +77,30 @@ TEST(DockWidget, ExpandAndCollapse)
     fixed->toggleExpanded();
     fixed->toggleExpanded();
     EXPECT_TRUE(fixed->isExpanded());
+}
+
+// A dock built collapsed shows its placeholder, yet the panel is its own from the start: shown
+// when the dock expands, and gone with the dock also when it was never shown.
+TEST(DockWidget, aCollapsedDockOwnsItsPanelAndTakesItAlong)
+{
+    for (bool expandFirst : {false, true}) {
+        SCOPED_TRACE(expandFirst ? "expanded once" : "never expanded");
+        SqvPanel panel;
+        QPointer<QWidget> widget = panel.widget;
+        auto* dock = new CqvDockWidget(QStringLiteral("qvNavigator"), QStringLiteral("Navigator"), widget, 0, false,
+            false, false, 0, true, false, false, nullptr, nullptr, Qt::WindowFlags(), QIcon(), true, true);
+        dock->show();
+        EXPECT_NE(dock->widget(), widget.data());
+        EXPECT_EQ(widget->parentWidget(), dock);
+        EXPECT_FALSE(widget->isVisible());
+        if (expandFirst) {
+            dock->toggleExpanded();
+            EXPECT_EQ(dock->widget(), widget.data());
+            EXPECT_TRUE(widget->isVisible());
+        }
+        delete dock;
+        EXPECT_TRUE(widget.isNull());
+    }
 }
 
 TEST(DockWidget, ActivationSignalsOnlyRealChanges)

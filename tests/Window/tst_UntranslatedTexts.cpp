@@ -88,6 +88,11 @@ TEST_F(UntranslatedTexts, theScanningWindowBuiltInGerman)
     CqvPreviewUI* ui = nullptr;
     mManager = makeManagerWithWindow(ui);
     ASSERT_NE(ui, nullptr);
+    // The windows show as the program's start shows them. Without it only the program's first
+    // activation would bring the main window up, which comes once per process and may have
+    // come in an earlier test.
+    ui->restoreWindowState();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(ui->getMainFloater()));
     NqvUntranslatedTexts::CqvShownTexts texts(NqvUntranslatedTexts::translatedSources("DE"), &mRecorder);
     walkShownWindows(texts);
 
