@@ -369,8 +369,8 @@ TEST(DensitometerMarker, closeBoxesOnOneSideMeetEdgeToEdge)
     // with only that one shared column.
     EXPECT_EQ(whole.left(), firstBox.left());
     EXPECT_EQ(whole.width(), 2 * firstBox.width() - 1);
-    QDir().mkpath(QStringLiteral("screens"));
-    canvas.image.save(QStringLiteral("screens/densitometer_markers.png"));
+    QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+    canvas.image.save(QStringLiteral(QV_SCREENS_DIR "/densitometer_markers.png"));
 }
 
 TEST_F(DensitometerOnPreview, midGreyCountsAsDarkOneStepLighterAsLight)
@@ -674,8 +674,8 @@ TEST_F(DensitometerOnPreview, fixedPointsAreDrawnOnTheOverlayWithTheirBoxesTowar
     area.addFixedDensitometer(new CqvDensitometer(centreOf(60, 30)));
     area.addFixedDensitometer(new CqvDensitometer(centreOf(240, 120)));
     area.drawOverlays(marked);
-    QDir().mkpath(QStringLiteral("screens"));
-    marked.scaled(marked.size() * 3).save(QStringLiteral("screens/densitometer_markers_on_preview.png"));
+    QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+    marked.scaled(marked.size() * 3).save(QStringLiteral(QV_SCREENS_DIR "/densitometer_markers_on_preview.png"));
     const auto changed = [&](int x, int y) { return plain.pixel(x, y) != marked.pixel(x, y); };
     // The rings on the points.
     EXPECT_TRUE(changed(60 + 6, 30));

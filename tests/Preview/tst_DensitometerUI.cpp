@@ -159,8 +159,8 @@ TEST_F(DensitometerPanel, minimumWidthAndRenderWithAConnectedDensitometer)
     EXPECT_EQ(value(1, 1)->text(), values[0]);
     EXPECT_EQ(value(2, 5)->text(), values[4]);
     widget->show();
-    QDir().mkpath(QStringLiteral("screens"));
-    widget->grab().save(QStringLiteral("screens/densitometer_panel_rgb.png"));
+    QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+    widget->grab().save(QStringLiteral(QV_SCREENS_DIR "/densitometer_panel_rgb.png"));
     densi.setPanel(nullptr, false);
 }
 
@@ -277,8 +277,8 @@ TEST_F(DensitometerWindow, theDockShowsTheAreasDensitometerAndTheAreaForgetsTheP
     floater->resize(1100, 900);
     floater->show();
     QApplication::processEvents();
-    QDir().mkpath(QStringLiteral("screens"));
-    EXPECT_TRUE(floater->grab().save(QStringLiteral("screens/scanning-window-densitometer-dock.png")));
+    QDir().mkpath(QStringLiteral(QV_SCREENS_DIR));
+    EXPECT_TRUE(floater->grab().save(QStringLiteral(QV_SCREENS_DIR "/scanning-window-densitometer-dock.png")));
     floater->close();
 
     // A new window replaces the old one and its panel; the old panel is gone and the
