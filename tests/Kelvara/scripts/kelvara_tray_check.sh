@@ -51,6 +51,12 @@ XML
 fail() {
     echo "FAIL: $*" >&2
     if [ -s "$work/kelvara.out" ]; then tail -20 "$work/kelvara.out" >&2; fi
+    # The program's own messages, a fatal one among them, go to its log file, not to the terminal.
+    local log
+    while IFS= read -r -d '' log; do
+        echo "--- ${log#"$HOME"/}" >&2
+        tail -20 "$log" >&2
+    done < <(find "$HOME" -name 'LogFile*.txt' -print0 2>/dev/null)
     exit 1
 }
 # Waits up to $1 seconds for the command to succeed.
