@@ -220,8 +220,10 @@ log_has "$ended" && fail "the job ended before the shutdown"
 reply=$(send --shutdown)
 received=$(date '+%d.%m.%Y %H:%M:%S.%3N')
 [ "$reply" = done ] || fail "--shutdown during a job was answered with '$reply'"
-log=$(grep -rlsF -- "$ended" "$HOME" | head -1)
-[ -n "$log" ] || fail "'done' came before the job had ended (or the job never started)"
+# Read from the log file itself: a search of the whole home folder fails when one of the files
+# the ending program removes (a journal, a temporary file) goes while it is being read.
+log=${prefs%/Prefs}/LogFile.txt
+grep -qF -- "$ended" "$log" || fail "'done' came before the job had ended (or the job never started)"
 asked=$(grep -F "Message from client <--shutdown>" "$log" | tail -1 | cut -c1-23)
 stopped=$(grep -F "$ended" "$log" | tail -1 | cut -c1-23)
 order=$(python3 -c 'import sys
