@@ -45,7 +45,8 @@ packages=(
     # a system-tray host on Xvfb for the colour server's tray test, which speaks the
     # single-instance protocol with python3
     trayer python3
-    # xvfb-run (in xvfb) needs xauth, only recommended there: the GUI end-to-end test runs under it
+    # the tests' own X displays (tests/common/own-display.sh) and xvfb-run need xauth, which xvfb
+    # only recommends
     xauth
     # the fonts of the interface's languages: Latin, Cyrillic (DejaVu) and Chinese, Japanese and
     # Korean (Noto CJK), which the screen census renders and a fresh machine lacks

@@ -3,7 +3,7 @@
 // Setup-Navrel with a plain preset, real pictures dropped into them, every page looked at, and
 // the program ended through its tray menu's Quit; and the program itself started by scripts/run.sh on real pictures and
 // ended, with its exit code and its standard error. Any "Error" line or Qt warning in the log
-// fails them. Registered as the CTest "ColourServerSession" under xvfb-run; on any other
+// fails them. Registered as the CTest "ColourServerSession" on an X display of its own; on any other
 // platform they are skipped.
 #include "Base/qvLogFile.h"
 #include "Control/qvProcessParameters.h"
@@ -119,7 +119,7 @@ bool makePictures(const QString& tiff, const QString& jpeg)
 TEST(ColourServerSession, aUsersSessionLogsNoErrorAndNoQtWarning)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X display: the CTest ColourServerSession runs it under xvfb-run";
+        GTEST_SKIP() << "needs an X display: the CTest ColourServerSession runs it on an X display of its own";
     for (const char* tool : {"convert", "tiffinfo", "identify", "cmp"})
         if (!NqvTestEnv::hasTool(tool)) GTEST_SKIP() << tool << " is needed";
     // the program's own handler: Qt's warnings go to the log, where the session is judged
@@ -283,7 +283,7 @@ TEST(ColourServerSession, aUsersSessionLogsNoErrorAndNoQtWarning)
 TEST(ColourServerSession, theProgramTakesRealPicturesAndEndsCleanly)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        GTEST_SKIP() << "needs an X display: the CTest ColourServerSession runs it under xvfb-run";
+        GTEST_SKIP() << "needs an X display: the CTest ColourServerSession runs it on an X display of its own";
     for (const char* tool : {"convert", "tiffinfo", "identify"})
         if (!NqvTestEnv::hasTool(tool)) GTEST_SKIP() << tool << " is needed";
     QTemporaryDir root;

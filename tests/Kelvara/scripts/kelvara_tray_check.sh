@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The colour server as a user meets it, on a display of its own (run it under xvfb-run): first
-# without a tray host (the window shows, one line is logged), then with trayer as the tray
-# host: the icon sits in trayer's window, a second start is refused and raises the first, a
-# client of another user cannot connect, an empty or unknown message acts like "--show", and
-# "--shutdown" ends the program before the client gets "done", also while a slow job runs: the
-# job is cancelled and "done" comes after it has ended. Argument: the screens folder.
+# The colour server as a user meets it, on a display of its own (run it under
+# tests/common/own-display.sh): first without a tray host (the window shows, one line is
+# logged), then with trayer as the tray host: the icon sits in trayer's window, a second start
+# is refused and raises the first, a client of another user cannot connect, an empty or unknown
+# message acts like "--show", and "--shutdown" ends the program before the client gets "done",
+# also while a slow job runs: the job is cancelled and "done" comes after it has ended.
+# Argument: the screens folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../../.." && pwd)
 screens=${1:-$root/build/screens}
@@ -13,7 +14,12 @@ work=$(mktemp -d)
 chmod 755 "$work"
 pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # Only what still runs as this check's child: the number of one that has ended may already
+    # be another process's (numbers come round quickly on a busy machine).
+    local pid
+    for pid in "${pids[@]}"; do
+        if [ "$(ps -o ppid= -p "$pid" 2>/dev/null | tr -d ' ')" = "$$" ]; then kill "$pid" 2>/dev/null || true; fi
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
