@@ -30,6 +30,21 @@
 namespace {
 const int registeredFolderType = qRegisterMetaType<CqvHotFolder*>("CqvHotFolder*");
 
+// Every hot folder that lives, so that the folders that watch one source folder can take a new
+// picture up together (main thread only).
+QList<CqvHotFolder*>& liveFolders()
+{
+    static QList<CqvHotFolder*> folders;
+    return folders;
+}
+
+QString comparablePath(const QString& folder)
+{
+    const QFileInfo info(folder);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? CqvHotFolder::withoutTrailingSeparator(info.absoluteFilePath()) : canonical;
+}
+
 // Folder words of the error texts.
 QString folderWord(const char* word)
 {
@@ -144,10 +159,12 @@ CqvHotFolder::CqvHotFolder(QObject* parent)
     mWorkerAnchor = new QObject;
     mWorkerAnchor->moveToThread(mWorker.get());
     mWorker->start(QThread::NormalPriority);
+    liveFolders().append(this);
 }
 
 CqvHotFolder::~CqvHotFolder()
 {
+    liveFolders().removeAll(this);
     if (mBusyTimer) {
         mBusyTimer->stop();
         mBusyTimer->deleteLater();
@@ -541,6 +558,11 @@ void CqvHotFolder::slotDirectoryChanged(const QString&)
 
 void CqvHotFolder::scanSourceFolder(bool initial)
 {
+    scanSourceFolder(initial, true);
+}
+
+void CqvHotFolder::scanSourceFolder(bool initial, bool withSharingFolders)
+{
     QDir::SortFlags sorting = QDir::Time;
     if (initial) {
         const int option = CqvHotFolderOptions::instance().initialProcessSorting();
@@ -561,11 +583,33 @@ void CqvHotFolder::scanSourceFolder(bool initial)
     const QSet<QString> known = std::move(mKnownFiles);
     mKnownFiles = listed;
     const QDir source(mGeneral.sourceFolder);
-    for (const QString& name : names) {
-        if (known.contains(name)) continue;
-        auto* job = new CqvRunningHotFolderProcess(this, QFileInfo(source, name));
+    QStringList added;
+    for (const QString& name : names)
+        if (!known.contains(name)) added.append(source.absoluteFilePath(name));
+    if (added.isEmpty()) return;
+
+    // The other active folders on this source folder take the new pictures up now, not when
+    // their own watchers report them: a quick job of this folder would otherwise file a picture
+    // away before they see it, and they would never process it. Until every folder has its
+    // job, a lock of this scan keeps the pictures where they are.
+    CqvHotFolderController& controller = CqvHotFolderController::instance();
+    QList<CqvHotFolder*> sharing;
+    if (withSharingFolders) {
+        const QString here = comparablePath(mGeneral.sourceFolder);
+        for (CqvHotFolder* other : liveFolders())
+            if (other != this && other->mState == EqvState_Active &&
+                comparablePath(other->mGeneral.sourceFolder) == here)
+                sharing.append(other);
+    }
+    for (const QString& path : std::as_const(added))
+        if (!sharing.isEmpty()) controller.acquireSourceLock(path);
+    for (CqvHotFolder* other : std::as_const(sharing)) other->scanSourceFolder(false, false);
+    for (const QString& path : std::as_const(added)) {
+        auto* job = new CqvRunningHotFolderProcess(this, QFileInfo(path));
         emit signalNewPendingProcess(job);
     }
+    for (const QString& path : std::as_const(added))
+        if (!sharing.isEmpty()) controller.releaseSourceLock(path);
 }
 
 void CqvHotFolder::forgetKnownFile(const QString& name)

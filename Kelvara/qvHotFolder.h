@@ -220,6 +220,9 @@ public slots:
 
 private:
     void applyGeneral(const SqvHotFolderGeneralAttributes& general);
+    // With withSharingFolders the other active folders on the same source folder scan too,
+    // before this folder's new jobs are handed out.
+    void scanSourceFolder(bool initial, bool withSharingFolders);
     void resetWatcher();
     void applyThreadPriority();
     void startBusyIndicator();

@@ -309,9 +309,17 @@ TEST(RunningHotFolderProcess, TwoFoldersOnOneSourceRemoveItWithTheLastLock)
     b.folder->setActive(true, false);
     const QString source = QDir(dirs.source).absoluteFilePath("shared.tif");
     ASSERT_TRUE(QFile::rename(staged, source));
-    ASSERT_TRUE(waitFor([&] { return CqvHotFolderController::instance().sourceFileLockCount(source) == 2; }, 5000));
+    // The first folder's watcher reports the picture before the second's has: the second takes
+    // it up in the same scan, so a quick first job cannot file it away unseen.
+    a.folder->slotDirectoryChanged(dirs.source);
+    EXPECT_EQ(a.folder->pendingCount() + a.finished.size(), 1);
+    EXPECT_EQ(b.folder->pendingCount() + b.finished.size(), 1);
     ASSERT_TRUE(a.waitForFinished(1));
     ASSERT_TRUE(b.waitForFinished(1));
+    ASSERT_TRUE(waitFor([&] { return !QFileInfo::exists(source); }, 60000));
+    // Each folder processed the picture once.
+    EXPECT_EQ(a.finished.size(), 1);
+    EXPECT_EQ(b.finished.size(), 1);
     EXPECT_EQ(a.finished.first()->state(), EqvHotFolderProcessState_OK);
     EXPECT_EQ(b.finished.first()->state(), EqvHotFolderProcessState_OK);
     EXPECT_TRUE(QFileInfo::exists(dirs.archive + "/shared.tif"));
