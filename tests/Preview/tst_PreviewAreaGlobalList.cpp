@@ -53,6 +53,33 @@ QStringList textsOf(const QString& state, const char* elementName)
     return names;
 }
 
+// Two states are one document when their elements, texts and order agree: the header's comment
+// with the second it was written in is not part of it.
+std::string documentDifference(const QString& first, const QString& second)
+{
+    CqvXmlPreviewArea a;
+    CqvXmlPreviewArea b;
+    if (!a.parseText(first, QStringLiteral("first")) || !b.parseText(second, QStringLiteral("second")))
+        return "not a state";
+    std::string difference;
+    const std::function<void(const CqvXmlElement&, const CqvXmlElement&, const QString&)> compare =
+        [&](const CqvXmlElement& x, const CqvXmlElement& y, const QString& where) {
+            const QString here = where + QLatin1Char('/') + x.getName().toQString();
+            if (!difference.empty()) return;
+            if (x.getName().toQString() != y.getName().toQString() || x.hasText() != y.hasText() ||
+                x.getTextValue().toQString() != y.getTextValue().toQString() ||
+                x.getChildren().size() != y.getChildren().size()) {
+                difference = (here + QStringLiteral(": \"") + x.getTextValue().toQString() + QStringLiteral("\" ~ ") +
+                    y.getName().toQString() + QStringLiteral(" \"") + y.getTextValue().toQString() + QLatin1Char('"'))
+                                 .toStdString();
+                return;
+            }
+            for (int i = 0; i < x.getChildren().size(); ++i) compare(*x.getChildren().at(i), *y.getChildren().at(i), here);
+        };
+    compare(a.getRoot(), b.getRoot(), QString());
+    return difference;
+}
+
 // The file references of a state's frames.
 QStringList inputFileNames(const QString& state)
 {
@@ -186,9 +213,8 @@ TEST_F(PreviewAreaGlobalList, aRenamedCurrentFileRenamesTheFramesAndTheStateInIt
     ASSERT_TRUE(files().loadSingleXMPTag(QStringLiteral("file:") + newPath, QStringLiteral("Xmp.Velmora.ScanFrames"), tag));
     ASSERT_EQ(inputFileNames(state), QStringList {QStringLiteral("file:") + oldPath});
     EXPECT_EQ(inputFileNames(tag), QStringList {QStringLiteral("file:") + newPath});
-    // The same text apart from the path.
-    EXPECT_EQ(CqvPreviewArea::renameFileInPreviewXml(tag, newPath, oldPath),
-        CqvPreviewArea::renameFileInPreviewXml(state, oldPath, oldPath));
+    // The same state apart from the path.
+    EXPECT_EQ(documentDifference(CqvPreviewArea::renameFileInPreviewXml(tag, newPath, oldPath), state), "");
     EXPECT_FALSE(QFile::exists(oldPrefs) || QFile::exists(newPrefs));
 
     // Another source's rename leaves the preview's names and source alone.
