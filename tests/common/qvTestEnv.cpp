@@ -35,12 +35,15 @@ void NqvTestEnv::setUpPrivateHome()
     QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     // No test sees the machine's print queues or the user's default printer: the CUPS client asks
     // a scheduler socket that does not exist and reads its client.conf from an empty folder. A
-    // test that prints to a queue starts a scheduler of its own (qvTestPrintQueue.h).
-    QDir().mkpath(root + "/cups");
-    qputenv("CUPS_SERVER", QFile::encodeName(root + "/cups/no-scheduler.sock"));
-    qputenv("CUPS_SERVERROOT", QFile::encodeName(root + "/cups"));
-    qunsetenv("PRINTER");
-    qunsetenv("LPDEST");
+    // test that prints to a queue starts a scheduler of its own (qvTestPrintQueue.h); only the
+    // hand-run print check names a machine queue on purpose (QV_PRINT_QUEUE).
+    if (!qEnvironmentVariableIsSet("QV_PRINT_QUEUE")) {
+        QDir().mkpath(root + "/cups");
+        qputenv("CUPS_SERVER", QFile::encodeName(root + "/cups/no-scheduler.sock"));
+        qputenv("CUPS_SERVERROOT", QFile::encodeName(root + "/cups"));
+        qunsetenv("PRINTER");
+        qunsetenv("LPDEST");
+    }
     // The user's session bus reaches the user's keyring and file manager: a test program works
     // without one, unless a test script gave it a bus (and a keyring) of its own.
     if (!qEnvironmentVariableIsSet("QV_SECRET_SERVICE_TEST")) qunsetenv("DBUS_SESSION_BUS_ADDRESS");
