@@ -15,6 +15,7 @@
 #include "qvKelvaraFixtures.h"
 #include "qvTestLog.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtTest/QSignalSpy>
@@ -152,7 +153,7 @@ void saveScreen(QWidget* widget, const QString& name)
 void whileWizardRuns(CqvMainHotFolderInterface* interface, const std::function<void(CqvHotFolderSetupWizard*)>& drive)
 {
     QTimer::singleShot(0, [interface, drive] {
-        ASSERT_TRUE(waitUntil([interface] { return interface->setupWizard() && interface->setupWizard()->isVisible(); }, 5000));
+        ASSERT_TRUE(waitUntil([interface] { return interface->setupWizard() && interface->setupWizard()->isVisible(); }, NqvTestEnv::kPatienceMs));
         QApplication::setActiveWindow(interface->setupWizard());
         drive(interface->setupWizard());
     });
@@ -238,7 +239,7 @@ TEST(HotFolderSetupWizard, AWalkThroughAllTenPagesByKeysAndClicksEndsWithTheFold
     ASSERT_TRUE(QFileInfo::exists(definition));
     QProcess xmllint;
     xmllint.start("xmllint", {"--noout", definition});
-    ASSERT_TRUE(xmllint.waitForFinished(10000));
+    ASSERT_TRUE(xmllint.waitForFinished(NqvTestEnv::kPatienceMs));
     EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().constData();
     ASSERT_EQ(answerer.texts.size(), 1);
     EXPECT_TRUE(answerer.texts.first().startsWith("Your new HotFolder has been successfully created.|")) << answerer.texts.first().toStdString();

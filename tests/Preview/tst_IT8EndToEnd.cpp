@@ -12,6 +12,7 @@
 #include "Colour/qvProfileBase.h"
 #include "Window/qvMainFloater.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QFileInfo>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -119,7 +120,7 @@ protected:
     {
         CqvIT8AutoMgr* sequence = mDialog->getIT8AutoMgr();
         QTest::qWait(30);
-        return waitUntil([sequence] { return sequence->canClose(); }, 45000);
+        return waitUntil([sequence] { return sequence->canClose(); }, NqvTestEnv::kPatienceMs);
     }
 
     // The sequence ended with the profile saved, activated and readable.

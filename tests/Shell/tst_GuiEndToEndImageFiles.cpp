@@ -36,6 +36,7 @@
 #include "Paginor/MainWindow.h"
 #include "Paginor/qvPaginorAdapter.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QStandardPaths>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QFileDialog>
@@ -76,14 +77,14 @@ protected:
     void openByTheDialog(CqvMainFloater* floater, const QString& path)
     {
         ASSERT_NO_FATAL_FAILURE(openByTheFileDialog(floater, path));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return mProgram->getSourcePath() == QStringLiteral("file:") + path; }, 10000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return mProgram->getSourcePath() == QStringLiteral("file:") + path; }, NqvTestEnv::kPatienceMs))
             << mProgram->getSourcePath().toStdString();
         // The file's prescan starts as it opens; its end gives the window the file's frame.
         CqvPreviewArea& area = mProgram->getPreviewArea();
         ASSERT_TRUE(QTest::qWaitFor([&] {
             return !mProgram->getPrescan() && area.getFrontFrame()
                 && mProgram->getPreviewUI()->getFrontFrame() == area.getFrontFrame();
-        }, 30000)) << "no frame for " << path.toStdString();
+        }, NqvTestEnv::kPatienceMs)) << "no frame for " << path.toStdString();
         ASSERT_TRUE(NqvPreviewTest::settle(area));
     }
 
@@ -181,7 +182,7 @@ protected:
             CqvScanFrame* front = mProgram->getPreviewArea().getFrontFrame();
             dock = front ? qobject_cast<CqvDockWidget*>(front->getDockWidget(name)) : nullptr;
             return dock && dock->isVisible() && dock->widget() && dock->widget()->isVisible();
-        }, 10000);
+        }, NqvTestEnv::kPatienceMs);
         return dock;
     }
 
@@ -273,7 +274,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
         for (CqvGradCurveUI* c : floater->findChildren<CqvGradCurveUI*>())
             if (c->isVisible()) curve = c;
         return curve != nullptr;
-    }, 5000)) << "the gradation panel did not open";
+    }, NqvTestEnv::kPatienceMs)) << "the gradation panel did not open";
     QTest::qWait(200);
     const QImage before = area->getMonitorImageCopy();
     const QPoint from = curve->pixelOf(curve->shownPoint(4));
@@ -281,7 +282,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     EXPECT_TRUE(QTest::qWaitFor([&] {
         NqvPreviewTest::settle(*area, 2000);
         return area->getMonitorImageCopy() != before;
-    }, 20000)) << "the curve did not change the preview";
+    }, NqvTestEnv::kPatienceMs)) << "the curve did not change the preview";
     grabScreen(floater, "e2e-files-3-gradation.png");
 
     // The sharpening and the colour-correction panels open on the file's frame.
@@ -297,7 +298,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
 
     // Process: the whole picture in the default folder at 240 ppi, and afterwards every command
     // of the window can be used again.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ui->getProcessingState() == 0 && greyCommands(*ui).isEmpty(); }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui->getProcessingState() == 0 && greyCommands(*ui).isEmpty(); }, NqvTestEnv::kPatienceMs))
         << "state " << ui->getProcessingState() << ": " << greyCommands(*ui).join(' ').toStdString();
     const QSet<QString> enabledBefore = enabledCommands(floater);
     const QString saved = processByTheButton(floater, pictures);
@@ -305,7 +306,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     const QString info = tiffInfo(saved);
     EXPECT_TRUE(info.contains(QLatin1String("Image Width: 3000 Image Length: 2000"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QLatin1String("Resolution: 240, 240 pixels/inch"))) << info.toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ui->getProcessingState() == 0 && greyCommands(*ui).isEmpty(); }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ui->getProcessingState() == 0 && greyCommands(*ui).isEmpty(); }, NqvTestEnv::kPatienceMs))
         << "grey after Process: " << greyCommands(*ui).join(' ').toStdString();
     QStringList greyAfter;
     const QSet<QString> enabledAfter = enabledCommands(floater);
@@ -338,13 +339,13 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     EXPECT_TRUE(QTest::qWaitFor([&] {
         NqvPreviewTest::settle(*area, 2000);
         return previewRedRise() > 20;
-    }, 20000)) << "the preview stayed a negative: " << previewRedRise();
+    }, NqvTestEnv::kPatienceMs)) << "the preview stayed a negative: " << previewRedRise();
     grabScreen(floater, "e2e-files-5-negative.png");
 
     // Ctrl+I: the settings report of the frame, with its negative mode ticked.
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : floater, Qt::Key_I, Qt::ControlModifier);
     CqvInfoDialog* report = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (report = topLevel<CqvInfoDialog>()) != nullptr; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (report = topLevel<CqvInfoDialog>()) != nullptr; }, NqvTestEnv::kPatienceMs))
         << "Ctrl+I showed no settings";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(report));
     const QString reportText = report->findChild<QTextEdit*>(QStringLiteral("textEdit"))->toPlainText();
@@ -373,7 +374,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
                     button && button->objectName() == QLatin1String("runPause_PBN") && button->isVisible())
                     run = button;
             return run != nullptr;
-        }, 5000)) << "the job manager did not open";
+        }, NqvTestEnv::kPatienceMs)) << "the job manager did not open";
         grabScreen(floater, "e2e-files-6-jobs.png");
         answerModal<CqvFileDialog>([&jobsFolder](CqvFileDialog* dialog) {
             dialog->selectFolder(jobsFolder);
@@ -395,7 +396,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
         }, 90000)) << QDir(jobsFolder).entryList(QDir::Files).join(' ').toStdString();
         grabScreen(floater, "e2e-files-7-jobs-done.png");
         // The run over, the window's commands are there again, Process among them.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return greyCommands(*ui).isEmpty(); }, 10000))
+        EXPECT_TRUE(QTest::qWaitFor([&] { return greyCommands(*ui).isEmpty(); }, NqvTestEnv::kPatienceMs))
             << "grey after the job manager's run: " << greyCommands(*ui).join(' ').toStdString();
         if (QFileInfo::exists(jobScreen)) {
             const std::array<double, 3> screenJob = fileMeans(jobScreen);
@@ -419,7 +420,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     ASSERT_NE(splitter, nullptr);
     CqvZRXThumbnailController& lightTable = CqvZRXThumbnailController::instance();
     QModelIndex entry;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return splitter->isOpen() && (entry = lightTableIndexOf(screen)).isValid(); }, 30000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return splitter->isOpen() && (entry = lightTableIndexOf(screen)).isValid(); }, NqvTestEnv::kPatienceMs))
         << "the light table shows no screen.tif";
     CqvZRXThumbnailGraphicsView* grid = splitter->panel()->thumbnailView();
     grid->scrollTo(entry);
@@ -427,12 +428,12 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     grabScreen(floater, "e2e-files-8-lighttable.png");
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(entry).center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, grid->visualRect(entry).center());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !lightTable.isVisible() && !splitter->isOpen(); }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lightTable.isVisible() && !splitter->isOpen(); }, NqvTestEnv::kPatienceMs))
         << "the light table stayed open";
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return mProgram->getSourcePath() == QStringLiteral("file:") + screen && !mProgram->getPrescan()
             && area->getFrontFrame() && ui->getFrontFrame() == area->getFrontFrame();
-    }, 30000)) << mProgram->getSourcePath().toStdString();
+    }, NqvTestEnv::kPatienceMs)) << mProgram->getSourcePath().toStdString();
     ASSERT_TRUE(NqvPreviewTest::settle(*area));
     EXPECT_TRUE(area->getFrontFrame()->getAreaInches().isEqual(
         CqvRotatedRectD(0.0, 0.0, 1200 / (37.8 * 2.54), 800 / (37.8 * 2.54), 0.0), 1e-6));
@@ -454,7 +455,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     ASSERT_TRUE(QTest::qWaitFor([&] {
         layout = ui->findChild<CqvPaginorAdapter*>();
         return layout && layout->mainWindow()->isVisible();
-    }, 30000)) << "the print layout did not open";
+    }, NqvTestEnv::kPatienceMs)) << "the print layout did not open";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(layout->mainWindow()));
     const auto cells = layout->document()->layout().toStrongRef();
     ASSERT_TRUE(cells && cells->kind() == paginor::Layout::CustomKind);
@@ -468,7 +469,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
         << handed->getWidth() << " x " << handed->getHeight();
     grabScreen(layout->mainWindow(), "e2e-files-10-print-layout.png");
     layout->mainWindow()->close();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return floater->isEnabled(); }, 5000)) << "the window stays at rest after the layout";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return floater->isEnabled(); }, NqvTestEnv::kPatienceMs)) << "the window stays at rest after the layout";
     CqvPreviewUI::setDefaultPrinterQuery(nullptr);
 
     // The session: no error in the log, no warning from Qt.

@@ -21,6 +21,7 @@
 #include "Shell/qvWelcomeWindowForm.h"
 #include "Widgets/qvComboBox.h"
 
+#include "qvTestEnv.h"
 #include <QtCore/QPointer>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
@@ -188,7 +189,7 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
             if (auto* preview = qobject_cast<CqvPreviewWidget*>(widget); preview && preview->getPreviewArea())
                 manager = preview->getPreviewArea()->getPreviewManager();
         return manager && manager->getPreviewUI();
-    }, 10000));
+    }, NqvTestEnv::kPatienceMs));
     CqvPreviewUI* ui = manager->getPreviewUI();
     const Ui_qvPreviewUI_actions& actions = ui->ui();
     mQuit = actions.actionQuit;
@@ -211,11 +212,11 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
     const QString source = writeSource(mDir.filePath(QStringLiteral("census.tif")));
     ASSERT_FALSE(source.isEmpty());
     ui->slotOpenFileListHDR({source});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->getSourcePath() == QStringLiteral("file:") + source; }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager->getSourcePath() == QStringLiteral("file:") + source; }, NqvTestEnv::kPatienceMs));
     QSignalSpy prescanned(&manager->getPreviewArea(), &CqvPreviewArea::signalPrescanComplete);
     if (!manager->getPrescanResultBitmap()) {
         actions.actionPrescanStart->trigger();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return prescanned.count() >= 1 && !manager->getPrescan(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return prescanned.count() >= 1 && !manager->getPrescan(); }, NqvTestEnv::kPatienceMs));
     }
     QTest::qWait(1000);
     save(floater, QStringLiteral("scanning-opened"));
@@ -268,7 +269,7 @@ void ScreenCensus::walkTheScanningProgram(CqvMainFloater* floater)
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->isVisible() && window->inherits("paginor::MainWindow")) layout = window;
         return layout != nullptr;
-    }, 10000);
+    }, NqvTestEnv::kPatienceMs);
     ASSERT_NE(layout, nullptr) << "the print layout did not open";
     QTest::qWait(1000);
     save(layout, QStringLiteral("print-layout"));

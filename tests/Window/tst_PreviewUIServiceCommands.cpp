@@ -288,7 +288,7 @@ TEST_F(PreviewUIServiceCommands, aRunningColourServerIsOnlyBroughtForwardAndNotS
         QSignalSpy shown(&kelvara, &CqvApplicationServer::signalShowAndRaise);
         CqvLogCapture log;
         ui->ui().actionHotFolder->trigger();
-        EXPECT_TRUE(shown.count() > 0 || shown.wait(5000));
+        EXPECT_TRUE(shown.count() > 0 || shown.wait(NqvTestEnv::kPatienceMs));
         EXPECT_FALSE(log.text().contains(QStringLiteral("NqvSystem::startKelvaraApp"))) << log.text().toStdString();
     }
     qputenv("XDG_RUNTIME_DIR", savedRuntime);
@@ -419,3 +419,4 @@ TEST_F(PreviewUIServiceCommands, theSettingsReportIsKeptWhileTheStateHoldsAndDro
 }
 
 #include "tst_PreviewUIServiceCommands.moc"
+#include "qvTestEnv.h"
