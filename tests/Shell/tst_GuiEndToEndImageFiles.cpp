@@ -35,14 +35,19 @@
 #include "Paginor/LayoutCell.h"
 #include "Paginor/MainWindow.h"
 #include "Paginor/qvPaginorAdapter.h"
+#include "Widgets/qvResolutionSld.h"
 
 #include <QtCore/QStandardPaths>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
+#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTextEdit>
 
 #include <QtCore/QSet>
@@ -205,6 +210,39 @@ protected:
         return enabled;
     }
 
+    // A wheel turn over the front frame's resolution slider in the scrolled column of tool
+    // panels, from the window system as a real wheel turns: the column scrolls and the
+    // resolution stays, the slider not having the focus.
+    void wheelOverTheResolutionSlider(CqvMainFloater* floater)
+    {
+        auto* column = floater->findChild<QScrollArea*>(QStringLiteral("main_dockwidget_SRA"));
+        ASSERT_NE(column, nullptr);
+        CqvResolutionSld* slider = nullptr;
+        for (CqvResolutionSld* s : column->findChildren<CqvResolutionSld*>())
+            if (s->isVisible() && s->isEnabled() && !slider) slider = s;
+        ASSERT_NE(slider, nullptr) << "no resolution slider in the tool column";
+        column->ensureWidgetVisible(slider);
+        QApplication::processEvents();
+        QScrollBar* bar = column->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0) << "the tool column does not scroll";
+        if (slider->hasFocus()) floater->setFocus();
+        CqvScanFrame* front = mProgram->getPreviewArea().getFrontFrame();
+        const double resolution = front->getOutResDPI();
+        const int position = slider->value();
+        const int scrolled = bar->value();
+        // Down the column while it can go down, else up.
+        const int delta = scrolled < bar->maximum() ? -120 : 120;
+        QWindow* window = floater->windowHandle();
+        ASSERT_NE(window, nullptr);
+        const QPoint at = slider->mapTo(floater, slider->rect().center());
+        QWindowSystemInterface::handleWheelEvent(window, at, floater->mapToGlobal(at), QPoint(), QPoint(0, delta));
+        QWindowSystemInterface::flushWindowSystemEvents();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() != scrolled; }, 10000))
+            << "the tool column did not scroll";
+        EXPECT_EQ(slider->value(), position) << "the slider took the wheel";
+        EXPECT_DOUBLE_EQ(front->getOutResDPI(), resolution) << "the wheel changed the resolution";
+    }
+
     // The light table's entry of `file` in its grid.
     static QModelIndex lightTableIndexOf(const QString& file)
     {
@@ -294,6 +332,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
             << panel.action->objectName().toStdString() << " opened no panel";
     }
     grabScreen(floater, "e2e-files-3b-panels.png");
+    ASSERT_NO_FATAL_FAILURE(wheelOverTheResolutionSlider(floater));
 
     // Process: the whole picture in the default folder at 240 ppi, and afterwards every command
     // of the window can be used again.
