@@ -157,6 +157,42 @@ protected:
         for (double& v : sum) v /= std::max(count, 1);
         return sum;
     }
+    // The preview as the monitor shows it, channel means on a grid in 8-bit levels.
+    std::array<double, 3> monitorMeans() const
+    {
+        const QImage shown = mProgram->getPreviewArea().getMonitorImageCopy();
+        std::array<double, 3> sum {0.0, 0.0, 0.0};
+        EXPECT_FALSE(shown.isNull());
+        if (shown.isNull()) return sum;
+        const int step = std::max(1, std::min(shown.width(), shown.height()) / 100);
+        int count = 0;
+        for (int y = step / 2; y < shown.height(); y += step)
+            for (int x = step / 2; x < shown.width(); x += step) {
+                const QRgb p = shown.pixel(x, y);
+                sum[0] += qRed(p);
+                sum[1] += qGreen(p);
+                sum[2] += qBlue(p);
+                ++count;
+            }
+        for (double& v : sum) v /= std::max(count, 1);
+        return sum;
+    }
+    // A picture without a profile is sRGB: on the sRGB monitor of the X server (it names no
+    // profile of its own) the preview shows the file's own numbers.
+    void expectPreviewIsTheFile(const QString& path)
+    {
+        ASSERT_FALSE(CqvImageFileList::instance().loadImageInformation(QStringLiteral("file:") + path).getProfile().isMemoryProfile())
+            << path.toStdString() << " brings a profile";
+        const std::array<double, 3> shown = monitorMeans();
+        const std::array<double, 3> file = fileMeans(path);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(shown[size_t(c)], file[size_t(c)], 1.5) << QFileInfo(path).fileName().toStdString() << " on the monitor, channel " << c;
+    }
+    static QString profileDescriptionOf(const QString& path)
+    {
+        return CqvImageFileList::instance().loadImageInformation(QStringLiteral("file:") + path).getProfile().getDescription();
+    }
+
     static int redRiseOfFile(const QString& path)
     {
         std::unique_ptr<CqvBitmapBase> loaded(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + path));
@@ -294,9 +330,23 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     const QString negative = writePhoto(QDir(pictures).filePath(QStringLiteral("negative.tif")), negativePhoto);
     ASSERT_FALSE(photo.isEmpty() || screen.isEmpty() || negative.isEmpty());
 
+    // An untagged JPEG is shown as its numbers say, as sRGB: a strong red and a strong green,
+    // which taken for Adobe RGB would come out far more saturated.
+    const QString jpeg = QDir(pictures).filePath(QStringLiteral("untagged.jpg"));
+    {
+        QImage picture(900, 600, QImage::Format_RGB32);
+        picture.fill(qRgb(200, 40, 40));
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = picture.width() / 2; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(40, 160, 60));
+        ASSERT_TRUE(picture.save(jpeg, "JPEG", 95));
+    }
+    ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, jpeg));
+    ASSERT_NO_FATAL_FAILURE(expectPreviewIsTheFile(jpeg));
+
     // Open: the frame covers the picture at the file's own resolution.
     ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, photo));
     grabScreen(floater, "e2e-files-2-opened.png");
+    ASSERT_NO_FATAL_FAILURE(expectPreviewIsTheFile(photo));
     CqvScanFrame* front = area->getFrontFrame();
     EXPECT_TRUE(front->getAreaInches().isEqual(CqvRotatedRectD(0.0, 0.0, 3000 / 240.0, 2000 / 240.0, 0.0), 1e-9));
     EXPECT_DOUBLE_EQ(front->getOutResDPI(), 240.0);
@@ -344,6 +394,8 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     const QString info = tiffInfo(saved);
     EXPECT_TRUE(info.contains(QLatin1String("Image Width: 3000 Image Length: 2000"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QLatin1String("Resolution: 240, 240 pixels/inch"))) << info.toStdString();
+    // The untagged picture's numbers went into the file unconverted: it is tagged as what they are.
+    EXPECT_EQ(profileDescriptionOf(saved), QStringLiteral("sRGB IEC61966-2.1"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return ui->getProcessingState() == 0 && greyCommands(*ui).isEmpty(); }, 10000))
         << "grey after Process: " << greyCommands(*ui).join(' ').toStdString();
     QStringList greyAfter;
