@@ -326,6 +326,33 @@ TEST(HotFolderSetupWizard, FolderPagesProposeThePicturesFolderAndItsSiblingsAndR
     EXPECT_EQ(w.folder->destinationFolder(), sibling);
 }
 
+TEST(HotFolderSetupWizard, ANewSourceFolderWhoseParentIsNewTooGetsItsSiblingsBesideItNotInsideIt)
+{
+    SqvWizard w;
+    QTemporaryDir root;
+    // Neither the source nor its parent exists when the next page is set up: the wizard makes
+    // them only as it steps on.
+    const QString parent = root.filePath("new/scans");
+    const QString source = parent + "/incoming";
+    w.walkTo(2);
+    typeInto(w.folderPage(2)->folderEdit(), source);
+    const struct
+    {
+        int page;
+        const char* name;
+    } pages[] = {{3, "destination"}, {4, "error"}, {5, "archive"}};
+    for (const auto& p : pages) {
+        w.next();
+        ASSERT_EQ(w.wizard->currentId(), p.page);
+        EXPECT_EQ(w.folderPage(p.page)->folderText(), parent + "/" + p.name) << p.name;
+        EXPECT_TRUE(w.nextEnabled()) << p.name << ": " << w.shownError(p.page).toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(source).isDir());
+    EXPECT_EQ(w.folder->destinationFolder(), parent + "/destination");
+    EXPECT_EQ(w.folder->archiveFolder(), parent + "/archive");
+    saveScreen(w.wizard.get(), "kelvara_wizard_5_archive_beside_new_source");
+}
+
 TEST(HotFolderSetupWizard, FolderChecksNameTheFolderThatIsMissingOrAFile)
 {
     SqvWizard w;

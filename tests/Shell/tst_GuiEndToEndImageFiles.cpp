@@ -35,15 +35,20 @@
 #include "Paginor/LayoutCell.h"
 #include "Paginor/MainWindow.h"
 #include "Paginor/qvPaginorAdapter.h"
+#include "Widgets/qvResolutionSld.h"
 
 #include "qvTestEnv.h"
 #include <QtCore/QStandardPaths>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QWindow>
+#include <QtGui/qpa/qwindowsysteminterface.h>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTextEdit>
 
 #include <QtCore/QSet>
@@ -153,6 +158,42 @@ protected:
         for (double& v : sum) v /= std::max(count, 1);
         return sum;
     }
+    // The preview as the monitor shows it, channel means on a grid in 8-bit levels.
+    std::array<double, 3> monitorMeans() const
+    {
+        const QImage shown = mProgram->getPreviewArea().getMonitorImageCopy();
+        std::array<double, 3> sum {0.0, 0.0, 0.0};
+        EXPECT_FALSE(shown.isNull());
+        if (shown.isNull()) return sum;
+        const int step = std::max(1, std::min(shown.width(), shown.height()) / 100);
+        int count = 0;
+        for (int y = step / 2; y < shown.height(); y += step)
+            for (int x = step / 2; x < shown.width(); x += step) {
+                const QRgb p = shown.pixel(x, y);
+                sum[0] += qRed(p);
+                sum[1] += qGreen(p);
+                sum[2] += qBlue(p);
+                ++count;
+            }
+        for (double& v : sum) v /= std::max(count, 1);
+        return sum;
+    }
+    // A picture without a profile is sRGB: on the sRGB monitor of the X server (it names no
+    // profile of its own) the preview shows the file's own numbers.
+    void expectPreviewIsTheFile(const QString& path)
+    {
+        ASSERT_FALSE(CqvImageFileList::instance().loadImageInformation(QStringLiteral("file:") + path).getProfile().isMemoryProfile())
+            << path.toStdString() << " brings a profile";
+        const std::array<double, 3> shown = monitorMeans();
+        const std::array<double, 3> file = fileMeans(path);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(shown[size_t(c)], file[size_t(c)], 1.5) << QFileInfo(path).fileName().toStdString() << " on the monitor, channel " << c;
+    }
+    static QString profileDescriptionOf(const QString& path)
+    {
+        return CqvImageFileList::instance().loadImageInformation(QStringLiteral("file:") + path).getProfile().getDescription();
+    }
+
     static int redRiseOfFile(const QString& path)
     {
         std::unique_ptr<CqvBitmapBase> loaded(CqvImageFileList::instance().loadBitmap(QStringLiteral("file:") + path));
@@ -206,6 +247,39 @@ protected:
         return enabled;
     }
 
+    // A wheel turn over the front frame's resolution slider in the scrolled column of tool
+    // panels, from the window system as a real wheel turns: the column scrolls and the
+    // resolution stays, the slider not having the focus.
+    void wheelOverTheResolutionSlider(CqvMainFloater* floater)
+    {
+        auto* column = floater->findChild<QScrollArea*>(QStringLiteral("main_dockwidget_SRA"));
+        ASSERT_NE(column, nullptr);
+        CqvResolutionSld* slider = nullptr;
+        for (CqvResolutionSld* s : column->findChildren<CqvResolutionSld*>())
+            if (s->isVisible() && s->isEnabled() && !slider) slider = s;
+        ASSERT_NE(slider, nullptr) << "no resolution slider in the tool column";
+        column->ensureWidgetVisible(slider);
+        QApplication::processEvents();
+        QScrollBar* bar = column->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0) << "the tool column does not scroll";
+        if (slider->hasFocus()) floater->setFocus();
+        CqvScanFrame* front = mProgram->getPreviewArea().getFrontFrame();
+        const double resolution = front->getOutResDPI();
+        const int position = slider->value();
+        const int scrolled = bar->value();
+        // Down the column while it can go down, else up.
+        const int delta = scrolled < bar->maximum() ? -120 : 120;
+        QWindow* window = floater->windowHandle();
+        ASSERT_NE(window, nullptr);
+        const QPoint at = slider->mapTo(floater, slider->rect().center());
+        QWindowSystemInterface::handleWheelEvent(window, at, floater->mapToGlobal(at), QPoint(), QPoint(0, delta));
+        QWindowSystemInterface::flushWindowSystemEvents();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() != scrolled; }, NqvTestEnv::kPatienceMs))
+            << "the tool column did not scroll";
+        EXPECT_EQ(slider->value(), position) << "the slider took the wheel";
+        EXPECT_DOUBLE_EQ(front->getOutResDPI(), resolution) << "the wheel changed the resolution";
+    }
+
     // The light table's entry of `file` in its grid.
     static QModelIndex lightTableIndexOf(const QString& file)
     {
@@ -257,9 +331,23 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     const QString negative = writePhoto(QDir(pictures).filePath(QStringLiteral("negative.tif")), negativePhoto);
     ASSERT_FALSE(photo.isEmpty() || screen.isEmpty() || negative.isEmpty());
 
+    // An untagged JPEG is shown as its numbers say, as sRGB: a strong red and a strong green,
+    // which taken for Adobe RGB would come out far more saturated.
+    const QString jpeg = QDir(pictures).filePath(QStringLiteral("untagged.jpg"));
+    {
+        QImage picture(900, 600, QImage::Format_RGB32);
+        picture.fill(qRgb(200, 40, 40));
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = picture.width() / 2; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(40, 160, 60));
+        ASSERT_TRUE(picture.save(jpeg, "JPEG", 95));
+    }
+    ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, jpeg));
+    ASSERT_NO_FATAL_FAILURE(expectPreviewIsTheFile(jpeg));
+
     // Open: the frame covers the picture at the file's own resolution.
     ASSERT_NO_FATAL_FAILURE(openByTheDialog(floater, photo));
     grabScreen(floater, "e2e-files-2-opened.png");
+    ASSERT_NO_FATAL_FAILURE(expectPreviewIsTheFile(photo));
     CqvScanFrame* front = area->getFrontFrame();
     EXPECT_TRUE(front->getAreaInches().isEqual(CqvRotatedRectD(0.0, 0.0, 3000 / 240.0, 2000 / 240.0, 0.0), 1e-9));
     EXPECT_DOUBLE_EQ(front->getOutResDPI(), 240.0);
@@ -295,6 +383,7 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
             << panel.action->objectName().toStdString() << " opened no panel";
     }
     grabScreen(floater, "e2e-files-3b-panels.png");
+    ASSERT_NO_FATAL_FAILURE(wheelOverTheResolutionSlider(floater));
 
     // Process: the whole picture in the default folder at 240 ppi, and afterwards every command
     // of the window can be used again.
@@ -306,6 +395,8 @@ void GuiEndToEndImageFiles::useTheScanningWindow(CqvMainFloater* floater)
     const QString info = tiffInfo(saved);
     EXPECT_TRUE(info.contains(QLatin1String("Image Width: 3000 Image Length: 2000"))) << info.toStdString();
     EXPECT_TRUE(info.contains(QLatin1String("Resolution: 240, 240 pixels/inch"))) << info.toStdString();
+    // The untagged picture's numbers went into the file unconverted: it is tagged as what they are.
+    EXPECT_EQ(profileDescriptionOf(saved), QStringLiteral("sRGB IEC61966-2.1"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return ui->getProcessingState() == 0 && greyCommands(*ui).isEmpty(); }, NqvTestEnv::kPatienceMs))
         << "grey after Process: " << greyCommands(*ui).join(' ').toStdString();
     QStringList greyAfter;

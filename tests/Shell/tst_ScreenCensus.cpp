@@ -36,6 +36,7 @@
 #include <QtWidgets/QStyleOptionComboBox>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
@@ -132,6 +133,17 @@ protected:
                 QTest::qWait(300);
                 save(window, QStringLiteral("welcome"));
                 expectNone(cutLabels(window), QStringLiteral("welcome"), "cut labels");
+                // The other two pages, each at the window's one size, and back to the first.
+                const struct { QPushButton* button; const char* name; } pages[] = {
+                    {form.routewiseConcept_PBN, "welcome-routewise-concept"}, {form.service_PBN, "welcome-service"}};
+                for (const auto& page : pages) {
+                    QTest::mouseClick(page.button, Qt::LeftButton);
+                    QApplication::processEvents();
+                    save(window, QLatin1String(page.name));
+                    expectNone(cutLabels(window), QLatin1String(page.name), "cut labels");
+                    EXPECT_EQ(window->size(), QSize(1019, 621)) << page.name;
+                }
+                QTest::mouseClick(form.welcome_PBN, Qt::LeftButton);
                 const int raw = form.splash_device_CBB->findData(QStringLiteral("scnr:Varnel"));
                 ASSERT_GE(raw, 0);
                 form.splash_device_CBB->setCurrentIndex(raw);

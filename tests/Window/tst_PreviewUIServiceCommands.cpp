@@ -308,7 +308,8 @@ TEST_F(PreviewUIServiceCommands, theMakersWebPagesOpenOnlyOnAnHttpsSiteWithTheIn
     const SCase cases[] = {
         {"https://maker.example", {QStringLiteral("https://maker.example/support-page/de.html"), QStringLiteral("https://maker.example/")}},
         {"https://maker.example/", {QStringLiteral("https://maker.example/support-page/de.html"), QStringLiteral("https://maker.example/")}},
-        {"", {}},
+        // Until the real site is configured: the placeholder host that never resolves.
+        {"", {QStringLiteral("https://www.velmora.invalid/support-page/de.html"), QStringLiteral("https://www.velmora.invalid/")}},
         {"http://maker.example", {}},
         {"file:///etc", {}},
     };
