@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -625,4 +627,248 @@ TEST(RunningHotFolderProcess, AFailedArchiveCopyLeavesNoResultAndTheSourceForThe
     EXPECT_EQ(QDir(dirs.destination).entryList({"*.tif"}, QDir::Files), QStringList {"c.tif"});
     EXPECT_EQ(readAll(dirs.archive + "/c.tif"), original);
     EXPECT_FALSE(QFileInfo::exists(dirs.source + "/c.tif"));
+}
+
+namespace {
+// What the system says when a locked folder refuses a write (root meets the read-only mount).
+QString lockedFolderText()
+{
+    return QString::fromLocal8Bit(std::strerror(::geteuid() == 0 ? EROFS : EACCES));
+}
+
+QString noSpaceText()
+{
+    return QString::fromLocal8Bit(std::strerror(ENOSPC));
+}
+
+bool makeTiff(const QString& path, const char* colour = "gray", const char* size = "64x48")
+{
+    return convert({"-size", size, QString("xc:") + colour, "-depth", "8", "-type", "TrueColor", path});
+}
+} // namespace
+
+// A failed job whose error copy cannot be made (the error folder's disk full) is not filed into
+// the archive as if done: its original stays in the source folder, its row says why, and it is
+// processed again by itself once the folder has room.
+TEST(RunningHotFolderProcess, AFailedJobWithoutItsErrorCopyKeepsItsOriginalAndIsRetried)
+{
+    SqvHotFolderDirs dirs;
+    CqvSmallDisk disk(dirs.error, "1m");
+    if (!disk.isMounted()) GTEST_SKIP() << "mounting a small file system needs root";
+    const QString filler = disk.fill();
+    const QByteArray corrupt = QByteArray("MM\0*", 4) + QByteArray(300000, '\x11');
+    SqvRunningFolder running(dirs.general("NoErrorCopy"), tiffOutput(8));
+    running.folder->setActive(true, false);
+    CqvLogCapture log;
+    ASSERT_TRUE(NqvTestEnv::writeFile(dirs.root.filePath("bad.tif"), corrupt));
+    ASSERT_EQ(run("mv", {dirs.root.filePath("bad.tif"), dirs.source + "/bad.tif"}), 0);
+    ASSERT_TRUE(running.waitForFinished(1));
+    CqvRunningHotFolderProcess* job = running.finished.first();
+    EXPECT_EQ(job->state(), EqvHotFolderProcessState_Failed);
+    // the row tells both: why the job failed, and why its original could not be filed
+    EXPECT_TRUE(job->failureReason().contains("preparing failed")) << job->failureReason().toStdString();
+    EXPECT_TRUE(job->failureReason().contains("could not copy")) << job->failureReason().toStdString();
+    EXPECT_TRUE(job->failureReason().contains(noSpaceText())) << job->failureReason().toStdString();
+    EXPECT_EQ(readAll(dirs.source + "/bad.tif"), corrupt);
+    EXPECT_TRUE(QDir(dirs.archive).isEmpty());
+    ASSERT_TRUE(waitFor([&] { return running.folder->keptForRetryCount() == 1; }, 5000));
+    ASSERT_TRUE(waitFor([&] { return log.text().contains("bad.tif of HotFolder NoErrorCopy stays"); }, 5000))
+        << log.text().toStdString();
+
+    // room again: the folder takes the file by itself, without a folder event
+    ASSERT_TRUE(QFile::remove(filler));
+    ASSERT_TRUE(running.waitForFinished(2));
+    EXPECT_EQ(running.finished.at(1)->state(), EqvHotFolderProcessState_Failed);
+    EXPECT_EQ(readAll(dirs.error + "/bad.tif"), corrupt);
+    EXPECT_TRUE(QFileInfo::exists(dirs.error + "/bad.tif.txt"));
+    EXPECT_EQ(readAll(dirs.archive + "/bad.tif"), corrupt);
+    EXPECT_FALSE(QFileInfo::exists(dirs.source + "/bad.tif"));
+    EXPECT_EQ(running.folder->keptForRetryCount(), 0);
+}
+
+// An archive folder made read-only holds its folder's jobs back with a log line and the folder
+// shown in error; once it can be written again the folder goes on by itself.
+TEST(RunningHotFolderProcess, ABlockedArchiveHoldsTheFolderUntilItCanBeWrittenAgain)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    SqvHotFolderDirs dirs;
+    const QString staged = dirs.root.filePath("held.tif");
+    ASSERT_TRUE(makeTiff(staged));
+    SqvRunningFolder running(dirs.general("Blocked"), tiffOutput(8));
+    running.folder->setActive(true, false);
+    CqvLogCapture log;
+    CqvLockedFolder locked(dirs.archive);
+    ASSERT_TRUE(locked.isLocked());
+    ASSERT_EQ(run("mv", {staged, dirs.source + "/held.tif"}), 0);
+    ASSERT_TRUE(waitFor([&] { return running.folder->isBlocked(); }, 10000));
+    EXPECT_EQ(running.folder->stateText(), "Error");
+    EXPECT_TRUE(running.folder->hasErrorIn(8));
+    EXPECT_TRUE(running.folder->errorTexts().join(" ").contains("No write access to folder"));
+    EXPECT_TRUE(log.text().contains("HotFolder Blocked waits: No write access to folder")) << log.text().toStdString();
+    ASSERT_EQ(running.folder->pendingCount(), 1);
+    EXPECT_EQ(running.folder->pendingProcessAt(0)->state(), EqvHotFolderProcessState_Waiting);
+    EXPECT_TRUE(running.finished.isEmpty());
+
+    locked.writable();
+    ASSERT_TRUE(running.waitForFinished(1));
+    EXPECT_EQ(running.finished.first()->state(), EqvHotFolderProcessState_OK);
+    EXPECT_TRUE(QFileInfo::exists(dirs.archive + "/held.tif"));
+    EXPECT_FALSE(running.folder->isBlocked());
+    EXPECT_FALSE(running.folder->hasErrors());
+    EXPECT_NE(running.folder->stateText(), "Error");
+    EXPECT_TRUE(log.text().contains("HotFolder Blocked goes on")) << log.text().toStdString();
+}
+
+// A save that fails names its cause in the system's words, in the row and beside the error copy.
+TEST(RunningHotFolderProcess, AFailedSaveNamesItsCause)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    SqvHotFolderDirs dirs;
+    const QString staged = dirs.root.filePath("nosave.tif");
+    ASSERT_TRUE(makeTiff(staged));
+    SqvRunningFolder running(dirs.general("NoSave"), tiffOutput(8));
+    running.folder->setActive(true, false);
+    CqvLockedFolder locked(dirs.destination);
+    ASSERT_TRUE(locked.isLocked());
+    ASSERT_EQ(run("mv", {staged, dirs.source + "/nosave.tif"}), 0);
+    ASSERT_TRUE(running.waitForFinished(1));
+    CqvRunningHotFolderProcess* job = running.finished.first();
+    EXPECT_EQ(job->state(), EqvHotFolderProcessState_Failed);
+    EXPECT_TRUE(job->failureReason().contains("saving thread with error.: " + lockedFolderText()))
+        << job->failureReason().toStdString();
+    const QString reason = QString::fromUtf8(readAll(dirs.error + "/nosave.tif.txt"));
+    EXPECT_TRUE(reason.contains(lockedFolderText())) << reason.toStdString();
+}
+
+// A new time stamp on the same bytes while the job runs (touch, a copy tool setting times after
+// its close) is no change: one result, one archive copy, the source gone, no second job.
+TEST(RunningHotFolderProcess, ATouchDuringItsJobMakesNoSecondJob)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    SqvHotFolderDirs dirs;
+    const QString staged = dirs.root.filePath("touched.tif");
+    ASSERT_TRUE(convert({"-size", "2400x1600", "gradient:red-blue", "-depth", "16", "-type", "TrueColor", "-compress",
+        "none", staged}));
+    const QByteArray original = readAll(staged);
+    SqvHotFolderExportAttributes out = tiffOutput(8);
+    out.outputSize = QSize(1200, 1200);
+    SqvRunningFolder running(dirs.general("Touched"), out);
+    running.folder->setActive(true, false);
+    CqvLogCapture log;
+    const QString source = dirs.source + "/touched.tif";
+    ASSERT_EQ(run("mv", {staged, source}), 0);
+    ASSERT_TRUE(waitFor(
+        [&] {
+            CqvRunningHotFolderProcess* job = running.folder->pendingProcessAt(0);
+            return job && job->state() >= EqvHotFolderProcessState_Processing;
+        },
+        30000));
+    ASSERT_EQ(run("touch", {"-d", "2001-02-03 04:05:06", source}), 0);
+    ASSERT_TRUE(running.waitForFinished(1));
+    EXPECT_EQ(running.finished.first()->state(), EqvHotFolderProcessState_OK);
+    // a second job would be queued by the time the first one's end is heard
+    processEventsFor(50);
+    EXPECT_EQ(running.folder->pendingCount(), 0);
+    EXPECT_EQ(QDir(dirs.destination).entryList(QDir::Files), QStringList {"touched.tif"});
+    EXPECT_EQ(QDir(dirs.archive).entryList(QDir::Files), QStringList {"touched.tif"});
+    EXPECT_EQ(readAll(dirs.archive + "/touched.tif"), original);
+    EXPECT_FALSE(QFileInfo::exists(source));
+    EXPECT_FALSE(log.text().contains("was changed or replaced")) << log.text().toStdString();
+}
+
+// A source rewritten in place while its job runs (the same file, not one renamed over it): no
+// result and no archive copy of a cut or mixed file; the file is processed again once its
+// writer has closed it, and the archive then holds it whole.
+TEST(RunningHotFolderProcess, ASourceRewrittenInPlaceIsProcessedAgainWhenItsWriterIsDone)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    struct Case
+    {
+        const char* name;
+        bool grow;
+    };
+    for (const Case& c : {Case {"grown", true}, Case {"shrunk", false}}) {
+        SCOPED_TRACE(c.name);
+        SqvHotFolderDirs dirs;
+        const QString staged = dirs.root.filePath("staged.tif");
+        ASSERT_TRUE(convert({"-size", "2400x1600", "gradient:red-blue", "-depth", "16", "-type", "TrueColor",
+            "-compress", "none", staged}));
+        SqvHotFolderExportAttributes out = tiffOutput(8);
+        out.outputSize = QSize(1200, 1200);
+        SqvRunningFolder running(dirs.general(c.name), out);
+        running.folder->setActive(true, false);
+        const QString source = dirs.source + "/" + c.name + ".tif";
+        ASSERT_EQ(run("mv", {staged, source}), 0);
+        ASSERT_TRUE(waitFor(
+            [&] {
+                CqvRunningHotFolderProcess* job = running.folder->pendingProcessAt(0);
+                return job && job->state() >= EqvHotFolderProcessState_Processing;
+            },
+            30000));
+        // the writer keeps the file open until the first job is over
+        QFile writer(source);
+        if (c.grow) {
+            ASSERT_TRUE(writer.open(QIODevice::WriteOnly | QIODevice::Append));
+            writer.write(QByteArray(100000, '\0'));
+        } else {
+            ASSERT_TRUE(writer.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(writer.resize(writer.size() / 2));
+        }
+        writer.flush();
+        ASSERT_TRUE(running.waitForFinished(1));
+        CqvRunningHotFolderProcess* first = running.finished.first();
+        EXPECT_EQ(first->state(), EqvHotFolderProcessState_Failed);
+        EXPECT_TRUE(first->failureReason().contains("was rewritten while its job ran"))
+            << first->failureReason().toStdString();
+        EXPECT_TRUE(QDir(dirs.destination).entryList(QDir::Files).isEmpty());
+        EXPECT_TRUE(QDir(dirs.archive).isEmpty());
+        EXPECT_TRUE(QDir(dirs.error).isEmpty());
+        // its next job waits for the writer
+        ASSERT_TRUE(waitFor(
+            [&] {
+                CqvRunningHotFolderProcess* job = running.folder->pendingProcessAt(0);
+                return job && job->state() == EqvHotFolderProcessState_Preparing;
+            },
+            10000));
+        EXPECT_TRUE(QDir(dirs.archive).isEmpty());
+        writer.close();
+        const QByteArray rewritten = readAll(source);
+        ASSERT_TRUE(running.waitForFinished(2));
+        EXPECT_EQ(readAll(dirs.archive + "/" + c.name + ".tif"), rewritten);
+        EXPECT_FALSE(QFileInfo::exists(source));
+    }
+}
+
+// An empty file that stays empty lets the files behind it go first; it shows that it waits and
+// runs once it has its bytes.
+TEST(RunningHotFolderProcess, AnEmptyFileStepsAsideForTheFilesBehindIt)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    SqvHotFolderDirs dirs;
+    const QString stagedLater = dirs.root.filePath("later.tif");
+    const QString stagedNext = dirs.root.filePath("next.tif");
+    ASSERT_TRUE(makeTiff(stagedLater, "orange"));
+    ASSERT_TRUE(makeTiff(stagedNext, "navy"));
+    SqvRunningFolder running(dirs.general("Aside"), tiffOutput(8));
+    running.folder->setActive(true, false);
+    const QString empty = dirs.source + "/empty.tif";
+    ASSERT_EQ(run("touch", {empty}), 0);
+    ASSERT_TRUE(waitFor([&] { return running.folder->pendingCount() == 1; }, 10000));
+    CqvRunningHotFolderProcess* waiting = running.folder->pendingProcessAt(0);
+    ASSERT_TRUE(waitFor([waiting] { return waiting->isWaitingForFile(); }, 10000));
+    ASSERT_EQ(run("mv", {stagedNext, dirs.source + "/next.tif"}), 0);
+    ASSERT_TRUE(running.waitForFinished(1, 30000));
+    EXPECT_EQ(running.finished.first()->sourceFileName(), "next.tif");
+    EXPECT_EQ(running.finished.first()->state(), EqvHotFolderProcessState_OK);
+    // still listed, and saying why
+    ASSERT_EQ(running.folder->pendingCount(), 1);
+    EXPECT_EQ(running.folder->pendingProcessAt(0), waiting);
+    EXPECT_EQ(waiting->stateText(), "Waiting: file is empty");
+
+    // its bytes come, written into the same file
+    ASSERT_TRUE(NqvTestEnv::writeFile(empty, readAll(stagedLater)));
+    ASSERT_TRUE(running.waitForFinished(2, 30000));
+    EXPECT_EQ(running.finished.at(1)->sourceFileName(), "empty.tif");
+    EXPECT_EQ(running.finished.at(1)->state(), EqvHotFolderProcessState_OK);
+    EXPECT_EQ(readAll(dirs.archive + "/empty.tif"), readAll(stagedLater));
 }
