@@ -22,9 +22,11 @@
 #include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <memory>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -67,6 +69,8 @@ struct SqvRunningFolder
     std::unique_ptr<CqvHotFolder> folder;
     QList<CqvRunningHotFolderProcess*> finished;
     int stopped = 0;
+    // Called with each new job before it is queued (and so before it can start).
+    std::function<void(CqvRunningHotFolderProcess*)> onNewJob;
 
     SqvRunningFolder(const SqvHotFolderGeneralAttributes& general, const SqvHotFolderExportAttributes& out,
         const SqvHotFolderCmsAttributes& cms = SqvHotFolderCmsAttributes())
@@ -77,6 +81,7 @@ struct SqvRunningFolder
             [this](CqvRunningHotFolderProcess* job) {
                 CqvHotFolderController::instance().acquireSourceLock(job->source().absoluteFilePath());
                 QObject::connect(job, &CqvRunningHotFolderProcess::signalProcessingStopped, [this] { ++stopped; });
+                if (onNewJob) onNewJob(job);
                 folder->addPendingProcess(job);
             });
         QObject::connect(folder.get(), &CqvHotFolder::signalNewFinishedProcess, folder.get(),
@@ -871,4 +876,179 @@ TEST(RunningHotFolderProcess, AnEmptyFileStepsAsideForTheFilesBehindIt)
     EXPECT_EQ(running.finished.at(1)->sourceFileName(), "empty.tif");
     EXPECT_EQ(running.finished.at(1)->state(), EqvHotFolderProcessState_OK);
     EXPECT_EQ(readAll(dirs.archive + "/empty.tif"), readAll(stagedLater));
+}
+
+namespace {
+// A second process of this test program that runs the current test's folder on the caller's
+// folders and ends at an aimed moment of its job: by a kill -9 that it gives itself in the job's
+// thread when the job announces `killAt`, or by the system when the result's writer passes
+// `fileSizeLimit` bytes (SIGXFSZ, in the middle of the write). It keeps its data (the notes of
+// its jobs) where the caller keeps its own.
+struct SqvKilledRun
+{
+    static bool isChild() { return qEnvironmentVariableIsSet("QV_KILLED_JOB_ROOT"); }
+
+    // In the child: the caller's folders, as SqvHotFolderDirs names them.
+    static SqvHotFolderGeneralAttributes childGeneral(const QString& name)
+    {
+        const QString root = qEnvironmentVariable("QV_KILLED_JOB_ROOT");
+        SqvHotFolderGeneralAttributes g;
+        g.name = name;
+        g.sourceFolder = root + "/in";
+        g.destinationFolder = root + "/out";
+        g.errorFolder = root + "/err";
+        g.archiveFolder = root + "/arc";
+        return g;
+    }
+
+    // In the child: runs the folder until the aimed moment ends the process.
+    static void runChild(const QString& name, const SqvHotFolderExportAttributes& out)
+    {
+        qputenv("XDG_DATA_HOME", qgetenv("QV_KILLED_JOB_DATA"));
+        const int killAt = qEnvironmentVariableIntValue("QV_KILLED_JOB_STATE");
+        const qint64 limit = qEnvironmentVariable("QV_KILLED_JOB_FSIZE").toLongLong();
+        SqvRunningFolder running(childGeneral(name), out);
+        running.onNewJob = [killAt, limit](CqvRunningHotFolderProcess* job) {
+            // No context object: the step is met in the job's own thread, as it is announced.
+            QObject::connect(job, &CqvRunningHotFolderProcess::signalStateChanged,
+                [killAt, limit](EqvHotFolderProcessState state) {
+                    if (killAt > 0 && state == killAt) ::kill(::getpid(), SIGKILL);
+                    if (limit > 0 && state == EqvHotFolderProcessState_Saving) {
+                        const rlimit noCore {0, 0};
+                        ::setrlimit(RLIMIT_CORE, &noCore);
+                        const rlimit small {rlim_t(limit), rlim_t(limit)};
+                        ::setrlimit(RLIMIT_FSIZE, &small);
+                    }
+                });
+        };
+        running.folder->setActive(true, false);
+        running.waitForFinished(1, NqvTestEnv::kPatienceMs);
+        ADD_FAILURE() << "the job ended without the aimed kill";
+    }
+
+    // In the caller: runs the child to its end; true when the given signal ended it.
+    static bool run(const QString& root, int killAtState, qint64 fileSizeLimit, int expectedSignal)
+    {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QV_KILLED_JOB_ROOT", root);
+        environment.insert("QV_KILLED_JOB_DATA", qEnvironmentVariable("XDG_DATA_HOME"));
+        environment.insert("QV_KILLED_JOB_STATE", QString::number(killAtState));
+        environment.insert("QV_KILLED_JOB_FSIZE", QString::number(fileSizeLimit));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=%1.%2")
+                    .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()))});
+        // However long a loaded machine takes: a child that hangs ends with CTest's time limit.
+        const bool finished = child.waitForFinished(-1);
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        // For a crash QProcess gives the ending signal as the exit code.
+        const bool killed = finished && child.exitStatus() == QProcess::CrashExit && child.exitCode() == expectedSignal;
+        EXPECT_TRUE(killed) << "ended with " << child.exitCode() << "\n" << output.toStdString();
+        return killed;
+    }
+};
+
+// Every file, hidden ones too (reservations, temporary files and write tests are), but the
+// thumbnail database that a folder of results keeps.
+QStringList filesIn(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.removeAll(".QVX_Thumbs.db");
+    return names;
+}
+} // namespace
+
+// A kill after the result has taken its name and before the original is filed (on one disk the
+// original is moved into the archive, on another one copied and removed): the next start files
+// the original and records the job with that result, and makes no second result.
+TEST(RunningHotFolderProcess, AJobKilledAfterItsResultIsFiledAndRecordedAtTheNextStart)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    const QString name = "Killed";
+    if (SqvKilledRun::isChild()) return SqvKilledRun::runChild(name, tiffOutput(8));
+    for (const bool ownDisk : {false, true}) {
+        SCOPED_TRACE(ownDisk ? "archive on a disk of its own" : "archive on the same disk");
+        SqvHotFolderDirs dirs;
+        std::unique_ptr<CqvSmallDisk> disk;
+        if (ownDisk) {
+            disk = std::make_unique<CqvSmallDisk>(dirs.archive, "64m");
+            if (!disk->isMounted()) GTEST_SKIP() << "an archive on a disk of its own needs root to mount it";
+        }
+        const QString source = dirs.source + "/kill.tif";
+        ASSERT_TRUE(makeTiff(source, "teal", "320x200"));
+        const QByteArray original = readAll(source);
+        ASSERT_TRUE(SqvKilledRun::run(dirs.root.path(), EqvHotFolderProcessState_CreatingThumbnail, 0, SIGKILL));
+        // what the kill left: the result whole, the original not filed, the job noted
+        ASSERT_EQ(filesIn(dirs.destination), QStringList {"kill.tif"});
+        ASSERT_GT(QFileInfo(dirs.destination + "/kill.tif").size(), 0);
+        ASSERT_EQ(readAll(source), original);
+        ASSERT_EQ(SqvHotFolderJobNote::notesOf(name).size(), 1);
+
+        SqvRunningFolder again(dirs.general(name), tiffOutput(8));
+        again.folder->setActive(true, false);
+        ASSERT_TRUE(again.waitForFinished(1));
+        ASSERT_TRUE(waitFor([&] { return !again.folder->isBusy(); }, NqvTestEnv::kPatienceMs));
+        // a second job would have been queued by the start's scan
+        processEventsFor(50);
+        EXPECT_EQ(again.finished.size(), 1);
+        EXPECT_EQ(again.folder->pendingCount(), 0);
+        CqvRunningHotFolderProcess* job = again.finished.first();
+        EXPECT_EQ(job->state(), EqvHotFolderProcessState_OK);
+        EXPECT_EQ(QFileInfo(job->outputPath()).absoluteFilePath(), QFileInfo(dirs.destination + "/kill.tif").absoluteFilePath());
+        EXPECT_TRUE(job->time().isValid());
+        EXPECT_EQ(filesIn(dirs.destination), QStringList {"kill.tif"});
+        EXPECT_EQ(filesIn(dirs.archive), QStringList {"kill.tif"});
+        EXPECT_EQ(readAll(dirs.archive + "/kill.tif"), original);
+        EXPECT_TRUE(filesIn(dirs.source).isEmpty());
+        EXPECT_TRUE(SqvHotFolderJobNote::notesOf(name).isEmpty());
+    }
+}
+
+// The process ends in the middle of the result's write (a kill, or a full disk that ends it): the
+// empty file that reserved the result's name, the writer's temporary file and a write test cut
+// short are gone after the next start, whether the picture is still there to be processed again
+// (one result under its own name) or was taken back.
+TEST(RunningHotFolderProcess, AJobKilledWhileItsResultIsWrittenLeavesNoFileAfterTheNextStart)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    const QString name = "Cut";
+    if (SqvKilledRun::isChild()) return SqvKilledRun::runChild(name, tiffOutput(8));
+    for (const bool takenBack : {true, false}) {
+        SCOPED_TRACE(takenBack ? "picture taken back" : "picture still there");
+        SqvHotFolderDirs dirs;
+        const QString source = dirs.source + "/cut.tif";
+        ASSERT_TRUE(convert({"-size", "800x600", "gradient:white-black", "-depth", "8", "-type", "TrueColor",
+            "-compress", "none", source}));
+        const QByteArray original = readAll(source);
+        // the result is far larger than what the writer may write
+        ASSERT_TRUE(SqvKilledRun::run(dirs.root.path(), 0, 64 * 1024, SIGXFSZ));
+        ASSERT_TRUE(filesIn(dirs.destination).contains("cut.tif")) << filesIn(dirs.destination).join(' ').toStdString();
+        ASSERT_EQ(QFileInfo(dirs.destination + "/cut.tif").size(), 0);
+        // a write test of the archive that a kill cut short, some minutes ago
+        const QString probe = dirs.archive + "/.qvprobe-00000000deadbeef";
+        ASSERT_TRUE(NqvTestEnv::writeFile(probe, QByteArray()));
+        QFile probeFile(probe);
+        ASSERT_TRUE(probeFile.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(probeFile.setFileTime(QDateTime::currentDateTime().addSecs(-300), QFileDevice::FileModificationTime));
+        probeFile.close();
+        if (takenBack) ASSERT_TRUE(QFile::remove(source));
+
+        SqvRunningFolder again(dirs.general(name), tiffOutput(8));
+        again.folder->setActive(true, false);
+        EXPECT_TRUE(filesIn(dirs.archive).isEmpty() || !takenBack) << filesIn(dirs.archive).join(' ').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(probe));
+        if (takenBack) {
+            EXPECT_TRUE(filesIn(dirs.destination).isEmpty()) << filesIn(dirs.destination).join(' ').toStdString();
+        } else {
+            ASSERT_TRUE(again.waitForFinished(1));
+            EXPECT_EQ(again.finished.first()->state(), EqvHotFolderProcessState_OK);
+            EXPECT_EQ(filesIn(dirs.destination), QStringList {"cut.tif"});
+            EXPECT_GT(QFileInfo(dirs.destination + "/cut.tif").size(), 0);
+            EXPECT_EQ(readAll(dirs.archive + "/cut.tif"), original);
+        }
+        EXPECT_TRUE(SqvHotFolderJobNote::notesOf(name).isEmpty());
+    }
 }
