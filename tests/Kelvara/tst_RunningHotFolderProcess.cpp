@@ -24,9 +24,12 @@
 
 #include <cerrno>
 #include <csignal>
+#include <atomic>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -676,8 +679,8 @@ TEST(RunningHotFolderProcess, AFailedJobWithoutItsErrorCopyKeepsItsOriginalAndIs
     EXPECT_TRUE(job->failureReason().contains(noSpaceText())) << job->failureReason().toStdString();
     EXPECT_EQ(readAll(dirs.source + "/bad.tif"), corrupt);
     EXPECT_TRUE(QDir(dirs.archive).isEmpty());
-    ASSERT_TRUE(waitFor([&] { return running.folder->keptForRetryCount() == 1; }, 5000));
-    ASSERT_TRUE(waitFor([&] { return log.text().contains("bad.tif of HotFolder NoErrorCopy stays"); }, 5000))
+    ASSERT_TRUE(waitFor([&] { return running.folder->keptForRetryCount() == 1; }, NqvTestEnv::kPatienceMs));
+    ASSERT_TRUE(waitFor([&] { return log.text().contains("bad.tif of HotFolder NoErrorCopy stays"); }, NqvTestEnv::kPatienceMs))
         << log.text().toStdString();
 
     // room again: the folder takes the file by itself, without a folder event
@@ -705,7 +708,7 @@ TEST(RunningHotFolderProcess, ABlockedArchiveHoldsTheFolderUntilItCanBeWrittenAg
     CqvLockedFolder locked(dirs.archive);
     ASSERT_TRUE(locked.isLocked());
     ASSERT_EQ(run("mv", {staged, dirs.source + "/held.tif"}), 0);
-    ASSERT_TRUE(waitFor([&] { return running.folder->isBlocked(); }, 10000));
+    ASSERT_TRUE(waitFor([&] { return running.folder->isBlocked(); }, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(running.folder->stateText(), "Error");
     EXPECT_TRUE(running.folder->hasErrorIn(8));
     EXPECT_TRUE(running.folder->errorTexts().join(" ").contains("No write access to folder"));
@@ -745,6 +748,20 @@ TEST(RunningHotFolderProcess, AFailedSaveNamesItsCause)
     EXPECT_TRUE(reason.contains(lockedFolderText())) << reason.toStdString();
 }
 
+namespace {
+// Calls `act` in the job's own thread when the job announces `state`: a step met at a set moment
+// of the job, not at whatever moment a poll of the test sees it.
+void atStateOfEachJob(SqvRunningFolder& running, EqvHotFolderProcessState state, std::function<void(const QString&)> act)
+{
+    running.onNewJob = [state, act](CqvRunningHotFolderProcess* job) {
+        const QString path = job->sourceFilePath();
+        QObject::connect(job, &CqvRunningHotFolderProcess::signalStateChanged, [state, act, path](EqvHotFolderProcessState now) {
+            if (now == state) act(path);
+        });
+    };
+}
+} // namespace
+
 // A new time stamp on the same bytes while the job runs (touch, a copy tool setting times after
 // its close) is no change: one result, one archive copy, the source gone, no second job.
 TEST(RunningHotFolderProcess, ATouchDuringItsJobMakesNoSecondJob)
@@ -752,28 +769,26 @@ TEST(RunningHotFolderProcess, ATouchDuringItsJobMakesNoSecondJob)
     if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
     SqvHotFolderDirs dirs;
     const QString staged = dirs.root.filePath("touched.tif");
-    ASSERT_TRUE(convert({"-size", "2400x1600", "gradient:red-blue", "-depth", "16", "-type", "TrueColor", "-compress",
-        "none", staged}));
+    ASSERT_TRUE(makeTiff(staged, "maroon", "320x200"));
     const QByteArray original = readAll(staged);
-    SqvHotFolderExportAttributes out = tiffOutput(8);
-    out.outputSize = QSize(1200, 1200);
-    SqvRunningFolder running(dirs.general("Touched"), out);
+    SqvRunningFolder running(dirs.general("Touched"), tiffOutput(8));
+    std::atomic<int> touched {0};
+    atStateOfEachJob(running, EqvHotFolderProcessState_Processing, [&touched](const QString& path) {
+        // as touch -d does it: a time long past, the bytes as they are
+        const struct timespec times[2] = {{981173106, 0}, {981173106, 0}};
+        if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0) ++touched;
+    });
     running.folder->setActive(true, false);
     CqvLogCapture log;
     const QString source = dirs.source + "/touched.tif";
     ASSERT_EQ(run("mv", {staged, source}), 0);
-    ASSERT_TRUE(waitFor(
-        [&] {
-            CqvRunningHotFolderProcess* job = running.folder->pendingProcessAt(0);
-            return job && job->state() >= EqvHotFolderProcessState_Processing;
-        },
-        30000));
-    ASSERT_EQ(run("touch", {"-d", "2001-02-03 04:05:06", source}), 0);
-    ASSERT_TRUE(running.waitForFinished(1));
+    ASSERT_TRUE(running.waitForFinished(1, NqvTestEnv::kPatienceMs));
+    EXPECT_EQ(touched.load(), 1);
     EXPECT_EQ(running.finished.first()->state(), EqvHotFolderProcessState_OK);
     // a second job would be queued by the time the first one's end is heard
     processEventsFor(50);
     EXPECT_EQ(running.folder->pendingCount(), 0);
+    EXPECT_EQ(running.finished.size(), 1);
     EXPECT_EQ(QDir(dirs.destination).entryList(QDir::Files), QStringList {"touched.tif"});
     EXPECT_EQ(QDir(dirs.archive).entryList(QDir::Files), QStringList {"touched.tif"});
     EXPECT_EQ(readAll(dirs.archive + "/touched.tif"), original);
@@ -796,31 +811,30 @@ TEST(RunningHotFolderProcess, ASourceRewrittenInPlaceIsProcessedAgainWhenItsWrit
         SCOPED_TRACE(c.name);
         SqvHotFolderDirs dirs;
         const QString staged = dirs.root.filePath("staged.tif");
-        ASSERT_TRUE(convert({"-size", "2400x1600", "gradient:red-blue", "-depth", "16", "-type", "TrueColor",
+        ASSERT_TRUE(convert({"-size", "640x480", "gradient:red-blue", "-depth", "8", "-type", "TrueColor",
             "-compress", "none", staged}));
-        SqvHotFolderExportAttributes out = tiffOutput(8);
-        out.outputSize = QSize(1200, 1200);
-        SqvRunningFolder running(dirs.general(c.name), out);
+        SqvRunningFolder running(dirs.general(c.name), tiffOutput(8));
+        // the writer keeps the file open until the first job is over
+        std::atomic<int> writer {-1};
+        const bool grow = c.grow;
+        atStateOfEachJob(running, EqvHotFolderProcessState_Processing, [&writer, grow](const QString& path) {
+            if (writer.load() >= 0) return;
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC | (grow ? O_APPEND : 0));
+            if (fd < 0) return;
+            struct stat status {};
+            ::fstat(fd, &status);
+            const QByteArray more(100000, '\0');
+            if (grow ? ::write(fd, more.constData(), size_t(more.size())) == more.size()
+                     : ::ftruncate(fd, status.st_size / 2) == 0)
+                writer = fd;
+            else
+                ::close(fd);
+        });
         running.folder->setActive(true, false);
         const QString source = dirs.source + "/" + c.name + ".tif";
         ASSERT_EQ(run("mv", {staged, source}), 0);
-        ASSERT_TRUE(waitFor(
-            [&] {
-                CqvRunningHotFolderProcess* job = running.folder->pendingProcessAt(0);
-                return job && job->state() >= EqvHotFolderProcessState_Processing;
-            },
-            30000));
-        // the writer keeps the file open until the first job is over
-        QFile writer(source);
-        if (c.grow) {
-            ASSERT_TRUE(writer.open(QIODevice::WriteOnly | QIODevice::Append));
-            writer.write(QByteArray(100000, '\0'));
-        } else {
-            ASSERT_TRUE(writer.open(QIODevice::ReadWrite));
-            ASSERT_TRUE(writer.resize(writer.size() / 2));
-        }
-        writer.flush();
-        ASSERT_TRUE(running.waitForFinished(1));
+        ASSERT_TRUE(running.waitForFinished(1, NqvTestEnv::kPatienceMs));
+        ASSERT_GE(writer.load(), 0);
         CqvRunningHotFolderProcess* first = running.finished.first();
         EXPECT_EQ(first->state(), EqvHotFolderProcessState_Failed);
         EXPECT_TRUE(first->failureReason().contains("was rewritten while its job ran"))
@@ -834,11 +848,11 @@ TEST(RunningHotFolderProcess, ASourceRewrittenInPlaceIsProcessedAgainWhenItsWrit
                 CqvRunningHotFolderProcess* job = running.folder->pendingProcessAt(0);
                 return job && job->state() == EqvHotFolderProcessState_Preparing;
             },
-            10000));
+            NqvTestEnv::kPatienceMs));
         EXPECT_TRUE(QDir(dirs.archive).isEmpty());
-        writer.close();
         const QByteArray rewritten = readAll(source);
-        ASSERT_TRUE(running.waitForFinished(2));
+        ::close(writer.load());
+        ASSERT_TRUE(running.waitForFinished(2, NqvTestEnv::kPatienceMs));
         EXPECT_EQ(readAll(dirs.archive + "/" + c.name + ".tif"), rewritten);
         EXPECT_FALSE(QFileInfo::exists(source));
     }
@@ -858,11 +872,11 @@ TEST(RunningHotFolderProcess, AnEmptyFileStepsAsideForTheFilesBehindIt)
     running.folder->setActive(true, false);
     const QString empty = dirs.source + "/empty.tif";
     ASSERT_EQ(run("touch", {empty}), 0);
-    ASSERT_TRUE(waitFor([&] { return running.folder->pendingCount() == 1; }, 10000));
+    ASSERT_TRUE(waitFor([&] { return running.folder->pendingCount() == 1; }, NqvTestEnv::kPatienceMs));
     CqvRunningHotFolderProcess* waiting = running.folder->pendingProcessAt(0);
-    ASSERT_TRUE(waitFor([waiting] { return waiting->isWaitingForFile(); }, 10000));
+    ASSERT_TRUE(waitFor([waiting] { return waiting->isWaitingForFile(); }, NqvTestEnv::kPatienceMs));
     ASSERT_EQ(run("mv", {stagedNext, dirs.source + "/next.tif"}), 0);
-    ASSERT_TRUE(running.waitForFinished(1, 30000));
+    ASSERT_TRUE(running.waitForFinished(1, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(running.finished.first()->sourceFileName(), "next.tif");
     EXPECT_EQ(running.finished.first()->state(), EqvHotFolderProcessState_OK);
     // still listed, and saying why
@@ -872,7 +886,7 @@ TEST(RunningHotFolderProcess, AnEmptyFileStepsAsideForTheFilesBehindIt)
 
     // its bytes come, written into the same file
     ASSERT_TRUE(NqvTestEnv::writeFile(empty, readAll(stagedLater)));
-    ASSERT_TRUE(running.waitForFinished(2, 30000));
+    ASSERT_TRUE(running.waitForFinished(2, NqvTestEnv::kPatienceMs));
     EXPECT_EQ(running.finished.at(1)->sourceFileName(), "empty.tif");
     EXPECT_EQ(running.finished.at(1)->state(), EqvHotFolderProcessState_OK);
     EXPECT_EQ(readAll(dirs.archive + "/empty.tif"), readAll(stagedLater));
