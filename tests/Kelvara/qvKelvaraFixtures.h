@@ -104,9 +104,10 @@ public:
         NqvTestEnv::runTool("dd", {"if=/dev/zero", "of=" + filler, "bs=64k"});
         return filler;
     }
+    // Lazily: a database the process still holds open there keeps the disk until its end.
     void unmount()
     {
-        if (mMounted) NqvTestEnv::runTool("umount", {mPath});
+        if (mMounted) NqvTestEnv::runTool("umount", {"-l", mPath});
         mMounted = false;
     }
 
