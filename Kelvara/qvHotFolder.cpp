@@ -450,8 +450,17 @@ void CqvHotFolder::finishInterruptedJobs()
         qvDebug(QStringLiteral("CqvHotFolder::finishInterruptedJobs: the job of %1 in HotFolder %2 was ended by a "
                                "kill after its result %3 was saved; it is filed and recorded")
                     .arg(note.sourcePath, mGeneral.name, note.resultPath));
-        emit signalNewFinishedProcess(job);
-        job->removeJobNote();
+        // Filed now, before the start's scan could take the original as new; recorded from the
+        // event loop, after the program's start has listed the rows of earlier runs, so that it
+        // is listed once. The folder owns it until the finished-job list takes it over.
+        job->setParent(this);
+        QMetaObject::invokeMethod(
+            this,
+            [this, job] {
+                emit signalNewFinishedProcess(job);
+                job->removeJobNote();
+            },
+            Qt::QueuedConnection);
     }
 }
 
