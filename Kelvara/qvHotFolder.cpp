@@ -37,8 +37,10 @@ const int registeredFolderType = qRegisterMetaType<CqvHotFolder*>("CqvHotFolder*
 // picture up together (main thread only).
 QList<CqvHotFolder*>& liveFolders()
 {
-    static QList<CqvHotFolder*> folders;
-    return folders;
+    // Never destroyed: the controller, a singleton made before the first folder, deletes its
+    // folders at the program's exit, after a static list made later would be gone.
+    static auto* folders = new QList<CqvHotFolder*>;
+    return *folders;
 }
 
 QString comparablePath(const QString& folder)
