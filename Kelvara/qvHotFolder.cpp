@@ -528,6 +528,8 @@ void CqvHotFolder::validate()
     }
     checkFoldersDiffer();
     checkNameUnique();
+    // An edit of a running folder may close a circle as a start may.
+    if (isActive()) checkFeedLoop();
     if (hasErrors() && mState == EqvState_Active) mState = EqvState_Invalid;
     else if (!hasErrors() && mState == EqvState_Invalid)
         mState = EqvState_Active;

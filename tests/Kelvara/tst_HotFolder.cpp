@@ -448,6 +448,22 @@ TEST(HotFolder, FoldersThatFeedEachOtherAreRefused)
             if (folder && folder->isActive()) folder->setActive(false, false);
         processEventsFor(10);
     }
+    // an edit of a running folder that would close the circle is refused and rolled back
+    std::unique_ptr<CqvHotFolder> first(makeHotFolder(feeding(one, "Edit A", two.source)));
+    std::unique_ptr<CqvHotFolder> second(makeHotFolder(feeding(two, "Edit B", three.source)));
+    first->setActive(true, false);
+    second->setActive(true, false);
+    ASSERT_EQ(second->state(), CqvHotFolder::EqvState_Active);
+    QStringList refused;
+    EXPECT_FALSE(second->applyDefinition(
+        feeding(two, "Edit B", one.source), second->cmsAttributes(), second->exportAttributes(), &refused));
+    EXPECT_TRUE(refused.join(" ").contains("HotFolder Edit B and HotFolder Edit A feed each other"))
+        << refused.join("; ").toStdString();
+    EXPECT_EQ(second->destinationFolder(), three.source);
+    EXPECT_EQ(second->state(), CqvHotFolder::EqvState_Active);
+    second->setActive(false, false);
+    first->setActive(false, false);
+    processEventsFor(10);
 }
 
 TEST(HotFolder, ThePriorityBecomesTheWorkerThreadsNiceValue)
