@@ -740,45 +740,54 @@ void CqvRunningHotFolderProcess::writeFailureReason(const QString& errorCopy) co
     file.commit();
 }
 
+EqvHotFolderProcessState CqvRunningHotFolderProcess::failIfRewritten(EqvHotFolderProcessState end)
+{
+    // Rewritten in place while the job read it (not replaced by a rename, which leaves the held
+    // file as it was): neither the result nor a copy is of a whole original. Nothing is filed,
+    // and the file becomes a job again.
+    mRewritten = mSourceFile && mSourceFile->isTaken() && !mSourceFile->isHeldIntact();
+    if (!mRewritten) return end;
+    if (end == EqvHotFolderProcessState_OK) dropResult();
+    end = storeState(EqvHotFolderProcessState_Failed) ? EqvHotFolderProcessState_Failed
+                                                      : EqvHotFolderProcessState_Cancelling;
+    noteFailure(QStringLiteral("CqvHotFolderProcess::finish: %1 was rewritten while its job ran; it is kept and "
+                               "processed again once its writer is done")
+                    .arg(sourceFilePath()));
+    return end;
+}
+
+EqvHotFolderProcessState CqvRunningHotFolderProcess::fileOriginal(EqvHotFolderProcessState end, bool& archivedByMove)
+{
+    if (end == EqvHotFolderProcessState_Failed)
+        mCopiesDone = copySourceTo(mHotFolder->errorFolder(), false, nullptr, &mErrorCopyPath);
+    // A failed job without its error copy is not filed either: in the archive alone it would
+    // pass for done. Its original stays in the source folder for another try.
+    // One rename files and removes the source, unless another folder's job still needs it.
+    const bool alone = CqvHotFolderController::instance().sourceFileLockCount(sourceFilePath()) <= 1;
+    const bool archived = mCopiesDone && copySourceTo(mHotFolder->archiveFolder(), alone, &archivedByMove);
+    mCopiesDone = archived && mCopiesDone;
+    if (end == EqvHotFolderProcessState_OK && !archived) {
+        // Not done until its original is filed: the result goes and the source stays, so that
+        // the next start makes one result of it, not a second.
+        dropResult();
+        end = storeState(EqvHotFolderProcessState_Failed) ? EqvHotFolderProcessState_Failed
+                                                          : EqvHotFolderProcessState_Cancelling;
+        if (end == EqvHotFolderProcessState_Failed)
+            copySourceTo(mHotFolder->errorFolder(), false, nullptr, &mErrorCopyPath);
+    }
+    if (end == EqvHotFolderProcessState_Failed && !mErrorCopyPath.isEmpty()) writeFailureReason(mErrorCopyPath);
+    return end;
+}
+
 void CqvRunningHotFolderProcess::finish()
 {
     if (mFinished) return;
     mFinished = true;
     EqvHotFolderProcessState end = state();
     bool archivedByMove = false;
-    if (end != EqvHotFolderProcessState_Cancelling && mHotFolder && !mSourceGone) {
-        // Rewritten in place while the job read it (not replaced by a rename, which leaves the
-        // held file as it was): neither the result nor a copy is of a whole original. Nothing is
-        // filed, and the file becomes a job again.
-        mRewritten = mSourceFile && mSourceFile->isTaken() && !mSourceFile->isHeldIntact();
-        if (mRewritten) {
-            if (end == EqvHotFolderProcessState_OK) dropResult();
-            end = storeState(EqvHotFolderProcessState_Failed) ? EqvHotFolderProcessState_Failed
-                                                              : EqvHotFolderProcessState_Cancelling;
-            noteFailure(QStringLiteral("CqvHotFolderProcess::finish: %1 was rewritten while its job ran; it is kept "
-                                       "and processed again once its writer is done")
-                            .arg(sourceFilePath()));
-        }
-    }
-    if (end != EqvHotFolderProcessState_Cancelling && mHotFolder && !mSourceGone && !mRewritten) {
-        if (end == EqvHotFolderProcessState_Failed) mCopiesDone = copySourceTo(mHotFolder->errorFolder(), false, nullptr, &mErrorCopyPath);
-        // A failed job without its error copy is not filed either: in the archive alone it would
-        // pass for done. Its original stays in the source folder for another try.
-        // One rename files and removes the source, unless another folder's job still needs it.
-        const bool alone = CqvHotFolderController::instance().sourceFileLockCount(sourceFilePath()) <= 1;
-        const bool archived = mCopiesDone && copySourceTo(mHotFolder->archiveFolder(), alone, &archivedByMove);
-        mCopiesDone = archived && mCopiesDone;
-        if (end == EqvHotFolderProcessState_OK && !archived) {
-            // Not done until its original is filed: the result goes and the source stays, so
-            // that the next start makes one result of it, not a second.
-            dropResult();
-            end = storeState(EqvHotFolderProcessState_Failed) ? EqvHotFolderProcessState_Failed
-                                                              : EqvHotFolderProcessState_Cancelling;
-            if (end == EqvHotFolderProcessState_Failed)
-                copySourceTo(mHotFolder->errorFolder(), false, nullptr, &mErrorCopyPath);
-        }
-        if (end == EqvHotFolderProcessState_Failed && !mErrorCopyPath.isEmpty()) writeFailureReason(mErrorCopyPath);
-    }
+    const bool fileIt = mHotFolder && !mSourceGone;
+    if (fileIt && end != EqvHotFolderProcessState_Cancelling) end = failIfRewritten(end);
+    if (fileIt && end != EqvHotFolderProcessState_Cancelling && !mRewritten) end = fileOriginal(end, archivedByMove);
     removeSourceIfNotLocked(archivedByMove);
     // Without a result there is nothing a next start could finish.
     if (end != EqvHotFolderProcessState_OK) mNote.remove();

@@ -128,6 +128,12 @@ private:
     void createThumbnail();
     // The result's thumbnail, made from the picture in memory before it is saved.
     static std::unique_ptr<CqvBitmapBase> thumbnailOf(const CqvBitmapBase& result);
+    // The steps of the end, in this order; each gives the end state as it is after it.
+    // An original rewritten in place ends the job as failed, unfiled.
+    EqvHotFolderProcessState failIfRewritten(EqvHotFolderProcessState end);
+    // The error copy of a failed job, then the archive copy; an OK job whose original cannot be
+    // filed fails and loses its result.
+    EqvHotFolderProcessState fileOriginal(EqvHotFolderProcessState end, bool& archivedByMove);
     void finish();
     void removeSourceIfNotLocked(bool archivedByMove);
     // The saved result goes: the job is not done.
