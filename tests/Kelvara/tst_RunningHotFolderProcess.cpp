@@ -694,37 +694,59 @@ TEST(RunningHotFolderProcess, AFailedJobWithoutItsErrorCopyKeepsItsOriginalAndIs
     EXPECT_EQ(running.folder->keptForRetryCount(), 0);
 }
 
-// An archive folder made read-only holds its folder's jobs back with a log line and the folder
-// shown in error; once it can be written again the folder goes on by itself.
-TEST(RunningHotFolderProcess, ABlockedArchiveHoldsTheFolderUntilItCanBeWrittenAgain)
+// An archive or error folder made read-only holds its folder's jobs back with a log line and
+// the folder shown in error; once it can be written again the folder goes on by itself. A
+// damaged picture that waited for its error folder gets its error copy, its reason and its
+// archive copy then.
+TEST(RunningHotFolderProcess, ABlockedArchiveOrErrorFolderHoldsTheFolderUntilItCanBeWrittenAgain)
 {
     if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
-    SqvHotFolderDirs dirs;
-    const QString staged = dirs.root.filePath("held.tif");
-    ASSERT_TRUE(makeTiff(staged));
-    SqvRunningFolder running(dirs.general("Blocked"), tiffOutput(8));
-    running.folder->setActive(true, false);
-    CqvLogCapture log;
-    CqvLockedFolder locked(dirs.archive);
-    ASSERT_TRUE(locked.isLocked());
-    ASSERT_EQ(run("mv", {staged, dirs.source + "/held.tif"}), 0);
-    ASSERT_TRUE(waitFor([&] { return running.folder->isBlocked(); }, NqvTestEnv::kPatienceMs));
-    EXPECT_EQ(running.folder->stateText(), "Error");
-    EXPECT_TRUE(running.folder->hasErrorIn(8));
-    EXPECT_TRUE(running.folder->errorTexts().join(" ").contains("No write access to folder"));
-    EXPECT_TRUE(log.text().contains("HotFolder Blocked waits: No write access to folder")) << log.text().toStdString();
-    ASSERT_EQ(running.folder->pendingCount(), 1);
-    EXPECT_EQ(running.folder->pendingProcessAt(0)->state(), EqvHotFolderProcessState_Waiting);
-    EXPECT_TRUE(running.finished.isEmpty());
+    struct Case
+    {
+        const char* what;
+        bool errorFolder;
+        int column;
+    };
+    for (const Case& c : {Case {"archive", false, 8}, Case {"error folder", true, 7}}) {
+        SCOPED_TRACE(c.what);
+        SqvHotFolderDirs dirs;
+        const QString staged = dirs.root.filePath("held.tif");
+        if (c.errorFolder)
+            ASSERT_TRUE(NqvTestEnv::writeFile(staged, QByteArray("MM\0*", 4) + QByteArray(4096, '\x11')));
+        else
+            ASSERT_TRUE(makeTiff(staged));
+        const QByteArray original = readAll(staged);
+        SqvRunningFolder running(dirs.general("Blocked"), tiffOutput(8));
+        running.folder->setActive(true, false);
+        CqvLogCapture log;
+        CqvLockedFolder locked(c.errorFolder ? dirs.error : dirs.archive);
+        ASSERT_TRUE(locked.isLocked());
+        ASSERT_EQ(run("mv", {staged, dirs.source + "/held.tif"}), 0);
+        ASSERT_TRUE(waitFor([&] { return running.folder->isBlocked(); }, NqvTestEnv::kPatienceMs));
+        EXPECT_EQ(running.folder->stateText(), "Error");
+        EXPECT_TRUE(running.folder->hasErrorIn(c.column));
+        EXPECT_TRUE(running.folder->errorTexts().join(" ").contains("No write access to folder"));
+        EXPECT_TRUE(log.text().contains("HotFolder Blocked waits: No write access to folder")) << log.text().toStdString();
+        ASSERT_EQ(running.folder->pendingCount(), 1);
+        EXPECT_EQ(running.folder->pendingProcessAt(0)->state(), EqvHotFolderProcessState_Waiting);
+        EXPECT_TRUE(running.finished.isEmpty());
+        EXPECT_EQ(readAll(dirs.source + "/held.tif"), original);
 
-    locked.writable();
-    ASSERT_TRUE(running.waitForFinished(1));
-    EXPECT_EQ(running.finished.first()->state(), EqvHotFolderProcessState_OK);
-    EXPECT_TRUE(QFileInfo::exists(dirs.archive + "/held.tif"));
-    EXPECT_FALSE(running.folder->isBlocked());
-    EXPECT_FALSE(running.folder->hasErrors());
-    EXPECT_NE(running.folder->stateText(), "Error");
-    EXPECT_TRUE(log.text().contains("HotFolder Blocked goes on")) << log.text().toStdString();
+        locked.writable();
+        ASSERT_TRUE(running.waitForFinished(1));
+        EXPECT_EQ(running.finished.first()->state(),
+            c.errorFolder ? EqvHotFolderProcessState_Failed : EqvHotFolderProcessState_OK);
+        EXPECT_EQ(readAll(dirs.archive + "/held.tif"), original);
+        if (c.errorFolder) {
+            EXPECT_EQ(readAll(dirs.error + "/held.tif"), original);
+            EXPECT_TRUE(QFileInfo::exists(dirs.error + "/held.tif.txt"));
+        }
+        EXPECT_FALSE(QFileInfo::exists(dirs.source + "/held.tif"));
+        EXPECT_FALSE(running.folder->isBlocked());
+        EXPECT_FALSE(running.folder->hasErrors());
+        EXPECT_NE(running.folder->stateText(), "Error");
+        EXPECT_TRUE(log.text().contains("HotFolder Blocked goes on")) << log.text().toStdString();
+    }
 }
 
 // A save that fails names its cause in the system's words, in the row and beside the error copy.
