@@ -5,9 +5,11 @@
 #include "Control/qvProcessParameters.h"
 #include "Control/qvXmlProcessingSettings.h"
 #include "Files/qvFile.h"
+#include "Control/qvScanResult.h"
 #include "Files/qvFileNameRules.h"
 #include "Kelvara/qvFinishedHotFolderProcess.h"
 #include "Kelvara/qvHotFolderController.h"
+#include "Kelvara/qvHotFolderJobNote.h"
 #include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvRunningHotFolderProcess.h"
 #include "Kelvara/qvRunningHotFolderProcessModel.h"
@@ -24,6 +26,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -31,10 +34,11 @@ namespace {
 const int registeredFolderType = qRegisterMetaType<CqvHotFolder*>("CqvHotFolder*");
 
 // Every hot folder that lives, so that the folders that watch one source folder can take a new
-// picture up together (main thread only). Never destroyed: the controller's folders end among
-// the program's last static objects, after a list made on first use would already be gone.
+// picture up together (main thread only).
 QList<CqvHotFolder*>& liveFolders()
 {
+    // Never destroyed: the controller, a singleton made before the first folder, deletes its
+    // folders at the program's exit, after a static list made later would be gone.
     static auto* folders = new QList<CqvHotFolder*>;
     return *folders;
 }
@@ -75,6 +79,19 @@ bool hasImageExtension(const QByteArray& name)
     for (const char* extension : {".dng", ".jpg", ".jpeg", ".tif", ".tiff"})
         if (lower.endsWith(extension) && lower.size() > int(qstrlen(extension))) return true;
     return false;
+}
+
+// How often a folder held back by its archive or error folder, or with files kept after a
+// failed filing, looks again without a folder event.
+constexpr int kRecheckMs = 2000;
+
+// Whether the file system of the folder has room for `bytes` more.
+bool hasRoomFor(const QString& folder, qint64 bytes)
+{
+    struct statvfs disk
+    { };
+    if (folder.isEmpty() || ::statvfs(QFile::encodeName(folder).constData(), &disk) != 0) return true;
+    return qint64(disk.f_bavail) * qint64(disk.f_frsize) > bytes;
 }
 
 // Copies a file's bytes from one open descriptor to a new file; false when not all came over.
@@ -313,6 +330,8 @@ void CqvHotFolder::clearErrors()
 {
     mErrorFlags = 0;
     mErrorTexts.clear();
+    mBlockedFlags = 0;
+    mBlockedTexts.clear();
 }
 
 bool CqvHotFolder::hasErrorIn(int kind) const
@@ -410,6 +429,73 @@ void CqvHotFolder::checkFoldersDiffer()
     }
 }
 
+void CqvHotFolder::finishInterruptedJobs()
+{
+    // What a kill of the last run left in the folders the jobs write into.
+    for (const QString& folder :
+        {mGeneral.sourceFolder, mGeneral.destinationFolder, mGeneral.archiveFolder, mGeneral.errorFolder})
+        if (!folder.isEmpty()) NqvScanResult::removeAbandonedFiles(folder);
+    for (SqvHotFolderJobNote note : SqvHotFolderJobNote::notesOf(mGeneral.name)) {
+        if (!note.resultIsWhole()) {
+            // Killed before the result took its name: the file is processed as if new.
+            note.remove();
+            continue;
+        }
+        CqvRunningHotFolderProcess* job = CqvRunningHotFolderProcess::recovered(this, note, mGeneral.archiveFolder);
+        if (!job) {
+            // Its original cannot be filed now: not done, so the result goes and the file is
+            // processed again, once, as any job whose filing failed.
+            QFile::remove(note.resultPath);
+            note.remove();
+            continue;
+        }
+        qvDebug(QStringLiteral("CqvHotFolder::finishInterruptedJobs: the job of %1 in HotFolder %2 was ended by a "
+                               "kill after its result %3 was saved; it is filed and recorded")
+                    .arg(note.sourcePath, mGeneral.name, note.resultPath));
+        // Filed now, before the start's scan could take the original as new; recorded from the
+        // event loop, after the program's start has listed the rows of earlier runs, so that it
+        // is listed once. The folder owns it until the finished-job list takes it over.
+        job->setParent(this);
+        QMetaObject::invokeMethod(
+            this,
+            [this, job] {
+                emit signalNewFinishedProcess(job);
+                job->removeJobNote();
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void CqvHotFolder::checkFeedLoop()
+{
+    if (mGeneral.destinationFolder.isEmpty() || mGeneral.sourceFolder.isEmpty()) return;
+    // From this folder's results on, through the active folders that take them, back to this
+    // folder's source: every picture would go round without end.
+    const QString home = comparablePath(mGeneral.sourceFolder);
+    QString results = comparablePath(mGeneral.destinationFolder);
+    QList<const CqvHotFolder*> chain;
+    while (true) {
+        const CqvHotFolder* next = nullptr;
+        for (const CqvHotFolder* other : liveFolders()) {
+            if (other == this || chain.contains(other) || other->mState != EqvState_Active) continue;
+            if (!other->mGeneral.sourceFolder.isEmpty() && comparablePath(other->mGeneral.sourceFolder) == results) {
+                next = other;
+                break;
+            }
+        }
+        if (!next) return;
+        chain.append(next);
+        results = comparablePath(next->mGeneral.destinationFolder);
+        if (results == home) break;
+    }
+    const QString text = tr("HotFolder %1 and HotFolder %2 feed each other: the results of each are processed again "
+                            "by the other without end. Please choose a different folder.")
+                             .arg(mGeneral.name, chain.last()->name());
+    mErrorFlags |= EqvError_FolderInUse;
+    // A start refused again does not say it twice.
+    if (!mErrorTexts.contains(text)) mErrorTexts.append(text);
+}
+
 void CqvHotFolder::validate()
 {
     clearErrors();
@@ -442,6 +528,8 @@ void CqvHotFolder::validate()
     }
     checkFoldersDiffer();
     checkNameUnique();
+    // An edit of a running folder may close a circle as a start may.
+    if (isActive()) checkFeedLoop();
     if (hasErrors() && mState == EqvState_Active) mState = EqvState_Invalid;
     else if (!hasErrors() && mState == EqvState_Invalid)
         mState = EqvState_Active;
@@ -462,6 +550,8 @@ QString CqvHotFolder::stateText() const
     case EqvState_Stopping:
         return texts.at(0);
     case EqvState_Active:
+        // Held back by an archive or error folder that cannot be written: the user is to see it.
+        if (hasErrors()) return texts.at(3);
         return isBusy() ? texts.at(1) : texts.at(2);
     case EqvState_Invalid:
         return texts.at(3);
@@ -493,6 +583,7 @@ void CqvHotFolder::setActive(bool start, bool revalidate)
     if (start) {
         // A placeholder only holds the finished jobs of a folder that is gone.
         if (!mEnabled || mState == EqvState_Placeholder) return;
+        checkFeedLoop();
         if (hasErrors()) {
             mState = EqvState_Invalid;
             return;
@@ -500,6 +591,7 @@ void CqvHotFolder::setActive(bool start, bool revalidate)
         mState = EqvState_Active;
         connect(mWatcher, &QFileSystemWatcher::directoryChanged, this, &CqvHotFolder::slotDirectoryChanged,
             Qt::UniqueConnection);
+        finishInterruptedJobs();
         scanSourceFolder(true);
         return;
     }
@@ -555,6 +647,98 @@ void CqvHotFolder::slotBusyRotationTimerFinished()
 void CqvHotFolder::slotDirectoryChanged(const QString&)
 {
     scanSourceFolder(false);
+    slotRecheck();
+}
+
+void CqvHotFolder::slotRecheck()
+{
+    if (mState != EqvState_Active) {
+        updateRecheckTimer();
+        return;
+    }
+    if (!mKeptForRetry.isEmpty() && !mJobRunning) retryKeptFiles();
+    launchNextProcess();
+    updateRecheckTimer();
+}
+
+void CqvHotFolder::updateRecheckTimer()
+{
+    const bool needed = mState == EqvState_Active
+        && (isBlocked() || !mKeptForRetry.isEmpty()
+            || std::any_of(mPending.cbegin(), mPending.cend(),
+                [](const CqvRunningHotFolderProcess* job) { return job->isSetAside(); }));
+    if (!needed) {
+        if (mRecheckTimer) mRecheckTimer->stop();
+        return;
+    }
+    if (!mRecheckTimer) {
+        mRecheckTimer = new QTimer(this);
+        connect(mRecheckTimer, &QTimer::timeout, this, &CqvHotFolder::slotRecheck);
+    }
+    if (!mRecheckTimer->isActive()) mRecheckTimer->start(kRecheckMs);
+}
+
+void CqvHotFolder::clearBlocked()
+{
+    mErrorFlags &= ~mBlockedFlags;
+    for (const QString& text : qAsConst(mBlockedTexts)) mErrorTexts.removeOne(text);
+    mBlockedFlags = 0;
+    mBlockedTexts.clear();
+}
+
+void CqvHotFolder::keepForRetry(const QString& name, qint64 bytes)
+{
+    if (mKeptForRetry.contains(name)) return;
+    mKeptForRetry.insert(name, bytes);
+    qvDebug(QStringLiteral("CqvHotFolder::keepForRetry: %1 of HotFolder %2 stays in the source folder and is "
+                           "processed again once its folders can take it")
+                .arg(name, mGeneral.name));
+    updateRecheckTimer();
+}
+
+void CqvHotFolder::retryKeptFiles()
+{
+    if (!checkFilingFolders()) return;
+    // A file is taken again only when both folders have room for it: on a full disk the probe
+    // file of the write check still fits, the picture does not.
+    bool any = false;
+    for (auto it = mKeptForRetry.begin(); it != mKeptForRetry.end();) {
+        if (!hasRoomFor(mGeneral.errorFolder, it.value()) || !hasRoomFor(mGeneral.archiveFolder, it.value())) {
+            ++it;
+            continue;
+        }
+        mKnownFiles.remove(it.key());
+        it = mKeptForRetry.erase(it);
+        any = true;
+    }
+    if (any) scanSourceFolder(false);
+}
+
+bool CqvHotFolder::checkFilingFolders()
+{
+    const bool wasBlocked = isBlocked();
+    clearBlocked();
+    // Errors of the definition itself stay until the next validation; they are not this check's.
+    if (hasErrors()) return false;
+    checkFolder(mGeneral.archiveFolder, folderWord(QT_TRANSLATE_NOOP("CqvHotFolder", "Archive")),
+        EqvError_ArchiveMissing, EqvError_ArchiveNotWritable);
+    if (!mGeneral.errorFolder.isEmpty())
+        checkFolder(mGeneral.errorFolder, folderWord(QT_TRANSLATE_NOOP("CqvHotFolder", "Error")),
+            EqvError_ErrorFolderMissing, EqvError_ErrorFolderNotWritable);
+    mBlockedFlags = mErrorFlags;
+    mBlockedTexts = mErrorTexts;
+    if (isBlocked() != wasBlocked) {
+        if (isBlocked())
+            qvDebug(QStringLiteral("CqvHotFolder::checkFilingFolders: HotFolder %1 waits: %2")
+                        .arg(mGeneral.name, mBlockedTexts.join(QStringLiteral("; "))));
+        else
+            qvDebug(QStringLiteral("CqvHotFolder::checkFilingFolders: HotFolder %1 goes on: its archive and error "
+                                   "folders can be written again")
+                        .arg(mGeneral.name));
+        emit signalUpdate(-1);
+    }
+    updateRecheckTimer();
+    return !isBlocked();
 }
 
 void CqvHotFolder::scanSourceFolder(bool initial)
@@ -659,27 +843,59 @@ QString CqvHotFolder::renamedFileName(const QString& sourcePath)
 void CqvHotFolder::launchNextProcess()
 {
     if (!mJobRunning && !mPending.isEmpty()) {
-        // An archive folder that went missing or read-only blocks every further start.
-        checkFolder(mGeneral.archiveFolder, folderWord(QT_TRANSLATE_NOOP("CqvHotFolder", "Archive")),
-            EqvError_ArchiveMissing, EqvError_ArchiveNotWritable);
-        if (!hasErrors()) {
-            CqvRunningHotFolderProcess* job = mPending.first();
+        // An archive or error folder that went missing or read-only holds every further start
+        // back until it can be written again.
+        if (checkFilingFolders()) {
+            CqvRunningHotFolderProcess* job = nextRunnableJob();
+            if (!job) job = mPending.first();
             mJobRunning = true;
+            mRunning = job;
             job->moveToThread(mWorker.get());
             connect(this, &CqvHotFolder::signalLaunchProcess, job, &CqvRunningHotFolderProcess::slotRun);
             connect(job, &CqvRunningHotFolderProcess::signalStateChanged, this,
                 &CqvHotFolder::slotRunningProcessStateChanged);
             connect(job, &CqvRunningHotFolderProcess::signalProcessingStopped, this,
                 &CqvHotFolder::slotRunningProcessHasStopped);
+            connect(job, &CqvRunningHotFolderProcess::signalSteppedAside, this,
+                &CqvHotFolder::slotRunningProcessSteppedAside);
             CqvHotFolderController::instance().runningJobModel()->addAnimatedProcess(job);
             emit signalLaunchProcess();
         }
     }
+    // A running job that only waits for an empty file lets the others go first.
+    if (mJobRunning && mRunning && nextRunnableJob(mRunning)) mRunning->requestStepAside();
     emit signalUpdate(1);
+}
+
+CqvRunningHotFolderProcess* CqvHotFolder::nextRunnableJob(const CqvRunningHotFolderProcess* besides) const
+{
+    for (CqvRunningHotFolderProcess* job : mPending) {
+        if (job == besides) continue;
+        if (!job->isSetAside()) return job;
+        // Set aside for an empty file: it goes again once the file has bytes (or is gone).
+        const QFileInfo now(job->sourceFilePath());
+        if (!now.exists() || now.size() > 0) return job;
+    }
+    return nullptr;
+}
+
+void CqvHotFolder::slotRunningProcessSteppedAside(CqvRunningHotFolderProcess* job)
+{
+    // A job dropped by a stop meanwhile is gone from the list and may be deleted already.
+    if (!mPending.contains(job)) return;
+    disconnectJob(job);
+    if (mRunning == job) {
+        mRunning = nullptr;
+        mJobRunning = false;
+    }
+    updateRecheckTimer();
+    if (mState == EqvState_Active) launchNextProcess();
 }
 
 void CqvHotFolder::disconnectJob(CqvRunningHotFolderProcess* job)
 {
+    disconnect(job, &CqvRunningHotFolderProcess::signalSteppedAside, this,
+        &CqvHotFolder::slotRunningProcessSteppedAside);
     disconnect(this, &CqvHotFolder::signalLaunchProcess, job, &CqvRunningHotFolderProcess::slotRun);
     disconnect(job, &CqvRunningHotFolderProcess::signalStateChanged, this,
         &CqvHotFolder::slotRunningProcessStateChanged);
@@ -694,8 +910,11 @@ void CqvHotFolder::slotRunningProcessStateChanged(EqvHotFolderProcessState state
     if (job && (state == EqvHotFolderProcessState_OK || state == EqvHotFolderProcessState_Failed)) {
         disconnectJob(job);
         mJobRunning = false;
+        mRunning = nullptr;
         mPending.removeAll(job);
         emit signalNewFinishedProcess(job);
+        // Its row is stored by now: nothing is left for a next start to finish.
+        job->removeJobNote();
         emit signalPendingProcessRemoved(job);
         if (isActive()) launchNextProcess();
     }
@@ -718,6 +937,7 @@ void CqvHotFolder::slotRunningProcessHasStopped()
                     .arg(job->source().fileName()));
         disconnectJob(job);
         mPending.removeAll(job);
+        if (mRunning == job) mRunning = nullptr;
         emit signalPendingProcessRemoved(job);
         job->deleteLater();
     }
@@ -735,8 +955,14 @@ void CqvHotFolder::slotRunningProcessHasStopped()
 void CqvHotFolder::cancelPendingProcesses()
 {
     disconnect(mWatcher, &QFileSystemWatcher::directoryChanged, this, &CqvHotFolder::slotDirectoryChanged);
-    if (!mPending.isEmpty() && mPending.first()->isStarted()) mPending.first()->cancel();
+    // The started job need not be the first: one waiting for an empty file may have stepped aside.
+    for (CqvRunningHotFolderProcess* job : qAsConst(mPending))
+        if (job->isStarted()) job->cancel();
     mKnownFiles.clear();
+    // The next start lists every file again and looks at the folders anew.
+    mKeptForRetry.clear();
+    clearBlocked();
+    updateRecheckTimer();
     if (mExport.renameScheme.mode() != 0)
         for (int i = 0; i < mPending.size(); ++i) mExport.renameScheme.stepBackIndex();
     CqvHotFolderController& controller = CqvHotFolderController::instance();
@@ -747,7 +973,10 @@ void CqvHotFolder::cancelPendingProcesses()
             continue;
         }
         // A job whose start is already queued must not run once it is gone.
-        if (it == mPending.begin() && mJobRunning) mJobRunning = false;
+        if (job == mRunning) {
+            mJobRunning = false;
+            mRunning = nullptr;
+        }
         job->cancel();
         disconnectJob(job);
         it = mPending.erase(it);

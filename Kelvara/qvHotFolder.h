@@ -2,6 +2,7 @@
 
 #include "Kelvara/qvHotFolderAttributes.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QSet>
@@ -134,6 +135,12 @@ public:
     void checkNameUnique();
     void checkFolder(const QString& path, const QString& word, int missingBit, int notWritableBit);
     void checkFoldersDiffer();
+    // Refuses a start that would close a circle of active folders, each one's destination the
+    // next one's source.
+    void checkFeedLoop();
+    // At a start: clears what a kill left in the folders and files and records the jobs that a
+    // kill ended after their result was saved, instead of processing their files again.
+    void finishInterruptedJobs();
     int errorFlags() const { return mErrorFlags; }
     bool hasErrors() const { return mErrorFlags != 0; }
     // kind: the folder table's column (3 preset, 5 source, 6 destination, 7 error, 8 archive).
@@ -168,6 +175,13 @@ public:
     // A job kept its source because another file came under the name while it ran: the next
     // scan takes the name as new.
     void forgetKnownFile(const QString& name);
+    // A job could not file its original (the error or archive folder not writable, or full):
+    // the file stays in the source folder and is taken again once the folders can take it,
+    // looked at on every folder event and on the recheck timer.
+    void keepForRetry(const QString& name, qint64 bytes);
+    int keptForRetryCount() const { return mKeptForRetry.size(); }
+    // Whether the archive or error folder holds the folder's jobs back now.
+    bool isBlocked() const { return mBlockedFlags != 0; }
     void addPendingProcess(CqvRunningHotFolderProcess* job);
     bool removePendingProcess(CqvRunningHotFolderProcess* job);
     bool containsPendingProcess(CqvRunningHotFolderProcess* job) const { return mPending.contains(job); }
@@ -217,6 +231,9 @@ public slots:
     void slotRunningProcessStateChanged(EqvHotFolderProcessState state);
     void slotRunningProcessHasStopped();
     void slotBusyRotationTimerFinished();
+    // The archive and error folders looked at again, kept files retried, waiting jobs launched.
+    void slotRecheck();
+    void slotRunningProcessSteppedAside(CqvRunningHotFolderProcess* job);
 
 private:
     void applyGeneral(const SqvHotFolderGeneralAttributes& general);
@@ -228,6 +245,17 @@ private:
     void startBusyIndicator();
     void stopBusyIndicator();
     void disconnectJob(CqvRunningHotFolderProcess* job);
+    // Looks at the archive and error folders again (their error bits replaced by what they are
+    // now) and logs when the folder starts or stops waiting for them; true when both can be
+    // written.
+    bool checkFilingFolders();
+    void clearBlocked();
+    // The first pending job that can go now (besides the one given): not set aside, or set
+    // aside with a file that now has bytes; null when there is none.
+    CqvRunningHotFolderProcess* nextRunnableJob(const CqvRunningHotFolderProcess* besides = nullptr) const;
+    void retryKeptFiles();
+    // The recheck timer runs while something waits for a folder or for a file's contents.
+    void updateRecheckTimer();
 
     SqvHotFolderGeneralAttributes mGeneral;
     SqvHotFolderCmsAttributes mCms;
@@ -246,10 +274,18 @@ private:
     QObject* mWorkerAnchor = nullptr;
     std::atomic<int> mWorkerNice{0};
     bool mJobRunning = false;
+    // The job launched last, while it runs.
+    CqvRunningHotFolderProcess* mRunning = nullptr;
     bool mEnabled = true;
     bool mDeleteRequested = false;
     int mBusyAngle = 0;
     QTimer* mBusyTimer = nullptr;
+    QTimer* mRecheckTimer = nullptr;
+    // The error bits and texts that the filing check set (not validate): cleared by the next check.
+    int mBlockedFlags = 0;
+    QStringList mBlockedTexts;
+    // Source names kept after a failed filing, with the bytes their filing needs.
+    QHash<QString, qint64> mKeptForRetry;
     std::unique_ptr<SqvProcessParameters> mTemplate;
 };
 

@@ -25,11 +25,14 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QTimer>
 #include <QtGui/QImage>
 
 namespace {
 // The error boxes of the controller: their main text ends in a run of blanks.
 const QString kErrorTextPadding(56, QLatin1Char(' '));
+// How often finished jobs that the database could not take are written again.
+constexpr int kDatabaseRetryMs = 5000;
 } // namespace
 
 CqvHotFolderController::CqvHotFolderController()
@@ -54,6 +57,8 @@ CqvHotFolderController::CqvHotFolderController()
 CqvHotFolderController::~CqvHotFolderController()
 {
     mInterface = nullptr;
+    // A last try for rows kept while the disk was full.
+    if (mDatabase && mDatabase->keptRowCount() > 0) mDatabase->writeKeptRows();
 }
 
 QWidget* CqvHotFolderController::dialogParent() const
@@ -216,8 +221,12 @@ void CqvHotFolderController::loadHotFolders()
     QStringList started;
     for (CqvHotFolder* folder : folders) {
         if (!wereActive.contains(folder->name())) continue;
+        const bool validBefore = !folder->hasErrors();
         folder->setActive(true, false);
         mHotFolderModel->refresh(folder, -1);
+        // Refused at its start (it would feed a running folder that feeds it): told like an
+        // invalid definition.
+        if (validBefore && folder->hasErrors()) folder->appendErrorDescription(report);
         started.append(folder->name());
     }
     options.setActiveHotFolderList(started);
@@ -513,7 +522,15 @@ void CqvHotFolderController::addFinishedJobToDatabase(const CqvFinishedHotFolder
     row.setValue("ProcessedFileName", job.fileName());
     row.setValue("HotFolderProcessState", QString::number(int(job.state())));
     row.setValue("HotFolderVersion", getShortVersionString());
-    mDatabase->saveHotFolderAttributes(row, job.thumbnail());
+    if (mDatabase->saveHotFolderAttributesOrKeep(row, job.thumbnail())) return;
+    // Kept in memory: written once the database's disk has room again.
+    if (!mDatabaseRetry) {
+        mDatabaseRetry = new QTimer(this);
+        connect(mDatabaseRetry, &QTimer::timeout, this, [this] {
+            if (mDatabase->writeKeptRows()) mDatabaseRetry->stop();
+        });
+    }
+    if (!mDatabaseRetry->isActive()) mDatabaseRetry->start(kDatabaseRetryMs);
 }
 
 void CqvHotFolderController::loadFinishedJobs()

@@ -21,6 +21,7 @@ class CqvMainHotFolderInterface;
 class CqvRunningHotFolderProcessModel;
 class QAbstractProxyModel;
 class QItemSelection;
+class QTimer;
 class QWidget;
 struct SqvProcessParameters;
 
@@ -148,6 +149,8 @@ private:
     // to, and the name whose definition file a rename replaces.
     SqvHotFolderGeneralAttributes mShownGeneral;
     std::unique_ptr<CqvHotFolderDataBase> mDatabase;
+    // Runs while the database keeps finished jobs it could not write.
+    QTimer* mDatabaseRetry = nullptr;
     QWidget* mDialogParent = nullptr;
     bool mExitRequested = false;
     mutable QMutex mLockMutex;

@@ -7,6 +7,7 @@
 #include "Control/qvImageSavingThread.h"
 #include "Control/qvProcessParameters.h"
 #include "Dialog/qvGuiHelpers.h"
+#include "Files/qvFile.h"
 #include "Files/qvImageFileList.h"
 #include "Image/qvBitmapBase.h"
 #include "Kelvara/qvHotFolder.h"
@@ -41,6 +42,8 @@ constexpr int kDetectionHeight = 768;
 // for high-density screens.
 constexpr int kThumbnailSide = 256;
 
+const QString kSavingFailed = QStringLiteral("CqvHotFolderProcess::slotSavingThreadHasFinished error: saving thread with error.");
+
 CqvParameterSet filterSettings(const SqvProcessParameters& p, const char* id)
 {
     return NqvProcessList::getFilterSettingsFromList(QString::fromLatin1(id), p.filterList);
@@ -68,6 +71,28 @@ CqvRunningHotFolderProcess::CqvRunningHotFolderProcess(CqvHotFolder* hotFolder, 
         mParameters->destinationPath = QFileInfo(hotFolder->renamedFileName(source.absoluteFilePath())).fileName();
     }
     mInitialised = true;
+}
+
+CqvRunningHotFolderProcess* CqvRunningHotFolderProcess::recovered(
+    CqvHotFolder* hotFolder, const SqvHotFolderJobNote& note, const QString& archiveFolder)
+{
+    auto job = std::make_unique<CqvRunningHotFolderProcess>(nullptr, QFileInfo(note.sourcePath));
+    job->mHotFolder = hotFolder;
+    if (note.sourceIsThere()) {
+        bool moved = false;
+        if (!job->copySourceTo(archiveFolder, true, &moved)) return nullptr;
+        QString why;
+        if (!moved && job->mSourceFile && !job->mSourceFile->removeIfUnchanged(&why))
+            qvDebug(QStringLiteral("CqvHotFolderProcess::removeSourceIfNotLocked error: could not remove source file ")
+                + note.sourcePath);
+        job->mSourceFile.reset();
+    }
+    const QFileInfo result(note.resultPath);
+    job->mOutputPath = result.absoluteFilePath();
+    job->mTime = result.lastModified();
+    job->mState = EqvHotFolderProcessState_OK;
+    job->mNote = note;
+    return job.release();
 }
 
 CqvRunningHotFolderProcess::~CqvRunningHotFolderProcess()
@@ -107,7 +132,8 @@ qint64 CqvRunningHotFolderProcess::sourceFileSize() const
 QString CqvRunningHotFolderProcess::stateText() const
 {
     const EqvHotFolderProcessState now = state();
-    if (now == EqvHotFolderProcessState_Preparing && mWaitingForFile.load()) return tr("Waiting: file is empty");
+    if ((now == EqvHotFolderProcessState_Preparing || now == EqvHotFolderProcessState_Waiting) && mWaitingForFile.load())
+        return tr("Waiting: file is empty");
     return CqvHotFolderProcess::stateText(now);
 }
 
@@ -166,6 +192,7 @@ void CqvRunningHotFolderProcess::slotRun()
         moveToThread(QCoreApplication::instance()->thread());
         return;
     }
+    mSetAside = false;
     changeState(EqvHotFolderProcessState_Preparing);
     if (isCancelled()) {
         finish();
@@ -180,6 +207,10 @@ void CqvRunningHotFolderProcess::slotRun()
     if (mCancel.load()) mControl->cancel();
 
     if (!waitForCompleteFile()) {
+        if (mWaitingForFile.load() && !isCancelled()) {
+            stepAside();
+            return;
+        }
         // A file taken back or a copy that failed at once: nothing to file, the folder goes on.
         if (mSourceGone)
             fail(QStringLiteral("CqvHotFolderProcess::prepareForStart error: file did not exist any more: ")
@@ -197,11 +228,12 @@ void CqvRunningHotFolderProcess::slotRun()
     finish();
 }
 
-void CqvRunningHotFolderProcess::noteFailure(const QString& reason)
+void CqvRunningHotFolderProcess::noteFailure(const QString& reason, const QString& cause)
 {
-    qvDebug(reason);
+    const QString line = cause.isEmpty() ? reason : reason + QStringLiteral(": ") + cause;
+    qvDebug(line);
     // The first reason is the one that ended the job; later ones follow from it.
-    if (mFailureReason.isEmpty()) mFailureReason = reason;
+    if (mFailureReason.isEmpty()) mFailureReason = line;
 }
 
 void CqvRunningHotFolderProcess::fail(const QString& reason)
@@ -215,23 +247,49 @@ bool CqvRunningHotFolderProcess::waitForCompleteFile()
     mSourceFile = std::make_unique<CqvIncomingFile>(sourceFilePath());
     const CqvIncomingFile::EqvWait result = mSourceFile->waitUntilComplete(
         CqvHotFolderOptions::instance().quietPeriodMSecs(),
-        [this] { return isCancelled() || state() == EqvHotFolderProcessState_Failed; },
+        [this] {
+            return isCancelled() || state() == EqvHotFolderProcessState_Failed
+                || (mWaitingForFile.load() && mStepAsideRequested.load());
+        },
         [this](bool empty) {
-            // An empty file stops its folder until it gets its bytes: the user is to see why.
+            // An empty file waits for its bytes: the user is to see why.
             mWaitingForFile = empty;
-            if (empty)
+            if (empty && !mEmptyLogged) {
+                mEmptyLogged = true;
                 qvDebug(QStringLiteral("CqvHotFolderProcess::waitForCompleteFile: %1 is empty, its job waits for "
                                        "its contents")
                             .arg(sourceFilePath()));
+            }
             emit signalUpdate(-1);
         });
-    if (mWaitingForFile.exchange(false)) emit signalUpdate(-1);
+    // Still empty when the wait ended for the files behind it: the job steps aside, waiting.
+    const bool steppingAside = result == CqvIncomingFile::EqvWait::kStopped && mWaitingForFile.load()
+        && mStepAsideRequested.load() && !isCancelled();
+    if (!steppingAside && mWaitingForFile.exchange(false)) emit signalUpdate(-1);
     if (result == CqvIncomingFile::EqvWait::kGone) {
         mSourceGone = true;
         mSourceFile.reset();
     }
     mSource.refresh();
     return result == CqvIncomingFile::EqvWait::kComplete;
+}
+
+void CqvRunningHotFolderProcess::stepAside()
+{
+    mStepAsideRequested = false;
+    mControlForCancel = nullptr;
+    mControl.reset();
+    mSourceFile.reset();
+    // A cancel that came meanwhile ends the job as any cancel does.
+    if (!storeState(EqvHotFolderProcessState_Waiting)) {
+        mWaitingForFile = false;
+        finish();
+        return;
+    }
+    mSetAside = true;
+    moveToThread(QCoreApplication::instance()->thread());
+    emit signalSteppedAside(this);
+    emit signalUpdate(-1);
 }
 
 bool CqvRunningHotFolderProcess::prepareForStart()
@@ -524,14 +582,25 @@ void CqvRunningHotFolderProcess::startSaving(CqvBitmapBase* bitmap)
     const QString fileName = (dot < 0 ? name : name.left(dot)) + extensionFor(p.fileFormat);
     const QString wanted = QDir(mHotFolder->destinationFolder()).absolutePath() + QLatin1Char('/') + fileName;
     // Reserved exclusively: two folders writing into one destination never share a name.
-    if (!NqvScanResult::reserveUniqueFileName(wanted, mReservation, 1)) {
+    QString why;
+    if (!NqvScanResult::reserveUniqueFileName(wanted, mReservation, 1, &why)) {
         delete bitmap;
         storeState(EqvHotFolderProcessState_Failed);
-        noteFailure(QStringLiteral("CqvHotFolderProcess::slotSavingThreadHasFinished error: saving thread with error."));
+        noteFailure(kSavingFailed, why);
         finish();
         return;
     }
     mOutputPath = mReservation.path;
+    // Before the result can take its name: a kill from here on is finished by the next start.
+    if (mSourceFile && mSourceFile->isTaken()) {
+        mNote.hotFolderName = mHotFolder->name();
+        mNote.sourcePath = sourceFilePath();
+        mNote.sourceDevice = mSourceFile->device();
+        mNote.sourceInode = mSourceFile->inode();
+        mNote.sourceSize = mSourceFile->size();
+        mNote.resultPath = mOutputPath;
+        mNote.write();
+    }
     auto* thread = new CqvImageSavingThread(p.fileFormat, QStringLiteral("file:") + mOutputPath,
         int(bitmap->getColorMode()), int(p.bitmapHead.getBitsPerChannel()), bitmap, nullptr);
     connect(thread, &CqvImageSavingThread::signalFinished, this,
@@ -555,7 +624,8 @@ void CqvRunningHotFolderProcess::slotSavingThreadHasFinished(bool ok)
         NqvScanResult::releaseFileReservation(mReservation);
         mThumbnail.reset();
         storeState(EqvHotFolderProcessState_Failed);
-        noteFailure(QStringLiteral("CqvHotFolderProcess::slotSavingThreadHasFinished error: saving thread with error."));
+        // The writer only says that it failed; the folder tells why (full, read-only, gone).
+        noteFailure(kSavingFailed, CqvFile::writeFailureCause(mHotFolder->destinationFolder(), mSource.size()));
     }
     finish();
 }
@@ -591,7 +661,7 @@ bool CqvRunningHotFolderProcess::copySourceTo(const QString& folder, bool move, 
     const QString wanted = QDir(folder).absoluteFilePath(mSource.fileName());
     NqvScanResult::SqvFileReservation reservation;
     QString why;
-    if (NqvScanResult::reserveUniqueFileName(wanted, reservation, 1)) {
+    if (NqvScanResult::reserveUniqueFileName(wanted, reservation, 1, &why)) {
         if (move && mSourceFile->moveTo(reservation.path)) {
             if (moved) *moved = true;
             if (target) *target = reservation.path;
@@ -605,8 +675,10 @@ bool CqvRunningHotFolderProcess::copySourceTo(const QString& folder, bool move, 
     }
     const QString message = QStringLiteral("CqvHotFolderProcess::copySourceTo error: could not copy %1 to %2")
                                 .arg(from, reservation.isValid() ? reservation.path : wanted);
-    qvDebug(message);
-    if (mFailureReason.isEmpty()) mFailureReason = why.isEmpty() ? message : message + QStringLiteral(": ") + why;
+    const QString line = why.isEmpty() ? message : message + QStringLiteral(": ") + why;
+    qvDebug(line);
+    // After the reason that ended the job, so that its row tells both.
+    mFailureReason = mFailureReason.isEmpty() ? line : mFailureReason + QStringLiteral("; ") + line;
     return false;
 }
 
@@ -614,24 +686,49 @@ void CqvRunningHotFolderProcess::removeSourceIfNotLocked(bool archivedByMove)
 {
     const QString path = sourceFilePath();
     const int holders = CqvHotFolderController::instance().releaseSourceLock(path);
-    // Nothing lost: a source whose archive or error copy failed stays where it is.
-    if (archivedByMove || isCancelled() || holders != 0 || !mCopiesDone || mSourceGone || !mSourceFile) return;
+    if (isCancelled() || mSourceGone || !mSourceFile || !mHotFolder) return;
+    CqvHotFolder* folder = mHotFolder;
+    const QString name = mSource.fileName();
+    const auto processAgain = [folder, name] {
+        QMetaObject::invokeMethod(folder, [folder, name] { folder->forgetKnownFile(name); }, Qt::QueuedConnection);
+    };
+    if (mRewritten) {
+        // Its next job starts once the writer has let go of the file.
+        processAgain();
+        return;
+    }
+    // Nothing lost: a source whose archive or error copy failed stays where it is, and is taken
+    // again once the folder it could not reach can be written, at the latest at the next start.
+    if (!mCopiesDone) {
+        const qint64 bytes = mSourceFile->size();
+        if (QFileInfo::exists(path))
+            QMetaObject::invokeMethod(
+                folder, [folder, name, bytes] { folder->keepForRetry(name, bytes); }, Qt::QueuedConnection);
+        return;
+    }
+    if (archivedByMove || holders != 0) return;
     QString why;
     if (mSourceFile->removeIfUnchanged(&why)) return;
     if (!QFileInfo::exists(path)) return;
-    if (!mSourceFile->isUnchanged() && mHotFolder) {
+    if (!mSourceFile->isUnchanged()) {
         // What stands under the name now is not what this job read and filed: it stays and
         // becomes a job of its own.
         qvDebug(QStringLiteral("CqvHotFolderProcess::removeSourceIfNotLocked: %1 was changed or replaced while its "
                                "job ran; it is kept and processed again")
                     .arg(path));
-        CqvHotFolder* folder = mHotFolder;
-        const QString name = mSource.fileName();
-        QMetaObject::invokeMethod(folder, [folder, name] { folder->forgetKnownFile(name); }, Qt::QueuedConnection);
+        processAgain();
         return;
     }
     qvDebug(QStringLiteral("CqvHotFolderProcess::removeSourceIfNotLocked error: could not remove source file ")
         + path);
+}
+
+void CqvRunningHotFolderProcess::dropResult()
+{
+    QFile::remove(mOutputPath);
+    mOutputPath.clear();
+    mThumbnail.reset();
+    mTime = QDateTime();
 }
 
 void CqvRunningHotFolderProcess::writeFailureReason(const QString& errorCopy) const
@@ -643,33 +740,57 @@ void CqvRunningHotFolderProcess::writeFailureReason(const QString& errorCopy) co
     file.commit();
 }
 
+EqvHotFolderProcessState CqvRunningHotFolderProcess::failIfRewritten(EqvHotFolderProcessState end)
+{
+    // Rewritten in place while the job read it (not replaced by a rename, which leaves the held
+    // file as it was): neither the result nor a copy is of a whole original. Nothing is filed,
+    // and the file becomes a job again.
+    mRewritten = mSourceFile && mSourceFile->isTaken() && !mSourceFile->isHeldIntact();
+    if (!mRewritten) return end;
+    if (end == EqvHotFolderProcessState_OK) dropResult();
+    end = storeState(EqvHotFolderProcessState_Failed) ? EqvHotFolderProcessState_Failed
+                                                      : EqvHotFolderProcessState_Cancelling;
+    noteFailure(QStringLiteral("CqvHotFolderProcess::finish: %1 was rewritten while its job ran; it is kept and "
+                               "processed again once its writer is done")
+                    .arg(sourceFilePath()));
+    return end;
+}
+
+EqvHotFolderProcessState CqvRunningHotFolderProcess::fileOriginal(EqvHotFolderProcessState end, bool& archivedByMove)
+{
+    if (end == EqvHotFolderProcessState_Failed)
+        mCopiesDone = copySourceTo(mHotFolder->errorFolder(), false, nullptr, &mErrorCopyPath);
+    // A failed job without its error copy is not filed either: in the archive alone it would
+    // pass for done. Its original stays in the source folder for another try.
+    // One rename files and removes the source, unless another folder's job still needs it.
+    const bool alone = CqvHotFolderController::instance().sourceFileLockCount(sourceFilePath()) <= 1;
+    const bool archived = mCopiesDone && copySourceTo(mHotFolder->archiveFolder(), alone, &archivedByMove);
+    mCopiesDone = archived && mCopiesDone;
+    if (end == EqvHotFolderProcessState_OK && !archived) {
+        // Not done until its original is filed: the result goes and the source stays, so that
+        // the next start makes one result of it, not a second.
+        dropResult();
+        end = storeState(EqvHotFolderProcessState_Failed) ? EqvHotFolderProcessState_Failed
+                                                          : EqvHotFolderProcessState_Cancelling;
+        if (end == EqvHotFolderProcessState_Failed)
+            copySourceTo(mHotFolder->errorFolder(), false, nullptr, &mErrorCopyPath);
+    }
+    if (end == EqvHotFolderProcessState_Failed && !mErrorCopyPath.isEmpty()) writeFailureReason(mErrorCopyPath);
+    return end;
+}
+
 void CqvRunningHotFolderProcess::finish()
 {
     if (mFinished) return;
     mFinished = true;
     EqvHotFolderProcessState end = state();
     bool archivedByMove = false;
-    if (end != EqvHotFolderProcessState_Cancelling && mHotFolder && !mSourceGone) {
-        if (end == EqvHotFolderProcessState_Failed) mCopiesDone = copySourceTo(mHotFolder->errorFolder(), false, nullptr, &mErrorCopyPath);
-        // One rename files and removes the source, unless another folder's job still needs it.
-        const bool alone = CqvHotFolderController::instance().sourceFileLockCount(sourceFilePath()) <= 1;
-        const bool archived = copySourceTo(mHotFolder->archiveFolder(), alone, &archivedByMove);
-        mCopiesDone = archived && mCopiesDone;
-        if (end == EqvHotFolderProcessState_OK && !archived) {
-            // Not done until its original is filed: the result goes and the source stays, so
-            // that the next start makes one result of it, not a second.
-            QFile::remove(mOutputPath);
-            mOutputPath.clear();
-            mThumbnail.reset();
-            mTime = QDateTime();
-            end = storeState(EqvHotFolderProcessState_Failed) ? EqvHotFolderProcessState_Failed
-                                                              : EqvHotFolderProcessState_Cancelling;
-            if (end == EqvHotFolderProcessState_Failed)
-                copySourceTo(mHotFolder->errorFolder(), false, nullptr, &mErrorCopyPath);
-        }
-        if (end == EqvHotFolderProcessState_Failed && !mErrorCopyPath.isEmpty()) writeFailureReason(mErrorCopyPath);
-    }
+    const bool fileIt = mHotFolder && !mSourceGone;
+    if (fileIt && end != EqvHotFolderProcessState_Cancelling) end = failIfRewritten(end);
+    if (fileIt && end != EqvHotFolderProcessState_Cancelling && !mRewritten) end = fileOriginal(end, archivedByMove);
     removeSourceIfNotLocked(archivedByMove);
+    // Without a result there is nothing a next start could finish.
+    if (end != EqvHotFolderProcessState_OK) mNote.remove();
     // Filed and done with: the descriptor would keep a removed file's blocks in use.
     mSourceFile.reset();
     QThread* mainThread = QCoreApplication::instance()->thread();

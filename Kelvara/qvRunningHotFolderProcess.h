@@ -2,6 +2,7 @@
 
 #include "Control/qvScanResult.h"
 #include "Image/qvSizeT.h"
+#include "Kelvara/qvHotFolderJobNote.h"
 #include "Kelvara/qvHotFolderProcess.h"
 
 #include <QtCore/QFileInfo>
@@ -27,6 +28,13 @@ public:
     // rename scheme (which advances the folder's running index).
     CqvRunningHotFolderProcess(CqvHotFolder* hotFolder, const QFileInfo& source);
     ~CqvRunningHotFolderProcess() override;
+    // A job of the folder that a kill ended after its result had taken its name: done (OK),
+    // with that result, its original (if still there) filed into `archiveFolder`. Null when
+    // the original is there and cannot be filed. The caller owns it.
+    static CqvRunningHotFolderProcess* recovered(
+        CqvHotFolder* hotFolder, const SqvHotFolderJobNote& note, const QString& archiveFolder);
+    // The job's row has been handed over: its note goes.
+    void removeJobNote() { mNote.remove(); }
 
     const QFileInfo& source() const { return mSource; }
     QString sourceFileName() const { return mSource.fileName(); }
@@ -39,6 +47,12 @@ public:
     // While the job waits for an empty file to get its bytes it says so.
     QString stateText() const;
     bool isWaitingForFile() const { return mWaitingForFile.load(); }
+    // A job whose file stays empty lets the files behind it go first: asked by its folder (from
+    // the main thread), it leaves the wait, goes back to Waiting and says so with
+    // signalSteppedAside; its folder starts it again when its file has contents or nothing else
+    // is left to do.
+    void requestStepAside() { mStepAsideRequested = true; }
+    bool isSetAside() const { return mSetAside.load(); }
     // Why a failed job failed, as the log says it; empty for a job that did not fail.
     const QString& failureReason() const { return mFailureReason; }
     QString timeText() const;
@@ -86,6 +100,7 @@ signals:
     void signalStateChanged(EqvHotFolderProcessState state);
     void signalProcessingStopped();
     void signalUpdate(int column = -1);
+    void signalSteppedAside(CqvRunningHotFolderProcess* job);
 
 public slots:
     void slotRun();
@@ -99,10 +114,13 @@ private:
     // Stores the state unless a cancel came first; false then.
     bool storeState(EqvHotFolderProcessState state);
     bool isCancelled() const { return state() == EqvHotFolderProcessState_Cancelling; }
-    // False when the job is to end: cancelled, or the file is gone (then mSourceGone).
+    // False when the job is to end: cancelled, or the file is gone (then mSourceGone), or when
+    // it is to step aside (then still waiting for the file).
     bool waitForCompleteFile();
-    // Logs why the job fails and keeps the first such reason.
-    void noteFailure(const QString& reason);
+    void stepAside();
+    // Logs why the job fails (with its cause in the system's words, when known) and keeps the
+    // first such reason.
+    void noteFailure(const QString& reason, const QString& cause = QString());
     void fail(const QString& reason);
     void startLoading();
     void detectImageBorders(CqvBitmapBase*& bitmap, CqvBitmapBase*& infrared);
@@ -110,8 +128,16 @@ private:
     void createThumbnail();
     // The result's thumbnail, made from the picture in memory before it is saved.
     static std::unique_ptr<CqvBitmapBase> thumbnailOf(const CqvBitmapBase& result);
+    // The steps of the end, in this order; each gives the end state as it is after it.
+    // An original rewritten in place ends the job as failed, unfiled.
+    EqvHotFolderProcessState failIfRewritten(EqvHotFolderProcessState end);
+    // The error copy of a failed job, then the archive copy; an OK job whose original cannot be
+    // filed fails and loses its result.
+    EqvHotFolderProcessState fileOriginal(EqvHotFolderProcessState end, bool& archivedByMove);
     void finish();
     void removeSourceIfNotLocked(bool archivedByMove);
+    // The saved result goes: the job is not done.
+    void dropResult();
     void writeFailureReason(const QString& errorCopy) const;
 
     QFileInfo mSource;
@@ -119,6 +145,10 @@ private:
     std::unique_ptr<CqvIncomingFile> mSourceFile;
     bool mSourceGone = false;
     std::atomic<bool> mWaitingForFile{false};
+    std::atomic<bool> mStepAsideRequested{false};
+    std::atomic<bool> mSetAside{false};
+    // The wait for an empty file is logged once, however often the job steps aside.
+    bool mEmptyLogged = false;
     QString mFailureReason;
     // Where the error copy went, for the reason written beside it.
     QString mErrorCopyPath;
@@ -131,11 +161,15 @@ private:
     int mInputColorMode = 0;
     QString mOutputPath;
     NqvScanResult::SqvFileReservation mReservation;
+    // Written before the result takes its name, gone once the job is recorded or has no result.
+    SqvHotFolderJobNote mNote;
     std::unique_ptr<CqvBitmapBase> mThumbnail;
     // Set once finish has run: a late signal of a thread finds nothing more to do.
     bool mFinished = false;
     // Whether the archive copy (and for a failed job the error copy) succeeded.
     bool mCopiesDone = true;
+    // The source was rewritten in place while the job ran.
+    bool mRewritten = false;
 };
 
 Q_DECLARE_METATYPE(CqvRunningHotFolderProcess*)

@@ -4,16 +4,22 @@
 #include "Base/qvParameterSet.h"
 #include "Control/qvProcessParameters.h"
 #include "Files/qvExif.h"
+#include "Files/qvImageFileBase.h"
 #include "Image/qvBitmapBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Platform/qvProcessOwner.h"
 
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -41,6 +47,11 @@ constexpr int kInteger = 0;
 constexpr int kFraction = 1;
 
 constexpr int kFileTypeJpeg2000 = 6;
+
+// The private name under which a reservation is made and marked before it takes its place.
+constexpr char kReservationPrefix[] = ".qvreserve-";
+// A write test or a private reservation name this old belongs to nobody any more.
+constexpr qint64 kAbandonedAfterSeconds = 60;
 constexpr int kFileTypeJpeg = 20;
 
 QString errnoText()
@@ -98,33 +109,127 @@ QString numberedFileName(const QString& path, int n)
     return path.left(dot) + number + path.mid(dot);
 }
 
-bool reserveUniqueFileName(const QString& path, SqvFileReservation& reservation, int firstNumber)
+bool reserveUniqueFileName(const QString& path, SqvFileReservation& reservation, int firstNumber, QString* error)
 {
     reservation = SqvFileReservation();
+    const auto fail = [&](const QString& what) {
+        const QString why = errnoText();
+        if (error) *error = why;
+        qvDebug(QStringLiteral("NqvScanResult::reserveUniqueFileName : Error: Cannot create %1: %2").arg(what, why));
+        return false;
+    };
+    // The empty file is made and marked under a private name first and then linked to the
+    // wanted name, which must not exist: a kill at any moment leaves either nothing under the
+    // picture's name or a marked reservation that the next save or start clears up, never an
+    // unmarked empty file.
+    const QString folder = QFileInfo(path).absolutePath();
+    QString privateName;
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        privateName = folder + QLatin1Char('/') + QLatin1String(kReservationPrefix)
+            + QString::number(QRandomGenerator::system()->generate64(), 16);
+        fd = ::open(QFile::encodeName(privateName).constData(), O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC,
+            0666);
+        if (fd < 0 && errno != EEXIST) return fail(path);
+    }
+    if (fd < 0) return fail(path);
+    // Where the file system keeps no mark, a reservation of a killed save stays as it is.
+    NqvProcessOwner::markOwned(fd);
+    SqvFileReservation made;
+    fillReservation(made, QString(), fd);
+    ::close(fd);
+    const QByteArray privateEncoded = QFile::encodeName(privateName);
     for (int n = firstNumber - 1; n <= kMaxNameNumber; ++n) {
         const QString candidate = n == firstNumber - 1 ? path : numberedFileName(path, n);
         const QByteArray name = QFile::encodeName(candidate);
-        const int fd = ::open(name.constData(), O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno != EEXIST) {
-                qvDebug(QStringLiteral("NqvScanResult::reserveUniqueFileName : Error: Cannot create %1: %2")
-                            .arg(candidate, errnoText()));
-                return false;
+        int placed = ::link(privateEncoded.constData(), name.constData());
+        // File systems without hard links: a rename that replaces nothing does the same.
+        if (placed != 0 && errno != EEXIST)
+            placed = ::renameat2(AT_FDCWD, privateEncoded.constData(), AT_FDCWD, name.constData(), RENAME_NOREPLACE);
+        if (placed != 0 && errno == EINVAL) {
+            // Neither (some network and user-space file systems): made in place and marked
+            // right after, as the only way left.
+            const int direct = ::open(name.constData(), O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, 0666);
+            if (direct >= 0) {
+                NqvProcessOwner::markOwned(direct);
+                fillReservation(reservation, candidate, direct);
+                ::close(direct);
+                ::unlink(privateEncoded.constData());
+                return true;
             }
-            if (takeOverAbandonedReservation(candidate, reservation)) return true;
-            continue;
         }
-        // Where the file system keeps no mark, a reservation of a killed save stays as it is.
-        NqvProcessOwner::markOwned(fd);
-        fillReservation(reservation, candidate, fd);
-        ::close(fd);
-        return true;
+        if (placed == 0) {
+            ::unlink(privateEncoded.constData());
+            reservation = made;
+            reservation.path = candidate;
+            return true;
+        }
+        if (errno != EEXIST) {
+            const QString why = errnoText();
+            ::unlink(privateEncoded.constData());
+            errno = 0;
+            if (error) *error = why;
+            qvDebug(QStringLiteral("NqvScanResult::reserveUniqueFileName : Error: Cannot create %1: %2")
+                        .arg(candidate, why));
+            return false;
+        }
+        if (takeOverAbandonedReservation(candidate, reservation)) {
+            ::unlink(privateEncoded.constData());
+            return true;
+        }
     }
+    ::unlink(privateEncoded.constData());
+    if (error) *error = QStringLiteral("no free name up to number %1").arg(kMaxNameNumber);
     qvDebug(
         QStringLiteral("NqvScanResult::reserveUniqueFileName : Error: No free name for %1 up to number %2.")
             .arg(path)
             .arg(kMaxNameNumber));
     return false;
+}
+
+void removeAbandonedFiles(const QString& folder)
+{
+    CqvImageFileBase::removeAbandonedTempFiles(folder);
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (const QString& name : names) {
+        const bool probe = name.startsWith(QLatin1String(".qvprobe-"));
+        const bool privateName = name.startsWith(QLatin1String(kReservationPrefix));
+        const QString path = dir.absoluteFilePath(name);
+        const QByteArray encoded = QFile::encodeName(path);
+        struct stat named
+        { };
+        if (::lstat(encoded.constData(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_size != 0
+            || named.st_uid != ::geteuid())
+            continue;
+        bool abandoned = false;
+        if (probe) {
+            // A write test lives for two system calls; one a minute old was cut short.
+            abandoned = now - qint64(named.st_mtim.tv_sec) > kAbandonedAfterSeconds;
+        } else {
+            const int fd = ::open(encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0) continue;
+            struct stat opened
+            { };
+            // Held under an exclusive lock, as a save taking a reservation over holds it.
+            abandoned = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0
+                && opened.st_ino == named.st_ino && opened.st_dev == named.st_dev && opened.st_size == 0
+                && (NqvProcessOwner::ownerOf(fd) == NqvProcessOwner::EqvOwner::kGone
+                    || (privateName && now - qint64(named.st_mtim.tv_sec) > kAbandonedAfterSeconds));
+            if (abandoned) abandoned = ::unlink(encoded.constData()) == 0;
+            ::close(fd);
+            if (abandoned)
+                qvDebug(QStringLiteral("NqvScanResult::removeAbandonedFiles : removed %1, left by a save that did not "
+                                       "finish")
+                            .arg(path));
+            continue;
+        }
+        if (abandoned && ::unlink(encoded.constData()) == 0)
+            qvDebug(QStringLiteral("NqvScanResult::removeAbandonedFiles : removed %1, left by a write test that did "
+                                   "not finish")
+                        .arg(path));
+    }
 }
 
 void releaseFileReservation(const SqvFileReservation& reservation)

@@ -37,8 +37,13 @@ struct SqvFileReservation
 // firstNumber, firstNumber + 1, ...; the colour server counts from 1); a name still held by the
 // empty reservation of a save whose process is gone counts as free and is taken over. False,
 // logged, for any error other than an existing name and when no number up to kMaxNameNumber is
-// free.
-bool reserveUniqueFileName(const QString& path, SqvFileReservation& reservation, int firstNumber = 2);
+// free; `error` then says why in the system's words.
+bool reserveUniqueFileName(
+    const QString& path, SqvFileReservation& reservation, int firstNumber = 2, QString* error = nullptr);
+// What saves and write tests killed half way left in the folder: their temporary files,
+// their empty reservations under a picture's name and their private names, each only when it
+// is this user's and its process is gone. Logged file by file.
+void removeAbandonedFiles(const QString& folder);
 // Removes the reservation of a failed save while it is still the empty file made for it; a
 // file that a writer put there, or anyone else's, stays.
 void releaseFileReservation(const SqvFileReservation& reservation);

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 void CqvFile::reset()
@@ -103,6 +105,26 @@ bool CqvFile::isFolderWritable(const QString& folder)
         if (errno != EEXIST) return false;
     }
     return false;
+}
+
+QString CqvFile::writeFailureCause(const QString& folder, qint64 bytes)
+{
+    const QByteArray encoded = QFile::encodeName(QFileInfo(folder).absoluteFilePath());
+    struct stat status
+    { };
+    if (::stat(encoded.constData(), &status) != 0) return QString::fromLocal8Bit(std::strerror(errno));
+    if (!S_ISDIR(status.st_mode)) return QString::fromLocal8Bit(std::strerror(ENOTDIR));
+    const QByteArray probe = encoded + "/.qvprobe-"
+        + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return QString::fromLocal8Bit(std::strerror(errno));
+    ::close(fd);
+    ::unlink(probe.constData());
+    struct statvfs disk
+    { };
+    if (::statvfs(encoded.constData(), &disk) == 0 && qint64(disk.f_bavail) * qint64(disk.f_frsize) <= bytes)
+        return QString::fromLocal8Bit(std::strerror(ENOSPC));
+    return QString();
 }
 
 void CqvFile::createBackup(const QString& filePath)

@@ -59,6 +59,10 @@ public:
     static bool isValidFilename(const QString& fileName);
     // Whether a file can be created in `folder` (probed with the file "validname").
     static bool isFolderWritable(const QString& folder);
+    // Why writing `bytes` into `folder` fails now, in the system's words ("Permission denied",
+    // "No space left on device", "Read-only file system"); empty when nothing is seen to stop it.
+    // A writer that only reports failure names its cause through it.
+    static QString writeFailureCause(const QString& folder, qint64 bytes);
     // Keeps the previous version of `filePath` as filePath + ".bak".
     static void createBackup(const QString& filePath);
     // A whole text file up to its first zero byte, decoded as UTF-8; null when unreadable.

@@ -44,9 +44,11 @@ bool mayBeTempFileInUse(const QString& digits)
     return false;
 }
 
+} // namespace
+
 // A save killed half way (power cut, kill -9) leaves its temporary file beside the target for
 // good; the next save into the folder removes those of this user whose process is gone.
-void removeAbandonedTempFiles(const QString& folder)
+void CqvImageFileBase::removeAbandonedTempFiles(const QString& folder)
 {
     const QStringList names = QDir(folder).entryList(
         {kTempFilePrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks | QDir::CaseSensitive);
@@ -68,6 +70,8 @@ void removeAbandonedTempFiles(const QString& folder)
                         .arg(path));
     }
 }
+
+namespace {
 
 // The file-system path of a "file:" path; a path of another kind (or none) names no file here.
 bool plainPathOf(const QString& path, QString& plain)

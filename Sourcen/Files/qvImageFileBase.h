@@ -110,6 +110,9 @@ public:
     // into; its path goes to `path`. False (logged) when the target has no "file:" or no file
     // could be made there.
     static bool makeTempFilePath(QString& path, const QString& targetPath);
+    // Removes the temporary files of saves into `folder` that were killed half way (this
+    // user's, their process gone); makeTempFilePath does so before every save.
+    static void removeAbandonedTempFiles(const QString& folder);
     // Puts the finished temporary file in the target's place in one step, after its bytes reach
     // the disk. On failure the target stays as it was, the temporary file goes and one line is
     // logged.

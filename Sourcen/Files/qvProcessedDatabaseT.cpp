@@ -292,5 +292,25 @@ QString CqvSACDatabase::fileNameForDevice(const QString& deviceName)
     return QStringLiteral("SACProcessed(") + device + QStringLiteral(").db");
 }
 
+bool CqvHotFolderDataBase::saveHotFolderAttributesOrKeep(const CqvParameterSet& attributes, const QImage& thumbnail)
+{
+    mKeptRows.append({attributes, thumbnail});
+    if (writeKeptRows()) return true;
+    qvDebug(QStringLiteral("CqvHotFolderDataBase::saveHotFolderAttributes: %1 finished jobs are kept until the "
+                           "database can be written")
+                .arg(mKeptRows.size()));
+    return false;
+}
+
+bool CqvHotFolderDataBase::writeKeptRows()
+{
+    while (!mKeptRows.isEmpty()) {
+        const SqvKeptRow& row = mKeptRows.first();
+        if (!saveAttributes(row.attributes, row.thumbnail)) return false;
+        mKeptRows.removeFirst();
+    }
+    return true;
+}
+
 template class CqvProcessedDatabaseT<SqvSACDatabaseNames>;
 template class CqvProcessedDatabaseT<SqvHotFolderDataBaseNames>;

@@ -9,11 +9,11 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
+#include <QtGui/QImage>
 
 #include <memory>
 
 class CqvDatabaseConnections;
-class QImage;
 class QSqlDatabase;
 
 // One row of a finished-results database as read: the thumbnail bytes (empty without one) and
@@ -118,6 +118,21 @@ public:
     {
         return saveAttributes(attributes, thumbnail);
     }
+    // Writes the row after the rows kept before it; a row that cannot be written now (the
+    // disk full, the file locked for long) is kept in memory instead of lost. False when rows
+    // are kept.
+    bool saveHotFolderAttributesOrKeep(const CqvParameterSet& attributes, const QImage& thumbnail);
+    // Writes the kept rows in their order, as far as it goes; true when none is left.
+    bool writeKeptRows();
+    int keptRowCount() const { return mKeptRows.size(); }
+
+private:
+    struct SqvKeptRow
+    {
+        CqvParameterSet attributes;
+        QImage thumbnail;
+    };
+    QList<SqvKeptRow> mKeptRows;
 };
 
 using CqvSACPreloadSet = CqvProcessedPreloadSet;

@@ -14,6 +14,7 @@
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace {
 // How often the wait looks again without an event: the stop request and a writer that closes on
@@ -148,9 +149,45 @@ bool CqvIncomingFile::openByPath()
 
 bool CqvIncomingFile::open()
 {
-    if (!openByPath() || !lookAtHeld(mTaken)) return false;
-    mSize = mTaken.size;
+    SqvLook held;
+    return openByPath() && lookAtHeld(held) && take(held);
+}
+
+bool CqvIncomingFile::take(const SqvLook& held)
+{
+    mTaken = held;
+    mSize = held.size;
+    if (checksumOfHeld(held.size, mTakenChecksum)) return true;
+    mTaken = SqvLook();
+    mSize = 0;
+    return false;
+}
+
+bool CqvIncomingFile::checksumOfHeld(qint64 bytes, quint32& checksum) const
+{
+    if (mFd < 0) return false;
+    // crc32 runs at several GB/s: one pass over a camera file costs little beside its decoding,
+    // and the pages it reads are the ones the job reads next.
+    uLong crc = ::crc32(0L, Z_NULL, 0);
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    for (qint64 at = 0; at < bytes;) {
+        const ssize_t got = ::pread(mFd, chunk.data(), size_t(qMin<qint64>(chunk.size(), bytes - at)), off_t(at));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return false;
+        crc = ::crc32(crc, reinterpret_cast<const Bytef*>(chunk.constData()), uInt(got));
+        at += got;
+    }
+    checksum = quint32(crc);
     return true;
+}
+
+bool CqvIncomingFile::isHeldIntact() const
+{
+    SqvLook held;
+    if (!isTaken() || !lookAtHeld(held) || held.size != mTaken.size) return false;
+    if (held.modifiedNs == mTaken.modifiedNs) return true;
+    quint32 checksum = 0;
+    return checksumOfHeld(held.size, checksum) && checksum == mTakenChecksum;
 }
 
 QString CqvIncomingFile::readPath() const
@@ -223,11 +260,8 @@ CqvIncomingFile::EqvWait CqvIncomingFile::waitUntilComplete(
                 }
                 break;
             }
-            if (complete) {
-                mTaken = held;
-                mSize = held.size;
-                return EqvWait::kComplete;
-            }
+            // A file that cannot be read to its end now is looked at again.
+            if (complete && take(held)) return EqvWait::kComplete;
         }
         events.wait(kTickMs);
     }
@@ -236,7 +270,8 @@ CqvIncomingFile::EqvWait CqvIncomingFile::waitUntilComplete(
 bool CqvIncomingFile::isUnchanged() const
 {
     SqvLook byPath;
-    return mFd >= 0 && lookAtPath(byPath) && byPath == mTaken;
+    return mFd >= 0 && lookAtPath(byPath) && byPath.device == mTaken.device && byPath.inode == mTaken.inode
+        && isHeldIntact();
 }
 
 bool CqvIncomingFile::copyTo(const QString& target, QString* error) const
@@ -278,6 +313,12 @@ bool CqvIncomingFile::copyTo(const QString& target, QString* error) const
             return fail(why);
         }
         from += got;
+    }
+    // Rewritten in place meanwhile (not replaced by a rename): the copy would be neither the
+    // original nor the new file.
+    if (!isHeldIntact()) {
+        out.cancelWriting();
+        return fail(QStringLiteral("the file was rewritten while it was copied"));
     }
     if (!out.commit()) return fail(out.errorString());
     return true;

@@ -47,9 +47,18 @@ public:
     // The name under which a reader opens the held file itself, not what its name names now.
     QString readPath() const;
     qint64 size() const { return mSize; }
-    // Whether the path still names the held file with the size and modification time it had
-    // when it was taken.
+    // The taken file's identity.
+    quint64 device() const { return mTaken.device; }
+    quint64 inode() const { return mTaken.inode; }
+    // Whether the path still names the held file and that file still holds what it held when
+    // it was taken (see isHeldIntact).
     bool isUnchanged() const;
+    // Whether the held file still has the size and the bytes it had when it was taken: a new
+    // time stamp alone (touch, a copy tool setting times after its close) is no change; a new
+    // time makes the bytes be compared by their checksum.
+    bool isHeldIntact() const;
+    // Whether the file has been taken (complete, or opened as it is).
+    bool isTaken() const { return mTaken.size >= 0; }
     // Whether another process has the held file open for writing.
     EqvWriters writers() const;
 
@@ -80,10 +89,15 @@ private:
     bool lookAtHeld(SqvLook& look) const;
     bool openByPath();
     void close();
+    // The checksum of the held file's first `bytes` bytes; false when they cannot all be read.
+    bool checksumOfHeld(qint64 bytes, quint32& checksum) const;
+    // The file as it is now becomes the taken one.
+    bool take(const SqvLook& held);
 
     QString mPath;
     QByteArray mEncodedPath;
     int mFd = -1;
     qint64 mSize = 0;
     SqvLook mTaken;
+    quint32 mTakenChecksum = 0;
 };

@@ -7,6 +7,7 @@
 #include "Base/qvScannerIdentifier.h"
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
+#include "Control/qvScanResult.h"
 #include "Control/qvTaskControl.h"
 #include "Control/qvTaskwardenServer.h"
 #include "Control/qvTcpSocket.h"
@@ -19,7 +20,9 @@
 #include "Dialog/qvQtMessageHandler.h"
 #include "Window/qvSharedMetaTypes.h"
 #include "Window/qvSingleApplicationChecker.h"
+#include "Preview/qvPreviewArea.h"
 #include "Preview/qvPreviewManager.h"
+#include "Scan/qvScanFrame.h"
 #include "Files/qvFilePathList.h"
 #include "Filters/qvMainEventFilterHandler.h"
 #include "Filters/qvTonaquistProfileList.h"
@@ -39,6 +42,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
 #include <QtGui/QScreen>
@@ -102,6 +106,20 @@ void applyWidgetStyle()
 // One pass of the restart loop for the chosen device: the preview manager of this device, its
 // scanning window (the main floater with the preview document window), the event loop. True
 // when a restart was requested; `devicePath` is then the path of the next pass.
+// A final scan killed half way left its empty reservation under the picture's name and its
+// temporary file beside it: the folders the frames scan into lose them at the start, not only
+// at the next save there.
+void removeAbandonedSaves(CqvPreviewUI& window)
+{
+    CqvPreviewArea* area = window.getPreviewArea();
+    if (!area) return;
+    QSet<QString> folders;
+    for (int i = 0; size_t(i) < area->getScanFrameCount(); ++i)
+        if (const CqvScanFrame* frame = area->getScanFrame(i))
+            if (!frame->getDirectory().isEmpty()) folders.insert(QDir(frame->getDirectory()).absolutePath());
+    for (const QString& folder : std::as_const(folders)) NqvScanResult::removeAbandonedFiles(folder);
+}
+
 bool runDevicePass(QString& devicePath, bool removeScannerPrefs, CqvSingleApplicationChecker* checker,
     QSplashScreen* splash, QObject* updateChecker)
 {
@@ -114,6 +132,7 @@ bool runDevicePass(QString& devicePath, bool removeScannerPrefs, CqvSingleApplic
     CqvPreviewUI* window = manager.getPreviewUI();
     // Shows the windows and reopens the job manager as it was left.
     window->restoreWindowState();
+    removeAbandonedSaves(*window);
     // A locked archive station starts in its archive-run window.
     if (CqvSingleton<CqvFilterOptions>::instance().isSACModeActive()) window->startSACMode();
     CqvMainFloater* floater = window->getMainFloater();

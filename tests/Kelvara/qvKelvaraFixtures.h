@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unistd.h>
 
 // Four empty folders below a temporary folder and the general attributes that name them.
 struct SqvHotFolderDirs
@@ -52,6 +53,67 @@ struct SqvHotFolderDirs
         file.open(QIODevice::WriteOnly);
         file.write(QByteArray(bytes, 'x'));
     }
+};
+
+// Makes a folder refuse writes while it lives, or until writable(): for root (who passes any
+// permission) a read-only bind mount of the folder over itself, else its write permission
+// taken away. Its contents stay readable either way.
+class CqvLockedFolder
+{
+public:
+    explicit CqvLockedFolder(const QString& path) : mPath(path)
+    {
+        if (::geteuid() == 0) {
+            mMounted = NqvTestEnv::runTool("mount", {"--bind", path, path}) == 0;
+            mLocked = mMounted && NqvTestEnv::runTool("mount", {"-o", "remount,bind,ro", path}) == 0;
+        } else {
+            mLocked = QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+        }
+    }
+    ~CqvLockedFolder() { writable(); }
+    bool isLocked() const { return mLocked; }
+    void writable()
+    {
+        if (mMounted) NqvTestEnv::runTool("umount", {mPath});
+        else if (mLocked)
+            QFile::setPermissions(mPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        mMounted = mLocked = false;
+    }
+
+private:
+    QString mPath;
+    bool mMounted = false;
+    bool mLocked = false;
+};
+
+// A small file system of its own mounted on a folder (root only): what fills it fills only it.
+class CqvSmallDisk
+{
+public:
+    CqvSmallDisk(const QString& path, const QString& size)
+        : mPath(path),
+          mMounted(::geteuid() == 0 && NqvTestEnv::runTool("mount", {"-t", "tmpfs", "-o", "size=" + size, "tmpfs", path}) == 0)
+    {
+    }
+    ~CqvSmallDisk() { unmount(); }
+    bool isMounted() const { return mMounted; }
+    // Fills the disk with one file; its removal frees the room again.
+    QString fill() const
+    {
+        const QString filler = mPath + "/.filler";
+        NqvTestEnv::runTool("dd", {"if=/dev/zero", "of=" + filler, "bs=64k"});
+        return filler;
+    }
+    // Lazily: a database the process still holds open there keeps the disk until its end.
+    void unmount()
+    {
+        if (mMounted) NqvTestEnv::runTool("umount", {"-l", mPath});
+        mMounted = false;
+    }
+
+private:
+    QString mPath;
+    bool mMounted;
 };
 
 // A folder with the given general attributes and the default colour and output settings.

@@ -2,7 +2,9 @@
 // starts and removed as it ends: a preset, a hot-folder definition or the options one test saves
 // are not there for the next, in whatever order and however often the tests run.
 #include "Base/qvPreferences.h"
+#include "Base/qvQString.h"
 #include "Base/qvSingleton.h"
+#include "Base/qvSystem.h"
 #include "Files/qvProcessedDatabaseT.h"
 #include "Kelvara/qvHotFolderController.h"
 #include "qvTestEnv.h"
@@ -41,6 +43,15 @@ class CqvOwnFoldersPerTest : public ::testing::EmptyTestEventListener
     // first, in the process's private home; the database is emptied after every test.
     void OnTestProgramStart(const ::testing::UnitTest&) override
     {
+        // A test of a full disk under the finished-job database runs in a process of its own
+        // that asks for a small disk (its size in this variable) under the database's folder,
+        // mounted before the controller opens the database there.
+        const QString databaseDisk = qEnvironmentVariable("QV_JOB_DATABASE_DISK");
+        if (!databaseDisk.isEmpty()) {
+            mDatabaseDisk = plainFilePath(NqvSystem::getFolderPath(NqvSystem::kFolderDatabase));
+            if (NqvTestEnv::runTool("mount", {"-t", "tmpfs", "-o", "size=" + databaseDisk, "tmpfs", mDatabaseDisk}) != 0)
+                mDatabaseDisk.clear();
+        }
         CqvLogCapture opensTheLog;
         CqvSingleton<CqvPreferences>::instance();
         CqvHotFolderController::instance();
@@ -67,8 +78,15 @@ class CqvOwnFoldersPerTest : public ::testing::EmptyTestEventListener
         CqvHotFolderController::instance().reloadPresets();
     }
 
+    void OnTestProgramEnd(const ::testing::UnitTest&) override
+    {
+        // Lazily: the controller holds the database open until the process ends.
+        if (!mDatabaseDisk.isEmpty()) NqvTestEnv::runTool("umount", {"-l", mDatabaseDisk});
+    }
+
     std::unique_ptr<QTemporaryDir> mRoot;
     QByteArray mSaved[3];
+    QString mDatabaseDisk;
 };
 
 // Registered with the test program itself, before its main runs the tests.

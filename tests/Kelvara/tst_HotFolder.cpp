@@ -394,8 +394,76 @@ TEST(HotFolder, AMissingArchiveBlocksTheNextStart)
     folder->addPendingProcess(job);
     EXPECT_EQ(launched.count(), 0);
     EXPECT_TRUE(folder->errorTexts().contains("A file named " + dirs.archive + " does already exist"));
-    EXPECT_EQ(folder->stateText(), "Processing");
+    // held back, and the folder table says so
+    EXPECT_EQ(folder->stateText(), "Error");
     folder->setActive(false, false);
+    processEventsFor(10);
+}
+
+// Active folders whose results are each other's input would process one picture without end:
+// the folder that would close the circle is refused at its start, with both names, as a folder
+// used twice is; once the circle is open the start succeeds.
+TEST(HotFolder, FoldersThatFeedEachOtherAreRefused)
+{
+    SqvHotFolderDirs one, two, three;
+    const auto feeding = [](const SqvHotFolderDirs& dirs, const QString& name, const QString& destination) {
+        SqvHotFolderGeneralAttributes g = dirs.general(name);
+        g.destinationFolder = destination;
+        return g;
+    };
+    struct Case
+    {
+        const char* what;
+        int folders;
+    };
+    for (const Case& c : {Case {"two in a circle", 2}, Case {"three in a circle", 3}}) {
+        SCOPED_TRACE(c.what);
+        // one's results go to two's input, two's to three's (or back to one's), three's to one's
+        std::unique_ptr<CqvHotFolder> first(makeHotFolder(feeding(one, "Loop A", two.source)));
+        std::unique_ptr<CqvHotFolder> second(
+            makeHotFolder(feeding(two, "Loop B", c.folders == 2 ? one.source : three.source)));
+        std::unique_ptr<CqvHotFolder> third(c.folders == 3 ? makeHotFolder(feeding(three, "Loop C", one.source)) : nullptr);
+        ASSERT_FALSE(first->hasErrors());
+        first->setActive(true, false);
+        if (third) {
+            // an open chain is no circle
+            second->setActive(true, false);
+            ASSERT_EQ(second->state(), CqvHotFolder::EqvState_Active);
+        }
+        CqvHotFolder* closing = third ? third.get() : second.get();
+        closing->setActive(true, false);
+        EXPECT_EQ(closing->state(), CqvHotFolder::EqvState_Invalid);
+        EXPECT_EQ(closing->errorFlags() & 64, 64);
+        const QString expected = QString("HotFolder %1 and HotFolder %2 feed each other: the results of each are "
+                                         "processed again by the other without end. Please choose a different folder.")
+                                     .arg(closing->name(), third ? "Loop B" : "Loop A");
+        EXPECT_EQ(closing->errorTexts(), QStringList {expected});
+        // asked again, it says so once
+        closing->setActive(true, false);
+        EXPECT_EQ(closing->errorTexts().count(expected), 1);
+        // with the first stopped, the circle is open
+        first->setActive(false, false);
+        closing->setActive(true, true);
+        EXPECT_EQ(closing->state(), CqvHotFolder::EqvState_Active) << closing->errorTexts().join("; ").toStdString();
+        for (CqvHotFolder* folder : {first.get(), second.get(), third.get()})
+            if (folder && folder->isActive()) folder->setActive(false, false);
+        processEventsFor(10);
+    }
+    // an edit of a running folder that would close the circle is refused and rolled back
+    std::unique_ptr<CqvHotFolder> first(makeHotFolder(feeding(one, "Edit A", two.source)));
+    std::unique_ptr<CqvHotFolder> second(makeHotFolder(feeding(two, "Edit B", three.source)));
+    first->setActive(true, false);
+    second->setActive(true, false);
+    ASSERT_EQ(second->state(), CqvHotFolder::EqvState_Active);
+    QStringList refused;
+    EXPECT_FALSE(second->applyDefinition(
+        feeding(two, "Edit B", one.source), second->cmsAttributes(), second->exportAttributes(), &refused));
+    EXPECT_TRUE(refused.join(" ").contains("HotFolder Edit B and HotFolder Edit A feed each other"))
+        << refused.join("; ").toStdString();
+    EXPECT_EQ(second->destinationFolder(), three.source);
+    EXPECT_EQ(second->state(), CqvHotFolder::EqvState_Active);
+    second->setActive(false, false);
+    first->setActive(false, false);
     processEventsFor(10);
 }
 

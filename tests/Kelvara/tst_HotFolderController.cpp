@@ -7,10 +7,17 @@
 #include "Kelvara/qvHotFolderOptions.h"
 #include "Kelvara/qvRunningHotFolderProcessModel.h"
 #include "Kelvara/qvXMLHotFolder.h"
+#include "Files/qvProcessedDatabaseT.h"
+#include "Kelvara/qvFinishedHotFolderProcess.h"
 #include "qvKelvaraFixtures.h"
-
 #include "qvTestEnv.h"
+#include "qvTestFreshProcess.h"
+
+#include <QtCore/QBuffer>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRandomGenerator>
+#include <QtGui/QImage>
+#include <QtTest/QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -279,4 +286,66 @@ TEST(HotFolderController, OnlyRegularFilesOfThePresetFolderArePresets)
     for (const char* name : {"Pipe", "LinkToPipe", "LinkToPlain", "Plain"}) QFile::remove(folder + "/" + name + ".xml");
     QDir(folder).rmdir("Folder.xml");
     controller.reloadPresets();
+}
+
+// Jobs that finish while the disk of the finished-job database is full keep their rows in memory
+// and get them, in order, once the disk has room again, without a restart.
+TEST(HotFolderController, RowsOfJobsFinishedOnAFullDiskAreWrittenOnceThereIsRoom)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "a full disk of its own needs root to mount it";
+    if (!qEnvironmentVariableIsSet("QV_FRESH_PROCESS")) {
+        // the database's folder on a small disk of its own, mounted before the controller opens it
+        qputenv("QV_JOB_DATABASE_DISK", "2m");
+        inFreshProcess();
+        qunsetenv("QV_JOB_DATABASE_DISK");
+        return;
+    }
+    CqvHotFolderController& controller = CqvHotFolderController::instance();
+    CqvHotFolderDataBase* database = controller.database();
+    ASSERT_TRUE(database && database->isOpen());
+    const QString folder = QFileInfo(database->path()).absolutePath();
+    QString mounts;
+    NqvTestEnv::runTool("findmnt", {"-n", "-o", "FSTYPE", "--target", folder}, &mounts);
+    ASSERT_EQ(mounts.trimmed(), "tmpfs") << folder.toStdString();
+    // A thumbnail of noise that no encoder shrinks: each row needs new blocks of the disk, not
+    // just room the database file already has.
+    QImage noise(256, 256, QImage::Format_RGB32);
+    QRandomGenerator random(7);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, random.generate());
+    QByteArray thumbnail;
+    QBuffer buffer(&thumbnail);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && noise.save(&buffer, "PNG"));
+    const auto finish = [&](int id) {
+        CqvParameterSet row;
+        row.setValue("HotFolderProcessIdentification", QString::number(1000 * id));
+        row.setValue("HotFolderName", QStringLiteral("Full"));
+        row.setValue("ProcessedPath", folder);
+        row.setValue("ProcessedFileName", QStringLiteral("job%1.tif").arg(id));
+        row.setValue("HotFolderProcessState", QStringLiteral("7"));
+        controller.addFinishedJobToDatabase(CqvFinishedHotFolderProcess(row, thumbnail));
+    };
+    const auto storedNames = [&] {
+        QStringList names;
+        for (CqvProcessedPreloadSet* set : database->loadAllHotFolderInfos()) {
+            QString name;
+            set->attributes.getString("ProcessedFileName", name);
+            names.append(name);
+            delete set;
+        }
+        names.sort();
+        return names;
+    };
+    finish(1);
+    ASSERT_EQ(storedNames(), QStringList {"job1.tif"});
+    const QString filler = folder + "/filler";
+    NqvTestEnv::runTool("dd", {"if=/dev/zero", "of=" + filler, "bs=64k"});
+    finish(2);
+    finish(3);
+    EXPECT_EQ(database->keptRowCount(), 2);
+    EXPECT_EQ(storedNames(), QStringList {"job1.tif"});
+
+    ASSERT_TRUE(QFile::remove(filler));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return database->keptRowCount() == 0; }, NqvTestEnv::kPatienceMs));
+    EXPECT_EQ(storedNames(), (QStringList {"job1.tif", "job2.tif", "job3.tif"}));
 }

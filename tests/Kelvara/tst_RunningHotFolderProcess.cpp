@@ -22,7 +22,14 @@
 #include <QtTest/QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <atomic>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -65,6 +72,8 @@ struct SqvRunningFolder
     std::unique_ptr<CqvHotFolder> folder;
     QList<CqvRunningHotFolderProcess*> finished;
     int stopped = 0;
+    // Called with each new job before it is queued (and so before it can start).
+    std::function<void(CqvRunningHotFolderProcess*)> onNewJob;
 
     SqvRunningFolder(const SqvHotFolderGeneralAttributes& general, const SqvHotFolderExportAttributes& out,
         const SqvHotFolderCmsAttributes& cms = SqvHotFolderCmsAttributes())
@@ -75,6 +84,7 @@ struct SqvRunningFolder
             [this](CqvRunningHotFolderProcess* job) {
                 CqvHotFolderController::instance().acquireSourceLock(job->source().absoluteFilePath());
                 QObject::connect(job, &CqvRunningHotFolderProcess::signalProcessingStopped, [this] { ++stopped; });
+                if (onNewJob) onNewJob(job);
                 folder->addPendingProcess(job);
             });
         QObject::connect(folder.get(), &CqvHotFolder::signalNewFinishedProcess, folder.get(),
@@ -623,4 +633,456 @@ TEST(RunningHotFolderProcess, AFailedArchiveCopyLeavesNoResultAndTheSourceForThe
     EXPECT_EQ(QDir(dirs.destination).entryList({"*.tif"}, QDir::Files), QStringList {"c.tif"});
     EXPECT_EQ(readAll(dirs.archive + "/c.tif"), original);
     EXPECT_FALSE(QFileInfo::exists(dirs.source + "/c.tif"));
+}
+
+namespace {
+// What the system says when a locked folder refuses a write (root meets the read-only mount).
+QString lockedFolderText()
+{
+    return QString::fromLocal8Bit(std::strerror(::geteuid() == 0 ? EROFS : EACCES));
+}
+
+QString noSpaceText()
+{
+    return QString::fromLocal8Bit(std::strerror(ENOSPC));
+}
+
+bool makeTiff(const QString& path, const char* colour = "gray", const char* size = "64x48")
+{
+    return convert({"-size", size, QString("xc:") + colour, "-depth", "8", "-type", "TrueColor", path});
+}
+} // namespace
+
+// A failed job whose error copy cannot be made (the error folder's disk full) is not filed into
+// the archive as if done: its original stays in the source folder, its row says why, and it is
+// processed again by itself once the folder has room.
+TEST(RunningHotFolderProcess, AFailedJobWithoutItsErrorCopyKeepsItsOriginalAndIsRetried)
+{
+    SqvHotFolderDirs dirs;
+    CqvSmallDisk disk(dirs.error, "1m");
+    if (!disk.isMounted()) GTEST_SKIP() << "mounting a small file system needs root";
+    const QString filler = disk.fill();
+    const QByteArray corrupt = QByteArray("MM\0*", 4) + QByteArray(300000, '\x11');
+    SqvRunningFolder running(dirs.general("NoErrorCopy"), tiffOutput(8));
+    running.folder->setActive(true, false);
+    CqvLogCapture log;
+    ASSERT_TRUE(NqvTestEnv::writeFile(dirs.root.filePath("bad.tif"), corrupt));
+    ASSERT_EQ(run("mv", {dirs.root.filePath("bad.tif"), dirs.source + "/bad.tif"}), 0);
+    ASSERT_TRUE(running.waitForFinished(1));
+    CqvRunningHotFolderProcess* job = running.finished.first();
+    EXPECT_EQ(job->state(), EqvHotFolderProcessState_Failed);
+    // the row tells both: why the job failed, and why its original could not be filed
+    EXPECT_TRUE(job->failureReason().contains("preparing failed")) << job->failureReason().toStdString();
+    EXPECT_TRUE(job->failureReason().contains("could not copy")) << job->failureReason().toStdString();
+    EXPECT_TRUE(job->failureReason().contains(noSpaceText())) << job->failureReason().toStdString();
+    EXPECT_EQ(readAll(dirs.source + "/bad.tif"), corrupt);
+    EXPECT_TRUE(QDir(dirs.archive).isEmpty());
+    ASSERT_TRUE(waitFor([&] { return running.folder->keptForRetryCount() == 1; }, NqvTestEnv::kPatienceMs));
+    ASSERT_TRUE(waitFor([&] { return log.text().contains("bad.tif of HotFolder NoErrorCopy stays"); }, NqvTestEnv::kPatienceMs))
+        << log.text().toStdString();
+
+    // room again: the folder takes the file by itself, without a folder event
+    ASSERT_TRUE(QFile::remove(filler));
+    ASSERT_TRUE(running.waitForFinished(2));
+    EXPECT_EQ(running.finished.at(1)->state(), EqvHotFolderProcessState_Failed);
+    EXPECT_EQ(readAll(dirs.error + "/bad.tif"), corrupt);
+    EXPECT_TRUE(QFileInfo::exists(dirs.error + "/bad.tif.txt"));
+    EXPECT_EQ(readAll(dirs.archive + "/bad.tif"), corrupt);
+    EXPECT_FALSE(QFileInfo::exists(dirs.source + "/bad.tif"));
+    EXPECT_EQ(running.folder->keptForRetryCount(), 0);
+}
+
+// An archive or error folder made read-only holds its folder's jobs back with a log line and
+// the folder shown in error; once it can be written again the folder goes on by itself. A
+// damaged picture that waited for its error folder gets its error copy, its reason and its
+// archive copy then.
+TEST(RunningHotFolderProcess, ABlockedArchiveOrErrorFolderHoldsTheFolderUntilItCanBeWrittenAgain)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    struct Case
+    {
+        const char* what;
+        bool errorFolder;
+        int column;
+    };
+    for (const Case& c : {Case {"archive", false, 8}, Case {"error folder", true, 7}}) {
+        SCOPED_TRACE(c.what);
+        SqvHotFolderDirs dirs;
+        const QString staged = dirs.root.filePath("held.tif");
+        if (c.errorFolder)
+            ASSERT_TRUE(NqvTestEnv::writeFile(staged, QByteArray("MM\0*", 4) + QByteArray(4096, '\x11')));
+        else
+            ASSERT_TRUE(makeTiff(staged));
+        const QByteArray original = readAll(staged);
+        SqvRunningFolder running(dirs.general("Blocked"), tiffOutput(8));
+        running.folder->setActive(true, false);
+        CqvLogCapture log;
+        CqvLockedFolder locked(c.errorFolder ? dirs.error : dirs.archive);
+        ASSERT_TRUE(locked.isLocked());
+        ASSERT_EQ(run("mv", {staged, dirs.source + "/held.tif"}), 0);
+        ASSERT_TRUE(waitFor([&] { return running.folder->isBlocked(); }, NqvTestEnv::kPatienceMs));
+        EXPECT_EQ(running.folder->stateText(), "Error");
+        EXPECT_TRUE(running.folder->hasErrorIn(c.column));
+        EXPECT_TRUE(running.folder->errorTexts().join(" ").contains("No write access to folder"));
+        EXPECT_TRUE(log.text().contains("HotFolder Blocked waits: No write access to folder")) << log.text().toStdString();
+        ASSERT_EQ(running.folder->pendingCount(), 1);
+        EXPECT_EQ(running.folder->pendingProcessAt(0)->state(), EqvHotFolderProcessState_Waiting);
+        EXPECT_TRUE(running.finished.isEmpty());
+        EXPECT_EQ(readAll(dirs.source + "/held.tif"), original);
+
+        locked.writable();
+        ASSERT_TRUE(running.waitForFinished(1));
+        EXPECT_EQ(running.finished.first()->state(),
+            c.errorFolder ? EqvHotFolderProcessState_Failed : EqvHotFolderProcessState_OK);
+        EXPECT_EQ(readAll(dirs.archive + "/held.tif"), original);
+        if (c.errorFolder) {
+            EXPECT_EQ(readAll(dirs.error + "/held.tif"), original);
+            EXPECT_TRUE(QFileInfo::exists(dirs.error + "/held.tif.txt"));
+        }
+        EXPECT_FALSE(QFileInfo::exists(dirs.source + "/held.tif"));
+        EXPECT_FALSE(running.folder->isBlocked());
+        EXPECT_FALSE(running.folder->hasErrors());
+        EXPECT_NE(running.folder->stateText(), "Error");
+        EXPECT_TRUE(log.text().contains("HotFolder Blocked goes on")) << log.text().toStdString();
+    }
+}
+
+// A save that fails names its cause in the system's words, in the row and beside the error copy.
+TEST(RunningHotFolderProcess, AFailedSaveNamesItsCause)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    SqvHotFolderDirs dirs;
+    const QString staged = dirs.root.filePath("nosave.tif");
+    ASSERT_TRUE(makeTiff(staged));
+    SqvRunningFolder running(dirs.general("NoSave"), tiffOutput(8));
+    running.folder->setActive(true, false);
+    CqvLockedFolder locked(dirs.destination);
+    ASSERT_TRUE(locked.isLocked());
+    ASSERT_EQ(run("mv", {staged, dirs.source + "/nosave.tif"}), 0);
+    ASSERT_TRUE(running.waitForFinished(1));
+    CqvRunningHotFolderProcess* job = running.finished.first();
+    EXPECT_EQ(job->state(), EqvHotFolderProcessState_Failed);
+    EXPECT_TRUE(job->failureReason().contains("saving thread with error.: " + lockedFolderText()))
+        << job->failureReason().toStdString();
+    const QString reason = QString::fromUtf8(readAll(dirs.error + "/nosave.tif.txt"));
+    EXPECT_TRUE(reason.contains(lockedFolderText())) << reason.toStdString();
+}
+
+namespace {
+// Calls `act` in the job's own thread when the job announces `state`: a step met at a set moment
+// of the job, not at whatever moment a poll of the test sees it.
+void atStateOfEachJob(SqvRunningFolder& running, EqvHotFolderProcessState state, std::function<void(const QString&)> act)
+{
+    running.onNewJob = [state, act](CqvRunningHotFolderProcess* job) {
+        const QString path = job->sourceFilePath();
+        QObject::connect(job, &CqvRunningHotFolderProcess::signalStateChanged, [state, act, path](EqvHotFolderProcessState now) {
+            if (now == state) act(path);
+        });
+    };
+}
+} // namespace
+
+// A new time stamp on the same bytes while the job runs (touch, a copy tool setting times after
+// its close) is no change: one result, one archive copy, the source gone, no second job.
+TEST(RunningHotFolderProcess, ATouchDuringItsJobMakesNoSecondJob)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    SqvHotFolderDirs dirs;
+    const QString staged = dirs.root.filePath("touched.tif");
+    ASSERT_TRUE(makeTiff(staged, "maroon", "320x200"));
+    const QByteArray original = readAll(staged);
+    SqvRunningFolder running(dirs.general("Touched"), tiffOutput(8));
+    std::atomic<int> touched {0};
+    atStateOfEachJob(running, EqvHotFolderProcessState_Processing, [&touched](const QString& path) {
+        // as touch -d does it: a time long past, the bytes as they are
+        const struct timespec times[2] = {{981173106, 0}, {981173106, 0}};
+        if (::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0) ++touched;
+    });
+    running.folder->setActive(true, false);
+    CqvLogCapture log;
+    const QString source = dirs.source + "/touched.tif";
+    ASSERT_EQ(run("mv", {staged, source}), 0);
+    ASSERT_TRUE(running.waitForFinished(1, NqvTestEnv::kPatienceMs));
+    EXPECT_EQ(touched.load(), 1);
+    EXPECT_EQ(running.finished.first()->state(), EqvHotFolderProcessState_OK);
+    // a second job would be queued by the time the first one's end is heard
+    processEventsFor(50);
+    EXPECT_EQ(running.folder->pendingCount(), 0);
+    EXPECT_EQ(running.finished.size(), 1);
+    EXPECT_EQ(QDir(dirs.destination).entryList(QDir::Files), QStringList {"touched.tif"});
+    EXPECT_EQ(QDir(dirs.archive).entryList(QDir::Files), QStringList {"touched.tif"});
+    EXPECT_EQ(readAll(dirs.archive + "/touched.tif"), original);
+    EXPECT_FALSE(QFileInfo::exists(source));
+    EXPECT_FALSE(log.text().contains("was changed or replaced")) << log.text().toStdString();
+}
+
+// A source rewritten in place while its job runs (the same file, not one renamed over it): no
+// result and no archive copy of a cut or mixed file; the file is processed again once its
+// writer has closed it, and the archive then holds it whole.
+TEST(RunningHotFolderProcess, ASourceRewrittenInPlaceIsProcessedAgainWhenItsWriterIsDone)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    struct Case
+    {
+        const char* name;
+        bool grow;
+    };
+    for (const Case& c : {Case {"grown", true}, Case {"shrunk", false}}) {
+        SCOPED_TRACE(c.name);
+        SqvHotFolderDirs dirs;
+        const QString staged = dirs.root.filePath("staged.tif");
+        ASSERT_TRUE(convert({"-size", "640x480", "gradient:red-blue", "-depth", "8", "-type", "TrueColor",
+            "-compress", "none", staged}));
+        SqvRunningFolder running(dirs.general(c.name), tiffOutput(8));
+        // the writer keeps the file open until the first job is over
+        std::atomic<int> writer {-1};
+        const bool grow = c.grow;
+        atStateOfEachJob(running, EqvHotFolderProcessState_Processing, [&writer, grow](const QString& path) {
+            if (writer.load() >= 0) return;
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CLOEXEC | (grow ? O_APPEND : 0));
+            if (fd < 0) return;
+            struct stat status {};
+            ::fstat(fd, &status);
+            const QByteArray more(100000, '\0');
+            if (grow ? ::write(fd, more.constData(), size_t(more.size())) == more.size()
+                     : ::ftruncate(fd, status.st_size / 2) == 0)
+                writer = fd;
+            else
+                ::close(fd);
+        });
+        running.folder->setActive(true, false);
+        const QString source = dirs.source + "/" + c.name + ".tif";
+        ASSERT_EQ(run("mv", {staged, source}), 0);
+        ASSERT_TRUE(running.waitForFinished(1, NqvTestEnv::kPatienceMs));
+        ASSERT_GE(writer.load(), 0);
+        CqvRunningHotFolderProcess* first = running.finished.first();
+        EXPECT_EQ(first->state(), EqvHotFolderProcessState_Failed);
+        EXPECT_TRUE(first->failureReason().contains("was rewritten while its job ran"))
+            << first->failureReason().toStdString();
+        EXPECT_TRUE(QDir(dirs.destination).entryList(QDir::Files).isEmpty());
+        EXPECT_TRUE(QDir(dirs.archive).isEmpty());
+        EXPECT_TRUE(QDir(dirs.error).isEmpty());
+        // its next job waits for the writer
+        ASSERT_TRUE(waitFor(
+            [&] {
+                CqvRunningHotFolderProcess* job = running.folder->pendingProcessAt(0);
+                return job && job->state() == EqvHotFolderProcessState_Preparing;
+            },
+            NqvTestEnv::kPatienceMs));
+        EXPECT_TRUE(QDir(dirs.archive).isEmpty());
+        const QByteArray rewritten = readAll(source);
+        ::close(writer.load());
+        ASSERT_TRUE(running.waitForFinished(2, NqvTestEnv::kPatienceMs));
+        EXPECT_EQ(readAll(dirs.archive + "/" + c.name + ".tif"), rewritten);
+        EXPECT_FALSE(QFileInfo::exists(source));
+    }
+}
+
+// An empty file that stays empty lets the files behind it go first; it shows that it waits and
+// runs once it has its bytes.
+TEST(RunningHotFolderProcess, AnEmptyFileStepsAsideForTheFilesBehindIt)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    SqvHotFolderDirs dirs;
+    const QString stagedLater = dirs.root.filePath("later.tif");
+    const QString stagedNext = dirs.root.filePath("next.tif");
+    ASSERT_TRUE(makeTiff(stagedLater, "orange"));
+    ASSERT_TRUE(makeTiff(stagedNext, "navy"));
+    SqvRunningFolder running(dirs.general("Aside"), tiffOutput(8));
+    running.folder->setActive(true, false);
+    const QString empty = dirs.source + "/empty.tif";
+    ASSERT_EQ(run("touch", {empty}), 0);
+    ASSERT_TRUE(waitFor([&] { return running.folder->pendingCount() == 1; }, NqvTestEnv::kPatienceMs));
+    CqvRunningHotFolderProcess* waiting = running.folder->pendingProcessAt(0);
+    ASSERT_TRUE(waitFor([waiting] { return waiting->isWaitingForFile(); }, NqvTestEnv::kPatienceMs));
+    ASSERT_EQ(run("mv", {stagedNext, dirs.source + "/next.tif"}), 0);
+    ASSERT_TRUE(running.waitForFinished(1, NqvTestEnv::kPatienceMs));
+    EXPECT_EQ(running.finished.first()->sourceFileName(), "next.tif");
+    EXPECT_EQ(running.finished.first()->state(), EqvHotFolderProcessState_OK);
+    // still listed, and saying why
+    ASSERT_EQ(running.folder->pendingCount(), 1);
+    EXPECT_EQ(running.folder->pendingProcessAt(0), waiting);
+    EXPECT_EQ(waiting->stateText(), "Waiting: file is empty");
+
+    // its bytes come, written into the same file
+    ASSERT_TRUE(NqvTestEnv::writeFile(empty, readAll(stagedLater)));
+    ASSERT_TRUE(running.waitForFinished(2, NqvTestEnv::kPatienceMs));
+    EXPECT_EQ(running.finished.at(1)->sourceFileName(), "empty.tif");
+    EXPECT_EQ(running.finished.at(1)->state(), EqvHotFolderProcessState_OK);
+    EXPECT_EQ(readAll(dirs.archive + "/empty.tif"), readAll(stagedLater));
+}
+
+namespace {
+// A second process of this test program that runs the current test's folder on the caller's
+// folders and ends at an aimed moment of its job: by a kill -9 that it gives itself in the job's
+// thread when the job announces `killAt`, or by the system when the result's writer passes
+// `fileSizeLimit` bytes (SIGXFSZ, in the middle of the write). It keeps its data (the notes of
+// its jobs) where the caller keeps its own.
+struct SqvKilledRun
+{
+    static bool isChild() { return qEnvironmentVariableIsSet("QV_KILLED_JOB_ROOT"); }
+
+    // In the child: the caller's folders, as SqvHotFolderDirs names them.
+    static SqvHotFolderGeneralAttributes childGeneral(const QString& name)
+    {
+        const QString root = qEnvironmentVariable("QV_KILLED_JOB_ROOT");
+        SqvHotFolderGeneralAttributes g;
+        g.name = name;
+        g.sourceFolder = root + "/in";
+        g.destinationFolder = root + "/out";
+        g.errorFolder = root + "/err";
+        g.archiveFolder = root + "/arc";
+        return g;
+    }
+
+    // In the child: runs the folder until the aimed moment ends the process.
+    static void runChild(const QString& name, const SqvHotFolderExportAttributes& out)
+    {
+        qputenv("XDG_DATA_HOME", qgetenv("QV_KILLED_JOB_DATA"));
+        const int killAt = qEnvironmentVariableIntValue("QV_KILLED_JOB_STATE");
+        const qint64 limit = qEnvironmentVariable("QV_KILLED_JOB_FSIZE").toLongLong();
+        SqvRunningFolder running(childGeneral(name), out);
+        running.onNewJob = [killAt, limit](CqvRunningHotFolderProcess* job) {
+            // No context object: the step is met in the job's own thread, as it is announced.
+            QObject::connect(job, &CqvRunningHotFolderProcess::signalStateChanged,
+                [killAt, limit](EqvHotFolderProcessState state) {
+                    if (killAt > 0 && state == killAt) ::kill(::getpid(), SIGKILL);
+                    if (limit > 0 && state == EqvHotFolderProcessState_Saving) {
+                        const rlimit noCore {0, 0};
+                        ::setrlimit(RLIMIT_CORE, &noCore);
+                        const rlimit small {rlim_t(limit), rlim_t(limit)};
+                        ::setrlimit(RLIMIT_FSIZE, &small);
+                    }
+                });
+        };
+        running.folder->setActive(true, false);
+        running.waitForFinished(1, NqvTestEnv::kPatienceMs);
+        ADD_FAILURE() << "the job ended without the aimed kill";
+    }
+
+    // In the caller: runs the child to its end; true when the given signal ended it.
+    static bool run(const QString& root, int killAtState, qint64 fileSizeLimit, int expectedSignal)
+    {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QV_KILLED_JOB_ROOT", root);
+        environment.insert("QV_KILLED_JOB_DATA", qEnvironmentVariable("XDG_DATA_HOME"));
+        environment.insert("QV_KILLED_JOB_STATE", QString::number(killAtState));
+        environment.insert("QV_KILLED_JOB_FSIZE", QString::number(fileSizeLimit));
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--gtest_filter=%1.%2")
+                    .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()))});
+        // However long a loaded machine takes: a child that hangs ends with CTest's time limit.
+        const bool finished = child.waitForFinished(-1);
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        // For a crash QProcess gives the ending signal as the exit code.
+        const bool killed = finished && child.exitStatus() == QProcess::CrashExit && child.exitCode() == expectedSignal;
+        EXPECT_TRUE(killed) << "ended with " << child.exitCode() << "\n" << output.toStdString();
+        return killed;
+    }
+};
+
+// Every file, hidden ones too (reservations, temporary files and write tests are), but the
+// thumbnail database that a folder of results keeps.
+QStringList filesIn(const QString& folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    names.removeAll(".QVX_Thumbs.db");
+    return names;
+}
+} // namespace
+
+// A kill after the result has taken its name and before the original is filed (on one disk the
+// original is moved into the archive, on another one copied and removed): the next start files
+// the original and records the job with that result, and makes no second result.
+TEST(RunningHotFolderProcess, AJobKilledAfterItsResultIsFiledAndRecordedAtTheNextStart)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    const QString name = "Killed";
+    if (SqvKilledRun::isChild()) return SqvKilledRun::runChild(name, tiffOutput(8));
+    for (const bool ownDisk : {false, true}) {
+        SCOPED_TRACE(ownDisk ? "archive on a disk of its own" : "archive on the same disk");
+        SqvHotFolderDirs dirs;
+        std::unique_ptr<CqvSmallDisk> disk;
+        if (ownDisk) {
+            disk = std::make_unique<CqvSmallDisk>(dirs.archive, "64m");
+            if (!disk->isMounted()) GTEST_SKIP() << "an archive on a disk of its own needs root to mount it";
+        }
+        const QString source = dirs.source + "/kill.tif";
+        ASSERT_TRUE(makeTiff(source, "teal", "320x200"));
+        const QByteArray original = readAll(source);
+        ASSERT_TRUE(SqvKilledRun::run(dirs.root.path(), EqvHotFolderProcessState_CreatingThumbnail, 0, SIGKILL));
+        // what the kill left: the result whole, the original not filed, the job noted
+        ASSERT_EQ(filesIn(dirs.destination), QStringList {"kill.tif"});
+        ASSERT_GT(QFileInfo(dirs.destination + "/kill.tif").size(), 0);
+        ASSERT_EQ(readAll(source), original);
+        ASSERT_EQ(SqvHotFolderJobNote::notesOf(name).size(), 1);
+
+        SqvRunningFolder again(dirs.general(name), tiffOutput(8));
+        again.folder->setActive(true, false);
+        ASSERT_TRUE(again.waitForFinished(1));
+        ASSERT_TRUE(waitFor([&] { return !again.folder->isBusy(); }, NqvTestEnv::kPatienceMs));
+        // a second job would have been queued by the start's scan
+        processEventsFor(50);
+        EXPECT_EQ(again.finished.size(), 1);
+        EXPECT_EQ(again.folder->pendingCount(), 0);
+        CqvRunningHotFolderProcess* job = again.finished.first();
+        EXPECT_EQ(job->state(), EqvHotFolderProcessState_OK);
+        EXPECT_EQ(QFileInfo(job->outputPath()).absoluteFilePath(), QFileInfo(dirs.destination + "/kill.tif").absoluteFilePath());
+        EXPECT_TRUE(job->time().isValid());
+        EXPECT_EQ(filesIn(dirs.destination), QStringList {"kill.tif"});
+        EXPECT_EQ(filesIn(dirs.archive), QStringList {"kill.tif"});
+        EXPECT_EQ(readAll(dirs.archive + "/kill.tif"), original);
+        EXPECT_TRUE(filesIn(dirs.source).isEmpty());
+        EXPECT_TRUE(SqvHotFolderJobNote::notesOf(name).isEmpty());
+    }
+}
+
+// The process ends in the middle of the result's write (a kill, or a full disk that ends it): the
+// empty file that reserved the result's name, the writer's temporary file and a write test cut
+// short are gone after the next start, whether the picture is still there to be processed again
+// (one result under its own name) or was taken back.
+TEST(RunningHotFolderProcess, AJobKilledWhileItsResultIsWrittenLeavesNoFileAfterTheNextStart)
+{
+    if (!NqvTestEnv::hasTool("convert")) GTEST_SKIP() << "ImageMagick is needed";
+    const QString name = "Cut";
+    if (SqvKilledRun::isChild()) return SqvKilledRun::runChild(name, tiffOutput(8));
+    for (const bool takenBack : {true, false}) {
+        SCOPED_TRACE(takenBack ? "picture taken back" : "picture still there");
+        SqvHotFolderDirs dirs;
+        const QString source = dirs.source + "/cut.tif";
+        ASSERT_TRUE(convert({"-size", "800x600", "gradient:white-black", "-depth", "8", "-type", "TrueColor",
+            "-compress", "none", source}));
+        const QByteArray original = readAll(source);
+        // the result is far larger than what the writer may write
+        ASSERT_TRUE(SqvKilledRun::run(dirs.root.path(), 0, 64 * 1024, SIGXFSZ));
+        ASSERT_TRUE(filesIn(dirs.destination).contains("cut.tif")) << filesIn(dirs.destination).join(' ').toStdString();
+        ASSERT_EQ(QFileInfo(dirs.destination + "/cut.tif").size(), 0);
+        // a write test of the archive that a kill cut short, some minutes ago
+        const QString probe = dirs.archive + "/.qvprobe-00000000deadbeef";
+        ASSERT_TRUE(NqvTestEnv::writeFile(probe, QByteArray()));
+        QFile probeFile(probe);
+        ASSERT_TRUE(probeFile.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(probeFile.setFileTime(QDateTime::currentDateTime().addSecs(-300), QFileDevice::FileModificationTime));
+        probeFile.close();
+        if (takenBack) ASSERT_TRUE(QFile::remove(source));
+
+        SqvRunningFolder again(dirs.general(name), tiffOutput(8));
+        again.folder->setActive(true, false);
+        EXPECT_TRUE(filesIn(dirs.archive).isEmpty() || !takenBack) << filesIn(dirs.archive).join(' ').toStdString();
+        EXPECT_FALSE(QFileInfo::exists(probe));
+        if (takenBack) {
+            EXPECT_TRUE(filesIn(dirs.destination).isEmpty()) << filesIn(dirs.destination).join(' ').toStdString();
+        } else {
+            ASSERT_TRUE(again.waitForFinished(1));
+            EXPECT_EQ(again.finished.first()->state(), EqvHotFolderProcessState_OK);
+            EXPECT_EQ(filesIn(dirs.destination), QStringList {"cut.tif"});
+            EXPECT_GT(QFileInfo(dirs.destination + "/cut.tif").size(), 0);
+            EXPECT_EQ(readAll(dirs.archive + "/cut.tif"), original);
+        }
+        EXPECT_TRUE(SqvHotFolderJobNote::notesOf(name).isEmpty());
+    }
 }

@@ -1,12 +1,15 @@
 #include "Base/qvQString.h"
 #include "Base/qvSingleton.h"
 #include "Base/qvSystem.h"
+#include "Control/qvScanResult.h"
 #include "Dialog/qvFrameEditorUI.h"
+#include "Files/qvImageFileBase.h"
 #include "Options/qvFilterOptions.h"
 #include "Shell/qvFunctionsForMain.h"
 #include "Window/qvInstanceMessage.h"
 
 #include "../Dialog/qvMessageBoxCloser.h"
+#include "qvHeldProcess.h"
 #include "qvTestEnv.h"
 #include "qvTestLog.h"
 
@@ -349,8 +352,22 @@ TEST(StartUp, UnderXvfbTheWelcomeWindowComesUpOnceAndTheSecondStartLeaves)
     stop(xvfb);
 }
 
+// The start maps the scanning window, and what a final scan killed at its reservation and in
+// the middle of its write left in the frames' folder (the empty file under the picture's name,
+// the writer's temporary file) is gone once it is there.
 TEST(StartUp, UnderXvfbStartWithTheImporterMapsTheScanningWindow)
 {
+    if (isHeldProcess()) {
+        // the save that the kill ends: its name reserved, its temporary file half written
+        const QString target = qEnvironmentVariable("QV_KILLED_SAVE_FOLDER") + QStringLiteral("/scan.tif");
+        NqvScanResult::SqvFileReservation reservation;
+        ASSERT_TRUE(NqvScanResult::reserveUniqueFileName(target, reservation));
+        QString temporary;
+        ASSERT_TRUE(CqvImageFileBase::makeTempFilePath(temporary, QStringLiteral("file:") + target));
+        ASSERT_TRUE(NqvTestEnv::writeFile(temporary, QByteArray(100000, 'x')));
+        holdUntilKilled();
+        return;
+    }
     for (const char* tool : {"Xvfb", "xwininfo", "import"})
         if (!NqvTestEnv::hasTool(QLatin1String(tool))) GTEST_SKIP() << tool << " is needed (xvfb, x11-utils, imagemagick)";
     QProcess xvfb;
@@ -363,6 +380,16 @@ TEST(StartUp, UnderXvfbStartWithTheImporterMapsTheScanningWindow)
         GTEST_SKIP() << "the X client libraries with the test extension are needed";
     }
     SqvFreshUser user;
+    const QString pictures = user.home.filePath(QStringLiteral("Pictures"));
+    ASSERT_TRUE(QDir().mkpath(pictures));
+    {
+        CqvHeldProcess killed;
+        ASSERT_TRUE(killed.startHeld(QStringLiteral("QV_KILLED_SAVE_FOLDER"), pictures));
+        killed.killNow();
+    }
+    const QStringList left = QDir(pictures).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(left.size(), 2) << left.join(' ').toStdString();
+    ASSERT_TRUE(left.contains(QStringLiteral("scan.tif")));
     QProcessEnvironment environment = user.environment;
     addStartScriptEnvironment(environment, display);
     QProcess program;
@@ -385,6 +412,14 @@ TEST(StartUp, UnderXvfbStartWithTheImporterMapsTheScanningWindow)
         return windowWithTitle(tree, QStringLiteral("Velmora 8.8 Varnel Import")) != 0;
     }, NqvTestEnv::kPatienceMs)) << tree.toStdString();
     EXPECT_EQ(windowWithTitle(tree, QStringLiteral("Velmora 8\"")), 0ul) << "the welcome window has gone";
+    // (the thumbnail database that the window keeps for the folder it shows stays)
+    const auto leftNow = [&] {
+        QStringList names = QDir(pictures).entryList(QDir::Files | QDir::Hidden);
+        names.removeAll(QStringLiteral(".QVX_Thumbs.db"));
+        return names;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return leftNow().isEmpty(); }, NqvTestEnv::kPatienceMs))
+        << leftNow().join(' ').toStdString();
     QTest::qWait(1500);
 
     const QString screen = QStringLiteral(QV_TEST_DATA_DIR "/../../build/screens/scanning-window-xvfb.png");

@@ -1,0 +1,121 @@
+#include "Kelvara/qvHotFolderJobNote.h"
+
+#include "Base/qvLogFile.h"
+#include "Base/qvQString.h"
+#include "Base/qvSystem.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+QString notesFolder()
+{
+    return plainFilePath(NqvSystem::getFolderPath(NqvSystem::kFolderDatabase)) + QStringLiteral("/HotFolderJobs");
+}
+
+const char kSuffix[] = ".job";
+
+bool statOf(const QString& path, struct stat& status)
+{
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode);
+}
+} // namespace
+
+bool SqvHotFolderJobNote::write()
+{
+    const QString folder = notesFolder();
+    QDir().mkpath(folder);
+    const QByteArray text = "HotFolderName=" + hotFolderName.toUtf8() + "\nSourcePath=" + sourcePath.toUtf8()
+        + "\nSourceDevice=" + QByteArray::number(sourceDevice) + "\nSourceInode=" + QByteArray::number(sourceInode)
+        + "\nSourceSize=" + QByteArray::number(sourceSize) + "\nResultPath=" + resultPath.toUtf8() + "\n";
+    // A private name, made exclusively, written and synced before it counts: a note cut short
+    // by a kill is one line shorter and is read as no note.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QString path = folder + QLatin1Char('/')
+            + QString::number(QRandomGenerator::system()->generate64(), 16) + QLatin1String(kSuffix);
+        const QByteArray encoded = QFile::encodeName(path);
+        const int fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST) continue;
+        bool ok = fd >= 0;
+        if (ok) {
+            ok = ::write(fd, text.constData(), size_t(text.size())) == text.size() && ::fsync(fd) == 0;
+            const int why = errno;
+            ::close(fd);
+            if (!ok) ::unlink(encoded.constData());
+            errno = why;
+        }
+        if (!ok) {
+            qvDebug(QStringLiteral("SqvHotFolderJobNote::write: Error: cannot note the job of %1 in %2: %3")
+                        .arg(sourcePath, folder, QString::fromLocal8Bit(std::strerror(errno))));
+            return false;
+        }
+        notePath = path;
+        return true;
+    }
+    return false;
+}
+
+void SqvHotFolderJobNote::remove()
+{
+    if (notePath.isEmpty()) return;
+    QFile::remove(notePath);
+    notePath.clear();
+}
+
+QList<SqvHotFolderJobNote> SqvHotFolderJobNote::notesOf(const QString& hotFolderName)
+{
+    QList<SqvHotFolderJobNote> notes;
+    const QDir folder(notesFolder());
+    for (const QString& name : folder.entryList({QStringLiteral("*.job")}, QDir::Files | QDir::NoSymLinks)) {
+        QFile file(folder.filePath(name));
+        // A note is a few hundred bytes; anything far larger is none of ours.
+        if (file.size() > 65536 || !file.open(QIODevice::ReadOnly)) continue;
+        SqvHotFolderJobNote note;
+        note.notePath = file.fileName();
+        int fields = 0;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const int equals = line.indexOf('=');
+            if (equals <= 0) continue;
+            const QByteArray key = line.left(equals);
+            const QByteArray value = line.mid(equals + 1);
+            ++fields;
+            if (key == "HotFolderName") note.hotFolderName = QString::fromUtf8(value);
+            else if (key == "SourcePath") note.sourcePath = QString::fromUtf8(value);
+            else if (key == "SourceDevice") note.sourceDevice = value.toULongLong();
+            else if (key == "SourceInode") note.sourceInode = value.toULongLong();
+            else if (key == "SourceSize") note.sourceSize = value.toLongLong();
+            else if (key == "ResultPath") note.resultPath = QString::fromUtf8(value);
+            else --fields;
+        }
+        if (fields != 6) {
+            // Cut short by a kill before it counted: nothing was renamed after it.
+            file.remove();
+            continue;
+        }
+        if (note.hotFolderName == hotFolderName) notes.append(note);
+    }
+    return notes;
+}
+
+bool SqvHotFolderJobNote::sourceIsThere() const
+{
+    struct stat status
+    { };
+    return statOf(sourcePath, status) && quint64(status.st_dev) == sourceDevice && quint64(status.st_ino) == sourceInode
+        && qint64(status.st_size) == sourceSize;
+}
+
+bool SqvHotFolderJobNote::resultIsWhole() const
+{
+    struct stat status
+    { };
+    // The reservation is empty; the writer renames its finished file over it in one step.
+    return statOf(resultPath, status) && status.st_size > 0;
+}
